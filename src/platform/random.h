@@ -1,0 +1,28 @@
+// The run's random generator: xoshiro256** seeded through splitmix64. The
+// same seed gives the same sequence on every platform, so tests can fix it.
+#pragma once
+
+#include <cstdint>
+
+namespace vanzo {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) { Seed(seed); }
+
+    void Seed(std::uint64_t seed);
+    // Seeds from a high-resolution clock mixed with a call counter, so two
+    // calls within one clock tick still give different sequences.
+    void SeedFromClock();
+
+    std::uint64_t Next();
+    // Uniform in [0, 1), with 53 random bits.
+    double NextDouble();
+    // Uniform in 0 .. n-1 without modulo bias; 0 when n <= 0.
+    std::int64_t Below(std::int64_t n);
+
+private:
+    std::uint64_t state_[4];
+};
+
+} // namespace vanzo

@@ -1,0 +1,42 @@
+// Replacing a file without ever truncating it: the new content goes to a
+// unique temporary file in the target's folder, and only a complete, flushed
+// file is renamed over the target. When anything fails, or the content is
+// abandoned, the old file stays as it was and the temporary file is removed.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+class SafeFileWriter {
+public:
+    SafeFileWriter() = default;
+    ~SafeFileWriter(); // abandons content that was not committed
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // Creates the temporary file next to target; false when it cannot.
+    bool Open(const std::string& target);
+    bool IsOpen() const { return file_ != nullptr; }
+    // False once any write has failed (the content can then not be committed).
+    bool Write(std::string_view bytes);
+    bool Ok() const { return ok_; }
+    // Flushes, syncs and renames the temporary file over the target. False,
+    // with the target untouched, when a write failed or the rename fails.
+    bool Commit();
+    // Drops the new content; the target is untouched.
+    void Abandon();
+
+    const std::string& Target() const { return target_; }
+    const std::string& TempPath() const { return temp_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string target_;
+    std::string temp_;
+    bool ok_ = false;
+};
+
+} // namespace vanzo

@@ -1,0 +1,236 @@
+#include "platform/cp1252.h"
+#include "platform/fileattr.h"
+#include "platform/tempfile.h"
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = CreateTempFolder(TempFolder(), "vanzo_textfile_"); }
+    void TearDown() override { DeleteFolderTree(dir_); }
+
+    std::string Put(const std::string& name, const std::string& bytes) {
+        const std::string path = JoinPath(dir_, name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::vector<std::string> Lines(const std::string& path,
+                                          TextEncoding withoutBom = TextEncoding::Ansi) {
+        TextFileReader r;
+        EXPECT_TRUE(r.Open(path, withoutBom));
+        std::vector<std::string> lines;
+        std::string line;
+        while (r.ReadLine(line)) {
+            lines.push_back(line);
+        }
+        EXPECT_TRUE(r.Eof());
+        return lines;
+    }
+
+    std::string dir_;
+};
+
+} // namespace
+
+TEST(Cp1252, EveryByteRoundTrips) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string utf8 = Utf8FromCp1252(byte);
+        EXPECT_EQ(Cp1252FromUtf8(utf8), byte) << b;
+    }
+    EXPECT_EQ(Utf8FromCp1252("\x80\x9F\xE9\x81"), "\u20AC\u0178\u00E9\u0081");
+}
+
+TEST(Cp1252, CharactersOutsideBecomeQuestionMarks) {
+    EXPECT_EQ(Cp1252FromUtf8("\u20AC \u0141\u00F3d\u017A \U0001F600"), "\x80 ?\xF3"
+                                                                       "d? ?");
+    EXPECT_EQ(Cp1252FromUtf8("a\xFF"
+                             "b"),
+              "a?b"); // a byte that is not UTF-8
+}
+
+TEST_F(TextFileTest, LineEndsAndLastLineWithoutNewline) {
+    struct Row {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"last", {"last"}},
+        {"", {}},
+        {"\n", {""}},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Lines(Put("l.txt", r.bytes)), r.lines) << r.bytes;
+    }
+}
+
+TEST_F(TextFileTest, LongLinesAcrossBufferBoundaries) {
+    // A CR LF split by the read buffer still counts as one line end.
+    const std::string longLine(64 * 1024 - 1, 'x');
+    const auto lines = Lines(Put("long.txt", longLine + "\r\n" + longLine + "y\r\nz"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], longLine);
+    EXPECT_EQ(lines[1], longLine + "y");
+    EXPECT_EQ(lines[2], "z");
+}
+
+TEST_F(TextFileTest, BomDecidesUtf8OtherwiseCallersChoice) {
+    const std::string bom = Put("bom.txt", "\xEF\xBB\xBF"
+                                           "caf\xC3\xA9\r\n");
+    TextFileReader r;
+    ASSERT_TRUE(r.Open(bom, TextEncoding::Ansi));
+    EXPECT_TRUE(r.HadBom());
+    EXPECT_EQ(r.Encoding(), TextEncoding::Utf8Bom);
+    std::string line;
+    ASSERT_TRUE(r.ReadLine(line));
+    EXPECT_EQ(line, "caf\xC3\xA9");
+    EXPECT_FALSE(r.ReadLine(line));
+
+    const std::string plain = Put("plain.txt", "caf\xC3\xA9");
+    EXPECT_EQ(Lines(plain, TextEncoding::Ansi), std::vector<std::string>{"caf\xC3\x83\xC2\xA9"});
+    EXPECT_EQ(Lines(plain, TextEncoding::Utf8), std::vector<std::string>{"caf\xC3\xA9"});
+    EXPECT_EQ(Lines(Put("ansi.txt", "caf\xE9"), TextEncoding::Utf8),
+              std::vector<std::string>{"caf\xEF\xBF\xBD"}); // bad UTF-8 repaired
+    EXPECT_EQ(Lines(Put("onlybom.txt", "\xEF\xBB\xBF")), std::vector<std::string>{});
+    EXPECT_EQ(Lines(Put("short.txt", "\xEF\xBB")), std::vector<std::string>{"\xC3\xAF\xC2\xBB"});
+    EXPECT_TRUE(FileHasUtf8Bom(bom));
+    EXPECT_FALSE(FileHasUtf8Bom(plain));
+}
+
+TEST_F(TextFileTest, MissingFileDoesNotOpen) {
+    TextFileReader r;
+    EXPECT_FALSE(r.Open(JoinPath(dir_, "none.txt")));
+    EXPECT_FALSE(r.Open(dir_));
+    std::string line;
+    EXPECT_FALSE(r.ReadLine(line));
+    EXPECT_TRUE(r.Eof());
+}
+
+TEST_F(TextFileTest, WriterEncodingsAndLineEnds) {
+    struct Row {
+        TextWriteOptions options;
+        std::string bytes;
+    };
+    const Row rows[] = {
+        {{TextEncoding::Utf8, LineEnd::CrLf}, "\xE2\x82\xAC\xC5\x81\r\nb\r\n"},
+        {{TextEncoding::Utf8Bom, LineEnd::CrLf}, "\xEF\xBB\xBF\xE2\x82\xAC\xC5\x81\r\nb\r\n"},
+        {{TextEncoding::Ansi, LineEnd::CrLf}, "\x80?\r\nb\r\n"},
+        {{TextEncoding::Ansi, LineEnd::Lf}, "\x80?\nb\n"},
+    };
+    for (const Row& r : rows) {
+        const std::string path = JoinPath(dir_, "w.txt");
+        TextFileWriter w;
+        ASSERT_TRUE(w.Open(path, r.options));
+        EXPECT_TRUE(w.Write("\u20AC"));
+        EXPECT_TRUE(w.WriteLine("\u0141"));
+        EXPECT_TRUE(w.WriteLine("b"));
+        EXPECT_TRUE(w.Close());
+        EXPECT_EQ(Bytes(path), r.bytes);
+    }
+    EXPECT_EQ(TextWriteOptions{}.lineEnd, LineEnd::CrLf);
+}
+
+TEST_F(TextFileTest, WriterReplacesOnlyWhenComplete) {
+    const std::string path = Put("target.net", "old content\r\n");
+    {
+        TextFileWriter w;
+        ASSERT_TRUE(w.Open(path));
+        w.WriteLine("new");
+        EXPECT_EQ(Bytes(path), "old content\r\n"); // nothing truncated while writing
+        // Destroyed without Close: the writer failed midway.
+    }
+    EXPECT_EQ(Bytes(path), "old content\r\n");
+    EXPECT_EQ(Lines(path).size(), 1u);
+    {
+        SafeFileWriter s;
+        ASSERT_TRUE(s.Open(path));
+        s.Write("half");
+        s.Abandon();
+    }
+    EXPECT_EQ(Bytes(path), "old content\r\n");
+    TextFileWriter w;
+    ASSERT_TRUE(w.Open(path));
+    w.WriteLine("new");
+    ASSERT_TRUE(w.Close());
+    EXPECT_EQ(Bytes(path), "new\r\n");
+    // No temporary file is left behind.
+    const std::string tree = dir_;
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tree)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(TextFileTest, WriterFailsInMissingFolder) {
+    TextFileWriter w;
+    EXPECT_FALSE(w.Open(JoinPath(dir_, "no/such/file.txt")));
+    EXPECT_FALSE(w.WriteLine("x"));
+    EXPECT_FALSE(w.Close());
+}
+
+TEST_F(TextFileTest, AppendOneLineAtATime) {
+    const std::string path = JoinPath(dir_, "log1.log");
+    ASSERT_TRUE(AppendLineToFile(path, "% caf\u00E9"));
+    ASSERT_TRUE(AppendLineToFile(path, "N 1 RDN \"a.net\" (3)"));
+    EXPECT_EQ(Bytes(path), "% caf\xE9\r\nN 1 RDN \"a.net\" (3)\r\n");
+    const std::string u = JoinPath(dir_, "u.txt");
+    ASSERT_TRUE(AppendLineToFile(u, "a", {TextEncoding::Utf8Bom, LineEnd::CrLf}));
+    ASSERT_TRUE(AppendLineToFile(u, "b", {TextEncoding::Utf8Bom, LineEnd::CrLf}));
+    EXPECT_EQ(Bytes(u), "\xEF\xBB\xBF"
+                        "a\r\nb\r\n");
+    EXPECT_FALSE(AppendLineToFile(JoinPath(dir_, "no/log.log"), "x"));
+}
+
+TEST_F(TextFileTest, Utf8Detection) {
+    struct Row {
+        std::string bytes;
+        bool truncated;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"plain ascii", false, false},
+        {"caf\xC3\xA9", false, true},
+        {"caf\xE9", false, false},
+        {"caf\xC3", false, false},
+        {"caf\xC3\xA9 \xE2\x82", true, true},
+        {"\xE2\x82\xAC", true, true},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(IsNonAsciiUtf8(r.bytes, r.truncated), r.expected) << r.bytes;
+    }
+    // Whole file, with a sequence split across the 64 KiB read chunks.
+    const std::string big = std::string(64 * 1024 - 1, 'a') + "\xC3\xA9";
+    EXPECT_TRUE(FileIsNonAsciiUtf8(Put("big.txt", big)));
+    EXPECT_FALSE(FileIsNonAsciiUtf8(Put("big2.txt", big + "\xE9")));
+    // A leading sample that ends inside a sequence.
+    EXPECT_TRUE(FileIsNonAsciiUtf8(Put("s.txt", "\xC3\xA9\xE2\x82\xAC"), 4));
+    EXPECT_FALSE(FileIsNonAsciiUtf8(Put("s1.txt", "ab\xC3\xA9"), 3)); // nothing whole above 127
+    EXPECT_TRUE(FileIsNonAsciiUtf8(Put("s3.txt", "ab\xC3\xA9"), 4));
+    EXPECT_FALSE(FileIsNonAsciiUtf8(Put("s2.txt", "abcd\xE9"), 4)); // sample is ASCII
+    EXPECT_FALSE(FileIsNonAsciiUtf8(Put("cut.txt", "ab\xC3")));     // whole file ends cut
+    EXPECT_FALSE(FileIsNonAsciiUtf8(JoinPath(dir_, "missing.txt")));
+}
+
+} // namespace vanzo
