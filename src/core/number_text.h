@@ -28,7 +28,8 @@ inline std::string Int64ToStringWidth(std::int64_t value, int width) {
 // x in fixed-point notation with exactly `decimals` decimals (no decimal
 // point for 0), padded with blanks on the left to width characters. Width
 // and decimals are clamped to 0..255. Rounding is that of fixed-point
-// printing of the exact binary value. A result that rounds to zero is
+// printing of the exact binary value (an exact tie such as 0.125 to two
+// decimals goes to even, as printf does). A result that rounds to zero is
 // written without a sign ("0.00", never "-0.00").
 std::string RealToString(double x, int width, int decimals);
 
