@@ -42,7 +42,7 @@ TEST(TextHelpers, RangeAndCaption) {
         {"3. Components of N1 (10)", "Components of N1"},
         // The last "(" counts: a description may hold parentheses of its own.
         {"12. Cut (a) of N2 (300)", "Cut (a) of N2"},
-        {"1.             (5)", "           "}, // a new object's 12 blanks, less one
+        {"            ", "           "}, // a new object's title of 12 blanks
         {"7. No dimension", "No dimension"},
         {"Untitled", "Untitled"},
         {"", ""},
