@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "platform/font.h"
 
 #include <string>
 #include <string_view>
@@ -33,25 +34,16 @@ enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 enum class BrushStyle { Solid, Clear };
 
 struct Pen {
-    Color color = Black;
+    Color color = ColorBlack;
     int width = 1; // 0 draws as 1 pixel
     PenStyle style = PenStyle::Solid;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
 struct Brush {
-    Color color = White;
+    Color color = ColorWhite;
     BrushStyle style = BrushStyle::Solid;
     friend bool operator==(const Brush&, const Brush&) = default;
-};
-
-struct Font {
-    std::string name = "Arial";
-    int size = 10; // points
-    bool bold = false;
-    bool italic = false;
-    Color color = Black;
-    friend bool operator==(const Font&, const Font&) = default;
 };
 
 class Canvas {
@@ -63,7 +55,7 @@ public:
 
     Pen pen;
     Brush brush;
-    Font font;
+    FontSpec font{"Arial", 10, {}, ColorBlack}; // size in points
     // Text is written over a background of the brush colour unless this is
     // set (or the brush is Clear).
     bool transparentText = true;

@@ -59,7 +59,7 @@ const char* PenStyleName(PenStyle s) {
     return "?";
 }
 
-int FontPixels(const Font& f) {
+int FontPixels(const FontSpec& f) {
     return static_cast<int>(std::nearbyint(f.size * 4.0 / 3.0));
 }
 
@@ -161,17 +161,17 @@ std::string RecordingCanvas::Describe(const Call& c) {
         s += " " + std::to_string(e);
     }
     const auto penText = [&] {
-        return " pen=" + c.pen.color.ToHex() + "/" + std::to_string(c.pen.width) + "/" +
+        return " pen=" + ColorToHex(c.pen.color) + "/" + std::to_string(c.pen.width) + "/" +
                PenStyleName(c.pen.style);
     };
     const auto brushText = [&] {
-        return " brush=" + c.brush.color.ToHex() + "/" +
+        return " brush=" + ColorToHex(c.brush.color) + "/" +
                (c.brush.style == BrushStyle::Solid ? "Solid" : "Clear");
     };
     switch (c.op) {
     case Op::Clear:
     case Op::SetPixel:
-        s += " " + c.color.ToHex();
+        s += " " + ColorToHex(c.color);
         break;
     case Op::MoveTo:
         break;
@@ -192,11 +192,12 @@ std::string RecordingCanvas::Describe(const Call& c) {
         break;
     case Op::TextOut:
         s += " \"" + c.text + "\" font=" + c.font.name + "/" + std::to_string(c.font.size) + "/" +
-             (c.font.bold ? "B" : "") + (c.font.italic ? "I" : "") + "/" + c.font.color.ToHex();
+             (c.font.style.bold ? "B" : "") + (c.font.style.italic ? "I" : "") + "/" +
+             ColorToHex(c.font.color);
         if (c.transparentText || c.brush.style == BrushStyle::Clear) {
             s += " transparent";
         } else {
-            s += " background=" + c.brush.color.ToHex();
+            s += " background=" + ColorToHex(c.brush.color);
         }
         break;
     }

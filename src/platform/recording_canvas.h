@@ -41,7 +41,7 @@ public:
         Color color; // Clear and SetPixel
         Pen pen;
         Brush brush;
-        Font font;
+        FontSpec font;
         bool transparentText = true;
     };
 
@@ -75,8 +75,8 @@ public:
     void ClearCalls() { calls_.clear(); }
 
     // One line per call, e.g.
-    //   "LineTo 0,0 10,5 pen=#ff0000/1/Solid"
-    //   "Ellipse 1,1 9,9 pen=#000000/1/Solid brush=#ffffff/Solid"
+    //   "LineTo 0,0 10,5 pen=#FF0000/1/Solid"
+    //   "Ellipse 1,1 9,9 pen=#000000/1/Solid brush=#FFFFFF/Solid"
     //   "TextOut 5,5 \"label\" font=Arial/10/B/#000000 transparent"
     // A line names only what the call uses.
     std::vector<std::string> Log() const;
