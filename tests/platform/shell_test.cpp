@@ -124,8 +124,8 @@ TEST(FileAttributes, ReadOnly) {
     EXPECT_FALSE(IsReadOnly(JoinPath(dir, "missing")));
     ASSERT_TRUE(SetReadOnly(f, true));
     ASSERT_TRUE(SetReadOnly(dir, true));
-    if (geteuid() != 0) { // the superuser may write anything
-        EXPECT_TRUE(IsReadOnly(f));
+    EXPECT_TRUE(IsReadOnly(f));
+    if (geteuid() != 0) { // the superuser may write into any folder
         EXPECT_FALSE(IsFolderWritable(dir));
     }
     EXPECT_TRUE(SetReadOnly(dir, false));
