@@ -31,7 +31,12 @@ std::int64_t FileSize(const std::string& path) {
 }
 
 bool IsReadOnly(const std::string& path) {
-    return FileExists(path) && access(path.c_str(), W_OK) != 0;
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    // No write bit at all is the read-only attribute, even for the superuser.
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
 bool IsFolderWritable(const std::string& folder) {

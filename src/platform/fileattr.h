@@ -12,7 +12,8 @@ bool IsRegularFile(const std::string& path);
 // Size in bytes; -1 when the file cannot be examined.
 std::int64_t FileSize(const std::string& path);
 
-// True when the file (or folder) exists and this process may not write it.
+// True when the file (or folder) exists and this process may not write it,
+// or it has no write permission bit at all (so also for the superuser).
 bool IsReadOnly(const std::string& path);
 // True when files can be created in the folder (it exists, is a folder and
 // is writable and searchable for this process).

@@ -3,6 +3,7 @@
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,23 @@ SafeFileWriter::~SafeFileWriter() {
     Abandon();
 }
 
-bool SafeFileWriter::Open(const std::string& target) {
+bool SafeFileWriter::Open(const std::string& path) {
     Abandon();
+    // Replace the file a symbolic link points to, not the link.
+    std::string target = path;
+    struct stat link {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = realpath(path.c_str(), nullptr);
+        if (real != nullptr) {
+            target = real;
+            std::free(real);
+        }
+    }
+    // A read-only file stays as it is, although its folder would allow
+    // replacing it.
+    if (IsReadOnly(target) || IsDirectory(target)) {
+        return false;
+    }
     int fd = -1;
     const std::string temp =
         CreateTempFile(FolderOf(target), "." + FileNameOf(target) + ".", ".tmp", fd);

@@ -17,7 +17,8 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // Creates the temporary file next to target; false when it cannot.
+    // Creates the temporary file next to target (the file a symbolic link
+    // names); false when it cannot, or when the target is read-only.
     bool Open(const std::string& target);
     bool IsOpen() const { return file_ != nullptr; }
     // False once any write has failed (the content can then not be committed).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
@@ -69,11 +70,19 @@ pid_t Spawn(const std::vector<std::string>& argv, const RunOptions& options, int
     return rc == 0 ? pid : -1;
 }
 
-int WaitFor(pid_t pid) {
+int WaitFor(pid_t pid, const std::function<void()>& whileWaiting = {}) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
+    for (;;) {
+        const pid_t r = waitpid(pid, &status, whileWaiting ? WNOHANG : 0);
+        if (r == pid) {
+            break;
+        }
+        if (r < 0 && errno != EINTR) {
             return -1;
+        }
+        if (r == 0) {
+            whileWaiting();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
     if (WIFEXITED(status)) {
@@ -91,7 +100,7 @@ int WaitFor(pid_t pid) {
 
 int RunAndWait(const std::vector<std::string>& argv, const RunOptions& options) {
     const pid_t pid = Spawn(argv, options, -1, false);
-    return pid < 0 ? -1 : WaitFor(pid);
+    return pid < 0 ? -1 : WaitFor(pid, options.whileWaiting);
 }
 
 bool StartProgram(const std::vector<std::string>& argv, const RunOptions& options) {

@@ -4,6 +4,7 @@
 // unchanged.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct RunOptions {
     // Standard input, output and error go to /dev/null (a program started
     // "hidden").
     bool quiet = false;
+    // Called about every 50 ms while RunAndWait waits (a window can repaint).
+    std::function<void()> whileWaiting;
 };
 
 // Starts the program and waits for its end. The result is its exit code,

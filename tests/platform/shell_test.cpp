@@ -23,6 +23,14 @@ TEST(Shell, ExitCodes) {
     EXPECT_EQ(RunAndWait({}), -1);
 }
 
+TEST(Shell, WaitingCallsTheHook) {
+    int calls = 0;
+    RunOptions opts;
+    opts.whileWaiting = [&] { ++calls; };
+    EXPECT_EQ(RunAndWait({"sh", "-c", "sleep 0.2; exit 3"}, opts), 3);
+    EXPECT_GE(calls, 1);
+}
+
 TEST(Shell, ArgumentsReachTheProgramUnchanged) {
     const std::vector<std::string> tricky = {
         "two words", "\"quoted\"", "it's", "a; rm -rf x", "$HOME `id` | > <", "", "*",
@@ -124,8 +132,8 @@ TEST(FileAttributes, ReadOnly) {
     EXPECT_FALSE(IsReadOnly(JoinPath(dir, "missing")));
     ASSERT_TRUE(SetReadOnly(f, true));
     ASSERT_TRUE(SetReadOnly(dir, true));
-    if (geteuid() != 0) { // the superuser may write anything
-        EXPECT_TRUE(IsReadOnly(f));
+    EXPECT_TRUE(IsReadOnly(f));
+    if (geteuid() != 0) { // the superuser may write into any folder
         EXPECT_FALSE(IsFolderWritable(dir));
     }
     EXPECT_TRUE(SetReadOnly(dir, false));

@@ -190,6 +190,23 @@ TEST_F(TextFileTest, WriterFailsInMissingFolder) {
     EXPECT_FALSE(w.Close());
 }
 
+TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndFollowsLinks) {
+    const std::string real = Put("real.txt", "old\r\n");
+    const std::string link = JoinPath(dir_, "link.txt");
+    std::filesystem::create_symlink(real, link);
+    TextFileWriter w;
+    ASSERT_TRUE(w.Open(link));
+    w.WriteLine("new");
+    ASSERT_TRUE(w.Close());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Bytes(real), "new\r\n");
+
+    ASSERT_TRUE(SetReadOnly(real, true));
+    EXPECT_FALSE(w.Open(real));
+    EXPECT_EQ(Bytes(real), "new\r\n");
+    SetReadOnly(real, false);
+}
+
 TEST_F(TextFileTest, AppendOneLineAtATime) {
     const std::string path = JoinPath(dir_, "log1.log");
     ASSERT_TRUE(AppendLineToFile(path, "% caf\u00E9"));
