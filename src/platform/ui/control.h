@@ -63,7 +63,8 @@ public:
 
     std::string Caption; // the text shown by check boxes, buttons, labels, panels, groups
     std::string Text;    // the text of edits and combo boxes
-    std::string Hint;
+    std::string Hint;    // shown as a tooltip only with ShowHint (hints also keep values)
+    bool ShowHint = false;
     int Tag = 0;
     bool Visible = true;
     bool Enabled = true;

@@ -26,7 +26,7 @@ public:
     int MenuIndex() const;
     bool IsSeparator() const { return Caption == "-"; }
 
-    std::string Caption; // "&" marks the access key
+    std::string Caption;  // "&" marks the access key
     std::string ShortCut; // a key sequence such as "Ctrl+R"; empty for none
     bool Checked = false;
     bool Visible = true;
