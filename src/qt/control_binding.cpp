@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "qt/form_window.h"
+#include "qt/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -30,19 +31,7 @@
 
 namespace vanzo {
 
-QString ToQt(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-std::string FromQt(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
 namespace {
-
-QColor ToQColor(Color c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
 
 QStringList ToQtList(const std::vector<std::string>& items) {
     QStringList out;

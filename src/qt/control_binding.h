@@ -6,19 +6,15 @@
 #include "platform/ui/control.h"
 
 #include <QObject>
-#include <QString>
 
+#include <functional>
 #include <memory>
-#include <string>
 
 class QWidget;
 
 namespace vanzo {
 
 class FormWindow;
-
-QString ToQt(const std::string& s);
-std::string FromQt(const QString& s);
 
 class ControlBinding : public QObject {
 public:

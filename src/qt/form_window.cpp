@@ -2,14 +2,15 @@
 
 #include "platform/ui/controls.h"
 #include "qt/control_binding.h"
+#include "qt/menu_strip.h"
 #include "qt/qt_renderer.h"
+#include "qt/qt_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -17,12 +18,13 @@
 namespace vanzo {
 
 FormWindow::FormWindow(Form& form, QtRenderer& renderer)
-    : form_(form), renderer_(renderer), client_(new QWidget(this)) {
+    : form_(form), renderer_(renderer), client_(new QWidget(this)), strip_(new MenuStrip(this)) {
     setObjectName(ToQt(form.Name()));
     setCentralWidget(client_);
+    setMenuWidget(strip_);
     BuildControls();
     for (MenuItem* top : form_.MainMenu()) {
-        BuildMenu(*top, menuBar());
+        BuildMenu(*top, nullptr);
     }
 }
 
@@ -74,7 +76,13 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
         }
         AfterEvent();
     });
-    into->addAction(action);
+    if (into != nullptr) {
+        into->addAction(action);
+    } else {
+        strip_->AddItem(action);
+    }
+    // Shortcuts work whichever menu holds the item.
+    addAction(action);
     menus_.push_back({&item, action, menu});
     actionOf_[&item] = action;
 }
@@ -132,8 +140,7 @@ void FormWindow::SyncWindow() {
     setEnabled(form_.Enabled);
     QPalette pal = client_->palette();
     if (form_.Color != ColorDefault) {
-        pal.setColor(QPalette::Window,
-                     QColor(RedOf(form_.Color), GreenOf(form_.Color), BlueOf(form_.Color)));
+        pal.setColor(QPalette::Window, ToQColor(form_.Color));
         client_->setAutoFillBackground(true);
         client_->setPalette(pal);
     }
@@ -151,10 +158,8 @@ void FormWindow::SyncWindow() {
     if (cw != clientWidth_ || ch != clientHeight_) {
         clientWidth_ = cw;
         clientHeight_ = ch;
-        int bar = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-        if (form_.MenuBarExtent() == 0) {
-            bar = 0;
-        }
+        strip_->setVisible(strip_->HasVisibleItems());
+        int bar = strip_->HasVisibleItems() ? strip_->heightForWidth(cw) : 0;
         resize(cw, ch + bar);
     }
     if (form_.Left != left_ || form_.Top != top_) {

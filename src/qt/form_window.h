@@ -1,5 +1,5 @@
 // The Qt window of one form: its client area holds one widget per control at
-// the control's own geometry, its menu bar is built from the form's menu tree.
+// the control's own geometry, its menu strip is built from the form's menu tree.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -16,6 +16,7 @@ class QMenu;
 namespace vanzo {
 
 class ControlBinding;
+class MenuStrip;
 class QtRenderer;
 
 class FormWindow : public QMainWindow {
@@ -27,6 +28,7 @@ public:
     QWidget* Client() const { return client_; }
     QWidget* WidgetOf(const Control& control) const;
     QAction* ActionOf(const MenuItem& item) const;
+    MenuStrip* Strip() const { return strip_; }
 
     // Model to widgets.
     void SyncFromModel();
@@ -52,6 +54,7 @@ private:
     Form& form_;
     QtRenderer& renderer_;
     QWidget* client_;
+    MenuStrip* strip_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
     std::unordered_map<const Control*, ControlBinding*> bindingOf_;
     std::vector<MenuBinding> menus_;
