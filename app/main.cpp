@@ -21,46 +21,46 @@
 
 namespace {
 
-int RunWindowed(int argc, char **argv) {
-  QApplication app(argc, argv);
-  // The main form's model decides when the program ends.
-  app.setQuitOnLastWindowClosed(false);
-  std::vector<std::string> files;
-  const QStringList args = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < args.size(); ++i) {
-    files.push_back(vanzo::FromQt(args[i]));
-  }
+int RunWindowed(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The main form's model decides when the program ends.
+    app.setQuitOnLastWindowClosed(false);
+    std::vector<std::string> files;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        files.push_back(vanzo::FromQt(args[i]));
+    }
 
-  vanzo::QtRenderer renderer;
-  vanzo::InstallQtMessagePump(renderer);
-  vanzo::TForm1 form1;
-  vanzo::FormWindow &window = renderer.Render(form1);
-  renderer.SetMainForm(form1);
-  vanzo::QtDialogs dialogs(&window);
-  form1.Created();
-  form1.Show();
-  // The command-line files are opened once the window is up.
-  QTimer::singleShot(0, &window, [&] {
-    vanzo::OpenCommandLineFiles(files, dialogs);
-    renderer.SyncAll();
-  });
-  int status = app.exec();
-  vanzo::SetMessagePump(nullptr);
-  return status;
+    vanzo::QtRenderer renderer;
+    vanzo::InstallQtMessagePump(renderer);
+    vanzo::TForm1 form1;
+    vanzo::FormWindow& window = renderer.Render(form1);
+    renderer.SetMainForm(form1);
+    vanzo::QtDialogs dialogs(&window);
+    form1.Created();
+    form1.Show();
+    // The command-line files are opened once the window is up.
+    QTimer::singleShot(0, &window, [&] {
+        vanzo::OpenCommandLineFiles(files, dialogs);
+        renderer.SyncAll();
+    });
+    int status = app.exec();
+    vanzo::SetMessagePump(nullptr);
+    return status;
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
-  std::optional<vanzo::RunMode> mode =
-      vanzo::RunModeFromEnvironment(std::getenv("VANZO_HEADLESS"));
-  if (!mode) {
-    std::cerr << "VANZO_HEADLESS must be 1 (headless) or 0 (windowed)\n";
-    return vanzo::ExitMisuse;
-  }
-  if (*mode == vanzo::RunMode::Headless) {
-    std::vector<std::string> files(argv + 1, argv + argc);
-    return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr);
-  }
-  return RunWindowed(argc, argv);
+int main(int argc, char** argv) {
+    std::optional<vanzo::RunMode> mode =
+        vanzo::RunModeFromEnvironment(std::getenv("VANZO_HEADLESS"));
+    if (!mode) {
+        std::cerr << "VANZO_HEADLESS must be 1 (headless) or 0 (windowed)\n";
+        return vanzo::ExitMisuse;
+    }
+    if (*mode == vanzo::RunMode::Headless) {
+        std::vector<std::string> files(argv + 1, argv + argc);
+        return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr);
+    }
+    return RunWindowed(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,20 @@ TEST_F(FormWindowTest, WindowFollowsFormAndCloseAsksTheModel) {
     w.close();
     EXPECT_FALSE(form.Visible);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FormWindowTest, ClosingTheMainFormEndsTheEventLoop) {
+    renderer.Render(form);
+    renderer.SetMainForm(form);
+    form.Show();
+    // File > Exit style: model code closes the form inside the loop.
+    QTimer::singleShot(0, [this] { form.Close(); });
+    QTimer guard; // against a hang
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(form.Visible);
 }
 
 } // namespace
