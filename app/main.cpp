@@ -31,9 +31,10 @@ int RunWindowed(int argc, char** argv) {
         files.push_back(vanzo::FromQt(args[i]));
     }
 
+    // The forms outlive the renderer that shows them.
+    vanzo::TForm1 form1;
     vanzo::QtRenderer renderer;
     vanzo::InstallQtMessagePump(renderer);
-    vanzo::TForm1 form1;
     vanzo::FormWindow& window = renderer.Render(form1);
     renderer.SetMainForm(form1);
     vanzo::QtDialogs dialogs(&window);
