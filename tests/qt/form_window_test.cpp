@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,7 @@ public:
     RadioGroup RadioGroup1{*this, "RadioGroup1"};
     StringGrid StringGrid1{*this, "StringGrid1"};
     Memo Memo1{*this, "Memo1"};
+    TreeView TreeView1{*this, "TreeView1"};
     MenuItem File1{*this, "File1", nullptr, "File"};
     MenuItem Open1{*this, "Open1", &File1, "Open"};
     MenuItem Strong1{*this, "Strong1", &File1, "Strong"};
@@ -164,6 +167,40 @@ TEST_F(FormWindowTest, TextControlsInBothDirections) {
     EXPECT_EQ(memo->toPlainText(), "one\ntwo");
     memo->setPlainText("typed\ntext");
     EXPECT_EQ(form.Memo1.Lines, (std::vector<std::string>{"typed", "text"}));
+}
+
+TEST_F(FormWindowTest, KeyPressCanSwallowOrReplaceTheKey) {
+    // Decimal comma typed as a point, letters refused.
+    form.Edit1.OnKeyPress = [](char& key) {
+        if (key == ',') {
+            key = '.';
+        } else if (key >= 'a' && key <= 'z') {
+            key = '\0';
+        }
+    };
+    renderer.Render(form);
+    auto* edit = Widget<QLineEdit>(form.Edit1);
+    for (char c : std::string("1,x5")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    EXPECT_EQ(edit->text(), "1.5");
+    EXPECT_EQ(form.Edit1.Text, "1.5");
+}
+
+TEST_F(FormWindowTest, TreeSelectionInBothDirections) {
+    form.TreeView1.Items = {{"Root", {{"A", {}, false}, {"B", {}, false}}, true}};
+    renderer.Render(form);
+    auto* tree = Widget<QTreeWidget>(form.TreeView1);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+    tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+    EXPECT_EQ(form.TreeView1.Selected, (std::vector<int>{0, 1}));
+    form.TreeView1.Selected = {0, 0};
+    form.Changed();
+    EXPECT_EQ(tree->currentItem()->text(0), "A");
+    tree->topLevelItem(0)->setExpanded(false);
+    EXPECT_FALSE(form.TreeView1.Items[0].Expanded);
 }
 
 TEST_F(FormWindowTest, WindowFollowsFormAndCloseAsksTheModel) {
