@@ -20,7 +20,7 @@ using vint = std::int64_t;
 using vint = std::int32_t;
 #endif
 
-inline constexpr vint Infinity = Edition == 1   ? vint{999999999}
+inline constexpr vint Infinity = Edition == 1 ? vint{999999999}
                                  : Edition == 2 ? vint{1999999999}
                                                 : static_cast<vint>(9999999999LL);
 inline constexpr vint MissingValue = Infinity - 1;
