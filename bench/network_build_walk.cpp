@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,7 +57,8 @@ void BuildAndWalkVanzo(benchmark::State& state) {
     const EdgeList& e = Edges();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        Session s;
+        auto session = std::make_unique<Session>();
+        Session& s = *session;
         net1* net = nullptr;
         NewNetwork(s, net, Vertices, 0);
         for (std::int64_t k = 0; k < Lines; ++k)
@@ -65,7 +67,8 @@ void BuildAndWalkVanzo(benchmark::State& state) {
         WalkAllRings(*net, 2, [&](vint v, const lines* l) { sum += OtherEnd(l, v); });
         benchmark::DoNotOptimize(sum);
         bestVanzo = std::min(bestVanzo, Seconds(std::chrono::steady_clock::now() - start));
-        state.PauseTiming(); // freeing the session is not part of the work
+        state.PauseTiming(); // freeing the network is not part of the work
+        session.reset();
         state.ResumeTiming();
     }
 }
@@ -96,7 +99,9 @@ void BuildAndWalkIgraph(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
         igraph_vector_int_destroy(&eids);
         bestIgraph = std::min(bestIgraph, Seconds(std::chrono::steady_clock::now() - start));
+        state.PauseTiming();
         igraph_destroy(&graph);
+        state.ResumeTiming();
     }
     igraph_vector_int_destroy(&edges);
 }
@@ -121,7 +126,7 @@ void PrintMemoryFigures() {
     std::printf("%s: line record %zu bytes; arena %.2f bytes per line\n", EditionProgramName,
                 sizeof(lines),
                 static_cast<double>(net->arena.BytesReserved()) / static_cast<double>(Lines));
-    std::printf("%s: peak memory %.2f bytes per line, %.2f bytes per vertex%s\n",
+    std::printf("%s: peak memory %.3f bytes per line, %.2f bytes per vertex%s\n",
                 EditionProgramName,
                 static_cast<double>(withLines - withVertices) / static_cast<double>(Lines),
                 static_cast<double>(withVertices - before) / static_cast<double>(Vertices),
