@@ -179,6 +179,11 @@ TEST(PartitionArrays, RandomPermutationsAndPartitions) {
         EXPECT_TRUE(size == 3 || size == 4);
     }
 
+    // No clusters asked for: nothing is divided by zero, nothing changes.
+    IntArray unchanged = A({5, 6}), q0 = MakeIntArray(0);
+    RandomBalancedPartition(random, unchanged, q0, 2, 0);
+    EXPECT_EQ(unchanged, A({5, 6}));
+
     struct Row {
         vint n, k, minSize, maxSize;
         std::map<vint, int> sizes;
