@@ -84,6 +84,13 @@ TEST_F(Recorded, Clusters) {
     EXPECT_EQ(s.ClusterCounter, 3);
     DisposeCluster(s, s.ClusterList, s.CurrentCluster, false, true);
     EXPECT_EQ(s.ClusterCounter, 2);
+    // Without decrement the counter stays, log or not: number 2 may be in use.
+    NewCluster(s, s.ClusterList, s.CurrentCluster);
+    NewCluster(s, s.ClusterList, s.CurrentCluster);
+    DisposeCluster(s, s.ClusterList, s.ClusterList, false, false);
+    EXPECT_EQ(s.ClusterCounter, 4);
+    EXPECT_EQ(s.ClusterList->oznaka_tabele, 3);
+    DisposeCluster(s, s.ClusterList, s.CurrentCluster, false, false);
     EXPECT_EQ(s.ClusterList, nullptr);
     EXPECT_EQ(s.CurrentCluster, nullptr);
 }
