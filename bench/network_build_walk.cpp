@@ -74,6 +74,31 @@ void BuildAndWalkVanzo(benchmark::State& state) {
 }
 BENCHMARK(BuildAndWalkVanzo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with one ring at a time through FirstIncidentLine and
+// NextIncidentLine: every step waits for the memory of the line before.
+void BuildAndWalkVanzoOneRingAtATime(benchmark::State& state) {
+    const EdgeList& e = Edges();
+    for (auto _ : state) {
+        auto session = std::make_unique<Session>();
+        net1* net = nullptr;
+        NewNetwork(*session, net, Vertices, 0);
+        for (std::int64_t k = 0; k < Lines; ++k)
+            AddLine(*net, e.from[k], e.to[k], 1, 1, 1.0, false);
+        std::int64_t sum = 0;
+        for (vint v = 1; v <= Vertices; ++v) {
+            linesp entry = net->vl[v];
+            for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, 2))
+                sum += OtherEnd(l, v);
+        }
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildAndWalkVanzoOneRingAtATime)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 #ifdef VANZO_HAVE_IGRAPH
 void BuildAndWalkIgraph(benchmark::State& state) {
     const EdgeList& e = Edges();
