@@ -422,3 +422,103 @@ TEST(LineWeight, ValuedAndPresent) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// A model of the rings: per vertex its lines oldest first; the entry is the last.
+struct RingModel {
+    std::vector<std::vector<const lines*>> at;
+    std::vector<const lines*> all;
+    explicit RingModel(vint n) : at(n + 1) {}
+    void Add(const lines* l) {
+        at[l->i].push_back(l);
+        if (l->j != l->i)
+            at[l->j].push_back(l);
+        all.push_back(l);
+    }
+    template <class Gone> void Remove(Gone gone) {
+        for (auto& ring : at)
+            std::erase_if(ring, gone);
+        std::erase_if(all, gone);
+    }
+};
+
+void ExpectMatches(const net1& net, const RingModel& model) {
+    for (vint v = 1; v <= net.dimen; ++v) {
+        std::vector<const lines*> got;
+        for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, 2); l != nullptr;
+             l = NextIncidentLineInOrder(net.vl[v], l, v, 2))
+            got.push_back(l);
+        EXPECT_EQ(got, model.at[v]) << "vertex " << v;
+        EXPECT_EQ(net.vl[v], model.at[v].empty() ? nullptr : model.at[v].back());
+    }
+    EXPECT_EQ(AllLines(net), model.all);
+}
+
+TEST(NetworkRings, AddsAndDeletesAgainstModel) {
+    std::mt19937 gen(5);
+    Session s;
+    NewCurrentNetwork(s, 40, 0);
+    net1& net = *s.CurrentNetwork;
+    RingModel model(40);
+    std::uniform_int_distribution<int> vertex(1, 40), coin(0, 3);
+    for (int round = 0; round < 5; ++round) {
+        for (int k = 0; k < 300; ++k)
+            model.Add(
+                AddLine(net, vertex(gen), vertex(gen), 1, coin(gen) % 2, 1.0, coin(gen) == 0));
+        ExpectMatches(net, model);
+        // Drop about a quarter by marks.
+        for (const lines* l : model.all)
+            const_cast<lines*>(l)->k = coin(gen) == 0 ? 0 : 2;
+        DeleteMarkedLines(net, 1);
+        model.Remove([](const lines* l) { return l->k == 0; });
+        for (const lines* l : model.all)
+            EXPECT_EQ(l->k, 1);
+        ExpectMatches(net, model);
+        // Delete single lines: the oldest match at the tail's ring goes.
+        for (int k = 0; k < 40 && !model.all.empty(); ++k) {
+            const lines* pick = model.all[gen() % model.all.size()];
+            vint from, to;
+            LineEnds(pick, from, to);
+            const lines* expected = nullptr;
+            for (const lines* l : model.at[from])
+                if (l->edge == pick->edge && l->nnum == pick->nnum &&
+                    (l->edge ? (l->i == std::min(from, to) && l->j == std::max(from, to))
+                             : Ends(l) == std::make_pair(from, to))) {
+                    expected = l;
+                    break;
+                }
+            DeleteLine(net, from, to, pick->nnum, pick->edge, pick->val);
+            model.Remove([&](const lines* l) { return l == expected; });
+        }
+        ExpectMatches(net, model);
+        // Walking all rings side by side sees every vertex's ring in order.
+        std::vector<std::vector<const lines*>> seen(41);
+        WalkAllRings(net, 2, [&](vint v, const lines* l) { seen[v].push_back(l); });
+        for (vint v = 1; v <= 40; ++v) {
+            std::vector<const lines*> fromEntry;
+            for (linesp l = FirstIncidentLine(net.vl[v], v, 2); l != nullptr;
+                 l = NextIncidentLine(net.vl[v], l, v, 2))
+                fromEntry.push_back(l);
+            EXPECT_EQ(seen[v], fromEntry) << v;
+        }
+    }
+    EXPECT_EQ(net.arena.LiveCount(), model.all.size());
+}
+
+TEST(NetworkRings, SortProgressLines) {
+    Session s;
+    NewCurrentNetwork(s, 2, 0);
+    for (int k = 0; k < 2000000; ++k)
+        AddLine(*s.CurrentNetwork, 1, 2, 1, 1, k % 3, false);
+    std::vector<std::string> lines;
+    s.Hooks.ReportLine = [&](const std::string& t) { lines.push_back(t); };
+    s.Hooks.ElapsedTimeText = [] { return std::string(60, 't'); };
+    SortIncidentLines(s, *s.CurrentNetwork, 4000000, 1);
+    const std::string tail = "% lines sorted. Time spent: " + std::string(50, 't');
+    EXPECT_EQ(lines, (std::vector<std::string>{" 50.00" + tail, "100.00" + tail}));
+}
+
+} // namespace
+} // namespace vanzo
