@@ -23,8 +23,7 @@ TInputQueryForm1::TInputQueryForm1(const std::string& caption,
     const int a = std::max(1, metrics.averageCharWidth);
     const int h = std::max(1, metrics.charHeight);
     auto width = [&](const std::string& text) {
-        return metrics.textWidth ? metrics.textWidth(text)
-                                 : a * static_cast<int>(Utf8Length(text));
+        return metrics.textWidth ? metrics.textWidth(text) : a * static_cast<int>(Utf8Length(text));
     };
 
     Caption = "  " + caption;
@@ -46,8 +45,8 @@ TInputQueryForm1::TInputQueryForm1(const std::string& caption,
         label->WordWrap = true;
         label->Font.color = colors.textColor == ColorDefault ? ColorBlack : colors.textColor;
         // A prompt of several lines grows downwards.
-        const int lines = 1 + static_cast<int>(std::count(label->Caption.begin(),
-                                                          label->Caption.end(), '\n'));
+        const int lines =
+            1 + static_cast<int>(std::count(label->Caption.begin(), label->Caption.end(), '\n'));
         label->SetBounds(margin, top, promptWidth, lines * h);
 
         auto field = std::make_unique<Edit>(*this, "Edit" + name);

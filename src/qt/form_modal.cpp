@@ -62,9 +62,9 @@ DialogFontMetrics ApplicationDialogMetrics() {
     const QFontMetrics fm(QApplication::font());
     DialogFontMetrics m;
     m.averageCharWidth = std::max(
-        1, TInputQueryForm1::MulDiv(
-               fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 1,
-               52));
+        1,
+        TInputQueryForm1::MulDiv(
+            fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 1, 52));
     m.charHeight = fm.height();
     m.fieldHeight = QLineEdit().sizeHint().height();
     m.textWidth = [fm](const std::string& text) {
@@ -96,9 +96,8 @@ FormWindow& RenderInputQueryForm(QtRenderer& renderer, TInputQueryForm1& form) {
     return window;
 }
 
-bool RunInputQueryForm(const std::string& caption,
-                       const std::vector<std::string>& prompts, std::vector<std::string>& values,
-                       const InputDialogColors& colors) {
+bool RunInputQueryForm(const std::string& caption, const std::vector<std::string>& prompts,
+                       std::vector<std::string>& values, const InputDialogColors& colors) {
     TInputQueryForm1 form(caption, prompts, values, ApplicationDialogMetrics(), colors);
     QtRenderer renderer; // destroyed before the form
     RenderInputQueryForm(renderer, form);

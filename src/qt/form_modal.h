@@ -31,8 +31,7 @@ FormWindow& RenderInputQueryForm(QtRenderer& renderer, TInputQueryForm1& form);
 // The input dialog as the program shows it: true on OK with values[i] := the
 // i-th field's text; false on Cancel or when the window is closed otherwise.
 // The dialog has a renderer of its own, which goes with the dialog.
-bool RunInputQueryForm(const std::string& caption,
-                       const std::vector<std::string>& prompts, std::vector<std::string>& values,
-                       const InputDialogColors& colors = {});
+bool RunInputQueryForm(const std::string& caption, const std::vector<std::string>& prompts,
+                       std::vector<std::string>& values, const InputDialogColors& colors = {});
 
 } // namespace vanzo
