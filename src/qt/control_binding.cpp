@@ -565,7 +565,10 @@ protected:
         if (lines_ != model_.Lines) {
             // Lines added at the end (the usual way a report grows) are
             // appended, which keeps the rest of the text and its scrolling.
-            bool grows = !lines_.empty() && lines_.size() < model_.Lines.size() &&
+            // A document holding one empty line takes an appended line as
+            // its first, so that case is set anew to keep the empty line.
+            const bool onlyEmpty = lines_.size() == 1 && lines_[0].empty();
+            bool grows = !lines_.empty() && !onlyEmpty && lines_.size() < model_.Lines.size() &&
                          std::equal(lines_.begin(), lines_.end(), model_.Lines.begin());
             if (grows) {
                 for (std::size_t i = lines_.size(); i < model_.Lines.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "qt/qt_dialogs.h"
 
+#include "qt/form_modal.h"
+
 #include "platform/file_filter.h"
 
 #include <QColorDialog>
@@ -135,12 +137,7 @@ DialogResult QtDialogs::DoMessageBox(const MessageBoxRequest& request) {
 
 bool QtDialogs::DoInputQuery(const std::string& caption, const std::vector<std::string>& prompts,
                              std::vector<std::string>& values) {
-    InputQueryDialog dialog(caption, prompts, values, look_, parent_);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    values = dialog.Texts();
-    return true;
+    return RunInputQueryForm(caption, prompts, values, look_);
 }
 
 std::optional<FileDialogResult> QtDialogs::FileDialog(const FileDialogRequest& request, bool save) {

@@ -2,8 +2,8 @@
 // folder dialogs, the colour and the font dialog. Every dialog is modal.
 #pragma once
 
+#include "core/tinputqueryform1.h"
 #include "platform/dialogs.h"
-#include "qt/input_query_dialog.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -18,7 +18,7 @@ public:
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     // The colours of the input dialog (the main window's selector colours).
-    void SetInputLook(const InputDialogLook& look) { look_ = look; }
+    void SetInputLook(const InputDialogColors& look) { look_ = look; }
 
 protected:
     DialogResult DoMessageBox(const MessageBoxRequest& request) override;
@@ -35,7 +35,7 @@ private:
     std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request, bool save);
 
     QPointer<QWidget> parent_;
-    InputDialogLook look_;
+    InputDialogColors look_;
 };
 
 // The Qt name filters of a filter text ("Description (*.a *.b)"), one per

@@ -1,5 +1,8 @@
 #include "qt/qt_dialogs.h"
 
+#include "core/tinputqueryform1.h"
+#include "qt/form_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -183,42 +186,31 @@ TEST_F(QtDialogsTest, BoxAtAGivenPlace) {
     EXPECT_EQ(pos, QPoint(0, 0));
 }
 
-TEST_F(QtDialogsTest, InputDialogFieldsAndResult) {
-    const std::vector<std::string> prompts = {"First Threshold", "\x01Password"};
+// QtDialogs asks through the program's own input dialog form; values past
+// the prompts are left alone.
+TEST_F(QtDialogsTest, InputQueryUsesTheInputForm) {
+    const auto answer = [](bool ok) {
+        QTimer::singleShot(50, [ok] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* fw = dynamic_cast<FormWindow*>(w);
+                if (fw == nullptr || !fw->isVisible() || fw->Model().Name() != "InputQueryForm1")
+                    continue;
+                auto& model = static_cast<TInputQueryForm1&>(fw->Model());
+                auto* edit = qobject_cast<QLineEdit*>(fw->WidgetOf(*model.Fields[0]));
+                edit->setText("2.5");
+                emit edit->textEdited("2.5");
+                Button& b = ok ? model.OKButton : model.CancelButton;
+                qobject_cast<QPushButton*>(fw->WidgetOf(b))->click();
+            }
+        });
+    };
     std::vector<std::string> values = {"0.000000", "secret", "third"};
-    QString title;
-    bool masked = false, selected = false, labelsPlain = true, fitsInside = true;
-    int maxLength = 0;
-    WhenModal<InputQueryDialog>([&](InputQueryDialog* d) {
-        title = d->windowTitle();
-        const auto& f = d->Fields();
-        selected = f[0]->selectedText() == "0.000000";
-        masked = f[1]->echoMode() == QLineEdit::Password;
-        maxLength = f[0]->maxLength();
-        for (auto* label : d->findChildren<QLabel*>()) {
-            labelsPlain = labelsPlain && !label->text().startsWith(QChar(1));
-        }
-        for (auto* field : f) {
-            fitsInside = fitsInside && d->rect().contains(field->geometry());
-        }
-        f[0]->setText("2.5");
-        f[1]->setText("typed");
-        d->accept();
-    });
-    ASSERT_TRUE(dialogs.InputQuery("Thresholds", prompts, values));
-    EXPECT_EQ(title, "  Thresholds");
-    EXPECT_TRUE(selected);
-    EXPECT_TRUE(masked);
-    EXPECT_TRUE(labelsPlain);
-    EXPECT_TRUE(fitsInside);
-    EXPECT_EQ(maxLength, 255);
-    EXPECT_EQ(values, (std::vector<std::string>{"2.5", "typed", "third"}));
+    answer(true);
+    ASSERT_TRUE(dialogs.InputQuery("Thresholds", {"First Threshold", "\x01Password"}, values));
+    EXPECT_EQ(values, (std::vector<std::string>{"2.5", "secret", "third"}));
 
-    WhenModal<InputQueryDialog>([](InputQueryDialog* d) {
-        d->Fields()[0]->setText("changed");
-        d->reject();
-    });
     std::string one = "12";
+    answer(false);
     EXPECT_FALSE(dialogs.InputQuery("Caption", "Prompt", one));
     EXPECT_EQ(one, "12");
 }

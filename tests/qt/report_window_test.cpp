@@ -90,7 +90,7 @@ TEST(ReportWindowQt, ShowsACommandBlock) {
 // binding appends to a document that holds only an empty line without
 // starting a new line, so the shown text loses it: enabled once the
 // binding is fixed.
-TEST(ReportWindowQt, DISABLED_ShownTextKeepsALeadingEmptyLine) {
+TEST(ReportWindowQt, ShownTextKeepsALeadingEmptyLine) {
     App();
     Session s;
     TForm4 report(s);
