@@ -6,6 +6,7 @@
 #include "core/command_hooks.h"
 #include "core/network.h"
 #include "core/objects.h"
+#include "core/run_options.h"
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,9 @@ struct Session {
 
     // The command frame, log and message boxes as the object model sees them.
     CommandHooks Hooks;
+
+    // Options and run flags read by the object files.
+    RunOptions Options;
 };
 
 } // namespace vanzo

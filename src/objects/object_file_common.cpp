@@ -1,0 +1,77 @@
+#include "objects/object_file_common.h"
+
+#include "core/session.h"
+#include "core/text_helpers.h"
+#include "core/xml_refs.h"
+#include "platform/utf8.h"
+
+namespace vanzo {
+
+std::string WithDefaultExtension(const std::string& name, std::string_view ext) {
+    const std::size_t length = Utf8Length(name);
+    if (length >= 4 && Utf8Mid(name, length - 4, 1) == ".")
+        return name;
+    return name + std::string(ext);
+}
+
+std::string LoggedFileName(const Session& s, const std::string& name) {
+    return s.Options.RecordingMacro ? std::string("?") : name;
+}
+
+void BeginReadingCommand(const Session& s, const std::string& title) {
+    if (s.Options.MacroMode)
+        s.Hooks.Report(title);
+    else
+        s.Hooks.Begin(title);
+}
+
+void ReportCommentLine(const Session& s, std::string_view line, bool ansi) {
+    std::string text(Utf8Mid(line, 1, 200));
+    if (ansi)
+        text = DecodeXmlRefs(text);
+    s.Hooks.Report("  " + text);
+}
+
+void ReportBadLine(const Session& s, const std::string& line) {
+    s.Hooks.Warn("Error reading file!");
+    s.Hooks.Message("Error in line containig text:\n" + line);
+}
+
+bool ObjectInput::Open(const std::string& path) {
+    path_ = path;
+    return own_.Open(path, TextEncoding::Ansi);
+}
+
+bool ObjectInput::Reopen() {
+    own_.Close();
+    return own_.Open(path_, TextEncoding::Ansi);
+}
+
+void ObjectInput::Close() {
+    if (ownFile_)
+        own_.Close();
+}
+
+bool ObjectOutput::Create(const Session& s, const std::string& path) {
+    TextWriteOptions options;
+    options.encoding = !s.Options.SaveUnicode ? TextEncoding::Ansi
+                       : s.Options.WithBom    ? TextEncoding::Utf8Bom
+                                              : TextEncoding::Utf8;
+    for (int attempt = 0; attempt < 1000; ++attempt)
+        if (own_.Open(path, options))
+            return true;
+    return false;
+}
+
+bool ObjectOutput::Finish() {
+    return !ownFile_ || own_.Close();
+}
+
+std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {
+    std::string description = CaptionDescription(title);
+    if (ansi)
+        description = EncodeXmlRefs(description);
+    return std::string(keyword) + " " + description;
+}
+
+} // namespace vanzo

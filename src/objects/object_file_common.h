@@ -1,0 +1,107 @@
+// What the readers and writers of partition, permutation, cluster, hierarchy
+// and vector files share: the extension rule, the lines they read from their
+// own file or from an open project file, the output they write to, comment
+// and error reports, and the file name that log lines carry.
+#pragma once
+
+#include "core/edition.h"
+#include "platform/textfile.h"
+
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+struct Session;
+
+// Numbers in listings and in cluster and hierarchy files are right-aligned
+// in this many characters.
+inline constexpr int ListingWidth = Edition == 1 ? 10 : 11;
+
+// The name with ext (".clu") appended, unless its fourth character from the
+// end is "." (then it is taken as it stands, whatever its extension).
+std::string WithDefaultExtension(const std::string& name, std::string_view ext);
+
+// The name that log lines and the recent-file list carry: "?" while a macro
+// is being recorded, so that replaying it asks for the file.
+std::string LoggedFileName(const Session& s, const std::string& name);
+
+// Opens the command frame of a reader; while a macro is played the title is
+// only a Report line.
+void BeginReadingCommand(const Session& s, const std::string& title);
+
+// A "%" line: two blanks and its characters 2 to 201 as a Report line, with
+// character references decoded in ANSI text.
+void ReportCommentLine(const Session& s, std::string_view line, bool ansi);
+
+// "Error reading file!" and the box that shows the offending line.
+void ReportBadLine(const Session& s, const std::string& line);
+
+// The lines an object reader takes: from the file it opens itself, or from
+// the project file its caller has open (whose current line it shares and
+// leaves on the line that ended the object).
+class ObjectInput {
+public:
+    // Own file, opened by Open.
+    ObjectInput() = default;
+    // Project section: the caller's reader and current line.
+    ObjectInput(TextFileReader& project, std::string& lineBuffer)
+        : reader_(&project), line_(&lineBuffer), ownFile_(false) {}
+    ObjectInput(const ObjectInput&) = delete;
+    ObjectInput& operator=(const ObjectInput&) = delete;
+
+    bool OwnFile() const { return ownFile_; }
+    // Own file: opens path (UTF-8 when it begins with a byte-order mark,
+    // else ANSI); false when it cannot be opened.
+    bool Open(const std::string& path);
+    // Own file: reads it again from its first line.
+    bool Reopen();
+    void Close();
+
+    bool AtEnd() { return reader_->Eof(); }
+    // Reads the next line into Line(); false at the end of the file.
+    bool Next() { return reader_->ReadLine(*line_); }
+    std::string& Line() { return *line_; }
+    // True when the file is ANSI text (references are decoded).
+    bool Ansi() const { return reader_->Encoding() == TextEncoding::Ansi; }
+
+private:
+    TextFileReader own_;
+    std::string ownLine_;
+    std::string path_;
+    TextFileReader* reader_ = &own_;
+    std::string* line_ = &ownLine_;
+    bool ownFile_ = true;
+};
+
+// Where an object writer writes: a file of its own, which replaces its
+// target only when complete, or the project file its caller has open.
+class ObjectOutput {
+public:
+    ObjectOutput() = default;
+    explicit ObjectOutput(TextFileWriter& project) : writer_(&project), ownFile_(false) {}
+    ObjectOutput(const ObjectOutput&) = delete;
+    ObjectOutput& operator=(const ObjectOutput&) = delete;
+
+    bool OwnFile() const { return ownFile_; }
+    // Own file: creates path in the encoding the options choose (UTF-8 when
+    // "Save Files as Unicode UTF8" is on, with a mark when "With BOM" is on
+    // too, else ANSI), trying up to 1000 times; false when all fail.
+    bool Create(const Session& s, const std::string& path);
+    bool Ansi() const { return writer_->Options().encoding == TextEncoding::Ansi; }
+    // One line, ended by CR LF.
+    void WriteLine(std::string_view text) { writer_->WriteLine(text); }
+    // Own file: completes it and puts it in place; false when that failed.
+    bool Finish();
+
+private:
+    TextFileWriter own_;
+    TextFileWriter* writer_ = &own_;
+    bool ownFile_ = true;
+};
+
+// The section line of an object in a project file: keyword, a blank and the
+// description of the title, in ANSI text with character references.
+std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi);
+
+} // namespace vanzo
