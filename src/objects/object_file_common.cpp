@@ -7,7 +7,7 @@
 
 namespace vanzo {
 
-std::string WithDefaultExtension(const std::string& name, std::string_view ext) {
+std::string WithObjectExtension(const std::string& name, std::string_view ext) {
     const std::size_t length = Utf8Length(name);
     if (length >= 4 && Utf8Mid(name, length - 4, 1) == ".")
         return name;

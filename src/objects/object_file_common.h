@@ -20,7 +20,7 @@ inline constexpr int ListingWidth = Edition == 1 ? 10 : 11;
 
 // The name with ext (".clu") appended, unless its fourth character from the
 // end is "." (then it is taken as it stands, whatever its extension).
-std::string WithDefaultExtension(const std::string& name, std::string_view ext);
+std::string WithObjectExtension(const std::string& name, std::string_view ext);
 
 // The name that log lines and the recent-file list carry: "?" while a macro
 // is being recorded, so that replaying it asks for the file.

@@ -36,7 +36,7 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
     clu1* const formerCurrent = current;
 
     if (in.OwnFile()) {
-        const std::string path = WithDefaultExtension(name, PartitionFileExtension(isPartition));
+        const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
         if (!in.Open(path)) {
             s.Hooks.Warn("Cannot open file " + path);
             s.Hooks.End();
@@ -151,7 +151,7 @@ bool ReadPartitionSection(Session& s, clu1*& head, const std::string& descriptio
 }
 
 bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bool isPartition) {
-    const std::string path = WithDefaultExtension(name, PartitionFileExtension(isPartition));
+    const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
     ObjectOutput out;
     if (!out.Create(s, path)) {
         s.Hooks.Warn("It is not possible to write to file " + path);
