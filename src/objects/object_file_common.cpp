@@ -39,12 +39,15 @@ void ReportBadLine(const Session& s, const std::string& line) {
 
 bool ObjectInput::Open(const std::string& path) {
     path_ = path;
-    return own_.Open(path, TextEncoding::Ansi);
+    // A UTF-8 file written without a byte-order mark is recognised by its
+    // content, so that it reads back as it was written.
+    withoutBom_ = FileIsNonAsciiUtf8(path) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return own_.Open(path, withoutBom_);
 }
 
 bool ObjectInput::Reopen() {
     own_.Close();
-    return own_.Open(path_, TextEncoding::Ansi);
+    return own_.Open(path_, withoutBom_);
 }
 
 void ObjectInput::Close() {

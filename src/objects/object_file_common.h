@@ -51,8 +51,9 @@ public:
     ObjectInput& operator=(const ObjectInput&) = delete;
 
     bool OwnFile() const { return ownFile_; }
-    // Own file: opens path (UTF-8 when it begins with a byte-order mark,
-    // else ANSI); false when it cannot be opened.
+    // Own file: opens path as UTF-8 when it begins with a byte-order mark or
+    // its bytes are UTF-8 with characters above ASCII, else as ANSI; false
+    // when it cannot be opened.
     bool Open(const std::string& path);
     // Own file: reads it again from its first line.
     bool Reopen();
@@ -69,6 +70,7 @@ private:
     TextFileReader own_;
     std::string ownLine_;
     std::string path_;
+    TextEncoding withoutBom_ = TextEncoding::Ansi;
     TextFileReader* reader_ = &own_;
     std::string* line_ = &ownLine_;
     bool ownFile_ = true;
