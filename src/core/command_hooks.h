@@ -3,8 +3,6 @@
 // tests and headless code can leave the ones they do not watch.
 #pragma once
 
-#include "platform/dialogs.h"
-
 #include <functional>
 #include <string>
 
@@ -23,9 +21,6 @@ struct CommandHooks {
     std::function<void(const std::string&)> ShowWarning;
     // The time spent since the command began, as the frame writes it.
     std::function<std::string()> ElapsedTimeText;
-    // Any other message box, questions included. An empty slot closes the
-    // box without a button (No to a question), as the scripted dialogs do.
-    std::function<DialogResult(const MessageBoxRequest&)> MessageBox;
     // Puts a file first in the File menu's list of recently used files.
     std::function<void(const std::string&)> AddRecentFile;
 
@@ -48,17 +43,6 @@ struct CommandHooks {
     void Warn(const std::string& text) const {
         if (ShowWarning)
             ShowWarning(text);
-    }
-    // A Yes/No question with the given icon; true for Yes.
-    bool AskYes(MessageKind icon, const std::string& text) const {
-        if (!MessageBox)
-            return false;
-        return MessageBox({icon, ButtonSet::YesNo, {}, text, std::nullopt}) == DialogResult::Yes;
-    }
-    // A plain message with an OK button in the middle of the screen.
-    void Message(const std::string& text) const {
-        if (MessageBox)
-            MessageBox({MessageKind::Plain, ButtonSet::Ok, {}, text, std::nullopt});
     }
     void RecentFile(const std::string& name) const {
         if (AddRecentFile)

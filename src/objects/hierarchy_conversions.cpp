@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
+#include "objects/object_file_common.h"
 #include "objects/partition_object.h"
 
 #include <algorithm>
@@ -164,11 +165,11 @@ void HierarchyFromPartition(Session& s, hier*& h, bool nested, bool higherNested
 void AskHierarchyFromPartition(Session& s) {
     if (s.CurrentPartition == nullptr)
         return;
-    const bool singles = s.Hooks.AskYes(MessageKind::Information,
-                                        "Make nodes in hierarchy also for single vertices?");
-    const bool nested = s.Hooks.AskYes(MessageKind::Information, "Make nested clusters?");
+    const bool singles =
+        AskYes(s, MessageKind::Information, "Make nodes in hierarchy also for single vertices?");
+    const bool nested = AskYes(s, MessageKind::Information, "Make nested clusters?");
     const bool higherInLower =
-        nested && s.Hooks.AskYes(MessageKind::Information, "Higher clusters nested in lower?");
+        nested && AskYes(s, MessageKind::Information, "Higher clusters nested in lower?");
     HierarchyFromPartition(s, s.CurrentHierarchy, nested, higherInLower, singles);
 }
 
@@ -220,7 +221,7 @@ bool PartitionFromHierarchy(Session& s) {
     clu1* partition = s.CurrentPartition;
     IntArray work = MakeIntArray(n);
     if (!ClusterNumbersFromHierarchy(*h, work, partition->p, n)) {
-        s.Hooks.Message("Error in hierarchy!");
+        ShowCentredMessage(s, "Error in hierarchy!");
         DisposePartitionOrPermutation(s, s.PartitionList, partition, "partition ", false, true);
         s.CurrentPartition = formerCurrent;
         s.Hooks.End();

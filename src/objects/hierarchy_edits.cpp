@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/xml_refs.h"
 #include "objects/hierarchy_object.h"
+#include "objects/object_file_common.h"
 
 namespace vanzo {
 
@@ -39,7 +40,7 @@ bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::
 bool DisposeHierarchyAsk(Session& s, hier*& head, hier*& h) {
     if (h == nullptr)
         return false;
-    if (!s.Hooks.AskYes(MessageKind::Warning, "Dispose hierarchy " + h->vsebina + " ?"))
+    if (!AskYes(s, MessageKind::Warning, "Dispose hierarchy " + h->vsebina + " ?"))
         return false;
     DisposeHierarchy(s, head, h, true, false);
     return true;

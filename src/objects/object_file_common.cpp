@@ -1,5 +1,6 @@
 #include "objects/object_file_common.h"
 
+#include "core/command_frame.h"
 #include "core/session.h"
 #include "core/text_helpers.h"
 #include "core/xml_refs.h"
@@ -15,11 +16,11 @@ std::string WithObjectExtension(const std::string& name, std::string_view ext) {
 }
 
 std::string LoggedFileName(const Session& s, const std::string& name) {
-    return s.Options.RecordingMacro ? std::string("?") : name;
+    return s.RecordingMacro ? std::string("?") : name;
 }
 
 void BeginReadingCommand(const Session& s, const std::string& title) {
-    if (s.Options.MacroMode)
+    if (s.MacroMode)
         s.Hooks.Report(title);
     else
         s.Hooks.Begin(title);
@@ -32,9 +33,18 @@ void ReportCommentLine(const Session& s, std::string_view line, bool ansi) {
     s.Hooks.Report("  " + text);
 }
 
-void ReportBadLine(const Session& s, const std::string& line) {
+void ReportBadLine(Session& s, const std::string& line) {
     s.Hooks.Warn("Error reading file!");
-    s.Hooks.Message("Error in line containig text:\n" + line);
+    ShowCentredMessage(s, "Error in line containig text:\n" + line);
+}
+
+bool AskYes(Session& s, MessageKind icon, const std::string& text) {
+    return DialogsOf(s).MessageBox({icon, ButtonSet::YesNo, {}, text, std::nullopt}) ==
+           DialogResult::Yes;
+}
+
+void ShowCentredMessage(Session& s, const std::string& text) {
+    DialogsOf(s).ShowMessage(text);
 }
 
 bool ObjectInput::Open(const std::string& path) {
@@ -57,9 +67,9 @@ void ObjectInput::Close() {
 
 bool ObjectOutput::Create(const Session& s, const std::string& path) {
     TextWriteOptions options;
-    options.encoding = !s.Options.SaveUnicode ? TextEncoding::Ansi
-                       : s.Options.WithBom    ? TextEncoding::Utf8Bom
-                                              : TextEncoding::Utf8;
+    options.encoding = !s.SaveUnicode ? TextEncoding::Ansi
+                       : s.withBom    ? TextEncoding::Utf8Bom
+                                      : TextEncoding::Utf8;
     for (int attempt = 0; attempt < 1000; ++attempt)
         if (own_.Open(path, options))
             return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/edition.h"
+#include "platform/dialogs.h"
 #include "platform/textfile.h"
 
 #include <string>
@@ -35,7 +36,12 @@ void BeginReadingCommand(const Session& s, const std::string& title);
 void ReportCommentLine(const Session& s, std::string_view line, bool ansi);
 
 // "Error reading file!" and the box that shows the offending line.
-void ReportBadLine(const Session& s, const std::string& line);
+void ReportBadLine(Session& s, const std::string& line);
+
+// A Yes/No question with the given icon; true for Yes.
+bool AskYes(Session& s, MessageKind icon, const std::string& text);
+// A plain message box with an OK button, centred.
+void ShowCentredMessage(Session& s, const std::string& text);
 
 // The lines an object reader takes: from the file it opens itself, or from
 // the project file its caller has open (whose current line it shares and

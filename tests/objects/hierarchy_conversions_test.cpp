@@ -80,11 +80,11 @@ TEST_F(HierarchyConversionsTest, FlatAndNestedHierarchiesFromAPartition) {
 
 TEST_F(HierarchyConversionsTest, AskedQuestionsChooseTheBuilder) {
     CurrentPartitionOf(s, {1, 2});
-    answers = {DialogResult::No, DialogResult::Yes, DialogResult::No};
+    dialogs.AddAnswers({"no", "yes", "no"});
     AskHierarchyFromPartition(s);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Make nodes in hierarchy also for single vertices?",
-                                               "Make nested clusters?",
-                                               "Higher clusters nested in lower?"}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Make nodes in hierarchy also for single vertices?",
+                           "Make nested clusters?", "Higher clusters nested in lower?"}));
     EXPECT_EQ(log.back(), "H 1 MHIEDN 1 2 (2)");
 }
 
@@ -122,7 +122,7 @@ TEST_F(HierarchyConversionsTest, NodeTypesGiveClusterNumbers) {
     AppendToRing(plain->cluster, 8);
     clu1* former = s.CurrentPartition;
     EXPECT_FALSE(PartitionFromHierarchy(s));
-    EXPECT_EQ(boxes.back(), "Error in hierarchy!");
+    EXPECT_EQ(Boxes().back(), "Error in hierarchy!");
     EXPECT_EQ(s.CurrentPartition, former);
     EXPECT_EQ(s.PartitionList->nasl, nullptr);
     EXPECT_EQ(s.PartitionCounter, 2);

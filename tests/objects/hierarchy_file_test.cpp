@@ -69,8 +69,8 @@ TEST_F(HierarchyFileTest, WritesTheFileLayoutAndReadsTheSameTreeInEveryEncoding)
     EXPECT_EQ(log.back(), "H 1 WH \"" + Path("h.hie") + "\" (5)");
     for (int encoding = 0; encoding < 3; ++encoding) {
         SCOPED_TRACE(encoding);
-        s.Options.SaveUnicode = encoding > 0;
-        s.Options.WithBom = encoding == 2;
+        s.SaveUnicode = encoding > 0;
+        s.withBom = encoding == 2;
         ASSERT_TRUE(WriteHierarchyFile(s, *h, Path("h")));
         ASSERT_TRUE(ReadHierarchyFile(s, s.HierarchyList, Path("h"), s.CurrentHierarchy));
         const hier& read = *s.CurrentHierarchy;
@@ -156,8 +156,8 @@ TEST_F(HierarchyFileTest, NodeEditsLogTheNodeByName) {
     EXPECT_TRUE(log.empty());
 
     EXPECT_FALSE(DisposeHierarchyAsk(s, s.HierarchyList, s.CurrentHierarchy));
-    EXPECT_EQ(boxes.back(), "Dispose hierarchy 1. sample (5) ?");
-    answers.push_back(DialogResult::Yes);
+    EXPECT_EQ(Boxes().back(), "Dispose hierarchy 1. sample (5) ?");
+    dialogs.AddAnswer("yes");
     EXPECT_TRUE(DisposeHierarchyAsk(s, s.HierarchyList, s.CurrentHierarchy));
     EXPECT_EQ(log.back(), "H 1 DH  (5)");
     EXPECT_EQ(s.HierarchyList, nullptr);

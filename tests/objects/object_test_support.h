@@ -4,11 +4,11 @@
 
 #include "core/session.h"
 #include "platform/fileattr.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/tempfile.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,16 +26,7 @@ protected:
         s.Hooks.ShowWarning = [this](const std::string& t) { warnings.push_back(t); };
         s.Hooks.EndCommandWithTime = [this] { ++ended; };
         s.Hooks.AddRecentFile = [this](const std::string& t) { recent.push_back(t); };
-        s.Hooks.MessageBox = [this](const MessageBoxRequest& r) {
-            boxes.push_back(r.text);
-            if (r.buttons == ButtonSet::Ok)
-                return DialogResult::Ok;
-            if (answers.empty())
-                return DialogResult::No;
-            const DialogResult a = answers.front();
-            answers.pop_front();
-            return a;
-        };
+        s.dialogs = &dialogs;
     }
     void TearDown() override { DeleteFolderTree(dir_); }
 
@@ -51,14 +42,16 @@ protected:
         out << in.rdbuf();
         return out.str();
     }
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> Boxes() const { return dialogs.MessageTexts(); }
     void UseUtf8(bool bom) {
-        s.Options.SaveUnicode = true;
-        s.Options.WithBom = bom;
+        s.SaveUnicode = true;
+        s.withBom = bom;
     }
 
     Session s;
-    std::vector<std::string> begun, report, log, warnings, boxes, recent;
-    std::deque<DialogResult> answers;
+    std::vector<std::string> begun, report, log, warnings, recent;
+    ScriptedDialogs dialogs;
     int ended = 0;
 
 private:

@@ -32,8 +32,8 @@ TEST_F(PartitionFileTest, RoundTripsInEveryEncodingWithSignsAndMissing) {
     for (const Case& c :
          {Case{false, false, ""}, Case{true, false, ""}, Case{true, true, "\xEF\xBB\xBF"}}) {
         SCOPED_TRACE(c.prefix.size() + (c.utf8 ? 1 : 0));
-        s.Options.SaveUnicode = c.utf8;
-        s.Options.WithBom = c.bom;
+        s.SaveUnicode = c.utf8;
+        s.withBom = c.bom;
         clu1* source = MakePartition(s, values, "1. x (5)");
         log.clear();
         const std::string path = Path("part");
@@ -93,7 +93,7 @@ TEST_F(PartitionFileTest, AFailedReadLeavesTheListAndCurrentObjectAsTheyWere) {
     EXPECT_FALSE(ReadPartitionFile(s, s.PartitionList, Put("b.clu", "*Vertices 3\r\n1\r\n1.5\r\n"),
                                    s.CurrentPartition, true));
     EXPECT_EQ(warnings, std::vector<std::string>{"Error reading file!"});
-    EXPECT_EQ(boxes, std::vector<std::string>{"Error in line containig text:\n1.5"});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Error in line containig text:\n1.5"});
     EXPECT_EQ(s.PartitionList, kept);
     EXPECT_EQ(kept->nasl, nullptr);
     EXPECT_EQ(s.CurrentPartition, kept);
@@ -125,7 +125,7 @@ TEST_F(PartitionFileTest, ExtensionRuleAndPermutationCheck) {
     EXPECT_TRUE(report.empty());
     EXPECT_EQ(Values(*s.CurrentPermutation), (std::vector<vint>{2, 1}));
 
-    s.Options.RecordingMacro = true;
+    s.RecordingMacro = true;
     ASSERT_TRUE(ReadPartitionFile(s, s.PermutationList, Path("p"), s.CurrentPermutation, false));
     EXPECT_EQ(log.back(), "P 3 RDP \"?\" (3)");
 }
