@@ -191,15 +191,15 @@ bool ReadHierarchyFile(Session& s, hier*& head, const std::string& name, hier*& 
 }
 
 bool ReadHierarchySection(Session& s, hier*& head, const std::string& description, hier*& current,
-                          TextFileReader& reader, std::string& lineBuffer) {
-    ObjectInput in(reader, lineBuffer);
+                          TextFileReader& reader) {
+    ObjectInput in(reader, s.LineBuffer);
     return ReadHierarchyObject(s, head, description, current, in);
 }
 
 bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name) {
     const std::string path = WithObjectExtension(name, ".hie");
-    ObjectOutput out;
-    if (!out.Create(s, path)) {
+    ObjectOutput out(s);
+    if (!out.Create(path)) {
         s.Hooks.Warn("It is not possible to write to file " + path);
         return false;
     }
@@ -215,9 +215,8 @@ bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name) {
     return true;
 }
 
-void WriteHierarchySection(Session& s, const hier& h, const std::string& name,
-                           TextFileWriter& writer) {
-    ObjectOutput out(writer);
+void WriteHierarchySection(Session& s, const hier& h, const std::string& name) {
+    ObjectOutput out = ObjectOutput::Project(s);
     out.WriteLine(SectionLine("*Hierarchy", h.vsebina, out.Ansi()));
     WriteHierarchyNodes(s, h, name, out);
     s.Hooks.End();

@@ -17,14 +17,14 @@ struct Session;
 // node to belong to ("Error reading file!") fails the read, which leaves no
 // hierarchy behind and current as it was.
 bool ReadHierarchyFile(Session& s, hier*& head, const std::string& name, hier*& current);
-// The same for a section of an open project file titled by description;
-// lineBuffer is left on the line that ended the section.
+// The same for a section of the project file open in `in`, titled by
+// description; the session's LineBuffer is left on the line that ended it.
 bool ReadHierarchySection(Session& s, hier*& head, const std::string& description, hier*& current,
-                          TextFileReader& in, std::string& lineBuffer);
+                          TextFileReader& in);
 
 // Writes h to its own file; false (after the message) when it cannot be written.
 bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name);
-// Writes h as a section of the project file open in out.
-void WriteHierarchySection(Session& s, const hier& h, const std::string& name, TextFileWriter& out);
+// Writes h as a section of the project file open in the session's output channel.
+void WriteHierarchySection(Session& s, const hier& h, const std::string& name);
 
 } // namespace vanzo

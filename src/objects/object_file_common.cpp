@@ -1,6 +1,7 @@
 #include "objects/object_file_common.h"
 
 #include "core/command_frame.h"
+#include "core/output_channel.h"
 #include "core/session.h"
 #include "core/text_helpers.h"
 #include "core/xml_refs.h"
@@ -65,19 +66,44 @@ void ObjectInput::Close() {
         own_.Close();
 }
 
-bool ObjectOutput::Create(const Session& s, const std::string& path) {
+ObjectOutput::~ObjectOutput() {
+    if (holding_)
+        s_.OutputFile = former_;
+}
+
+bool ObjectOutput::Create(const std::string& path) {
     TextWriteOptions options;
-    options.encoding = !s.SaveUnicode ? TextEncoding::Ansi
-                       : s.withBom    ? TextEncoding::Utf8Bom
-                                      : TextEncoding::Utf8;
-    for (int attempt = 0; attempt < 1000; ++attempt)
-        if (own_.Open(path, options))
-            return true;
-    return false;
+    options.encoding = !s_.SaveUnicode ? TextEncoding::Ansi
+                       : s_.withBom    ? TextEncoding::Utf8Bom
+                                       : TextEncoding::Utf8;
+    bool open = false;
+    for (int attempt = 0; attempt < 1000 && !open; ++attempt)
+        open = own_.Open(path, options);
+    if (!open)
+        return false;
+    former_ = s_.OutputFile;
+    s_.OutputFile = &own_;
+    holding_ = true;
+    return true;
+}
+
+bool ObjectOutput::Ansi() const {
+    return s_.OutputFile == nullptr || s_.OutputFile->Options().encoding == TextEncoding::Ansi;
+}
+
+void ObjectOutput::WriteLine(std::string_view text) {
+    WriteOutputLine(s_, text);
 }
 
 bool ObjectOutput::Finish() {
-    return !ownFile_ || own_.Close();
+    if (!ownFile_)
+        return true;
+    const bool ok = own_.Close();
+    if (holding_) {
+        s_.OutputFile = former_;
+        holding_ = false;
+    }
+    return ok;
 }
 
 std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {

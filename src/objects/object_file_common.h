@@ -50,7 +50,8 @@ class ObjectInput {
 public:
     // Own file, opened by Open.
     ObjectInput() = default;
-    // Project section: the caller's reader and current line.
+    // Project section: the caller's reader; the current line is the
+    // session's line buffer.
     ObjectInput(TextFileReader& project, std::string& lineBuffer)
         : reader_(&project), line_(&lineBuffer), ownFile_(false) {}
     ObjectInput(const ObjectInput&) = delete;
@@ -82,12 +83,17 @@ private:
     bool ownFile_ = true;
 };
 
-// Where an object writer writes: a file of its own, which replaces its
-// target only when complete, or the project file its caller has open.
+// Where an object writer writes: through the session's output channel,
+// either into a file of its own (which replaces its target only when
+// complete, and is the channel's file while it is written) or into the
+// project file the caller has open there.
 class ObjectOutput {
 public:
-    ObjectOutput() = default;
-    explicit ObjectOutput(TextFileWriter& project) : writer_(&project), ownFile_(false) {}
+    // Own file, made by Create.
+    explicit ObjectOutput(Session& s) : s_(s), former_(nullptr), ownFile_(true) {}
+    // Project section: the file open in the session's channel.
+    static ObjectOutput Project(Session& s) { return ObjectOutput(s, false); }
+    ~ObjectOutput();
     ObjectOutput(const ObjectOutput&) = delete;
     ObjectOutput& operator=(const ObjectOutput&) = delete;
 
@@ -95,17 +101,21 @@ public:
     // Own file: creates path in the encoding the options choose (UTF-8 when
     // "Save Files as Unicode UTF8" is on, with a mark when "With BOM" is on
     // too, else ANSI), trying up to 1000 times; false when all fail.
-    bool Create(const Session& s, const std::string& path);
-    bool Ansi() const { return writer_->Options().encoding == TextEncoding::Ansi; }
+    bool Create(const std::string& path);
+    bool Ansi() const;
     // One line, ended by CR LF.
-    void WriteLine(std::string_view text) { writer_->WriteLine(text); }
+    void WriteLine(std::string_view text);
     // Own file: completes it and puts it in place; false when that failed.
     bool Finish();
 
 private:
+    ObjectOutput(Session& s, bool ownFile) : s_(s), former_(nullptr), ownFile_(ownFile) {}
+
+    Session& s_;
     TextFileWriter own_;
-    TextFileWriter* writer_ = &own_;
-    bool ownFile_ = true;
+    TextFileWriter* former_; // the channel's file before an own file took it
+    bool ownFile_;
+    bool holding_ = false;
 };
 
 // The section line of an object in a project file: keyword, a blank and the

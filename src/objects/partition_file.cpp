@@ -145,15 +145,15 @@ bool ReadPartitionFile(Session& s, clu1*& head, const std::string& name, clu1*& 
 }
 
 bool ReadPartitionSection(Session& s, clu1*& head, const std::string& description, clu1*& current,
-                          bool isPartition, TextFileReader& reader, std::string& lineBuffer) {
-    ObjectInput in(reader, lineBuffer);
+                          bool isPartition, TextFileReader& reader) {
+    ObjectInput in(reader, s.LineBuffer);
     return ReadPartitionObject(s, head, description, current, isPartition, in);
 }
 
 bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bool isPartition) {
     const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
-    ObjectOutput out;
-    if (!out.Create(s, path)) {
+    ObjectOutput out(s);
+    if (!out.Create(path)) {
         s.Hooks.Warn("It is not possible to write to file " + path);
         return false;
     }
@@ -169,9 +169,8 @@ bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bo
     return true;
 }
 
-void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition,
-                           TextFileWriter& writer) {
-    ObjectOutput out(writer);
+void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition) {
+    ObjectOutput out = ObjectOutput::Project(s);
     out.WriteLine(SectionLine(isPartition    ? "*Partition"
                               : LargeEdition ? "*VertexID"
                                              : "*Permutation",

@@ -22,16 +22,16 @@ std::string PartitionFileExtension(bool isPartition);
 // failed read leaves no object behind and current as it was.
 bool ReadPartitionFile(Session& s, clu1*& head, const std::string& name, clu1*& current,
                        bool isPartition);
-// The same for a section of an open project file: description is the text
-// of its section line; lineBuffer is left on the line that ended the values.
+// The same for a section of the project file open in `in`: description is
+// the text of its section line. The current line is the session's
+// LineBuffer, left on the line that ended the values.
 bool ReadPartitionSection(Session& s, clu1*& head, const std::string& description, clu1*& current,
-                          bool isPartition, TextFileReader& in, std::string& lineBuffer);
+                          bool isPartition, TextFileReader& in);
 
 // Writes obj to its own file; false (after the message) when it cannot be written.
 bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bool isPartition);
-// Writes obj as a section of the project file open in out; name is only
-// shown in the command title.
-void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition,
-                           TextFileWriter& out);
+// Writes obj as a section of the project file open in the session's output
+// channel (OutputFile); name is only shown in the command title.
+void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition);
 
 } // namespace vanzo

@@ -129,17 +129,18 @@ TEST_F(HierarchyFileTest, ProjectSectionLeavesTheEndingLineCurrent) {
     {
         TextFileWriter out;
         ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Utf8, LineEnd::CrLf}));
-        WriteHierarchySection(s, *h, Path("p.vnz"), out);
+        s.OutputFile = &out;
+        WriteHierarchySection(s, *h, Path("p.vnz"));
+        s.OutputFile = nullptr;
         out.WriteLine("*Vector v");
         ASSERT_TRUE(out.Close());
     }
     TextFileReader in;
     ASSERT_TRUE(in.Open(Path("p.vnz"), TextEncoding::Utf8));
-    std::string line;
-    in.ReadLine(line);
-    EXPECT_EQ(line, "*Hierarchy sample");
-    ASSERT_TRUE(ReadHierarchySection(s, s.HierarchyList, "sample", s.CurrentHierarchy, in, line));
-    EXPECT_EQ(line, "*Vector v");
+    in.ReadLine(s.LineBuffer);
+    EXPECT_EQ(s.LineBuffer, "*Hierarchy sample");
+    ASSERT_TRUE(ReadHierarchySection(s, s.HierarchyList, "sample", s.CurrentHierarchy, in));
+    EXPECT_EQ(s.LineBuffer, "*Vector v");
     EXPECT_EQ(Shape(*s.CurrentHierarchy), Shape(*h));
 }
 

@@ -135,7 +135,9 @@ TEST_F(PartitionFileTest, ProjectSectionsAreWrittenAndReadInPlace) {
     {
         TextFileWriter out;
         ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Ansi, LineEnd::CrLf}));
-        WritePartitionSection(s, *source, Path("p.vnz"), true, out);
+        s.OutputFile = &out;
+        WritePartitionSection(s, *source, Path("p.vnz"), true);
+        s.OutputFile = nullptr;
         out.WriteLine("*Vector next");
         ASSERT_TRUE(out.Close());
     }
@@ -144,11 +146,10 @@ TEST_F(PartitionFileTest, ProjectSectionsAreWrittenAndReadInPlace) {
     log.clear();
     TextFileReader in;
     ASSERT_TRUE(in.Open(Path("p.vnz")));
-    std::string line;
-    in.ReadLine(line);
-    ASSERT_TRUE(ReadPartitionSection(s, s.PartitionList, "Caf\xC3\xA9 'x'", s.CurrentPartition,
-                                     true, in, line));
-    EXPECT_EQ(line, "*Vector next");
+    in.ReadLine(s.LineBuffer);
+    ASSERT_TRUE(
+        ReadPartitionSection(s, s.PartitionList, "Caf\xC3\xA9 'x'", s.CurrentPartition, true, in));
+    EXPECT_EQ(s.LineBuffer, "*Vector next");
     EXPECT_EQ(Values(*s.CurrentPartition), (std::vector<vint>{3, 4}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "2. Caf\xC3\xA9 'x' (2)");
     EXPECT_TRUE(log.empty());
