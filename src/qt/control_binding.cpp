@@ -296,7 +296,7 @@ protected:
             QListWidgetItem* item = list_->item(i);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             Qt::CheckState want = checks_.IsChecked(i) ? Qt::Checked : Qt::Unchecked;
-            if (item->checkState() != want) {
+            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != want) {
                 item->setCheckState(want);
             }
         }

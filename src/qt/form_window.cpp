@@ -131,6 +131,9 @@ void FormWindow::SyncMenus() {
             a->setShortcut(key);
         }
     }
+    // The actions' own change signals were blocked above.
+    strip_->Relayout();
+    strip_->setVisible(strip_->HasVisibleItems());
 }
 
 void FormWindow::SyncWindow() {

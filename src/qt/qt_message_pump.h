@@ -1,5 +1,5 @@
-// Points the message pump at Qt's event processing, widgets first brought up
-// to the model so a long command's progress shows.
+// Points the message pump at Qt's event processing, with the widgets brought
+// up to the model first, so a long command's progress shows.
 #pragma once
 
 namespace vanzo {

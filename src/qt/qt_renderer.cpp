@@ -9,9 +9,13 @@ namespace vanzo {
 QtRenderer::QtRenderer() = default;
 
 QtRenderer::~QtRenderer() {
+    // No more syncing while the windows go (their widgets may still report
+    // focus changes).
+    syncing_ = true;
     for (auto& w : windows_) {
         w->Model().SetChangeHook(nullptr);
     }
+    windows_.clear();
 }
 
 FormWindow& QtRenderer::Render(Form& form) {

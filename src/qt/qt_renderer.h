@@ -21,6 +21,7 @@ public:
     QtRenderer& operator=(const QtRenderer&) = delete;
 
     // Builds the window of a form; it is shown while the form is Visible.
+    // The form must outlive the renderer.
     FormWindow& Render(Form& form);
     FormWindow* WindowOf(const Form& form) const;
     // The form whose hiding ends the event loop.
