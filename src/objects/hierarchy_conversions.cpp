@@ -7,6 +7,7 @@
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/object_file_common.h"
+#include "objects/object_header.h"
 #include "objects/partition_object.h"
 
 #include <algorithm>
@@ -217,6 +218,11 @@ bool PartitionFromHierarchy(Session& s) {
     s.Hooks.Begin("Creating Partition from Hierarchy");
     const vint n = h->dimen;
     clu1* const formerCurrent = s.CurrentPartition;
+    if (!ValuesFitInMemory(n, sizeof(vint), 2)) {
+        ShowCentredMessage(s, "Error in hierarchy!");
+        s.Hooks.End();
+        return false;
+    }
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1* partition = s.CurrentPartition;
     IntArray work = MakeIntArray(n);
@@ -242,18 +248,20 @@ bool PermutationFromHierarchy(Session& s) {
     if (h == nullptr)
         return false;
     const vint n = h->dimen;
-    IntArray work = MakeIntArray(n);
-    vint listed = 0;
-    WalkHierarchy(
-        h->k, 1, [](vozel*, std::int64_t) {},
-        [&](vozel* node, std::int64_t) {
-            ForEachRingMember(node->cluster, [&](vint v) {
-                if (listed < n)
-                    work[static_cast<std::size_t>(listed + 1)] = v;
-                ++listed;
-            });
-        });
+    auto walk = [&](auto visit) {
+        WalkHierarchy(
+            h->k, 1, [](vozel*, std::int64_t) {},
+            [&](vozel* node, std::int64_t) { ForEachRingMember(node->cluster, visit); });
+    };
     // Every vertex exactly once: no vertex twice, none left out, none extra.
+    vint listed = 0;
+    walk([&](vint) { ++listed; });
+    IntArray work;
+    if (listed == n) {
+        work = MakeIntArray(n);
+        vint i = 0;
+        walk([&](vint v) { work[static_cast<std::size_t>(++i)] = v; });
+    }
     if (listed != n || !IsPermutation(work, n)) {
         s.Hooks.Warn("Hierarchy does not define permutation!");
         return false;

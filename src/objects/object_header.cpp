@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/token_readers.h"
 #include "objects/object_file_common.h"
+#include "platform/memstatus.h"
 
 #include <cstdint>
 
@@ -70,6 +71,16 @@ ObjectHeader ScanObjectHeader(const Session& s, ObjectInput& in, bool vectorHead
     if (header.noHeader)
         header.n = count;
     return header;
+}
+
+bool ValuesFitInMemory(vint n, std::size_t valueBytes, std::size_t objects) {
+    const MemoryStatus m = QueryMemoryStatus();
+    const std::int64_t available = m.availablePhysical + m.availablePaging;
+    if (available <= 0)
+        return true; // unknown: the allocation itself decides
+    const double needed = (static_cast<double>(n) + 1) * static_cast<double>(valueBytes) *
+                          static_cast<double>(objects);
+    return needed <= static_cast<double>(available);
 }
 
 void ReportShortOrLongObject(const Session& s, vint read, vint n, vint surplus) {

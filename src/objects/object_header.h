@@ -4,6 +4,7 @@
 
 #include "core/edition.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace vanzo {
@@ -25,6 +26,10 @@ struct ObjectHeader {
 // first token after it (vectorHeader true). A file without that line is read
 // to its end and n is the number of its non-empty lines other than comments.
 ObjectHeader ScanObjectHeader(const Session& s, ObjectInput& in, bool vectorHeader = false);
+
+// True when `objects` arrays of n + 1 values of valueBytes each fit into the
+// memory the system has available (a header may announce any n).
+bool ValuesFitInMemory(vint n, std::size_t valueBytes, std::size_t objects = 1);
 
 // Report notes for an object whose file held fewer values than it announced
 // (the rest are 0) or more (those were not kept).

@@ -53,15 +53,17 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
     }
 
     in.Line().clear();
-    try {
-        AppendPartitionNode(s, head, current, n, isPartition);
-    } catch (const std::bad_alloc&) {
-        in.Close();
-        s.Hooks.Warn("Error reading file!");
-        current = formerCurrent;
-        s.Hooks.End();
-        return false;
-    } catch (const std::length_error&) {
+    bool made = ValuesFitInMemory(n, sizeof(vint));
+    if (made) {
+        try {
+            AppendPartitionNode(s, head, current, n, isPartition);
+        } catch (const std::bad_alloc&) {
+            made = false;
+        } catch (const std::length_error&) {
+            made = false;
+        }
+    }
+    if (!made) {
         in.Close();
         s.Hooks.Warn("Error reading file!");
         current = formerCurrent;

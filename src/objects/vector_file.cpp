@@ -92,6 +92,8 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         return fail(true);
     const std::size_t k = values.size();
 
+    if (!ValuesFitInMemory(n, sizeof(double), k))
+        return fail(true);
     std::vector<vec*> made;
     try {
         for (std::size_t j = 1; j <= k; ++j) {
