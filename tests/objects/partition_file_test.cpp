@@ -1,3 +1,4 @@
+#include "objects/object_file_common.h"
 #include "objects/partition_file.h"
 
 #include "object_test_support.h"
@@ -153,6 +154,23 @@ TEST_F(PartitionFileTest, ProjectSectionsAreWrittenAndReadInPlace) {
     EXPECT_EQ(Values(*s.CurrentPartition), (std::vector<vint>{3, 4}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "2. Caf\xC3\xA9 'x' (2)");
     EXPECT_TRUE(log.empty());
+}
+
+TEST(ObjectFileNamesTest, ExtensionIsAddedUnlessTheFourthLastCharacterIsAPoint) {
+    EXPECT_EQ(WithObjectExtension("data", ".vec"), "data.vec");
+    EXPECT_EQ(WithObjectExtension("data.txt", ".vec"), "data.txt");
+    EXPECT_EQ(WithObjectExtension("name.long", ".vec"), "name.long.vec");
+    EXPECT_EQ(WithObjectExtension("a.b", ".clu"), "a.b.clu");
+    EXPECT_EQ(WithObjectExtension("caf\xC3\xA9.\xC3\xA9xy", ".clu"), "caf\xC3\xA9.\xC3\xA9xy");
+}
+
+TEST_F(PartitionFileTest, APlayedMacroReportsTheReadInsteadOfOpeningACommand) {
+    s.MacroMode = true;
+    ASSERT_TRUE(ReadPartitionFile(s, s.PartitionList, Put("m.clu", "*Vertices 1\r\n4\r\n"),
+                                  s.CurrentPartition, true));
+    EXPECT_TRUE(begun.empty());
+    EXPECT_EQ(report.front(), "Reading Partition   ---    " + Path("m.clu"));
+    EXPECT_EQ(ended, 1);
 }
 
 } // namespace
