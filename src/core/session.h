@@ -79,6 +79,9 @@ struct Session {
     bool ScientificFormat = false; // Options "Use Scientific format ..."
     int LabelLength = 10;          // Options "Label length"
     bool IgnoreMissing = false;    // Options IgnoreMissing
+    // Options "x / 0 =" and "0 / 0 =": what dividing a vector element by 0 gives.
+    double DivideByZeroResult = static_cast<double>(Infinity);
+    double ZeroByZeroResult = static_cast<double>(Infinity);
     // Monotonic milliseconds of the run's clock when the command began, and
     // of the last progress line.
     std::int64_t CommandStartTime = 0;
