@@ -66,6 +66,16 @@ struct Session {
 
     // The main figure the running command reported (read by the macro engine).
     double ReportedConstant = 0;
+    // The constants the last command that reports constants left, first
+    // constant first (Repeat Last Command and SCALARS make vectors of them).
+    std::array<double, 16> ReportedConstants{};
+
+    // ---- Macro replay
+    // True while a macro file is played: replayed commands ask their
+    // parameters again, proposing the logged values.
+    bool MacroMode = false;
+    // Set by DRAWWINDOW OFF: layouts neither show nor redraw the Draw window.
+    bool DrawWindowOff = false;
 
     // The command frame, log and message boxes as the object model sees them.
     CommandHooks Hooks;
