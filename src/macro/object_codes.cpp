@@ -7,9 +7,13 @@
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/reported_constants.h"
+#include "macro/vector_codes.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/vector_object.h"
+
+#include <iterator>
+#include <vector>
 
 namespace vanzo {
 
@@ -183,7 +187,14 @@ std::span<const MacroCommandRow> HierarchyCommandRows() {
     return HierarchyRows;
 }
 std::span<const MacroCommandRow> VectorCommandRows() {
-    return VectorRows;
+    // The rows above, then those of the vector arithmetic and statistics.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(VectorRows), std::end(VectorRows));
+        const std::span<const MacroCommandRow> more = VectorArithmeticRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 // No drawing command is replayed yet.
 std::span<const MacroCommandRow> DrawCommandRows() {

@@ -57,7 +57,7 @@ bool UsedPair(const Session& s, const vec& a, const vec& b, vint i) {
 }
 
 void PearsonCorrelation(Session& s, const vec& a, const vec& b) {
-    s.ReportedConstant = static_cast<double>(Infinity);
+    s.ReportedConstant = s.ReportedConstants[0] = static_cast<double>(Infinity);
     const PairSums sums = SumPairs(s, a, b);
     BeginCommandWithoutWorking(s, "Pearson Correlation Coefficient");
     ReportLine(s, "First vector:  " + a.vsebina);
@@ -79,7 +79,7 @@ void PearsonCorrelation(Session& s, const vec& a, const vec& b) {
             bb += db * db;
         }
         const double r = ab / std::sqrt(aa * bb);
-        s.ReportedConstant = r;
+        s.ReportedConstant = s.ReportedConstants[0] = r;
         ReportLine(s, "Pearson Correlation Coefficient: " + RealToString(r, 0, 5));
         ReportLine(s, "Number of vertices used: " + IntToString(sums.m));
         AppendLogLine(s, "V " + NumberOf(a) + " INFO2VEC " + NumberOf(a) + " " + NumberOf(b) +
