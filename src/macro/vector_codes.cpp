@@ -202,15 +202,13 @@ bool IdVec(MacroCall& c) {
     vint n = 0;
     if (!Dimension(c, 0, "Create Identity Vector", n))
         return false;
-    CreateConstantVector(c.s, n, 1.0);
-    return true;
+    return CreateConstantVector(c.s, n, 1.0);
 }
 bool ConstantVec(MacroCall& c) {
     vint n = 0;
     if (!Dimension(c, 1, "Create Constant Vector", n))
         return false;
-    CreateConstantVector(c.s, n, c.arg(0).real);
-    return true;
+    return CreateConstantVector(c.s, n, c.arg(0).real);
 }
 
 constexpr std::optional<MacroRole> None = std::nullopt;

@@ -91,8 +91,8 @@ void CreateNullVector1Click(VectorMenuContext& c) {
         return;
     const vint n = static_cast<vint>(StringToInt64(fields[0].text));
     const double x = StringToDouble(fields[1].text);
-    CreateConstantVector(s, n, x);
-    ShowVector(c);
+    if (CreateConstantVector(s, n, x))
+        ShowVector(c);
     KeepReal(s, c.CreateNullVector1, x, 6, 0.000001);
     // Tags are 32 bits; a VanzoTox dimension beyond them is proposed as the largest Tag.
     c.CreateNullVector1.Tag = static_cast<int>(std::min<std::int64_t>(n, INT32_MAX));

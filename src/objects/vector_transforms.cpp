@@ -6,6 +6,7 @@
 #include "objects/vector_command.h"
 #include "objects/vector_texts.h"
 #include "platform/dialogs.h"
+#include "platform/memstatus.h"
 
 #include <cmath>
 #include <functional>
@@ -291,12 +292,24 @@ bool ReorderVector(Session& s) {
     return true;
 }
 
-void CreateConstantVector(Session& s, vint n, double x) {
+bool VectorFitsInMemory(vint n, const MemoryStatus& m) {
+    const double bytes = (static_cast<double>(n) + 1) * sizeof(double);
+    const double available = static_cast<double>(m.availablePhysical + m.availablePaging);
+    return n >= 0 && (available <= 0 || bytes <= available);
+}
+
+bool CreateConstantVector(Session& s, vint n, double x) {
+    // The dimension may come from a replayed line: refuse what cannot be held.
+    if (!VectorFitsInMemory(n, QueryMemoryStatus())) {
+        ShowWarning(s, "Not enough memory for a Vector of dimension " + IntToString(n) + ".");
+        return false;
+    }
     vec& r = BeginVectorCommand(s, "Constant Vector", n);
     for (vint i = 1; i <= n; ++i)
         r.p[i] = x;
     EndVectorCommand(s, r, ". Constant [" + ConstantTitleText(s, x) + "] vector",
                      " CONSTANTVEC " + ConstantLogText(s, x), ValueForm::Report);
+    return true;
 }
 
 } // namespace vanzo

@@ -10,6 +10,7 @@
 
 namespace vanzo {
 
+struct MemoryStatus;
 struct Session;
 
 void MultiplyVectorByConstant(Session& s, double x);
@@ -34,6 +35,10 @@ void StandardizeVector(Session& s);
 // "This is not a valid Permutation.", when there is no current permutation
 // or one of its values is no position of the vector.
 bool ReorderVector(Session& s);
-void CreateConstantVector(Session& s, vint n, double x);
+// False, after a warning, for a negative dimension or one whose values
+// would not fit the free memory.
+bool CreateConstantVector(Session& s, vint n, double x);
+// Whether n values fit the free memory (true when the figures are unknown).
+bool VectorFitsInMemory(vint n, const MemoryStatus& m);
 
 } // namespace vanzo

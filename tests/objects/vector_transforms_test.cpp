@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "objects/vector_texts.h"
+#include "platform/memstatus.h"
 
 #include <cmath>
 #include <functional>
@@ -239,6 +240,20 @@ TEST_F(VectorTest, ConstantVectorAndReorder) {
     EXPECT_EQ(s.CurrentVector, v);
     EXPECT_EQ(Messages().back(), "This is not a valid Permutation.");
     s.CurrentPermutation = nullptr;
+}
+
+TEST_F(VectorTest, ConstantVectorBeyondMemoryIsRefused) {
+    MemoryStatus m;
+    EXPECT_TRUE(VectorFitsInMemory(1000, m)); // figures unknown
+    m.availablePhysical = 8000;
+    m.availablePaging = 8;
+    EXPECT_TRUE(VectorFitsInMemory(1000, m));
+    EXPECT_FALSE(VectorFitsInMemory(1001, m));
+    EXPECT_FALSE(VectorFitsInMemory(-1, m));
+    EXPECT_FALSE(CreateConstantVector(s, -1, 1));
+    EXPECT_EQ(s.VectorList, nullptr);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Not enough memory for a Vector of dimension -1."}));
 }
 
 TEST_F(VectorTest, NothingWithoutACurrentVector) {
