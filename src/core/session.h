@@ -66,6 +66,16 @@ struct Session {
 
     // The main figure the running command reported (read by the macro engine).
     double ReportedConstant = 0;
+    // The constants the last command that reports constants left, first
+    // constant first (Repeat Last Command and SCALARS make vectors of them).
+    std::array<double, 16> ReportedConstants{};
+
+    // ---- Macro replay
+    // True while a macro file is played: replayed commands ask their
+    // parameters again, proposing the logged values.
+    bool MacroMode = false;
+    // Set by DRAWWINDOW OFF: layouts neither show nor redraw the Draw window.
+    bool DrawWindowOff = false;
 
     // The command frame, log and message boxes as the object model sees them.
     CommandHooks Hooks;
@@ -79,6 +89,9 @@ struct Session {
     bool ScientificFormat = false; // Options "Use Scientific format ..."
     int LabelLength = 10;          // Options "Label length"
     bool IgnoreMissing = false;    // Options IgnoreMissing
+    // Options "x / 0 =" and "0 / 0 =": what dividing a vector element by 0 gives.
+    double DivideByZeroResult = static_cast<double>(Infinity);
+    double ZeroByZeroResult = static_cast<double>(Infinity);
     // Monotonic milliseconds of the run's clock when the command began, and
     // of the last progress line.
     std::int64_t CommandStartTime = 0;

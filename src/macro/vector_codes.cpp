@@ -1,0 +1,265 @@
+// The V lines of the vector arithmetic, scalars, statistics and coordinate
+// transforms: each row reads and maps what its line carries and calls the
+// procedure that made the line.
+#include "macro/vector_codes.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "macro/command_table.h"
+#include "objects/vector_coordinates.h"
+#include "objects/vector_pairs.h"
+#include "objects/vector_scalars.h"
+#include "objects/vector_statistics.h"
+#include "objects/vector_transforms.h"
+
+namespace vanzo {
+
+namespace {
+
+// The vector of a mapped number; nullptr when there is none.
+vec* VectorNumbered(Session& s, std::int64_t number) {
+    for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        if (v->oznaka_tabele == number)
+            return v;
+    return nullptr;
+}
+
+// The line's constant; in MacroMode asked again, proposing it.
+bool Constant(MacroCall& c, std::size_t arg, const char* caption, const char* prompt, double& x) {
+    x = c.arg(arg).real;
+    return !c.s.MacroMode || InputReal(c.s, caption, prompt, x, 6);
+}
+
+// The line's dimension; in MacroMode asked again as a number.
+bool Dimension(MacroCall& c, std::size_t arg, const char* caption, vint& n) {
+    std::int64_t d = c.arg(arg).whole;
+    if (c.s.MacroMode && !InputInteger(c.s, caption, "Dimension of Vector", d))
+        return false;
+    n = static_cast<vint>(d);
+    return true;
+}
+
+bool Mul1Vec(MacroCall& c) {
+    double x = 0;
+    if (!Constant(c, 2, "Multiply by", "Multiply vector by", x))
+        return false;
+    MultiplyVectorByConstant(c.s, x);
+    return true;
+}
+bool Div1Vec(MacroCall& c) {
+    double x = 0;
+    if (!Constant(c, 2, "Divide by", "Divide vector by", x))
+        return false;
+    DivideVectorByConstant(c.s, x);
+    return true;
+}
+bool AddConstVec(MacroCall& c) {
+    double x = 0;
+    if (!Constant(c, 1, "Add Constant", "Constant to add to vector values", x))
+        return false;
+    AddConstantToVector(c.s, x);
+    return true;
+}
+bool Power1Vec(MacroCall& c) {
+    double p = 0;
+    if (!Constant(c, 2, "Power", "Exponent", p))
+        return false;
+    return PowerVector(c.s, p);
+}
+
+template <void (*Operation)(Session&)> bool Plain(MacroCall& c) {
+    Operation(c.s);
+    return true;
+}
+template <bool (*Operation)(Session&)> bool Checked(MacroCall& c) {
+    return Operation(c.s);
+}
+void NorSum(Session& s) {
+    NormalizeVector(s, "Sum");
+}
+void NorMax(Session& s) {
+    NormalizeVector(s, "Max");
+}
+void NorDim(Session& s) {
+    NormalizeVector(s, "Dim");
+}
+void NorDimMinus1(Session& s) {
+    NormalizeVector(s, "DimMinus1");
+}
+
+bool IthScalar(MacroCall& c) {
+    return IthValueScalar(c.s, static_cast<vint>(c.arg(1).whole));
+}
+
+bool ReorVect(MacroCall& c) {
+    // Both are current once mapped: the vector first, then the permutation.
+    const vec* v = c.s.CurrentVector;
+    const clu1* p = c.s.CurrentPermutation;
+    if (v == nullptr || p == nullptr || v->dimen != p->dimen) {
+        ShowWarning(c.s, "Cannot reorder vector!");
+        return false;
+    }
+    return ReorderVector(c.s);
+}
+
+// The first vector (mapped first) and the second (current after mapping).
+bool Pair(MacroCall& c, vec*& first, vec*& second) {
+    first = VectorNumbered(c.s, c.arg(0).whole);
+    second = VectorNumbered(c.s, c.arg(1).whole);
+    return first != nullptr && second != nullptr;
+}
+
+const char* const ElementwiseRefusal =
+    "Vectors must be of same dimensions\n(or one Vector and one Scalar).";
+const char* const EqualRefusal = "Vectors must be of same dimensions!";
+
+bool Elementwise(MacroCall& c, int operation) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    if (!Pair(c, a, b) || !ElementwiseOperands(*a, *b)) {
+        ShowWarning(c.s, ElementwiseRefusal);
+        return false;
+    }
+    switch (operation) {
+    case 1:
+        AddVectors(c.s, *a, *b);
+        break;
+    case 2:
+        SubtractVectors(c.s, *a, *b);
+        break;
+    case 3:
+        MultiplyVectors(c.s, *a, *b);
+        break;
+    case 4:
+        DivideVectors(c.s, *a, *b);
+        break;
+    case 5:
+        MinMaxOfVectors(c.s, *a, *b, MinMaxKind::Min);
+        break;
+    default:
+        MinMaxOfVectors(c.s, *a, *b, MinMaxKind::Max);
+        break;
+    }
+    return true;
+}
+template <int Operation> bool ElementwiseRow(MacroCall& c) {
+    return Elementwise(c, Operation);
+}
+
+bool FuseV(MacroCall& c) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    if (!Pair(c, a, b))
+        return false;
+    FuseVectors(c.s, *a, *b);
+    return true;
+}
+
+// The codes that need two vectors of one dimension.
+bool EqualPair(MacroCall& c, vec*& a, vec*& b) {
+    if (Pair(c, a, b) && a->dimen == b->dimen)
+        return true;
+    ShowWarning(c.s, EqualRefusal);
+    return false;
+}
+
+bool LinReg(MacroCall& c) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    return EqualPair(c, a, b) && LinearRegression(c.s, *a, *b);
+}
+bool Info2Vec(MacroCall& c) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    if (!EqualPair(c, a, b))
+        return false;
+    PearsonCorrelation(c.s, *a, *b);
+    return true;
+}
+// Character 8 of the code chooses the normalized form.
+bool Normalized(const MacroCall& c) {
+    return c.code.size() >= 8 && c.code[7] == 'N';
+}
+bool CartPol(MacroCall& c) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    if (!EqualPair(c, a, b))
+        return false;
+    CartesianToPolar(c.s, *a, *b, Normalized(c));
+    return true;
+}
+bool PolCart(MacroCall& c) {
+    vec* a = nullptr;
+    vec* b = nullptr;
+    if (!EqualPair(c, a, b))
+        return false;
+    PolarToCartesian(c.s, *a, *b, Normalized(c));
+    return true;
+}
+
+bool IdVec(MacroCall& c) {
+    vint n = 0;
+    if (!Dimension(c, 0, "Create Identity Vector", n))
+        return false;
+    return CreateConstantVector(c.s, n, 1.0);
+}
+bool ConstantVec(MacroCall& c) {
+    vint n = 0;
+    if (!Dimension(c, 1, "Create Constant Vector", n))
+        return false;
+    return CreateConstantVector(c.s, n, c.arg(0).real);
+}
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+constexpr MacroCommandRow Rows[] = {
+    {"MUL1VEC", CodeMatch::Whole, 0, "vec word sreal", None, &Mul1Vec},
+    {"DIV1VEC", CodeMatch::Whole, 0, "vec word sreal", None, &Div1Vec},
+    {"ADDCONSTVEC", CodeMatch::Whole, 0, "vec sreal", None, &AddConstVec},
+    {"ABS1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<AbsoluteVector>},
+    {"CUMULVEC", CodeMatch::Whole, 0, "vec", None, &Plain<CumulateVector>},
+    {"INV1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<InvertVector>},
+    {"EXP1VEC", CodeMatch::Whole, 0, "vec", None, &Checked<ExpVector>},
+    {"LN1VEC", CodeMatch::Whole, 0, "vec", None, &Checked<LnVector>},
+    {"POWER1VEC", CodeMatch::Whole, 0, "vec word sreal", None, &Power1Vec},
+    {"SQRT1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<SqrtAbsVector>},
+    {"TRUNC1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<TruncateVector>},
+    {"NORSUM1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<NorSum>},
+    {"NORMAX1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<NorMax>},
+    {"NORDIM1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<NorDim>},
+    {"NORDIMMINUS11VEC", CodeMatch::Whole, 0, "vec", None, &Plain<NorDimMinus1>},
+    {"STAND1VEC", CodeMatch::Whole, 0, "vec", None, &Plain<StandardizeVector>},
+    {"MINSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<MinScalar>},
+    {"MAXSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<MaxScalar>},
+    {"NUMBERSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<NumberScalar>},
+    {"SUMSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<SumScalar>},
+    {"AVERAGESCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<MeanScalar>},
+    {"MEDIANSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<MedianScalar>},
+    {"STDEVSCALAR", CodeMatch::Whole, 0, "vec", None, &Plain<StdDevScalar>},
+    {"ITHSCALAR", CodeMatch::Whole, 0, "vec sint", None, &IthScalar},
+    {"REORVECT", CodeMatch::Whole, 0, "vec perm", None, &ReorVect},
+    {"ADDV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<1>},
+    {"SUBV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<2>},
+    {"MULV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<3>},
+    {"DIVV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<4>},
+    {"MINV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<5>},
+    {"MAXV", CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<6>},
+    {"FUSEV", CodeMatch::Whole, 0, "vec vec2", None, &FuseV},
+    {"LINREG", CodeMatch::Whole, 0, "vec vec2", None, &LinReg},
+    {"CARTPOL", CodeMatch::Whole, 0, "vec vec2", None, &CartPol},
+    {"CARTPOLN", CodeMatch::Whole, 0, "vec vec2", None, &CartPol},
+    {"POLCART", CodeMatch::Whole, 0, "vec vec2", None, &PolCart},
+    {"POLCARTN", CodeMatch::Whole, 0, "vec vec2", None, &PolCart},
+    {"INFO2VEC", CodeMatch::Whole, 0, "vec vec2", None, &Info2Vec},
+    {"IDVEC", CodeMatch::Whole, 0, "dim", None, &IdVec},
+    {"CONSTANTVEC", CodeMatch::Whole, 0, "sreal dim", None, &ConstantVec},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> VectorArithmeticRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,244 @@
+#include "mainwindow/vector_menu_handlers.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "objects/vector_coordinates.h"
+#include "objects/vector_object.h"
+#include "objects/vector_pairs.h"
+#include "objects/vector_scalars.h"
+#include "objects/vector_statistics.h"
+#include "objects/vector_transforms.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+bool HasVector(VectorMenuContext& c) {
+    return Precondition(c.s, c.s.CurrentVector != nullptr);
+}
+
+void ShowVector(VectorMenuContext& c) {
+    ShowNewObject(c.Vector, c.s.CurrentVector->vsebina);
+}
+
+// A command on the first vector without parameters.
+void RunOnVector(VectorMenuContext& c, void (*operation)(Session&)) {
+    if (!HasVector(c))
+        return;
+    operation(c.s);
+    ShowVector(c);
+}
+
+// A command on the first vector that can refuse.
+void RunOnVectorIfOk(VectorMenuContext& c, bool (*operation)(Session&)) {
+    if (!HasVector(c))
+        return;
+    if (operation(c.s))
+        ShowVector(c);
+}
+
+// Asks a constant proposed the same every time (6 decimals shown).
+bool AskConstant(VectorMenuContext& c, const char* caption, const char* prompt, double proposed,
+                 double& x) {
+    x = proposed;
+    return InputReal(c.s, caption, prompt, x, 6);
+}
+
+std::string SecondTitle(const VectorMenuContext& c) {
+    return c.Drugivekt.Showing() ? c.Drugivekt.Text : std::string();
+}
+
+void RunPair(VectorMenuContext& c, int operation) {
+    RunTwoVectorOperation(c.s, SecondTitle(c), c.Vector, operation);
+}
+
+// The transforms of two coordinate vectors: both of one dimension, a
+// Yes/No question, two new vectors.
+void RunCoordinates(VectorMenuContext& c, const char* question,
+                    void (*operation)(Session&, const vec&, const vec&, bool)) {
+    vec* first = c.s.CurrentVector;
+    vec* second = FindSecondVector(c.s, c.Drugivekt.Showing(), c.Drugivekt.Text);
+    if (!Precondition(c.s, first != nullptr && second != nullptr && first->dimen == second->dimen,
+                      "Select two vectors of same dimensions first."))
+        return;
+    const bool answer = AskYesNo(c.s, question);
+    operation(c.s, *first, *second, answer);
+    FillVectorCombo(c.s, c.s.CurrentVector, c.Vector);
+}
+
+} // namespace
+
+void CreateNullVector1Click(VectorMenuContext& c) {
+    Session& s = c.s;
+    const vint proposed = s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen
+                                                      : static_cast<vint>(c.CreateNullVector1.Tag);
+    const std::string top = IntToString(Infinity - 2);
+    std::vector<InputField> fields = {
+        {"Dimension", IntToString(proposed),
+         WholeNumberField(1, Infinity - 2, "Input Dimension of Partition [1.." + top + "].")},
+        {"Constant", RealToString(StoredReal(c.CreateNullVector1), 0, 6),
+         RealField("Input Constant.")},
+    };
+    if (!AskFieldsUntilValid(s, "Create Constant Vector", fields))
+        return;
+    const vint n = static_cast<vint>(StringToInt64(fields[0].text));
+    const double x = StringToDouble(fields[1].text);
+    if (CreateConstantVector(s, n, x))
+        ShowVector(c);
+    KeepReal(s, c.CreateNullVector1, x, 6, 0.000001);
+    // Tags are 32 bits; a VanzoTox dimension beyond them is proposed as the largest Tag.
+    c.CreateNullVector1.Tag = static_cast<int>(std::min<std::int64_t>(n, INT32_MAX));
+}
+
+void Min9Click(VectorMenuContext& c) {
+    RunOnVector(c, MinScalar);
+}
+void Max10Click(VectorMenuContext& c) {
+    RunOnVector(c, MaxScalar);
+}
+void Number1Click(VectorMenuContext& c) {
+    RunOnVector(c, NumberScalar);
+}
+void Sum4Click(VectorMenuContext& c) {
+    RunOnVector(c, SumScalar);
+}
+void Average1Click(VectorMenuContext& c) {
+    RunOnVector(c, MeanScalar);
+}
+void Median3Click(VectorMenuContext& c) {
+    RunOnVector(c, MedianScalar);
+}
+void Standarddeviation1Click(VectorMenuContext& c) {
+    RunOnVector(c, StdDevScalar);
+}
+
+void Selectithvalue1Click(VectorMenuContext& c) {
+    if (!HasVector(c))
+        return;
+    const vint n = c.s.CurrentVector->dimen;
+    vint i = c.Selectithvalue1.Tag;
+    if (!InputIntegerInRange(c.s, "Select Cell", "Cell Number [1.." + IntToString(n) + "]", i, 1,
+                             n))
+        return;
+    if (IthValueScalar(c.s, i))
+        ShowVector(c);
+    c.Selectithvalue1.Tag = static_cast<int>(i);
+}
+
+void Multiplyby1Click(VectorMenuContext& c) {
+    double x = 0;
+    if (!HasVector(c) || !AskConstant(c, "Multiply by", "Multiply vector by", 1, x))
+        return;
+    MultiplyVectorByConstant(c.s, x);
+    ShowVector(c);
+}
+
+void Divideby1Click(VectorMenuContext& c) {
+    double x = 0;
+    if (!HasVector(c) || !AskConstant(c, "Divide by", "Divide vector by", 1, x) || x == 0)
+        return;
+    DivideVectorByConstant(c.s, x);
+    ShowVector(c);
+}
+
+void AddConstant2Click(VectorMenuContext& c) {
+    double x = 0;
+    if (!HasVector(c) || !AskConstant(c, "Add Constant", "Constant to add to vector values", 0, x))
+        return;
+    AddConstantToVector(c.s, x);
+    ShowVector(c);
+}
+
+void Abs1Click(VectorMenuContext& c) {
+    RunOnVector(c, AbsoluteVector);
+}
+void Sqrt1Click(VectorMenuContext& c) {
+    RunOnVector(c, SqrtAbsVector);
+}
+void Truncate1Click(VectorMenuContext& c) {
+    RunOnVector(c, TruncateVector);
+}
+void Invert1Click(VectorMenuContext& c) {
+    RunOnVector(c, InvertVector);
+}
+void Cumulatives1Click(VectorMenuContext& c) {
+    RunOnVector(c, CumulateVector);
+}
+void Exp1Click(VectorMenuContext& c) {
+    RunOnVectorIfOk(c, ExpVector);
+}
+void Ln1Click(VectorMenuContext& c) {
+    RunOnVectorIfOk(c, LnVector);
+}
+
+void Power1Click(VectorMenuContext& c) {
+    double p = 0;
+    if (!HasVector(c) || !AskConstant(c, "Power", "Exponent ", 1, p))
+        return;
+    if (PowerVector(c.s, p))
+        ShowVector(c);
+}
+
+void Sum1Click(VectorMenuContext& c) {
+    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Sum"); });
+}
+void Max1Click(VectorMenuContext& c) {
+    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Max"); });
+}
+void NumberofVertices1Click(VectorMenuContext& c) {
+    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Dim"); });
+}
+void NumberofVertices11Click(VectorMenuContext& c) {
+    RunOnVector(c, [](Session& s) { NormalizeVector(s, "DimMinus1"); });
+}
+void Standardize1Click(VectorMenuContext& c) {
+    RunOnVector(c, StandardizeVector);
+}
+
+void AddVectors1Click(VectorMenuContext& c) {
+    RunPair(c, 1);
+}
+void Subtract1Click(VectorMenuContext& c) {
+    RunPair(c, 2);
+}
+void MultiplyVectors1Click(VectorMenuContext& c) {
+    RunPair(c, 3);
+}
+void DivideFirstbySecond1Click(VectorMenuContext& c) {
+    RunPair(c, 4);
+}
+void MinV1V21Click(VectorMenuContext& c) {
+    RunPair(c, 5);
+}
+void MaxV1V21Click(VectorMenuContext& c) {
+    RunPair(c, 6);
+}
+void FuseVectors1Click(VectorMenuContext& c) {
+    RunPair(c, 7);
+}
+
+void Info2Click(VectorMenuContext& c) {
+    RunPearsonCorrelation(c.s, SecondTitle(c));
+}
+
+void LinearRegression1Click(VectorMenuContext& c) {
+    RunLinearRegression(c.s, SecondTitle(c), c.Vector);
+}
+
+void CartesianPolar2Click(VectorMenuContext& c) {
+    RunCoordinates(c, "Denormalize from Vanzo Draw window size?", CartesianToPolar);
+}
+
+void PolarCartesian1Click(VectorMenuContext& c) {
+    RunCoordinates(c, "Normalize for Vanzo Draw window size?", PolarToCartesian);
+}
+
+} // namespace vanzo

@@ -1,0 +1,71 @@
+// The handlers of the Vector and Vectors menus that reach the vector
+// arithmetic, scalars, statistics and coordinate transforms. Each takes
+// what the main window gives it: the session, its two vector selectors and
+// the menu items that keep the commands' parameters; the main window's
+// click handlers of the same names call them.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/menu_item.h"
+
+namespace vanzo {
+
+struct Session;
+
+struct VectorMenuContext {
+    Session& s;
+    ComboBox& Vector;    // the first vector
+    ComboBox& Drugivekt; // the second vector; its title counts only while shown
+    // Vector > Create Constant Vector: Tag the last dimension (100), Hint
+    // the last constant ("1").
+    MenuItem& CreateNullVector1;
+    // Vector > Create Scalar > Select i-th Cell from Vector: Tag the last cell (1).
+    MenuItem& Selectithvalue1;
+};
+
+// Vector > Create Constant Vector.
+void CreateNullVector1Click(VectorMenuContext& c);
+// Vector > Create Scalar > Min, Max, Number, Sum, Arithmetic mean, Median,
+// Standard deviation, Select i-th Cell from Vector.
+void Min9Click(VectorMenuContext& c);
+void Max10Click(VectorMenuContext& c);
+void Number1Click(VectorMenuContext& c);
+void Sum4Click(VectorMenuContext& c);
+void Average1Click(VectorMenuContext& c);
+void Median3Click(VectorMenuContext& c);
+void Standarddeviation1Click(VectorMenuContext& c);
+void Selectithvalue1Click(VectorMenuContext& c);
+// Vector > Transform.
+void Multiplyby1Click(VectorMenuContext& c);
+void Divideby1Click(VectorMenuContext& c);
+void AddConstant2Click(VectorMenuContext& c);
+void Abs1Click(VectorMenuContext& c);
+void Sqrt1Click(VectorMenuContext& c);
+void Truncate1Click(VectorMenuContext& c);
+void Invert1Click(VectorMenuContext& c);
+void Cumulatives1Click(VectorMenuContext& c);
+void Exp1Click(VectorMenuContext& c);
+void Ln1Click(VectorMenuContext& c);
+void Power1Click(VectorMenuContext& c);
+// Vector > Transform > Normalize: Sum, Max, Number of Vertices, Number of
+// Vertices -1, Standardize.
+void Sum1Click(VectorMenuContext& c);
+void Max1Click(VectorMenuContext& c);
+void NumberofVertices1Click(VectorMenuContext& c);
+void NumberofVertices11Click(VectorMenuContext& c);
+void Standardize1Click(VectorMenuContext& c);
+// Vectors > Add, Subtract, Multiply, Divide, Min, Max, Fuse Vectors.
+void AddVectors1Click(VectorMenuContext& c);
+void Subtract1Click(VectorMenuContext& c);
+void MultiplyVectors1Click(VectorMenuContext& c);
+void DivideFirstbySecond1Click(VectorMenuContext& c);
+void MinV1V21Click(VectorMenuContext& c);
+void MaxV1V21Click(VectorMenuContext& c);
+void FuseVectors1Click(VectorMenuContext& c);
+// Vectors > Info, Linear Regression, Transform > Cartesian -> Polar, Polar -> Cartesian.
+void Info2Click(VectorMenuContext& c);
+void LinearRegression1Click(VectorMenuContext& c);
+void CartesianPolar2Click(VectorMenuContext& c);
+void PolarCartesian1Click(VectorMenuContext& c);
+
+} // namespace vanzo

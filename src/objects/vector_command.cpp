@@ -1,0 +1,37 @@
+#include "objects/vector_command.h"
+
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/vector_object.h"
+
+namespace vanzo {
+
+vec& MakeVector(Session& s, vint n) {
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    return *s.CurrentVector;
+}
+
+vec& BeginVectorCommand(Session& s, const std::string& commandTitle, vint n) {
+    BeginCommand(s, commandTitle);
+    return MakeVector(s, n);
+}
+
+void TitleAndLogVector(Session& s, vec& result, const std::string& description,
+                       const std::string& logRest, ValueForm form) {
+    result.vsebina = NumberOf(result) + description + DimensionSuffix(s, result, form);
+    AppendLogLine(s, "V " + NumberOf(result) + logRest + " (" + IntToString(result.dimen) + ")");
+}
+
+void EndVectorCommand(Session& s, vec& result, const std::string& description,
+                      const std::string& logRest, ValueForm form) {
+    TitleAndLogVector(s, result, description, logRest, form);
+    EndCommandWithTime(s);
+}
+
+std::string NumberOf(const vec& v) {
+    return IntToString(v.oznaka_tabele);
+}
+
+} // namespace vanzo

@@ -1,0 +1,136 @@
+#include "objects/vector_pairs.h"
+
+#include "core/command_frame.h"
+#include "core/selector_append.h"
+#include "core/session.h"
+#include "objects/vector_command.h"
+#include "objects/vector_object.h"
+#include "objects/vector_texts.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vanzo {
+
+namespace {
+
+using Rule = std::function<double(double, double)>;
+
+void RunElementwise(Session& s, const vec& a, const vec& b, const char* commandTitle,
+                    const std::string& description, const std::string& code, const Rule& rule) {
+    const vint n = std::max(a.dimen, b.dimen);
+    // Numbers before the result is made: a or b may be the current vector.
+    const std::string an = NumberOf(a);
+    const std::string bn = NumberOf(b);
+    vec& r = BeginVectorCommand(s, commandTitle, n);
+    for (vint i = 1; i <= n; ++i) {
+        const double x = a.dimen == 1 ? a.p[1] : a.p[i];
+        const double y = b.dimen == 1 ? b.p[1] : b.p[i];
+        if (!s.IgnoreMissing && (IsMissingReal(x) || IsMissingReal(y)))
+            r.p[i] = static_cast<double>(MissingValue);
+        else
+            r.p[i] = rule(x, y);
+    }
+    EndVectorCommand(s, r, description, " " + code + " " + an + " " + bn, ValueForm::Plain);
+}
+
+} // namespace
+
+bool ElementwiseOperands(const vec& a, const vec& b) {
+    if (a.dimen < 1 || b.dimen < 1)
+        return a.dimen == b.dimen;
+    return a.dimen == b.dimen || a.dimen == 1 || b.dimen == 1;
+}
+
+void AddVectors(Session& s, const vec& a, const vec& b) {
+    RunElementwise(s, a, b, "Adding Vectors", ". Sum of V" + NumberOf(a) + " and V" + NumberOf(b),
+                   "ADDV", [](double x, double y) { return x + y; });
+}
+
+void SubtractVectors(Session& s, const vec& a, const vec& b) {
+    RunElementwise(s, a, b, "Subtracting Vectors",
+                   ". Difference between V" + NumberOf(a) + " and V" + NumberOf(b), "SUBV",
+                   [](double x, double y) { return x - y; });
+}
+
+void MultiplyVectors(Session& s, const vec& a, const vec& b) {
+    RunElementwise(s, a, b, "Multiplying Vectors",
+                   ". Product of V" + NumberOf(a) + " and V" + NumberOf(b), "MULV",
+                   [](double x, double y) { return x * y; });
+}
+
+void DivideVectors(Session& s, const vec& a, const vec& b) {
+    const double byZero = s.DivideByZeroResult;
+    const double zeroByZero = s.ZeroByZeroResult;
+    RunElementwise(s, a, b, "Dividing Vectors", ". Divide V" + NumberOf(a) + " by V" + NumberOf(b),
+                   "DIVV", [byZero, zeroByZero](double x, double y) {
+                       if (y != 0)
+                           return x / y;
+                       return x != 0 ? byZero : zeroByZero;
+                   });
+}
+
+void MinMaxOfVectors(Session& s, const vec& a, const vec& b, MinMaxKind kind) {
+    const bool min = kind == MinMaxKind::Min;
+    const std::string word = min ? "Min" : "Max";
+    RunElementwise(s, a, b, "Min/Max of two Vectors",
+                   ". " + word + " of V" + NumberOf(a) + " and V" + NumberOf(b),
+                   min ? "MINV" : "MAXV", [min](double x, double y) {
+                       if (min)
+                           return x < y ? x : y;
+                       return x > y ? x : y;
+                   });
+}
+
+void FuseVectors(Session& s, const vec& a, const vec& b) {
+    const std::string an = NumberOf(a);
+    const std::string bn = NumberOf(b);
+    vec& r = BeginVectorCommand(s, "Fusing Vectors", a.dimen + b.dimen);
+    for (vint i = 1; i <= a.dimen; ++i)
+        r.p[i] = a.p[i];
+    for (vint i = 1; i <= b.dimen; ++i)
+        r.p[a.dimen + i] = b.p[i];
+    EndVectorCommand(s, r, ". Fusion of V" + an + " and V" + bn, " FUSEV " + an + " " + bn,
+                     ValueForm::None);
+}
+
+bool RunTwoVectorOperation(Session& s, const std::string& secondTitle, ComboBox& selector,
+                           int operation) {
+    vec* first = s.CurrentVector;
+    vec* second = FindSecondVector(s, true, secondTitle);
+    const bool fuse = operation == 7;
+    if (first == nullptr || second == nullptr || (!fuse && !ElementwiseOperands(*first, *second))) {
+        ShowWarning(s, fuse ? "Select two Vectors first."
+                            : "Select two Vectors of same dimensions\n(or one Scalar) first.");
+        return false;
+    }
+    switch (operation) {
+    case 1:
+        AddVectors(s, *first, *second);
+        break;
+    case 2:
+        SubtractVectors(s, *first, *second);
+        break;
+    case 3:
+        MultiplyVectors(s, *first, *second);
+        break;
+    case 4:
+        DivideVectors(s, *first, *second);
+        break;
+    case 5:
+        MinMaxOfVectors(s, *first, *second, MinMaxKind::Min);
+        break;
+    case 6:
+        MinMaxOfVectors(s, *first, *second, MinMaxKind::Max);
+        break;
+    case 7:
+        FuseVectors(s, *first, *second);
+        break;
+    default:
+        return false;
+    }
+    AppendToSelector(selector, s.CurrentVector->vsebina);
+    return true;
+}
+
+} // namespace vanzo

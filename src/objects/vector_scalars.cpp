@@ -1,0 +1,152 @@
+#include "objects/vector_scalars.h"
+
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/select_kth_value.h"
+#include "core/session.h"
+#include "objects/vector_command.h"
+
+#include <cmath>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+// Values below this are used: with IgnoreMissing every value below the
+// largest real, else every value below the missing value.
+double UsedLimit(const Session& s) {
+    return s.IgnoreMissing ? 1.79769313486231e308 : static_cast<double>(Infinity);
+}
+
+std::vector<double> UsedValues(const Session& s, const vec& v) {
+    const double limit = UsedLimit(s);
+    std::vector<double> used;
+    for (vint i = 1; i <= v.dimen; ++i)
+        if (v.p[i] < limit - 1)
+            used.push_back(v.p[i]);
+    return used;
+}
+
+double Sum(const std::vector<double>& values) {
+    double sum = 0;
+    for (double x : values)
+        sum += x;
+    return sum;
+}
+
+double Mean(const std::vector<double>& values) {
+    return Sum(values) / static_cast<double>(values.size());
+}
+
+void RunScalar(Session& s, const char* commandTitle, const char* description, const char* code,
+               double (*compute)(const Session&, const vec&), bool wholeNumber = false) {
+    vec* source = s.CurrentVector;
+    if (source == nullptr)
+        return;
+    const std::string src = NumberOf(*source);
+    vec& r = BeginVectorCommand(s, commandTitle, 1);
+    r.p[1] = compute(s, *source);
+    const std::string value =
+        wholeNumber ? RealToString(r.p[1], 0, 0) : ScalarReportText(s, r.p[1]);
+    r.vsebina = NumberOf(r) + description + src + " (Scalar, " + value + ")";
+    AppendLogLine(s, "V " + NumberOf(r) + code + src + " (1)");
+    EndCommandWithTime(s);
+}
+
+} // namespace
+
+void MinScalar(Session& s) {
+    RunScalar(s, "Min Scalar", ". Minimum value in V", " MINSCALAR ",
+              [](const Session& ss, const vec& v) {
+                  double min = 1.7e308;
+                  for (double x : UsedValues(ss, v))
+                      if (x < min)
+                          min = x;
+                  return min;
+              });
+}
+
+void MaxScalar(Session& s) {
+    RunScalar(s, "Max Scalar", ". Maximum value in V", " MAXSCALAR ",
+              [](const Session& ss, const vec& v) {
+                  double max = -1.7e308;
+                  for (double x : UsedValues(ss, v))
+                      if (x > max)
+                          max = x;
+                  return max;
+              });
+}
+
+void NumberScalar(Session& s) {
+    RunScalar(
+        s, "Scalar - Number", ". Number of values in V", " NUMBERSCALAR ",
+        [](const Session& ss, const vec& v) {
+            return static_cast<double>(UsedValues(ss, v).size());
+        },
+        true);
+}
+
+void SumScalar(Session& s) {
+    RunScalar(s, "Scalar - Sum", ". Sum of values in V", " SUMSCALAR ",
+              [](const Session& ss, const vec& v) { return Sum(UsedValues(ss, v)); });
+}
+
+void MeanScalar(Session& s) {
+    RunScalar(s, "Scalar - Arithmetic mean", ". Arithmetic mean of values in V", " AVERAGESCALAR ",
+              [](const Session& ss, const vec& v) {
+                  const std::vector<double> used = UsedValues(ss, v);
+                  return used.empty() ? static_cast<double>(MissingValue) : Mean(used);
+              });
+}
+
+void MedianScalar(Session& s) {
+    RunScalar(s, "Scalar - Median", ". Median of values in V", " MEDIANSCALAR ",
+              [](const Session& ss, const vec& v) {
+                  const vint m = static_cast<vint>(UsedValues(ss, v).size());
+                  if (m == 0)
+                      return static_cast<double>(MissingValue);
+                  const double limit = UsedLimit(ss);
+                  const vint h = m / 2;
+                  if (m % 2 == 1)
+                      return SelectKthValue(v.p, h + 1, v.dimen, limit);
+                  return (SelectKthValue(v.p, h, v.dimen, limit) +
+                          SelectKthValue(v.p, h + 1, v.dimen, limit)) /
+                         2;
+              });
+}
+
+void StdDevScalar(Session& s) {
+    RunScalar(s, "Scalar - Standard deviation", ". Standard deviation of values in V",
+              " STDEVSCALAR ", [](const Session& ss, const vec& v) {
+                  const std::vector<double> used = UsedValues(ss, v);
+                  if (used.empty())
+                      return static_cast<double>(MissingValue);
+                  const double mean = Mean(used);
+                  double squares = 0;
+                  for (double x : used)
+                      squares += (x - mean) * (x - mean);
+                  return std::sqrt(squares / static_cast<double>(used.size()));
+              });
+}
+
+bool IthValueScalar(Session& s, vint i) {
+    vec* source = s.CurrentVector;
+    if (source == nullptr)
+        return false;
+    if (i < 1 || i > source->dimen) {
+        ShowWarning(s, "Cell Number [1.." + IntToString(source->dimen) + "] needed!");
+        return false;
+    }
+    const std::string src = NumberOf(*source);
+    vec& r = BeginVectorCommand(s, "Scalar - i-th Cell from Vector", 1);
+    r.p[1] = source->p[i];
+    r.vsebina = NumberOf(r) + ". Value V" + src + "[" + IntToString(i) + "] (Scalar, " +
+                ScalarReportText(s, r.p[1]) + ")";
+    AppendLogLine(s, "V " + NumberOf(r) + " ITHSCALAR " + src + " " + IntToString(i) + " (1)");
+    EndCommandWithTime(s);
+    return true;
+}
+
+} // namespace vanzo

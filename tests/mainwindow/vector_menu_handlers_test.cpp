@@ -1,0 +1,163 @@
+// The Vector and Vectors menu handlers: silent ends, proposals, kept
+// parameters, refusals and the selector refresh.
+#include "mainwindow/vector_menu_handlers.h"
+
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "objects/vector_object.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+class VectorMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s.dialogs = &dialogs;
+        CreateNullVector1.Tag = 100;
+        CreateNullVector1.Hint = "1";
+        Selectithvalue1.Tag = 1;
+    }
+    vec* Make(const std::vector<double>& values) {
+        NewVector(s, s.VectorList, s.CurrentVector, static_cast<vint>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            s.CurrentVector->p[i + 1] = values[i];
+        s.CurrentVector->vsebina = std::to_string(s.CurrentVector->oznaka_tabele) + ". v";
+        return s.CurrentVector;
+    }
+    static std::vector<double> Values(const vec* v) {
+        return std::vector<double>(v->p.begin() + 1, v->p.end());
+    }
+    std::size_t VectorCount() const {
+        std::size_t n = 0;
+        for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
+            ++n;
+        return n;
+    }
+
+    Session s;
+    ScriptedDialogs dialogs;
+    Form main{"Form1"};
+    ComboBox Vector{main, "Vector"};
+    ComboBox Drugivekt{main, "Drugivekt"};
+    MenuItem CreateNullVector1{main, "CreateNullVector1", nullptr, "Create Constant Vector"};
+    MenuItem Selectithvalue1{main, "Selectithvalue1", nullptr, "Select i-th Cell from Vector"};
+    VectorMenuContext c{s, Vector, Drugivekt, CreateNullVector1, Selectithvalue1};
+};
+
+TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {
+    for (auto* handler : {Multiplyby1Click, Divideby1Click, Power1Click, Min9Click, Exp1Click,
+                          Selectithvalue1Click, Standardize1Click}) {
+        handler(c);
+    }
+    EXPECT_TRUE(dialogs.Records().empty());
+    EXPECT_EQ(s.VectorList, nullptr);
+    EXPECT_TRUE(Vector.Items.empty());
+}
+
+TEST_F(VectorMenuTest, ConstantsAreProposedEveryTimeAndResultsShown) {
+    Make({2, 4});
+    dialogs.AddAnswers({"<ok>", "3"});
+    Multiplyby1Click(c); // proposes 1
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2, 4}));
+    Multiplyby1Click(c);
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 12}));
+    EXPECT_EQ(Vector.Items.size(), 2u);
+    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
+
+    dialogs.AddAnswers({"<ok>", "0", "<cancel>"});
+    AddConstant2Click(c); // proposes 0
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 12}));
+    const std::size_t before = VectorCount();
+    Divideby1Click(c); // 0 ends silently
+    AddConstant2Click(c);
+    EXPECT_EQ(VectorCount(), before);
+    EXPECT_EQ(Vector.Items.size(), 3u);
+}
+
+TEST_F(VectorMenuTest, RefusedTransformsLeaveTheSelector) {
+    Make({30});
+    Exp1Click(c);
+    dialogs.AddAnswer("10");
+    Power1Click(c);
+    EXPECT_TRUE(Vector.Items.empty());
+    EXPECT_EQ(dialogs.MessageTexts(),
+              (std::vector<std::string>{"All components must be smaller than 25!",
+                                        "Number in vector or exponent too large!"}));
+}
+
+TEST_F(VectorMenuTest, ConstantVectorDialog) {
+    dialogs.AddAnswer("<ok>");
+    CreateNullVector1Click(c);
+    ASSERT_NE(s.CurrentVector, nullptr);
+    EXPECT_EQ(s.CurrentVector->dimen, 100);
+    EXPECT_EQ(s.CurrentVector->p[100], 1);
+
+    dialogs.AddAnswers({"0\t2.5", "3\tabc", "3\t2.5"});
+    CreateNullVector1Click(c);
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2.5, 2.5, 2.5}));
+    const std::vector<std::string> m = dialogs.MessageTexts();
+    EXPECT_EQ(m, (std::vector<std::string>{"Input Dimension of Partition [1..999999997].",
+                                           "Input Constant."}));
+    EXPECT_EQ(CreateNullVector1.Tag, 3);
+    EXPECT_EQ(CreateNullVector1.Hint, "2.500000");
+    EXPECT_EQ(Vector.Items.size(), 2u);
+
+    // Cancel keeps the remembered values.
+    dialogs.AddAnswer("<cancel>");
+    CreateNullVector1Click(c);
+    EXPECT_EQ(CreateNullVector1.Tag, 3);
+    EXPECT_EQ(Vector.Items.size(), 2u);
+}
+
+TEST_F(VectorMenuTest, IthCellIsAskedInRangeAndKept) {
+    Make({1, 2, 3, 4, 5});
+    dialogs.AddAnswers({"6", "0", "3"});
+    Selectithvalue1Click(c);
+    EXPECT_EQ(s.CurrentVector->p[1], 3);
+    EXPECT_EQ(Selectithvalue1.Tag, 3);
+    EXPECT_EQ(dialogs.PendingAnswers(), 0u);
+}
+
+TEST_F(VectorMenuTest, TwoVectorCommandsUseTheShownSecondVector) {
+    vec* b = Make({5});
+    vec* a = Make({1, 2});
+    Drugivekt.Text = b->vsebina;
+    AddVectors1Click(c);
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 7}));
+    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
+
+    // A hidden second selector names no vector.
+    Drugivekt.Visible = false;
+    s.CurrentVector = a;
+    AddVectors1Click(c);
+    Info2Click(c);
+    CartesianPolar2Click(c);
+    EXPECT_EQ(
+        dialogs.MessageTexts(),
+        (std::vector<std::string>{"Select two Vectors of same dimensions\n(or one Scalar) first.",
+                                  "Select two vectors of same dimensions first!",
+                                  "Select two vectors of same dimensions first."}));
+}
+
+TEST_F(VectorMenuTest, CoordinateTransformsAskAndRefill) {
+    vec* y = Make({0.5, 0.1});
+    vec* x = Make({0.9, 0.5});
+    Drugivekt.Text = y->vsebina;
+    dialogs.AddAnswer("yes");
+    s.CurrentVector = x;
+    CartesianPolar2Click(c);
+    EXPECT_NEAR(s.CurrentVector->p[2], 90, 1e-12);
+    EXPECT_EQ(Vector.Items.size(), VectorCount());
+    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
+    EXPECT_NE(s.CurrentVector->vsebina.find(". Denormalized Polar angle"), std::string::npos);
+}
+
+} // namespace
+} // namespace vanzo
