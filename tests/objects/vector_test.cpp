@@ -11,7 +11,7 @@
 namespace vanzo {
 namespace {
 
-using VectorTest = ObjectFileTest;
+using VectorFileTest = ObjectFileTest;
 
 vec* VectorOf(Session& s, std::vector<double> values, const std::string& title) {
     NewVector(s, s.VectorList, s.CurrentVector, static_cast<vint>(values.size()));
@@ -56,7 +56,7 @@ TEST(VectorNumberTextTest, RealTokens) {
     }
 }
 
-TEST_F(VectorTest, RoundTripsInEveryEncoding) {
+TEST_F(VectorFileTest, RoundTripsInEveryEncoding) {
     const std::vector<double> values{0.5,    -2, 0.0001, 2e16, static_cast<double>(MissingValue),
                                      1.0 / 3};
     vec* source = VectorOf(s, values, "1. x (6)");
@@ -80,7 +80,7 @@ TEST_F(VectorTest, RoundTripsInEveryEncoding) {
     }
 }
 
-TEST_F(VectorTest, ColumnsMakeSeveralVectors) {
+TEST_F(VectorFileTest, ColumnsMakeSeveralVectors) {
     const std::string path = Put("m.vec", "*Vertices 3 2 7\r\n 1 -2.5 .25\r\n 4\t+5\r\n 7 8 9\r\n");
     Form main("Form1");
     ComboBox selector(main, "Vector");
@@ -106,7 +106,7 @@ TEST_F(VectorTest, ColumnsMakeSeveralVectors) {
     EXPECT_EQ(log.back(), "V 1 WV \"" + Path("cols.vec") + "\" 3 (3)");
 }
 
-TEST_F(VectorTest, ShortAndHeaderlessFiles) {
+TEST_F(VectorFileTest, ShortAndHeaderlessFiles) {
     struct Case {
         std::string text;
         std::vector<double> values;
@@ -137,7 +137,7 @@ TEST_F(VectorTest, ShortAndHeaderlessFiles) {
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(VectorTest, AFailedReadLeavesNoVector) {
+TEST_F(VectorFileTest, AFailedReadLeavesNoVector) {
     vec* kept = VectorOf(s, {1}, "1. kept (1)");
     for (const std::string text : {"*Vertices 3\r\n1 2\r\n3 1,5\r\n", "*Vertices 2\r\n%x\r\n",
                                    "*Vertices 2\r\n\r\n", "*Vertices 2\r\n"}) {
@@ -156,7 +156,7 @@ TEST_F(VectorTest, AFailedReadLeavesNoVector) {
     EXPECT_EQ(warnings.back(), "Cannot open file " + Path("missing") + ".vec");
 }
 
-TEST_F(VectorTest, ProjectSectionAndDisposal) {
+TEST_F(VectorFileTest, ProjectSectionAndDisposal) {
     vec* source = VectorOf(s, {2, 0.5}, "1. Caf\xC3\xA9 (2)");
     {
         TextFileWriter out;
@@ -188,7 +188,7 @@ TEST_F(VectorTest, ProjectSectionAndDisposal) {
     EXPECT_EQ(s.VectorList->oznaka_tabele, 2);
 }
 
-TEST_F(VectorTest, ListingAndRCommands) {
+TEST_F(VectorFileTest, ListingAndRCommands) {
     vec* v = VectorOf(s, {1.5, static_cast<double>(MissingValue)}, "1. a \"b\\c\" (2)");
     ObjectListing listing = ViewVector(s, *v);
     EXPECT_EQ(listing.Caption(), "Viewing Vector   ---    1. a \"b\\c\" (2)");
