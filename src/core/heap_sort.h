@@ -1,0 +1,58 @@
+// The heap sort of the program (Wirth's form) and the sorts built on it. The
+// order of equal keys is whatever this procedure gives; results with ties are
+// reproduced only by exactly these comparisons, so no other sort replaces it.
+// Arrays are 1-based: entries 1..n of a vector of at least n + 1 entries.
+#pragma once
+
+#include "core/network.h"
+
+#include <vector>
+
+namespace vanzo {
+
+// Sorts elements 1..n. load(i) gives element i, store(i, x) sets it;
+// ahead(x, y) is true when x is "ahead or equal" of y (x >= y gives an
+// ascending order).
+template <class Load, class Store, class Ahead>
+void WirthHeapSort(vint n, Load load, Store store, Ahead ahead) {
+    vint l = n / 2 + 1;
+    vint r = n;
+    while (r > 1) {
+        auto x = load(l > 1 ? l - 1 : r);
+        if (l > 1) {
+            --l;
+        } else {
+            store(r, load(1));
+            --r;
+        }
+        vint i = l;
+        for (vint j = 2 * i; j <= r; j = 2 * i) {
+            if (j < r && ahead(load(j + 1), load(j)))
+                ++j;
+            if (ahead(x, load(j)))
+                break;
+            store(i, load(j));
+            i = j;
+        }
+        store(i, x);
+    }
+}
+
+// index[i] := i, then the keys sorted ascending with the index entries moved
+// along: index[k] is the former position of the k-th smallest key.
+void HeapSortAscending(std::vector<double>& keys, std::vector<vint>& index, vint n);
+void HeapSortDescending(std::vector<double>& keys, std::vector<vint>& index, vint n);
+// Sorts the vertex numbers in index 1..n by their labels in the network,
+// comparing texts by UTF-16 code units.
+void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n);
+// Sorts lines 1..n by value, descending.
+void HeapSortLines(std::vector<linesp>& lineArray, vint n);
+// The lines of the network in the order of the ring of all lines (entries
+// 1..count; entry 0 is unused): mode 0 that order, 1 ascending by value,
+// other modes descending by value.
+std::vector<linesp> LinesArray(const net1& current, int mode, vint& count);
+
+// Compares two UTF-8 texts in the order of their UTF-16 code units.
+int CompareUtf16(std::string_view a, std::string_view b);
+
+} // namespace vanzo

@@ -1,0 +1,53 @@
+#include "core/line_arena.h"
+
+#include "core/network.h"
+
+namespace vanzo {
+
+namespace {
+// Blocks grow from small (many small networks stay small) to a fixed size
+// that keeps the per-line overhead negligible.
+constexpr std::size_t FirstBlockLines = 64;
+constexpr std::size_t LargestBlockLines = std::size_t{1} << 16;
+} // namespace
+
+lines* LineArena::Allocate() {
+    ++live_;
+    if (free_ != nullptr) {
+        lines* line = free_;
+        free_ = line->nextl;
+        return line;
+    }
+    if (blocks_.empty() || usedInLast_ == blockSizes_.back()) {
+        const std::size_t size =
+            blocks_.empty() ? FirstBlockLines : std::min(blockSizes_.back() * 2, LargestBlockLines);
+        // Default-initialised: pages are touched only when lines are made.
+        blocks_.emplace_back(new lines[size]);
+        blockSizes_.push_back(size);
+        usedInLast_ = 0;
+    }
+    return &blocks_.back()[usedInLast_++];
+}
+
+void LineArena::Free(lines* line) {
+    --live_;
+    line->nextl = free_;
+    free_ = line;
+}
+
+void LineArena::Clear() {
+    blocks_.clear();
+    blockSizes_.clear();
+    usedInLast_ = 0;
+    free_ = nullptr;
+    live_ = 0;
+}
+
+std::size_t LineArena::BytesReserved() const {
+    std::size_t total = 0;
+    for (std::size_t s : blockSizes_)
+        total += s * sizeof(lines);
+    return total;
+}
+
+} // namespace vanzo

@@ -1,0 +1,40 @@
+// Storage of the lines of one network: blocks of line records and a free list,
+// so that adding a line never costs an allocation of its own and disposing a
+// network frees its lines a block at a time.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace vanzo {
+
+struct lines;
+
+class LineArena {
+public:
+    LineArena() = default;
+    LineArena(const LineArena&) = delete;
+    LineArena& operator=(const LineArena&) = delete;
+
+    // A record whose fields are not set; the caller sets every field.
+    lines* Allocate();
+    // Returns a record to the free list (its nextl link is reused for that).
+    void Free(lines* line);
+    // Frees every record at once.
+    void Clear();
+
+    // Records handed out and not freed.
+    std::size_t LiveCount() const { return live_; }
+    // Bytes held in blocks.
+    std::size_t BytesReserved() const;
+
+private:
+    std::vector<std::unique_ptr<lines[]>> blocks_;
+    std::vector<std::size_t> blockSizes_;
+    std::size_t usedInLast_ = 0;
+    lines* free_ = nullptr;
+    std::size_t live_ = 0;
+};
+
+} // namespace vanzo

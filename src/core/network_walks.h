@@ -1,0 +1,116 @@
+// Walking the ring of lines at a vertex. The entry of v's ring (vl[v]) is the
+// line attached last; its successor is the oldest. The walks take the entry,
+// the vertex and a direction filter: 1 lines leaving v, 0 lines entering v,
+// any other value all lines; edges pass every filter.
+#pragma once
+
+#include "core/network.h"
+
+namespace vanzo {
+
+// The successor of a line in v's ring.
+inline lines* NextAt(const lines* line, vint v) {
+    return line->i == v ? line->nexti : line->nextj;
+}
+// The link that holds the successor of a line in v's ring.
+inline lines*& LinkAt(lines* line, vint v) {
+    return line->i == v ? line->nexti : line->nextj;
+}
+
+inline bool PassesFilter(const lines* line, vint v, int filter) {
+    if (line->edge)
+        return true;
+    if (filter == 1)
+        return (v == line->i && line->smer) || (v == line->j && !line->smer);
+    if (filter == 0)
+        return (v == line->i && !line->smer) || (v == line->j && line->smer);
+    return true;
+}
+
+inline linesp FirstIncidentLine(linesp entry, vint v, int filter) {
+    if (entry == nullptr)
+        return nullptr;
+    linesp line = entry;
+    do {
+        if (PassesFilter(line, v, filter))
+            return line;
+        line = NextAt(line, v);
+    } while (line != entry);
+    return nullptr;
+}
+
+inline linesp NextIncidentLine(linesp entry, linesp current, vint v, int filter) {
+    for (linesp line = NextAt(current, v); line != entry; line = NextAt(line, v))
+        if (PassesFilter(line, v, filter))
+            return line;
+    return nullptr;
+}
+
+inline linesp FirstIncidentLineInOrder(linesp entry, vint v, int filter) {
+    if (entry == nullptr)
+        return nullptr;
+    linesp start = NextAt(entry, v);
+    linesp line = start;
+    do {
+        if (PassesFilter(line, v, filter))
+            return line;
+        line = NextAt(line, v);
+    } while (line != start);
+    return nullptr;
+}
+
+inline linesp NextIncidentLineInOrder(linesp entry, linesp current, vint v, int filter) {
+    linesp start = NextAt(entry, v);
+    for (linesp line = NextAt(current, v); line != start; line = NextAt(line, v))
+        if (PassesFilter(line, v, filter))
+            return line;
+    return nullptr;
+}
+
+inline vint CountMarkedLinesAt(const net1& current, vint v, int filter) {
+    vint count = 0;
+    linesp entry = current.vl[v];
+    for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
+         line = NextIncidentLine(entry, line, v, filter))
+        if (line->k > 0)
+            ++count;
+    return count;
+}
+
+inline linesp NextMarkedLineAt(linesp entry, linesp current, vint v, int filter) {
+    for (linesp line = NextIncidentLine(entry, current, v, filter); line != nullptr;
+         line = NextIncidentLine(entry, line, v, filter))
+        if (line->k > 0)
+            return line;
+    return nullptr;
+}
+
+inline linesp FirstMarkedLineAt(const net1& current, vint v, int filter) {
+    linesp entry = current.vl[v];
+    linesp line = FirstIncidentLine(entry, v, filter);
+    if (line == nullptr || line->k > 0)
+        return line;
+    return NextMarkedLineAt(entry, line, v, filter);
+}
+
+inline vint OtherEnd(const lines* line, vint v) {
+    return v == line->i ? line->j : line->i;
+}
+
+inline void LineEnds(const lines* line, vint& from, vint& to) {
+    if (line->smer) {
+        from = line->i;
+        to = line->j;
+    } else {
+        from = line->j;
+        to = line->i;
+    }
+}
+
+inline double LineWeight(bool valued, const lines* line) {
+    if (valued)
+        return line->val;
+    return line->val > Epsilon ? 1.0 : 0.0;
+}
+
+} // namespace vanzo

@@ -1,0 +1,45 @@
+#include "objects/cluster_object.h"
+
+#include "core/network.h"
+#include "core/number_text.h"
+#include "core/object_lists.h"
+#include "core/session.h"
+
+namespace vanzo {
+
+void NewCluster(Session& s, skupina*& head, skupina*& current) {
+    auto* made = new skupina;
+    made->oznaka_tabele = s.ClusterCounter++;
+    made->vsebina = NewTitle;
+    if (head == nullptr) {
+        head = made;
+    } else {
+        skupina* last = head;
+        while (last->nasl != nullptr)
+            last = last->nasl;
+        last->nasl = made;
+    }
+    current = made;
+}
+
+void DisposeCluster(Session& s, skupina*& head, skupina*& cluster, bool log, bool decrement) {
+    skupina* gone = cluster;
+    if (gone == nullptr)
+        return;
+    if (log)
+        s.Hooks.Begin("Disposing Cluster...");
+    FreeRing(gone->k);
+    UnlinkFromList(head, gone);
+    if (log)
+        s.Hooks.Log("S " + IntToString(gone->oznaka_tabele) + " DS" + (decrement ? "1" : "") +
+                    " (" + IntToString(gone->dimen) + ")");
+    if (decrement)
+        --s.ClusterCounter;
+    if (log)
+        s.Hooks.End();
+    cluster = head;
+    ReplaceReferences(gone, head, s.CurrentCluster);
+    delete gone;
+}
+
+} // namespace vanzo

@@ -1,0 +1,49 @@
+#include "objects/hierarchy_object.h"
+
+#include "core/network.h"
+#include "core/number_text.h"
+#include "core/object_lists.h"
+#include "core/session.h"
+
+namespace vanzo {
+
+void NewHierarchy(Session& s, hier*& head, hier*& current) {
+    auto* made = new hier;
+    made->k = new vozel;
+    made->k->ime = "Root";
+    made->k->id = 1;
+    made->oznaka_tabele = s.HierarchyCounter++;
+    made->vsebina = NewTitle;
+    if (head == nullptr) {
+        head = made;
+    } else {
+        hier* last = head;
+        while (last->nasl != nullptr)
+            last = last->nasl;
+        last->nasl = made;
+    }
+    current = made;
+}
+
+void DisposeHierarchy(Session& s, hier*& head, hier*& h, bool log, bool decrement) {
+    hier* gone = h;
+    if (gone == nullptr)
+        return;
+    if (log)
+        s.Hooks.Begin("Disposing Hierarchy...");
+    FreeHierarchyNodes(gone->k);
+    gone->k = nullptr;
+    UnlinkFromList(head, gone);
+    if (log)
+        s.Hooks.Log("H " + IntToString(gone->oznaka_tabele) + " DH" + (decrement ? "1" : "") +
+                    "  (" + IntToString(gone->dimen) + ")");
+    if (decrement)
+        --s.HierarchyCounter;
+    if (log)
+        s.Hooks.End();
+    h = head;
+    ReplaceReferences(gone, head, s.CurrentHierarchy);
+    delete gone;
+}
+
+} // namespace vanzo
