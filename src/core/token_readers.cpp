@@ -12,22 +12,18 @@ bool IsWordSeparator(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsTokenSeparator(char c) {
-    switch (c) {
-    case '\t':
-    case ' ':
-    case '(':
-    case ')':
-    case ',':
-    case '-':
-    case '/':
-    case '[':
-    case ']':
-    case '|':
-        return true;
-    default:
-        return false;
+// One table lookup per character: these tests run for every byte of a file.
+struct SeparatorTable {
+    bool token[256] = {};
+    constexpr SeparatorTable() {
+        for (unsigned char c : {'\t', ' ', '(', ')', ',', '-', '/', '[', ']', '|'})
+            token[c] = true;
     }
+};
+constexpr SeparatorTable Separators;
+
+inline bool IsTokenSeparator(char c) {
+    return Separators.token[static_cast<unsigned char>(c)];
 }
 
 bool IsTokenSeparatorKeepDash(char c) {
@@ -91,16 +87,18 @@ std::string ReadQuoted(std::string_view line, std::size_t& p, std::string_view e
 
 } // namespace
 
+// The separator tests are passed as lambdas so that they are inlined into
+// the scanning loops (readers of large files spend their time here).
 std::string ReadToken(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsTokenSeparator);
+    return ReadSeparated(line, p, [](char c) { return IsTokenSeparator(c); });
 }
 
 std::string ReadTokenKeepDash(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsTokenSeparatorKeepDash);
+    return ReadSeparated(line, p, [](char c) { return IsTokenSeparatorKeepDash(c); });
 }
 
 std::string ReadWord(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsWordSeparator);
+    return ReadSeparated(line, p, [](char c) { return IsWordSeparator(c); });
 }
 
 std::string ReadQuotedToken(std::string_view line, std::size_t& p) {

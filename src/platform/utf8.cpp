@@ -78,6 +78,10 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i; // ASCII needs no decoding
+            continue;
+        }
         const std::size_t before = i;
         const char32_t cp = DecodeUtf8(s, i);
         if (cp == ReplacementChar && i == before + 1 &&
