@@ -160,7 +160,8 @@ bool NetworkReader::Detect() {
             section_ = Vertices;
             upper = Upper(line);
             if (!line.empty() && line[0] == '%') {
-                std::string rest = line.substr(1);
+                // «% made by hand» shows as «  made by hand».
+                std::string rest = line.substr(line.size() > 1 && line[1] == ' ' ? 2 : 1);
                 s_.Hooks.Report("  " + (Decode() ? DecodeXmlRefs(rest) : rest));
             }
             std::size_t from = 0;
