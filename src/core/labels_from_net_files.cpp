@@ -89,7 +89,7 @@ bool LabelReader::NextLine() {
 void LabelReader::RememberDescription(std::string_view line) {
     std::size_t p = 1;
     ReadToken(line, p);
-    ReadQuotedToken(line, p);
+    ReadVertexLabel(line, p);
     for (;;) {
         const std::size_t at = p;
         const std::string item = ReadQuotedTokenSigned(line, p);
@@ -170,7 +170,7 @@ bool LabelReader::Run(const std::string& fileName, const std::string& secondMode
         datav& d = *net->vd[j];
         const std::string_view line = in_.LineBuffer;
         if (!withDescriptions_) {
-            std::string label = ReadQuotedToken(line, p);
+            std::string label = ReadVertexLabel(line, p);
             d.id = in_.TextFileUtf8 ? std::move(label) : DecodeXmlRefs(label);
             continue;
         }

@@ -63,6 +63,16 @@ void AppendInt(std::string& out, std::int64_t v, int width) {
     out.append(buf, end);
 }
 
+// Appends RealToString (v, width, decimals) with at least one blank before
+// it: a number as wide as its field would otherwise run into the one before
+// and the file could not be read back.
+void AppendReal(std::string& out, double v, int width, int decimals) {
+    const std::string text = RealToString(v, width, decimals);
+    if (width > 0 && !text.empty() && text[0] != ' ')
+        out += ' ';
+    out += text;
+}
+
 // The quote for a label: the double quote, or, when the label holds one, the
 // first of a few other quote characters it does not hold, so that reading the
 // file gives the label back unchanged.
@@ -165,9 +175,9 @@ void NetworkWriter::VertexSection() {
             const std::size_t length = Utf8Length(label);
             if (length <= 34)
                 b.append(35 - length, ' ');
-            b += RealToString(d->x, 10, 4);
-            b += RealToString(d->y, 10, 4);
-            b += RealToString(d->z, 10, 4);
+            AppendReal(b, d->x, 10, 4);
+            AppendReal(b, d->y, 10, 4);
+            AppendReal(b, d->z, 10, 4);
             WriteVertexExtraCoordinates(out_, *d);
             if (d->opis != nullptr) {
                 const bool same = previous != nullptr && previous->opis != nullptr &&
@@ -314,7 +324,7 @@ void NetworkWriter::Matrices(const std::set<std::int32_t>& relations) {
             for (vint c = 1; c <= columns; ++c) {
                 const double v = row[static_cast<std::size_t>(c)];
                 if (format_ == FormatValuedMatrix)
-                    b += RealToString(v, 15, 3);
+                    AppendReal(b, v, 15, 3);
                 else
                     b += v != 0 ? "1 " : "0 ";
             }
@@ -388,7 +398,7 @@ void WriteRelationHeader(ObjectFileOutput& out, const net1& net, std::int32_t r)
 
 void WriteVertexExtraCoordinates(ObjectFileOutput& out, const datav& vertex) {
     for (double v : vertex.koord)
-        out.WriteOutputText(RealToString(v, 10, 4));
+        AppendReal(out.Buffer(), v, 10, 4);
 }
 
 void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, int format,

@@ -21,6 +21,18 @@ std::size_t SkipBlanks(std::string_view line, std::size_t p) {
 
 } // namespace
 
+std::string ReadVertexLabel(std::string_view line, std::size_t& p) {
+    const std::size_t q = SkipBlanks(line, p);
+    if (q <= line.size() && static_cast<unsigned char>(line[q - 1]) >= 0x80) {
+        std::size_t end = q - 1;
+        DecodeUtf8(line, end);
+        const std::string_view first = line.substr(q - 1, end - (q - 1));
+        if (line.find(first, end) == std::string_view::npos)
+            return ReadWord(line, p);
+    }
+    return ReadQuotedToken(line, p);
+}
+
 void ReadVertexLineFields(std::string_view line, std::size_t p, bool decodeRefs,
                           VertexLineFields& fields) {
     fields.koord.clear();
@@ -29,7 +41,7 @@ void ReadVertexLineFields(std::string_view line, std::size_t p, bool decodeRefs,
     fields.z = 0.5;
     p = SkipBlanks(line, p);
     fields.hasLabelItem = p <= line.size();
-    fields.label = ReadQuotedToken(line, p);
+    fields.label = ReadVertexLabel(line, p);
     if (decodeRefs && fields.label.find('&') != std::string::npos)
         fields.label = DecodeXmlRefs(fields.label);
     std::size_t q = SkipBlanks(line, p);

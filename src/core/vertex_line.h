@@ -23,6 +23,11 @@ struct VertexLineFields {
     std::string_view rest;
 };
 
+// Reads a vertex label from position p as ReadQuotedToken does, except that
+// a label beginning with a character above 127 that does not occur again on
+// the line is a word (other programs write «über» without quotes).
+std::string ReadVertexLabel(std::string_view line, std::size_t& p);
+
 // Reads the label, the coordinates and the rest of a vertex line from
 // position p (1-based, just after the vertex number). With decodeRefs the
 // label's "&#...;" references are decoded (8-bit files).

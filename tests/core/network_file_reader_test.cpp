@@ -234,6 +234,21 @@ TEST_F(ReaderTest, Utf8WithoutByteOrderMark) {
     EXPECT_EQ(Lines(Net())[0].label, " \xC3\xBC");
 }
 
+// networkx writes labels without quotes; one beginning with a character
+// above 127 is a word, not text quoted by that character.
+TEST_F(ReaderTest, UnquotedNonAsciiLabels) {
+    ASSERT_TRUE(Read("u.net", "*Vertices 3\n1 \xC3\xBC"
+                              "ber 0.1 0.2 ellipse\n"
+                              "2 \xC2\xABx\xC2\xAB 0.3 0.4\n3 \xC3\xA9t\xC3\xA9\n"));
+    EXPECT_EQ(V(1).id, "\xC3\xBC"
+                       "ber");
+    EXPECT_DOUBLE_EQ(V(1).x, 0.1);
+    EXPECT_EQ(*V(1).opis, " ellipse");
+    EXPECT_EQ(V(2).id, "x"); // the character occurs again: it is the quote
+    EXPECT_DOUBLE_EQ(V(2).y, 0.4);
+    EXPECT_EQ(V(3).id, "t"); // quoted by "é"
+}
+
 TEST_F(ReaderTest, ProjectModeEndsAtTheNextObject) {
     Put("p.vnz", "*Network one\n*Vertices 2\n*Arcs\n1 2\n*Partition 2. Blocks (12)\n1\n");
     ObjectFileInput input;

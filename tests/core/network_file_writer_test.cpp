@@ -171,6 +171,24 @@ TEST_F(WriterTest, Matrices) {
     EXPECT_EQ(rows[5], "0 0 0 ");
 }
 
+// Numbers as wide as their field keep a blank before them, so that the file
+// reads back (without it, 1e10 would run into the entry before).
+TEST_F(WriterTest, WideNumbersStaySeparated) {
+    net1& net = Make(2);
+    net.vd[1]->x = 123456;
+    net.vd[1]->y = 0.5;
+    AddLine(s, net, 1, 2, 1, 1, 1e10, false);
+    AddLine(s, net, 2, 1, 1, 1, 2, false);
+    const std::vector<std::string> rows = TextLines(Save(net, "w.mat", FormatValuedMatrix));
+    EXPECT_EQ(rows[1], " 1 \"v1\"" + Spaces(33) + " 123456.0000    0.5000    0.5000");
+    EXPECT_EQ(rows[4], "          0.000 10000000000.000");
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    ASSERT_TRUE(ReadNetworkFile(s, Path("w.mat"), kind, n1, settings));
+    EXPECT_EQ(s.CurrentNetwork->vd[1]->x, 123456);
+    EXPECT_EQ(s.CurrentNetwork->arena.LiveCount(), 2u);
+}
+
 TEST_F(WriterTest, TwoModeMatrixAndInconsistentTwoMode) {
     net1& net = Make(5, 2);
     AddLine(s, net, 1, 4, 1, 1, 2, true);
