@@ -291,17 +291,17 @@ std::optional<vint> NetworkReader::VertexNumber(std::string_view token, std::str
 
 bool NetworkReader::LineOrListLine(std::string_view line) {
     std::size_t p = 1;
-    std::string first = ReadToken(line, p);
+    std::string_view first = ReadTokenView(line, p);
     std::int32_t relation = relation_;
     const std::size_t colon = first.find(':');
-    if (colon != std::string::npos) {
+    if (colon != std::string_view::npos) {
         std::int32_t r = 0;
-        if (TryStringToInteger(std::string_view(first).substr(0, colon), r))
+        if (TryStringToInteger(first.substr(0, colon), r))
             relation = r;
-        first = ReadToken(line, p);
+        first = ReadTokenView(line, p);
     }
     if (!first.empty() && first[0] == '+' && section_ >= ArcsList)
-        first.erase(0, 1); // the sign of a list's first vertex does not count
+        first.remove_prefix(1); // the sign of a list's first vertex does not count
     const auto from = VertexNumber(first, line);
     if (!from)
         return false;
@@ -311,10 +311,10 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
     };
     const int mark = settings_.EqualLineLabelsCheck ? 1 : -1;
     if (section_ == Arcs || section_ == Edges) {
-        const auto to = VertexNumber(ReadToken(line, p), line);
+        const auto to = VertexNumber(ReadTokenView(line, p), line);
         if (!to)
             return false;
-        const std::string word = ReadWord(line, p);
+        const std::string_view word = ReadWordView(line, p);
         const double value = word.empty() ? 1.0 : LeadingReal(word);
         if (std::fabs(value) > settings_.LineReadingThreshold) {
             std::string_view label;
@@ -334,7 +334,7 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
         return true;
     }
     for (;;) {
-        const std::string token = ReadToken(line, p);
+        const std::string_view token = ReadTokenView(line, p);
         if (token.empty())
             return true;
         const auto to = VertexNumber(token, line);

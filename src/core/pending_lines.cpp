@@ -2,28 +2,45 @@
 
 namespace vanzo {
 
+void PendingLines::AddItem(Item& item) {
+    if (item.label.empty())
+        AddLine(net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge);
+    else
+        AddLine(s_, net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge,
+                item.label);
+}
+
+void PendingLines::Add(vint from, vint to, int mark, std::int32_t relation, double value,
+                       bool isEdge, std::string_view label) {
+    Item& item = items_[added_ % Slots];
+    item.from = from;
+    item.to = to;
+    item.relation = relation;
+    item.value = value;
+    item.mark = static_cast<std::int16_t>(mark);
+    item.isEdge = isEdge;
+    item.label.assign(label);
+    __builtin_prefetch(&net_.vl[from]);
+    __builtin_prefetch(&net_.vl[to]);
+    ++added_;
+    if (added_ > FetchDistance) {
+        const Item& early = items_[(added_ - 1 - FetchDistance) % Slots];
+        if (lines* entry = net_.vl[early.from])
+            __builtin_prefetch(entry, 1);
+        if (lines* entry = net_.vl[early.to])
+            __builtin_prefetch(entry, 1);
+    }
+    if (added_ - done_ > AddDistance) {
+        AddItem(items_[done_ % Slots]);
+        ++done_;
+    }
+}
+
 void PendingLines::Flush() {
-    // First the ring entries of both ends, then the lines they point to.
-    for (const Item& item : items_) {
-        __builtin_prefetch(&net_.vl[item.from]);
-        __builtin_prefetch(&net_.vl[item.to]);
+    while (done_ < added_) {
+        AddItem(items_[done_ % Slots]);
+        ++done_;
     }
-    for (const Item& item : items_) {
-        if (lines* entry = net_.vl[item.from])
-            __builtin_prefetch(entry, 1);
-        if (lines* entry = net_.vl[item.to])
-            __builtin_prefetch(entry, 1);
-    }
-    const std::string_view labels = labels_;
-    for (const Item& item : items_) {
-        if (item.labelLength == 0)
-            AddLine(net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge);
-        else
-            AddLine(s_, net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge,
-                    labels.substr(item.labelAt, item.labelLength));
-    }
-    items_.clear();
-    labels_.clear();
 }
 
 } // namespace vanzo
