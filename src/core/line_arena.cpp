@@ -6,9 +6,10 @@ namespace vanzo {
 
 namespace {
 // Blocks grow from small (many small networks stay small) to a fixed size
-// that keeps the per-line overhead negligible.
+// of just under 1023 pages with the allocator's header, so that large blocks
+// waste less than one line each.
 constexpr std::size_t FirstBlockLines = 64;
-constexpr std::size_t LargestBlockLines = std::size_t{1} << 16;
+constexpr std::size_t LargestBlockLines = (1023 * 4096 - 16) / sizeof(lines);
 } // namespace
 
 lines* LineArena::Allocate() {

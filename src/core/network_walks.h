@@ -93,6 +93,52 @@ inline linesp FirstMarkedLineAt(const net1& current, vint v, int filter) {
     return NextMarkedLineAt(entry, line, v, filter);
 }
 
+// Visits every line at every vertex 1..dimen that passes the filter, calling
+// visit(v, line). Each ring is walked from its entry as FirstIncidentLine
+// and NextIncidentLine walk it, but several rings are walked side by side so
+// that their memory accesses overlap: the lines of one vertex come in ring
+// order, the vertices interleave.
+template <class Visit> void WalkAllRings(const net1& net, int filter, Visit visit) {
+    constexpr int Lanes = 16;
+    struct Lane {
+        vint v;
+        linesp entry;
+        linesp line;
+    };
+    Lane lane[Lanes];
+    int active = 0;
+    vint next = 1;
+    auto refill = [&](Lane& x) {
+        while (next <= net.dimen) {
+            const vint v = next++;
+            if (net.vl[v] != nullptr) {
+                x = Lane{v, net.vl[v], net.vl[v]};
+                __builtin_prefetch(x.line);
+                return true;
+            }
+        }
+        return false;
+    };
+    while (active < Lanes && refill(lane[active]))
+        ++active;
+    while (active > 0) {
+        for (int k = 0; k < active;) {
+            Lane& x = lane[k];
+            if (PassesFilter(x.line, x.v, filter))
+                visit(x.v, x.line);
+            x.line = NextAt(x.line, x.v);
+            if (x.line != x.entry) {
+                __builtin_prefetch(x.line);
+                ++k;
+            } else if (!refill(x)) {
+                x = lane[--active];
+            } else {
+                ++k;
+            }
+        }
+    }
+}
+
 inline vint OtherEnd(const lines* line, vint v) {
     return v == line->i ? line->j : line->i;
 }

@@ -1,0 +1,121 @@
+#include "core/heap_sort.h"
+
+#include "core/session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace vanzo {
+namespace {
+
+// An independent transcription of the sort as written out step by step, on
+// parallel arrays of keys and positions.
+void ReferenceHeapSort(std::vector<double>& a, std::vector<vint>& idx, vint n, bool ascending) {
+    auto ahead = [&](double x, double y) { return ascending ? x >= y : x <= y; };
+    for (vint i = 1; i <= n; ++i)
+        idx[i] = i;
+    vint l = n / 2 + 1, r = n;
+    while (r > 1) {
+        double x;
+        vint xi;
+        if (l > 1) {
+            l = l - 1;
+            x = a[l];
+            xi = idx[l];
+        } else {
+            x = a[r];
+            xi = idx[r];
+            a[r] = a[1];
+            idx[r] = idx[1];
+            r = r - 1;
+        }
+        vint i = l;
+        bool done = false;
+        while (!done && 2 * i <= r) {
+            vint j = 2 * i;
+            if (j < r && ahead(a[j + 1], a[j]))
+                j = j + 1;
+            if (ahead(x, a[j])) {
+                done = true;
+            } else {
+                a[i] = a[j];
+                idx[i] = idx[j];
+                i = j;
+            }
+        }
+        a[i] = x;
+        idx[i] = xi;
+    }
+}
+
+TEST(HeapSort, TwoKeys) {
+    std::vector<double> keys{0, 2.0, 1.0};
+    std::vector<vint> index(3);
+    HeapSortAscending(keys, index, 2);
+    EXPECT_EQ(index, (std::vector<vint>{0, 2, 1}));
+    EXPECT_EQ(keys, (std::vector<double>{0, 1.0, 2.0}));
+}
+
+TEST(HeapSort, TiesAgainstReference) {
+    std::mt19937 gen(11);
+    for (int round = 0; round < 200; ++round) {
+        const vint n = static_cast<vint>(gen() % 40);
+        std::vector<double> keys(n + 1);
+        for (vint i = 1; i <= n; ++i)
+            keys[i] = static_cast<double>(gen() % 4); // many ties
+        for (bool ascending : {true, false}) {
+            auto a = keys, b = keys;
+            std::vector<vint> ia(n + 1), ib(n + 1);
+            (ascending ? HeapSortAscending : HeapSortDescending)(a, ia, n);
+            ReferenceHeapSort(b, ib, n, ascending);
+            EXPECT_EQ(ia, ib) << round;
+            EXPECT_EQ(a, b);
+            EXPECT_TRUE(ascending ? std::is_sorted(a.begin() + 1, a.end())
+                                  : std::is_sorted(a.rbegin(), a.rend() - 1));
+        }
+    }
+}
+
+TEST(HeapSort, LabelsByUtf16Units) {
+    EXPECT_LT(CompareUtf16("a", "b"), 0);
+    EXPECT_LT(CompareUtf16("ab", "abc"), 0);
+    EXPECT_EQ(CompareUtf16("x", "x"), 0);
+    // U+1F600 is a surrogate pair in UTF-16 and sorts before U+FFFD there,
+    // though its code point is larger.
+    EXPECT_LT(CompareUtf16("\xF0\x9F\x98\x80", "\xEF\xBF\xBD"), 0);
+    EXPECT_GT(CompareUtf16("\xC3\xA9", "z"), 0);
+
+    Session s;
+    NewCurrentNetwork(s, 4, 0);
+    net1& net = *s.CurrentNetwork;
+    net.vd[1]->id = "d";
+    net.vd[2]->id = "b";
+    net.vd[3]->id = "c";
+    net.vd[4]->id = "a";
+    std::vector<vint> index{0, 1, 2, 3, 4};
+    HeapSortByLabel(net, index, 4);
+    EXPECT_EQ(index, (std::vector<vint>{0, 4, 2, 3, 1}));
+}
+
+TEST(HeapSort, LinesArrayModes) {
+    Session s;
+    NewCurrentNetwork(s, 3, 0);
+    net1& net = *s.CurrentNetwork;
+    linesp a = AddLine(net, 1, 2, 1, 1, 2.0, false);
+    linesp b = AddLine(net, 2, 3, 1, 1, 1.0, false);
+    linesp c = AddLine(net, 1, 3, 1, 1, 3.0, false);
+    vint count = -1;
+    EXPECT_EQ(LinesArray(net, 0, count), (std::vector<linesp>{nullptr, a, b, c}));
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(LinesArray(net, 1, count), (std::vector<linesp>{nullptr, b, a, c}));
+    EXPECT_EQ(LinesArray(net, 2, count), (std::vector<linesp>{nullptr, c, a, b}));
+    Session empty;
+    NewCurrentNetwork(empty, 2, 0);
+    EXPECT_EQ(LinesArray(*empty.CurrentNetwork, 1, count).size(), 1u);
+    EXPECT_EQ(count, 0);
+}
+
+} // namespace
+} // namespace vanzo
