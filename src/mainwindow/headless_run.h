@@ -1,0 +1,28 @@
+// The run without windows (VANZO_HEADLESS=1): dialogs answered from the
+// answers file, every message box text on the error stream, the program ends
+// once its command-line files are done.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+enum class RunMode { Windowed, Headless };
+
+// The mode named by the value of VANZO_HEADLESS (nullptr when unset): unset,
+// empty or "0" is windowed, "1" headless, anything else is misuse (nothing).
+std::optional<RunMode> RunModeFromEnvironment(const char* value);
+
+// Exit status 2 on misuse: an answers file named but unreadable.
+inline constexpr int ExitMisuse = 2;
+
+// Runs the main window's start and the command-line files headless. answers
+// is the value of VANZO_ANSWERS (nullptr or empty: no answers). Returns the
+// exit status: 0 when everything ran to its end, 1 when a file could not be
+// opened, ExitMisuse on misuse.
+int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err);
+
+} // namespace vanzo

@@ -1,0 +1,887 @@
+#include "qt/control_binding.h"
+
+#include "platform/ui/controls.h"
+#include "qt/form_window.h"
+#include "qt/qt_text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <tuple>
+#include <utility>
+
+namespace vanzo {
+
+namespace {
+
+QStringList ToQtList(const std::vector<std::string>& items) {
+    QStringList out;
+    out.reserve(qsizetype(items.size()));
+    for (const std::string& s : items) {
+        out << ToQt(s);
+    }
+    return out;
+}
+
+// A designer edit mask ("mask;keep literals;blank") in the toolkit's input
+// mask syntax: the required and optional digit characters swap roles, and
+// characters that only the toolkit treats as mask characters become literals.
+QString ToInputMask(const std::string& editMask) {
+    if (editMask.empty()) {
+        return {};
+    }
+    std::string mask = editMask;
+    char blank = '_';
+    std::size_t semi = editMask.find(';');
+    if (semi != std::string::npos) {
+        mask = editMask.substr(0, semi);
+        std::size_t semi2 = editMask.find(';', semi + 1);
+        if (semi2 != std::string::npos && semi2 + 1 < editMask.size()) {
+            blank = editMask[semi2 + 1];
+        }
+    }
+    QString out;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        char c = mask[i];
+        if (c == '!' && i == 0) {
+            continue;
+        }
+        if (c == '\\' && i + 1 < mask.size()) {
+            out += '\\';
+            out += QChar(mask[++i]);
+            continue;
+        }
+        switch (c) {
+        case '0':
+            out += '9';
+            break;
+        case '9':
+            out += '0';
+            break;
+        case 'L':
+        case 'l':
+        case 'A':
+        case 'a':
+        case 'C':
+        case 'c':
+        case '#':
+        case '>':
+        case '<':
+            out += QChar(c);
+            break;
+        case 'N':
+        case 'n':
+        case 'X':
+        case 'x':
+        case 'H':
+        case 'h':
+        case 'B':
+        case 'b':
+        case 'D':
+        case 'd':
+        case '!':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case ';':
+            out += '\\';
+            out += QChar(c);
+            break;
+        default:
+            out += QChar(static_cast<unsigned char>(c));
+        }
+    }
+    out += ';';
+    out += QChar(static_cast<unsigned char>(blank));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+class CheckBoxBinding : public ControlBinding {
+public:
+    CheckBoxBinding(CheckBox& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QCheckBox(parent), w), model_(c),
+          box_(static_cast<QCheckBox*>(widget_)) {
+        connect(box_, &QCheckBox::clicked, this, [this](bool on) {
+            model_.Checked = on;
+            Fire(model_.OnClick);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        if (box_->text() != ToQt(model_.Caption)) {
+            box_->setText(ToQt(model_.Caption));
+        }
+        if (box_->isChecked() != model_.Checked) {
+            box_->setChecked(model_.Checked);
+        }
+    }
+
+private:
+    CheckBox& model_;
+    QCheckBox* box_;
+};
+
+class EditBinding : public ControlBinding {
+public:
+    EditBinding(Edit& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QLineEdit(parent), w), model_(c),
+          edit_(static_cast<QLineEdit*>(widget_)) {
+        connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            model_.Text = FromQt(text);
+            Fire(model_.OnChange);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        if (auto* mask = dynamic_cast<MaskEdit*>(&model_)) {
+            QString m = ToInputMask(mask->EditMask);
+            if (edit_->inputMask() != m) {
+                edit_->setInputMask(m);
+            }
+        }
+        if (edit_->text() != ToQt(model_.Text)) {
+            edit_->setText(ToQt(model_.Text));
+        }
+        edit_->setReadOnly(model_.ReadOnly);
+        edit_->setMaxLength(model_.MaxLength > 0 ? model_.MaxLength : 32767);
+    }
+
+private:
+    Edit& model_;
+    QLineEdit* edit_;
+};
+
+// A combo box that lets the model refill its items before the list opens.
+class DropDownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+    void showPopup() override {
+        if (beforePopup) {
+            beforePopup();
+        }
+        QComboBox::showPopup();
+    }
+};
+
+class ComboBinding : public ControlBinding {
+public:
+    ComboBinding(ComboBox& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new DropDownCombo(parent), w), model_(c),
+          combo_(static_cast<DropDownCombo*>(widget_)) {
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        combo_->beforePopup = [this] { Fire(model_.OnDropDown); };
+        connect(combo_, &QComboBox::activated, this, [this](int index) {
+            model_.ItemIndex = index;
+            if (index >= 0 && std::size_t(index) < model_.Items.size()) {
+                model_.Text = model_.Items[std::size_t(index)];
+            }
+            Fire([this] {
+                if (model_.OnClick) {
+                    model_.OnClick();
+                }
+                if (model_.OnChange) {
+                    model_.OnChange();
+                }
+            });
+        });
+    }
+
+protected:
+    void PullKind() override {
+        bool editable = model_.Style == ComboStyle::DropDown;
+        if (combo_->isEditable() != editable) {
+            combo_->setEditable(editable);
+            if (editable) {
+                connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
+                        [this](const QString& text) {
+                            model_.Text = FromQt(text);
+                            model_.ItemIndex = combo_->findText(text, Qt::MatchExactly);
+                            Fire(model_.OnChange);
+                        });
+            }
+        }
+        if (items_ != model_.Items) {
+            combo_->clear();
+            combo_->addItems(ToQtList(model_.Items));
+            items_ = model_.Items;
+        }
+        combo_->setMaxVisibleItems(std::max(1, model_.DropDownCount));
+        int index = model_.ItemIndex < combo_->count() ? model_.ItemIndex : -1;
+        if (combo_->currentIndex() != index) {
+            combo_->setCurrentIndex(index);
+        }
+        if (editable && combo_->currentText() != ToQt(model_.Text)) {
+            combo_->setEditText(ToQt(model_.Text));
+        }
+    }
+
+private:
+    ComboBox& model_;
+    DropDownCombo* combo_;
+    std::vector<std::string> items_;
+};
+
+class ListBinding : public ControlBinding {
+public:
+    ListBinding(ListBox& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QListWidget(parent), w), model_(c),
+          list_(static_cast<QListWidget*>(widget_)) {
+        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+            model_.ItemIndex = row;
+            Fire(model_.OnClick);
+        });
+        connect(list_, &QListWidget::itemDoubleClicked, this,
+                [this](QListWidgetItem*) { Fire(model_.OnDblClick); });
+    }
+
+protected:
+    void PullKind() override {
+        if (items_ != model_.Items) {
+            list_->clear();
+            list_->addItems(ToQtList(model_.Items));
+            items_ = model_.Items;
+        }
+        int row = model_.ItemIndex < list_->count() ? model_.ItemIndex : -1;
+        if (list_->currentRow() != row) {
+            list_->setCurrentRow(row);
+        }
+    }
+
+    ListBox& model_;
+    QListWidget* list_;
+    std::vector<std::string> items_;
+};
+
+class CheckListBinding : public ListBinding {
+public:
+    CheckListBinding(CheckListBox& c, QWidget* parent, FormWindow& w)
+        : ListBinding(c, parent, w), checks_(c) {
+        connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+            int row = list_->row(item);
+            checks_.SetChecked(row, item->checkState() == Qt::Checked);
+            checks_.ItemIndex = row;
+            Fire(checks_.OnClickCheck);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        ListBinding::PullKind();
+        for (int i = 0; i < list_->count(); ++i) {
+            QListWidgetItem* item = list_->item(i);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            Qt::CheckState want = checks_.IsChecked(i) ? Qt::Checked : Qt::Unchecked;
+            if (item->data(Qt::CheckStateRole).isNull() || item->checkState() != want) {
+                item->setCheckState(want);
+            }
+        }
+    }
+
+private:
+    CheckListBox& checks_;
+};
+
+class RadioGroupBinding : public ControlBinding {
+public:
+    RadioGroupBinding(RadioGroup& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QGroupBox(parent), w), model_(c),
+          box_(static_cast<QGroupBox*>(widget_)), group_(new QButtonGroup(this)),
+          layout_(new QGridLayout(box_)) {
+        layout_->setContentsMargins(8, 4, 8, 4);
+        layout_->setSpacing(2);
+        connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+            model_.ItemIndex = id;
+            Fire(model_.OnClick);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        if (box_->title() != ToQt(model_.Caption)) {
+            box_->setTitle(ToQt(model_.Caption));
+        }
+        int columns = std::max(1, model_.Columns);
+        if (items_ != model_.Items || columns_ != columns) {
+            for (QAbstractButton* b : group_->buttons()) {
+                group_->removeButton(b);
+                delete b;
+            }
+            int n = int(model_.Items.size());
+            int rows = (n + columns - 1) / columns;
+            for (int i = 0; i < n; ++i) {
+                auto* b = new QRadioButton(ToQt(model_.Items[std::size_t(i)]), box_);
+                group_->addButton(b, i);
+                layout_->addWidget(b, i % std::max(rows, 1), i / std::max(rows, 1));
+            }
+            items_ = model_.Items;
+            columns_ = columns;
+        }
+        QAbstractButton* want = group_->button(model_.ItemIndex);
+        if (group_->checkedButton() != want) {
+            group_->setExclusive(false);
+            for (QAbstractButton* b : group_->buttons()) {
+                b->setChecked(b == want);
+            }
+            group_->setExclusive(true);
+        }
+    }
+
+private:
+    RadioGroup& model_;
+    QGroupBox* box_;
+    QButtonGroup* group_;
+    QGridLayout* layout_;
+    std::vector<std::string> items_;
+    int columns_ = 0;
+};
+
+class GridBinding : public ControlBinding {
+public:
+    GridBinding(StringGrid& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QTableWidget(parent), w), model_(c),
+          table_(static_cast<QTableWidget*>(widget_)) {
+        table_->horizontalHeader()->hide();
+        table_->verticalHeader()->hide();
+        connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) {
+            std::string text = FromQt(table_->item(row, col)->text());
+            model_.SetCell(col, row, text);
+            CacheCell(col, row) = text;
+            Fire(model_.OnChange);
+        });
+        connect(table_, &QTableWidget::currentCellChanged, this,
+                [this](int row, int col, int, int) {
+                    model_.Col = col;
+                    model_.Row = row;
+                    Fire(model_.OnClick);
+                });
+    }
+
+protected:
+    void PullKind() override {
+        int cols = model_.ColCount(), rows = model_.RowCount();
+        if (cols != cols_ || rows != rows_) {
+            table_->setColumnCount(cols);
+            table_->setRowCount(rows);
+            cells_.assign(std::size_t(cols) * std::size_t(rows), std::string());
+            cols_ = cols;
+            rows_ = rows;
+            fixedCols_ = fixedRows_ = -1;
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    table_->setItem(r, c, new QTableWidgetItem());
+                }
+            }
+        }
+        table_->horizontalHeader()->setDefaultSectionSize(model_.DefaultColWidth);
+        table_->verticalHeader()->setDefaultSectionSize(model_.DefaultRowHeight);
+        table_->setEditTriggers(model_.Editing ? QAbstractItemView::AllEditTriggers
+                                               : QAbstractItemView::NoEditTriggers);
+        bool fixedChanged = fixedCols_ != model_.FixedCols || fixedRows_ != model_.FixedRows;
+        fixedCols_ = model_.FixedCols;
+        fixedRows_ = model_.FixedRows;
+        QBrush fixedBrush = table_->palette().button();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const std::string& text = model_.Cell(c, r);
+                QTableWidgetItem* item = table_->item(r, c);
+                if (CacheCell(c, r) != text) {
+                    item->setText(ToQt(text));
+                    CacheCell(c, r) = text;
+                }
+                if (fixedChanged) {
+                    bool fixed = c < fixedCols_ || r < fixedRows_;
+                    item->setFlags(fixed ? Qt::ItemIsEnabled
+                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                               Qt::ItemIsEditable);
+                    item->setBackground(fixed ? fixedBrush : QBrush());
+                }
+            }
+        }
+        if (table_->currentRow() != model_.Row || table_->currentColumn() != model_.Col) {
+            table_->setCurrentCell(model_.Row, model_.Col);
+        }
+    }
+
+private:
+    std::string& CacheCell(int col, int row) {
+        return cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
+    }
+
+    StringGrid& model_;
+    QTableWidget* table_;
+    std::vector<std::string> cells_;
+    int cols_ = -1, rows_ = -1, fixedCols_ = -1, fixedRows_ = -1;
+};
+
+class TreeBinding : public ControlBinding {
+public:
+    TreeBinding(TreeView& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QTreeWidget(parent), w), model_(c),
+          tree_(static_cast<QTreeWidget*>(widget_)) {
+        tree_->setHeaderHidden(true);
+        tree_->setColumnCount(1);
+        connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
+            model_.Selected = PathOf(tree_->currentItem());
+            Fire(model_.OnChange);
+        });
+        connect(tree_, &QTreeWidget::itemDoubleClicked, this,
+                [this](QTreeWidgetItem*, int) { Fire(model_.OnDblClick); });
+        auto expand = [this](QTreeWidgetItem* item, bool on) {
+            std::vector<int> path = PathOf(item);
+            if (TreeNode* n = MutableNode(model_.Items, path)) {
+                n->Expanded = on;
+            }
+            if (TreeNode* n = MutableNode(items_, path)) {
+                n->Expanded = on;
+            }
+        };
+        connect(tree_, &QTreeWidget::itemExpanded, this,
+                [expand](QTreeWidgetItem* item) { expand(item, true); });
+        connect(tree_, &QTreeWidget::itemCollapsed, this,
+                [expand](QTreeWidgetItem* item) { expand(item, false); });
+    }
+
+protected:
+    void PullKind() override {
+        if (items_ != model_.Items) {
+            Rebuild();
+            items_ = model_.Items;
+        }
+        if (PathOf(tree_->currentItem()) != model_.Selected) {
+            tree_->setCurrentItem(ItemAt(model_.Selected));
+        }
+    }
+
+private:
+    // Built with an explicit stack: a hierarchy can be deeper than the call stack.
+    void Rebuild() {
+        tree_->clear();
+        struct Pending {
+            const TreeNode* node;
+            QTreeWidgetItem* parent;
+        };
+        std::vector<Pending> stack;
+        for (auto it = model_.Items.rbegin(); it != model_.Items.rend(); ++it) {
+            stack.push_back({&*it, nullptr});
+        }
+        std::vector<QTreeWidgetItem*> expanded;
+        while (!stack.empty()) {
+            Pending p = stack.back();
+            stack.pop_back();
+            auto* item =
+                p.parent != nullptr ? new QTreeWidgetItem(p.parent) : new QTreeWidgetItem(tree_);
+            item->setText(0, ToQt(p.node->Text));
+            if (p.node->Expanded) {
+                expanded.push_back(item);
+            }
+            for (auto it = p.node->Children.rbegin(); it != p.node->Children.rend(); ++it) {
+                stack.push_back({&*it, item});
+            }
+        }
+        for (QTreeWidgetItem* item : expanded) {
+            item->setExpanded(true);
+        }
+    }
+
+    std::vector<int> PathOf(QTreeWidgetItem* item) const {
+        std::vector<int> path;
+        while (item != nullptr) {
+            QTreeWidgetItem* parent = item->parent();
+            path.push_back(parent != nullptr ? parent->indexOfChild(item)
+                                             : tree_->indexOfTopLevelItem(item));
+            item = parent;
+        }
+        return {path.rbegin(), path.rend()};
+    }
+
+    QTreeWidgetItem* ItemAt(const std::vector<int>& path) const {
+        QTreeWidgetItem* item = nullptr;
+        for (int i : path) {
+            item = item == nullptr ? tree_->topLevelItem(i) : item->child(i);
+            if (item == nullptr) {
+                return nullptr;
+            }
+        }
+        return item;
+    }
+
+    static TreeNode* MutableNode(std::vector<TreeNode>& items, const std::vector<int>& path) {
+        std::vector<TreeNode>* level = &items;
+        TreeNode* node = nullptr;
+        for (int i : path) {
+            if (i < 0 || std::size_t(i) >= level->size()) {
+                return nullptr;
+            }
+            node = &(*level)[std::size_t(i)];
+            level = &node->Children;
+        }
+        return node;
+    }
+
+    TreeView& model_;
+    QTreeWidget* tree_;
+    std::vector<TreeNode> items_;
+};
+
+class MemoBinding : public ControlBinding {
+public:
+    MemoBinding(Memo& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QPlainTextEdit(parent), w), model_(c),
+          edit_(static_cast<QPlainTextEdit*>(widget_)) {
+        connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
+            model_.SetJoinedText(FromQt(edit_->toPlainText()));
+            lines_ = model_.Lines;
+            Fire(model_.OnChange);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        if (lines_ != model_.Lines) {
+            // Lines added at the end (the usual way a report grows) are
+            // appended, which keeps the rest of the text and its scrolling.
+            bool grows = !lines_.empty() && lines_.size() < model_.Lines.size() &&
+                         std::equal(lines_.begin(), lines_.end(), model_.Lines.begin());
+            if (grows) {
+                for (std::size_t i = lines_.size(); i < model_.Lines.size(); ++i) {
+                    edit_->appendPlainText(ToQt(model_.Lines[i]));
+                }
+            } else {
+                edit_->setPlainText(ToQt(model_.JoinedText()));
+            }
+            lines_ = model_.Lines;
+        }
+        edit_->setReadOnly(model_.ReadOnly);
+        edit_->setLineWrapMode(model_.WordWrap ? QPlainTextEdit::WidgetWidth
+                                               : QPlainTextEdit::NoWrap);
+        bool h =
+            model_.ScrollBars == ScrollBars::Horizontal || model_.ScrollBars == ScrollBars::Both;
+        bool v = model_.ScrollBars == ScrollBars::Vertical || model_.ScrollBars == ScrollBars::Both;
+        edit_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        edit_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    }
+
+private:
+    Memo& model_;
+    QPlainTextEdit* edit_;
+    std::vector<std::string> lines_;
+};
+
+// Panels and labels are labels: a panel has a raised frame and centres its
+// caption.
+class LabelBinding : public ControlBinding {
+public:
+    LabelBinding(Control& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QLabel(parent), w), label_(static_cast<QLabel*>(widget_)) {
+        if (c.Kind() == ControlKind::Panel) {
+            label_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            label_->setAlignment(Qt::AlignCenter);
+        } else {
+            label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+
+protected:
+    void PullKind() override {
+        if (label_->text() != ToQt(control_.Caption)) {
+            label_->setText(ToQt(control_.Caption));
+        }
+        if (auto* l = dynamic_cast<Label*>(&control_)) {
+            label_->setWordWrap(l->WordWrap);
+        }
+    }
+
+private:
+    QLabel* label_;
+};
+
+class GroupBoxBinding : public ControlBinding {
+public:
+    GroupBoxBinding(GroupBox& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QGroupBox(parent), w), box_(static_cast<QGroupBox*>(widget_)) {}
+
+protected:
+    void PullKind() override {
+        if (box_->title() != ToQt(control_.Caption)) {
+            box_->setTitle(ToQt(control_.Caption));
+        }
+    }
+
+private:
+    QGroupBox* box_;
+};
+
+class ButtonBinding : public ControlBinding {
+public:
+    ButtonBinding(Button& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QPushButton(parent), w),
+          button_(static_cast<QPushButton*>(widget_)) {
+        connect(button_, &QPushButton::clicked, this, [this] { Fire(control_.OnClick); });
+    }
+
+protected:
+    void PullKind() override {
+        if (button_->text() != ToQt(control_.Caption)) {
+            button_->setText(ToQt(control_.Caption));
+        }
+    }
+
+private:
+    QPushButton* button_;
+};
+
+class ScrollBarBinding : public ControlBinding {
+public:
+    ScrollBarBinding(ScrollBar& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QScrollBar(parent), w), model_(c),
+          bar_(static_cast<QScrollBar*>(widget_)) {
+        connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+            model_.Position = value;
+            Fire(model_.OnChange);
+        });
+    }
+
+protected:
+    void PullKind() override {
+        bar_->setOrientation(model_.Orientation == ScrollBarKind::Horizontal ? Qt::Horizontal
+                                                                             : Qt::Vertical);
+        bar_->setRange(model_.Min, model_.Max);
+        bar_->setSingleStep(model_.SmallChange);
+        bar_->setPageStep(model_.LargeChange);
+        if (bar_->value() != model_.Position) {
+            bar_->setValue(model_.Position);
+        }
+    }
+
+private:
+    ScrollBar& model_;
+    QScrollBar* bar_;
+};
+
+class ImageBinding : public ControlBinding {
+public:
+    ImageBinding(Image& c, QWidget* parent, FormWindow& w)
+        : ControlBinding(c, new QLabel(parent), w), model_(c),
+          label_(static_cast<QLabel*>(widget_)) {}
+
+protected:
+    void PullKind() override {
+        label_->setScaledContents(model_.Stretch);
+        auto shown =
+            std::make_tuple(model_.PictureWidth, model_.PictureHeight, model_.PictureRevision);
+        if (shown == shown_) {
+            return;
+        }
+        shown_ = shown;
+        int w = model_.PictureWidth, h = model_.PictureHeight;
+        if (w <= 0 || h <= 0 || model_.Pixels.size() < std::size_t(w) * std::size_t(h)) {
+            label_->clear();
+            return;
+        }
+        QImage image(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                Color c = model_.Pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+                line[x] = qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+            }
+        }
+        label_->setPixmap(QPixmap::fromImage(image));
+    }
+
+private:
+    Image& model_;
+    QLabel* label_;
+    std::tuple<int, int, std::uint64_t> shown_{-1, -1, 0};
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+struct ControlBinding::Common {
+    int left, top, width, height;
+    bool visible, enabled;
+    std::string tooltip;
+    Color color;
+    FontSpec font;
+    bool operator==(const Common&) const = default;
+};
+
+ControlBinding::ControlBinding(Control& control, QWidget* widget, FormWindow& window)
+    : control_(control), widget_(widget), window_(window) {
+    widget_->setObjectName(ToQt(control.Name()));
+    widget_->installEventFilter(this);
+}
+
+ControlBinding::~ControlBinding() = default;
+
+void ControlBinding::Pull() {
+    QSignalBlocker block(widget_);
+    PullCommon();
+    PullKind();
+}
+
+void ControlBinding::PullCommon() {
+    Common now{control_.Left,
+               control_.Top,
+               control_.Width,
+               control_.Height,
+               control_.Visible,
+               control_.Enabled,
+               control_.ShowHint ? control_.Hint : std::string(),
+               control_.Color,
+               control_.Font};
+    if (last_ && *last_ == now) {
+        return;
+    }
+    widget_->setGeometry(now.left, now.top, now.width, now.height);
+    widget_->setVisible(now.visible);
+    widget_->setEnabled(now.enabled);
+    widget_->setToolTip(ToQt(now.tooltip));
+    QFont font =
+        widget_->parentWidget() != nullptr ? widget_->parentWidget()->font() : widget_->font();
+    if (!now.font.name.empty()) {
+        font.setFamily(ToQt(now.font.name));
+    }
+    if (now.font.size > 0) {
+        font.setPointSize(now.font.size);
+    }
+    font.setBold(now.font.style.bold);
+    font.setItalic(now.font.style.italic);
+    font.setUnderline(now.font.style.underline);
+    font.setStrikeOut(now.font.style.strikeout);
+    widget_->setFont(font);
+    QPalette pal = widget_->palette();
+    QColor text = ToQColor(now.font.color);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    if (now.color != ColorDefault) {
+        QColor back = ToQColor(now.color);
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Button, back);
+        widget_->setAutoFillBackground(true);
+    }
+    widget_->setPalette(pal);
+    last_ = std::make_unique<Common>(std::move(now));
+}
+
+void ControlBinding::Fire(const std::function<void()>& slot) {
+    if (slot) {
+        slot();
+    }
+    window_.AfterEvent();
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        Fire(control_.OnDblClick);
+        break;
+    case QEvent::MouseButtonRelease:
+        // Controls without a click signal of their own.
+        if (control_.Kind() == ControlKind::Panel || control_.Kind() == ControlKind::Label ||
+            control_.Kind() == ControlKind::Image || control_.Kind() == ControlKind::GroupBox) {
+            Fire(control_.OnClick);
+        }
+        break;
+    case QEvent::FocusIn:
+        Fire(control_.OnEnter);
+        break;
+    case QEvent::FocusOut:
+        Fire(control_.OnExit);
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QString text = key->text();
+        if (!control_.OnKeyPress || text.size() != 1 || text[0].unicode() > 127) {
+            break;
+        }
+        char original = static_cast<char>(text[0].unicode());
+        char k = original;
+        control_.OnKeyPress(k);
+        window_.AfterEvent();
+        if (k == '\0') {
+            return true; // swallowed
+        }
+        if (k != original) {
+            QKeyEvent replaced(QEvent::KeyPress, 0, key->modifiers(), QString(QChar(k)));
+            auto slot = std::exchange(control_.OnKeyPress, nullptr);
+            QCoreApplication::sendEvent(watched, &replaced);
+            control_.OnKeyPress = std::move(slot);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::unique_ptr<ControlBinding> MakeBinding(Control& control, QWidget* parent, FormWindow& window) {
+    switch (control.Kind()) {
+    case ControlKind::CheckBox:
+        return std::make_unique<CheckBoxBinding>(static_cast<CheckBox&>(control), parent, window);
+    case ControlKind::Edit:
+    case ControlKind::MaskEdit:
+        return std::make_unique<EditBinding>(static_cast<Edit&>(control), parent, window);
+    case ControlKind::RadioGroup:
+        return std::make_unique<RadioGroupBinding>(static_cast<RadioGroup&>(control), parent,
+                                                   window);
+    case ControlKind::ComboBox:
+        return std::make_unique<ComboBinding>(static_cast<ComboBox&>(control), parent, window);
+    case ControlKind::ListBox:
+        return std::make_unique<ListBinding>(static_cast<ListBox&>(control), parent, window);
+    case ControlKind::CheckListBox:
+        return std::make_unique<CheckListBinding>(static_cast<CheckListBox&>(control), parent,
+                                                  window);
+    case ControlKind::StringGrid:
+        return std::make_unique<GridBinding>(static_cast<StringGrid&>(control), parent, window);
+    case ControlKind::TreeView:
+        return std::make_unique<TreeBinding>(static_cast<TreeView&>(control), parent, window);
+    case ControlKind::Memo:
+        return std::make_unique<MemoBinding>(static_cast<Memo&>(control), parent, window);
+    case ControlKind::Panel:
+    case ControlKind::Label:
+        return std::make_unique<LabelBinding>(control, parent, window);
+    case ControlKind::GroupBox:
+        return std::make_unique<GroupBoxBinding>(static_cast<GroupBox&>(control), parent, window);
+    case ControlKind::Button:
+        return std::make_unique<ButtonBinding>(static_cast<Button&>(control), parent, window);
+    case ControlKind::ScrollBar:
+        return std::make_unique<ScrollBarBinding>(static_cast<ScrollBar&>(control), parent, window);
+    case ControlKind::Image:
+        return std::make_unique<ImageBinding>(static_cast<Image&>(control), parent, window);
+    }
+    return nullptr;
+}
+
+} // namespace vanzo

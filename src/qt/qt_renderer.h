@@ -1,0 +1,40 @@
+// Shows forms of the window model as Qt windows and keeps the two in step:
+// user actions are written into the model and forwarded to its event slots,
+// and after every event (and whenever model code calls Form::Changed or lets
+// messages through) the widgets are brought up to the model's state.
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <memory>
+#include <vector>
+
+namespace vanzo {
+
+class FormWindow;
+
+class QtRenderer {
+public:
+    QtRenderer();
+    ~QtRenderer();
+    QtRenderer(const QtRenderer&) = delete;
+    QtRenderer& operator=(const QtRenderer&) = delete;
+
+    // Builds the window of a form; it is shown while the form is Visible.
+    // The form must outlive the renderer.
+    FormWindow& Render(Form& form);
+    FormWindow* WindowOf(const Form& form) const;
+    // The form whose hiding ends the event loop.
+    void SetMainForm(const Form& form) { mainForm_ = &form; }
+    bool IsMainForm(const Form& form) const { return mainForm_ == &form; }
+
+    // Model to widgets, for every rendered form.
+    void SyncAll();
+
+private:
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    const Form* mainForm_ = nullptr;
+    bool syncing_ = false;
+};
+
+} // namespace vanzo

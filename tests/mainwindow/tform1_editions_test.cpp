@@ -1,0 +1,31 @@
+#include "mainwindow/tform1.h"
+
+#include "core/edition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vanzo {
+namespace {
+
+TEST(TForm1Edition, CaptionAndMenusOfTheEdition) {
+    TForm1 f;
+    EXPECT_EQ(f.Caption, "Vanzo");
+    f.Created();
+    const std::string stem = Edition == 1   ? "Vanzo64"
+                             : Edition == 2 ? "Vanzo64 Portable-Mox"
+                                            : "Vanzo64 Portable-Tox";
+    EXPECT_EQ(f.Caption, stem + " " + VANZO_VERSION);
+
+    EXPECT_EQ(f.FindMenuItem("VertexIDMenu")->Visible, LargeEdition);
+    EXPECT_EQ(f.FindMenuItem("PermutationMenu")->Visible, !LargeEdition);
+    EXPECT_EQ(f.FindMenuItem("PermutationsMenu")->Visible, !LargeEdition);
+    EXPECT_EQ(f.FindMenuItem("Draw")->Visible, !LargeEdition);
+    EXPECT_FALSE(f.FindMenuItem("ImagesMenu")->Visible);
+    EXPECT_TRUE(f.FindMenuItem("Tools1")->Visible);
+    EXPECT_EQ(f.MainMenu().front()->Caption, "File");
+}
+
+} // namespace
+} // namespace vanzo
