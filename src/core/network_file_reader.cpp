@@ -1,6 +1,7 @@
 #include "core/network_file_reader.h"
 
 #include "core/file_name_extension.h"
+#include "core/log_line.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
 #include "core/session.h"
@@ -503,12 +504,14 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
 
     if (openAndLog_) {
         CloseInput();
-        const std::string logged = settings_.MacroRecording ? std::string("?") : fileName_;
+        const std::string logged =
+            settings_.MacroRecording ? std::string("?") : LoggedFileName(s_, fileName_);
         s_.Hooks.Log("N " + IntToString(net_->oznaka_tabele) + " RDN \"" + logged + "\" (" +
                      IntToString(n_) + ")");
         if (settings_.AddRecentFile)
             settings_.AddRecentFile(fileName_);
     }
+    s_.LineBuffer = in_.LineBuffer;
     s_.Hooks.Report(IntToStringWidth(lineCounter_, 15) + " lines read.");
     EndFrame();
     if (linesWithinMode_)

@@ -1,6 +1,8 @@
+#include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/network_walks.h"
 #include "net_file_fixture.h"
+#include "platform/scripted_dialogs.h"
 
 #include <tuple>
 
@@ -337,6 +339,28 @@ TEST_F(ReaderTest, ForeignFormatsAreRecognisedAndRefused) {
         EXPECT_EQ(warnings[0], ForeignFormatNotReadMessage);
     }
     EXPECT_EQ(s.NetworkList, nullptr);
+}
+
+// With the real command frame in the hooks, the reader's messages are
+// message boxes and a recorded macro logs the file as "?".
+TEST_F(ReaderTest, ThroughTheCommandFrame) {
+    Session framed;
+    ScriptedDialogs dialogs;
+    framed.dialogs = &dialogs;
+    InstallFrameHooks(framed);
+    Put("bad.net", "*Vertices 2\n*Arcs\n1 3\n");
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    EXPECT_FALSE(ReadNetworkFile(framed, Path("bad.net"), kind, n1, settings));
+    EXPECT_EQ(dialogs.MessageTexts(),
+              (std::vector<std::string>{"Error: Dimension does not match!",
+                                        "Error in line number 3 containing text:\n1 3"}));
+    EXPECT_EQ(framed.NetworkList, nullptr);
+    EXPECT_FALSE(framed.FrameOpen);
+    framed.RecordingMacro = true;
+    Put("good.net", "*Vertices 2\n");
+    EXPECT_TRUE(ReadNetworkFile(framed, Path("good.net"), kind, n1, settings));
+    EXPECT_FALSE(framed.FrameOpen);
 }
 
 TEST_F(ReaderTest, MacroModeAndRecording) {
