@@ -43,8 +43,8 @@ std::string Num(double v) {
 }
 
 void Dump(const net1& net) {
-    std::string out = "{\"n\": " + std::to_string(net.dimen) + ", \"n1\": " +
-                      std::to_string(net.dimen2) + ", \"vertices\": [";
+    std::string out = "{\"n\": " + std::to_string(net.dimen) +
+                      ", \"n1\": " + std::to_string(net.dimen2) + ", \"vertices\": [";
     for (vint v = 1; v <= net.dimen && !net.vd.empty(); ++v) {
         const datav& d = *net.vd[v];
         if (v > 1)
