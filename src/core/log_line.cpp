@@ -1,0 +1,14 @@
+#include "core/log_line.h"
+
+#include "core/session.h"
+#include "platform/textfile.h"
+
+namespace vanzo {
+
+bool AppendLogLine(const Session& s, std::string_view line) {
+    if (s.LogFileName.empty())
+        return false;
+    return AppendLineToFile(s.LogFileName, line);
+}
+
+} // namespace vanzo
