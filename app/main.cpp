@@ -3,8 +3,10 @@
 // window and runs the event loop.
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/headless_run.h"
+#include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
 #include "platform/message_pump.h"
+#include "qt/form_modal.h"
 #include "qt/form_window.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_message_pump.h"
@@ -32,17 +34,29 @@ int RunWindowed(int argc, char** argv) {
     }
 
     // The forms outlive the renderer that shows them.
-    vanzo::TForm1 form1;
+    vanzo::Session session;
     vanzo::QtRenderer renderer;
-    vanzo::InstallQtMessagePump(renderer);
-    vanzo::FormWindow& window = renderer.Render(form1);
+    vanzo::QtDialogs dialogs(nullptr);
+    vanzo::ProgramWindows windows(session, dialogs);
+    vanzo::TForm1& form1 = windows.Form1;
+    for (vanzo::Form* f : windows.InOrder()) {
+        renderer.Render(*f);
+    }
     renderer.SetMainForm(form1);
-    vanzo::QtDialogs dialogs(&window);
-    form1.Created();
-    form1.Show();
-    // The command-line files are opened once the window is up.
-    QTimer::singleShot(0, &window, [&] {
-        vanzo::OpenCommandLineFiles(files, dialogs);
+    vanzo::InstallQtMessagePump(renderer);
+    form1.CommandLineFiles = files;
+    form1.Commands.OpenFileByExtension = [&dialogs](const std::string& name) {
+        return vanzo::OpenCommandLineFile(name, dialogs);
+    };
+    form1.ShowModal = [&renderer](vanzo::Form& f) { vanzo::ShowFormModal(renderer, f); };
+    if (!windows.Create()) {
+        vanzo::SetMessagePump(nullptr);
+        return 0;
+    }
+    // The main window is shown, and the start-up files opened, once the event
+    // loop runs.
+    QTimer::singleShot(0, renderer.WindowOf(form1), [&] {
+        form1.Show();
         renderer.SyncAll();
     });
     int status = app.exec();
