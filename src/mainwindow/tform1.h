@@ -8,6 +8,7 @@
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"
 #include "mainwindow/program_settings.h"
+#include "mainwindow/working_folder.h"
 #include "platform/random.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/controls.h"
@@ -49,8 +50,10 @@ public:
     std::vector<std::string> CommandLineFiles;
     // Status of opening them (0: all opened, 1: some could not be).
     int CommandLineStatus = 0;
-    // The user's home folder, proposed by the folder dialog.
+    // The user's home folder, proposed by the folder dialog (empty: $HOME).
     std::string HomeFolder;
+    // The write test of the working folder (empty: the real one).
+    WriteProtectionTest IsWriteProtected;
 
     ProgramSettings Settings;
     // The run's random generator, seeded from the clock at start-up.

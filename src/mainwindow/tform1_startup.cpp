@@ -37,8 +37,10 @@ void TForm1::initialize() {
 
     std::error_code ec;
     std::string start = std::filesystem::current_path(ec).string();
+    const std::string home = HomeFolder.empty() ? UserHomeFolder() : HomeFolder;
     std::optional<std::string> folder =
-        ChooseWorkingFolder(start, Dlg(), HomeFolder.empty() ? UserHomeFolder() : HomeFolder);
+        IsWriteProtected ? ChooseWorkingFolder(start, Dlg(), home, IsWriteProtected)
+                         : ChooseWorkingFolder(start, Dlg(), home);
     if (!folder) {
         StartupRefused = true;
         return;

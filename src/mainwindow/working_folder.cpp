@@ -75,6 +75,12 @@ std::optional<std::string> ReadFolderRedirect(const std::string& folder) {
 
 std::optional<std::string> ChooseWorkingFolder(const std::string& start, Dialogs& dialogs,
                                                const std::string& homeFolder) {
+    return ChooseWorkingFolder(start, dialogs, homeFolder, IsFolderWriteProtected);
+}
+
+std::optional<std::string> ChooseWorkingFolder(const std::string& start, Dialogs& dialogs,
+                                               const std::string& homeFolder,
+                                               const WriteProtectionTest& isWriteProtected) {
     std::string folder = WithoutTrailingSeparator(start);
     if (std::optional<std::string> named = ReadFolderRedirect(folder)) {
         if (std::optional<std::string> usable = UsableFolder(folder, *named)) {
@@ -83,7 +89,7 @@ std::optional<std::string> ChooseWorkingFolder(const std::string& start, Dialogs
     }
     std::set<std::string> visited;
     bool asked = false;
-    while (IsFolderWriteProtected(folder)) {
+    while (isWriteProtected(folder)) {
         MakeCurrent(folder);
         // A redirect is followed once per folder, so a chain that comes back
         // ends in the folder dialog.

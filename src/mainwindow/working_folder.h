@@ -4,6 +4,7 @@
 // dialog.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,12 @@ std::string WithoutTrailingSeparator(std::string folder);
 // home folder, later the folder last tried.
 std::optional<std::string> ChooseWorkingFolder(const std::string& start, Dialogs& dialogs,
                                                const std::string& homeFolder);
+
+// The same with the write test given (tests name the protected folders).
+using WriteProtectionTest = std::function<bool(const std::string& folder)>;
+std::optional<std::string> ChooseWorkingFolder(const std::string& start, Dialogs& dialogs,
+                                               const std::string& homeFolder,
+                                               const WriteProtectionTest& isWriteProtected);
 
 // The home folder of the user ($HOME, else the current folder).
 std::string UserHomeFolder();
