@@ -58,6 +58,9 @@ void PlaceShowHide(Button& b, const std::string& caption, const std::string& hin
 } // namespace
 
 TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&dialogs) {
+    // The commands of the run ask through the same dialogs.
+    if (s.dialogs == nullptr)
+        s.dialogs = &dialogs;
     BuildControls();
     BindEvents();
 }
