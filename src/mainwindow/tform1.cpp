@@ -321,6 +321,11 @@ void TForm1::UpdateCommandItems() {
         m->Enabled = false;
     }
     RefreshObjects1.Enabled = true;
+    // A main menu without items yet waits for its commands.
+    for (MenuItem* m : MainMenu()) {
+        m->Enabled = !m->Children().empty();
+    }
+    Changed();
 }
 
 Panel& TForm1::PanelColorKeeper() {

@@ -55,6 +55,10 @@ public:
     // The write test of the working folder (empty: the real one).
     WriteProtectionTest IsWriteProtected;
 
+    // Enables the menu items whose commands are plugged in (also run by
+    // initialize); call again after plugging in more commands.
+    void UpdateCommandItems();
+
     ProgramSettings Settings;
     // The run's random generator, seeded from the clock at start-up.
     Random Rng;
@@ -402,8 +406,6 @@ private:
     void BuildControls();
     void BindEvents();
     void ApplyEditionSwitches();
-    // Enables the items whose commands are plugged in.
-    void UpdateCommandItems();
     // Choosing in a first selector by its title, with the fallbacks.
     template <class T> void ChooseByTitle(ComboBox& selector, T* head, T*& current, bool allowA);
     template <class T> void DropDownRefill(ComboBox& selector, T* head);
