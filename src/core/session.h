@@ -97,6 +97,12 @@ struct Session {
     std::string ReportFileName;
     std::string LogFileName;
     bool RecordingMacro = false;
+    // A macro file is being played: readers write their title as a Report
+    // line instead of opening a command.
+    bool MacroMode = false;
+    bool SaveUnicode = false; // Options "Save Files as Unicode UTF8"
+    // The folder the object open dialogs start in.
+    std::string Net_Dir;
     std::string PartitionSymbols;
     // The last texts of the two-field and multi-field dialogs.
     std::array<std::string, 7> DialogValues;
