@@ -21,6 +21,8 @@ struct CommandHooks {
     std::function<void(const std::string&)> ShowWarning;
     // The time spent since the command began, as the frame writes it.
     std::function<std::string()> ElapsedTimeText;
+    // Puts a file first in the File menu's list of recently used files.
+    std::function<void(const std::string&)> AddRecentFile;
 
     void Begin(const std::string& title) const {
         if (BeginCommand)
@@ -41,6 +43,10 @@ struct CommandHooks {
     void Warn(const std::string& text) const {
         if (ShowWarning)
             ShowWarning(text);
+    }
+    void RecentFile(const std::string& name) const {
+        if (AddRecentFile)
+            AddRecentFile(name);
     }
     std::string Elapsed() const { return ElapsedTimeText ? ElapsedTimeText() : std::string(); }
 };

@@ -46,7 +46,7 @@ void FreeHierarchyNodes(vozel* node) {
 }
 
 vozel* AddChildNode(vozel* parent, std::string_view name, std::string_view secondName, vint id,
-                    double level, std::uint8_t type, vint row) {
+                    double level, std::uint8_t type, vint row, vozel* lastChild) {
     auto* node = new vozel;
     node->ime = DecodeXmlRefs(name);
     node->imepov = std::string(secondName);
@@ -55,7 +55,7 @@ vozel* AddChildNode(vozel* parent, std::string_view name, std::string_view secon
     node->tip = type;
     node->vrstica = row;
     node->nazaj = parent;
-    vozel* last = parent->naprej;
+    vozel* last = lastChild != nullptr ? lastChild : parent->naprej;
     if (last == nullptr) {
         parent->naprej = node;
     } else {

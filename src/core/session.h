@@ -66,6 +66,13 @@ struct Session {
 
     // The main figure the running command reported (read by the macro engine).
     double ReportedConstant = 0;
+    // The constants the last command that reports constants left, first
+    // constant first (Repeat Last Command and SCALARS make vectors of them).
+    std::array<double, 16> ReportedConstants{};
+
+    // ---- Macro replay (MacroMode is below)
+    // Set by DRAWWINDOW OFF: layouts neither show nor redraw the Draw window.
+    bool DrawWindowOff = false;
 
     // The command frame, log and message boxes as the object model sees them.
     CommandHooks Hooks;
@@ -87,6 +94,12 @@ struct Session {
     std::string ReportFileName;
     std::string LogFileName;
     bool RecordingMacro = false;
+    // A macro file is being played: readers write their title as a Report
+    // line instead of opening a command.
+    bool MacroMode = false;
+    bool SaveUnicode = false; // Options "Save Files as Unicode UTF8"
+    // The folder the object open dialogs start in.
+    std::string Net_Dir;
     std::string PartitionSymbols;
     // The last texts of the two-field and multi-field dialogs.
     std::array<std::string, 7> DialogValues;

@@ -1,11 +1,26 @@
 #include "mainwindow/command_line_files.h"
 
+#include "core/text_case.h"
+#include "macro/macro_context.h"
+#include "macro/macro_runner.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace vanzo {
 
-bool OpenCommandLineFile(const std::string& name, Dialogs& dialogs) {
+bool HasExtension(const std::string& name, const std::string& upperExtension) {
+    return name.size() >= upperExtension.size() &&
+           UpperCase(name.substr(name.size() - upperExtension.size())) == upperExtension;
+}
+
+bool OpenCommandLineFile(const std::string& name, Dialogs& dialogs, MacroContext* macro) {
+    if (macro != nullptr) {
+        if (HasExtension(name, "LOG"))
+            return PlayMacroFile(*macro, name, false);
+        if (HasExtension(name, "MCR"))
+            return PlayMacroFile(*macro, name, true);
+    }
     std::error_code ec;
     std::filesystem::file_status st = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::exists(st) || std::filesystem::is_directory(st)) {
@@ -16,12 +31,14 @@ bool OpenCommandLineFile(const std::string& name, Dialogs& dialogs) {
     return false;
 }
 
-int OpenCommandLineFiles(const std::vector<std::string>& names, Dialogs& dialogs) {
+int OpenCommandLineFiles(const std::vector<std::string>& names, Dialogs& dialogs,
+                         MacroContext* macro) {
     int status = 0;
     for (const std::string& name : names) {
-        if (!OpenCommandLineFile(name, dialogs)) {
+        if (!OpenCommandLineFile(name, dialogs, macro))
             status = 1;
-        }
+        if (macro != nullptr && macro->ExitRequested)
+            break;
     }
     return status;
 }

@@ -1,10 +1,18 @@
 #include "mainwindow/headless_run.h"
 
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "core/tform4.h"
+#include "macro/log_file.h"
+#include "macro/macro_context.h"
+#include "macro/object_selectors.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_dialogs.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace vanzo {
 
@@ -29,7 +37,26 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     TForm1 form1;
     form1.Created();
     form1.Show();
-    return OpenCommandLineFiles(files, dialogs);
+
+    // The run's state, its Report, and the log and report files in the
+    // working folder, which is the current folder.
+    Session s;
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    s.WorkingFolder = ec ? std::string(".") : here.string();
+    s.dialogs = &dialogs;
+    TForm4 report(s);
+    s.Report = &report;
+    s.FrameWindows = {&form1};
+    InstallFrameHooks(s);
+    if (!OpenNewLogFile(s) || !CreateReportFile(s)) {
+        err << "Cannot write the log and report files in " << s.WorkingFolder << '\n';
+        return 1;
+    }
+    SelectorWindow selectors;
+    MacroContext macro(s);
+    macro.selectors = selectors.Selectors();
+    return OpenCommandLineFiles(files, dialogs, &macro);
 }
 
 } // namespace vanzo

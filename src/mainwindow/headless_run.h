@@ -19,10 +19,12 @@ std::optional<RunMode> RunModeFromEnvironment(const char* value);
 // Exit status 2 on misuse: an answers file named but unreadable.
 inline constexpr int ExitMisuse = 2;
 
-// Runs the main window's start and the command-line files headless. answers
+// Runs the main window's start and the command-line files headless: the log
+// ("log<N>.log") and report file ("rep1.rep") are made in the current folder,
+// logs and macro files are played, and a macro's EXIT ends the run. answers
 // is the value of VANZO_ANSWERS (nullptr or empty: no answers). Returns the
-// exit status: 0 when everything ran to its end, 1 when a file could not be
-// opened, ExitMisuse on misuse.
+// exit status: 0 when everything ran to its end, 1 when a macro ended
+// abnormally or a file could not be opened, ExitMisuse on misuse.
 int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err);
 
 } // namespace vanzo

@@ -27,14 +27,27 @@ protected:
             ("vanzo_headless_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        // The run makes its log and report files in the current folder.
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
     std::string Write(const std::string& name, const std::string& text) {
         std::string path = (dir_ / name).string();
         std::ofstream(path) << text;
         return path;
     }
     std::filesystem::path dir_;
+    std::filesystem::path old_;
 };
 
 TEST_F(HeadlessFiles, NoFilesEndsAtOnceWithZero) {
@@ -60,6 +73,29 @@ TEST_F(HeadlessFiles, UnreadableAnswersFileIsMisuse) {
     EXPECT_NE(err.str().find(answers), std::string::npos);
     std::string good = Write("answers.txt", "yes\n");
     EXPECT_EQ(RunHeadless({}, good.c_str(), err), 0);
+}
+
+TEST_F(HeadlessFiles, LogIsPlayedAndExitEndsTheRun) {
+    std::string job = Write("job.log", "MSG hello\nSAVEREPORT \"out.rep\"\nEXIT\nMSG never\n");
+    std::string later = (dir_ / "missing.net").string();
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless({job, later}, nullptr, err), 0);
+    EXPECT_EQ(err.str(), ""); // the file after EXIT is not opened
+    EXPECT_NE(Read("out.rep").find("hello"), std::string::npos);
+    EXPECT_NE(Read("log1.log").find("MSG hello\r\nSAVEREPORT \"out.rep\"\r\nEXIT\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "rep1.rep"));
+}
+
+TEST_F(HeadlessFiles, AbnormalEndAndMissingMacroGiveOne) {
+    std::string job = Write("job.MCR", "N 1 NOSUCHCODE\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless({job}, nullptr, err), 1);
+    EXPECT_EQ(err.str(), "Unknown command: N 1 NOSUCHCODE\n"
+                         "Abnormal termination of running macro file!\n");
+    std::ostringstream err2;
+    EXPECT_EQ(RunHeadless({(dir_ / "none.log").string()}, nullptr, err2), 1);
+    EXPECT_EQ(err2.str(), "Cannot open macro file!\n");
 }
 
 } // namespace

@@ -1,0 +1,219 @@
+#include "macro/command_table.h"
+
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "core/text_case.h"
+#include "core/token_readers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+
+#include <stdexcept>
+
+namespace vanzo {
+
+namespace {
+
+struct GrammarWord {
+    std::string_view word;
+    ArgKind kind;
+    MacroRole role;
+};
+
+constexpr GrammarWord GrammarWords[] = {
+    {"int", ArgKind::Int, MacroRole::FirstNetwork},
+    {"sint", ArgKind::SInt, MacroRole::FirstNetwork},
+    {"real", ArgKind::Real, MacroRole::FirstNetwork},
+    {"sreal", ArgKind::SReal, MacroRole::FirstNetwork},
+    {"byte", ArgKind::Byte, MacroRole::FirstNetwork},
+    {"one", ArgKind::One, MacroRole::FirstNetwork},
+    {"TRUE", ArgKind::True, MacroRole::FirstNetwork},
+    {"TRUEany", ArgKind::TrueAnyCase, MacroRole::FirstNetwork},
+    {"file", ArgKind::File, MacroRole::FirstNetwork},
+    {"sel", ArgKind::Sel, MacroRole::FirstNetwork},
+    {"dim", ArgKind::Dim, MacroRole::FirstNetwork},
+    {"word", ArgKind::Word, MacroRole::FirstNetwork},
+    {"rest200", ArgKind::Rest200, MacroRole::FirstNetwork},
+    {"rest300", ArgKind::Rest300, MacroRole::FirstNetwork},
+    {"net", ArgKind::Object, MacroRole::FirstNetwork},
+    {"net2", ArgKind::Object, MacroRole::SecondNetwork},
+    {"part", ArgKind::Object, MacroRole::FirstPartition},
+    {"part2", ArgKind::Object, MacroRole::SecondPartition},
+    {"part3", ArgKind::Object, MacroRole::ThirdPartition},
+    {"perm", ArgKind::Object, MacroRole::Permutation},
+    {"clu", ArgKind::Object, MacroRole::Cluster},
+    {"hier", ArgKind::Object, MacroRole::Hierarchy},
+    {"vec", ArgKind::Object, MacroRole::FirstVector},
+    {"vec2", ArgKind::Object, MacroRole::SecondVector},
+};
+
+// The dimension of the current object of a kind letter; 0 when none.
+std::int64_t CurrentDimension(const Session& s, char letter) {
+    switch (letter) {
+    case 'N':
+        return s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : 0;
+    case 'C':
+        return s.CurrentPartition != nullptr ? s.CurrentPartition->dimen : 0;
+    case 'P':
+        return s.CurrentPermutation != nullptr ? s.CurrentPermutation->dimen : 0;
+    case 'V':
+        return s.CurrentVector != nullptr ? s.CurrentVector->dimen : 0;
+    default:
+        return 0;
+    }
+}
+
+// Reads one argument; false when the line cannot go on.
+bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
+    const std::string_view line = call.line;
+    std::size_t& p = call.cursor;
+    a.kind = item.kind;
+    a.role = item.role;
+    switch (item.kind) {
+    case ArgKind::Int:
+    case ArgKind::Byte:
+    case ArgKind::One:
+        a.text = ReadToken(line, p);
+        a.whole = LeadingWholeNumber(a.text);
+        if (item.kind == ArgKind::Byte)
+            a.whole &= 0xFF;
+        a.truth = item.kind == ArgKind::One ? a.whole == 1 : a.whole != 0;
+        return true;
+    case ArgKind::SInt:
+        a.text = ReadQuotedTokenSigned(line, p);
+        a.whole = LeadingWholeNumber(a.text);
+        return true;
+    case ArgKind::Real:
+        a.text = ReadToken(line, p);
+        a.real = StringToDouble(a.text);
+        return true;
+    case ArgKind::SReal:
+        a.text = ReadQuotedTokenSigned(line, p);
+        a.real = StringToDouble(a.text);
+        return true;
+    case ArgKind::True:
+        a.text = ReadToken(line, p);
+        a.truth = a.text == "TRUE";
+        return true;
+    case ArgKind::TrueAnyCase:
+        a.text = ReadToken(line, p);
+        a.truth = UpperCase(a.text) == "TRUE";
+        return true;
+    case ArgKind::File:
+        a.text = ReadFileArg(line, p);
+        return true;
+    case ArgKind::Sel: {
+        std::optional<std::string> sel = ReadSelArg(line, p);
+        if (!sel)
+            return false;
+        a.text = *sel;
+        return true;
+    }
+    case ArgKind::Dim:
+        a.text = ReadToken(line, p);
+        if (a.text == "N" || a.text == "C" || a.text == "P" || a.text == "V") {
+            a.dimKind = a.text[0];
+            a.whole = CurrentDimension(call.s, a.dimKind);
+        } else {
+            a.whole = LeadingWholeNumber(a.text);
+        }
+        return true;
+    case ArgKind::Word:
+        a.text = ReadToken(line, p);
+        return true;
+    case ArgKind::Rest200:
+        a.text = ReadRestAfterSeparator(line, p, 200);
+        return true;
+    case ArgKind::Rest300:
+        a.text = ReadRestArg(line, p, 300);
+        return true;
+    case ArgKind::Object:
+        a.text = ReadToken(line, p);
+        a.whole = call.Resolve(item.role, LeadingWholeNumber(a.text));
+        return a.whole != 0;
+    }
+    return false;
+}
+
+} // namespace
+
+std::int64_t MacroCall::Resolve(MacroRole role, std::int64_t recorded) {
+    const MacroKind kind = KindOfRole(role);
+    return ResolveMacroObject(s, ctx.numbering, ctx.selectors.First(kind), kind, recorded,
+                              offsets[RoleIndex(role)]);
+}
+
+std::vector<GrammarItem> ParseGrammar(std::string_view grammar) {
+    std::vector<GrammarItem> items;
+    std::size_t i = 0;
+    while (i < grammar.size()) {
+        while (i < grammar.size() && grammar[i] == ' ')
+            ++i;
+        std::size_t j = i;
+        while (j < grammar.size() && grammar[j] != ' ')
+            ++j;
+        if (j > i) {
+            const std::string_view word = grammar.substr(i, j - i);
+            bool known = false;
+            for (const GrammarWord& g : GrammarWords)
+                if (g.word == word) {
+                    items.push_back({g.kind, g.role});
+                    known = true;
+                    break;
+                }
+            if (!known)
+                throw std::logic_error("unknown grammar word: " + std::string(word));
+        }
+        i = j;
+    }
+    return items;
+}
+
+const MacroCommandRow* FindCommandRow(std::span<const MacroCommandRow> rows,
+                                      std::string_view code) {
+    for (const MacroCommandRow& row : rows) {
+        if (row.match == CodeMatch::Whole) {
+            if (code == row.code)
+                return &row;
+        } else if (code.substr(0, row.prefixLength) == row.code.substr(0, row.prefixLength) &&
+                   code.size() >= row.prefixLength) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool DispatchMacroLine(MacroContext& ctx, std::span<const MacroCommandRow> rows,
+                       const std::string& line, const RoleOffsets& offsets,
+                       bool resolveToken2First) {
+    MacroCall call{ctx, ctx.s, line, offsets, {}, {}, 0, {}, 1};
+    std::size_t& p = call.cursor;
+    ReadToken(line, p); // the kind letter, matched by the runner
+    call.token2 = ReadToken(line, p);
+    if (resolveToken2First) {
+        call.object = call.Resolve(MacroRole::FirstNetwork, LeadingWholeNumber(call.token2));
+        if (call.object == 0)
+            return false;
+    }
+    call.code = ReadToken(line, p);
+    const MacroCommandRow* row = FindCommandRow(rows, call.code);
+    if (row == nullptr) {
+        DialogsOf(ctx.s).ShowMessage("Unknown command: " + line);
+        return false;
+    }
+    if (row->token2 && !resolveToken2First) {
+        call.object = call.Resolve(*row->token2, LeadingWholeNumber(call.token2));
+        if (call.object == 0)
+            return false;
+    }
+    for (const GrammarItem& item : ParseGrammar(row->grammar)) {
+        MacroArg a;
+        if (!ReadArgument(call, item, a))
+            return false;
+        call.args.push_back(std::move(a));
+    }
+    return row->procedure(call);
+}
+
+} // namespace vanzo

@@ -1,0 +1,33 @@
+// The seven dispatchers of replayed command lines, one per kind letter, each
+// over its command table. Later commands join by adding rows to the tables.
+#pragma once
+
+#include "macro/command_table.h"
+
+#include <span>
+#include <string>
+
+namespace vanzo {
+
+std::span<const MacroCommandRow> NetworkCommandRows();
+std::span<const MacroCommandRow> PartitionCommandRows();
+std::span<const MacroCommandRow> PermutationCommandRows();
+std::span<const MacroCommandRow> DrawCommandRows();
+std::span<const MacroCommandRow> ClusterCommandRows();
+std::span<const MacroCommandRow> HierarchyCommandRows();
+std::span<const MacroCommandRow> VectorCommandRows();
+
+bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+bool RunPermutationMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+// Maps token 2 as the first network before it reads the code.
+bool RunDrawMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+bool RunClusterMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+bool RunHierarchyMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+bool RunVectorMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+
+// The dispatcher of a kind letter ('N', 'C', 'P', 'E', 'S', 'H', 'V').
+bool RunKindMacroCommand(char kind, MacroContext& ctx, const std::string& line,
+                         const RoleOffsets& o);
+
+} // namespace vanzo

@@ -1,0 +1,64 @@
+// What a replay works with: the session, the main window's selectors, the
+// numbering of the run in progress, the state of Repeat Last Command, and
+// the services of windows that the macro words reach (settings, Draw window,
+// outside programs), which their owners plug in.
+#pragma once
+
+#include "macro/macro_roles.h"
+#include "macro/object_numbers.h"
+#include "macro/object_selectors.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+
+// The services a macro line can ask for beyond the object model. An empty
+// slot means the service is not there; the runner then logs the line and
+// goes on.
+struct MacroServices {
+    // LOADINI / SAVEINI with the settings file's name; false when it failed.
+    std::function<bool(const std::string&)> LoadIni;
+    std::function<bool(const std::string&)> SaveIni;
+    // MEMORYSTATUS: the memory report of Info > Memory.
+    std::function<void()> MemoryStatus;
+    // GIVENZ: the Draw window's "Given z" option.
+    std::function<void(bool)> SetGivenZ;
+    // EXCEL: starts the spreadsheet program located in the settings with the
+    // file; the program named on the line is never started.
+    std::function<void(const std::string& file)> OpenInExcel;
+    // EXIT: ends the program at once (the windowed program; the headless
+    // run stops after the macro instead).
+    std::function<void()> ExitProgram;
+};
+
+// Repeat Last Command and Run Command: the state that the Macro menu item
+// and the Options window hold.
+struct RepeatCommandState {
+    // The repetition count proposed next time.
+    int RepetitionCount = 0;
+    // The Fix items, in the order of MacroRole.
+    std::array<bool, MacroRoleCount> Fix{};
+    // The Run Command box: its command lines and its text (the line to run).
+    std::vector<std::string> LastCommands;
+    std::string CommandText;
+    // The caption of the Options window while it repeats.
+    std::string Caption = "  Options";
+};
+
+struct MacroContext {
+    explicit MacroContext(Session& session) : s(session) {}
+    Session& s;
+    ObjectSelectors selectors;
+    MacroServices services;
+    MacroNumbering numbering;
+    RepeatCommandState repeat;
+    // Set by EXIT: the caller ends the program after the run.
+    bool ExitRequested = false;
+};
+
+} // namespace vanzo

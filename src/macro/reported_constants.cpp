@@ -1,0 +1,160 @@
+#include "macro/reported_constants.h"
+
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/vector_object.h"
+
+#include <array>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+struct ConstantsRow {
+    std::string_view code;
+    std::size_t prefix; // 0: the whole code
+    std::vector<std::string_view> names;
+};
+
+const std::vector<ConstantsRow>& ConstantsTable() {
+    static const std::vector<std::string_view> triads = {
+        "Triad 1 - 003",   "Triad 2 - 012",   "Triad 3 - 102",  "Triad 4 - 021D",
+        "Triad 5 - 021U",  "Triad 6 - 021C",  "Triad 7 - 111D", "Triad 8 - 111U",
+        "Triad 9 - 030T",  "Triad 10 - 030C", "Triad 11 - 201", "Triad 12 - 120D",
+        "Triad 13 - 120U", "Triad 14 - 120C", "Triad 15 - 210", "Triad 16 - 300"};
+    static const std::vector<std::string_view> signedLabProp = {
+        "Number of Clusters in Signed Network", "Signed E-I Index [pos]", "Signed E-I Index [neg]",
+        "Signed Modularity", "Structural Balance Inconsistency"};
+    static const std::vector<std::string_view> labProp = {"Number of Clusters in Network",
+                                                          "E-I Index", "Modularity", "VOS Quality"};
+    static const std::vector<std::string_view> minMax = {"Minimum", "Maximum"};
+    // Whole codes first, then the prefixes in the order that tells the
+    // signed label propagations from the plain ones.
+    static const std::vector<ConstantsRow> table = {
+        {"DEGV", 0, {"Degree Centralization"}},
+        {"CLOSE", 0, {"Closeness Centralization"}},
+        {"BETWEEN", 0, {"Betweenness Centralization"}},
+        {"HUBSAUTH", 0, {"Eigenvector Centralization"}},
+        {"DIAMETER", 0, {"Diameter"}},
+        {"NETINDICES", 0, {"Relinking Index"}},
+        {"INFOMODULARITY", 0, {"Modularity"}},
+        {"MODULARITY", 0, {"Modularity"}},
+        {"MODULARITYML", 0, {"Modularity"}},
+        {"LAYOUTCORR", 0, {"Correlation (Layout, Geodesics)"}},
+        {"ASSORTDEG", 0, {"Assortativity"}},
+        {"ASSORTVEC", 0, {"Assortativity according to Vector(s)"}},
+        {"INFOEIINDEXW", 0, {"Weighted E-I Index"}},
+        {"INFOEIINDEXU", 0, {"Unweighted E-I Index"}},
+        {"SIGNEDINFOEIINDEXW",
+         0,
+         {"Weighted Signed E-I Index [positive]", "Weighted Signed E-I Index [negative]"}},
+        {"SIGNEDINFOEIINDEXU",
+         0,
+         {"Unweighted Signed E-I Index [positive]", "Unweighted Signed E-I Index [negative]"}},
+        {"CITSPC", 0, {"Flow"}},
+        {"CITSPLC", 0, {"Flow"}},
+        {"CITSPNP", 0, {"Flow"}},
+        {"INFOVOSQUALITY", 0, {"VOS Quality"}},
+        {"VOSSINGLE", 0, {"VOS Quality"}},
+        {"VOSML", 0, {"VOS Quality"}},
+        {"INFO2VEC", 0, {"Pearson Correlation Coefficient"}},
+        {"CORE", 0, {"Main Core"}},
+        {"DEP", 0, {"Depth"}},
+        {"COMPPER", 0, {"Number of Periodic Components"}},
+        {"BIC", 0, {"Number of Biconnected Components"}},
+        {"CPM", 0, {"Length of Critical Path"}},
+        {"COMP",
+         0,
+         {"Number of components", "Size of the largest component (absolute)",
+          "Size of the largest component (proportion)"}},
+        {"FRAG", 4, {"Number of Fragments"}},
+        {"MAXF", 4, {"Maximum Flow"}},
+        {"SHP", 3, {"Distance"}},
+        {"ISLANDSLW", 9, {"Number of Islands [Line Weights]"}},
+        {"ISLANDSVW", 9, {"Number of Islands [Vertex Weights]"}},
+        {"INFOMULNET", 10, {"Number of Relations"}},
+        {"INFOPERM", 8, {"Number of Orbits"}},
+        {"ORBITS", 6, {"Number of Orbits"}},
+        // INFO2CLU is told apart by its ninth character below.
+        {"INFOCLU", 7, minMax},
+        {"INFOHIE", 0, minMax},
+        {"DISTRDISTALL", 0, {"Average path length", "Diameter"}},
+        {"CLUSTCOEFF",
+         0,
+         {"Watts-Strogatz Clustering Coefficient",
+          "Network Clustering Coefficient (Transitivity)"}},
+        {"INFOVEC",
+         7,
+         {"Minimum", "Maximum", "Arithmetic mean", "Median", "Standard deviation", "2.5% Quantile",
+          "5% Quantile", "95% Quantile", "97.5% Quantile"}},
+        {"INFONET",
+         7,
+         {"Number of Vertices", "Number of Arcs", "Number of Edges", "Density1 [loops allowed]",
+          "Density2 [no loops allowed]", "Average Degree"}},
+        {"TRIADS", 0, triads},
+        {"LABPROPS", 8, signedLabProp},
+        {"LABPROPOPTS", 11, signedLabProp},
+        {"FLABPROPS", 9, signedLabProp},
+        {"FLABPROPOPTS", 12, signedLabProp},
+        {"LABPROP", 7, labProp},
+        {"LABPROPOPT", 10, labProp},
+        {"FLABPROP", 8, labProp},
+        {"FLABPROPOPT", 11, labProp},
+    };
+    return table;
+}
+
+void SetScalarTitle(vec& v, const std::string& text) {
+    v.vsebina = IntToString(v.oznaka_tabele) + ". " + text;
+}
+
+} // namespace
+
+std::vector<std::string_view> ReportedConstantNames(std::string_view code) {
+    if (code.substr(0, 8) == "INFO2CLU" && code.size() >= 8) {
+        if (code.size() >= 9 && code[8] == '1')
+            return {"Cramer's V Coefficient", "Rajski(C1 <-> C2)", "Rajski(C1 -> C2)",
+                    "Rajski(C1 <- C2)", "Adjusted Rand Index"};
+        return {"Spearman Rank Correlation Coefficient"};
+    }
+    for (const ConstantsRow& row : ConstantsTable()) {
+        const bool match = row.prefix == 0
+                               ? code == row.code
+                               : code.size() >= row.prefix &&
+                                     code.substr(0, row.prefix) == row.code.substr(0, row.prefix);
+        if (match)
+            return row.names;
+    }
+    return {};
+}
+
+std::string ScalarValueText(double value) {
+    if (std::fabs(value - std::trunc(value)) <= 1e-06)
+        return RealToString(value, 0, 0);
+    return RealToString(value, 0, 6);
+}
+
+void StoreReportedScalars(Session& s, const std::vector<std::string_view>& names,
+                          const std::string& object) {
+    for (std::size_t j = 0; j < names.size() && j < s.ReportedConstants.size(); ++j) {
+        NewVector(s, s.VectorList, s.CurrentVector, 1);
+        const double value = s.ReportedConstants[j];
+        s.CurrentVector->p[1] = value;
+        SetScalarTitle(*s.CurrentVector, std::string(names[j]) + " [" + object + "] (Scalar, " +
+                                             ScalarValueText(value) + ")");
+    }
+}
+
+void StoreReportedSeries(Session& s, const std::vector<std::string_view>& names,
+                         const std::vector<std::vector<double>>& table, std::int64_t d) {
+    for (std::size_t j = 0; j < names.size() && j < table.size(); ++j) {
+        NewVector(s, s.VectorList, s.CurrentVector, static_cast<vint>(d));
+        for (std::int64_t i = 0; i < d && i < static_cast<std::int64_t>(table[j].size()); ++i)
+            s.CurrentVector->p[static_cast<std::size_t>(i + 1)] =
+                table[j][static_cast<std::size_t>(i)];
+        SetScalarTitle(*s.CurrentVector, std::string(names[j]) + " (" + IntToString(d) + ")");
+    }
+}
+
+} // namespace vanzo

@@ -1,0 +1,49 @@
+#include "objects/hierarchy_edits.h"
+
+#include "core/hierarchy_nodes.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "core/xml_refs.h"
+#include "objects/hierarchy_object.h"
+#include "objects/object_file_common.h"
+
+namespace vanzo {
+
+namespace {
+vozel* NodeNamed(const hier& h, const std::string& name) {
+    vozel* found = nullptr;
+    FindNodeByName(h.k, found, DecodeXmlRefs(name));
+    return found;
+}
+} // namespace
+
+bool ChangeNodeType(Session& s, hier& h, const std::string& nodeName, std::uint8_t newType) {
+    vozel* node = NodeNamed(h, nodeName);
+    if (node == nullptr)
+        return false;
+    node->tip = newType;
+    s.Hooks.Log("H " + IntToString(h.oznaka_tabele) + " CHTYPE [" + EncodeXmlRefs(nodeName) + "," +
+                IntToString(newType) + "] (" + IntToString(h.dimen) + ")");
+    return true;
+}
+
+bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::string& newName) {
+    vozel* node = NodeNamed(h, oldName);
+    if (node == nullptr)
+        return false;
+    node->ime = DecodeXmlRefs(newName);
+    s.Hooks.Log("H " + IntToString(h.oznaka_tabele) + " CHNAME [" + EncodeXmlRefs(oldName) + "," +
+                EncodeXmlRefs(newName) + "] (" + IntToString(h.dimen) + ")");
+    return true;
+}
+
+bool DisposeHierarchyAsk(Session& s, hier*& head, hier*& h) {
+    if (h == nullptr)
+        return false;
+    if (!AskYes(s, MessageKind::Warning, "Dispose hierarchy " + h->vsebina + " ?"))
+        return false;
+    DisposeHierarchy(s, head, h, true, false);
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,25 @@
+// The logged edits of a hierarchy node (its type and its name), and disposal
+// after asking.
+#pragma once
+
+#include "core/objects.h"
+
+#include <string>
+
+namespace vanzo {
+
+struct Session;
+
+// Sets the type of the node named nodeName (character references decoded)
+// and logs the change. False, with nothing changed or logged, when no node
+// bears that name.
+bool ChangeNodeType(Session& s, hier& h, const std::string& nodeName, std::uint8_t newType);
+// Renames the node named oldName to newName (both decoded) and logs it;
+// false when no node bears oldName.
+bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::string& newName);
+
+// Asks "Dispose hierarchy <title> ?"; on Yes disposes h with a log line
+// (the counter is kept) and returns true.
+bool DisposeHierarchyAsk(Session& s, hier*& head, hier*& h);
+
+} // namespace vanzo

@@ -1,0 +1,116 @@
+#include "objects/object_file_common.h"
+
+#include "core/command_frame.h"
+#include "core/output_channel.h"
+#include "core/session.h"
+#include "core/text_helpers.h"
+#include "core/xml_refs.h"
+#include "platform/utf8.h"
+
+namespace vanzo {
+
+std::string WithObjectExtension(const std::string& name, std::string_view ext) {
+    const std::size_t length = Utf8Length(name);
+    if (length >= 4 && Utf8Mid(name, length - 4, 1) == ".")
+        return name;
+    return name + std::string(ext);
+}
+
+std::string LoggedFileName(const Session& s, const std::string& name) {
+    return s.RecordingMacro ? std::string("?") : name;
+}
+
+void BeginReadingCommand(const Session& s, const std::string& title) {
+    if (s.MacroMode)
+        s.Hooks.Report(title);
+    else
+        s.Hooks.Begin(title);
+}
+
+void ReportCommentLine(const Session& s, std::string_view line, bool ansi) {
+    std::string text(Utf8Mid(line, 1, 200));
+    if (ansi)
+        text = DecodeXmlRefs(text);
+    s.Hooks.Report("  " + text);
+}
+
+void ReportBadLine(Session& s, const std::string& line) {
+    s.Hooks.Warn("Error reading file!");
+    ShowCentredMessage(s, "Error in line containig text:\n" + line);
+}
+
+bool AskYes(Session& s, MessageKind icon, const std::string& text) {
+    return DialogsOf(s).MessageBox({icon, ButtonSet::YesNo, {}, text, std::nullopt}) ==
+           DialogResult::Yes;
+}
+
+void ShowCentredMessage(Session& s, const std::string& text) {
+    DialogsOf(s).ShowMessage(text);
+}
+
+bool ObjectInput::Open(const std::string& path) {
+    path_ = path;
+    // A UTF-8 file written without a byte-order mark is recognised by its
+    // content, so that it reads back as it was written.
+    withoutBom_ = FileIsNonAsciiUtf8(path) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return own_.Open(path, withoutBom_);
+}
+
+bool ObjectInput::Reopen() {
+    own_.Close();
+    return own_.Open(path_, withoutBom_);
+}
+
+void ObjectInput::Close() {
+    if (ownFile_)
+        own_.Close();
+}
+
+ObjectOutput::~ObjectOutput() {
+    if (holding_)
+        s_.OutputFile = former_;
+}
+
+bool ObjectOutput::Create(const std::string& path) {
+    TextWriteOptions options;
+    options.encoding = !s_.SaveUnicode ? TextEncoding::Ansi
+                       : s_.withBom    ? TextEncoding::Utf8Bom
+                                       : TextEncoding::Utf8;
+    bool open = false;
+    for (int attempt = 0; attempt < 1000 && !open; ++attempt)
+        open = own_.Open(path, options);
+    if (!open)
+        return false;
+    former_ = s_.OutputFile;
+    s_.OutputFile = &own_;
+    holding_ = true;
+    return true;
+}
+
+bool ObjectOutput::Ansi() const {
+    return s_.OutputFile == nullptr || s_.OutputFile->Options().encoding == TextEncoding::Ansi;
+}
+
+void ObjectOutput::WriteLine(std::string_view text) {
+    WriteOutputLine(s_, text);
+}
+
+bool ObjectOutput::Finish() {
+    if (!ownFile_)
+        return true;
+    const bool ok = own_.Close();
+    if (holding_) {
+        s_.OutputFile = former_;
+        holding_ = false;
+    }
+    return ok;
+}
+
+std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {
+    std::string description = CaptionDescription(title);
+    if (ansi)
+        description = EncodeXmlRefs(description);
+    return std::string(keyword) + " " + description;
+}
+
+} // namespace vanzo

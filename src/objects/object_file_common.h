@@ -1,0 +1,125 @@
+// What the readers and writers of partition, permutation, cluster, hierarchy
+// and vector files share: the extension rule, the lines they read from their
+// own file or from an open project file, the output they write to, comment
+// and error reports, and the file name that log lines carry.
+#pragma once
+
+#include "core/edition.h"
+#include "platform/dialogs.h"
+#include "platform/textfile.h"
+
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+struct Session;
+
+// Numbers in listings and in cluster and hierarchy files are right-aligned
+// in this many characters.
+inline constexpr int ListingWidth = Edition == 1 ? 10 : 11;
+
+// The name with ext (".clu") appended, unless its fourth character from the
+// end is "." (then it is taken as it stands, whatever its extension).
+std::string WithObjectExtension(const std::string& name, std::string_view ext);
+
+// The name that log lines and the recent-file list carry: "?" while a macro
+// is being recorded, so that replaying it asks for the file.
+std::string LoggedFileName(const Session& s, const std::string& name);
+
+// Opens the command frame of a reader; while a macro is played the title is
+// only a Report line.
+void BeginReadingCommand(const Session& s, const std::string& title);
+
+// A "%" line: two blanks and its characters 2 to 201 as a Report line, with
+// character references decoded in ANSI text.
+void ReportCommentLine(const Session& s, std::string_view line, bool ansi);
+
+// "Error reading file!" and the box that shows the offending line.
+void ReportBadLine(Session& s, const std::string& line);
+
+// A Yes/No question with the given icon; true for Yes.
+bool AskYes(Session& s, MessageKind icon, const std::string& text);
+// A plain message box with an OK button, centred.
+void ShowCentredMessage(Session& s, const std::string& text);
+
+// The lines an object reader takes: from the file it opens itself, or from
+// the project file its caller has open (whose current line it shares and
+// leaves on the line that ended the object).
+class ObjectInput {
+public:
+    // Own file, opened by Open.
+    ObjectInput() = default;
+    // Project section: the caller's reader; the current line is the
+    // session's line buffer.
+    ObjectInput(TextFileReader& project, std::string& lineBuffer)
+        : reader_(&project), line_(&lineBuffer), ownFile_(false) {}
+    ObjectInput(const ObjectInput&) = delete;
+    ObjectInput& operator=(const ObjectInput&) = delete;
+
+    bool OwnFile() const { return ownFile_; }
+    // Own file: opens path as UTF-8 when it begins with a byte-order mark or
+    // its bytes are UTF-8 with characters above ASCII, else as ANSI; false
+    // when it cannot be opened.
+    bool Open(const std::string& path);
+    // Own file: reads it again from its first line.
+    bool Reopen();
+    void Close();
+
+    bool AtEnd() { return reader_->Eof(); }
+    // Reads the next line into Line(); false at the end of the file.
+    bool Next() { return reader_->ReadLine(*line_); }
+    std::string& Line() { return *line_; }
+    // True when the file is ANSI text (references are decoded).
+    bool Ansi() const { return reader_->Encoding() == TextEncoding::Ansi; }
+
+private:
+    TextFileReader own_;
+    std::string ownLine_;
+    std::string path_;
+    TextEncoding withoutBom_ = TextEncoding::Ansi;
+    TextFileReader* reader_ = &own_;
+    std::string* line_ = &ownLine_;
+    bool ownFile_ = true;
+};
+
+// Where an object writer writes: through the session's output channel,
+// either into a file of its own (which replaces its target only when
+// complete, and is the channel's file while it is written) or into the
+// project file the caller has open there.
+class ObjectOutput {
+public:
+    // Own file, made by Create.
+    explicit ObjectOutput(Session& s) : s_(s), former_(nullptr), ownFile_(true) {}
+    // Project section: the file open in the session's channel.
+    static ObjectOutput Project(Session& s) { return ObjectOutput(s, false); }
+    ~ObjectOutput();
+    ObjectOutput(const ObjectOutput&) = delete;
+    ObjectOutput& operator=(const ObjectOutput&) = delete;
+
+    bool OwnFile() const { return ownFile_; }
+    // Own file: creates path in the encoding the options choose (UTF-8 when
+    // "Save Files as Unicode UTF8" is on, with a mark when "With BOM" is on
+    // too, else ANSI), trying up to 1000 times; false when all fail.
+    bool Create(const std::string& path);
+    bool Ansi() const;
+    // One line, ended by CR LF.
+    void WriteLine(std::string_view text);
+    // Own file: completes it and puts it in place; false when that failed.
+    bool Finish();
+
+private:
+    ObjectOutput(Session& s, bool ownFile) : s_(s), former_(nullptr), ownFile_(ownFile) {}
+
+    Session& s_;
+    TextFileWriter own_;
+    TextFileWriter* former_; // the channel's file before an own file took it
+    bool ownFile_;
+    bool holding_ = false;
+};
+
+// The section line of an object in a project file: keyword, a blank and the
+// description of the title, in ANSI text with character references.
+std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi);
+
+} // namespace vanzo

@@ -1,0 +1,60 @@
+#include "objects/partition_view.h"
+
+#include "core/number_text.h"
+#include "core/object_lists.h"
+#include "core/session.h"
+#include "objects/object_file_common.h"
+
+namespace vanzo {
+
+ObjectListing ViewPartition(Session& s, const clu1& partition) {
+    ObjectListing listing(s, "Viewing Partition   ---    " + partition.vsebina);
+    const vint n = partition.dimen;
+    const clu1* ids = s.CurrentPermutation;
+    const bool withIds = LargeEdition && ids != nullptr && ids->dimen == n;
+    for (vint v = 1; v <= n; ++v) {
+        if (!listing.MayList(v))
+            break;
+        std::string line = IntToStringWidth(v, ListingWidth) + ". " +
+                           IntToStringWidth(partition.p[static_cast<std::size_t>(v)], ListingWidth);
+        if (withIds) {
+            line += " - v" + IntToString(ids->p[static_cast<std::size_t>(v)]);
+        } else if (s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == n) {
+            if (const std::string* label = CurrentVertexLabel(s, v))
+                line += " - " + *label;
+        }
+        listing.Add(std::move(line));
+    }
+    return listing;
+}
+
+ObjectListing ViewPermutation(Session& s, const clu1& permutation) {
+    ObjectListing listing(
+        s, std::string(LargeEdition ? "Viewing VertexID ---    " : "Viewing Permutation ---    ") +
+               permutation.vsebina);
+    const vint n = permutation.dimen;
+    const bool withLabels = s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == n;
+    for (vint i = 1; i <= n; ++i) {
+        if (!listing.MayList(i))
+            break;
+        const vint value = permutation.p[static_cast<std::size_t>(i)];
+        std::string line =
+            IntToStringWidth(i, ListingWidth) + ". " + IntToStringWidth(value, ListingWidth);
+        if (withLabels && value >= 1 && value <= n)
+            if (const std::string* label = CurrentVertexLabel(s, value))
+                line += " - " + *label;
+        listing.Add(std::move(line));
+    }
+    return listing;
+}
+
+bool DisposePartitionAsk(Session& s, clu1*& head, clu1*& current, const std::string& kindText) {
+    if (current == nullptr)
+        return false;
+    if (!AskYes(s, MessageKind::Warning, "Dispose " + kindText + current->vsebina + " ?"))
+        return false;
+    DisposePartitionOrPermutation(s, head, current, kindText, true, false);
+    return true;
+}
+
+} // namespace vanzo

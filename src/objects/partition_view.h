@@ -1,0 +1,28 @@
+// The text listings of a partition and of a permutation (VertexID), and
+// disposal after asking.
+#pragma once
+
+#include "core/objects.h"
+#include "objects/object_listing.h"
+
+#include <string>
+
+namespace vanzo {
+
+struct Session;
+
+// "Viewing Partition   ---    " and the title, then per vertex its number,
+// its value and its label (from the current network of that size; in the
+// large editions the vertex's VertexID from the current VertexID object).
+ObjectListing ViewPartition(Session& s, const clu1& partition);
+// "Viewing Permutation ---    " ("Viewing VertexID ---    " in the large
+// editions) and the title, then per position its value and, in the standard
+// edition, the label of the vertex the value names.
+ObjectListing ViewPermutation(Session& s, const clu1& permutation);
+
+// Asks "Dispose " + kindText + title + " ?" (kindText "partition ",
+// "permutation " or "VertexID "); on Yes disposes the object with a log line
+// (the counter is kept) and the list's first object becomes current.
+bool DisposePartitionAsk(Session& s, clu1*& head, clu1*& current, const std::string& kindText);
+
+} // namespace vanzo

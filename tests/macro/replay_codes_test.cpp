@@ -1,0 +1,114 @@
+// Every replayable code: the log line a command writes, replayed on fresh
+// state, writes the same line again.
+#include "macro/macro_runner.h"
+
+#include "macro_fixture.h"
+
+namespace vanzo {
+namespace {
+
+class ReplayCodesTest : public MacroTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // A fresh set of objects, one of each kind, each numbered 1.
+    void Populate() {
+        AddNetwork(5);
+        AddPartition(5);
+        AddPermutation(5);
+        AddCluster();
+        AddHierarchy();
+        AddVector(5);
+    }
+    // Carries out the line on fresh state; returns the log's last line.
+    std::string RunOnFreshState(const std::string& line, const std::string& logName) {
+        fresh = std::make_unique<Fresh>(Path(logName));
+        fresh->Populate();
+        EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, line)) << line;
+        std::vector<std::string> body;
+        for (std::string& l : ReadLines(Path(logName)))
+            if (!l.empty() && l[0] != '%')
+                body.push_back(l);
+        return body.empty() ? std::string() : body.back();
+    }
+
+    struct Fresh {
+        explicit Fresh(const std::string& log) {
+            s.LogFileName = log;
+            s.dialogs = &dialogs;
+            s.Report = &report;
+            InstallFrameHooks(s);
+            ctx.selectors = window.Selectors();
+        }
+        void Populate() {
+            NewCurrentNetwork(s, 5, 0);
+            AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 5, true);
+            AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, 5, false);
+            NewCluster(s, s.ClusterList, s.CurrentCluster);
+            NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
+            NewVector(s, s.VectorList, s.CurrentVector, 5);
+        }
+        Session s;
+        ScriptedDialogs dialogs;
+        TForm4 report{s};
+        SelectorWindow window;
+        MacroContext ctx{s};
+    };
+    std::unique_ptr<Fresh> fresh;
+};
+
+TEST_P(ReplayCodesTest, LoggedLineReplaysToItself) {
+    const std::string first = RunOnFreshState(GetParam(), "first.log");
+    ASSERT_FALSE(first.empty()) << GetParam();
+    const std::string again = RunOnFreshState(first, "again.log");
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(fresh->dialogs.MessageTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCodes, ReplayCodesTest,
+                         ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1",
+                                           "C 1 DC", "C 1 DC1", "C 1 PUT 2 3",
+                                           "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1",
+                                           "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS", "S 1 DS1",
+                                           "S 1 CLSNAME core", "H 1 DH", "H 1 DH1",
+                                           "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+                                           "V 1 VECNAME weights"));
+
+TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
+    AddNetwork(30);
+    AddNetwork(30);
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{1}, "N 1 NETNAME   Energy &#38; flow"));
+    EXPECT_EQ(s.NetworkList->nasl->vsebina, "2. Energy & flow (30)");
+    EXPECT_EQ(LogBody().back(), "N 2 NETNAME Energy &#38; flow");
+}
+
+TEST_F(MacroTest, ScalarRenameShowsTheValue) {
+    vec* v = AddVector(1);
+    v->p[1] = 2.5;
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "V 1 VECNAME Total"));
+    EXPECT_EQ(v->vsebina, "1. Total (Scalar, 2.500000)");
+    v->p[1] = 3;
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "V 1 VECNAME Total"));
+    EXPECT_EQ(v->vsebina, "1. Total (Scalar, 3)");
+}
+
+TEST_F(MacroTest, PutOutsideTheDimensionChangesNothingButIsLogged) {
+    vec* v = AddVector(10);
+    for (const char* line : {"V 1 PUT 0 7", "V 1 PUT 11 7", "V 1 PUT 10 -7"})
+        EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line));
+    EXPECT_EQ(v->p[10], -7);
+    EXPECT_EQ(LogBody().size(), 3u);
+    clu1* c = AddPartition(4);
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 1 PUT 4 -3")); // the value has no sign
+    EXPECT_EQ(c->p[4], 3);
+}
+
+TEST_F(MacroTest, WarnStopsOnALargerNetworkWhenTheUserSaysYes) {
+    AddNetwork(1000);
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 1 WARN 1000"));
+    EXPECT_TRUE(dialogs.Records().empty());
+    dialogs.AddAnswer("yes");
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 1 WARN 999"));
+    EXPECT_EQ(dialogs.Records()[0].text, "Network has 1000 vertices. Stop macro execution?");
+}
+
+} // namespace
+} // namespace vanzo
