@@ -70,6 +70,7 @@ TForm1::TForm1()
       ownDialogs_(std::make_unique<ScriptedDialogs>()), s_(ownSession_.get()),
       dialogs_(ownDialogs_.get()) {
     s_->dialogs = dialogs_;
+    KeepsRunFiles = false;
     BuildControls();
     BindEvents();
 }

@@ -28,8 +28,9 @@ class TForm1 : public Form {
 public:
     // A main window over the run's state; dialogs answer its questions.
     TForm1(Session& s, Dialogs& dialogs);
-    // A main window with a state and scripted dialogs of its own (headless
-    // runs and tests).
+    // A main window with a state and scripted dialogs of its own, for runs
+    // that keep the run's files themselves (the headless run): its start-up
+    // takes the current folder as it is and makes no log or report file.
     TForm1();
 
     Session& S() { return *s_; }
@@ -46,6 +47,8 @@ public:
     // True when start-up was refused (the folder dialog cancelled): the
     // program ends at once, with no log file made.
     bool StartupRefused = false;
+    // False for the window of the default constructor (see there).
+    bool KeepsRunFiles = true;
     // The files named on the command line, opened by FormShow.
     std::vector<std::string> CommandLineFiles;
     // Status of opening them (0: all opened, 1: some could not be).

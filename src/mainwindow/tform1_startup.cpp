@@ -39,8 +39,9 @@ void TForm1::initialize() {
     std::string start = std::filesystem::current_path(ec).string();
     const std::string home = HomeFolder.empty() ? UserHomeFolder() : HomeFolder;
     std::optional<std::string> folder =
-        IsWriteProtected ? ChooseWorkingFolder(start, Dlg(), home, IsWriteProtected)
-                         : ChooseWorkingFolder(start, Dlg(), home);
+        !KeepsRunFiles     ? std::optional<std::string>(start)
+        : IsWriteProtected ? ChooseWorkingFolder(start, Dlg(), home, IsWriteProtected)
+                           : ChooseWorkingFolder(start, Dlg(), home);
     if (!folder) {
         StartupRefused = true;
         return;
@@ -54,8 +55,10 @@ void TForm1::initialize() {
     Settings = defaults;
     s.AutoReport = Settings.AutoReport;
 
-    OpenNewLogFile(s);
-    CreateReportFile(s);
+    if (KeepsRunFiles) {
+        OpenNewLogFile(s);
+        CreateReportFile(s);
+    }
 
     Settings.Net_Dir = Settings.Export_Dir = Settings.Macro_Dir = Settings.Model_Dir =
         Settings.WorkingFolder;
@@ -85,7 +88,7 @@ void TForm1::initialize() {
         Caption += " Portable";
 
     const std::string ini = Settings.WorkingFolder + "/vanzo.ini";
-    if (CanRead(ini) && Commands.ReadMainWindowSettings)
+    if (KeepsRunFiles && CanRead(ini) && Commands.ReadMainWindowSettings)
         Commands.ReadMainWindowSettings(ini);
 
     ApplyEditionSwitches();
