@@ -1,8 +1,10 @@
 // One entry point for Vanzo, VanzoMox and VanzoTox. With VANZO_HEADLESS=1 the
 // program runs without Qt (docs/headless.md); otherwise it shows the main
 // window and runs the event loop.
+#include "macro/macro_context.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/headless_run.h"
+#include "mainwindow/macro_wiring.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
 #include "platform/message_pump.h"
@@ -45,9 +47,9 @@ int RunWindowed(int argc, char** argv) {
     renderer.SetMainForm(form1);
     vanzo::InstallQtMessagePump(renderer);
     form1.CommandLineFiles = files;
-    form1.Commands.OpenFileByExtension = [&dialogs](const std::string& name) {
-        return vanzo::OpenCommandLineFile(name, dialogs);
-    };
+    vanzo::MacroContext macro(session);
+    vanzo::ConnectMacroEngine(form1, macro, dialogs);
+    macro.services.ExitProgram = [] { QCoreApplication::exit(0); };
     form1.ShowModal = [&renderer](vanzo::Form& f) { vanzo::ShowFormModal(renderer, f); };
     if (!windows.Create()) {
         vanzo::SetMessagePump(nullptr);

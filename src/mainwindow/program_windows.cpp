@@ -1,5 +1,7 @@
 #include "mainwindow/program_windows.h"
 
+#include "core/command_frame.h"
+
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs), Form4(s), s_(s) {
@@ -17,6 +19,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs)
     Form13.Caption = "Colors EPS/SVG ";
     s.dialogs = &dialogs;
     s.Report = &Form4;
+    InstallFrameHooks(s);
     // The other windows of the frame follow the main window.
     s.FrameWindows = {&Form1, &Form2, &Form3, &Form5, &Form6, &Form7, &Form8, &Form12};
     Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
