@@ -1,6 +1,7 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/command_frame.h"
+#include "mainwindow/object_commands_wiring.h"
 
 namespace vanzo {
 
@@ -24,6 +25,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs)
     s.FrameWindows = {&Form1, &Form2, &Form3, &Form5, &Form6, &Form7, &Form8, &Form12};
     Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
                           &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
+    ConnectObjectCommands(Form1);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

@@ -1,5 +1,6 @@
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
+#include "objects/partition_object.h"
 
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
@@ -129,6 +130,31 @@ TEST_F(Startup, FifteenWindowsCreatedMainWindowFirst) {
                                                "Form12", "Form1m", "form2m", "Form13"}));
     EXPECT_EQ(s.Report, &w.Form4);
     EXPECT_EQ(w.Form10.Caption, "EPS, SVG, X3D, and VRML Defaults");
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(Startup, ObjectDisposersAndReadersArePluggedIn) {
+    Session s;
+    ScriptedDialogs d({"no", "yes"});
+    ProgramWindows w(s, d);
+    ASSERT_TRUE(w.Create());
+    TForm1& f = w.Form1;
+    EXPECT_TRUE(f.Read2.Enabled && f.Dispose2.Enabled && f.Dispose4.Enabled);
+    EXPECT_FALSE(f.Dispose1.Enabled); // networks: the asking disposer comes later
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 3, true);
+    s.CurrentPartition->vsebina = "1. P (3)";
+    f.RefreshSelectors();
+    f.Dispose2.OnClick();
+    EXPECT_EQ(f.Clustering.Items.size(), 1u);
+    f.Dispose2.OnClick();
+    EXPECT_TRUE(f.Clustering.Items.empty());
+    EXPECT_EQ(s.PartitionList, nullptr);
+    EXPECT_EQ(d.MessageTexts().back(), "Dispose partition 1. P (3) ?");
 }
 
 } // namespace
