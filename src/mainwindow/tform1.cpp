@@ -238,6 +238,10 @@ void TForm1::BindEvents() {
     ChangeName5.OnClick = [this] { ChangeName5Click(); };
     ChangeName6.OnClick = [this] { ChangeName6Click(); };
     Exit1.OnClick = [this] { Exit1Click(); };
+    for (MenuItem* m : RecentFiles()) {
+        m->Visible = false;
+        m->OnClick = [this, m] { OpenRecentFile(*m); };
+    }
 
     DropDownMenus1.OnClick = [this] { DropDownMenus1Click(); };
     BackGroundEdit1.OnClick = [this] { BackGroundEdit1Click(); };

@@ -4,6 +4,7 @@
 // are present but disabled until their command is plugged in.
 #pragma once
 
+#include "core/report_services.h"
 #include "core/session.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"
@@ -308,7 +309,24 @@ public:
     MenuItem Load1{*this, "Load1", &IniFile1, "&Load"};
     MenuItem Save8{*this, "Save8", &IniFile1, "&Save"};
     MenuItem FileSep2{*this, "FileSep2", &FileMenu, "-"};
+    // The recently used files, hidden while empty.
+    MenuItem Prog1{*this, "Prog1", &FileMenu, "1 "};
+    MenuItem Prog2{*this, "Prog2", &FileMenu, "2 "};
+    MenuItem Prog3{*this, "Prog3", &FileMenu, "3 "};
+    MenuItem Prog4{*this, "Prog4", &FileMenu, "4 "};
+    MenuItem Prog5{*this, "Prog5", &FileMenu, "5 "};
+    MenuItem Prog6{*this, "Prog6", &FileMenu, "6 "};
+    MenuItem Prog7{*this, "Prog7", &FileMenu, "7 "};
+    MenuItem Prog8{*this, "Prog8", &FileMenu, "8 "};
+    MenuItem Prog9{*this, "Prog9", &FileMenu, "9 "};
+    MenuItem Prog10{*this, "Prog10", &FileMenu, "0 "};
+    MenuItem FileSep3{*this, "FileSep3", &FileMenu, "-"};
     MenuItem Exit1{*this, "Exit1", &FileMenu, "E&xit"};
+    RecentFileItems RecentFiles() {
+        return {&Prog1, &Prog2, &Prog3, &Prog4, &Prog5, &Prog6, &Prog7, &Prog8, &Prog9, &Prog10};
+    }
+    // Opens the file a recent-file item names by its extension.
+    void OpenRecentFile(const MenuItem& item);
 
     MenuItem NetworkMenu{*this, "NetworkMenu", nullptr, "&Network"};
     MenuItem NetworksMenu{*this, "NetworksMenu", nullptr, "Net&works"};

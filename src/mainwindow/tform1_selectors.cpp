@@ -13,6 +13,7 @@
 #include "mainwindow/tform1.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -576,6 +577,13 @@ void TForm1::RefreshSelectors() {
     ShowCurrent(Hierarchy, s.CurrentHierarchy);
     ShowCurrent(Vector, s.CurrentVector);
     Changed();
+}
+
+void TForm1::OpenRecentFile(const MenuItem& item) {
+    // From the third character on, "&" removed, at most 300 characters.
+    std::string name(Utf8Left(RecentFileName(item), 300));
+    if (!name.empty() && Commands.OpenFileByExtension)
+        Commands.OpenFileByExtension(name);
 }
 
 void TForm1::RefreshObjects1Click() {

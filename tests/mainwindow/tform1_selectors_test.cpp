@@ -275,3 +275,25 @@ TEST_F(Selectors, DefaultColorsAndFonts) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(Selectors, RecentFileItemsOpenTheirFiles) {
+    std::vector<std::string> opened;
+    F().Commands.OpenFileByExtension = [&](const std::string& n) {
+        opened.push_back(n);
+        return true;
+    };
+    RecentFileItems items = F().RecentFiles();
+    EXPECT_FALSE(F().Prog1.Visible);
+    AddRecentFile(items, "/data/a.net");
+    AddRecentFile(items, "/data/b&c.clu");
+    EXPECT_TRUE(F().Prog2.Visible);
+    F().Prog2.OnClick();
+    F().Prog1.OnClick();
+    EXPECT_EQ(opened, (std::vector<std::string>{"/data/a.net", "/data/bc.clu"}));
+}
+
+} // namespace
+} // namespace vanzo
