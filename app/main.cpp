@@ -1,10 +1,14 @@
 // One entry point for Vanzo, VanzoMox and VanzoTox. With VANZO_HEADLESS=1 the
 // program runs without Qt (docs/headless.md); otherwise it shows the main
 // window and runs the event loop.
+#include "macro/macro_context.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/headless_run.h"
+#include "mainwindow/macro_wiring.h"
+#include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
 #include "platform/message_pump.h"
+#include "qt/form_modal.h"
 #include "qt/form_window.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_message_pump.h"
@@ -32,17 +36,29 @@ int RunWindowed(int argc, char** argv) {
     }
 
     // The forms outlive the renderer that shows them.
-    vanzo::TForm1 form1;
+    vanzo::Session session;
     vanzo::QtRenderer renderer;
-    vanzo::InstallQtMessagePump(renderer);
-    vanzo::FormWindow& window = renderer.Render(form1);
+    vanzo::QtDialogs dialogs(nullptr);
+    vanzo::ProgramWindows windows(session, dialogs);
+    vanzo::TForm1& form1 = windows.Form1;
+    for (vanzo::Form* f : windows.InOrder()) {
+        renderer.Render(*f);
+    }
     renderer.SetMainForm(form1);
-    vanzo::QtDialogs dialogs(&window);
-    form1.Created();
-    form1.Show();
-    // The command-line files are opened once the window is up.
-    QTimer::singleShot(0, &window, [&] {
-        vanzo::OpenCommandLineFiles(files, dialogs);
+    vanzo::InstallQtMessagePump(renderer);
+    form1.CommandLineFiles = files;
+    vanzo::MacroContext macro(session);
+    vanzo::ConnectMacroEngine(form1, macro, dialogs);
+    macro.services.ExitProgram = [] { QCoreApplication::exit(0); };
+    form1.ShowModal = [&renderer](vanzo::Form& f) { vanzo::ShowFormModal(renderer, f); };
+    if (!windows.Create()) {
+        vanzo::SetMessagePump(nullptr);
+        return 0;
+    }
+    // The main window is shown, and the start-up files opened, once the event
+    // loop runs.
+    QTimer::singleShot(0, renderer.WindowOf(form1), [&] {
+        form1.Show();
         renderer.SyncAll();
     });
     int status = app.exec();

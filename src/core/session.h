@@ -70,10 +70,7 @@ struct Session {
     // constant first (Repeat Last Command and SCALARS make vectors of them).
     std::array<double, 16> ReportedConstants{};
 
-    // ---- Macro replay
-    // True while a macro file is played: replayed commands ask their
-    // parameters again, proposing the logged values.
-    bool MacroMode = false;
+    // ---- Macro replay (MacroMode is below)
     // Set by DRAWWINDOW OFF: layouts neither show nor redraw the Draw window.
     bool DrawWindowOff = false;
 

@@ -1,42 +1,442 @@
-// The main window. Its menus and controls keep their designer names; the items
-// of the menus join as their commands are built.
+// The main window: six object panels with their selectors, speed buttons and
+// Draw check boxes, and the main menu. Controls and menu items keep their
+// designer names; items whose commands come with other parts of the program
+// are present but disabled until their command is plugged in.
 #pragma once
 
+#include "core/report_services.h"
+#include "core/session.h"
+#include "mainwindow/main_window_commands.h"
+#include "mainwindow/memory_report.h"
+#include "mainwindow/program_settings.h"
+#include "mainwindow/working_folder.h"
+#include "platform/random.h"
+#include "platform/scripted_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace vanzo {
+
+class TForm4;
 
 class TForm1 : public Form {
 public:
+    // A main window over the run's state; dialogs answer its questions.
+    TForm1(Session& s, Dialogs& dialogs);
+    // A main window with a state and scripted dialogs of its own, for runs
+    // that keep the run's files themselves (the headless run): its start-up
+    // takes the current folder as it is and makes no log or report file.
     TForm1();
 
-    // The creation handler: composes the caption for the edition and shows or
-    // hides the menus of the edition.
-    void initialize();
+    Session& S() { return *s_; }
+    Dialogs& Dlg() { return *dialogs_; }
 
-    // The main menu, in menu-bar order. Names ending in "Menu" are this
-    // program's own; Draw and Tools1 are the designer names.
-    MenuItem FileMenu{*this, "FileMenu", nullptr, "File"};
-    MenuItem NetworkMenu{*this, "NetworkMenu", nullptr, "Network"};
-    MenuItem NetworksMenu{*this, "NetworksMenu", nullptr, "Networks"};
-    MenuItem OperationsMenu{*this, "OperationsMenu", nullptr, "Operations"};
-    MenuItem PartitionMenu{*this, "PartitionMenu", nullptr, "Partition"};
-    MenuItem PartitionsMenu{*this, "PartitionsMenu", nullptr, "Partitions"};
-    MenuItem PermutationMenu{*this, "PermutationMenu", nullptr, "Permutation"};
-    MenuItem PermutationsMenu{*this, "PermutationsMenu", nullptr, "Permutations"};
-    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "VertexID"};
-    MenuItem ClusterMenu{*this, "ClusterMenu", nullptr, "Cluster"};
-    MenuItem HierarchyMenu{*this, "HierarchyMenu", nullptr, "Hierarchy"};
-    MenuItem VectorMenu{*this, "VectorMenu", nullptr, "Vector"};
-    MenuItem VectorsMenu{*this, "VectorsMenu", nullptr, "Vectors"};
-    MenuItem OptionsMenu{*this, "OptionsMenu", nullptr, "Options"};
-    MenuItem Draw{*this, "Draw", nullptr, "Draw"};
-    MenuItem MacroMenu{*this, "MacroMenu", nullptr, "Macro"};
-    MenuItem Tools1{*this, "Tools1", nullptr, "Tools"};
-    MenuItem InfoMenu{*this, "InfoMenu", nullptr, "Info"};
+    // ---- Start-up and closing
+    // The creation handler: random seed, working folder, defaults, log and
+    // report files, settings, the edition's menus and the panel layout.
+    void initialize();
+    // The show handler: replays "vanzo.log" and opens the command-line files.
+    void FormShow();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
+    // True when start-up was refused (the folder dialog cancelled): the
+    // program ends at once, with no log file made.
+    bool StartupRefused = false;
+    // False for the window of the default constructor (see there).
+    bool KeepsRunFiles = true;
+    // The files named on the command line, opened by FormShow.
+    std::vector<std::string> CommandLineFiles;
+    // Status of opening them (0: all opened, 1: some could not be).
+    int CommandLineStatus = 0;
+    // The user's home folder, proposed by the folder dialog (empty: $HOME).
+    std::string HomeFolder;
+    // The write test of the working folder (empty: the real one).
+    WriteProtectionTest IsWriteProtected;
+
+    // Enables the menu items whose commands are plugged in (also run by
+    // initialize); call again after plugging in more commands.
+    void UpdateCommandItems();
+
+    ProgramSettings Settings;
+    // The run's random generator, seeded from the clock at start-up.
+    Random Rng;
+    MainWindowCommands Commands;
+
+    // ---- Looks
+    void ApplyDefaultColors();
+    void ArrangeSelectorPanels();
+    void ApplySelectorFonts();
+    void ApplyMenuIcons();
+    void FormResize() { ArrangeSelectorPanels(); }
+    // Pictures of the speed buttons (the Draw Network button in its font colour).
+    void ApplyButtonPictures();
+    void DropDownMenus1Click();
+    void BackGroundEdit1Click();
+    void Panels1Click();
+    void DefaultColors1Click() { ApplyDefaultColors(); }
+    void MenuwithIcons1Click();
+    void HideDrawingButtons1Click();
+    void Windows71Click();
+    void Selectfont1Click();
+    void SelectMonospacedFont1Click();
+    void UseDefaultFonts1Click();
+    void RefreshObjects1Click();
+    // The hint that keeps this edition's panel colour.
+    Panel& PanelColorKeeper();
+    // The default font height of windows made later.
+    int DefaultFontHeight = 16;
+    // The vertical distance between the tops of Druginet and Relations.
+    int RowStep() const { return Druginet.Top - Relations.Top; }
+
+    // ---- Selectors
+    void RelationsChange();
+    void ClusteringChange();
+    void PermutationChange();
+    void ClusterChange();
+    void HierarchyChange();
+    void VectorChange();
+    void DruginetChange();
+    void DrugipartChange();
+    void TretjiPartChange();
+    void DrugipermChange();
+    void DrugivektChange();
+    void DruginetDropDown();
+    void DrugipartDropDown();
+    void TretjiPartDropDown();
+    void DrugipermDropDown();
+    void DrugivektDropDown();
+    void RelationsDblClick();
+    void DruginetDblClick();
+    void ClusteringDblClick();
+    void DrugipartDblClick();
+    void TretjiPartDblClick();
+    void PermutationDblClick();
+    void DrugipermDblClick();
+    void ClusterDblClick();
+    void HierarchyDblClick();
+    void VectorDblClick();
+    void DrugivektDblClick();
+    void VectorKeyPress(char& key);
+    void ClusteringKeyPress(char& key);
+    void NetButtonClick();
+    void PartButtonClick();
+    void PermButtonClick();
+    void VecButtonClick();
+    void ParButton1Click();
+    void ShowPartitionViewer(clu1* p);
+    void ShowPermutationViewer(clu1* p);
+    void ShowVectorViewer(vec* v);
+    // File > kind > Change Label.
+    void ChangeName1Click();
+    void ChangeName2Click();
+    void ChangeName3Click();
+    void ChangeName4Click();
+    void ChangeName5Click();
+    void ChangeName6Click();
+    void ChangeVectorLabel(const std::string& description);
+    // File > kind > Dispose.
+    void DisposeObject(ObjectKind kind);
+    // The View/Edit speed button and File menu item of a kind.
+    void ViewEditObject(ObjectKind kind);
+    void InfoObject(ObjectKind kind);
+    // All eleven selectors for the macro engine's refresh.
+    void RefreshSelectors();
+
+    // ---- Info menu and closing
+    void Exit1Click() { Close(); }
+    void Show1Click();
+    void Hide1Click();
+    void RestoreUp(Form* window);
+    void CloseChild(Form* window);
+    void RestoreUp1Click();
+    void Close1Click();
+    void MoveallChildWindowstoUpperLeftCorner1Click();
+    void Memory1Click();
+    void About1Click();
+
+    // The other windows, in the order the cascade moves them (hierarchy
+    // view, cluster, permutation, vector, partition and network windows,
+    // Report, Draw, Options, export options, the two blockmodeling windows,
+    // colour list); null until created.
+    std::array<Form*, 13> ChildWindows{};
+    Form* AboutWindow = nullptr;
+    // Fills the about window before it is shown.
+    std::function<void()> FillAboutBox;
+    // Shows a window modally (the Qt build); none: About only fills it.
+    std::function<void(Form&)> ShowModal;
+    // Memory report state (the call counter is Memory1's Tag).
+    MemoryReportState Memory;
+
+    // ================= Controls =================
+    // Holds the template font of the selectors and windows; never shown.
+    ListBox ListBox1{*this, "ListBox1"};
+
+    Panel Panel6{*this, "Panel6"};
+    Button NetButton{*this, "NetButton", &Panel6};
+    Image NetRead{*this, "NetRead", &Panel6};
+    Image NetSave{*this, "NetSave", &Panel6};
+    Image NetEdit{*this, "NetEdit", &Panel6};
+    Image NetInfo{*this, "NetInfo", &Panel6};
+    ComboBox Relations{*this, "Relations", &Panel6};
+    ComboBox Druginet{*this, "Druginet", &Panel6};
+    Image NetButton1{*this, "NetButton1", &Panel6};
+
+    Panel Panel5{*this, "Panel5"};
+    Button PartButton{*this, "PartButton", &Panel5};
+    Image PartRead{*this, "PartRead", &Panel5};
+    Image PartSave{*this, "PartSave", &Panel5};
+    Image PartEdit{*this, "PartEdit", &Panel5};
+    Image PartInfo{*this, "PartInfo", &Panel5};
+    ComboBox Clustering{*this, "Clustering", &Panel5};
+    ComboBox Drugipart{*this, "Drugipart", &Panel5};
+    ComboBox TretjiPart{*this, "TretjiPart", &Panel5};
+    CheckBox ParButton1{*this, "ParButton1", &Panel5};
+    CheckBox ParButton2{*this, "ParButton2", &Panel5};
+    CheckBox ParButton3{*this, "ParButton3", &Panel5};
+
+    Panel Panel3{*this, "Panel3"};
+    Button VecButton{*this, "VecButton", &Panel3};
+    Image VecRead{*this, "VecRead", &Panel3};
+    Image VecSave{*this, "VecSave", &Panel3};
+    Image VecEdit{*this, "VecEdit", &Panel3};
+    Image VecInfo{*this, "VecInfo", &Panel3};
+    ComboBox Vector{*this, "Vector", &Panel3};
+    ComboBox Drugivekt{*this, "Drugivekt", &Panel3};
+    CheckBox VectButton1{*this, "VectButton1", &Panel3};
+    CheckBox VectButton2{*this, "VectButton2", &Panel3};
+
+    Panel Panel7{*this, "Panel7"};
+    Button PermButton{*this, "PermButton", &Panel7};
+    Image PermRead{*this, "PermRead", &Panel7};
+    Image PermSave{*this, "PermSave", &Panel7};
+    Image PermEdit{*this, "PermEdit", &Panel7};
+    Image PermInfo{*this, "PermInfo", &Panel7};
+    ComboBox Permutation{*this, "Permutation", &Panel7};
+    ComboBox Drugiperm{*this, "Drugiperm", &Panel7};
+
+    Panel Panel1{*this, "Panel1"};
+    Label ClusterLabel{*this, "ClusterLabel", &Panel1};
+    Image ClsRead{*this, "ClsRead", &Panel1};
+    Image ClsSave{*this, "ClsSave", &Panel1};
+    Image ClsEdit{*this, "ClsEdit", &Panel1};
+    Image ClsInfo{*this, "ClsInfo", &Panel1};
+    ComboBox Cluster{*this, "Cluster", &Panel1};
+    CheckBox ClsButton{*this, "ClsButton", &Panel1};
+
+    Panel Panel2{*this, "Panel2"};
+    Label HierarchyLabel{*this, "HierarchyLabel", &Panel2};
+    Image HieRead{*this, "HieRead", &Panel2};
+    Image HieSave{*this, "HieSave", &Panel2};
+    Image HieEdit{*this, "HieEdit", &Panel2};
+    Image HieInfo{*this, "HieInfo", &Panel2};
+    ComboBox Hierarchy{*this, "Hierarchy", &Panel2};
+
+    // The eleven selectors, first selectors first.
+    std::array<ComboBox*, 11> Selectors() {
+        return {&Relations, &Clustering, &Vector,     &Permutation, &Cluster,  &Hierarchy,
+                &Druginet,  &Drugipart,  &TretjiPart, &Drugiperm,   &Drugivekt};
+    }
+    std::array<Panel*, 6> Panels() {
+        return {&Panel6, &Panel5, &Panel3, &Panel7, &Panel1, &Panel2};
+    }
+
+    // ================= Main menu =================
+    MenuItem FileMenu{*this, "FileMenu", nullptr, "&File"};
+    // File > Network
+    MenuItem Network1{*this, "Network1", &FileMenu, "&Network"};
+    MenuItem Read1{*this, "Read1", &Network1, "&Read"};
+    MenuItem ReadTimeEvents1{*this, "ReadTimeEvents1", &Network1, "Read Time Events"};
+    MenuItem Save1{*this, "Save1", &Network1, "&Save"};
+    MenuItem SaveasTimeEvents1{*this, "SaveasTimeEvents1", &Network1, "Save as Time Events"};
+    MenuItem NetSep1{*this, "NetSep1", &Network1, "-"};
+    MenuItem ExportasMatrixto1{*this, "ExportasMatrixto1", &Network1, "Export as Matrix to"};
+    MenuItem NetSep2{*this, "NetSep2", &Network1, "-"};
+    MenuItem ViewEdit1{*this, "ViewEdit1", &Network1, "&View/Edit"};
+    MenuItem ChangeName1{*this, "ChangeName1", &Network1, "Change &Label"};
+    MenuItem Dispose1{*this, "Dispose1", &Network1, "&Dispose"};
+    // File > VertexID
+    MenuItem VertexID2{*this, "VertexID2", &FileMenu, "&VertexID"};
+    MenuItem ReadVid1{*this, "ReadVid1", &VertexID2, "&Read"};
+    MenuItem SaveVid1{*this, "SaveVid1", &VertexID2, "&Save"};
+    MenuItem ViewEditVid1{*this, "ViewEditVid1", &VertexID2, "&View/Edit"};
+    MenuItem ChangeNameVid1{*this, "ChangeNameVid1", &VertexID2, "Change &Label"};
+    MenuItem DisposeVid1{*this, "DisposeVid1", &VertexID2, "&Dispose"};
+    // File > Partition
+    MenuItem Partition1{*this, "Partition1", &FileMenu, "&Partition"};
+    MenuItem Read2{*this, "Read2", &Partition1, "&Read"};
+    MenuItem Save2{*this, "Save2", &Partition1, "&Save"};
+    MenuItem ViewEdit2{*this, "ViewEdit2", &Partition1, "&View/Edit"};
+    MenuItem ChangeName2{*this, "ChangeName2", &Partition1, "Change &Label"};
+    MenuItem Dispose2{*this, "Dispose2", &Partition1, "&Dispose"};
+    // File > Vector
+    MenuItem Vector1{*this, "Vector1", &FileMenu, "V&ector"};
+    MenuItem Read3{*this, "Read3", &Vector1, "&Read"};
+    MenuItem Save3{*this, "Save3", &Vector1, "&Save"};
+    MenuItem ViewEdit3{*this, "ViewEdit3", &Vector1, "&View/Edit"};
+    MenuItem ChangeName6{*this, "ChangeName6", &Vector1, "Change &Label"};
+    MenuItem Dispose3{*this, "Dispose3", &Vector1, "&Dispose"};
+    // File > Permutation
+    MenuItem Permutation1{*this, "Permutation1", &FileMenu, "Per&mutation"};
+    MenuItem Read4{*this, "Read4", &Permutation1, "&Read"};
+    MenuItem Save4{*this, "Save4", &Permutation1, "&Save"};
+    MenuItem ViewEdit4{*this, "ViewEdit4", &Permutation1, "&View/Edit"};
+    MenuItem ChangeName3{*this, "ChangeName3", &Permutation1, "Change &Label"};
+    MenuItem Dispose4{*this, "Dispose4", &Permutation1, "&Dispose"};
+    // File > Cluster
+    MenuItem Cluster1{*this, "Cluster1", &FileMenu, "&Cluster"};
+    MenuItem Read5{*this, "Read5", &Cluster1, "&Read"};
+    MenuItem Save5{*this, "Save5", &Cluster1, "&Save"};
+    MenuItem ViewEdit5{*this, "ViewEdit5", &Cluster1, "&View/Edit"};
+    MenuItem ChangeName4{*this, "ChangeName4", &Cluster1, "Change &Label"};
+    MenuItem Dispose5{*this, "Dispose5", &Cluster1, "&Dispose"};
+    // File > Hierarchy
+    MenuItem Hierarchy1{*this, "Hierarchy1", &FileMenu, "&Hierarchy"};
+    MenuItem Read6{*this, "Read6", &Hierarchy1, "&Read"};
+    MenuItem Save6{*this, "Save6", &Hierarchy1, "&Save"};
+    MenuItem ExportasDendrogramto1{*this, "ExportasDendrogramto1", &Hierarchy1,
+                                   "Export as Dendrogram to"};
+    MenuItem ViewEdit6{*this, "ViewEdit6", &Hierarchy1, "&View/Edit"};
+    MenuItem ChangeName5{*this, "ChangeName5", &Hierarchy1, "Change &Label"};
+    MenuItem Dispose6{*this, "Dispose6", &Hierarchy1, "&Dispose"};
+    MenuItem FileSep1{*this, "FileSep1", &FileMenu, "-"};
+    MenuItem IniFile1{*this, "IniFile1", &FileMenu, "&Ini File"};
+    MenuItem Load1{*this, "Load1", &IniFile1, "&Load"};
+    MenuItem Save8{*this, "Save8", &IniFile1, "&Save"};
+    MenuItem FileSep2{*this, "FileSep2", &FileMenu, "-"};
+    // The recently used files, hidden while empty.
+    MenuItem Prog1{*this, "Prog1", &FileMenu, "1 "};
+    MenuItem Prog2{*this, "Prog2", &FileMenu, "2 "};
+    MenuItem Prog3{*this, "Prog3", &FileMenu, "3 "};
+    MenuItem Prog4{*this, "Prog4", &FileMenu, "4 "};
+    MenuItem Prog5{*this, "Prog5", &FileMenu, "5 "};
+    MenuItem Prog6{*this, "Prog6", &FileMenu, "6 "};
+    MenuItem Prog7{*this, "Prog7", &FileMenu, "7 "};
+    MenuItem Prog8{*this, "Prog8", &FileMenu, "8 "};
+    MenuItem Prog9{*this, "Prog9", &FileMenu, "9 "};
+    MenuItem Prog10{*this, "Prog10", &FileMenu, "0 "};
+    MenuItem FileSep3{*this, "FileSep3", &FileMenu, "-"};
+    MenuItem Exit1{*this, "Exit1", &FileMenu, "E&xit"};
+    RecentFileItems RecentFiles() {
+        return {&Prog1, &Prog2, &Prog3, &Prog4, &Prog5, &Prog6, &Prog7, &Prog8, &Prog9, &Prog10};
+    }
+    // Opens the file a recent-file item names by its extension.
+    void OpenRecentFile(const MenuItem& item);
+
+    MenuItem NetworkMenu{*this, "NetworkMenu", nullptr, "&Network"};
+    MenuItem NetworksMenu{*this, "NetworksMenu", nullptr, "Net&works"};
+    MenuItem OperationsMenu{*this, "OperationsMenu", nullptr, "&Operations"};
+    MenuItem PartitionMenu{*this, "PartitionMenu", nullptr, "&Partition"};
+    MenuItem PartitionsMenu{*this, "PartitionsMenu", nullptr, "Pa&rtitions"};
+    MenuItem PermutationMenu{*this, "PermutationMenu", nullptr, "Per&mutation"};
+    MenuItem PermutationsMenu{*this, "PermutationsMenu", nullptr, "Permu&tations"};
+    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "Vertex&ID"};
+    MenuItem ClusterMenu{*this, "ClusterMenu", nullptr, "&Cluster"};
+    MenuItem HierarchyMenu{*this, "HierarchyMenu", nullptr, "&Hierarchy"};
+    MenuItem VectorMenu{*this, "VectorMenu", nullptr, "&Vector"};
+    MenuItem VectorsMenu{*this, "VectorsMenu", nullptr, "V&ectors"};
+
+    MenuItem OptionsMenu{*this, "OptionsMenu", nullptr, "Optio&ns"};
+    MenuItem BackgroundColors1{*this, "BackgroundColors1", &OptionsMenu, "&Background Colors"};
+    MenuItem DropDownMenus1{*this, "DropDownMenus1", &BackgroundColors1, "&Displaying"};
+    MenuItem BackGroundEdit1{*this, "BackGroundEdit1", &BackgroundColors1, "&Editing"};
+    MenuItem Panels1{*this, "Panels1", &BackgroundColors1, "&Object Panels"};
+    MenuItem DefaultColors1{*this, "DefaultColors1", &BackgroundColors1,
+                            "Default &Background Colors"};
+    MenuItem Font1{*this, "Font1", &OptionsMenu, "&Font"};
+    MenuItem Selectfont1{*this, "Selectfont1", &Font1, "&Proportional Font"};
+    MenuItem SelectMonospacedFont1{*this, "SelectMonospacedFont1", &Font1, "&Monospaced Font"};
+    MenuItem UseDefaultFonts1{*this, "UseDefaultFonts1", &Font1, "&Default Fonts"};
+    MenuItem MenuwithIcons1{*this, "MenuwithIcons1", &OptionsMenu, "Menu &without Icons"};
+    MenuItem HideDrawingButtons1{*this, "HideDrawingButtons1", &OptionsMenu, "&Hide Drawing Icons"};
+    MenuItem Windows71{*this, "Windows71", &OptionsMenu, "Use &Old Style Dialogs"};
+    MenuItem OptSep1{*this, "OptSep1", &OptionsMenu, "-"};
+    MenuItem RefreshObjects1{*this, "RefreshObjects1", &OptionsMenu, "&Refresh Objects"};
+
+    MenuItem Draw{*this, "Draw", nullptr, "&Draw"};
+    MenuItem MacroMenu{*this, "MacroMenu", nullptr, "&Macro"};
+    MenuItem RepeatLastCommandComplete1{*this, "RepeatLastCommandComplete1", &MacroMenu,
+                                        "Repeat Last Command"};
+    MenuItem EditRepeatLastCommand1{*this, "EditRepeatLastCommand1", &MacroMenu, "Run Command"};
+    MenuItem SaveScalarsobtainedbylastcommand1{
+        *this, "SaveScalarsobtainedbylastcommand1", &MacroMenu,
+        "Store constant(s) reported by Last Command to Scalar(s)"};
+    MenuItem Tools1{*this, "Tools1", nullptr, "&Tools"};
+    MenuItem Vanzo1{*this, "Vanzo1", &Tools1, "&Vanzo"};
+    MenuItem LocateVanzo1{*this, "LocateVanzo1", &Vanzo1, "Locate Vanzo"};
+    MenuItem ToolsSep1{*this, "ToolsSep1", &Tools1, "-"};
+
+    MenuItem InfoMenu{*this, "InfoMenu", nullptr, "&Info"};
+    MenuItem ChildWindows1{*this, "ChildWindows1", &InfoMenu, "&Child Windows"};
+    MenuItem ReportWindow1{*this, "ReportWindow1", &ChildWindows1, "&Report Window"};
+    MenuItem Show1{*this, "Show1", &ReportWindow1, "&Show"};
+    MenuItem Hide1{*this, "Hide1", &ReportWindow1, "&Hide"};
+    MenuItem NetworkWindow1{*this, "NetworkWindow1", &ChildWindows1, "&Network Window"};
+    MenuItem Show2{*this, "Show2", &NetworkWindow1, "&Restore Up"};
+    MenuItem Network6{*this, "Network6", &NetworkWindow1, "&Close"};
+    MenuItem PartitionWindow1{*this, "PartitionWindow1", &ChildWindows1, "&Partition Window"};
+    MenuItem Show3{*this, "Show3", &PartitionWindow1, "&Restore Up"};
+    MenuItem Partition8{*this, "Partition8", &PartitionWindow1, "&Close"};
+    MenuItem VectorWindow1{*this, "VectorWindow1", &ChildWindows1, "&Vector Window"};
+    MenuItem Show4{*this, "Show4", &VectorWindow1, "&Restore Up"};
+    MenuItem Vector7{*this, "Vector7", &VectorWindow1, "&Close"};
+    MenuItem PermutationWindow1{*this, "PermutationWindow1", &ChildWindows1, "Per&mutation Window"};
+    MenuItem Show5{*this, "Show5", &PermutationWindow1, "&Restore Up"};
+    MenuItem Permutation6{*this, "Permutation6", &PermutationWindow1, "&Close"};
+    MenuItem ClusterWindow1{*this, "ClusterWindow1", &ChildWindows1, "C&luster Window"};
+    MenuItem Show6{*this, "Show6", &ClusterWindow1, "&Restore Up"};
+    MenuItem Cluster7{*this, "Cluster7", &ClusterWindow1, "&Close"};
+    MenuItem HierarchyWindow1{*this, "HierarchyWindow1", &ChildWindows1, "&Hierarchy Window"};
+    MenuItem Show7{*this, "Show7", &HierarchyWindow1, "&Restore Up"};
+    MenuItem Hierarchy7{*this, "Hierarchy7", &HierarchyWindow1, "&Close"};
+    MenuItem DrawWindow1{*this, "DrawWindow1", &ChildWindows1, "&Draw Window"};
+    MenuItem Show8{*this, "Show8", &DrawWindow1, "&Restore Up"};
+    MenuItem HideDraw1{*this, "HideDraw1", &DrawWindow1, "&Close"};
+    MenuItem BlockmodelingWindow1{*this, "BlockmodelingWindow1", &ChildWindows1,
+                                  "&Blockmodeling Window"};
+    MenuItem RestoreUp1{*this, "RestoreUp1", &BlockmodelingWindow1, "&Restore Up"};
+    MenuItem Close1{*this, "Close1", &BlockmodelingWindow1, "&Close"};
+    MenuItem ChildSep1{*this, "ChildSep1", &ChildWindows1, "-"};
+    MenuItem MoveallChildWindowstoUpperLeftCorner1{
+        *this, "MoveallChildWindowstoUpperLeftCorner1", &ChildWindows1,
+        "&Move all Child Windows to the Upper-Left Corner"};
+    MenuItem Memory1{*this, "Memory1", &InfoMenu, "&Memory"};
+    MenuItem About1{*this, "About1", &InfoMenu, "&About"};
+
     // Holds the menu pictures only; never shown.
     MenuItem ImagesMenu{*this, "ImagesMenu", nullptr, "Images"};
+    MenuItem ImgInfo{*this, "ImgInfo", &ImagesMenu, "Info"};
+    MenuItem ImgLoad{*this, "ImgLoad", &ImagesMenu, "Load"};
+    MenuItem ImgSaveZelena{*this, "ImgSaveZelena", &ImagesMenu, "SaveZelena"};
+    MenuItem ImgSaveModra{*this, "ImgSaveModra", &ImagesMenu, "SaveModra"};
+    MenuItem ImgSaveSiva{*this, "ImgSaveSiva", &ImagesMenu, "SaveSiva"};
+    MenuItem ImgEdit{*this, "ImgEdit", &ImagesMenu, "Edit"};
+    MenuItem ImgLabel{*this, "ImgLabel", &ImagesMenu, "Label"};
+    MenuItem ImgDispose{*this, "ImgDispose", &ImagesMenu, "Dispose"};
+    MenuItem ImgMatrix{*this, "ImgMatrix", &ImagesMenu, "Matrix"};
+    MenuItem ImgHierarchy{*this, "ImgHierarchy", &ImagesMenu, "Hierarchy"};
+    MenuItem ImgDraw{*this, "ImgDraw", &ImagesMenu, "Draw"};
+    MenuItem ImgAbout{*this, "ImgAbout", &ImagesMenu, "About"};
+
+private:
+    void BuildControls();
+    void BindEvents();
+    void ApplyEditionSwitches();
+    // Choosing in a first selector by its title, with the fallbacks.
+    template <class T> void ChooseByTitle(ComboBox& selector, T* head, T*& current, bool allowA);
+    template <class T> void DropDownRefill(ComboBox& selector, T* head);
+    void ToggleSecondSelector(Panel& panel, ComboBox& selector);
+    void ReportMemoryStatus();
+
+    std::unique_ptr<Session> ownSession_;
+    std::unique_ptr<ScriptedDialogs> ownDialogs_;
+    Session* s_;
+    Dialogs* dialogs_;
 };
 
 } // namespace vanzo

@@ -24,7 +24,7 @@ TEST(TForm1Edition, CaptionAndMenusOfTheEdition) {
     EXPECT_EQ(f.FindMenuItem("Draw")->Visible, !LargeEdition);
     EXPECT_FALSE(f.FindMenuItem("ImagesMenu")->Visible);
     EXPECT_TRUE(f.FindMenuItem("Tools1")->Visible);
-    EXPECT_EQ(f.MainMenu().front()->Caption, "File");
+    EXPECT_EQ(f.MainMenu().front()->Caption, "&File");
 }
 
 } // namespace

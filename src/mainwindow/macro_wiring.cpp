@@ -1,0 +1,38 @@
+#include "mainwindow/macro_wiring.h"
+
+#include "macro/macro_runner.h"
+#include "mainwindow/command_line_files.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+ObjectSelectors MainWindowSelectors(TForm1& f) {
+    ObjectSelectors s;
+    s.Relations = &f.Relations;
+    s.Clustering = &f.Clustering;
+    s.Permutation = &f.Permutation;
+    s.Cluster = &f.Cluster;
+    s.Hierarchy = &f.Hierarchy;
+    s.Vector = &f.Vector;
+    s.Druginet = &f.Druginet;
+    s.Drugipart = &f.Drugipart;
+    s.TretjiPart = &f.TretjiPart;
+    s.Drugiperm = &f.Drugiperm;
+    s.Drugivekt = &f.Drugivekt;
+    return s;
+}
+
+void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
+    macro.selectors = MainWindowSelectors(f);
+    macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
+    // The start-up replay takes the logged arguments without asking.
+    f.Commands.RunMacro = [&macro](const std::string& file) {
+        return PlayMacroFile(macro, file, false);
+    };
+    f.Commands.RefreshObjectLists = [&macro] { RefreshObjectLists(macro.s, macro.selectors); };
+    f.Commands.OpenFileByExtension = [&macro, &dialogs](const std::string& name) {
+        return OpenCommandLineFile(name, dialogs, &macro);
+    };
+}
+
+} // namespace vanzo

@@ -1,0 +1,40 @@
+#include "mainwindow/object_commands_wiring.h"
+
+#include "mainwindow/tform1.h"
+#include "objects/cluster_commands.h"
+#include "objects/hierarchy_edits.h"
+#include "objects/object_open_dialogs.h"
+#include "objects/partition_view.h"
+#include "objects/vector_view.h"
+
+namespace vanzo {
+
+void ConnectObjectCommands(TForm1& f) {
+    Session& s = f.S();
+    MainWindowCommands& c = f.Commands;
+    c[ObjectKind::Partition].Read = [&s, &f] { OpenPartitionFileDialog(s, f.Clustering); };
+    c[ObjectKind::Permutation].Read = [&s, &f] { OpenPermutationFileDialog(s, f.Permutation); };
+    c[ObjectKind::Cluster].Read = [&s, &f] { OpenClusterFile(s, f.Cluster); };
+    c[ObjectKind::Hierarchy].Read = [&s, &f] { OpenHierarchyFile(s, f.Hierarchy); };
+    c[ObjectKind::Vector].Read = [&s, &f] { OpenVectorFile(s, f.Vector); };
+
+    c[ObjectKind::Partition].AskDispose = [&s] {
+        return DisposePartitionAsk(s, s.PartitionList, s.CurrentPartition, "partition ");
+    };
+    // The VertexID submenu's Dispose is the permutation one.
+    c[ObjectKind::Permutation].AskDispose = [&s] {
+        return DisposePartitionAsk(s, s.PermutationList, s.CurrentPermutation, "permutation ");
+    };
+    c[ObjectKind::Cluster].AskDispose = [&s] {
+        return DisposeClusterAsk(s, s.ClusterList, s.CurrentCluster);
+    };
+    c[ObjectKind::Hierarchy].AskDispose = [&s] {
+        return DisposeHierarchyAsk(s, s.HierarchyList, s.CurrentHierarchy);
+    };
+    c[ObjectKind::Vector].AskDispose = [&s] {
+        return DisposeVectorAsk(s, s.VectorList, s.CurrentVector);
+    };
+    f.UpdateCommandItems();
+}
+
+} // namespace vanzo

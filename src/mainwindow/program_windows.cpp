@@ -1,0 +1,52 @@
+#include "mainwindow/program_windows.h"
+
+#include "core/command_frame.h"
+#include "mainwindow/object_commands_wiring.h"
+
+namespace vanzo {
+
+ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs), Form4(s), s_(s) {
+    Form2.Caption = "Network";
+    Form3.Caption = "Partition";
+    Form5.Caption = "Permutation";
+    Form6.Caption = "Cluster";
+    Form7.Caption = "Hierarchy";
+    Form8.Caption = "Draw";
+    Form9.Caption = "Options";
+    Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
+    Form12.Caption = "Vector";
+    Form1m.Caption = "Blockmodeling";
+    Form2m.Caption = "2-Mode Blockmodeling";
+    Form13.Caption = "Colors EPS/SVG ";
+    s.dialogs = &dialogs;
+    s.Report = &Form4;
+    InstallFrameHooks(s);
+    // The other windows of the frame follow the main window.
+    s.FrameWindows = {&Form1, &Form2, &Form3, &Form5, &Form6, &Form7, &Form8, &Form12};
+    Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
+                          &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
+    ConnectObjectCommands(Form1);
+    Form1.AboutWindow = &Form11;
+    Form1.FillAboutBox = [this] {
+        Color fontColor = Form1.Relations.Font.color;
+        vanzo::FillAboutBox(Form11, Form1.Caption, fontColor);
+    };
+}
+
+std::array<Form*, 15> ProgramWindows::InOrder() {
+    return {&Form1, &Form2,  &Form3,  &Form4,  &Form5,  &Form6,  &Form7, &Form8,
+            &Form9, &Form10, &Form11, &Form12, &Form1m, &Form2m, &Form13};
+}
+
+bool ProgramWindows::Create() {
+    Form1.Created();
+    if (Form1.StartupRefused)
+        return false;
+    for (Form* f : InOrder()) {
+        if (f != &Form1)
+            f->Created();
+    }
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,53 @@
+// The fifteen windows of the program, made once for the whole run and
+// created in the program block's order: the main window first (its creation
+// handler runs before any other window exists), then the network, partition,
+// Report, permutation, cluster, hierarchy, Draw, Options, export options,
+// about, vector, one-mode and two-mode blockmodeling and colour windows.
+// Windows whose commands belong to later parts of the program are empty
+// forms with their captions.
+#pragma once
+
+#include "about/tform11.h"
+#include "core/session.h"
+#include "core/tform4.h"
+#include "mainwindow/tform1.h"
+#include "platform/ui/form.h"
+
+#include <array>
+
+namespace vanzo {
+
+class Dialogs;
+
+class ProgramWindows {
+public:
+    ProgramWindows(Session& s, Dialogs& dialogs);
+
+    // Runs every window's creation handler in the program block's order.
+    // False when the main window's start-up was refused (the program ends).
+    bool Create();
+
+    // All fifteen, in creation order.
+    std::array<Form*, 15> InOrder();
+
+    TForm1 Form1;
+    Form Form2{"Form2"};
+    Form Form3{"Form3"};
+    TForm4 Form4;
+    Form Form5{"Form5"};
+    Form Form6{"Form6"};
+    Form Form7{"Form7"};
+    Form Form8{"Form8"};
+    Form Form9{"Form9"};
+    Form Form10{"Form10"};
+    TForm11 Form11;
+    Form Form12{"Form12"};
+    Form Form1m{"Form1m"};
+    Form Form2m{"form2m"};
+    Form Form13{"Form13"};
+
+private:
+    Session& s_;
+};
+
+} // namespace vanzo

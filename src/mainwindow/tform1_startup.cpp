@@ -1,0 +1,138 @@
+// Start-up of the main window (working folder, defaults, log and report
+// files, settings, the edition's menus, the start-up replay and the
+// command-line files) and its closing.
+#include "core/edition.h"
+#include "core/report_services.h"
+#include "core/token_readers.h"
+#include "macro/log_file.h"
+#include "mainwindow/program_version.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/working_folder.h"
+#include "platform/dialogs.h"
+#include "platform/textfile.h"
+
+#include <filesystem>
+
+namespace vanzo {
+
+namespace {
+
+bool CanRead(const std::string& path) {
+    TextFileReader f;
+    if (!f.Open(path))
+        return false;
+    f.Close();
+    return true;
+}
+
+} // namespace
+
+void TForm1::initialize() {
+    Session& s = S();
+    Rng.SeedFromClock();
+    UpdateCommandItems();
+    ApplyMenuIcons();
+    ApplyButtonPictures();
+    Settings.TimeFormat = "h:mm:ss";
+
+    std::error_code ec;
+    std::string start = std::filesystem::current_path(ec).string();
+    const std::string home = HomeFolder.empty() ? UserHomeFolder() : HomeFolder;
+    std::optional<std::string> folder =
+        !KeepsRunFiles     ? std::optional<std::string>(start)
+        : IsWriteProtected ? ChooseWorkingFolder(start, Dlg(), home, IsWriteProtected)
+                           : ChooseWorkingFolder(start, Dlg(), home);
+    if (!folder) {
+        StartupRefused = true;
+        return;
+    }
+    Settings.WorkingFolder = *folder;
+    s.WorkingFolder = *folder;
+
+    SetDefaultSymbols(s);
+    ProgramSettings defaults;
+    defaults.WorkingFolder = Settings.WorkingFolder;
+    Settings = defaults;
+    s.AutoReport = Settings.AutoReport;
+
+    if (KeepsRunFiles) {
+        OpenNewLogFile(s);
+        CreateReportFile(s);
+    }
+
+    Settings.Net_Dir = Settings.Export_Dir = Settings.Macro_Dir = Settings.Model_Dir =
+        Settings.WorkingFolder;
+    Settings.FontName = "Arial";
+    Settings.FontMonospacedName = "Courier New";
+
+    // First panel heights: one selector row below the buttons. The further
+    // partition selectors start hidden like the others, so the partition
+    // panel starts as high as the network panel (one row more would leave
+    // an empty row).
+    const int step = RowStep();
+    Panel6.Height = NetRead.Top + NetRead.Height + step + 5;
+    Panel5.Height = Panel6.Height;
+    Panel3.Height = Panel6.Height;
+    Panel7.Height = Panel6.Height;
+    Panel1.Height = Panel6.Height;
+    Panel2.Height = Panel6.Height;
+
+    ApplyDefaultColors();
+    Panel5.Hint = "10122324";
+    Panel6.Hint = "8420702";
+    Panel2.Hint = "6842469";
+    Panel3.Hint = "11788021";
+
+    Caption += "64";
+    if (LargeEdition)
+        Caption += " Portable";
+
+    const std::string ini = Settings.WorkingFolder + "/vanzo.ini";
+    if (KeepsRunFiles && CanRead(ini) && Commands.ReadMainWindowSettings)
+        Commands.ReadMainWindowSettings(ini);
+
+    ApplyEditionSwitches();
+    Caption += " ";
+    Caption += ProgramVersion;
+
+    ArrangeSelectorPanels();
+    ApplySelectorFonts();
+    ReportMemoryStatus();
+    Changed();
+}
+
+void TForm1::FormShow() {
+    if (StartupRefused)
+        return;
+    const std::string startLog = Settings.WorkingFolder + "/vanzo.log";
+    if (CanRead(startLog) && Commands.RunMacro) {
+        Commands.RunMacro(startLog);
+        RefreshSelectors();
+    }
+    CommandLineStatus = 0;
+    for (const std::string& name : CommandLineFiles) {
+        if (Commands.OpenFileByExtension && !Commands.OpenFileByExtension(name))
+            CommandLineStatus = 1;
+    }
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    const Session& s = S();
+    bool any = s.CurrentNetwork != nullptr || s.CurrentPartition != nullptr ||
+               s.CurrentPermutation != nullptr || s.CurrentVector != nullptr ||
+               s.CurrentHierarchy != nullptr || s.CurrentCluster != nullptr;
+    if (!any) {
+        canClose = true;
+        return;
+    }
+    std::size_t p = 1;
+    canClose = Dlg().AskOkCancel("Exit " + ReadWord(Caption, p) + " now?");
+}
+
+void TForm1::FormClose() {
+    if (StartupRefused || !Commands.WriteIniFile)
+        return;
+    Commands.WriteIniFile(Settings.WorkingFolder + "/vanzo.ini");
+}
+
+} // namespace vanzo

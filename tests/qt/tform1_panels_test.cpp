@@ -1,0 +1,67 @@
+#include "mainwindow/program_windows.h"
+#include "objects/partition_object.h"
+#include "platform/scripted_dialogs.h"
+#include "qt/form_window.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vanzo {
+namespace {
+
+// With VANZO_TEST_SCREENSHOTS naming a folder, the window is saved there as
+// a picture, to look at.
+void Snapshot(FormWindow& w, const char* name) {
+    const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
+    if (dir != nullptr && *dir != '\0') {
+        w.grab().save(QDir(dir).filePath(name));
+    }
+}
+
+TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    TForm1& f = windows.Form1;
+    FormWindow& w = renderer.Render(f);
+    ASSERT_TRUE(windows.Create());
+    f.Show();
+    for (int i = 1; i <= 2; ++i) {
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 10, true);
+        s.CurrentPartition->vsebina =
+            std::to_string(i) + ". From file part" + std::to_string(i) + ".clu (10)";
+    }
+    f.RefreshSelectors();
+    f.PartButtonClick();
+    renderer.SyncAll();
+    QApplication::processEvents();
+
+    auto* clustering = dynamic_cast<QComboBox*>(w.WidgetOf(f.Clustering));
+    ASSERT_NE(clustering, nullptr);
+    EXPECT_EQ(clustering->currentText().toStdString(), "2. From file part2.clu (10)");
+    EXPECT_TRUE(w.WidgetOf(f.TretjiPart)->isVisibleTo(&w));
+    Snapshot(w, "main_window.png");
+
+    w.resize(300, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(f.ClientWidth(), 300);
+    EXPECT_EQ(w.WidgetOf(f.Relations)->width(), f.Relations.Width);
+    EXPECT_LT(f.Relations.Width, 300);
+    Snapshot(w, "main_window_narrow.png");
+    QDir::setCurrent(here);
+}
+
+} // namespace
+} // namespace vanzo
