@@ -70,7 +70,11 @@ struct Session {
     // constant first (Repeat Last Command and SCALARS make vectors of them).
     std::array<double, 16> ReportedConstants{};
 
-    // ---- Macro replay (MacroMode is below)
+    // ---- Macro replay
+    // True while a macro file is played: replayed commands ask their
+    // parameters again, proposing the logged values; readers write their
+    // title as a Report line instead of opening a command.
+    bool MacroMode = false;
     // Set by DRAWWINDOW OFF: layouts neither show nor redraw the Draw window.
     bool DrawWindowOff = false;
 
