@@ -6,16 +6,62 @@
 #include "core/xml_refs.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
+#include "macro/macro_context.h"
 #include "macro/reported_constants.h"
+#include "objects/cluster_file.h"
 #include "objects/cluster_object.h"
+#include "objects/hierarchy_conversions.h"
+#include "objects/hierarchy_file.h"
 #include "objects/hierarchy_object.h"
+#include "objects/object_open_dialogs.h"
+#include "objects/partition_file.h"
+#include "objects/vector_file.h"
 #include "objects/vector_object.h"
 
 namespace vanzo {
 
 namespace {
 
+// A file name "?" opens the kind's dialog (in every mode), which needs the
+// kind's selector.
+bool ReadWithDialog(MacroCall& c, MacroKind kind, bool (*open)(Session&, ComboBox&)) {
+    ComboBox* selector = c.ctx.selectors.First(kind);
+    return selector != nullptr && open(c.s, *selector);
+}
+
+bool IsAsked(const MacroCall& c) {
+    return c.arg(0).text == "?";
+}
+
 // Partitions and permutations.
+
+bool RDC(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Partition, &OpenPartitionFileDialog);
+    return ReadPartitionFile(c.s, c.s.PartitionList, c.arg(0).text, c.s.CurrentPartition, true);
+}
+bool WC(MacroCall& c) {
+    WritePartitionFile(c.s, *c.s.CurrentPartition, c.arg(0).text, true);
+    return true;
+}
+bool RDP(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Permutation, &OpenPermutationFileDialog);
+    return ReadPartitionFile(c.s, c.s.PermutationList, c.arg(0).text, c.s.CurrentPermutation,
+                             false);
+}
+bool WP(MacroCall& c) {
+    WritePartitionFile(c.s, *c.s.CurrentPermutation, c.arg(0).text, false);
+    return true;
+}
+bool HIEPAR(MacroCall& c) {
+    PartitionFromHierarchy(c.s);
+    return true;
+}
+bool HIEPERM(MacroCall& c) {
+    PermutationFromHierarchy(c.s);
+    return true;
+}
 
 bool DisposePartition(MacroCall& c, bool lower) {
     DisposePartitionOrPermutation(c.s, c.s.PartitionList, c.s.CurrentPartition, "partition ", true,
@@ -68,6 +114,16 @@ bool PerName(MacroCall& c) {
 
 // Clusters.
 
+bool RDS(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Cluster, &OpenClusterFile);
+    return ReadClusterFile(c.s, c.s.ClusterList, c.arg(0).text, c.s.CurrentCluster);
+}
+bool WS(MacroCall& c) {
+    WriteClusterFile(c.s, *c.s.CurrentCluster, c.arg(0).text);
+    return true;
+}
+
 bool DS(MacroCall& c) {
     DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, false);
     return true;
@@ -84,6 +140,29 @@ bool ClsName(MacroCall& c) {
 
 // Hierarchies.
 
+bool MakeHierarchy(MacroCall& c, bool nested, bool higherInLower) {
+    HierarchyFromPartition(c.s, c.s.CurrentHierarchy, nested, higherInLower, c.arg(1).text == "1");
+    return true;
+}
+bool MHIE(MacroCall& c) {
+    return MakeHierarchy(c, false, false);
+}
+bool MHIEUP(MacroCall& c) {
+    return MakeHierarchy(c, true, true);
+}
+bool MHIEDN(MacroCall& c) {
+    return MakeHierarchy(c, true, false);
+}
+bool RDH(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Hierarchy, &OpenHierarchyFile);
+    return ReadHierarchyFile(c.s, c.s.HierarchyList, c.arg(0).text, c.s.CurrentHierarchy);
+}
+bool WH(MacroCall& c) {
+    WriteHierarchyFile(c.s, *c.s.CurrentHierarchy, c.arg(0).text);
+    return true;
+}
+
 bool DH(MacroCall& c) {
     DisposeHierarchy(c.s, c.s.HierarchyList, c.s.CurrentHierarchy, true, false);
     return true;
@@ -99,6 +178,16 @@ bool HieName(MacroCall& c) {
 }
 
 // Vectors.
+
+bool RDV(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Vector, &OpenVectorFile);
+    return ReadVectorFile(c.s, c.s.VectorList, c.arg(0).text, c.s.CurrentVector);
+}
+bool WV(MacroCall& c) {
+    WriteVectorFile(c.s, *c.s.CurrentVector, c.arg(0).text, static_cast<vint>(c.arg(1).whole));
+    return true;
+}
 
 bool DV(MacroCall& c) {
     DisposeVector(c.s, c.s.VectorList, c.s.CurrentVector, true, false);
@@ -136,32 +225,47 @@ constexpr MacroRole Vec = MacroRole::FirstVector;
 
 // Each table in the order its codes are compared.
 constexpr MacroCommandRow PartitionRows[] = {
+    {"RDC", CodeMatch::Whole, 0, "file", std::nullopt, &RDC},
+    {"WC", CodeMatch::Whole, 0, "file", Part, &WC},
     {"DC", CodeMatch::Whole, 0, "", Part, &DC},
     {"DC1", CodeMatch::Whole, 0, "", Part, &DC1},
     {"PUT", CodeMatch::Whole, 0, "int int", Part, &PutPartition},
     {"CLUNAME", CodeMatch::Whole, 0, "rest300", Part, &CluName},
+    {"HIEPAR", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
+    {"RDP", CodeMatch::Whole, 0, "file", std::nullopt, &RDP},
+    {"WP", CodeMatch::Whole, 0, "file", Perm, &WP},
     {"DP", CodeMatch::Whole, 0, "", Perm, &DP},
     {"DP1", CodeMatch::Whole, 0, "", Perm, &DP1},
     {"PUT", CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
     {"PERNAME", CodeMatch::Whole, 0, "rest300", Perm, &PerName},
+    {"HIEPERM", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
+    {"RDS", CodeMatch::Whole, 0, "file", std::nullopt, &RDS},
+    {"WS", CodeMatch::Whole, 0, "file", Clu, &WS},
     {"DS", CodeMatch::Whole, 0, "", Clu, &DS},
     {"DS1", CodeMatch::Whole, 0, "", Clu, &DS1},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
+    {"MHIE", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
+    {"MHIEUP", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
+    {"MHIEDN", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
+    {"RDH", CodeMatch::Whole, 0, "file", std::nullopt, &RDH},
+    {"WH", CodeMatch::Whole, 0, "file", Hier, &WH},
     {"DH", CodeMatch::Whole, 0, "", Hier, &DH},
     {"DH1", CodeMatch::Whole, 0, "", Hier, &DH1},
     {"HIENAME", CodeMatch::Whole, 0, "rest300", Hier, &HieName},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
+    {"RDV", CodeMatch::Whole, 0, "file", std::nullopt, &RDV},
+    {"WV", CodeMatch::Whole, 0, "file int", Vec, &WV},
     {"DV", CodeMatch::Whole, 0, "", Vec, &DV},
     {"DV1", CodeMatch::Whole, 0, "", Vec, &DV1},
     {"PUT", CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},

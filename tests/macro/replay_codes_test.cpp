@@ -18,16 +18,28 @@ protected:
         AddHierarchy();
         AddVector(5);
     }
-    // Carries out the line on fresh state; returns the log's last line.
-    std::string RunOnFreshState(const std::string& line, const std::string& logName) {
+    // Carries out the line on fresh state (after the setup line, when one
+    // is given); returns the log's last line.
+    std::string RunOnFreshState(const std::string& setup, const std::string& line,
+                                const std::string& logName) {
         fresh = std::make_unique<Fresh>(Path(logName));
         fresh->Populate();
+        if (!setup.empty()) {
+            EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, Placed(setup))) << setup;
+        }
         EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, line)) << line;
         std::vector<std::string> body;
         for (std::string& l : ReadLines(Path(logName)))
             if (!l.empty() && l[0] != '%')
                 body.push_back(l);
         return body.empty() ? std::string() : body.back();
+    }
+    // "{dir}" stands for the scratch folder.
+    std::string Placed(std::string line) const {
+        const std::size_t at = line.find("{dir}");
+        if (at != std::string::npos)
+            line.replace(at, 5, folder);
+        return line;
     }
 
     struct Fresh {
@@ -56,21 +68,33 @@ protected:
 };
 
 TEST_P(ReplayCodesTest, LoggedLineReplaysToItself) {
-    const std::string first = RunOnFreshState(GetParam(), "first.log");
-    ASSERT_FALSE(first.empty()) << GetParam();
-    const std::string again = RunOnFreshState(first, "again.log");
+    // "setup|line": the setup line makes what the line needs (a file to read).
+    const std::string param = GetParam();
+    const std::size_t bar = param.find('|');
+    const std::string setup = bar == std::string::npos ? "" : param.substr(0, bar);
+    const std::string line = Placed(bar == std::string::npos ? param : param.substr(bar + 1));
+    const std::string first = RunOnFreshState(setup, line, "first.log");
+    ASSERT_FALSE(first.empty()) << line;
+    const std::string again = RunOnFreshState(setup, first, "again.log");
     EXPECT_EQ(again, first);
-    EXPECT_TRUE(fresh->dialogs.MessageTexts().empty());
+    for (const std::string& text : fresh->dialogs.MessageTexts())
+        ADD_FAILURE() << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCodes, ReplayCodesTest,
-                         ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1",
-                                           "C 1 DC", "C 1 DC1", "C 1 PUT 2 3",
-                                           "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1",
-                                           "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS", "S 1 DS1",
-                                           "S 1 CLSNAME core", "H 1 DH", "H 1 DH1",
-                                           "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
-                                           "V 1 VECNAME weights"));
+INSTANTIATE_TEST_SUITE_P(
+    AllCodes, ReplayCodesTest,
+    ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
+                      "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
+                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core", "H 1 DH",
+                      "H 1 DH1", "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+                      "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
+                      "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
+                      "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
+                      "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
+                      "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
+                      "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
+                      "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
+                      "H 1 MHIE 1 1|P 2 HIEPERM 2"));
 
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);
