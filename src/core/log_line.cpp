@@ -11,4 +11,8 @@ bool AppendLogLine(const Session& s, std::string_view line) {
     return AppendLineToFile(s.LogFileName, line);
 }
 
+std::string LoggedFileName(const Session& s, const std::string& name) {
+    return s.RecordingMacro ? std::string("?") : name;
+}
+
 } // namespace vanzo

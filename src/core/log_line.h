@@ -3,6 +3,7 @@
 // again, so the log on disk is complete after every command.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vanzo {
@@ -11,5 +12,9 @@ struct Session;
 
 // False when the log cannot be written (also when no log file is bound).
 bool AppendLogLine(const Session& s, std::string_view line);
+
+// The file name as a log line writes it: "?" while a macro is recorded, so
+// that replaying the macro asks for the file.
+std::string LoggedFileName(const Session& s, const std::string& name);
 
 } // namespace vanzo

@@ -100,7 +100,14 @@ bool RunInputQueryForm(const std::string& caption, const std::vector<std::string
                        std::vector<std::string>& values, const InputDialogColors& colors) {
     TInputQueryForm1 form(caption, prompts, values, ApplicationDialogMetrics(), colors);
     QtRenderer renderer; // destroyed before the form
-    RenderInputQueryForm(renderer, form);
+    FormWindow& window = RenderInputQueryForm(renderer, form);
+    // The proposed text of the first field is selected once the window is up.
+    QTimer::singleShot(0, &window, [&] {
+        if (auto* edit = qobject_cast<QLineEdit*>(window.WidgetOf(*form.Fields.front()))) {
+            edit->setFocus();
+            edit->selectAll();
+        }
+    });
     ShowFormModal(
         renderer, form, [&] { form.PressOk(); }, [&] { form.PressCancel(); });
     if (form.ModalResult != DialogResult::Ok)

@@ -1,6 +1,7 @@
 #include "macro/log_file.h"
 
 #include "core/command_frame.h"
+#include "core/log_line.h"
 #include "core/network.h"
 #include "core/session.h"
 #include "platform/fileattr.h"
@@ -104,6 +105,7 @@ TEST_F(LogFileTest, Recording) {
     s.NetworkCounter = 7;
     EXPECT_TRUE(StartRecording(s, path));
     EXPECT_TRUE(s.RecordingMacro);
+    EXPECT_EQ(LoggedFileName(s, "a.net"), "?");
     EXPECT_EQ(RecordingCaption(path), "Recording to file: " + path);
     BeginCommand(s, "T");
     EXPECT_EQ(ReadBytes(path).substr(0, 12), "NETBEGIN 7\r\n");
@@ -112,6 +114,7 @@ TEST_F(LogFileTest, Recording) {
     EXPECT_TRUE(ConfirmStopRecording(s));
     EXPECT_TRUE(StopRecording(s));
     EXPECT_FALSE(s.RecordingMacro);
+    EXPECT_EQ(LoggedFileName(s, "a.net"), "a.net");
     EXPECT_EQ(s.LogFileName, In("log2.log"));
     EXPECT_FALSE(StartRecording(s, "/nonexistent/folder/m.mcr"));
     EXPECT_EQ(s.LogFileName, In("log2.log"));
