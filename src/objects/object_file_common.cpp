@@ -16,10 +16,6 @@ std::string WithObjectExtension(const std::string& name, std::string_view ext) {
     return name + std::string(ext);
 }
 
-std::string LoggedFileName(const Session& s, const std::string& name) {
-    return s.RecordingMacro ? std::string("?") : name;
-}
-
 void BeginReadingCommand(const Session& s, const std::string& title) {
     if (s.MacroMode)
         s.Hooks.Report(title);

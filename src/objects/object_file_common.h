@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/edition.h"
+#include "core/log_line.h" // LoggedFileName
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 
@@ -22,10 +23,6 @@ inline constexpr int ListingWidth = Edition == 1 ? 10 : 11;
 // The name with ext (".clu") appended, unless its fourth character from the
 // end is "." (then it is taken as it stands, whatever its extension).
 std::string WithObjectExtension(const std::string& name, std::string_view ext);
-
-// The name that log lines and the recent-file list carry: "?" while a macro
-// is being recorded, so that replaying it asks for the file.
-std::string LoggedFileName(const Session& s, const std::string& name);
 
 // Opens the command frame of a reader; while a macro is played the title is
 // only a Report line.
