@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
                       "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
                       "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
-                      "H 1 MHIE 1 1|P 2 HIEPERM 2"));
+                      "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
+                      "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\""));
 
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);
