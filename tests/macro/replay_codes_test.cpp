@@ -137,3 +137,23 @@ TEST_F(MacroTest, WarnStopsOnALargerNetworkWhenTheUserSaysYes) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, QuestionMarkOpensTheReadDialogInEveryMode) {
+    AddPartition(3);
+    ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 1 WC \"" + Path("p.clu") + "\""));
+    s.MacroMode = false;
+    dialogs.AddAnswer(Path("p.clu"));
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 2 RDC \"?\""));
+    EXPECT_EQ(s.PartitionCounter, 3);
+    EXPECT_EQ(window.Clustering.Text, s.CurrentPartition->vsebina);
+    s.MacroMode = true; // a bare "?" as well; the empty queue cancels
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 3 RDC ?"));
+    EXPECT_EQ(s.PartitionCounter, 3);
+    EXPECT_EQ(dialogs.MessageTexts().back(), "Abnormal termination of running macro file!");
+}
+
+} // namespace
+} // namespace vanzo
