@@ -157,3 +157,19 @@ TEST_F(MacroTest, QuestionMarkOpensTheReadDialogInEveryMode) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, DrawLineWithoutItsNetworkStopsBeforeItsCode) {
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 5 NOSUCHCODE"));
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<std::string>{"Abnormal termination of running macro file!"});
+    AddNetwork();
+    dialogs.ClearRecords();
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 1 NOSUCHCODE"));
+    EXPECT_EQ(dialogs.MessageTexts().front(), "Unknown command: E 1 NOSUCHCODE");
+}
+
+} // namespace
+} // namespace vanzo
