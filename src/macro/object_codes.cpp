@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/object_lists.h"
 #include "core/session.h"
+#include "core/vertex_lists.h"
 #include "core/xml_refs.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
@@ -132,6 +133,32 @@ bool DS1(MacroCall& c) {
     DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, true);
     return true;
 }
+// The title keeps its text up to its last "(" and gets the new size.
+void RetitleWithSize(skupina& o) {
+    const std::size_t open = o.vsebina.rfind('(');
+    o.vsebina = open == std::string::npos ? o.vsebina + " (" : o.vsebina.substr(0, open + 1);
+    o.vsebina += IntToString(o.dimen) + ")";
+}
+bool DelCls(MacroCall& c) {
+    skupina& o = *c.s.CurrentCluster;
+    const vint v = static_cast<vint>(c.arg(0).whole);
+    // Only a member's removal changes the size.
+    if (RingContains(o.k, v)) {
+        RingRemove(o.k, v);
+        --o.dimen;
+    }
+    RetitleWithSize(o);
+    LogLineAsRead(c);
+    return true;
+}
+bool AddCls(MacroCall& c) {
+    skupina& o = *c.s.CurrentCluster;
+    if (RingAddUnique(o.k, static_cast<vint>(c.arg(0).whole)))
+        ++o.dimen;
+    RetitleWithSize(o);
+    LogLineAsRead(c);
+    return true;
+}
 bool ClsName(MacroCall& c) {
     skupina& o = *c.s.CurrentCluster;
     RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
@@ -249,6 +276,9 @@ constexpr MacroCommandRow ClusterRows[] = {
     {"WS", CodeMatch::Whole, 0, "file", Clu, &WS},
     {"DS", CodeMatch::Whole, 0, "", Clu, &DS},
     {"DS1", CodeMatch::Whole, 0, "", Clu, &DS1},
+    {"DELCLS", CodeMatch::Whole, 0, "int", Clu, &DelCls},
+    // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
+    {"ADDCLS", CodeMatch::Prefix, 6, "int", Clu, &AddCls},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
 };
 

@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     AllCodes, ReplayCodesTest,
     ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
                       "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
-                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core", "H 1 DH",
-                      "H 1 DH1", "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core", "S 1 ADDCLS 4",
+                      "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1",
+                      "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
                       "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
                       "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
                       "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
@@ -169,6 +170,23 @@ TEST_F(MacroTest, DrawLineWithoutItsNetworkStopsBeforeItsCode) {
     dialogs.ClearRecords();
     EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 1 NOSUCHCODE"));
     EXPECT_EQ(dialogs.MessageTexts().front(), "Unknown command: E 1 NOSUCHCODE");
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, MemberEditsKeepTheSizeRight) {
+    skupina* c = AddCluster();
+    for (const char* line : {"S 1 ADDCLS 17", "S 1 ADDCLS 17", "S 1 ADDCLSP 3", "S 1 DELCLS 9"})
+        EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line));
+    EXPECT_EQ(c->dimen, 2);
+    EXPECT_EQ(c->vsebina, "1. Cls (2)");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 DELCLS 17"));
+    EXPECT_EQ(c->vsebina, "1. Cls (1)");
+    EXPECT_EQ(LogBody().size(), 5u);
 }
 
 } // namespace
