@@ -1,5 +1,6 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
+#include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
 #include "core/session.h"
@@ -9,6 +10,7 @@
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "macro/reported_constants.h"
+#include "objects/cluster_commands.h"
 #include "objects/cluster_file.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_conversions.h"
@@ -133,6 +135,40 @@ bool DS1(MacroCall& c) {
     DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, true);
     return true;
 }
+bool MCLS(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    ClusterFromPartition(c.s, *c.s.CurrentPartition, selection);
+    return true;
+}
+bool VecClsLower(MacroCall& c) {
+    ClusterFromVector(c.s, c.arg(1).real, true);
+    return true;
+}
+bool VecClsHigher(MacroCall& c) {
+    ClusterFromVector(c.s, c.arg(1).real, false);
+    return true;
+}
+bool HieCls(MacroCall& c) {
+    std::string name = c.arg(1).text;
+    if (c.s.MacroMode && !InputQueryValue(c.s, "Extracting Cluster", "Select Cluster", name))
+        return false;
+    return ClusterFromHierarchyNode(c.s, name);
+}
+bool EmptyCls(MacroCall& c) {
+    CreateEmptyCluster(c.s);
+    return true;
+}
+bool ComCls(MacroCall& c) {
+    std::int64_t n = c.arg(0).whole;
+    if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Create Complete Cluster",
+                     "Dimension of Cluster"))
+        return false;
+    CreateCompleteCluster(c.s, static_cast<vint>(n));
+    return true;
+}
+
 // The title keeps its text up to its last "(" and gets the new size.
 void RetitleWithSize(skupina& o) {
     const std::size_t open = o.vsebina.rfind('(');
@@ -276,9 +312,15 @@ constexpr MacroCommandRow ClusterRows[] = {
     {"WS", CodeMatch::Whole, 0, "file", Clu, &WS},
     {"DS", CodeMatch::Whole, 0, "", Clu, &DS},
     {"DS1", CodeMatch::Whole, 0, "", Clu, &DS1},
+    {"MCLS", CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
+    {"VECCLSLOWER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsLower},
+    {"VECCLSHIGHER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsHigher},
+    {"HIECLS", CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
+    {"EMPTYCLS", CodeMatch::Whole, 0, "", std::nullopt, &EmptyCls},
     {"DELCLS", CodeMatch::Whole, 0, "int", Clu, &DelCls},
     // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
     {"ADDCLS", CodeMatch::Prefix, 6, "int", Clu, &AddCls},
+    {"COMCLS", CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
 };
 

@@ -85,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
     AllCodes, ReplayCodesTest,
     ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
                       "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
-                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core", "S 1 ADDCLS 4",
-                      "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1",
-                      "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core",
+                      "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5", "S 2 VECCLSHIGHER 1 -0.5",
+                      "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
+                      "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3",
+                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
                       "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
                       "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
                       "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
@@ -187,6 +189,29 @@ TEST_F(MacroTest, MemberEditsKeepTheSizeRight) {
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 DELCLS 17"));
     EXPECT_EQ(c->vsebina, "1. Cls (1)");
     EXPECT_EQ(LogBody().size(), 5u);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, PlayedMacroAsksAgainWhereTheCodeSays) {
+    AddPartition(4)->p = {0, 1, 2, 2, 3};
+    s.MacroMode = true;
+    dialogs.AddAnswers({"2 3", "7"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 MCLS 1 [?]"));
+    EXPECT_EQ(s.CurrentCluster->dimen, 3); // vertices 2, 3 and 4
+    EXPECT_EQ(LogBody().back(), "S 1 MCLS 1 [2,3] (3)");
+    EXPECT_EQ(dialogs.Records()[0].caption, "Select clusters");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 2 COMCLS (5)"));
+    EXPECT_EQ(s.CurrentCluster->dimen, 7);
+    EXPECT_EQ(dialogs.Records()[1].text, "Dimension of Cluster");
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "S 3 COMCLS (5)")); // Cancel
+    EXPECT_EQ(s.ClusterCounter, 3);
+    s.MacroMode = false; // a log uses the values as they stand
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 3 MCLS 1 [?]"));
 }
 
 } // namespace
