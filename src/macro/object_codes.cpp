@@ -4,16 +4,19 @@
 #include "core/number_text.h"
 #include "core/object_lists.h"
 #include "core/session.h"
+#include "core/token_readers.h"
 #include "core/vertex_lists.h"
 #include "core/xml_refs.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "macro/reported_constants.h"
 #include "objects/cluster_commands.h"
 #include "objects/cluster_file.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_conversions.h"
+#include "objects/hierarchy_edits.h"
 #include "objects/hierarchy_file.h"
 #include "objects/hierarchy_object.h"
 #include "objects/object_open_dialogs.h"
@@ -216,6 +219,31 @@ bool MHIEUP(MacroCall& c) {
 bool MHIEDN(MacroCall& c) {
     return MakeHierarchy(c, true, false);
 }
+// A node name on a CHTYPE or CHNAME line: its first word, then everything
+// up to the next `end`, so blanks and separators inside the name stay.
+std::string ReadNodeName(MacroCall& c, char end) {
+    std::string name = ReadToken(c.line, c.cursor);
+    const std::size_t from = c.cursor - 1;
+    std::size_t to = c.line.find(end, from);
+    if (to == std::string::npos)
+        to = c.line.size();
+    if (from < to)
+        name += c.line.substr(from, to - from);
+    c.cursor = to + 1;
+    return name;
+}
+bool ChType(MacroCall& c) {
+    const std::string name = ReadNodeName(c, ',');
+    const std::int64_t type = LeadingWholeNumber(ReadToken(c.line, c.cursor));
+    ChangeNodeType(c.s, *c.s.CurrentHierarchy, name, static_cast<std::uint8_t>(type & 0xFF));
+    return true;
+}
+bool ChName(MacroCall& c) {
+    const std::string oldName = ReadNodeName(c, ',');
+    const std::string newName = ReadNodeName(c, ']');
+    ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
+    return true;
+}
 bool RDH(MacroCall& c) {
     if (IsAsked(c))
         return ReadWithDialog(c, MacroKind::Hierarchy, &OpenHierarchyFile);
@@ -332,6 +360,8 @@ constexpr MacroCommandRow HierarchyRows[] = {
     {"WH", CodeMatch::Whole, 0, "file", Hier, &WH},
     {"DH", CodeMatch::Whole, 0, "", Hier, &DH},
     {"DH1", CodeMatch::Whole, 0, "", Hier, &DH1},
+    {"CHTYPE", CodeMatch::Whole, 0, "", Hier, &ChType},
+    {"CHNAME", CodeMatch::Whole, 0, "", Hier, &ChName},
     {"HIENAME", CodeMatch::Whole, 0, "rest300", Hier, &HieName},
 };
 

@@ -89,8 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5", "S 2 VECCLSHIGHER 1 -0.5",
                       "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
                       "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3",
-                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
-                      "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
+                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]",
+                      "H 1 CHNAME [Root,New &#38; old]",
+                      "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1",
+                      "V 1 PUT 2 -7", "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
                       "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
                       "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
                       "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
@@ -212,6 +214,22 @@ TEST_F(MacroTest, PlayedMacroAsksAgainWhereTheCodeSays) {
     EXPECT_EQ(s.ClusterCounter, 3);
     s.MacroMode = false; // a log uses the values as they stand
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 3 MCLS 1 [?]"));
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
+    hier* h = AddHierarchy();
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHNAME [Root,Cluster 12]"));
+    EXPECT_EQ(h->k->ime, "Cluster 12");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHNAME [Cluster 12,New &#38; old]"));
+    EXPECT_EQ(h->k->ime, "New & old");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHTYPE [New &#38; old,2]"));
+    EXPECT_EQ(h->k->tip, NodeCut);
 }
 
 } // namespace
