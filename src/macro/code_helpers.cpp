@@ -1,7 +1,9 @@
 #include "macro/code_helpers.h"
 
+#include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
+#include "core/session.h"
 #include "core/xml_refs.h"
 #include "macro/command_table.h"
 
@@ -12,6 +14,24 @@ void RenameFromLine(MacroCall& call, std::string& title, long long number, long 
     title = IntToString(number) + ". " + DecodeXmlRefs(raw) + " (" + IntToString(dimension) + ")";
     AppendLogLine(call.s,
                   call.line.substr(0, 1) + " " + IntToString(number) + " " + call.code + " " + raw);
+}
+
+bool ReaskSelection(MacroCall& call, std::string& selection, const std::string& caption,
+                    const std::string& prompt) {
+    if (!call.s.MacroMode || selection.find('?') == std::string::npos)
+        return true;
+    std::string text = selection.substr(1, selection.size() >= 2 ? selection.size() - 2 : 0);
+    if (!AskSelection(call.s, caption, prompt, text))
+        return false;
+    selection = "[" + text + "]";
+    return true;
+}
+
+bool ReaskNumber(MacroCall& call, std::int64_t& value, bool givenAsNumber,
+                 const std::string& caption, const std::string& prompt) {
+    if (!call.s.MacroMode || !givenAsNumber)
+        return true;
+    return InputInteger(call.s, caption, prompt, value);
 }
 
 void LogLineAsRead(MacroCall& call) {

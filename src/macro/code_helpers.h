@@ -1,6 +1,7 @@
 // Steps shared by the rows of several command tables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vanzo {
@@ -12,6 +13,17 @@ struct MacroCall;
 // dimension and ")"; the log gets the kind letter, the number, the code and
 // the name as it stood on the line.
 void RenameFromLine(MacroCall& call, std::string& title, long long number, long long dimension);
+
+// A selection list ("[...]") holding "?" while a macro file is played is
+// asked again with the text between the brackets proposed; the answer is
+// put back between brackets. False on Cancel.
+bool ReaskSelection(MacroCall& call, std::string& selection, const std::string& caption,
+                    const std::string& prompt);
+
+// While a macro file is played, a number given as a number (not as a kind
+// letter) is asked again with the value proposed. False on Cancel.
+bool ReaskNumber(MacroCall& call, std::int64_t& value, bool givenAsNumber,
+                 const std::string& caption, const std::string& prompt);
 
 // The log line of an edit replayed as it was read (PUT).
 void LogLineAsRead(MacroCall& call);

@@ -26,6 +26,7 @@ constexpr GrammarWord GrammarWords[] = {
     {"sint", ArgKind::SInt, MacroRole::FirstNetwork},
     {"real", ArgKind::Real, MacroRole::FirstNetwork},
     {"sreal", ArgKind::SReal, MacroRole::FirstNetwork},
+    {"kreal", ArgKind::KReal, MacroRole::FirstNetwork},
     {"byte", ArgKind::Byte, MacroRole::FirstNetwork},
     {"one", ArgKind::One, MacroRole::FirstNetwork},
     {"TRUE", ArgKind::True, MacroRole::FirstNetwork},
@@ -90,6 +91,10 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         return true;
     case ArgKind::SReal:
         a.text = ReadQuotedTokenSigned(line, p);
+        a.real = StringToDouble(a.text);
+        return true;
+    case ArgKind::KReal:
+        a.text = ReadTokenKeepDash(line, p);
         a.real = StringToDouble(a.text);
         return true;
     case ArgKind::True:

@@ -30,6 +30,7 @@ enum class CodeMatch {
 //   sint     ReadQuotedTokenSigned, leading whole number with its sign
 //   real     ReadToken, real number (no sign)
 //   sreal    ReadQuotedTokenSigned, real number with its sign
+//   kreal    ReadTokenKeepDash, real number with its sign
 //   byte     as int, the lowest 8 bits; truth: not 0
 //   one      as int; truth: equal to 1
 //   TRUE     a token; truth: equal to "TRUE"
@@ -50,6 +51,7 @@ enum class ArgKind {
     SInt,
     Real,
     SReal,
+    KReal,
     Byte,
     One,
     True,

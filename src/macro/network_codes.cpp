@@ -1,14 +1,74 @@
 // The N lines: networks read, written, renamed and disposed.
 #include "core/command_frame.h"
+#include "core/network_file_reader.h"
+#include "core/network_file_settings.h"
+#include "core/network_file_writer.h"
 #include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/read_network_command.h"
 #include "core/session.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
+#include "macro/macro_context.h"
 #include "transform/network_lifecycle.h"
 
 namespace vanzo {
 
 namespace {
+
+// The options of the network reader and writer, as this run has them.
+NetworkFileSettings FileSettings(const Session& s) {
+    NetworkFileSettings settings;
+    settings.MacroMode = s.MacroMode;
+    settings.MacroRecording = s.RecordingMacro;
+    settings.SaveUnicode = s.SaveUnicode;
+    settings.withBom = s.withBom;
+    return settings;
+}
+
+// "?" opens File > Network > Read's dialog, in every mode.
+bool ReadNetworkWithDialog(MacroCall& c) {
+    Session& s = c.s;
+    const ObjectSelectors& sel = c.ctx.selectors;
+    NetworkSelectors selectors;
+    selectors.AddNetworkTitle = [&](const std::string& title) {
+        if (sel.Relations != nullptr) {
+            sel.Relations->Items.push_back(title);
+            sel.Relations->Text = title;
+            sel.Relations->ItemIndex = static_cast<int>(sel.Relations->Items.size()) - 1;
+        }
+    };
+    selectors.FillNetworkCombo = [&] {
+        if (sel.Relations != nullptr)
+            FillNetworkCombo(s, s.CurrentNetwork, *sel.Relations);
+    };
+    selectors.FillPartitionCombo = [&] {
+        if (sel.Clustering != nullptr)
+            FillPartitionCombo(s, s.CurrentPartition, *sel.Clustering, true);
+    };
+    selectors.FillVectorCombo = [&] {
+        if (sel.Vector != nullptr)
+            FillVectorCombo(s, s.CurrentVector, *sel.Vector);
+    };
+    NetworkDialogState state{s.Net_Dir, 1};
+    const bool ok = ReadNetworkCommand(s, DialogsOf(s), state, selectors, FileSettings(s));
+    s.Net_Dir = state.Net_Dir;
+    return ok;
+}
+
+bool RDN(MacroCall& c) {
+    if (c.arg(0).text == "?")
+        return ReadNetworkWithDialog(c);
+    std::uint8_t kind = 0;
+    vint firstMode = 0;
+    return ReadNetworkFile(c.s, c.arg(0).text, kind, firstMode, FileSettings(c.s));
+}
+
+bool WN(MacroCall& c) {
+    WriteNetworkFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, static_cast<int>(c.arg(1).whole),
+                     true, FileSettings(c.s));
+    return true;
+}
 
 bool NetName(MacroCall& c) {
     net1& n = *c.s.CurrentNetwork;
@@ -38,6 +98,8 @@ constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
+    {"RDN", CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
+    {"WN", CodeMatch::Whole, 0, "file byte", Net, &WN},
     {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},

@@ -1,15 +1,28 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
+#include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
 #include "core/session.h"
+#include "core/token_readers.h"
+#include "core/vertex_lists.h"
 #include "core/xml_refs.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
 #include "macro/reported_constants.h"
 #include "macro/vector_codes.h"
+#include "objects/cluster_commands.h"
+#include "objects/cluster_file.h"
 #include "objects/cluster_object.h"
+#include "objects/hierarchy_conversions.h"
+#include "objects/hierarchy_edits.h"
+#include "objects/hierarchy_file.h"
 #include "objects/hierarchy_object.h"
+#include "objects/object_open_dialogs.h"
+#include "objects/partition_file.h"
+#include "objects/vector_file.h"
 #include "objects/vector_object.h"
 
 #include <iterator>
@@ -19,7 +32,46 @@ namespace vanzo {
 
 namespace {
 
+// A file name "?" opens the kind's dialog (in every mode), which needs the
+// kind's selector.
+bool ReadWithDialog(MacroCall& c, MacroKind kind, bool (*open)(Session&, ComboBox&)) {
+    ComboBox* selector = c.ctx.selectors.First(kind);
+    return selector != nullptr && open(c.s, *selector);
+}
+
+bool IsAsked(const MacroCall& c) {
+    return c.arg(0).text == "?";
+}
+
 // Partitions and permutations.
+
+bool RDC(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Partition, &OpenPartitionFileDialog);
+    return ReadPartitionFile(c.s, c.s.PartitionList, c.arg(0).text, c.s.CurrentPartition, true);
+}
+bool WC(MacroCall& c) {
+    WritePartitionFile(c.s, *c.s.CurrentPartition, c.arg(0).text, true);
+    return true;
+}
+bool RDP(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Permutation, &OpenPermutationFileDialog);
+    return ReadPartitionFile(c.s, c.s.PermutationList, c.arg(0).text, c.s.CurrentPermutation,
+                             false);
+}
+bool WP(MacroCall& c) {
+    WritePartitionFile(c.s, *c.s.CurrentPermutation, c.arg(0).text, false);
+    return true;
+}
+bool HIEPAR(MacroCall& c) {
+    PartitionFromHierarchy(c.s);
+    return true;
+}
+bool HIEPERM(MacroCall& c) {
+    PermutationFromHierarchy(c.s);
+    return true;
+}
 
 bool DisposePartition(MacroCall& c, bool lower) {
     DisposePartitionOrPermutation(c.s, c.s.PartitionList, c.s.CurrentPartition, "partition ", true,
@@ -72,12 +124,82 @@ bool PerName(MacroCall& c) {
 
 // Clusters.
 
+bool RDS(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Cluster, &OpenClusterFile);
+    return ReadClusterFile(c.s, c.s.ClusterList, c.arg(0).text, c.s.CurrentCluster);
+}
+bool WS(MacroCall& c) {
+    WriteClusterFile(c.s, *c.s.CurrentCluster, c.arg(0).text);
+    return true;
+}
+
 bool DS(MacroCall& c) {
     DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, false);
     return true;
 }
 bool DS1(MacroCall& c) {
     DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, true);
+    return true;
+}
+bool MCLS(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    ClusterFromPartition(c.s, *c.s.CurrentPartition, selection);
+    return true;
+}
+bool VecClsLower(MacroCall& c) {
+    ClusterFromVector(c.s, c.arg(1).real, true);
+    return true;
+}
+bool VecClsHigher(MacroCall& c) {
+    ClusterFromVector(c.s, c.arg(1).real, false);
+    return true;
+}
+bool HieCls(MacroCall& c) {
+    std::string name = c.arg(1).text;
+    if (c.s.MacroMode && !InputQueryValue(c.s, "Extracting Cluster", "Select Cluster", name))
+        return false;
+    return ClusterFromHierarchyNode(c.s, name);
+}
+bool EmptyCls(MacroCall& c) {
+    CreateEmptyCluster(c.s);
+    return true;
+}
+bool ComCls(MacroCall& c) {
+    std::int64_t n = c.arg(0).whole;
+    if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Create Complete Cluster",
+                     "Dimension of Cluster"))
+        return false;
+    CreateCompleteCluster(c.s, static_cast<vint>(n));
+    return true;
+}
+
+// The title keeps its text up to its last "(" and gets the new size.
+void RetitleWithSize(skupina& o) {
+    const std::size_t open = o.vsebina.rfind('(');
+    o.vsebina = open == std::string::npos ? o.vsebina + " (" : o.vsebina.substr(0, open + 1);
+    o.vsebina += IntToString(o.dimen) + ")";
+}
+bool DelCls(MacroCall& c) {
+    skupina& o = *c.s.CurrentCluster;
+    const vint v = static_cast<vint>(c.arg(0).whole);
+    // Only a member's removal changes the size.
+    if (RingContains(o.k, v)) {
+        RingRemove(o.k, v);
+        --o.dimen;
+    }
+    RetitleWithSize(o);
+    LogLineAsRead(c);
+    return true;
+}
+bool AddCls(MacroCall& c) {
+    skupina& o = *c.s.CurrentCluster;
+    if (RingAddUnique(o.k, static_cast<vint>(c.arg(0).whole)))
+        ++o.dimen;
+    RetitleWithSize(o);
+    LogLineAsRead(c);
     return true;
 }
 bool ClsName(MacroCall& c) {
@@ -87,6 +209,54 @@ bool ClsName(MacroCall& c) {
 }
 
 // Hierarchies.
+
+bool MakeHierarchy(MacroCall& c, bool nested, bool higherInLower) {
+    HierarchyFromPartition(c.s, c.s.CurrentHierarchy, nested, higherInLower, c.arg(1).text == "1");
+    return true;
+}
+bool MHIE(MacroCall& c) {
+    return MakeHierarchy(c, false, false);
+}
+bool MHIEUP(MacroCall& c) {
+    return MakeHierarchy(c, true, true);
+}
+bool MHIEDN(MacroCall& c) {
+    return MakeHierarchy(c, true, false);
+}
+// A node name on a CHTYPE or CHNAME line: its first word, then everything
+// up to the next `end`, so blanks and separators inside the name stay.
+std::string ReadNodeName(MacroCall& c, char end) {
+    std::string name = ReadToken(c.line, c.cursor);
+    const std::size_t from = c.cursor - 1;
+    std::size_t to = c.line.find(end, from);
+    if (to == std::string::npos)
+        to = c.line.size();
+    if (from < to)
+        name += c.line.substr(from, to - from);
+    c.cursor = to + 1;
+    return name;
+}
+bool ChType(MacroCall& c) {
+    const std::string name = ReadNodeName(c, ',');
+    const std::int64_t type = LeadingWholeNumber(ReadToken(c.line, c.cursor));
+    ChangeNodeType(c.s, *c.s.CurrentHierarchy, name, static_cast<std::uint8_t>(type & 0xFF));
+    return true;
+}
+bool ChName(MacroCall& c) {
+    const std::string oldName = ReadNodeName(c, ',');
+    const std::string newName = ReadNodeName(c, ']');
+    ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
+    return true;
+}
+bool RDH(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Hierarchy, &OpenHierarchyFile);
+    return ReadHierarchyFile(c.s, c.s.HierarchyList, c.arg(0).text, c.s.CurrentHierarchy);
+}
+bool WH(MacroCall& c) {
+    WriteHierarchyFile(c.s, *c.s.CurrentHierarchy, c.arg(0).text);
+    return true;
+}
 
 bool DH(MacroCall& c) {
     DisposeHierarchy(c.s, c.s.HierarchyList, c.s.CurrentHierarchy, true, false);
@@ -103,6 +273,16 @@ bool HieName(MacroCall& c) {
 }
 
 // Vectors.
+
+bool RDV(MacroCall& c) {
+    if (IsAsked(c))
+        return ReadWithDialog(c, MacroKind::Vector, &OpenVectorFile);
+    return ReadVectorFile(c.s, c.s.VectorList, c.arg(0).text, c.s.CurrentVector);
+}
+bool WV(MacroCall& c) {
+    WriteVectorFile(c.s, *c.s.CurrentVector, c.arg(0).text, static_cast<vint>(c.arg(1).whole));
+    return true;
+}
 
 bool DV(MacroCall& c) {
     DisposeVector(c.s, c.s.VectorList, c.s.CurrentVector, true, false);
@@ -140,32 +320,58 @@ constexpr MacroRole Vec = MacroRole::FirstVector;
 
 // Each table in the order its codes are compared.
 constexpr MacroCommandRow PartitionRows[] = {
+    {"RDC", CodeMatch::Whole, 0, "file", std::nullopt, &RDC},
+    {"WC", CodeMatch::Whole, 0, "file", Part, &WC},
     {"DC", CodeMatch::Whole, 0, "", Part, &DC},
     {"DC1", CodeMatch::Whole, 0, "", Part, &DC1},
     {"PUT", CodeMatch::Whole, 0, "int int", Part, &PutPartition},
     {"CLUNAME", CodeMatch::Whole, 0, "rest300", Part, &CluName},
+    {"HIEPAR", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
+    {"RDP", CodeMatch::Whole, 0, "file", std::nullopt, &RDP},
+    {"WP", CodeMatch::Whole, 0, "file", Perm, &WP},
     {"DP", CodeMatch::Whole, 0, "", Perm, &DP},
     {"DP1", CodeMatch::Whole, 0, "", Perm, &DP1},
     {"PUT", CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
     {"PERNAME", CodeMatch::Whole, 0, "rest300", Perm, &PerName},
+    {"HIEPERM", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
+    {"RDS", CodeMatch::Whole, 0, "file", std::nullopt, &RDS},
+    {"WS", CodeMatch::Whole, 0, "file", Clu, &WS},
     {"DS", CodeMatch::Whole, 0, "", Clu, &DS},
     {"DS1", CodeMatch::Whole, 0, "", Clu, &DS1},
+    {"MCLS", CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
+    {"VECCLSLOWER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsLower},
+    {"VECCLSHIGHER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsHigher},
+    {"HIECLS", CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
+    {"EMPTYCLS", CodeMatch::Whole, 0, "", std::nullopt, &EmptyCls},
+    {"DELCLS", CodeMatch::Whole, 0, "int", Clu, &DelCls},
+    // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
+    {"ADDCLS", CodeMatch::Prefix, 6, "int", Clu, &AddCls},
+    {"COMCLS", CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
+    {"MHIE", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
+    {"MHIEUP", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
+    {"MHIEDN", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
+    {"RDH", CodeMatch::Whole, 0, "file", std::nullopt, &RDH},
+    {"WH", CodeMatch::Whole, 0, "file", Hier, &WH},
     {"DH", CodeMatch::Whole, 0, "", Hier, &DH},
     {"DH1", CodeMatch::Whole, 0, "", Hier, &DH1},
+    {"CHTYPE", CodeMatch::Whole, 0, "", Hier, &ChType},
+    {"CHNAME", CodeMatch::Whole, 0, "", Hier, &ChName},
     {"HIENAME", CodeMatch::Whole, 0, "rest300", Hier, &HieName},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
+    {"RDV", CodeMatch::Whole, 0, "file", std::nullopt, &RDV},
+    {"WV", CodeMatch::Whole, 0, "file int", Vec, &WV},
     {"DV", CodeMatch::Whole, 0, "", Vec, &DV},
     {"DV1", CodeMatch::Whole, 0, "", Vec, &DV1},
     {"PUT", CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},

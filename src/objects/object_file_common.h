@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/edition.h"
-#include "core/log_line.h"
+#include "core/log_line.h" // LoggedFileName
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 

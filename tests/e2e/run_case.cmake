@@ -1,5 +1,6 @@
 # Runs one end-to-end case: the program starts headless in a fresh scratch
-# folder holding the case's files (all but expected/), plays run.log, and
+# folder holding the case's files (all but expected/), plays run.log (or
+# run.mcr, played as a macro file that asks its parameters again), and
 # every file in expected/ must equal the file of that name in the scratch
 # folder byte for byte, with lines holding "Time spent" and lines beginning
 # with "Date: " masked. The exit status and the message boxes (standard
@@ -30,8 +31,12 @@ if(EXISTS "${WORK_DIR}/answers.txt")
 else()
   list(APPEND env VANZO_ANSWERS=)
 endif()
+set(job run.log)
+if(EXISTS "${WORK_DIR}/run.mcr")
+  set(job run.mcr)
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${env} "${PROGRAM}" run.log
+  COMMAND ${CMAKE_COMMAND} -E env ${env} "${PROGRAM}" ${job}
   WORKING_DIRECTORY "${WORK_DIR}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

@@ -18,16 +18,28 @@ protected:
         AddHierarchy();
         AddVector(5);
     }
-    // Carries out the line on fresh state; returns the log's last line.
-    std::string RunOnFreshState(const std::string& line, const std::string& logName) {
+    // Carries out the line on fresh state (after the setup line, when one
+    // is given); returns the log's last line.
+    std::string RunOnFreshState(const std::string& setup, const std::string& line,
+                                const std::string& logName) {
         fresh = std::make_unique<Fresh>(Path(logName));
         fresh->Populate();
+        if (!setup.empty()) {
+            EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, Placed(setup))) << setup;
+        }
         EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, line)) << line;
         std::vector<std::string> body;
         for (std::string& l : ReadLines(Path(logName)))
             if (!l.empty() && l[0] != '%')
                 body.push_back(l);
         return body.empty() ? std::string() : body.back();
+    }
+    // "{dir}" stands for the scratch folder.
+    std::string Placed(std::string line) const {
+        const std::size_t at = line.find("{dir}");
+        if (at != std::string::npos)
+            line.replace(at, 5, folder);
+        return line;
     }
 
     struct Fresh {
@@ -56,21 +68,39 @@ protected:
 };
 
 TEST_P(ReplayCodesTest, LoggedLineReplaysToItself) {
-    const std::string first = RunOnFreshState(GetParam(), "first.log");
-    ASSERT_FALSE(first.empty()) << GetParam();
-    const std::string again = RunOnFreshState(first, "again.log");
+    // "setup|line": the setup line makes what the line needs (a file to read).
+    const std::string param = GetParam();
+    const std::size_t bar = param.find('|');
+    const std::string setup = bar == std::string::npos ? "" : param.substr(0, bar);
+    const std::string line = Placed(bar == std::string::npos ? param : param.substr(bar + 1));
+    const std::string first = RunOnFreshState(setup, line, "first.log");
+    ASSERT_FALSE(first.empty()) << line;
+    const std::string again = RunOnFreshState(setup, first, "again.log");
     EXPECT_EQ(again, first);
-    EXPECT_TRUE(fresh->dialogs.MessageTexts().empty());
+    for (const std::string& text : fresh->dialogs.MessageTexts())
+        ADD_FAILURE() << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCodes, ReplayCodesTest,
-                         ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1",
-                                           "C 1 DC", "C 1 DC1", "C 1 PUT 2 3",
-                                           "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1",
-                                           "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS", "S 1 DS1",
-                                           "S 1 CLSNAME core", "H 1 DH", "H 1 DH1",
-                                           "H 1 HIENAME tree", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
-                                           "V 1 VECNAME weights"));
+INSTANTIATE_TEST_SUITE_P(
+    AllCodes, ReplayCodesTest,
+    ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
+                      "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
+                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core",
+                      "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5", "S 2 VECCLSHIGHER 1 -0.5",
+                      "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
+                      "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3",
+                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]",
+                      "H 1 CHNAME [Root,New &#38; old]",
+                      "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1",
+                      "V 1 PUT 2 -7", "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
+                      "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
+                      "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
+                      "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
+                      "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
+                      "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
+                      "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
+                      "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
+                      "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\""));
 
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);
@@ -108,6 +138,98 @@ TEST_F(MacroTest, WarnStopsOnALargerNetworkWhenTheUserSaysYes) {
     dialogs.AddAnswer("yes");
     EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 1 WARN 999"));
     EXPECT_EQ(dialogs.Records()[0].text, "Network has 1000 vertices. Stop macro execution?");
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, QuestionMarkOpensTheReadDialogInEveryMode) {
+    AddPartition(3);
+    ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 1 WC \"" + Path("p.clu") + "\""));
+    s.MacroMode = false;
+    dialogs.AddAnswer(Path("p.clu"));
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 2 RDC \"?\""));
+    EXPECT_EQ(s.PartitionCounter, 3);
+    EXPECT_EQ(window.Clustering.Text, s.CurrentPartition->vsebina);
+    s.MacroMode = true; // a bare "?" as well; the empty queue cancels
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 3 RDC ?"));
+    EXPECT_EQ(s.PartitionCounter, 3);
+    EXPECT_EQ(dialogs.MessageTexts().back(), "Abnormal termination of running macro file!");
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, DrawLineWithoutItsNetworkStopsBeforeItsCode) {
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 5 NOSUCHCODE"));
+    EXPECT_EQ(dialogs.MessageTexts(),
+              std::vector<std::string>{"Abnormal termination of running macro file!"});
+    AddNetwork();
+    dialogs.ClearRecords();
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 1 NOSUCHCODE"));
+    EXPECT_EQ(dialogs.MessageTexts().front(), "Unknown command: E 1 NOSUCHCODE");
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, MemberEditsKeepTheSizeRight) {
+    skupina* c = AddCluster();
+    for (const char* line : {"S 1 ADDCLS 17", "S 1 ADDCLS 17", "S 1 ADDCLSP 3", "S 1 DELCLS 9"})
+        EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line));
+    EXPECT_EQ(c->dimen, 2);
+    EXPECT_EQ(c->vsebina, "1. Cls (2)");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 DELCLS 17"));
+    EXPECT_EQ(c->vsebina, "1. Cls (1)");
+    EXPECT_EQ(LogBody().size(), 5u);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, PlayedMacroAsksAgainWhereTheCodeSays) {
+    AddPartition(4)->p = {0, 1, 2, 2, 3};
+    s.MacroMode = true;
+    dialogs.AddAnswers({"2 3", "7"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 MCLS 1 [?]"));
+    EXPECT_EQ(s.CurrentCluster->dimen, 3); // vertices 2, 3 and 4
+    EXPECT_EQ(LogBody().back(), "S 1 MCLS 1 [2,3] (3)");
+    EXPECT_EQ(dialogs.Records()[0].caption, "Select clusters");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 2 COMCLS (5)"));
+    EXPECT_EQ(s.CurrentCluster->dimen, 7);
+    EXPECT_EQ(dialogs.Records()[1].text, "Dimension of Cluster");
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "S 3 COMCLS (5)")); // Cancel
+    EXPECT_EQ(s.ClusterCounter, 3);
+    s.MacroMode = false; // a log uses the values as they stand
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 3 MCLS 1 [?]"));
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
+    hier* h = AddHierarchy();
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHNAME [Root,Cluster 12]"));
+    EXPECT_EQ(h->k->ime, "Cluster 12");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHNAME [Cluster 12,New &#38; old]"));
+    EXPECT_EQ(h->k->ime, "New & old");
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHTYPE [New &#38; old,2]"));
+    EXPECT_EQ(h->k->tip, NodeCut);
 }
 
 } // namespace
