@@ -62,8 +62,8 @@ bool FirstPass(ForeignReadState& st, GedcomScanner& scan, const GedcomCount& cou
                 std::size_t q = 1;
                 const std::string id = SecondWord(st.line, q);
                 const std::size_t last = id.empty() ? 0 : id.size() - 1;
-                const bool closed = id.size() >= 2 && id[last] == '@' && id[last - 1] >= '0' &&
-                                    id[last - 1] <= '9';
+                const bool closed =
+                    id.size() >= 2 && id[last] == '@' && id[last - 1] >= '0' && id[last - 1] <= '9';
                 if (!closed && !warned) {
                     warned = true;
                     st.s.Hooks.Warn(
@@ -106,10 +106,9 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
     PGraphLayout layout;
     if (!FirstPass(st, scan, count, layout))
         return false;
-    st.s.Hooks.Report(IntToStringWidth(count.individuals + layout.multipleMarriages -
-                                           2 * layout.families,
-                                       10) +
-                      " individuals.");
+    st.s.Hooks.Report(
+        IntToStringWidth(count.individuals + layout.multipleMarriages - 2 * layout.families, 10) +
+        " individuals.");
     st.s.Hooks.Report(IntToStringWidth(layout.families, 10) + " families.");
     st.s.Hooks.Report(IntToStringWidth(layout.multipleMarriages, 10) + " multiple marriages.");
 
@@ -171,9 +170,9 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
         }
     };
     auto undefined = [&](std::int64_t number, const char* tag) {
-        st.s.Hooks.Report("Family with ID " + IntToString(number) +
-                          " not defined. Used as " + tag + " in GEDCOM file, line " +
-                          IntToStringWidth(st.lineCounter - 1, 10) + ".");
+        st.s.Hooks.Report("Family with ID " + IntToString(number) + " not defined. Used as " + tag +
+                          " in GEDCOM file, line " + IntToStringWidth(st.lineCounter - 1, 10) +
+                          ".");
     };
 
     Record record = Record::None;

@@ -24,8 +24,8 @@ struct GedcomSettings {
 // What the counting pass found.
 struct GedcomCount {
     vint individuals = 0;
-    vint families = 0;              // counted only for the bipartite p-graph
-    std::int64_t maxNumber = 1;     // the largest individual number plus 1
+    vint families = 0;          // counted only for the bipartite p-graph
+    std::int64_t maxNumber = 1; // the largest individual number plus 1
 };
 
 // The year of a DATE line: the last run of digits, not within the first six
@@ -50,8 +50,7 @@ GedcomCount CountGedcomIndividuals(ForeignReadState& st, const GedcomSettings& s
 // with "Error, value too big!" and the line; the vectors and partitions made
 // are then disposed again (the network is left to the caller, as for every
 // failed read).
-bool ReadGedcomFile(ForeignReadState& st, const GedcomSettings& settings,
-                    const GedcomCount& count);
+bool ReadGedcomFile(ForeignReadState& st, const GedcomSettings& settings, const GedcomCount& count);
 
 inline constexpr const char* GedcomValueTooBig = "Error, value too big!";
 

@@ -14,9 +14,9 @@
 namespace vanzo {
 
 struct GedcomLine {
-    bool record = false;     // the second word is an identifier "@...@"
-    std::string type;        // record type of a record line ("INDI", "FAM", ...)
-    std::string tag;         // tag of any other line
+    bool record = false; // the second word is an identifier "@...@"
+    std::string type;    // record type of a record line ("INDI", "FAM", ...)
+    std::string tag;     // tag of any other line
     std::size_t afterLevel = 1;
     std::size_t afterTag = 1; // position just after the tag
 };
