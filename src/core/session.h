@@ -7,6 +7,7 @@
 #include "core/network.h"
 #include "core/objects.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace vanzo {
+
+class Clock;
+class Dialogs;
+class Form;
+class TForm4;
+class TextFileWriter;
 
 struct Session {
     // Frees every object still in a list.
@@ -62,6 +69,43 @@ struct Session {
 
     // The command frame, log and message boxes as the object model sees them.
     CommandHooks Hooks;
+
+    // ---- Command frame, Report, log and dialogs
+    // While not 0 the frame and ReportLine do nothing (the Options window's
+    // Button4.Tag; set around Repeat Last Command).
+    int ReportSuppressed = 0;
+    bool AutoReport = false;       // Options "Auto Report"
+    bool withBom = false;          // Options "With BOM"
+    bool ScientificFormat = false; // Options "Use Scientific format ..."
+    int LabelLength = 10;          // Options "Label length"
+    bool IgnoreMissing = false;    // Options IgnoreMissing
+    // Monotonic milliseconds of the run's clock when the command began, and
+    // of the last progress line.
+    std::int64_t CommandStartTime = 0;
+    std::int64_t LastProgressTime = 0;
+    std::string WorkingFolder = ".";
+    std::string ReportFileName;
+    std::string LogFileName;
+    bool RecordingMacro = false;
+    std::string PartitionSymbols;
+    // The last texts of the two-field and multi-field dialogs.
+    std::array<std::string, 7> DialogValues;
+    // The last line read from a text file; also the logged answer of a
+    // replayed dividing-values question.
+    std::string LineBuffer;
+    // The open output file of the object-file writers (WriteOutputLine).
+    TextFileWriter* OutputFile = nullptr;
+    // Not owned. Null Report: the frame writes nowhere; null clock: the
+    // system clock; null dialogs: every question is cancelled.
+    TForm4* Report = nullptr;
+    Dialogs* dialogs = nullptr;
+    const Clock* clock = nullptr;
+    // The windows the frame disables, the main window first.
+    std::vector<Form*> FrameWindows;
+    // Frame bookkeeping: open between begin and end; the depth of message
+    // passes made by ReportLine (above 0 while a command is running).
+    bool FrameOpen = false;
+    int MessagePassDepth = 0;
 };
 
 } // namespace vanzo

@@ -13,8 +13,8 @@ TEST(Edition, SpecialNumbers) {
         bool full;
         std::size_t vintSize;
     };
-    const Row rows[] = {{1, 999999999LL, true, 4}, {2, 1999999999LL, false, 4},
-                        {3, 9999999999LL, false, 8}};
+    const Row rows[] = {
+        {1, 999999999LL, true, 4}, {2, 1999999999LL, false, 4}, {3, 9999999999LL, false, 8}};
     const Row& r = rows[Edition - 1];
     EXPECT_EQ(static_cast<long long>(Infinity), r.infinity);
     EXPECT_EQ(static_cast<long long>(MissingValue), r.infinity - 1);

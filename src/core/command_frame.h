@@ -1,0 +1,66 @@
+// The frame every command runs in: BeginCommand opens it with the command's
+// title in the Report and in the log and disables the other windows,
+// ReportLine writes the command's lines and lets pending window messages
+// through, EndCommandWithTime closes it with the time spent. Also the message
+// boxes commands use to refuse or to ask, and the saves of window texts.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+class Clock;
+class Dialogs;
+class TextFileReader;
+class TextFileWriter;
+
+// The run's clock (the system clock when the session has none) and dialogs
+// (when the session has none, every question is cancelled).
+const Clock& RunClock(const Session& s);
+Dialogs& DialogsOf(Session& s);
+
+// The lines of 78 "=" that frame a command's title.
+inline const std::string FrameRule(78, '=');
+
+void BeginCommand(Session& s, const std::string& title);
+void BeginCommandWithoutWorking(Session& s, const std::string& title);
+void ReportLine(Session& s, const std::string& text);
+void EndCommand(Session& s);
+void EndCommandWithTime(Session& s);
+
+// The time since the command began, as the time line writes it ("0:00:07").
+std::string ElapsedSinceCommandStart(const Session& s);
+
+// Points the session's object-model hooks at the frame.
+void InstallFrameHooks(Session& s);
+
+void ShowWarning(Session& s, const std::string& text);
+void ShowWarningAndFail(Session& s, const std::string& text, bool& ok);
+// The file is closed; a file being written is dropped, so a half-written
+// file never replaces the one it was meant to replace.
+void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, TextFileReader& file);
+void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, TextFileWriter& file);
+bool AskYesNo(Session& s, const std::string& text);
+
+// The lines of "x.tmp" in the working folder, added to the Report under the
+// caption between lines of 78 "-".
+void CopyTempFileToReport(Session& s, const std::string& caption);
+// With a file name: the lines to that file. Without: the lines of a window
+// other than the Report are copied into the Report under its caption, and
+// the Report is saved to the report file. UTF-8, with the byte-order mark
+// when withBom is on. False when a file could not be written.
+bool SaveWindowText(Session& s, const Form& window, const std::vector<std::string>& lines,
+                    const std::string& fileName);
+bool SaveNetworkEditorText(Session& s, const Form& window, const ListBox& lines,
+                           const std::string& fileName);
+// The tree one node a line, indented by a TAB per level.
+bool SaveHierarchyTreeText(Session& s, const Form& window, const TreeView& tree,
+                           const std::string& fileName);
+std::vector<std::string> TreeViewText(const TreeView& tree);
+
+} // namespace vanzo

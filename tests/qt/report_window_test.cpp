@@ -1,0 +1,161 @@
+// The Report window and the program's input dialog as Qt shows them. With
+// VANZO_SCREENSHOTS set to a folder, pictures of both are saved there.
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "core/tform4.h"
+#include "core/tinputqueryform1.h"
+#include "platform/clock.h"
+#include "platform/message_pump.h"
+#include "qt/form_modal.h"
+#include "qt/form_window.h"
+#include "qt/qt_message_pump.h"
+#include "qt/qt_renderer.h"
+
+#include "qt/menu_strip.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace vanzo {
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "report_window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void Save(QWidget& w, const char* file) {
+    if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
+        w.grab().save(QString(dir) + "/" + file);
+}
+
+TEST(ReportWindowQt, ShowsACommandBlock) {
+    App();
+    Session s;
+    FakeClock clock;
+    s.clock = &clock;
+    TForm4 report(s);
+    s.Report = &report;
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(report);
+    InstallQtMessagePump(renderer);
+    report.Show();
+    BeginCommand(s, "1. Reading Network  ---  /home/ana/networks/Padgett.net");
+    ReportLine(s, "Dimension: 16");
+    ReportLine(s, "Number of lines: 20, čšž");
+    clock.Advance(std::chrono::milliseconds(3200));
+    EndCommandWithTime(s);
+    BeginCommand(s, "Components");
+    renderer.SyncAll();
+    QCoreApplication::processEvents();
+
+    auto* memo = qobject_cast<QPlainTextEdit*>(window.WidgetOf(report.Memo1));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->toPlainText().contains(" Time spent:  0:00:03"));
+    EXPECT_TRUE(memo->toPlainText().endsWith(" Working..."));
+    EXPECT_EQ(window.windowTitle(), "Report");
+    EXPECT_EQ(window.Client()->width(), 930);
+    EXPECT_EQ(window.Client()->height(), 349);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->font().family(), "Courier New");
+    EXPECT_TRUE(memo->font().bold());
+    // While the frame is open the menu offers only "Stop and Exit Vanzo".
+    auto shown = [&](const MenuItem& item) {
+        QToolButton* b = window.Strip()->ButtonOf(window.ActionOf(item));
+        return b != nullptr && b->isVisibleTo(&window);
+    };
+    EXPECT_TRUE(shown(report.StopandExitVanzo1));
+    EXPECT_FALSE(shown(report.File1));
+    EXPECT_FALSE(shown(report.Work1));
+    const QImage picture = window.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    Save(window, "report_window.png");
+    EndCommand(s);
+    SetMessagePump(nullptr);
+}
+
+// The Report's first line is empty; the shown text must keep it. The memo
+// binding appends to a document that holds only an empty line without
+// starting a new line, so the shown text loses it: enabled once the
+// binding is fixed.
+TEST(ReportWindowQt, DISABLED_ShownTextKeepsALeadingEmptyLine) {
+    App();
+    Session s;
+    TForm4 report(s);
+    s.Report = &report;
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(report);
+    InstallQtMessagePump(renderer);
+    report.Show();
+    BeginCommand(s, "T");
+    renderer.SyncAll();
+    auto* memo = qobject_cast<QPlainTextEdit*>(window.WidgetOf(report.Memo1));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText().toStdString(), report.Memo1.JoinedText());
+    SetMessagePump(nullptr);
+}
+
+TEST(InputQueryFormQt, LayoutAndAnswer) {
+    App();
+    InputDialogColors colors;
+    colors.background = RgbColor(245, 222, 179);
+    colors.fieldBackground = RgbColor(255, 255, 255);
+    TInputQueryForm1 form("Maximum flow", {"Initial Vertex", "Terminal Vertex", "\x01Password"},
+                          {"1", "12", "secret"}, ApplicationDialogMetrics(), colors);
+    auto renderer = std::make_unique<QtRenderer>();
+    FormWindow& window = RenderInputQueryForm(*renderer, form);
+    form.Show();
+    renderer->SyncAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowTitle(), "  Maximum flow");
+    auto* masked = qobject_cast<QLineEdit*>(window.WidgetOf(*form.Fields[2]));
+    ASSERT_NE(masked, nullptr);
+    EXPECT_EQ(masked->echoMode(), QLineEdit::Password);
+    Save(window, "input_dialog.png");
+    form.Hide();
+    renderer.reset();
+
+    // Shown modally: typed into the second field, then OK.
+    std::vector<std::string> values{"1", "2"};
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fw = dynamic_cast<FormWindow*>(w);
+            if (fw == nullptr || !fw->isVisible() || fw->Model().Name() != "InputQueryForm1")
+                continue;
+            auto& model = static_cast<TInputQueryForm1&>(fw->Model());
+            auto* edit = qobject_cast<QLineEdit*>(fw->WidgetOf(*model.Fields[1]));
+            edit->setText("7");
+            emit edit->textEdited("7");
+            qobject_cast<QPushButton*>(fw->WidgetOf(model.OKButton))->click();
+        }
+    });
+    EXPECT_TRUE(RunInputQueryForm("Maximum flow", {"Initial Vertex", "Terminal Vertex"}, values));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "7"}));
+
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fw = dynamic_cast<FormWindow*>(w);
+            if (fw != nullptr && fw->isVisible() && fw->Model().Name() == "InputQueryForm1")
+                qobject_cast<QPushButton*>(
+                    fw->WidgetOf(static_cast<TInputQueryForm1&>(fw->Model()).CancelButton))
+                    ->click();
+        }
+    });
+    EXPECT_FALSE(RunInputQueryForm("C", {"P"}, values));
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "7"}));
+}
+
+} // namespace
+} // namespace vanzo
