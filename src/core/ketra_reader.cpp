@@ -163,7 +163,8 @@ bool FindNextMoleculeHeader(ForeignReadState& st) {
     while (st.ReadLine()) {
         const std::string& line = st.line;
         if (!line.empty() && line[0] == '%') {
-            const std::string rest = line.substr(1);
+            // «% made by hand» shows as «  made by hand».
+            const std::string rest = line.substr(line.size() > 1 && line[1] == ' ' ? 2 : 1);
             st.s.Hooks.Report("  " + (st.decode ? DecodeXmlRefs(rest) : rest));
             continue;
         }

@@ -11,15 +11,16 @@
 namespace vanzo {
 
 // The vertex count of a file read as a Ketra graph: the largest first number
-// of its lines. A number larger than the count of lines seen is no vertex
-// number but stray text: such a file is refused rather than made into a
-// network of that many vertices.
+// of its lines. A Ketra file has about one line per vertex: a number far
+// above the count of lines seen (more than twice it and 1000 more) is stray
+// text, and such a file is refused rather than made into a network of that
+// many vertices.
 struct KetraCount {
     vint largest = 0;
     std::int64_t lines = 0;
     // A line of the file during recognition.
     void Add(std::string_view line);
-    bool Plausible() const { return largest <= lines; }
+    bool Plausible() const { return largest <= 2 * lines + 1000; }
 };
 
 // One line «v x y z w1 w2 ...» of a Ketra graph: the vertex v gets its number

@@ -16,8 +16,8 @@
 #include "transform/network_lifecycle.h"
 
 #include <cmath>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 

@@ -94,8 +94,8 @@ public:
     NetworkWriter(Session& s, const net1& net, int format, const NetworkFileSettings& settings,
                   ObjectFileOutput& out, std::string fileName)
         : s_(s), net_(net), format_(format), settings_(settings), out_(out),
-          fileName_(std::move(fileName)),
-          start_(std::chrono::steady_clock::now()), lastProgress_(start_) {}
+          fileName_(std::move(fileName)), start_(std::chrono::steady_clock::now()),
+          lastProgress_(start_) {}
 
     void Write();
 
