@@ -84,8 +84,8 @@ bool IsValidUtf8(std::string_view s) {
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i; // ASCII needs no decoding; runs of it are skipped 8 bytes at a time
             std::uint64_t word;
-            while (i + 8 <= s.size() && (std::memcpy(&word, s.data() + i, 8),
-                                         (word & 0x8080808080808080ULL) == 0)) {
+            while (i + 8 <= s.size() &&
+                   (std::memcpy(&word, s.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
                 i += 8;
             }
             continue;

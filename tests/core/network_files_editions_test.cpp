@@ -59,4 +59,23 @@ TEST_F(EditionFilesTest, WritingVertexLines) {
     }
 }
 
+// The large editions write the current VertexID object as vertex labels
+// when it matches the network.
+TEST_F(EditionFilesTest, VertexIdsAsLabels) {
+    if constexpr (FullVertexData)
+        GTEST_SKIP() << "VertexIDs only in VanzoMox and VanzoTox";
+    NewCurrentNetwork(s, 2, 0);
+    clu1 ids;
+    ids.dimen = 2;
+    ids.p = {0, 70, 30};
+    s.CurrentPermutation = &ids;
+    WriteNetworkFile(s, *s.CurrentNetwork, Path("i.net"), FormatArcsEdges, true, settings);
+    EXPECT_EQ(Slurp(Path("i.net")), "*Vertices 2\r\n1 v70\r\n2 v30\r\n");
+    ids.dimen = 3;
+    ids.p.push_back(5);
+    WriteNetworkFile(s, *s.CurrentNetwork, Path("i.net"), FormatArcsEdges, true, settings);
+    EXPECT_EQ(Slurp(Path("i.net")), "*Vertices 2\r\n");
+    s.CurrentPermutation = nullptr;
+}
+
 } // namespace vanzo
