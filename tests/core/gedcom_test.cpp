@@ -138,6 +138,39 @@ TEST_F(GedcomTest, BipartitePGraph) {
     EXPECT_EQ(s.VectorList->nasl->p[6], 1880);
 }
 
+TEST_F(GedcomTest, OreOptionsSexRelationsAndGodparents) {
+    settings.Gedcom.GedcomAsPGraph = false;
+    settings.Gedcom.OreSexRelations = true;
+    settings.Gedcom.OreGodparents = true;
+    ASSERT_TRUE(Read("0 HEAD\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n"
+                     "0 @I3@ INDI\n1 ASSO @I2@\n2 TYPE INDI\n1 ASSO @I1@\n2 RELA x\n"
+                     "0 @F1@ FAM\n1 CHIL @I3@\n1 HUSB @I1@\n1 WIFE @I2@\n"));
+    const net1& net = *s.CurrentNetwork;
+    EXPECT_EQ(net.mulnet, "*1* Father *2* Mother *3* Spouse *4* Godfather *5* Godmother");
+    // Parents listed after the child link it; the ASSO without TYPE INDI adds nothing.
+    EXPECT_EQ(Lines(net), (std::vector<L>{{1, 3, 1.0, false, 1},
+                                          {1, 2, 3.0, true, 3},
+                                          {2, 3, 2.0, false, 2},
+                                          {3, 2, 5.0, false, 5}}));
+    EXPECT_EQ(LineLabel(net.l->nextl)->op, " p Solid ");
+    EXPECT_EQ(LineLabel(net.l->nextl->nextl)->op, " k1 -4 p Solid ");
+}
+
+TEST_F(GedcomTest, PGraphLabelsAndFamilyIdentifiers) {
+    settings.Gedcom.PGraphWithLabels = true;
+    ASSERT_TRUE(Read("0 HEAD\n0 @I1@ INDI\n1 NAME Kid\n1 SEX F\n1 FAMC @F1a@\n1 FAMC @F2@\n"
+                     "0 @F1a@ FAM\n0 TRLR\n"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Family identifiers must be single integers! Genealogy could be wrong!");
+    const net1& net = *s.CurrentNetwork;
+    ASSERT_NE(net.l, nullptr);
+    EXPECT_EQ(LineLabel(net.l)->op, " l \"Kid\" p Dots ");
+    EXPECT_NE(
+        std::find(report.begin(), report.end(),
+                  "Family with ID 2 not defined. Used as FAMC in GEDCOM file, line          5."),
+        report.end());
+}
+
 // A reference above every individual's number ends the read, not the
 // program, and leaves no network, vector or partition behind.
 TEST_F(GedcomTest, ValueTooBigEndsTheRead) {
