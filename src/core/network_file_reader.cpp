@@ -1,6 +1,7 @@
 #include "core/network_file_reader.h"
 
 #include "core/file_name_extension.h"
+#include "core/foreign_network_reader.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -87,6 +89,7 @@ public:
 
 private:
     bool Detect();
+    bool ReadForeign(std::uint8_t& kind, vint& n1);
     bool ReadBody();
     void SectionLine(std::string_view line);
     bool VertexLine(std::string_view line);
@@ -120,6 +123,23 @@ private:
     std::unique_ptr<PendingLines> pending_;
     VertexDescriptions descriptions_;
     VertexLineFields fields_;
+    KetraCount ketra_;
+};
+
+// The open input as the foreign-format readers see it.
+class InputLines final : public ForeignLineSource {
+public:
+    InputLines(ObjectFileInput& in, const std::string& path) : in_(in), path_(path) {}
+    bool ReadLine(std::string& line) override { return in_.File.ReadLine(line); }
+    bool Eof() override { return in_.Eof(); }
+    bool Restart() override {
+        in_.Close();
+        return in_.Open(path_);
+    }
+
+private:
+    ObjectFileInput& in_;
+    const std::string& path_;
 };
 
 void NetworkReader::Fail(std::string warning, std::string_view line, bool withLine) {
@@ -185,6 +205,10 @@ bool NetworkReader::Detect() {
         if (line[0] == ';') {
             kind_ = KindBallAndStick;
             line.erase(0, 1);
+            upper = Upper(line);
+            if (stops(upper))
+                return true;
+            continue;
         }
         upper = Upper(line);
         if (LastFour(upper) == nameEnd) {
@@ -199,10 +223,8 @@ bool NetworkReader::Detect() {
         if (StartsWith(upper, "0 HEAD")) {
             kind_ = KindGedcom;
         } else if (kind_ == KindKetra) {
-            std::size_t p = 1;
-            vint first = 0;
-            if (TryStringToInteger(ReadToken(line, p), first) && first > count)
-                count = first;
+            ketra_.Add(line);
+            count = ketra_.largest;
         }
     }
     if (kind_ == KindKetra)
@@ -452,11 +474,12 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         return false;
     }
     if (kind_ != KindOwnFormat) {
-        s_.Hooks.Warn(LargeEdition && kind_ != KindUcinetDl
-                          ? "Format not supported in this version of Vanzo."
-                          : ForeignFormatNotReadMessage);
-        endCall(true);
-        return false;
+        if (LargeEdition && kind_ != KindUcinetDl) {
+            s_.Hooks.Warn("Format not supported in this version of Vanzo.");
+            endCall(true);
+            return false;
+        }
+        return ReadForeign(kind, n1);
     }
     if (n1_ > n_) {
         s_.Hooks.Warn("Error reading file!");
@@ -516,6 +539,81 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     EndFrame();
     if (linesWithinMode_)
         s_.Hooks.Warn("There are lines within a mode of 2-mode network.");
+    return true;
+}
+
+// The foreign formats: their readers count, make the network and read it;
+// the frame, the title, the log line and the end are the same as for the
+// own format.
+bool NetworkReader::ReadForeign(std::uint8_t& kind, vint& n1) {
+    InputLines lines(in_, path_);
+    ForeignReadState st(s_, lines);
+    st.fileName = fileName_;
+    st.path = path_;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path_, error);
+    st.fileBytes = error ? -1 : static_cast<std::int64_t>(bytes);
+    st.decode = Decode();
+    st.lineReadingThreshold = settings_.LineReadingThreshold;
+    st.line = in_.LineBuffer;
+    st.lineCounter = lineCounter_;
+    st.progress = [this, &st] {
+        lineCounter_ = st.lineCounter;
+        Progress();
+    };
+    net1* previousCurrent = s_.CurrentNetwork;
+    auto fail = [&] {
+        if (st.failed) {
+            s_.Hooks.Warn(st.warning);
+            if (!st.lineMessage.empty())
+                s_.Hooks.Warn(st.lineMessage);
+        }
+        CloseInput();
+        if (st.net != nullptr) {
+            // The half-read network goes again, with its number.
+            DisposeNetwork(s_, st.net, false, true);
+            s_.CurrentNetwork = previousCurrent;
+        }
+        s_.Hooks.Report(IntToStringWidth(st.lineCounter, 15) + " lines read.");
+        EndFrame();
+        return false;
+    };
+    const bool ok = ReadForeignNetwork(st, kind_, ketra_, settings_.Gedcom);
+    kind = kind_;
+    n1 = st.n1;
+    if (!ok || st.failed)
+        return fail();
+    if (kind_ != KindUcinetDl)
+        TitleForeignNetwork(st, kind_ == KindMoleculeList ? 1 : 0);
+    if (kind_ == KindMoleculeList) {
+        st.lineCounter += 2;
+        for (int index = 2;; ++index) {
+            previousCurrent = s_.CurrentNetwork;
+            st.net = nullptr;
+            if (!ReadNextMolecule(st)) {
+                if (st.failed)
+                    return fail();
+                st.net = s_.CurrentNetwork;
+                break;
+            }
+            TitleForeignNetwork(st, index);
+            st.lineCounter += 2;
+        }
+    }
+    net_ = st.net;
+    lineCounter_ = st.lineCounter;
+    if (openAndLog_) {
+        CloseInput();
+        const std::string logged =
+            settings_.MacroRecording ? std::string("?") : LoggedFileName(s_, fileName_);
+        s_.Hooks.Log("N " + IntToString(net_->oznaka_tabele) + " RDN \"" + logged + "\" (" +
+                     IntToString(net_->dimen) + ")");
+        if (settings_.AddRecentFile)
+            settings_.AddRecentFile(fileName_);
+    }
+    s_.LineBuffer = st.line;
+    s_.Hooks.Report(IntToStringWidth(lineCounter_, 15) + " lines read.");
+    EndFrame();
     return true;
 }
 

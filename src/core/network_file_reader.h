@@ -1,7 +1,7 @@
 // Reading a network file into a new network, which becomes the current
 // network. The format is recognised by the file's content: the program's own
-// network format (".net", and ".mat" for matrices) is read here; the foreign
-// formats are recognised and refused until their readers exist.
+// network format (".net", and ".mat" for matrices) is read here, the foreign
+// formats by their readers (foreign_network_reader.h).
 //
 // The command frame, Report lines, the log line and the message boxes go
 // through the session's CommandHooks.
@@ -43,10 +43,5 @@ bool ReadNetworkFile(Session& s, const std::string& fileName, std::uint8_t& kind
 // no log line. input.LineBuffer holds the line that ended the network.
 bool ReadNetworkFromOpenFile(Session& s, ObjectFileInput& input, const std::string& fileName,
                              std::uint8_t& kind, vint& n1, const NetworkFileSettings& settings);
-
-// The message shown for a file whose format is recognised but whose reader is
-// not part of this build.
-inline constexpr const char* ForeignFormatNotReadMessage =
-    "Reading this network file format is not available in this version of Vanzo.";
 
 } // namespace vanzo

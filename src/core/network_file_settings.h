@@ -3,6 +3,9 @@
 // engine; the defaults are the program's defaults.
 #pragma once
 
+#include "core/gedcom_reader.h"
+#include "core/graphml_writer.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +22,11 @@ struct NetworkFileSettings {
     bool withBom = true;                // "With BOM"
     bool SaveVertexCoordinates = true;  // "Save coordinates of vertices"
     bool SaveCompleteVertexDescription = false; // "Save complete vertex description"
+
+    // "Genealogies": the form in which GEDCOM files are read.
+    GedcomSettings Gedcom;
+    // The export options window's settings that are the GraphML keys' defaults.
+    GraphMLKeyDefaults GraphMLDefaults;
 
     // The macro engine's flags: a played macro reads without its own
     // command frame; while recording, the log names the file "?".

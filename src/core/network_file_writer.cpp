@@ -1,5 +1,11 @@
 #include "core/network_file_writer.h"
 
+#include "core/gedcom_writer.h"
+#include "core/graphml_writer.h"
+#include "core/ketra_writer.h"
+#include "core/ucinet_dl_writer.h"
+#include "platform/clock.h"
+
 #include "core/file_name_extension.h"
 #include "core/line_value_text.h"
 #include "core/network_walks.h"
@@ -28,15 +34,15 @@ struct FormatInfo {
 constexpr FormatInfo Formats[NetworkFileFormatCount] = {
     {"Vanzo Arcs/Edges (*.net)", "*.net", ".net", true},
     {"Vanzo ArcsList/EdgesList (*.net)", "*.net", ".net", true},
-    {"Ketra (*.ktr)", "*.ktr", ".ktr", false},
+    {"Ketra (*.ktr)", "*.ktr", ".ktr", true},
     {"Vanzo ArcsList/EdgesList (min)(*.net)", "*.net", ".net", true},
     {"Vanzo Valued Matrix (*.mat)", "*.mat", ".mat", true},
     {"Vanzo Binary Matrix (*.mat)", "*.mat", ".mat", true},
-    {"Ball and Stick files (*.bs)", "*.bs", ".bs", false},
-    {"UCINET DL files (*.dat)", "*.dat", ".dat", false},
-    {"GraphML (min) (*.xml)", "*.xml", ".xml", false},
-    {"GraphML (complete) (*.xml)", "*.xml", ".xml", false},
-    {"Ore to GEDCOM (*.ged)", "*.ged", ".ged", false},
+    {"Ball and Stick files (*.bs)", "*.bs", ".bs", true},
+    {"UCINET DL files (*.dat)", "*.dat", ".dat", true},
+    {"GraphML (min) (*.xml)", "*.xml", ".xml", true},
+    {"GraphML (complete) (*.xml)", "*.xml", ".xml", true},
+    {"Ore to GEDCOM (*.ged)", "*.ged", ".ged", true},
 };
 
 bool IsOwnEightBitOnly(int format) {
@@ -86,9 +92,10 @@ char QuoteFor(std::string_view label) {
 class NetworkWriter {
 public:
     NetworkWriter(Session& s, const net1& net, int format, const NetworkFileSettings& settings,
-                  ObjectFileOutput& out)
+                  ObjectFileOutput& out, std::string fileName)
         : s_(s), net_(net), format_(format), settings_(settings), out_(out),
-          start_(std::chrono::steady_clock::now()), lastProgress_(start_) {}
+          fileName_(std::move(fileName)), start_(std::chrono::steady_clock::now()),
+          lastProgress_(start_) {}
 
     void Write();
 
@@ -102,12 +109,14 @@ private:
     void PairLine(const lines* line);
     void Lists(bool edges, const std::set<std::int32_t>& relations);
     void Matrices(const std::set<std::int32_t>& relations);
+    bool WriteForeign();
 
     Session& s_;
     const net1& net_;
     int format_;
     const NetworkFileSettings& settings_;
     ObjectFileOutput& out_;
+    std::string fileName_; // as written, with its extension
     std::chrono::steady_clock::time_point start_, lastProgress_;
     vint n_ = 0;
     vint n1_ = 0;
@@ -333,9 +342,44 @@ void NetworkWriter::Matrices(const std::set<std::int32_t>& relations) {
     }
 }
 
+// The foreign formats; false for the own ones.
+bool NetworkWriter::WriteForeign() {
+    ForeignOutput out{[this](std::string_view text) { out_.WriteOutputText(text); },
+                      out_.TextFileUtf8};
+    const clu1* ids = s_.CurrentPermutation;
+    switch (format_) {
+    case FormatKetra:
+        WriteKetraFile(out, net_);
+        return true;
+    case FormatBallAndStick:
+        WriteBallAndStickFile(out, net_, fileName_);
+        return true;
+    case FormatUcinetDl:
+        WriteUcinetDlFile(out, net_, n1_, ids);
+        return true;
+    case FormatGraphMLMin:
+    case FormatGraphMLComplete: {
+        GraphMLOptions options;
+        options.complete = format_ == FormatGraphMLComplete;
+        options.defaults = settings_.GraphMLDefaults;
+        options.vertexIds = ids;
+        options.now = s_.clock != nullptr ? s_.clock->Now() : std::chrono::system_clock::now();
+        WriteGraphMLFile(out, net_, options);
+        return true;
+    }
+    case FormatGedcom:
+        WriteOreAsGedcom(out, net_, fileName_);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void NetworkWriter::Write() {
     n_ = net_.dimen;
     n1_ = net_.dimen2 > 0 && IsTwoModeConsistent(net_) ? net_.dimen2 : 0;
+    if (WriteForeign())
+        return;
     width_ = format_ == FormatListsMinimal || !settings_.SaveVertexCoordinates
                  ? 1
                  : DecimalDigits(n_) + 1;
@@ -431,7 +475,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
         output->WriteOutputLine("*Network " + title);
     }
     s.Hooks.Begin("Saving network to file   ---    " + name);
-    NetworkWriter writer(s, net, format, settings, *output);
+    NetworkWriter writer(s, net, format, settings, *output, name);
     writer.Write();
     if (newFile) {
         if (!ownOutput.Close()) {

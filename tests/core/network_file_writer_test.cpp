@@ -271,13 +271,8 @@ TEST_F(WriterTest, EveryOwnFormatReadsBack) {
     }
 }
 
-TEST_F(WriterTest, RefusedFormatsAndUnwritableFiles) {
+TEST_F(WriterTest, UnknownFormatsAndUnwritableFiles) {
     net1& net = Make(2);
-    for (int format : {2, 6, 7, 8, 9, 10}) {
-        WriteNetworkFile(s, net, Path("f"), format, true, settings);
-        EXPECT_NE(warnings.back().find("is not available in this version of Vanzo."),
-                  std::string::npos);
-    }
     WriteNetworkFile(s, net, Path("f"), 11, true, settings);
     EXPECT_EQ(warnings.back(), "Unknown network file format 11!");
     WriteNetworkFile(s, net, Path("no/such/folder/f.net"), 0, true, settings);

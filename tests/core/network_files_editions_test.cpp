@@ -26,10 +26,10 @@ TEST_F(EditionFilesTest, ReadingVerticesLabelsAndForeignFormats) {
         EXPECT_EQ(LineLabel(net.l), nullptr);
     }
     Put("k.ktr", "1 2\n");
-    EXPECT_FALSE(ReadNetworkFile(s, Path("k.ktr"), kind, n1, settings));
-    EXPECT_EQ(warnings.back(), LargeEdition
-                                   ? std::string("Format not supported in this version of Vanzo.")
-                                   : std::string(ForeignFormatNotReadMessage));
+    EXPECT_EQ(ReadNetworkFile(s, Path("k.ktr"), kind, n1, settings), !LargeEdition);
+    if constexpr (LargeEdition) {
+        EXPECT_EQ(warnings.back(), "Format not supported in this version of Vanzo.");
+    }
 }
 
 TEST_F(EditionFilesTest, LargeVertexNumbers) {

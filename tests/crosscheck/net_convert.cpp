@@ -2,7 +2,8 @@
 // cross-checks with other programs:
 //   net_convert dump IN                       prints the network as JSON
 //   net_convert convert IN OUT FORMAT [ENC]   reads IN, writes OUT in FORMAT
-// ENC is ansi (default), utf8 or utf8bom. Exit status 0 on success, 1 when
+// ENC is ansi (default), utf8 or utf8bom. VANZO_GEDCOM_FORM (ore, pgraph or
+// bipartite) chooses how GEDCOM files are read. Exit status 0 on success, 1 when
 // the file could not be read or written, 2 on misuse; messages go to stderr.
 #include "core/network_file_reader.h"
 #include "core/network_file_writer.h"
@@ -11,6 +12,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -89,6 +91,10 @@ int main(int argc, char** argv) {
         failed = true;
     };
     NetworkFileSettings settings;
+    if (const char* form = std::getenv("VANZO_GEDCOM_FORM")) {
+        settings.Gedcom.GedcomAsPGraph = std::string(form) != "ore";
+        settings.Gedcom.BipartitePGraph = std::string(form) == "bipartite";
+    }
     std::uint8_t kind = 0;
     vint n1 = 0;
     if (!ReadNetworkFile(s, argv[2], kind, n1, settings))
