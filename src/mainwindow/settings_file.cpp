@@ -752,4 +752,18 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path) {
     return ok;
 }
 
+bool LoadIniFile(Session& s, const std::string& path) {
+    if (s.IniWindows != nullptr)
+        return LoadIniFile(*s.IniWindows, path);
+    SettingsWindows none(s);
+    return LoadIniFile(none, path);
+}
+
+bool SaveIniFile(Session& s, const std::string& path, bool withReport) {
+    if (s.IniWindows != nullptr)
+        return SaveIniFile(*s.IniWindows, path, withReport);
+    SettingsWindows none(s);
+    return SaveIniFile(none, path, withReport);
+}
+
 } // namespace vanzo

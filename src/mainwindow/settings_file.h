@@ -55,4 +55,9 @@ bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path);
 // opened.
 bool LoadIniFile(SettingsWindows& w, const std::string& path);
 
+// The same for the macro lines LOADINI and SAVEINI, which have the session
+// only: the windows the program bound in Session::IniWindows, or none.
+bool LoadIniFile(Session& s, const std::string& path);
+bool SaveIniFile(Session& s, const std::string& path, bool withReport);
+
 } // namespace vanzo

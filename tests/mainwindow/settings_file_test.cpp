@@ -88,88 +88,16 @@ std::string Lines(std::initializer_list<std::string> lines) {
     return t;
 }
 
-// One line per row in write order, every value changed from its default.
+std::string Golden(const std::string& name) {
+    std::ifstream in(std::string(VANZO_TEST_DATA) + "/settings/" + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A line for every key in write order, every value changed from its default.
 std::string EveryRowChanged() {
-    std::string t;
-    int n = 0;
-    for (const IniRow& r : IniRows()) {
-        const std::string key(r.key);
-        ++n;
-        // The outer size follows the client size (menu bar of the test model).
-        if (key == "Form1.Height") {
-            t += key + " 500\r\n";
-            continue;
-        }
-        if (key == "Form1.Width") {
-            t += key + " 700\r\n";
-            continue;
-        }
-        if (key == "Form1.ClientHeight") {
-            t += key + " 441\r\n";
-            continue;
-        }
-        if (key == "Form1.ClientWidth") {
-            t += key + " 684\r\n";
-            continue;
-        }
-        switch (r.form) {
-        case IniForm::Text:
-            t += key + " C:\\Some Folder\\x " + std::to_string(n) + "\r\n";
-            break;
-        case IniForm::Token:
-            t += key + " " + std::to_string(n) + ".5\r\n";
-            break;
-        case IniForm::Int:
-            t += key + " " + std::to_string(100 + n) + "\r\n";
-            break;
-        case IniForm::Real10:
-            t += key + " 0.2500000000\r\n";
-            break;
-        case IniForm::Real2:
-            t += key + " 1.50\r\n";
-            break;
-        case IniForm::OneZero:
-            t += key + " 0\r\n";
-            break;
-        case IniForm::FlagOn:
-        case IniForm::FlagOff:
-            t += key + "\r\n";
-            break;
-        case IniForm::FlagGroup:
-            // The first of each group.
-            if (key == "Form8.withLabels1" || key == "Form8.KamadaKawai1" ||
-                key == "Form8.Network3")
-                t += key + "\r\n";
-            break;
-        case IniForm::Palette: {
-            t += key + " ";
-            for (int i = 39; i >= 0; --i)
-                t += std::to_string(i) + " ";
-            t += "\r\n";
-            break;
-        }
-        case IniForm::Symbols:
-            t += key + " 65 9632 \r\n";
-            break;
-        case IniForm::CaptionLine:
-            t += key == "Max."      ? "Max. number: 7\r\n"
-                 : key == "Seconds" ? "Seconds to wait: 3\r\n"
-                                    : "Every 9 seconds\r\n";
-            break;
-        case IniForm::UserPrograms:
-            t += "Form1.EP My Tool\r\n/usr/bin/tool %1\r\n \r\n";
-            t += "Form1.EP Other\r\n" + std::string(100, 'a') + "\r\n" + std::string(50, 'b') +
-                 "\r\n";
-            break;
-        case IniForm::Tsp:
-            t += key + " Value: 12\r\n";
-            break;
-        case IniForm::Recent:
-            t += key + " C:\\data\\net " + std::to_string(n) + ".net\r\n";
-            break;
-        }
-    }
-    return t;
+    return Golden("every_setting_changed.ini");
 }
 
 TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsWithoutWindows) {
@@ -211,6 +139,7 @@ TEST_F(SettingsFileTest, DefaultsAreWrittenInOrderAndRoundTrip) {
     w.Main = &main;
     ASSERT_TRUE(SaveIniFile(w, Path("defaults.ini"), false));
     const std::string first = Get("defaults.ini");
+    EXPECT_EQ(first, Golden("defaults.ini"));
     // Flags in their default state are not written; the inverted ones are
     // written only when off.
     EXPECT_EQ(first.find("Form1.Free1"), std::string::npos);
