@@ -250,5 +250,49 @@ TEST_F(SettingsFileTest, LoadingKeepsBlockmodelSizesAndUnknownKeysOfOtherEdition
     EXPECT_FALSE(LoadIniFile(w, Path("missing.ini")));
 }
 
+struct OptionsModel : Form {
+    OptionsModel() : Form("Form9") {}
+    CheckBox CheckBox2{*this, "CheckBox2"};
+    CheckBox CheckBox13{*this, "CheckBox13"};
+    CheckBox ProdHier{*this, "ProdHier"};
+    CheckBox SaveUnicode{*this, "SaveUnicode"};
+    CheckBox withBom{*this, "withBom"};
+    Edit Edit1{*this, "Edit1"};
+};
+
+TEST_F(SettingsFileTest, OptionsKeysSetTheControlsWithTheirSideEffects) {
+    Session s;
+    OptionsModel options;
+    SettingsWindows w(s);
+    w.Options = &options;
+    Put("a.ini", Lines({"Form9.CheckBox13", "Form9.ProdHier", "Form9.SaveUnicode",
+                        "Form9.CheckBox2", "Form9.Edit1.Text 999999998.00", "Form9.CheckBox8"}));
+    ASSERT_TRUE(LoadOptions(w, Path("a.ini")));
+    EXPECT_FALSE(options.CheckBox13.Checked);
+    EXPECT_TRUE(options.ProdHier.Visible);
+    EXPECT_FALSE(options.ProdHier.Checked);
+    EXPECT_TRUE(options.withBom.Visible);
+    EXPECT_TRUE(options.withBom.Checked);
+    EXPECT_TRUE(s.AutoReport);
+    EXPECT_TRUE(s.SaveUnicode);
+    EXPECT_EQ(options.Edit1.Text, "999999998.00");
+    ASSERT_TRUE(SaveIniFile(w, Path("b.ini"), false));
+    const std::string t = Get("b.ini");
+    // ProdHier is read but never written; a key of a control the window
+    // lacks is kept.
+    EXPECT_EQ(t.find("ProdHier"), std::string::npos);
+    EXPECT_NE(
+        t.find("Form9.CheckBox8\r\nForm9.CheckBox2\r\nForm9.CheckBox13\r\nForm9.SaveUnicode\r\n"),
+        std::string::npos);
+    EXPECT_NE(t.find("Form9.Edit1.Text 999999998.00\r\n"), std::string::npos);
+    // A second file without them resets the window.
+    Put("c.ini", Lines({"Form9.Left 3"}));
+    ASSERT_TRUE(LoadOptions(w, Path("c.ini")));
+    EXPECT_TRUE(options.CheckBox13.Checked);
+    EXPECT_FALSE(options.ProdHier.Visible);
+    EXPECT_FALSE(s.AutoReport);
+    EXPECT_EQ(options.Left, 3);
+}
+
 } // namespace
 } // namespace vanzo
