@@ -851,7 +851,7 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path) {
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
     }
-    AppendLogLine(s, "LOADINI \"" + path + "\"");
+    s.Hooks.Log("LOADINI \"" + path + "\"");
     EndCommandWithTime(s);
     if (ok)
         s.Hooks.RecentFile(path);
