@@ -12,22 +12,18 @@ bool IsWordSeparator(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsTokenSeparator(char c) {
-    switch (c) {
-    case '\t':
-    case ' ':
-    case '(':
-    case ')':
-    case ',':
-    case '-':
-    case '/':
-    case '[':
-    case ']':
-    case '|':
-        return true;
-    default:
-        return false;
+// One table lookup per character: these tests run for every byte of a file.
+struct SeparatorTable {
+    bool token[256] = {};
+    constexpr SeparatorTable() {
+        for (unsigned char c : {'\t', ' ', '(', ')', ',', '-', '/', '[', ']', '|'})
+            token[c] = true;
     }
+};
+constexpr SeparatorTable Separators;
+
+inline bool IsTokenSeparator(char c) {
+    return Separators.token[static_cast<unsigned char>(c)];
 }
 
 bool IsTokenSeparatorKeepDash(char c) {
@@ -45,7 +41,7 @@ std::size_t StartIndex(std::string_view line, std::size_t p) {
 }
 
 template <class IsSeparator>
-std::string ReadSeparated(std::string_view line, std::size_t& p, IsSeparator isSeparator) {
+std::string_view ReadSeparated(std::string_view line, std::size_t& p, IsSeparator isSeparator) {
     std::size_t i = StartIndex(line, p);
     while (i < line.size() && isSeparator(line[i])) {
         ++i;
@@ -55,7 +51,7 @@ std::string ReadSeparated(std::string_view line, std::size_t& p, IsSeparator isS
         ++i;
     }
     p = i + 1;
-    return std::string(line.substr(begin, i - begin));
+    return line.substr(begin, i - begin);
 }
 
 // extraWordStarts: characters besides ASCII letters and digits that begin a word.
@@ -91,16 +87,26 @@ std::string ReadQuoted(std::string_view line, std::size_t& p, std::string_view e
 
 } // namespace
 
+// The separator tests are passed as lambdas so that they are inlined into
+// the scanning loops (readers of large files spend their time here).
+std::string_view ReadTokenView(std::string_view line, std::size_t& p) {
+    return ReadSeparated(line, p, [](char c) { return IsTokenSeparator(c); });
+}
+
 std::string ReadToken(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsTokenSeparator);
+    return std::string(ReadTokenView(line, p));
 }
 
 std::string ReadTokenKeepDash(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsTokenSeparatorKeepDash);
+    return std::string(ReadSeparated(line, p, [](char c) { return IsTokenSeparatorKeepDash(c); }));
+}
+
+std::string_view ReadWordView(std::string_view line, std::size_t& p) {
+    return ReadSeparated(line, p, [](char c) { return IsWordSeparator(c); });
 }
 
 std::string ReadWord(std::string_view line, std::size_t& p) {
-    return ReadSeparated(line, p, IsWordSeparator);
+    return std::string(ReadWordView(line, p));
 }
 
 std::string ReadQuotedToken(std::string_view line, std::size_t& p) {

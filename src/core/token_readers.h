@@ -15,6 +15,9 @@ namespace vanzo {
 // runs up to the next separator; p := the position of that separator, or
 // length + 1. Only separators left: an empty token and p := length + 1.
 std::string ReadToken(std::string_view line, std::size_t& p);
+// ReadToken and ReadWord as views into line, for readers of large files.
+std::string_view ReadTokenView(std::string_view line, std::size_t& p);
+std::string_view ReadWordView(std::string_view line, std::size_t& p);
 // As ReadToken, but "-" is not a separator (so "-5" stays a negative number).
 std::string ReadTokenKeepDash(std::string_view line, std::size_t& p);
 // As ReadToken with TAB and blank as the only separators.

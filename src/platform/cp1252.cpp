@@ -37,6 +37,9 @@ bool Cp1252FromCodePoint(char32_t cp, unsigned char& byte) {
 }
 
 std::string Utf8FromCp1252(std::string_view bytes) {
+    if (!HasNonAscii(bytes)) {
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size());
     for (const char c : bytes) {
@@ -51,6 +54,9 @@ std::string Utf8FromCp1252(std::string_view bytes) {
 }
 
 std::string Cp1252FromUtf8(std::string_view text, char replacement) {
+    if (!HasNonAscii(text)) {
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;

@@ -123,7 +123,9 @@ bool TextFileReader::ReadLine(std::string& line) {
     if (Eof()) {
         return false;
     }
-    std::string raw;
+    // The bytes go straight into line; only a line that holds bytes above
+    // 127 is converted (a copy), so ASCII lines cost no allocation.
+    std::string& raw = line;
     for (;;) {
         if (pos_ == end_ && !Fill()) {
             break;
@@ -145,11 +147,12 @@ bool TextFileReader::ReadLine(std::string& line) {
             break;
         }
     }
+    if (!HasNonAscii(raw)) {
+        return true;
+    }
     if (encoding_ == TextEncoding::Ansi) {
         line = Utf8FromCp1252(raw);
-    } else if (IsValidUtf8(raw)) {
-        line = std::move(raw);
-    } else {
+    } else if (!IsValidUtf8(raw)) {
         line = RepairUtf8(raw);
     }
     return true;

@@ -1,5 +1,8 @@
 #include "platform/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vanzo {
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -78,6 +81,15 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i; // ASCII needs no decoding; runs of it are skipped 8 bytes at a time
+            std::uint64_t word;
+            while (i + 8 <= s.size() &&
+                   (std::memcpy(&word, s.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+                i += 8;
+            }
+            continue;
+        }
         const std::size_t before = i;
         const char32_t cp = DecodeUtf8(s, i);
         if (cp == ReplacementChar && i == before + 1 &&
@@ -89,8 +101,17 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 bool HasNonAscii(std::string_view s) {
-    for (const char c : s) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
+    // Eight bytes at a time: files of hundreds of megabytes pass through here.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            return true;
+        }
+    }
+    for (; i < s.size(); ++i) {
+        if (static_cast<unsigned char>(s[i]) >= 0x80) {
             return true;
         }
     }

@@ -1,0 +1,537 @@
+#include "core/network_file_reader.h"
+
+#include "core/file_name_extension.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/pending_lines.h"
+#include "core/session.h"
+#include "core/strict_numbers.h"
+#include "core/text_helpers.h"
+#include "core/token_readers.h"
+#include "core/vertex_line.h"
+#include "core/xml_refs.h"
+#include "platform/memstatus.h"
+#include "platform/utf8.h"
+#include "transform/network_lifecycle.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace vanzo {
+
+namespace {
+
+enum Section {
+    NoSection = 0,
+    Vertices = 1,
+    Arcs = 2,
+    Edges = 3,
+    ArcsList = 4,
+    EdgesList = 5,
+    Matrix = 6
+};
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
+    if (text.size() < upperPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != upperPrefix[i])
+            return false;
+    }
+    return true;
+}
+
+std::string_view LastFour(std::string_view text) {
+    return text.size() >= 4 ? text.substr(text.size() - 4) : text;
+}
+
+// Bytes one vertex of a new network takes before any line is added.
+constexpr std::int64_t BytesPerVertex() {
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(linesp));
+    if constexpr (FullVertexData)
+        bytes += static_cast<std::int64_t>(sizeof(datavp) + sizeof(datav)) + 48;
+    return bytes;
+}
+
+// Why a read stopped before its end.
+struct ReadFailure {
+    std::string warning;
+    std::string lineMessage; // the "Error in line number" box, or empty
+};
+
+class NetworkReader {
+public:
+    NetworkReader(Session& s, ObjectFileInput& in, const std::string& fileName,
+                  const NetworkFileSettings& settings, bool openAndLog)
+        : s_(s), in_(in), fileName_(fileName), settings_(settings), openAndLog_(openAndLog),
+          descriptions_(settings.EqualVertexLabelsCheck) {}
+
+    bool Run(std::uint8_t& kind, vint& n1);
+
+private:
+    bool Detect();
+    bool ReadBody();
+    void SectionLine(std::string_view line);
+    bool VertexLine(std::string_view line);
+    bool LineOrListLine(std::string_view line);
+    bool MatrixSection();
+    std::optional<vint> VertexNumber(std::string_view token, std::string_view line);
+    void Fail(std::string warning, std::string_view line = {}, bool withLine = false);
+    void Progress();
+    bool Decode() const { return !in_.TextFileUtf8; }
+    void CloseInput() { in_.Close(); }
+    void EndFrame() { s_.Hooks.End(); }
+
+    Session& s_;
+    ObjectFileInput& in_;
+    const std::string& fileName_;
+    std::string path_; // the name with its default extension
+    const NetworkFileSettings& settings_;
+    bool openAndLog_;
+
+    bool failed_ = false;
+    std::optional<ReadFailure> failure_;
+    std::uint8_t kind_ = KindKetra;
+    vint n_ = 0;
+    vint n1_ = 0;
+    int section_ = NoSection;
+    std::int32_t relation_ = 1;
+    std::string matrixSuffix_;
+    std::int64_t lineCounter_ = 1;
+    bool linesWithinMode_ = false;
+    net1* net_ = nullptr;
+    std::unique_ptr<PendingLines> pending_;
+    VertexDescriptions descriptions_;
+    VertexLineFields fields_;
+};
+
+void NetworkReader::Fail(std::string warning, std::string_view line, bool withLine) {
+    failed_ = true;
+    ReadFailure f;
+    f.warning = std::move(warning);
+    if (withLine)
+        f.lineMessage = "Error in line number " + IntToString(lineCounter_) +
+                        " containing text:\n" + std::string(line);
+    failure_ = std::move(f);
+}
+
+void NetworkReader::Progress() {
+    std::string elapsed = s_.Hooks.Elapsed();
+    s_.Hooks.Report(IntToStringWidth(lineCounter_, 15) +
+                    " lines read ...  Time spent: " + std::string(Utf8Left(elapsed, 50)));
+}
+
+// Reads the lines before the network's content and tells the file's kind; n_
+// receives the vertex count. False when the file is not to be read on.
+bool NetworkReader::Detect() {
+    in_.LineBuffer = "xx";
+    kind_ = KindKetra;
+    vint count = 0;
+    const std::string nameEnd = Upper(LastFour(path_));
+    auto stops = [&](std::string_view upper) {
+        return StartsWith(upper, "*VERTICES") ||
+               upper.substr(std::min<std::size_t>(3, upper.size()), 9) == "*VERTICES" ||
+               StartsWith(upper, "0 HEAD") || LastFour(upper) == nameEnd;
+    };
+    std::string upper = "XX";
+    while (!failed_ && !in_.Eof() && !stops(upper)) {
+        in_.ReadLine();
+        std::string& line = in_.LineBuffer;
+        const bool marked = line.empty() || line[0] == '*' || line[0] == '%' ||
+                            (line.size() >= 4 && line[3] == '*');
+        if (marked || StartsWithUpper(line, "DL")) {
+            kind_ = KindOwnFormat;
+            section_ = Vertices;
+            upper = Upper(line);
+            if (!line.empty() && line[0] == '%') {
+                // «% made by hand» shows as «  made by hand».
+                std::string rest = line.substr(line.size() > 1 && line[1] == ' ' ? 2 : 1);
+                s_.Hooks.Report("  " + (Decode() ? DecodeXmlRefs(rest) : rest));
+            }
+            std::size_t from = 0;
+            if (StartsWith(upper, "*VERTICES"))
+                from = 10;
+            else if (upper.size() >= 12 && upper.substr(3, 9) == "*VERTICES")
+                from = 13;
+            if (from > 0) {
+                std::size_t p = from;
+                vint n = 0;
+                n_ = TryStringToInteger(ReadToken(line, p), n) ? n : 0;
+                vint m = 0;
+                n1_ = TryStringToInteger(ReadToken(line, p), m) ? m : 0;
+            } else if (StartsWith(upper, "DL")) {
+                kind_ = KindUcinetDl;
+                return true;
+            }
+            continue;
+        }
+        if (line[0] == ';') {
+            kind_ = KindBallAndStick;
+            line.erase(0, 1);
+        }
+        upper = Upper(line);
+        if (LastFour(upper) == nameEnd) {
+            kind_ = KindMoleculeList;
+            return true;
+        }
+        const std::string_view end = LastFour(upper);
+        if (end == ".MOL" || end == ".MDL") {
+            kind_ = KindMdlMol;
+            return true;
+        }
+        if (StartsWith(upper, "0 HEAD")) {
+            kind_ = KindGedcom;
+        } else if (kind_ == KindKetra) {
+            std::size_t p = 1;
+            vint first = 0;
+            if (TryStringToInteger(ReadToken(line, p), first) && first > count)
+                count = first;
+        }
+    }
+    if (kind_ == KindKetra)
+        n_ = count;
+    else if (kind_ != KindOwnFormat)
+        return true; // counted by the format's own reader
+    return n_ > 0;
+}
+
+void NetworkReader::SectionLine(std::string_view line) {
+    const std::string upper = Upper(line);
+    int section = NoSection;
+    if (StartsWith(upper, "*ARCS"))
+        section = Arcs;
+    if (StartsWith(upper, "*EDGES"))
+        section = Edges;
+    if (StartsWith(upper, "*ARCSLIST"))
+        section = ArcsList;
+    if (StartsWith(upper, "*EDGESLIST"))
+        section = EdgesList;
+    if (StartsWith(upper, "*MATRIX"))
+        section = Matrix;
+    if (section == NoSection)
+        return;
+    section_ = section;
+    relation_ = 1;
+    const std::size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+        std::size_t p = colon + 2;
+        std::int32_t r = 0;
+        if (TryStringToInteger(ReadQuotedToken(line, p), r)) {
+            relation_ = r;
+            std::string label = ReadQuotedToken(line, p);
+            if (Decode())
+                label = DecodeXmlRefs(label);
+            net_->mulnet = "*" + IntToString(r) + "* \"" + label + "\" " + net_->mulnet;
+        }
+    }
+    if (section == Matrix) {
+        const std::size_t bracket = line.find('[');
+        if (bracket != std::string_view::npos) {
+            std::size_t end = bracket;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+                ++end;
+            matrixSuffix_ = std::string(line.substr(bracket, end - bracket));
+        }
+    }
+}
+
+bool NetworkReader::VertexLine(std::string_view line) {
+    std::size_t p = 1;
+    const std::string token = ReadToken(line, p);
+    vint v = 0;
+    if (!TryStringToInteger(token, v)) {
+        Fail("Error in vertices definition!");
+        return false;
+    }
+    if (v < 1 || v > n_) {
+        Fail("Vertex number too large or too small (" + IntToString(v) + ")!", line, true);
+        return false;
+    }
+    ReadVertexLineFields(line, p, Decode(), fields_);
+    datav& d = *net_->vd[v];
+    d.id = fields_.hasLabelItem ? std::move(fields_.label) : token;
+    d.x = fields_.x;
+    d.y = fields_.y;
+    d.z = fields_.z;
+    d.koord = fields_.koord;
+    d.opis = descriptions_.Take(fields_.rest);
+    return true;
+}
+
+// A vertex number of a line or list line: a warning and no value when it is
+// no integer or out of range.
+std::optional<vint> NetworkReader::VertexNumber(std::string_view token, std::string_view line) {
+    vint v = 0;
+    if (!TryStringToInteger(token, v)) {
+        Fail("Error in arcs/edges definition!", line, true);
+        return std::nullopt;
+    }
+    if (v < 1 || v > n_) {
+        Fail("Error: Dimension does not match!", line, true);
+        return std::nullopt;
+    }
+    return v;
+}
+
+bool NetworkReader::LineOrListLine(std::string_view line) {
+    std::size_t p = 1;
+    std::string_view first = ReadTokenView(line, p);
+    std::int32_t relation = relation_;
+    const std::size_t colon = first.find(':');
+    if (colon != std::string_view::npos) {
+        std::int32_t r = 0;
+        if (TryStringToInteger(first.substr(0, colon), r))
+            relation = r;
+        first = ReadTokenView(line, p);
+    }
+    if (!first.empty() && first[0] == '+' && section_ >= ArcsList)
+        first.remove_prefix(1); // the sign of a list's first vertex does not count
+    const auto from = VertexNumber(first, line);
+    if (!from)
+        return false;
+    auto noteMode = [&](vint a, vint b) {
+        if (n1_ > 0 && ((a <= n1_ && b <= n1_) || (a > n1_ && b > n1_)))
+            linesWithinMode_ = true;
+    };
+    const int mark = settings_.EqualLineLabelsCheck ? 1 : -1;
+    if (section_ == Arcs || section_ == Edges) {
+        const auto to = VertexNumber(ReadTokenView(line, p), line);
+        if (!to)
+            return false;
+        const std::string_view word = ReadWordView(line, p);
+        const double value = word.empty() ? 1.0 : LeadingReal(word);
+        if (std::fabs(value) > settings_.LineReadingThreshold) {
+            std::string_view label;
+            std::string decoded;
+            if constexpr (FullVertexData) {
+                if (p <= line.size()) {
+                    label = line.substr(p - 1);
+                    if (Decode() && label.find('&') != std::string_view::npos) {
+                        decoded = DecodeXmlRefs(label);
+                        label = decoded;
+                    }
+                }
+            }
+            pending_->Add(*from, *to, mark, relation, value, section_ == Edges, label);
+            noteMode(*from, *to);
+        }
+        return true;
+    }
+    for (;;) {
+        const std::string_view token = ReadTokenView(line, p);
+        if (token.empty())
+            return true;
+        const auto to = VertexNumber(token, line);
+        if (!to)
+            return false;
+        pending_->Add(*from, *to, 1, relation, 1.0, section_ == EdgesList);
+        noteMode(*from, *to);
+    }
+}
+
+// The rows of one matrix, from the current line on.
+bool NetworkReader::MatrixSection() {
+    const vint rows = n1_ > 0 ? n1_ : n_;
+    const vint columns = n_ - n1_;
+    const std::string label = " " + matrixSuffix_;
+    for (vint row = 1; row <= rows; ++row) {
+        std::size_t p = 1;
+        for (vint c = 1; c <= columns; ++c) {
+            std::string word = ReadWord(in_.LineBuffer, p);
+            while (word.empty()) {
+                if (!in_.ReadLine()) {
+                    Fail("Error in matrix definition!");
+                    return false;
+                }
+                ++lineCounter_;
+                p = 1;
+                word = ReadWord(in_.LineBuffer, p);
+            }
+            double value = 0;
+            if (!TryStringToReal(word, value)) {
+                Fail("Error in matrix definition!");
+                return false;
+            }
+            if (std::fabs(value) > settings_.LineReadingThreshold) {
+                const vint to = n1_ + c;
+                pending_->Add(row, to, 1, relation_, value, n1_ > 0,
+                              FullVertexData ? std::string_view(label) : std::string_view());
+            }
+        }
+        if (row < rows) {
+            if (!in_.ReadLine()) {
+                Fail("Error in matrix definition!");
+                return false;
+            }
+            ++lineCounter_;
+        }
+    }
+    return true;
+}
+
+bool NetworkReader::ReadBody() {
+    const bool readVertices = FullVertexData && settings_.ReadSaveVertexLabels;
+    while (!failed_ && in_.ReadLine()) {
+        ++lineCounter_;
+        const std::string& line = in_.LineBuffer;
+        if (IsBlankOrSectionLine(line))
+            break;
+        if (lineCounter_ % 1000000 == 0)
+            Progress();
+        if (line[0] == '*' || line[0] == '%') {
+            kind_ = KindOwnFormat;
+            SectionLine(line);
+            continue;
+        }
+        switch (section_) {
+        case Vertices:
+            if (readVertices)
+                VertexLine(line);
+            break;
+        case Arcs:
+        case Edges:
+        case ArcsList:
+        case EdgesList:
+            LineOrListLine(line);
+            break;
+        case Matrix:
+            MatrixSection();
+            break;
+        default:
+            break;
+        }
+    }
+    if (!failed_)
+        pending_->Flush();
+    return !failed_;
+}
+
+bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
+    const std::string title = "Reading Network   ---    " + fileName_;
+    if (settings_.MacroMode)
+        s_.Hooks.Report(title);
+    else
+        s_.Hooks.Begin(title);
+    n1 = 0;
+    auto endCall = [&](bool closeFile) {
+        if (closeFile && openAndLog_)
+            CloseInput();
+        if (!settings_.MacroMode)
+            EndFrame();
+    };
+
+    path_ = WithDefaultExtension(fileName_, ".net");
+    if (openAndLog_ && !in_.Open(path_)) {
+        s_.Hooks.Warn("Cannot open file " + path_);
+        kind = kind_;
+        endCall(false);
+        return false;
+    }
+    const bool recognised = Detect();
+    kind = kind_;
+    n1 = n1_;
+    if (!recognised) {
+        endCall(true);
+        return false;
+    }
+    if (kind_ != KindOwnFormat) {
+        s_.Hooks.Warn(LargeEdition && kind_ != KindUcinetDl
+                          ? "Format not supported in this version of Vanzo."
+                          : ForeignFormatNotReadMessage);
+        endCall(true);
+        return false;
+    }
+    if (n1_ > n_) {
+        s_.Hooks.Warn("Error reading file!");
+        endCall(true);
+        return false;
+    }
+    std::int64_t budget = settings_.VertexMemoryBudget;
+    if (budget <= 0) {
+        const MemoryStatus m = QueryMemoryStatus();
+        budget = m.availablePhysical + m.availablePaging;
+    }
+    if (budget > 0 && (static_cast<std::int64_t>(n_) + 1) > budget / BytesPerVertex()) {
+        s_.Hooks.Warn("Not enough memory for a network of " + IntToString(n_) + " vertices!");
+        endCall(true);
+        return false;
+    }
+
+    in_.LineBuffer.clear();
+    net1* previousCurrent = s_.CurrentNetwork;
+    NewCurrentNetwork(s_, n_, n1_);
+    net_ = s_.CurrentNetwork;
+    pending_ = std::make_unique<PendingLines>(s_, *net_);
+    ReadBody();
+
+    if (failed_) {
+        s_.Hooks.Warn(failure_->warning);
+        if (!failure_->lineMessage.empty())
+            s_.Hooks.Warn(failure_->lineMessage);
+        CloseInput();
+        // The half-read network goes again, with its number.
+        DisposeNetwork(s_, net_, false, true);
+        s_.CurrentNetwork = previousCurrent;
+        s_.Hooks.Report(IntToStringWidth(lineCounter_, 15) + " lines read.");
+        EndFrame();
+        return false;
+    }
+
+    std::string& t = net_->vsebina;
+    t = IntToString(net_->oznaka_tabele) + ". " + fileName_;
+    if (n1_ > 0 && fileName_.find("[2-Mode]") == std::string::npos)
+        t += " [2-Mode] (";
+    else
+        t += " (";
+    t += IntToString(n_) + ")";
+
+    if (openAndLog_) {
+        CloseInput();
+        const std::string logged =
+            settings_.MacroRecording ? std::string("?") : LoggedFileName(s_, fileName_);
+        s_.Hooks.Log("N " + IntToString(net_->oznaka_tabele) + " RDN \"" + logged + "\" (" +
+                     IntToString(n_) + ")");
+        if (settings_.AddRecentFile)
+            settings_.AddRecentFile(fileName_);
+    }
+    s_.LineBuffer = in_.LineBuffer;
+    s_.Hooks.Report(IntToStringWidth(lineCounter_, 15) + " lines read.");
+    EndFrame();
+    if (linesWithinMode_)
+        s_.Hooks.Warn("There are lines within a mode of 2-mode network.");
+    return true;
+}
+
+} // namespace
+
+bool ReadNetworkFile(Session& s, const std::string& fileName, std::uint8_t& kind, vint& n1,
+                     const NetworkFileSettings& settings) {
+    ObjectFileInput input;
+    NetworkReader reader(s, input, fileName, settings, true);
+    return reader.Run(kind, n1);
+}
+
+bool ReadNetworkFromOpenFile(Session& s, ObjectFileInput& input, const std::string& fileName,
+                             std::uint8_t& kind, vint& n1, const NetworkFileSettings& settings) {
+    NetworkReader reader(s, input, fileName, settings, false);
+    return reader.Run(kind, n1);
+}
+
+} // namespace vanzo

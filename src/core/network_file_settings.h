@@ -1,0 +1,37 @@
+// What the network reader and writer read of the run's options and state.
+// The caller fills it from ProgramSettings, the Options window and the macro
+// engine; the defaults are the program's defaults.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vanzo {
+
+struct NetworkFileSettings {
+    // "Read / Save Options" of the Options window.
+    double LineReadingThreshold = 0;    // "Threshold"
+    bool ReadSaveVertexLabels = true;   // "Read - Save vertices labels"
+    bool EqualVertexLabelsCheck = true; // "Check equality of vertex descriptions by reading"
+    bool EqualLineLabelsCheck = true;   // "Check equality of line descriptions by reading"
+    bool SaveUnicode = false;           // "Save Files as Unicode UTF8"
+    bool withBom = true;                // "With BOM"
+    bool SaveVertexCoordinates = true;  // "Save coordinates of vertices"
+    bool SaveCompleteVertexDescription = false; // "Save complete vertex description"
+
+    // The macro engine's flags: a played macro reads without its own
+    // command frame; while recording, the log names the file "?".
+    bool MacroMode = false;
+    bool MacroRecording = false;
+
+    // Puts a file first in the list of recently used files.
+    std::function<void(const std::string&)> AddRecentFile;
+
+    // The memory a network read from a file may take for its vertices, in
+    // bytes; 0: what the system has available. A header asking for more is
+    // refused before anything is allocated.
+    std::int64_t VertexMemoryBudget = 0;
+};
+
+} // namespace vanzo

@@ -1,0 +1,14 @@
+#include "core/object_file_input.h"
+
+namespace vanzo {
+
+bool ObjectFileInput::Open(const std::string& path) {
+    const bool utf8 = FileHasUtf8Bom(path) || FileIsNonAsciiUtf8(path);
+    if (!File.Open(path, utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi))
+        return false;
+    TextFileUtf8 = utf8;
+    LineBuffer.clear();
+    return true;
+}
+
+} // namespace vanzo
