@@ -4,6 +4,7 @@
 #include "mainwindow/tform9.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
+#include "qt_test_app.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,21 +17,13 @@
 namespace vanzo {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "options_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void Save(QWidget& w, const char* file) {
     if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
         w.grab().save(QString(dir) + "/" + file);
 }
 
 TEST(OptionsWindowQt, ShowsOnePageAndFollowsTheCheckBoxes) {
-    App();
+    TestApp();
     Session s;
     TForm9 f(s);
     QtRenderer renderer;
