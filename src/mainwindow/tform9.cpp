@@ -143,6 +143,15 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     ScientificFormat.OnClick = [this] { s_.ScientificFormat = ScientificFormat.Checked; };
     IgnoreMissing.OnClick = [this] { s_.IgnoreMissing = IgnoreMissing.Checked; };
     RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button11.OnClick = [this] {
+        if (RefreshCommands)
+            RefreshCommands();
+    };
+    Button10.OnClick = [this] {
+        if (RunCommand)
+            RunCommand();
+    };
 
     if (LargeEdition) {
         CheckBox1.Caption = "Save VertexIDs as Vertex Labels?";
@@ -269,6 +278,17 @@ void TForm9::CheckBox13Click() {
 void TForm9::SaveUnicodeClick() {
     withBom.Visible = SaveUnicode.Checked;
     s_.SaveUnicode = SaveUnicode.Checked;
+}
+
+void TForm9::Button4Click() {
+    Button4.Tag = 1;
+    s_.ReportSuppressed = 1;
+    if (RepeatLastCommand)
+        RepeatLastCommand();
+    Button4.Tag = 0;
+    s_.ReportSuppressed = 0;
+    Caption = "  Options";
+    Changed();
 }
 
 void TForm9::RadioGroup1Click() {

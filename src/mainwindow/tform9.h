@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace vanzo {
@@ -130,6 +131,14 @@ public:
     void CheckBox13Click();
     void SaveUnicodeClick();
     void RadioGroup1Click();
+    // "Repeat Last Command": the Report is silent while the macro engine
+    // repeats the last command line (Button4's Tag is the switch).
+    void Button4Click();
+
+    // The macro engine's handlers of the two command pages (empty: nothing).
+    std::function<void()> RepeatLastCommand;
+    std::function<void()> RefreshCommands; // Button11
+    std::function<void()> RunCommand;      // Button10
 
     // The page controls.
     Control* const Pages[8] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a,

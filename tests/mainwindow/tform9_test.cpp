@@ -59,6 +59,19 @@ TEST(TForm9, DefaultsAndClicksThatShowOtherBoxes) {
     EXPECT_FALSE(f.CheckBox14.Visible);
 }
 
+TEST(TForm9, RepeatLastCommandSilencesTheReportWhileItRuns) {
+    Session s;
+    TForm9 f(s);
+    int seen = -1;
+    f.RepeatLastCommand = [&] { seen = s.ReportSuppressed + 10 * f.Button4.Tag; };
+    f.ShowPage(f.Panel40, "  Repeat Last Command");
+    f.Button4.OnClick();
+    EXPECT_EQ(seen, 11);
+    EXPECT_EQ(s.ReportSuppressed, 0);
+    EXPECT_EQ(f.Button4.Tag, 0);
+    EXPECT_EQ(f.Caption, "  Options");
+}
+
 // The window's keys written from its controls read back the same.
 TEST(TForm9, KeysRoundTripThroughTheControls) {
     const fs::path dir = fs::temp_directory_path() / "vanzo_tform9_keys";
