@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@ class Clock;
 class Dialogs;
 class Form;
 class TForm4;
+struct SettingsWindows;
 class TextFileWriter;
 
 struct Session {
@@ -123,6 +125,44 @@ struct Session {
     // passes made by ReportLine (above 0 while a command is running).
     bool FrameOpen = false;
     int MessagePassDepth = 0;
+
+    // ---- Values kept in the settings file (Net_Dir and PartitionSymbols
+    // above belong here too)
+    std::string Export_Dir;
+    std::string Macro_Dir;
+    std::string Model_Dir;
+    std::uint8_t NetReadFilter = 1;
+    std::uint8_t NetWriteFilter = 1;
+    std::uint8_t EpsFilter = 1;
+    int FontSize = 12;
+    std::string FontName = "Arial";
+    std::string FontMonospacedName = "Courier New";
+    bool OldStyleDialogs = false;
+    // The cluster palette orders: vertices, symbols and fonts, relations.
+    std::array<std::uint8_t, 40> PartitionColors = IdentityPaletteOrder();
+    std::array<std::uint8_t, 40> PartitionColors2 = IdentityPaletteOrder();
+    std::array<std::uint8_t, 40> RelationColors = IdentityPaletteOrder();
+    // Blockmodeling defaults (densities hold single-precision values).
+    double BlockOutDensity1M = 0.5;
+    double BlockDiaDensity1M = 0.75;
+    double BlockOutDensity2M = 0.75;
+    int BlockMinDomFunReg1M = 1;
+    int BlockMinDomFunReg2M = 1;
+    int BlockRepetitions1M = 100;
+    int BlockRepetitions2M = 100;
+    // Settings lines of windows and items the program does not hold yet,
+    // by key, written back unchanged; user program records likewise.
+    std::map<std::string, std::string> KeptSettingLines;
+    std::vector<std::array<std::string, 3>> KeptUserPrograms;
+    // The windows the settings file reads and writes (set by the program).
+    SettingsWindows* IniWindows = nullptr;
+
+    static constexpr std::array<std::uint8_t, 40> IdentityPaletteOrder() {
+        std::array<std::uint8_t, 40> a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = static_cast<std::uint8_t>(i);
+        return a;
+    }
 };
 
 } // namespace vanzo

@@ -1,0 +1,168 @@
+#include "mainwindow/project_file.h"
+
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/log_line.h"
+#include "core/output_channel.h"
+#include "core/session.h"
+#include "core/xml_refs.h"
+#include "objects/cluster_file.h"
+#include "objects/hierarchy_file.h"
+#include "objects/object_file_common.h"
+#include "objects/partition_file.h"
+#include "objects/vector_file.h"
+#include "platform/textfile.h"
+
+#include <cctype>
+
+namespace vanzo {
+
+namespace {
+
+enum class SectionKind { None, Network, Partition, Permutation, Cluster, Hierarchy, Vector };
+
+bool StartsWithUpper(std::string_view line, std::string_view word) {
+    if (line.size() < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i])
+            return false;
+    return true;
+}
+
+SectionKind KindOf(std::string_view line) {
+    if (StartsWithUpper(line, "*NETWORK"))
+        return SectionKind::Network;
+    if (StartsWithUpper(line, "*PARTITION"))
+        return SectionKind::Partition;
+    if (StartsWithUpper(line, LargeEdition ? "*VERTEXID" : "*PERMUTATION"))
+        return SectionKind::Permutation;
+    if (StartsWithUpper(line, "*CLUSTER"))
+        return SectionKind::Cluster;
+    if (StartsWithUpper(line, "*HIERARCHY"))
+        return SectionKind::Hierarchy;
+    if (StartsWithUpper(line, "*VECTOR"))
+        return SectionKind::Vector;
+    return SectionKind::None;
+}
+
+std::string QuotedLogName(const Session& s, const std::string& name) {
+    return "\"" + LoggedFileName(s, name) + "\"";
+}
+
+} // namespace
+
+std::string ReadProjectSectionName(std::string_view line, bool utf8) {
+    const std::size_t blank = line.size() > 7 ? line.find(' ', 7) : std::string_view::npos;
+    if (blank == std::string_view::npos)
+        return std::string();
+    const std::string_view name = line.substr(blank + 1);
+    return utf8 ? std::string(name) : DecodeXmlRefs(name);
+}
+
+bool ReadProjectFile(Session& s, const std::string& name) {
+    TextFileReader in;
+    if (!in.Open(name, TextEncoding::Ansi)) {
+        bool ok = true;
+        ShowWarningAndFail(s, "Cannot open file " + name, ok);
+        return false;
+    }
+    const bool utf8 = in.HadBom();
+    s.LineBuffer = "x";
+    if (!s.MacroMode) {
+        BeginCommandWithoutWorking(s, "Reading Vanzo Project File  ---    " + name);
+        EndCommand(s);
+    } else {
+        ReportLine(s, "Reading Vanzo Project File   ---    " + name);
+    }
+    bool ok = true;
+    bool networksSkipped = false;
+    while (ok && !in.Eof()) {
+        const std::string line = s.LineBuffer;
+        const SectionKind kind = KindOf(line);
+        if (kind == SectionKind::None || kind == SectionKind::Network) {
+            if (!line.empty() && line[0] == '%')
+                ReportCommentLine(s, line, !utf8);
+            networksSkipped = networksSkipped || kind == SectionKind::Network;
+            in.ReadLine(s.LineBuffer);
+            continue;
+        }
+        const std::string section = ReadProjectSectionName(line, utf8);
+        switch (kind) {
+        case SectionKind::Partition:
+            ok = ReadPartitionSection(s, s.PartitionList, section, s.CurrentPartition, true, in);
+            break;
+        case SectionKind::Permutation:
+            ok = ReadPartitionSection(s, s.PermutationList, section, s.CurrentPermutation, false,
+                                      in);
+            break;
+        case SectionKind::Cluster:
+            ok = ReadClusterSection(s, s.ClusterList, section, s.CurrentCluster, in);
+            break;
+        case SectionKind::Hierarchy:
+            ok = ReadHierarchySection(s, s.HierarchyList, section, s.CurrentHierarchy, in);
+            break;
+        case SectionKind::Vector:
+            ok = ReadVectorSection(s, s.VectorList, section, s.CurrentVector, in);
+            break;
+        default:
+            break;
+        }
+    }
+    in.Close();
+    if (networksSkipped)
+        ShowWarning(s,
+                    "Networks in project files cannot be read yet: their sections were skipped.");
+    s.Hooks.Log("N 9999 RDVNZ " + QuotedLogName(s, name));
+    s.Hooks.RecentFile(LoggedFileName(s, name));
+    return ok;
+}
+
+bool WriteProjectFile(Session& s, const std::string& name) {
+    if (s.NetworkList != nullptr) {
+        ShowWarning(s, "Networks cannot be written to project files yet!");
+        return false;
+    }
+    TextWriteOptions options;
+    options.encoding = !s.SaveUnicode ? TextEncoding::Ansi
+                       : s.withBom    ? TextEncoding::Utf8Bom
+                                      : TextEncoding::Utf8;
+    TextFileWriter file;
+    bool open = false;
+    for (int attempt = 0; attempt < 1000 && !open; ++attempt)
+        open = file.Open(name, options);
+    if (!open) {
+        bool ok = true;
+        ShowWarningAndFail(s, "It is not possible to write to file " + name, ok);
+        return false;
+    }
+    TextFileWriter* former = s.OutputFile;
+    s.OutputFile = &file;
+    auto each = [&](auto* head, auto*& current, auto write) {
+        auto* kept = current;
+        for (auto* o = head; o != nullptr; o = o->nasl) {
+            current = o;
+            write(*o);
+            WriteOutputLine(s, "");
+        }
+        current = kept;
+    };
+    each(s.PartitionList, s.CurrentPartition,
+         [&](const clu1& o) { WritePartitionSection(s, o, name, true); });
+    each(s.VectorList, s.CurrentVector, [&](const vec& o) { WriteVectorSection(s, o, name); });
+    each(s.PermutationList, s.CurrentPermutation,
+         [&](const clu1& o) { WritePartitionSection(s, o, name, false); });
+    each(s.ClusterList, s.CurrentCluster,
+         [&](const skupina& o) { WriteClusterSection(s, o, name); });
+    each(s.HierarchyList, s.CurrentHierarchy,
+         [&](const hier& o) { WriteHierarchySection(s, o, name); });
+    s.OutputFile = former;
+    if (!file.Close()) {
+        ShowWarning(s, "It is not possible to write to file " + name);
+        return false;
+    }
+    s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,28 @@
+// Project files (".vnz"): every object of the run in one text file, each as
+// a section opened by a header line naming its kind and description and
+// holding the object in its own file format.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+struct Session;
+
+// The section name of a header line: the text after the first blank at or
+// after its eighth character, references decoded in ANSI text.
+std::string ReadProjectSectionName(std::string_view line, bool utf8);
+
+// Reads every section into new objects, in file order; false when the file
+// cannot be opened or a section could not be read (the objects read before
+// it stay). Logs "N 9999 RDVNZ" and puts the file first in the recent files.
+bool ReadProjectFile(Session& s, const std::string& name);
+
+// Writes all partitions, vectors, permutations (VertexIDs), clusters and
+// hierarchies, each followed by an empty line. Networks are not written yet:
+// a run that has networks is refused with a message, so no project file
+// silently leaves them out.
+bool WriteProjectFile(Session& s, const std::string& name);
+
+} // namespace vanzo

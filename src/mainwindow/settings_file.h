@@ -1,0 +1,63 @@
+// The settings file "vanzo.ini": one writer for every window's keys, the
+// main window's reader, the readers that keep the keys of windows the
+// program does not hold yet, and File > Ini File > Load.
+//
+// Loading a settings file only sets values (among them the paths of outside
+// programs); nothing is started because a file was read.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vanzo {
+
+class Form;
+class TForm4;
+class TextFileWriter;
+struct Session;
+
+// The windows whose keys the file holds. A window that is null, or an item
+// or control that a window does not have, keeps its keys as read and writes
+// them back unchanged (Session::KeptSettingLines).
+struct SettingsWindows {
+    explicit SettingsWindows(Session& session) : s(session) {}
+    Session& s;
+    Form* Main = nullptr;    // TForm1
+    Form* Options = nullptr; // TForm9
+    TForm4* Report = nullptr;
+    // Runs at the end of ReadMainWindowSettings: the main window's default
+    // colours when none were read, the selector panels and the menu icons.
+    std::function<void()> AfterMainWindowRead;
+};
+
+// Writes every key in order to a file the caller has opened (and closes).
+// With the report switch the writing is a command "Saving INI File".
+void WriteIniFile(SettingsWindows& w, TextFileWriter& file, bool withReport);
+// Creates the file (ANSI text), writes it and puts it in place; false with
+// the message "It is not possible to write to file " and the name.
+bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport);
+
+// The main window's keys; resets the main window's options first. False when
+// the file cannot be opened (nothing is changed then).
+bool ReadMainWindowSettings(SettingsWindows& w, const std::string& path);
+// The Options window's keys (the window's controls when it has them).
+bool LoadOptions(SettingsWindows& w, const std::string& path);
+// The Draw window's keys, kept until the window reads them itself.
+bool ReadDrawSettings(SettingsWindows& w, const std::string& path);
+// The export options window's keys, kept likewise.
+bool LoadExportDefaults(SettingsWindows& w, const std::string& path);
+// The blockmodeling windows' keys (read at start-up only).
+bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);
+bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path);
+
+// File > Ini File > Load and the macro line LOADINI: the five readers in
+// order, the log line and the recent files. False when the file cannot be
+// opened.
+bool LoadIniFile(SettingsWindows& w, const std::string& path);
+
+// The same for the macro lines LOADINI and SAVEINI, which have the session
+// only: the windows the program bound in Session::IniWindows, or none.
+bool LoadIniFile(Session& s, const std::string& path);
+bool SaveIniFile(Session& s, const std::string& path, bool withReport);
+
+} // namespace vanzo

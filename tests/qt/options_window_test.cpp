@@ -1,0 +1,53 @@
+// The Options window as Qt shows it, one page at a time. With
+// VANZO_SCREENSHOTS set to a folder, pictures of its pages are saved there.
+#include "core/session.h"
+#include "mainwindow/tform9.h"
+#include "qt/form_window.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vanzo {
+namespace {
+
+void Save(QWidget& w, const char* file) {
+    if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
+        w.grab().save(QString(dir) + "/" + file);
+}
+
+TEST(OptionsWindowQt, ShowsOnePageAndFollowsTheCheckBoxes) {
+    TestApp();
+    Session s;
+    TForm9 f(s);
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(f);
+    f.ShowOptionsPage();
+    QApplication::processEvents();
+    Save(window, "options_read_save.png");
+    auto* unicode = qobject_cast<QCheckBox*>(window.WidgetOf(f.SaveUnicode));
+    ASSERT_NE(unicode, nullptr);
+    EXPECT_FALSE(window.WidgetOf(f.withBom)->isVisible());
+    unicode->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.SaveUnicode.Checked);
+    EXPECT_TRUE(window.WidgetOf(f.withBom)->isVisible());
+    EXPECT_FALSE(window.WidgetOf(f.GroupBox2)->isVisible());
+    f.ShowPage(f.GroupBox2, "  Searching for Fragments");
+    QApplication::processEvents();
+    EXPECT_TRUE(window.WidgetOf(f.GroupBox2)->isVisible());
+    EXPECT_FALSE(window.WidgetOf(f.GroupBox1)->isVisible());
+    Save(window, "options_fragments.png");
+    f.ShowPage(f.Panel40, "  Repeat Last Command");
+    QApplication::processEvents();
+    Save(window, "options_repeat.png");
+}
+
+} // namespace
+} // namespace vanzo
