@@ -43,3 +43,12 @@ struct NetworkFileSettings {
 };
 
 } // namespace vanzo
+
+namespace vanzo {
+
+struct Session;
+
+// The settings of a network read or write as the run's options give them.
+NetworkFileSettings NetworkFileSettingsOf(const Session& s);
+
+} // namespace vanzo

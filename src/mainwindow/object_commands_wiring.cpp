@@ -1,5 +1,7 @@
 #include "mainwindow/object_commands_wiring.h"
 
+#include "core/object_combos.h"
+#include "core/read_network_command.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_commands.h"
 #include "objects/hierarchy_edits.h"
@@ -12,6 +14,23 @@ namespace vanzo {
 void ConnectObjectCommands(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
+    c[ObjectKind::Network].Read = [&s, &f] {
+        NetworkDialogState state{s.Net_Dir, s.NetReadFilter};
+        NetworkSelectors selectors;
+        selectors.AddNetworkTitle = [&s, &f](const std::string&) {
+            RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
+        };
+        selectors.FillNetworkCombo = [&s, &f] {
+            FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        };
+        selectors.FillPartitionCombo = [&s, &f] {
+            FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        };
+        selectors.FillVectorCombo = [&s, &f] { FillVectorCombo(s, s.CurrentVector, f.Vector); };
+        ReadNetworkCommand(s, f.Dlg(), state, selectors, NetworkFileSettingsOf(s));
+        s.Net_Dir = state.Net_Dir;
+        s.NetReadFilter = static_cast<std::uint8_t>(state.NetReadFilter);
+    };
     c[ObjectKind::Partition].Read = [&s, &f] { OpenPartitionFileDialog(s, f.Clustering); };
     c[ObjectKind::Permutation].Read = [&s, &f] { OpenPermutationFileDialog(s, f.Permutation); };
     c[ObjectKind::Cluster].Read = [&s, &f] { OpenClusterFile(s, f.Cluster); };
