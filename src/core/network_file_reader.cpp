@@ -1,5 +1,6 @@
 #include "core/network_file_reader.h"
 
+#include "core/ascii_text.h"
 #include "core/file_name_extension.h"
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
@@ -34,31 +35,6 @@ enum Section {
     EdgesList = 5,
     Matrix = 6
 };
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
-    if (text.size() < upperPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != upperPrefix[i])
-            return false;
-    }
-    return true;
-}
 
 std::string_view LastFour(std::string_view text) {
     return text.size() >= 4 ? text.substr(text.size() - 4) : text;
@@ -164,7 +140,7 @@ bool NetworkReader::Detect() {
     in_.LineBuffer = "xx";
     kind_ = KindKetra;
     vint count = 0;
-    const std::string nameEnd = Upper(LastFour(path_));
+    const std::string nameEnd = AsciiUpper(LastFour(path_));
     auto stops = [&](std::string_view upper) {
         return StartsWith(upper, "*VERTICES") ||
                upper.substr(std::min<std::size_t>(3, upper.size()), 9) == "*VERTICES" ||
@@ -179,7 +155,7 @@ bool NetworkReader::Detect() {
         if (marked || StartsWithUpper(line, "DL")) {
             kind_ = KindOwnFormat;
             section_ = Vertices;
-            upper = Upper(line);
+            upper = AsciiUpper(line);
             if (!line.empty() && line[0] == '%') {
                 // «% made by hand» shows as «  made by hand».
                 std::string rest = line.substr(line.size() > 1 && line[1] == ' ' ? 2 : 1);
@@ -205,12 +181,12 @@ bool NetworkReader::Detect() {
         if (line[0] == ';') {
             kind_ = KindBallAndStick;
             line.erase(0, 1);
-            upper = Upper(line);
+            upper = AsciiUpper(line);
             if (stops(upper))
                 return true;
             continue;
         }
-        upper = Upper(line);
+        upper = AsciiUpper(line);
         if (LastFour(upper) == nameEnd) {
             kind_ = KindMoleculeList;
             return true;
@@ -235,7 +211,7 @@ bool NetworkReader::Detect() {
 }
 
 void NetworkReader::SectionLine(std::string_view line) {
-    const std::string upper = Upper(line);
+    const std::string upper = AsciiUpper(line);
     int section = NoSection;
     if (StartsWith(upper, "*ARCS"))
         section = Arcs;
