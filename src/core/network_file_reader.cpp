@@ -4,6 +4,7 @@
 #include "core/file_name_extension.h"
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
+#include "core/matrix_rows.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
 #include "core/session.h"
@@ -346,42 +347,22 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
 
 // The rows of one matrix, from the current line on.
 bool NetworkReader::MatrixSection() {
-    const vint rows = n1_ > 0 ? n1_ : n_;
-    const vint columns = n_ - n1_;
     const std::string label = " " + matrixSuffix_;
-    for (vint row = 1; row <= rows; ++row) {
-        std::size_t p = 1;
-        for (vint c = 1; c <= columns; ++c) {
-            std::string word = ReadWord(in_.LineBuffer, p);
-            while (word.empty()) {
-                if (!in_.ReadLine()) {
-                    Fail("Error in matrix definition!");
-                    return false;
-                }
-                ++lineCounter_;
-                p = 1;
-                word = ReadWord(in_.LineBuffer, p);
-            }
-            double value = 0;
-            if (!TryStringToReal(word, value)) {
-                Fail("Error in matrix definition!");
+    const bool ok = ReadMatrixValues(
+        in_.LineBuffer, n_, n1_, settings_.LineReadingThreshold,
+        [&] {
+            if (!in_.ReadLine())
                 return false;
-            }
-            if (std::fabs(value) > settings_.LineReadingThreshold) {
-                const vint to = n1_ + c;
-                pending_->Add(row, to, 1, relation_, value, n1_ > 0,
-                              FullVertexData ? std::string_view(label) : std::string_view());
-            }
-        }
-        if (row < rows) {
-            if (!in_.ReadLine()) {
-                Fail("Error in matrix definition!");
-                return false;
-            }
             ++lineCounter_;
-        }
-    }
-    return true;
+            return true;
+        },
+        [&](vint row, vint column, double value) {
+            pending_->Add(row, column, 1, relation_, value, n1_ > 0,
+                          FullVertexData ? std::string_view(label) : std::string_view());
+        });
+    if (!ok)
+        Fail("Error in matrix definition!");
+    return ok;
 }
 
 bool NetworkReader::ReadBody() {
