@@ -12,22 +12,17 @@ namespace vanzo {
 bool ReadGedcomAsBipartitePGraph(ForeignReadState& st, const GedcomSettings& settings,
                                  const GedcomCount& count, GedcomObjects& objects) {
     GedcomScanner scan(st);
-    if (!scan.Restart()) {
-        st.Fail(ForeignReadState::ErrorReadingFile);
+    if (!scan.Restart())
         return false;
-    }
     const vint individuals = count.individuals;
     const vint n = individuals + count.families;
     st.n = n;
-    NewCurrentNetwork(st.s, n, 0);
-    st.net = st.s.CurrentNetwork;
-    net1& net = *st.net;
+    net1& net = NewGedcomNetwork(st, n);
     net.mulnet = "*1* Son *2* Daughter";
     vec* births = objects.NewYearVector(". Year of Birth in N", net, n);
     vec* marriages = objects.NewYearVector(". Year of Marriage in N", net, n);
     vec* deaths = objects.NewYearVector(". Year of Death in N", net, n);
-    const auto female = std::make_shared<std::string>(" ellipse");
-    const auto male = std::make_shared<std::string>(" triangle");
+    GedcomIndividualLines individualLines(st, scan, *births, *deaths);
     if constexpr (FullVertexData) {
         const auto box = std::make_shared<std::string>(" box");
         for (vint v = individuals + 1; v <= n; ++v) {
@@ -77,19 +72,7 @@ bool ReadGedcomAsBipartitePGraph(ForeignReadState& st, const GedcomSettings& set
         }
         std::int64_t year = 0;
         if (record == Record::Individual && individual != 0) {
-            if (line.tag == "NAME") {
-                if constexpr (FullVertexData)
-                    net.vd[individual]->id = GedcomName(st, line);
-            } else if (line.tag == "SEX") {
-                if constexpr (FullVertexData)
-                    net.vd[individual]->opis = GedcomFemale(st, line) ? female : male;
-            } else if (line.tag == "BIRT") {
-                if (scan.DateYear(year))
-                    births->p[individual] = static_cast<double>(year);
-            } else if (line.tag == "DEAT") {
-                if (scan.DateYear(year))
-                    deaths->p[individual] = static_cast<double>(year);
-            }
+            individualLines.Read(line, individual);
         } else if (record == Record::Family && family != 0) {
             const bool member = line.tag == "HUSB" || line.tag == "WIFE" || line.tag == "CHIL";
             if (member) {

@@ -23,10 +23,8 @@ struct OreStyles {
 bool ReadGodparents(ForeignReadState& st, GedcomScanner& scan, const GedcomSettings& settings,
                     const std::unordered_map<std::int64_t, vint>& vertexOf,
                     std::int64_t maxNumber) {
-    if (!scan.Restart()) {
-        st.Fail(ForeignReadState::ErrorReadingFile);
+    if (!scan.Restart())
         return false;
-    }
     net1& net = *st.net;
     vint current = 0;
     bool inIndividual = false;
@@ -78,14 +76,10 @@ bool ReadGodparents(ForeignReadState& st, GedcomScanner& scan, const GedcomSetti
 bool ReadGedcomAsOreGraph(ForeignReadState& st, const GedcomSettings& settings,
                           const GedcomCount& count, GedcomObjects& objects) {
     GedcomScanner scan(st);
-    if (!scan.Restart()) {
-        st.Fail(ForeignReadState::ErrorReadingFile);
+    if (!scan.Restart())
         return false;
-    }
     const vint n = count.individuals;
-    NewCurrentNetwork(st.s, n, 0);
-    st.net = st.s.CurrentNetwork;
-    net1& net = *st.net;
+    net1& net = NewGedcomNetwork(st, n);
     OreStyles styles;
     if (settings.OreSexRelations) {
         net.mulnet = "*1* Father *2* Mother *3* Spouse";
@@ -100,8 +94,7 @@ bool ReadGedcomAsOreGraph(ForeignReadState& st, const GedcomSettings& settings,
     vec* births = objects.NewYearVector(". Year of Birth in N", net, n);
     vec* marriages = objects.NewYearVector(". Year of Marriage in N", net, n);
     vec* deaths = objects.NewYearVector(". Year of Death in N", net, n);
-    const auto female = std::make_shared<std::string>(" ellipse");
-    const auto male = std::make_shared<std::string>(" triangle");
+    GedcomIndividualLines individualLines(st, scan, *births, *deaths);
     const std::string marriageLabel = " k1 -4" + styles.father;
 
     std::unordered_map<std::int64_t, vint> vertexOf;
@@ -154,20 +147,7 @@ bool ReadGedcomAsOreGraph(ForeignReadState& st, const GedcomSettings& settings,
         if (record == Record::Individual) {
             if (individual == 0)
                 continue;
-            std::int64_t year = 0;
-            if (line.tag == "NAME") {
-                if constexpr (FullVertexData)
-                    net.vd[individual]->id = GedcomName(st, line);
-            } else if (line.tag == "SEX") {
-                if constexpr (FullVertexData)
-                    net.vd[individual]->opis = GedcomFemale(st, line) ? female : male;
-            } else if (line.tag == "BIRT") {
-                if (scan.DateYear(year))
-                    births->p[individual] = static_cast<double>(year);
-            } else if (line.tag == "DEAT") {
-                if (scan.DateYear(year))
-                    deaths->p[individual] = static_cast<double>(year);
-            }
+            individualLines.Read(line, individual);
         } else if (record == Record::Family) {
             std::int64_t number = 0;
             std::int64_t year = 0;

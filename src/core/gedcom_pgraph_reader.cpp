@@ -99,10 +99,8 @@ struct Person {
 bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
                         const GedcomCount& count, GedcomObjects& objects) {
     GedcomScanner scan(st);
-    if (!scan.Restart()) {
-        st.Fail(ForeignReadState::ErrorReadingFile);
+    if (!scan.Restart())
         return false;
-    }
     PGraphLayout layout;
     if (!FirstPass(st, scan, count, layout))
         return false;
@@ -114,9 +112,7 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
 
     const vint n = layout.vertices;
     st.n = n;
-    NewCurrentNetwork(st.s, n, 0);
-    st.net = st.s.CurrentNetwork;
-    net1& net = *st.net;
+    net1& net = NewGedcomNetwork(st, n);
     net.mulnet = "*1* Son *2* Daughter";
     vec* birthMen = objects.NewYearVector(". Year of Birth of Men in N", net, n);
     vec* birthWomen = objects.NewYearVector(". Year of Birth of Women in N", net, n);
@@ -129,10 +125,8 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
     vec* famcWomen = objects.NewYearVector(". FAMC Number of Women in N", net, n);
     vec* famsNumber = objects.NewYearVector(". FAMS Number in N", net, n);
 
-    if (!scan.Restart()) {
-        st.Fail(ForeignReadState::ErrorReadingFile);
+    if (!scan.Restart())
         return false;
-    }
     Person person;
     std::size_t nextSingle = 0;
     auto complete = [&]() {

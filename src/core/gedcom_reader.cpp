@@ -76,7 +76,10 @@ bool ExtractNumberAt(std::string_view line, std::size_t position, std::int64_t f
 bool GedcomScanner::Restart() {
     st_.lineCounter = 0;
     pushedBack_ = false;
-    return st_.in.Restart();
+    if (st_.in.Restart())
+        return true;
+    st_.Fail(ForeignReadState::ErrorReadingFile);
+    return false;
 }
 
 bool GedcomScanner::Next(GedcomLine& line) {

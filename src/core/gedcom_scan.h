@@ -8,6 +8,7 @@
 #include "core/objects.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct GedcomLine {
 class GedcomScanner {
 public:
     explicit GedcomScanner(ForeignReadState& st) : st_(st) {}
-    // Opens the file again and counts its lines from 1.
+    // Opens the file again and counts its lines from 1; when it cannot be
+    // opened, fails the read with "Error reading file!".
     bool Restart();
     // The next line into st.line and `line`; false at the end of the file.
     bool Next(GedcomLine& line);
@@ -68,6 +70,28 @@ bool GedcomNumber(ForeignReadState& st, const GedcomLine& line, std::int64_t fal
 std::string GedcomName(const ForeignReadState& st, const GedcomLine& line);
 // The SEX value is "F".
 bool GedcomFemale(const ForeignReadState& st, const GedcomLine& line);
+
+// The network of n vertices a GEDCOM reader makes: the session's new current
+// network, also the read's network.
+net1& NewGedcomNetwork(ForeignReadState& st, vint n);
+
+// The lines of an individual's record that the Ore graph and the bipartite
+// p-graph read alike: NAME gives the label, SEX the shape (ellipse for
+// women, triangle for men), BIRT and DEAT the years of birth and death.
+class GedcomIndividualLines {
+public:
+    GedcomIndividualLines(ForeignReadState& st, GedcomScanner& scan, vec& births, vec& deaths)
+        : st_(st), scan_(scan), births_(births), deaths_(deaths) {}
+    void Read(const GedcomLine& line, vint individual);
+
+private:
+    ForeignReadState& st_;
+    GedcomScanner& scan_;
+    vec& births_;
+    vec& deaths_;
+    const std::shared_ptr<std::string> female_ = std::make_shared<std::string>(" ellipse");
+    const std::shared_ptr<std::string> male_ = std::make_shared<std::string>(" triangle");
+};
 
 bool ReadGedcomAsOreGraph(ForeignReadState& st, const GedcomSettings& settings,
                           const GedcomCount& count, GedcomObjects& objects);

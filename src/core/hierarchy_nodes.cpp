@@ -8,41 +8,47 @@ namespace vanzo {
 
 namespace {
 
-template <class Match> void FindNode(vozel* node, vozel*& found, Match match) {
-    // Visit a node; on a match stop there, else go into its next sibling
-    // first and then into its first child (an explicit stack, same order).
+// Visits node and every node reached from it through next siblings and
+// first children, in a fixed order (an explicit stack: a node, then its
+// next sibling's part, then its first child's part). A node's links are read
+// before visit(n) is called, so visit may free n; when visit returns false,
+// nothing is visited through n.
+template <class Visit> void WalkNodes(vozel* node, Visit visit) {
     std::vector<vozel*> stack;
     if (node != nullptr)
         stack.push_back(node);
     while (!stack.empty()) {
         vozel* n = stack.back();
         stack.pop_back();
-        if (match(n)) {
-            found = n;
+        vozel* const child = n->naprej;
+        vozel* const sibling = n->desno;
+        if (!visit(n))
             continue;
-        }
-        if (n->naprej != nullptr)
-            stack.push_back(n->naprej);
-        if (n->desno != nullptr)
-            stack.push_back(n->desno);
+        if (child != nullptr)
+            stack.push_back(child);
+        if (sibling != nullptr)
+            stack.push_back(sibling);
     }
+}
+
+// A node that matches is the one found (the last such one visited); the
+// walk does not go on through it.
+template <class Match> void FindNode(vozel* node, vozel*& found, Match match) {
+    WalkNodes(node, [&](vozel* n) {
+        if (!match(n))
+            return true;
+        found = n;
+        return false;
+    });
 }
 
 } // namespace
 
 void FreeHierarchyNodes(vozel* node) {
-    std::vector<vozel*> stack;
-    if (node != nullptr)
-        stack.push_back(node);
-    while (!stack.empty()) {
-        vozel* n = stack.back();
-        stack.pop_back();
-        if (n->naprej != nullptr)
-            stack.push_back(n->naprej);
-        if (n->desno != nullptr)
-            stack.push_back(n->desno);
+    WalkNodes(node, [](vozel* n) {
         delete n;
-    }
+        return true;
+    });
 }
 
 vozel* AddChildNode(vozel* parent, std::string_view name, std::string_view secondName, vint id,

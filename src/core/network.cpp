@@ -1,6 +1,7 @@
 #include "core/network.h"
 
 #include "core/number_text.h"
+#include "core/object_lists.h"
 #include "core/session.h"
 #include "core/token_readers.h"
 
@@ -124,14 +125,7 @@ void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize) {
     made->vsebina = NewTitle;
     made->dimen = n;
     made->dimen2 = firstModeSize;
-    if (s.NetworkList == nullptr) {
-        s.NetworkList = made;
-    } else {
-        net1* last = s.NetworkList;
-        while (last->nasl != nullptr)
-            last = last->nasl;
-        last->nasl = made;
-    }
+    AppendToList(s.NetworkList, made);
     net = made;
 }
 

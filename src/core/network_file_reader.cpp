@@ -1,8 +1,10 @@
 #include "core/network_file_reader.h"
 
+#include "core/ascii_text.h"
 #include "core/file_name_extension.h"
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
+#include "core/matrix_rows.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
 #include "core/session.h"
@@ -34,31 +36,6 @@ enum Section {
     EdgesList = 5,
     Matrix = 6
 };
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool StartsWithUpper(std::string_view text, std::string_view upperPrefix) {
-    if (text.size() < upperPrefix.size())
-        return false;
-    for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != upperPrefix[i])
-            return false;
-    }
-    return true;
-}
 
 std::string_view LastFour(std::string_view text) {
     return text.size() >= 4 ? text.substr(text.size() - 4) : text;
@@ -164,7 +141,7 @@ bool NetworkReader::Detect() {
     in_.LineBuffer = "xx";
     kind_ = KindKetra;
     vint count = 0;
-    const std::string nameEnd = Upper(LastFour(path_));
+    const std::string nameEnd = AsciiUpper(LastFour(path_));
     auto stops = [&](std::string_view upper) {
         return StartsWith(upper, "*VERTICES") ||
                upper.substr(std::min<std::size_t>(3, upper.size()), 9) == "*VERTICES" ||
@@ -179,7 +156,7 @@ bool NetworkReader::Detect() {
         if (marked || StartsWithUpper(line, "DL")) {
             kind_ = KindOwnFormat;
             section_ = Vertices;
-            upper = Upper(line);
+            upper = AsciiUpper(line);
             if (!line.empty() && line[0] == '%') {
                 // «% made by hand» shows as «  made by hand».
                 std::string rest = line.substr(line.size() > 1 && line[1] == ' ' ? 2 : 1);
@@ -205,12 +182,12 @@ bool NetworkReader::Detect() {
         if (line[0] == ';') {
             kind_ = KindBallAndStick;
             line.erase(0, 1);
-            upper = Upper(line);
+            upper = AsciiUpper(line);
             if (stops(upper))
                 return true;
             continue;
         }
-        upper = Upper(line);
+        upper = AsciiUpper(line);
         if (LastFour(upper) == nameEnd) {
             kind_ = KindMoleculeList;
             return true;
@@ -235,7 +212,7 @@ bool NetworkReader::Detect() {
 }
 
 void NetworkReader::SectionLine(std::string_view line) {
-    const std::string upper = Upper(line);
+    const std::string upper = AsciiUpper(line);
     int section = NoSection;
     if (StartsWith(upper, "*ARCS"))
         section = Arcs;
@@ -370,42 +347,22 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
 
 // The rows of one matrix, from the current line on.
 bool NetworkReader::MatrixSection() {
-    const vint rows = n1_ > 0 ? n1_ : n_;
-    const vint columns = n_ - n1_;
     const std::string label = " " + matrixSuffix_;
-    for (vint row = 1; row <= rows; ++row) {
-        std::size_t p = 1;
-        for (vint c = 1; c <= columns; ++c) {
-            std::string word = ReadWord(in_.LineBuffer, p);
-            while (word.empty()) {
-                if (!in_.ReadLine()) {
-                    Fail("Error in matrix definition!");
-                    return false;
-                }
-                ++lineCounter_;
-                p = 1;
-                word = ReadWord(in_.LineBuffer, p);
-            }
-            double value = 0;
-            if (!TryStringToReal(word, value)) {
-                Fail("Error in matrix definition!");
+    const bool ok = ReadMatrixValues(
+        in_.LineBuffer, n_, n1_, settings_.LineReadingThreshold,
+        [&] {
+            if (!in_.ReadLine())
                 return false;
-            }
-            if (std::fabs(value) > settings_.LineReadingThreshold) {
-                const vint to = n1_ + c;
-                pending_->Add(row, to, 1, relation_, value, n1_ > 0,
-                              FullVertexData ? std::string_view(label) : std::string_view());
-            }
-        }
-        if (row < rows) {
-            if (!in_.ReadLine()) {
-                Fail("Error in matrix definition!");
-                return false;
-            }
             ++lineCounter_;
-        }
-    }
-    return true;
+            return true;
+        },
+        [&](vint row, vint column, double value) {
+            pending_->Add(row, column, 1, relation_, value, n1_ > 0,
+                          FullVertexData ? std::string_view(label) : std::string_view());
+        });
+    if (!ok)
+        Fail("Error in matrix definition!");
+    return ok;
 }
 
 bool NetworkReader::ReadBody() {

@@ -1,5 +1,6 @@
 // The lists of partitions and permutations: looking up the objects named in
-// the main window's second and third selectors, and disposing one object.
+// the main window's second and third selectors, and disposing one object;
+// appending to and unlinking from any object list.
 #pragma once
 
 #include "core/objects.h"
@@ -22,6 +23,18 @@ clu1* FindSecondPermutation(const Session& s, bool selectorVisible, std::string_
 // Session references to the freed object move to the list head.
 void DisposePartitionOrPermutation(Session& s, clu1*& head, clu1*& object,
                                    std::string_view kindText, bool log, bool decrement);
+
+// Appends `object` at the end of the list starting at head.
+template <class T> void AppendToList(T*& head, T* object) {
+    if (head == nullptr) {
+        head = object;
+        return;
+    }
+    T* last = head;
+    while (last->nasl != nullptr)
+        last = last->nasl;
+    last->nasl = object;
+}
 
 // Unlinks `object` from the list starting at head (nothing when absent).
 template <class T> void UnlinkFromList(T*& head, T* object) {

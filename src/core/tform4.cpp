@@ -3,16 +3,14 @@
 #include "core/command_frame.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
+#include "core/report_date_time.h"
 #include "core/session.h"
-#include "core/time_text.h"
 #include "core/token_readers.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/tempfile.h"
 #include "platform/textfile.h"
 
 #include <cstdlib>
-#include <ctime>
 
 namespace vanzo {
 
@@ -65,17 +63,7 @@ void TForm4::SaveAs1Click() {
 }
 
 void TForm4::AddTime1Click() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(RunClock(s_).Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    auto two = [](int v) { return (v < 10 ? "0" : "") + IntToString(v); };
-    const std::string date =
-        two(local.tm_mon + 1) + "-" + two(local.tm_mday) + "-" + IntToString(local.tm_year + 1900);
-    const std::string time =
-        TimeOfDayText(std::int64_t{local.tm_hour} * 3600 + local.tm_min * 60 + local.tm_sec);
-    ReportLine(s_, std::string(32, '-'));
-    ReportLine(s_, "Date: " + date + "; Time: " + time);
-    ReportLine(s_, std::string(32, '-'));
+    ReportDateAndTime(s_);
     AppendLogLine(s_, "MSG TIME");
 }
 

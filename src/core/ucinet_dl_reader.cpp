@@ -1,5 +1,6 @@
 #include "core/ucinet_dl_reader.h"
 
+#include "core/ascii_text.h"
 #include "core/matrix_rows.h"
 #include "core/number_text.h"
 #include "core/strict_numbers.h"
@@ -12,18 +13,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 // The token at 1-based position p as a positive count; 0 when it is none.
 std::int64_t CountAt(std::string_view line, std::size_t p) {
@@ -51,7 +40,7 @@ std::string LabelText(const ForeignReadState& st, std::string_view line) {
 } // namespace
 
 DlSize ReadDlSizeLine(std::string_view line) {
-    const std::string upper = Upper(line);
+    const std::string upper = AsciiUpper(line);
     DlSize size;
     std::int64_t n = 0, n1 = 0, m = 1;
     if (StartsWith(upper, "N=")) {
@@ -121,7 +110,7 @@ bool ReadUcinetDlFile(ForeignReadState& st) {
         }
     };
     while (!st.failed && next()) {
-        const std::string upper = Upper(st.line);
+        const std::string upper = AsciiUpper(st.line);
         if (StartsWith(upper, "LEVEL LABELS:") || StartsWith(upper, "LABELS 3")) {
             for (std::int32_t r = 1; r <= m && next(); ++r)
                 net.mulnet =

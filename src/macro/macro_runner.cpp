@@ -4,23 +4,20 @@
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
+#include "core/report_date_time.h"
 #include "core/session.h"
 #include "core/text_case.h"
 #include "core/tform4.h"
-#include "core/time_text.h"
 #include "core/token_readers.h"
 #include "core/xml_refs.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "macro/repeat_command.h"
-#include "platform/clock.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 
 #include <array>
-#include <chrono>
-#include <ctime>
 
 namespace vanzo {
 
@@ -60,20 +57,6 @@ bool AnyRepetitionPending(const std::array<std::int64_t, 4>& counters) {
         if (c >= 2)
             return true;
     return false;
-}
-
-void ReportDateAndTime(Session& s) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(RunClock(s).Now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    auto two = [](int v) { return (v < 10 ? "0" : "") + IntToString(v); };
-    const std::string date =
-        two(local.tm_mon + 1) + "-" + two(local.tm_mday) + "-" + IntToString(local.tm_year + 1900);
-    const std::string time =
-        TimeOfDayText(std::int64_t{local.tm_hour} * 3600 + local.tm_min * 60 + local.tm_sec);
-    ReportLine(s, std::string(32, '-'));
-    ReportLine(s, "Date: " + date + "; Time: " + time);
-    ReportLine(s, std::string(32, '-'));
 }
 
 std::string FromColumn(const std::string& line, std::size_t column) {

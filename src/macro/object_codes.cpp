@@ -24,6 +24,7 @@
 #include "objects/partition_file.h"
 #include "objects/vector_file.h"
 #include "objects/vector_object.h"
+#include "objects/vector_texts.h"
 
 #include <iterator>
 #include <vector>
@@ -307,7 +308,7 @@ bool VecName(MacroCall& c) {
         // A scalar shows its value in its title.
         const double x = o.dimen >= 1 ? o.p[1] : 0.0;
         o.vsebina = IntToString(o.oznaka_tabele) + ". " + DecodeXmlRefs(c.arg(0).text) +
-                    " (Scalar, " + ScalarValueText(x) + ")";
+                    " (Scalar, " + ScalarPlainText(x) + ")";
     }
     return true;
 }

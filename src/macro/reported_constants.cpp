@@ -3,9 +3,9 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "objects/vector_object.h"
+#include "objects/vector_texts.h"
 
 #include <array>
-#include <cmath>
 
 namespace vanzo {
 
@@ -129,12 +129,6 @@ std::vector<std::string_view> ReportedConstantNames(std::string_view code) {
     return {};
 }
 
-std::string ScalarValueText(double value) {
-    if (std::fabs(value - std::trunc(value)) <= 1e-06)
-        return RealToString(value, 0, 0);
-    return RealToString(value, 0, 6);
-}
-
 void StoreReportedScalars(Session& s, const std::vector<std::string_view>& names,
                           const std::string& object) {
     for (std::size_t j = 0; j < names.size() && j < s.ReportedConstants.size(); ++j) {
@@ -142,7 +136,7 @@ void StoreReportedScalars(Session& s, const std::vector<std::string_view>& names
         const double value = s.ReportedConstants[j];
         s.CurrentVector->p[1] = value;
         SetScalarTitle(*s.CurrentVector, std::string(names[j]) + " [" + object + "] (Scalar, " +
-                                             ScalarValueText(value) + ")");
+                                             ScalarPlainText(value) + ")");
     }
 }
 

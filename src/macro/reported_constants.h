@@ -15,10 +15,6 @@ struct Session;
 // code reports none.
 std::vector<std::string_view> ReportedConstantNames(std::string_view code);
 
-// The value in a scalar's title: 6 decimals, or none when it is within
-// 1e-06 of its whole part (cut toward zero).
-std::string ScalarValueText(double value);
-
 // One new vector of dimension 1 per name, holding the constant of the same
 // place in s.ReportedConstants, titled "<n>. <name> [<object>] (Scalar, <value>)";
 // object is the kind letter and number of the command line ("C3").

@@ -18,14 +18,8 @@ bool ReadClusterObject(Session& s, skupina*& head, const std::string& name, skup
                        ObjectInput& in) {
     BeginReadingCommand(s, "Reading Cluster   ---    " + name);
     skupina* const formerCurrent = current;
-    if (in.OwnFile()) {
-        const std::string path = WithObjectExtension(name, ".cls");
-        if (!in.Open(path)) {
-            s.Hooks.Warn("Cannot open file " + path);
-            s.Hooks.End();
-            return false;
-        }
-    }
+    if (!OpenObjectInput(s, in, name, ".cls"))
+        return false;
     in.Line().clear();
     NewCluster(s, head, current);
     skupina* cluster = current;
@@ -96,21 +90,10 @@ bool ReadClusterSection(Session& s, skupina*& head, const std::string& descripti
 
 bool WriteClusterFile(Session& s, const skupina& cluster, const std::string& name) {
     const std::string path = WithObjectExtension(name, ".cls");
-    ObjectOutput out(s);
-    if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        return false;
-    }
-    WriteClusterMembers(s, cluster, path, out);
-    if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        s.Hooks.End();
-        return false;
-    }
-    s.Hooks.Log("S " + IntToString(cluster.oznaka_tabele) + " WS \"" + path + "\" (" +
-                IntToString(cluster.dimen) + ")");
-    s.Hooks.End();
-    return true;
+    return WriteObjectFile(
+        s, path, [&](ObjectOutput& out) { WriteClusterMembers(s, cluster, path, out); },
+        "S " + IntToString(cluster.oznaka_tabele) + " WS \"" + path + "\" (" +
+            IntToString(cluster.dimen) + ")");
 }
 
 void WriteClusterSection(Session& s, const skupina& cluster, const std::string& name) {

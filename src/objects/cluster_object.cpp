@@ -11,14 +11,7 @@ void NewCluster(Session& s, skupina*& head, skupina*& current) {
     auto* made = new skupina;
     made->oznaka_tabele = s.ClusterCounter++;
     made->vsebina = NewTitle;
-    if (head == nullptr) {
-        head = made;
-    } else {
-        skupina* last = head;
-        while (last->nasl != nullptr)
-            last = last->nasl;
-        last->nasl = made;
-    }
+    AppendToList(head, made);
     current = made;
 }
 

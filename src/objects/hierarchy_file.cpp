@@ -26,14 +26,8 @@ bool ReadHierarchyObject(Session& s, hier*& head, const std::string& name, hier*
                          ObjectInput& in) {
     BeginReadingCommand(s, "Reading Hierarchy   ---    " + name);
     hier* const formerCurrent = current;
-    if (in.OwnFile()) {
-        const std::string path = WithObjectExtension(name, ".hie");
-        if (!in.Open(path)) {
-            s.Hooks.Warn("Cannot open file " + path);
-            s.Hooks.End();
-            return false;
-        }
-    }
+    if (!OpenObjectInput(s, in, name, ".hie"))
+        return false;
 
     vint max = 0;
     vint lines = 0;
@@ -198,21 +192,10 @@ bool ReadHierarchySection(Session& s, hier*& head, const std::string& descriptio
 
 bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name) {
     const std::string path = WithObjectExtension(name, ".hie");
-    ObjectOutput out(s);
-    if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        return false;
-    }
-    WriteHierarchyNodes(s, h, path, out);
-    if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        s.Hooks.End();
-        return false;
-    }
-    s.Hooks.Log("H " + IntToString(h.oznaka_tabele) + " WH \"" + path + "\" (" +
-                IntToString(h.dimen) + ")");
-    s.Hooks.End();
-    return true;
+    return WriteObjectFile(
+        s, path, [&](ObjectOutput& out) { WriteHierarchyNodes(s, h, path, out); },
+        "H " + IntToString(h.oznaka_tabele) + " WH \"" + path + "\" (" + IntToString(h.dimen) +
+            ")");
 }
 
 void WriteHierarchySection(Session& s, const hier& h, const std::string& name) {

@@ -14,14 +14,7 @@ void NewHierarchy(Session& s, hier*& head, hier*& current) {
     made->k->id = 1;
     made->oznaka_tabele = s.HierarchyCounter++;
     made->vsebina = NewTitle;
-    if (head == nullptr) {
-        head = made;
-    } else {
-        hier* last = head;
-        while (last->nasl != nullptr)
-            last = last->nasl;
-        last->nasl = made;
-    }
+    AppendToList(head, made);
     current = made;
 }
 

@@ -102,6 +102,36 @@ bool ObjectOutput::Finish() {
     return ok;
 }
 
+bool OpenObjectInput(Session& s, ObjectInput& in, const std::string& name, std::string_view ext) {
+    if (!in.OwnFile())
+        return true;
+    const std::string path = WithObjectExtension(name, ext);
+    if (in.Open(path))
+        return true;
+    s.Hooks.Warn("Cannot open file " + path);
+    s.Hooks.End();
+    return false;
+}
+
+bool WriteObjectFile(Session& s, const std::string& path,
+                     const std::function<void(ObjectOutput&)>& writeBody,
+                     const std::string& logLine) {
+    ObjectOutput out(s);
+    if (!out.Create(path)) {
+        s.Hooks.Warn("It is not possible to write to file " + path);
+        return false;
+    }
+    writeBody(out);
+    if (!out.Finish()) {
+        s.Hooks.Warn("It is not possible to write to file " + path);
+        s.Hooks.End();
+        return false;
+    }
+    s.Hooks.Log(logLine);
+    s.Hooks.End();
+    return true;
+}
+
 std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {
     std::string description = CaptionDescription(title);
     if (ansi)

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,18 @@ private:
     bool ownFile_;
     bool holding_ = false;
 };
+
+// Own file: opens the object file name (ext appended as WithObjectExtension
+// does); when it cannot be opened, warns "Cannot open file ..." and closes
+// the command frame. A project section has nothing to open.
+bool OpenObjectInput(Session& s, ObjectInput& in, const std::string& name, std::string_view ext);
+
+// Writes an object into a file of its own at path: writeBody writes its
+// lines, then logLine goes to the log and the command frame is closed.
+// Warns and returns false when the file cannot be made or completed.
+bool WriteObjectFile(Session& s, const std::string& path,
+                     const std::function<void(ObjectOutput&)>& writeBody,
+                     const std::string& logLine);
 
 // The section line of an object in a project file: keyword, a blank and the
 // description of the title, in ANSI text with character references.

@@ -10,19 +10,6 @@
 
 namespace vanzo {
 
-bool StartsWithUpper(std::string_view line, std::string_view upperWord) {
-    if (line.size() < upperWord.size())
-        return false;
-    for (std::size_t i = 0; i < upperWord.size(); ++i) {
-        char c = line[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != upperWord[i])
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 vint LeadingDigits(std::string_view text) {

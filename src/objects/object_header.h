@@ -2,6 +2,7 @@
 // up to its "*Vertices n" header, and the note on a short or long object.
 #pragma once
 
+#include "core/ascii_text.h" // StartsWithUpper
 #include "core/edition.h"
 
 #include <cstddef>
@@ -11,9 +12,6 @@ namespace vanzo {
 
 struct Session;
 class ObjectInput;
-
-// True when the line begins with the word (given upper-case) in any case.
-bool StartsWithUpper(std::string_view line, std::string_view upperWord);
 
 struct ObjectHeader {
     vint n = 0;           // number of values; 0 when there are none

@@ -35,14 +35,8 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
     BeginReadingCommand(s, "Reading " + PartitionKindWord(isPartition) + "   ---    " + name);
     clu1* const formerCurrent = current;
 
-    if (in.OwnFile()) {
-        const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
-        if (!in.Open(path)) {
-            s.Hooks.Warn("Cannot open file " + path);
-            s.Hooks.End();
-            return false;
-        }
-    }
+    if (!OpenObjectInput(s, in, name, PartitionFileExtension(isPartition)))
+        return false;
 
     const ObjectHeader header = ScanObjectHeader(s, in);
     const vint n = header.n;
@@ -154,21 +148,10 @@ bool ReadPartitionSection(Session& s, clu1*& head, const std::string& descriptio
 
 bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bool isPartition) {
     const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
-    ObjectOutput out(s);
-    if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        return false;
-    }
-    WritePartitionValues(s, obj, path, isPartition, out);
-    if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        s.Hooks.End();
-        return false;
-    }
-    s.Hooks.Log(std::string(isPartition ? "C " : "P ") + IntToString(obj.oznaka_tabele) +
-                (isPartition ? " WC \"" : " WP \"") + path + "\" (" + IntToString(obj.dimen) + ")");
-    s.Hooks.End();
-    return true;
+    return WriteObjectFile(
+        s, path, [&](ObjectOutput& out) { WritePartitionValues(s, obj, path, isPartition, out); },
+        std::string(isPartition ? "C " : "P ") + IntToString(obj.oznaka_tabele) +
+            (isPartition ? " WC \"" : " WP \"") + path + "\" (" + IntToString(obj.dimen) + ")");
 }
 
 void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition) {

@@ -1,6 +1,7 @@
 #include "objects/partition_object.h"
 
 #include "core/network.h"
+#include "core/object_lists.h"
 #include "core/session.h"
 
 namespace vanzo {
@@ -13,14 +14,7 @@ void AppendPartitionNode(Session& s, clu1*& head, clu1*& current, vint n, bool i
     made->oznaka_tabele = counter++;
     made->vsebina = NewTitle;
     made->dimen = n;
-    if (head == nullptr) {
-        head = made;
-    } else {
-        clu1* last = head;
-        while (last->nasl != nullptr)
-            last = last->nasl;
-        last->nasl = made;
-    }
+    AppendToList(head, made);
     current = made;
 }
 

@@ -61,14 +61,8 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         s.Hooks.End();
         return false;
     };
-    if (in.OwnFile()) {
-        const std::string path = WithObjectExtension(name, ".vec");
-        if (!in.Open(path)) {
-            s.Hooks.Warn("Cannot open file " + path);
-            s.Hooks.End();
-            return false;
-        }
-    }
+    if (!OpenObjectInput(s, in, name, ".vec"))
+        return false;
     const ObjectHeader header = ScanObjectHeader(s, in, true);
     const vint n = header.n;
     if (n <= 0)
@@ -209,21 +203,10 @@ bool ReadVectorSection(Session& s, vec*& head, const std::string& description, v
 
 bool WriteVectorFile(Session& s, const vec& vector, const std::string& name, vint rows) {
     const std::string path = WithObjectExtension(name, ".vec");
-    ObjectOutput out(s);
-    if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        return false;
-    }
-    WriteVectorValues(s, vector, path, rows, out);
-    if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
-        s.Hooks.End();
-        return false;
-    }
-    s.Hooks.Log("V " + IntToString(vector.oznaka_tabele) + " WV \"" + path + "\" " +
-                IntToString(rows) + " (" + IntToString(vector.dimen) + ")");
-    s.Hooks.End();
-    return true;
+    return WriteObjectFile(
+        s, path, [&](ObjectOutput& out) { WriteVectorValues(s, vector, path, rows, out); },
+        "V " + IntToString(vector.oznaka_tabele) + " WV \"" + path + "\" " + IntToString(rows) +
+            " (" + IntToString(vector.dimen) + ")");
 }
 
 void WriteVectorSection(Session& s, const vec& vector, const std::string& name) {

@@ -15,14 +15,7 @@ void NewVector(Session& s, vec*& head, vec*& current, vint n) {
     made->oznaka_tabele = s.VectorCounter++;
     made->vsebina = NewTitle;
     made->dimen = n;
-    if (head == nullptr) {
-        head = made;
-    } else {
-        vec* last = head;
-        while (last->nasl != nullptr)
-            last = last->nasl;
-        last->nasl = made;
-    }
+    AppendToList(head, made);
     current = made;
 }
 
