@@ -66,6 +66,14 @@ TEST_F(HeadlessFiles, EveryFileIsTriedAndFailuresGiveOne) {
                              " not accepted.\nFile extension not recognized by Vanzo.\n");
 }
 
+TEST_F(HeadlessFiles, ReadableFilesGiveZero) {
+    std::string net = Write("a.net", "*Vertices 2\n*Arcs\n1 2\n");
+    std::string clu = Write("a.CLU", "*Vertices 2\n1\n2\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless({net, clu}, "", err), 0);
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(HeadlessFiles, UnreadableAnswersFileIsMisuse) {
     std::ostringstream err;
     std::string answers = (dir_ / "none.txt").string();
