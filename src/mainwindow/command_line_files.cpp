@@ -2,7 +2,7 @@
 
 #include "core/text_case.h"
 #include "macro/macro_context.h"
-#include "macro/macro_runner.h"
+#include "mainwindow/open_file_by_extension.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,12 +15,8 @@ bool HasExtension(const std::string& name, const std::string& upperExtension) {
 }
 
 bool OpenCommandLineFile(const std::string& name, Dialogs& dialogs, MacroContext* macro) {
-    if (macro != nullptr) {
-        if (HasExtension(name, "LOG"))
-            return PlayMacroFile(*macro, name, false);
-        if (HasExtension(name, "MCR"))
-            return PlayMacroFile(*macro, name, true);
-    }
+    if (macro != nullptr)
+        return OpenFileByExtension(macro->s, dialogs, macro->selectors, macro, name);
     std::error_code ec;
     std::filesystem::file_status st = std::filesystem::status(name, ec);
     if (ec || !std::filesystem::exists(st) || std::filesystem::is_directory(st)) {

@@ -1,7 +1,5 @@
-// Opening the files named on the command line, in order. Logs (".log") and
-// macro files (".mcr") are played; other files are only checked until their
-// readers are joined here: a missing one gives "Cannot open file <name>",
-// an existing one says that its kind cannot be opened yet.
+// Opening the files named on the command line, in order, each by its
+// extension (OpenFileByExtension) in the macro context's session.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -18,8 +16,8 @@ struct MacroContext;
 bool HasExtension(const std::string& name, const std::string& upperExtension);
 
 // True when the file was opened (a played file: when it ran to its end);
-// otherwise its message box has been shown. Without a macro context, logs
-// and macro files are only checked like the other files.
+// otherwise its message box has been shown. Without a macro context there is
+// no session to read into: the file is only checked to exist.
 bool OpenCommandLineFile(const std::string& name, Dialogs& dialogs, MacroContext* macro = nullptr);
 
 // Opens every file, going on after a failure, and stops after a macro's EXIT.

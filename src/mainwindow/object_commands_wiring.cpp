@@ -2,6 +2,8 @@
 
 #include "core/object_combos.h"
 #include "core/read_network_command.h"
+#include "mainwindow/macro_wiring.h"
+#include "mainwindow/open_file_by_extension.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_commands.h"
 #include "objects/hierarchy_edits.h"
@@ -52,6 +54,11 @@ void ConnectObjectCommands(TForm1& f) {
     };
     c[ObjectKind::Vector].AskDispose = [&s] {
         return DisposeVectorAsk(s, s.VectorList, s.CurrentVector);
+    };
+    // Without the macro engine logs and macro files are refused; the engine,
+    // once connected, opens files through its own context.
+    c.OpenFileByExtension = [&s, &f](const std::string& name) {
+        return OpenFileByExtension(s, f.Dlg(), MainWindowSelectors(f), nullptr, name);
     };
     f.UpdateCommandItems();
 }

@@ -59,11 +59,19 @@ TEST_F(HeadlessFiles, NoFilesEndsAtOnceWithZero) {
 TEST_F(HeadlessFiles, EveryFileIsTriedAndFailuresGiveOne) {
     std::string missing = (dir_ / "missing.net").string();
     std::string present = Write("present.net", "*Vertices 1\n");
+    std::string odd = Write("notes.txt", "x\n");
     std::ostringstream err;
-    EXPECT_EQ(RunHeadless({missing, present, dir_.string()}, "", err), 1);
-    EXPECT_EQ(err.str(), "Cannot open file " + missing + "\n" + present +
-                             " not opened: this kind of file cannot be opened yet.\n" +
-                             "Cannot open file " + dir_.string() + "\n");
+    EXPECT_EQ(RunHeadless({missing, present, odd}, "", err), 1);
+    EXPECT_EQ(err.str(), "Cannot open file " + missing + "\n" + odd +
+                             " not accepted.\nFile extension not recognized by Vanzo.\n");
+}
+
+TEST_F(HeadlessFiles, ReadableFilesGiveZero) {
+    std::string net = Write("a.net", "*Vertices 2\n*Arcs\n1 2\n");
+    std::string clu = Write("a.CLU", "*Vertices 2\n1\n2\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless({net, clu}, "", err), 0);
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(HeadlessFiles, UnreadableAnswersFileIsMisuse) {
