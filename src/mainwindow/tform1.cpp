@@ -3,6 +3,8 @@
 #include "core/edition.h"
 #include "mainwindow/button_pictures.h"
 
+#include <algorithm>
+
 namespace vanzo {
 
 namespace {
@@ -63,6 +65,7 @@ TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&
         s.dialogs = &dialogs;
     BuildControls();
     BindEvents();
+    BuildVectorMenus();
 }
 
 TForm1::TForm1()
@@ -73,6 +76,7 @@ TForm1::TForm1()
     KeepsRunFiles = false;
     BuildControls();
     BindEvents();
+    BuildVectorMenus();
 }
 
 void TForm1::BuildControls() {
@@ -326,9 +330,11 @@ void TForm1::UpdateCommandItems() {
         m->Enabled = false;
     }
     RefreshObjects1.Enabled = true;
-    // A main menu without items yet waits for its commands.
+    // A main menu without commands yet waits for them: it is enabled once
+    // one of its items is.
     for (MenuItem* m : MainMenu()) {
-        m->Enabled = !m->Children().empty();
+        m->Enabled = std::any_of(m->Children().begin(), m->Children().end(),
+                                 [](const MenuItem* c) { return c->Enabled && !c->IsSeparator(); });
     }
     Changed();
 }
@@ -370,8 +376,9 @@ void TForm1::ApplyEditionSwitches() {
         m->Caption = "-";
         m->Visible = false;
     }
-    for (MenuItem* m : {&Permutation1, &ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
-                        &ExportasDendrogramto1, &PermutationMenu, &PermutationsMenu, &Draw}) {
+    for (MenuItem* m :
+         {&Permutation1, &ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
+          &ExportasDendrogramto1, &PermutationMenu, &PermutationsMenu, &Draw, &MakePermutation2}) {
         m->Visible = false;
     }
 }
