@@ -30,12 +30,12 @@ std::string NetworkReadFilter() {
            "(*.mol)|*.mol|All files (*.*)|*.*";
 }
 
-bool ReadNetworkCommand(Session& s, Dialogs& dialogs, NetworkDialogState& state,
-                        const NetworkSelectors& selectors, const NetworkFileSettings& settings) {
+bool ReadNetworkCommand(Session& s, Dialogs& dialogs, const NetworkSelectors& selectors,
+                        const NetworkFileSettings& settings) {
     FileDialogRequest request;
     request.filter = NetworkReadFilter();
-    request.initialFolder = state.Net_Dir;
-    request.filterIndex = state.NetReadFilter;
+    request.initialFolder = s.Net_Dir;
+    request.filterIndex = s.NetReadFilter;
     const std::optional<FileDialogResult> chosen = dialogs.OpenFile(request);
     if (!chosen)
         return false;
@@ -48,7 +48,7 @@ bool ReadNetworkCommand(Session& s, Dialogs& dialogs, NetworkDialogState& state,
         vint n1 = 0;
         ok = ReadNetworkFile(s, chosen->path, kind, n1, settings);
         if (ok) {
-            state.NetReadFilter = chosen->filterIndex;
+            s.NetReadFilter = static_cast<std::uint8_t>(chosen->filterIndex);
             if (s.NetworkCounter - noted == 1) {
                 if (selectors.AddNetworkTitle)
                     selectors.AddNetworkTitle(s.CurrentNetwork->vsebina);
@@ -63,17 +63,17 @@ bool ReadNetworkCommand(Session& s, Dialogs& dialogs, NetworkDialogState& state,
             }
         }
     }
-    state.Net_Dir = FolderOf(chosen->path);
+    s.Net_Dir = FolderOf(chosen->path);
     return ok;
 }
 
 std::optional<FileDialogResult> OpenNetFileDialog(Dialogs& dialogs, const std::string& title,
-                                                  const NetworkDialogState& state) {
+                                                  const Session& s) {
     FileDialogRequest request;
     request.title = title;
     request.filter = "Vanzo networks (*.net)|*.net|All files (*.*)|*.*";
-    request.initialFolder = state.Net_Dir;
-    request.filterIndex = state.NetReadFilter;
+    request.initialFolder = s.Net_Dir;
+    request.filterIndex = s.NetReadFilter;
     return dialogs.OpenFile(request);
 }
 

@@ -13,12 +13,6 @@ namespace vanzo {
 
 struct Session;
 
-// The dialog settings the commands read and keep (stored in the settings file).
-struct NetworkDialogState {
-    std::string Net_Dir;   // the folder the dialogs open in
-    int NetReadFilter = 1; // the filter entry of the read dialog, from 1
-};
-
 // The main window's selectors, as far as reading refreshes them.
 struct NetworkSelectors {
     // Adds a title to the network selector and shows it as the selector's text.
@@ -31,14 +25,16 @@ struct NetworkSelectors {
 // The read dialog's filter.
 std::string NetworkReadFilter();
 
-// Asks for a network file and reads it. True when a network was read.
-bool ReadNetworkCommand(Session& s, Dialogs& dialogs, NetworkDialogState& state,
-                        const NetworkSelectors& selectors, const NetworkFileSettings& settings);
+// Asks for a network file and reads it. The dialog opens in s.Net_Dir with
+// s.NetReadFilter; a chosen file's folder becomes Net_Dir, and a successful
+// read keeps the filter position. True when a network was read.
+bool ReadNetworkCommand(Session& s, Dialogs& dialogs, const NetworkSelectors& selectors,
+                        const NetworkFileSettings& settings);
 
 // The open dialog of the label commands: filter "Vanzo networks (*.net)" and
 // all files, opened in Net_Dir with the read filter position and the given
 // title. The chosen file, or nothing on Cancel.
 std::optional<FileDialogResult> OpenNetFileDialog(Dialogs& dialogs, const std::string& title,
-                                                  const NetworkDialogState& state);
+                                                  const Session& s);
 
 } // namespace vanzo

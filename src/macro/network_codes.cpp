@@ -50,10 +50,7 @@ bool ReadNetworkWithDialog(MacroCall& c) {
         if (sel.Vector != nullptr)
             FillVectorCombo(s, s.CurrentVector, *sel.Vector);
     };
-    NetworkDialogState state{s.Net_Dir, 1};
-    const bool ok = ReadNetworkCommand(s, DialogsOf(s), state, selectors, FileSettings(s));
-    s.Net_Dir = state.Net_Dir;
-    return ok;
+    return ReadNetworkCommand(s, DialogsOf(s), selectors, FileSettings(s));
 }
 
 bool RDN(MacroCall& c) {

@@ -55,6 +55,14 @@ struct MainWindowCommands {
     // Reads and writes the settings file "vanzo.ini" (full path given).
     std::function<void(const std::string&)> ReadMainWindowSettings;
     std::function<bool(const std::string&)> WriteIniFile;
+
+    // File > Vanzo Project File > Read and Save, File > Ini File > Load and
+    // Save, and File > VertexID > Save to NET File as Vertex Labels.
+    std::function<void()> ReadProject;
+    std::function<void()> SaveProject;
+    std::function<void()> LoadIni;
+    std::function<void()> SaveIni;
+    std::function<void()> SaveVertexIdLabels;
 };
 
 } // namespace vanzo

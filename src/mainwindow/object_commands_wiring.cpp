@@ -2,6 +2,7 @@
 
 #include "core/object_combos.h"
 #include "core/read_network_command.h"
+#include "mainwindow/file_menu_wiring.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/open_file_by_extension.h"
 #include "mainwindow/tform1.h"
@@ -17,7 +18,6 @@ void ConnectObjectCommands(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
     c[ObjectKind::Network].Read = [&s, &f] {
-        NetworkDialogState state{s.Net_Dir, s.NetReadFilter};
         NetworkSelectors selectors;
         selectors.AddNetworkTitle = [&s, &f](const std::string&) {
             RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
@@ -29,9 +29,7 @@ void ConnectObjectCommands(TForm1& f) {
             FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
         };
         selectors.FillVectorCombo = [&s, &f] { FillVectorCombo(s, s.CurrentVector, f.Vector); };
-        ReadNetworkCommand(s, f.Dlg(), state, selectors, NetworkFileSettingsOf(s));
-        s.Net_Dir = state.Net_Dir;
-        s.NetReadFilter = static_cast<std::uint8_t>(state.NetReadFilter);
+        ReadNetworkCommand(s, f.Dlg(), selectors, NetworkFileSettingsOf(s));
     };
     c[ObjectKind::Partition].Read = [&s, &f] { OpenPartitionFileDialog(s, f.Clustering); };
     c[ObjectKind::Permutation].Read = [&s, &f] { OpenPermutationFileDialog(s, f.Permutation); };
@@ -60,6 +58,7 @@ void ConnectObjectCommands(TForm1& f) {
     c.OpenFileByExtension = [&s, &f](const std::string& name) {
         return OpenFileByExtension(s, f.Dlg(), MainWindowSelectors(f), nullptr, name);
     };
+    ConnectFileMenu(f);
     f.UpdateCommandItems();
 }
 

@@ -9,14 +9,11 @@
 namespace vanzo {
 
 struct ProgramSettings {
+    // The dialog folders (Net_Dir, Export_Dir, Macro_Dir, Model_Dir), the
+    // network dialogs' filter positions, the fonts and the old-style dialog
+    // switch live in the Session, where every dialog and the settings file
+    // read and set them.
     std::string WorkingFolder;
-    std::string Net_Dir;
-    std::string Export_Dir;
-    std::string Macro_Dir;
-    std::string Model_Dir;
-    std::string FontName = "Arial";
-    std::string FontMonospacedName = "Courier New";
-    int FontSize = 12;
     vint MaxVerticesToDraw = 100000;
     vint LargeNetworkLimit = 100000;
     bool ReadSaveVertexLabels = true;
@@ -28,7 +25,6 @@ struct ProgramSettings {
     bool BipartitePGraph = false;
     bool OreSexRelations = false;
     bool OreGodparent = false;
-    bool OldStyleDialogs = false;
     // The time format of the "Time spent" lines.
     std::string TimeFormat = "h:mm:ss";
 };

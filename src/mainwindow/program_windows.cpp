@@ -5,7 +5,8 @@
 
 namespace vanzo {
 
-ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs), Form4(s), s_(s) {
+ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
+    : Form1(s, dialogs), Form4(s), Ini(s), s_(s) {
     Form2.Caption = "Network";
     Form3.Caption = "Partition";
     Form5.Caption = "Permutation";
@@ -25,12 +26,21 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs) : Form1(s, dialogs)
     s.FrameWindows = {&Form1, &Form2, &Form3, &Form5, &Form6, &Form7, &Form8, &Form12};
     Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
                           &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
+    Ini.Main = &Form1;
+    Ini.Options = &Form9;
+    Ini.Report = &Form4;
+    s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;
         vanzo::FillAboutBox(Form11, Form1.Caption, fontColor);
     };
+}
+
+ProgramWindows::~ProgramWindows() {
+    if (s_.IniWindows == &Ini)
+        s_.IniWindows = nullptr;
 }
 
 std::array<Form*, 15> ProgramWindows::InOrder() {

@@ -10,6 +10,7 @@
 #include "about/tform11.h"
 #include "core/session.h"
 #include "core/tform4.h"
+#include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
 #include "platform/ui/form.h"
 
@@ -22,6 +23,9 @@ class Dialogs;
 class ProgramWindows {
 public:
     ProgramWindows(Session& s, Dialogs& dialogs);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
 
     // Runs every window's creation handler in the program block's order.
     // False when the main window's start-up was refused (the program ends).
@@ -45,6 +49,8 @@ public:
     Form Form1m{"Form1m"};
     Form Form2m{"form2m"};
     Form Form13{"Form13"};
+    // The windows the settings file reads and writes (Session::IniWindows).
+    SettingsWindows Ini;
 
 private:
     Session& s_;

@@ -234,6 +234,15 @@ void TForm1::BindEvents() {
     ViewEditVid1.OnClick = ViewEdit4.OnClick;
     DisposeVid1.OnClick = Dispose4.OnClick;
     ChangeNameVid1.OnClick = [this] { ChangeName3Click(); };
+    auto run = [](const std::function<void()>& command) {
+        if (command)
+            command();
+    };
+    WriteDefaultVertexLabelsfoFile1.OnClick = [this, run] { run(Commands.SaveVertexIdLabels); };
+    Read7.OnClick = [this, run] { run(Commands.ReadProject); };
+    Save9.OnClick = [this, run] { run(Commands.SaveProject); };
+    Load1.OnClick = [this, run] { run(Commands.LoadIni); };
+    Save8.OnClick = [this, run] { run(Commands.SaveIni); };
 
     ChangeName1.OnClick = [this] { ChangeName1Click(); };
     ChangeName2.OnClick = [this] { ChangeName2Click(); };
@@ -318,14 +327,19 @@ void TForm1::UpdateCommandItems() {
     enable(Save5, bool(cls.Save));
     enable(ViewEdit5, bool(cls.Edit));
     enable(Dispose5, bool(cls.AskDispose));
+    enable(WriteDefaultVertexLabelsfoFile1, bool(Commands.SaveVertexIdLabels));
+    enable(Read7, bool(Commands.ReadProject));
+    enable(Save9, bool(Commands.SaveProject));
+    enable(Load1, bool(Commands.LoadIni));
+    enable(Save8, bool(Commands.SaveIni));
     enable(Read6, bool(hie.Read));
     enable(Save6, bool(hie.Save));
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
     // Commands of later parts of the program.
     for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1, &Load1,
-          &Save8, &RepeatLastCommandComplete1, &EditRepeatLastCommand1,
+         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1,
+          &RepeatLastCommandComplete1, &EditRepeatLastCommand1,
           &SaveScalarsobtainedbylastcommand1, &Vanzo1, &LocateVanzo1}) {
         m->Enabled = false;
     }
@@ -350,7 +364,8 @@ Panel& TForm1::PanelColorKeeper() {
 void TForm1::ApplyEditionSwitches() {
     if (!LargeEdition) {
         for (MenuItem* m : {&Vanzo1, &ToolsSep1, &VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1,
-                            &ViewEditVid1, &ChangeNameVid1, &DisposeVid1}) {
+                            &WriteDefaultVertexLabelsfoFile1, &ViewEditVid1, &ChangeNameVid1,
+                            &DisposeVid1}) {
             m->Visible = false;
         }
         return;

@@ -264,6 +264,8 @@ public:
     MenuItem VertexID2{*this, "VertexID2", &FileMenu, "&VertexID"};
     MenuItem ReadVid1{*this, "ReadVid1", &VertexID2, "&Read"};
     MenuItem SaveVid1{*this, "SaveVid1", &VertexID2, "&Save"};
+    MenuItem WriteDefaultVertexLabelsfoFile1{*this, "WriteDefaultVertexLabelsfoFile1", &VertexID2,
+                                             "Save to NET File as Vertex Labels"};
     MenuItem ViewEditVid1{*this, "ViewEditVid1", &VertexID2, "&View/Edit"};
     MenuItem ChangeNameVid1{*this, "ChangeNameVid1", &VertexID2, "Change &Label"};
     MenuItem DisposeVid1{*this, "DisposeVid1", &VertexID2, "&Dispose"};
@@ -305,6 +307,9 @@ public:
     MenuItem ChangeName5{*this, "ChangeName5", &Hierarchy1, "Change &Label"};
     MenuItem Dispose6{*this, "Dispose6", &Hierarchy1, "&Dispose"};
     MenuItem FileSep1{*this, "FileSep1", &FileMenu, "-"};
+    MenuItem VanzoProjectFile1{*this, "VanzoProjectFile1", &FileMenu, "Vanzo &Project File"};
+    MenuItem Read7{*this, "Read7", &VanzoProjectFile1, "&Read"};
+    MenuItem Save9{*this, "Save9", &VanzoProjectFile1, "&Save"};
     MenuItem IniFile1{*this, "IniFile1", &FileMenu, "&Ini File"};
     MenuItem Load1{*this, "Load1", &IniFile1, "&Load"};
     MenuItem Save8{*this, "Save8", &IniFile1, "&Save"};

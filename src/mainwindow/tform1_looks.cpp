@@ -82,9 +82,9 @@ void TForm1::ArrangeSelectorPanels() {
 }
 
 void TForm1::ApplySelectorFonts() {
-    Font.name = Settings.FontName;
+    Font.name = S().FontName;
     for (ComboBox* c : Selectors()) {
-        c->Font.name = Settings.FontName;
+        c->Font.name = S().FontName;
         c->Font.color = ListBox1.Font.color;
         c->Font.style = ListBox1.Font.style;
     }
@@ -155,40 +155,40 @@ void TForm1::HideDrawingButtons1Click() {
 
 void TForm1::Windows71Click() {
     Windows71.Checked = !Windows71.Checked;
-    Settings.OldStyleDialogs = Windows71.Checked;
+    S().OldStyleDialogs = Windows71.Checked;
     Changed();
 }
 
 void TForm1::Selectfont1Click() {
-    FontSpec initial{Settings.FontName, Settings.FontSize, ListBox1.Font.style,
+    FontSpec initial{S().FontName, S().FontSize, ListBox1.Font.style,
                      ListBox1.Font.color};
     std::optional<FontSpec> f = Dlg().ChooseFont(initial);
     if (!f)
         return;
-    Settings.FontName = f->name;
-    Settings.FontSize = f->size;
+    S().FontName = f->name;
+    S().FontSize = f->size;
     ListBox1.Font.style = f->style;
     ListBox1.Font.color = f->color;
     ApplySelectorFonts();
 }
 
 void TForm1::SelectMonospacedFont1Click() {
-    FontSpec initial{Settings.FontMonospacedName, Settings.FontSize, ListBox1.Font.style,
+    FontSpec initial{S().FontMonospacedName, S().FontSize, ListBox1.Font.style,
                      ListBox1.Font.color};
     std::optional<FontSpec> f = Dlg().ChooseFont(initial);
     if (!f)
         return;
-    Settings.FontMonospacedName = f->name;
-    Settings.FontSize = f->size;
+    S().FontMonospacedName = f->name;
+    S().FontSize = f->size;
     ListBox1.Font.style = f->style;
     ListBox1.Font.color = f->color;
     ApplySelectorFonts();
 }
 
 void TForm1::UseDefaultFonts1Click() {
-    Settings.FontName = "Arial";
-    Settings.FontMonospacedName = "Courier New";
-    Settings.FontSize = 12;
+    S().FontName = "Arial";
+    S().FontMonospacedName = "Courier New";
+    S().FontSize = 12;
     ListBox1.Font.color = Maroon;
     ListBox1.Font.style = FontStyle{true, false, false, false};
     ApplySelectorFonts();

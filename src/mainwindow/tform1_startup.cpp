@@ -60,10 +60,9 @@ void TForm1::initialize() {
         CreateReportFile(s);
     }
 
-    Settings.Net_Dir = Settings.Export_Dir = Settings.Macro_Dir = Settings.Model_Dir =
-        Settings.WorkingFolder;
-    Settings.FontName = "Arial";
-    Settings.FontMonospacedName = "Courier New";
+    s.Net_Dir = s.Export_Dir = s.Macro_Dir = s.Model_Dir = Settings.WorkingFolder;
+    S().FontName = "Arial";
+    S().FontMonospacedName = "Courier New";
 
     // First panel heights: one selector row below the buttons. The further
     // partition selectors start hidden like the others, so the partition

@@ -100,27 +100,25 @@ TEST_F(LabelsTest, LabelsAndDescriptions) {
 TEST_F(LabelsTest, ReadNetworkCommand) {
     Put("a.net", "*Vertices 2\n");
     ScriptedDialogs dialogs({Path("a.net"), ""});
-    NetworkDialogState state;
-    state.Net_Dir = "/start";
+    s.Net_Dir = "/start";
     std::vector<std::string> added;
     NetworkSelectors selectors;
     selectors.AddNetworkTitle = [&](const std::string& t) { added.push_back(t); };
-    ASSERT_TRUE(ReadNetworkCommand(s, dialogs, state, selectors, settings));
+    ASSERT_TRUE(ReadNetworkCommand(s, dialogs, selectors, settings));
     EXPECT_EQ(added, std::vector<std::string>{"1. " + Path("a.net") + " (2)"});
-    EXPECT_EQ(state.Net_Dir, folder);
-    EXPECT_EQ(state.NetReadFilter, 1);
+    EXPECT_EQ(s.Net_Dir, folder);
+    EXPECT_EQ(s.NetReadFilter, 1);
     EXPECT_EQ(dialogs.Records()[0].text, "/start");
     // Cancel: nothing happens.
-    EXPECT_FALSE(ReadNetworkCommand(s, dialogs, state, selectors, settings));
+    EXPECT_FALSE(ReadNetworkCommand(s, dialogs, selectors, settings));
     EXPECT_EQ(added.size(), 1u);
     EXPECT_EQ(NetworkCount(), 1);
 }
 
 TEST_F(LabelsTest, OpenNetFileDialog) {
     ScriptedDialogs dialogs({Path("x.net")});
-    NetworkDialogState state;
-    state.Net_Dir = folder;
-    const auto chosen = OpenNetFileDialog(dialogs, "Select File with Labels", state);
+    s.Net_Dir = folder;
+    const auto chosen = OpenNetFileDialog(dialogs, "Select File with Labels", s);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->path, Path("x.net"));
     EXPECT_EQ(dialogs.Records()[0].caption, "Select File with Labels");

@@ -264,7 +264,7 @@ TEST_F(Selectors, DefaultColorsAndFonts) {
     d_.AddAnswer("Times,14,italic,#0000FF");
     f.Selectfont1Click();
     EXPECT_EQ(f.Relations.Font.name, "Times");
-    EXPECT_EQ(f.Settings.FontSize, 14);
+    EXPECT_EQ(f.S().FontSize, 14);
     f.UseDefaultFonts1Click();
     EXPECT_EQ(f.Relations.Font.name, "Arial");
     EXPECT_EQ(f.Relations.Font.color, RgbColor(128, 0, 0));

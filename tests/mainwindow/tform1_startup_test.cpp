@@ -27,7 +27,8 @@ TEST_F(Startup, NewLogFileAndEmptyReportInTheWorkingFolder) {
         f.Created();
         EXPECT_FALSE(f.StartupRefused);
         EXPECT_EQ(f.Settings.WorkingFolder, w);
-        EXPECT_EQ(f.Settings.Export_Dir, w);
+        EXPECT_EQ(s.Export_Dir, w);
+        EXPECT_EQ(s.Net_Dir, w);
         EXPECT_EQ(s.LogFileName, w + "/log" + std::to_string(run) + ".log");
         EXPECT_TRUE(fs::exists(s.LogFileName));
         EXPECT_EQ(Read(w + "/rep1.rep"), "");

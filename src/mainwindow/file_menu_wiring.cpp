@@ -1,0 +1,73 @@
+#include "mainwindow/file_menu_wiring.h"
+
+#include "core/edition.h"
+#include "core/report_services.h"
+#include "core/session.h"
+#include "core/tform4.h"
+#include "mainwindow/ini_file_dialogs.h"
+#include "mainwindow/project_file_dialogs.h"
+#include "mainwindow/save_dialogs.h"
+#include "mainwindow/settings_file.h"
+#include "mainwindow/tform1.h"
+
+#include <memory>
+
+namespace vanzo {
+
+bool ReadStartupSettings(SettingsWindows& w, const std::string& path) {
+    if (!ReadMainWindowSettings(w, path))
+        return false;
+    LoadOptions(w, path);
+    ReadDrawSettings(w, path);
+    LoadExportDefaults(w, path);
+    LoadBlockModelWindow1M(w, path);
+    LoadBlockModelWindow2M(w, path);
+    if (w.Report != nullptr)
+        LoadReportWindowSettings(*w.Report, path);
+    return true;
+}
+
+void ConnectFileMenu(TForm1& f) {
+    Session& s = f.S();
+    MainWindowCommands& c = f.Commands;
+    c[ObjectKind::Network].Save = [&s] { SaveNetworkDialog(s); };
+    c[ObjectKind::Partition].Save = [&s] { SavePartitionDialog(s); };
+    c[ObjectKind::Vector].Save = [&s] { SaveVectorDialog(s); };
+    c[ObjectKind::Permutation].Save = [&s] { SavePermutationDialog(s); };
+    c[ObjectKind::Cluster].Save = [&s] { SaveClusterDialog(s); };
+    c[ObjectKind::Hierarchy].Save = [&s] { SaveHierarchyDialog(s); };
+    if (LargeEdition)
+        c.SaveVertexIdLabels = [&s] { SaveVertexIdsAsVertexLabels(s); };
+
+    // Every reader and writer that names a file puts it first in the list.
+    s.Hooks.AddRecentFile = [&f](const std::string& name) {
+        RecentFileItems items = f.RecentFiles();
+        AddRecentFile(items, name);
+        f.Changed();
+    };
+
+    // The program binds the windows of the settings file; a main window made
+    // alone keeps its own.
+    std::shared_ptr<SettingsWindows> own;
+    if (s.IniWindows == nullptr) {
+        own = std::make_shared<SettingsWindows>(s);
+        own->Main = &f;
+        own->Report = s.Report;
+    }
+    SettingsWindows* w = own ? own.get() : s.IniWindows;
+    w->AfterMainWindowRead = [&f] {
+        f.ArrangeSelectorPanels();
+        f.ApplySelectorFonts();
+        f.ApplyMenuIcons();
+    };
+    c.ReadMainWindowSettings = [own, w](const std::string& path) { ReadStartupSettings(*w, path); };
+    c.WriteIniFile = [own, w](const std::string& path) { return SaveIniFile(*w, path, false); };
+    c.LoadIni = [own, w] { LoadIniFileDialog(*w); };
+    c.SaveIni = [own, w] { SaveIniFileDialog(*w); };
+
+    c.ReadProject = [&f, &s] { ReadProjectFileDialog(s, [&f] { f.RefreshSelectors(); }); };
+    c.SaveProject = [&s] { WriteProjectFileDialog(s); };
+    f.UpdateCommandItems();
+}
+
+} // namespace vanzo
