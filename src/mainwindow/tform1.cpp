@@ -339,8 +339,8 @@ void TForm1::UpdateCommandItems() {
     // Commands of later parts of the program.
     for (MenuItem* m :
          {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1,
-          &RepeatLastCommandComplete1, &EditRepeatLastCommand1,
-          &SaveScalarsobtainedbylastcommand1, &Vanzo1, &LocateVanzo1}) {
+          &RepeatLastCommandComplete1, &EditRepeatLastCommand1, &SaveScalarsobtainedbylastcommand1,
+          &Vanzo1, &LocateVanzo1}) {
         m->Enabled = false;
     }
     RefreshObjects1.Enabled = true;
@@ -363,9 +363,9 @@ Panel& TForm1::PanelColorKeeper() {
 
 void TForm1::ApplyEditionSwitches() {
     if (!LargeEdition) {
-        for (MenuItem* m : {&Vanzo1, &ToolsSep1, &VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1,
-                            &WriteDefaultVertexLabelsfoFile1, &ViewEditVid1, &ChangeNameVid1,
-                            &DisposeVid1}) {
+        for (MenuItem* m :
+             {&Vanzo1, &ToolsSep1, &VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1,
+              &WriteDefaultVertexLabelsfoFile1, &ViewEditVid1, &ChangeNameVid1, &DisposeVid1}) {
             m->Visible = false;
         }
         return;

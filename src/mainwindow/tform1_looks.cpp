@@ -160,8 +160,7 @@ void TForm1::Windows71Click() {
 }
 
 void TForm1::Selectfont1Click() {
-    FontSpec initial{S().FontName, S().FontSize, ListBox1.Font.style,
-                     ListBox1.Font.color};
+    FontSpec initial{S().FontName, S().FontSize, ListBox1.Font.style, ListBox1.Font.color};
     std::optional<FontSpec> f = Dlg().ChooseFont(initial);
     if (!f)
         return;
