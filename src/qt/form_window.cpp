@@ -59,7 +59,7 @@ void FormWindow::BuildControls() {
 }
 
 void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
-    auto* action = new QAction(ToQt(item.Caption), this);
+    auto* action = new QAction(item.IsSeparator() ? QString() : ToQt(item.Caption), this);
     action->setObjectName(ToQt(item.Name()));
     action->setSeparator(item.IsSeparator());
     QMenu* menu = nullptr;
@@ -105,7 +105,8 @@ void FormWindow::SyncMenus() {
         const MenuItem& item = *m.item;
         QAction* a = m.action;
         QSignalBlocker block(a);
-        QString caption = ToQt(item.Caption);
+        // A separator's "-" caption is not drawn as a section title.
+        QString caption = item.IsSeparator() ? QString() : ToQt(item.Caption);
         if (a->text() != caption) {
             a->setText(caption);
         }

@@ -1,0 +1,64 @@
+#include "core/report_services.h"
+#include "mainwindow/program_windows.h"
+#include "platform/scripted_dialogs.h"
+#include "qt/form_window.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vanzo {
+namespace {
+
+// The File menu as the window shows it: the recent files with their
+// numbers, hidden while empty, and the items whose commands are in place
+// enabled. With VANZO_TEST_SCREENSHOTS naming a folder the open menu is
+// saved there as a picture.
+TEST(FileMenuWindow, RecentFilesAndCommandItems) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    TForm1& f = windows.Form1;
+    FormWindow& w = renderer.Render(f);
+    ASSERT_TRUE(windows.Create());
+    f.Show();
+    s.Hooks.RecentFile("/data/networks/first.net");
+    s.Hooks.RecentFile("/data/partitions/second.clu");
+    renderer.SyncAll();
+    QApplication::processEvents();
+
+    EXPECT_EQ(w.ActionOf(f.Prog1)->text().toStdString(), "1 /data/partitions/second.clu");
+    EXPECT_EQ(w.ActionOf(f.Prog2)->text().toStdString(), "2 /data/networks/first.net");
+    EXPECT_TRUE(w.ActionOf(f.Prog2)->isVisible());
+    EXPECT_FALSE(w.ActionOf(f.Prog3)->isVisible());
+    for (MenuItem* m : {&f.Save1, &f.Save2, &f.Save3, &f.Save4, &f.Save5, &f.Save6, &f.Read7,
+                        &f.Save9, &f.Load1, &f.Save8})
+        EXPECT_TRUE(w.ActionOf(*m)->isEnabled()) << m->Name();
+    EXPECT_FALSE(w.ActionOf(f.SaveasTimeEvents1)->isEnabled());
+    EXPECT_FALSE(w.ActionOf(f.ReadTimeEvents1)->isEnabled());
+
+    const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
+    if (dir != nullptr && *dir != '\0') {
+        QMenu* menu = w.ActionOf(f.FileMenu)->menu();
+        ASSERT_NE(menu, nullptr);
+        menu->popup(w.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        menu->grab().save(QDir(dir).filePath("file_menu.png"));
+        menu->hide();
+    }
+    QDir::setCurrent(here);
+}
+
+} // namespace
+} // namespace vanzo
