@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +21,14 @@ namespace {
 
 // The File menu as the window shows it: the recent files with their
 // numbers, hidden while empty, and the items whose commands are in place
-// enabled. With VANZO_TEST_SCREENSHOTS naming a folder the open menu is
-// saved there as a picture.
+// enabled; closing the window saves the list. With VANZO_TEST_SCREENSHOTS naming a folder the open
+// menu is saved there as a picture.
 TEST(FileMenuWindow, RecentFilesAndCommandItems) {
     TestApp();
     QString here = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir::setCurrent(folder.path());
     Session s;
     ScriptedDialogs d;
     ProgramWindows windows(s, d);
@@ -57,6 +61,14 @@ TEST(FileMenuWindow, RecentFilesAndCommandItems) {
         menu->grab().save(QDir(dir).filePath("file_menu.png"));
         menu->hide();
     }
+
+    // Closing the window rewrites the settings file with the list.
+    w.close();
+    QApplication::processEvents();
+    QFile ini(QDir(folder.path()).filePath("vanzo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Recent1 /data/partitions/second.clu\r\n"
+                                       "Recent2 /data/networks/first.net\r\n"));
     QDir::setCurrent(here);
 }
 
