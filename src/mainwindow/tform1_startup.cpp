@@ -61,8 +61,8 @@ void TForm1::initialize() {
     }
 
     s.Net_Dir = s.Export_Dir = s.Macro_Dir = s.Model_Dir = Settings.WorkingFolder;
-    S().FontName = "Arial";
-    S().FontMonospacedName = "Courier New";
+    s.FontName = "Arial";
+    s.FontMonospacedName = "Courier New";
 
     // First panel heights: one selector row below the buttons. The further
     // partition selectors start hidden like the others, so the partition
