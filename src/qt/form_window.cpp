@@ -9,11 +9,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QUrl>
 
 namespace vanzo {
 
@@ -97,6 +102,7 @@ void FormWindow::SyncFromModel() {
     }
     SyncMenus();
     SyncWindow();
+    SyncDrops();
     syncing_ = false;
 }
 
@@ -214,6 +220,93 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     }
     left_ = form_.Left = x();
     top_ = form_.Top = y();
+}
+
+std::vector<std::string> FormWindow::DroppedPaths(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(FromQt(url.toLocalFile()));
+        }
+    }
+    return paths;
+}
+
+void FormWindow::SyncDrops() {
+    if (acceptDrops() != form_.AcceptsDrops) {
+        setAcceptDrops(form_.AcceptsDrops);
+    }
+    if (form_.AcceptsDrops && !dropFilters_) {
+        dropFilters_ = true;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+        }
+    }
+}
+
+bool FormWindow::TakesDrag(QEvent* event) const {
+    if (!form_.AcceptsDrops) {
+        return false;
+    }
+    const QMimeData* data = nullptr;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        data = static_cast<QDropEvent*>(event)->mimeData();
+    }
+    return !DroppedPaths(data).empty();
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDrag(event)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (TakesDrag(event)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+    if (!TakesDrag(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The paths are taken before the handler runs: it may start a replay that
+    // lets further events through.
+    const std::vector<std::string> paths = DroppedPaths(event->mimeData());
+    form_.DropFiles(paths);
+    AfterEvent();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (TakesDrag(event)) {
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (TakesDrag(event)) {
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vanzo

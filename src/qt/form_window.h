@@ -7,11 +7,16 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 
 namespace vanzo {
 
@@ -35,8 +40,17 @@ public:
     // Called once a widget event has reached the model and its handler ran.
     void AfterEvent();
 
+    // The local files a drag carries, in its order; empty when it carries none.
+    static std::vector<std::string> DroppedPaths(const QMimeData* data);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Widgets inside that take drops of their own (text fields) pass drags
+    // of files to the window while the form accepts drops.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -50,6 +64,9 @@ private:
     void BuildMenu(MenuItem& item, QWidget* into);
     void SyncWindow();
     void SyncMenus();
+    void SyncDrops();
+    // True when the drag or drop event carries local files the form takes.
+    bool TakesDrag(QEvent* event) const;
 
     Form& form_;
     QtRenderer& renderer_;
@@ -61,6 +78,7 @@ private:
     std::unordered_map<const MenuItem*, QAction*> actionOf_;
     bool syncing_ = false;
     bool shownOnce_ = false;
+    bool dropFilters_ = false;
     // The geometry last taken from or given to the model.
     int left_ = -1, top_ = -1, clientWidth_ = -1, clientHeight_ = -1;
 };
