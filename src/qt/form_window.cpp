@@ -12,10 +12,13 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -92,6 +95,21 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
     actionOf_[&item] = action;
 }
 
+QIcon FormWindow::ToQIcon(const Picture& picture) {
+    if (picture.Empty() || picture.Pixels.size() < std::size_t(picture.Width) * picture.Height) {
+        return QIcon();
+    }
+    QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width; ++x) {
+            const Color c = picture.At(x, y);
+            line[x] = c == ColorClear ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        }
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
 void FormWindow::SyncFromModel() {
     if (syncing_) {
         return;
@@ -107,11 +125,12 @@ void FormWindow::SyncFromModel() {
 }
 
 void FormWindow::SyncMenus() {
-    for (const MenuBinding& m : menus_) {
+    for (MenuBinding& m : menus_) {
         const MenuItem& item = *m.item;
         QAction* a = m.action;
         QSignalBlocker block(a);
-        QString caption = ToQt(item.Caption);
+        // A separator shows its line only, not the "-" that makes it one.
+        QString caption = item.IsSeparator() ? QString() : ToQt(item.Caption);
         if (a->text() != caption) {
             a->setText(caption);
         }
@@ -135,6 +154,10 @@ void FormWindow::SyncMenus() {
             QKeySequence::fromString(ToQt(item.ShortCut), QKeySequence::PortableText);
         if (a->shortcut() != key) {
             a->setShortcut(key);
+        }
+        if (m.picture != item.Bitmap.get()) {
+            m.picture = item.Bitmap.get();
+            a->setIcon(m.picture != nullptr ? ToQIcon(*m.picture) : QIcon());
         }
     }
     // The actions' own change signals were blocked above.

@@ -4,6 +4,7 @@
 
 #include "platform/ui/form.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <memory>
@@ -40,6 +41,10 @@ public:
     // Called once a widget event has reached the model and its handler ran.
     void AfterEvent();
 
+    // The icon of a picture (clear pixels transparent); a null icon for an
+    // empty picture.
+    static QIcon ToQIcon(const Picture& picture);
+
     // The local files a drag carries, in its order; empty when it carries none.
     static std::vector<std::string> DroppedPaths(const QMimeData* data);
 
@@ -58,7 +63,8 @@ private:
     struct MenuBinding {
         MenuItem* item;
         QAction* action;
-        QMenu* menu; // nullptr for an item without sub-items
+        QMenu* menu;                      // nullptr for an item without sub-items
+        const Picture* picture = nullptr; // the picture last given to the action
     };
     void BuildControls();
     void BuildMenu(MenuItem& item, QWidget* into);
