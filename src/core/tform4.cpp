@@ -84,6 +84,8 @@ void TForm4::Memo1KeyPress(char& key) {
 }
 
 void TForm4::FormCreate() {
+    AcceptsDrops = true;
+    OnDropFiles = [this](const std::vector<std::string>& files) { FilesDropped(files); };
     LoadReportWindowSettings(*this, JoinPath(s_.WorkingFolder, "vanzo.ini"));
 }
 

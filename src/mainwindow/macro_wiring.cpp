@@ -33,6 +33,9 @@ void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     f.Commands.OpenFileByExtension = [&macro, &dialogs](const std::string& name) {
         return OpenCommandLineFile(name, dialogs, &macro);
     };
+    // Play, Repeat Session and Store constant(s) of the Macro menu.
+    f.Macro = &macro;
+    f.UpdateCommandItems();
 }
 
 } // namespace vanzo

@@ -66,6 +66,7 @@ TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&
     BuildControls();
     BindEvents();
     BuildVectorMenus();
+    BuildMacroMenu();
 }
 
 TForm1::TForm1()
@@ -77,6 +78,7 @@ TForm1::TForm1()
     BuildControls();
     BindEvents();
     BuildVectorMenus();
+    BuildMacroMenu();
 }
 
 void TForm1::BuildControls() {
@@ -337,12 +339,11 @@ void TForm1::UpdateCommandItems() {
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
     // Commands of later parts of the program.
-    for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1,
-          &RepeatLastCommandComplete1, &EditRepeatLastCommand1, &SaveScalarsobtainedbylastcommand1,
-          &Vanzo1, &LocateVanzo1}) {
+    for (MenuItem* m : {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
+                        &ExportasDendrogramto1, &Vanzo1, &LocateVanzo1}) {
         m->Enabled = false;
     }
+    UpdateMacroItems();
     RefreshObjects1.Enabled = true;
     // A main menu without commands yet waits for them: it is enabled once
     // one of its items is.

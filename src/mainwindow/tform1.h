@@ -24,6 +24,8 @@
 namespace vanzo {
 
 class TForm4;
+class TForm9;
+struct MacroContext;
 
 class TForm1 : public Form {
 public:
@@ -147,6 +149,21 @@ public:
     void InfoObject(ObjectKind kind);
     // All eleven selectors for the macro engine's refresh.
     void RefreshSelectors();
+
+    // ---- Macro menu
+    void Record1Click();
+    void Addmessage1Click();
+    void Run1Click();
+    void Repeat1Click();
+    // Recording ends without a question before a replay.
+    void StopRecordingForReplay();
+    void RepeatLastCommandComplete1Click();
+    void EditRepeatLastCommand1Click();
+    void SaveScalarsobtainedbylastcommand1Click();
+    // The macro engine and the Options window; null until connected (Play,
+    // Repeat Session and the last three items wait disabled).
+    MacroContext* Macro = nullptr;
+    TForm9* Options = nullptr;
 
     // ---- Info menu and closing
     void Exit1Click() { Close(); }
@@ -436,6 +453,11 @@ public:
 
     MenuItem Draw{*this, "Draw", nullptr, "&Draw"};
     MenuItem MacroMenu{*this, "MacroMenu", nullptr, "&Macro"};
+    // Checked while recording; the caption then names the macro file.
+    MenuItem Record1{*this, "Record1", &MacroMenu, "Record"};
+    MenuItem Addmessage1{*this, "Addmessage1", &MacroMenu, "Add Message"};
+    MenuItem Run1{*this, "Run1", &MacroMenu, "Play"};
+    MenuItem Repeat1{*this, "Repeat1", &MacroMenu, "Repeat Session"};
     MenuItem RepeatLastCommandComplete1{*this, "RepeatLastCommandComplete1", &MacroMenu,
                                         "Repeat Last Command"};
     MenuItem EditRepeatLastCommand1{*this, "EditRepeatLastCommand1", &MacroMenu, "Run Command"};
@@ -505,6 +527,9 @@ private:
     // The Vector and Vectors menus: parameter defaults, clicks, and the
     // items whose commands are not in the program yet disabled.
     void BuildVectorMenus();
+    // The Macro menu's clicks, and its items enabled as far as connected.
+    void BuildMacroMenu();
+    void UpdateMacroItems();
     void ApplyEditionSwitches();
     // Choosing in a first selector by its title, with the fallbacks.
     template <class T> void ChooseByTitle(ComboBox& selector, T* head, T*& current, bool allowA);

@@ -2,6 +2,7 @@
 // menu items that change them.
 #include "core/edition.h"
 #include "mainwindow/button_pictures.h"
+#include "mainwindow/menu_pictures.h"
 #include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 
@@ -94,8 +95,7 @@ void TForm1::ApplySelectorFonts() {
 }
 
 void TForm1::ApplyMenuIcons() {
-    // The menu items carry no pictures of their own in this window model;
-    // the check mark alone records the choice (kept by the settings file).
+    ApplyMenuPictures(*this, !MenuwithIcons1.Checked);
     Changed();
 }
 

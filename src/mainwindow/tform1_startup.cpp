@@ -5,6 +5,7 @@
 #include "core/report_services.h"
 #include "core/token_readers.h"
 #include "macro/log_file.h"
+#include "mainwindow/dropped_files.h"
 #include "mainwindow/program_version.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/working_folder.h"
@@ -30,6 +31,7 @@ bool CanRead(const std::string& path) {
 void TForm1::initialize() {
     Session& s = S();
     Rng.SeedFromClock();
+    RegisterDropTargets(*this);
     UpdateCommandItems();
     ApplyMenuIcons();
     ApplyButtonPictures();

@@ -9,11 +9,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QUrl>
 
 namespace vanzo {
 
@@ -87,6 +95,21 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
     actionOf_[&item] = action;
 }
 
+QIcon FormWindow::ToQIcon(const Picture& picture) {
+    if (picture.Empty() || picture.Pixels.size() < std::size_t(picture.Width) * picture.Height) {
+        return QIcon();
+    }
+    QImage image(picture.Width, picture.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width; ++x) {
+            const Color c = picture.At(x, y);
+            line[x] = c == ColorClear ? qRgba(0, 0, 0, 0) : qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+        }
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
 void FormWindow::SyncFromModel() {
     if (syncing_) {
         return;
@@ -97,11 +120,12 @@ void FormWindow::SyncFromModel() {
     }
     SyncMenus();
     SyncWindow();
+    SyncDrops();
     syncing_ = false;
 }
 
 void FormWindow::SyncMenus() {
-    for (const MenuBinding& m : menus_) {
+    for (MenuBinding& m : menus_) {
         const MenuItem& item = *m.item;
         QAction* a = m.action;
         QSignalBlocker block(a);
@@ -130,6 +154,10 @@ void FormWindow::SyncMenus() {
             QKeySequence::fromString(ToQt(item.ShortCut), QKeySequence::PortableText);
         if (a->shortcut() != key) {
             a->setShortcut(key);
+        }
+        if (m.picture != item.Bitmap.get()) {
+            m.picture = item.Bitmap.get();
+            a->setIcon(m.picture != nullptr ? ToQIcon(*m.picture) : QIcon());
         }
     }
     // The actions' own change signals were blocked above.
@@ -215,6 +243,93 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     }
     left_ = form_.Left = x();
     top_ = form_.Top = y();
+}
+
+std::vector<std::string> FormWindow::DroppedPaths(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr || !data->hasUrls()) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths.push_back(FromQt(url.toLocalFile()));
+        }
+    }
+    return paths;
+}
+
+void FormWindow::SyncDrops() {
+    if (acceptDrops() != form_.AcceptsDrops) {
+        setAcceptDrops(form_.AcceptsDrops);
+    }
+    if (form_.AcceptsDrops && !dropFilters_) {
+        dropFilters_ = true;
+        for (QWidget* w : findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+        }
+    }
+}
+
+bool FormWindow::TakesDrag(QEvent* event) const {
+    if (!form_.AcceptsDrops) {
+        return false;
+    }
+    const QMimeData* data = nullptr;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        data = static_cast<QDropEvent*>(event)->mimeData();
+    }
+    return !DroppedPaths(data).empty();
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (TakesDrag(event)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (TakesDrag(event)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+    if (!TakesDrag(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The paths are taken before the handler runs: it may start a replay that
+    // lets further events through.
+    const std::vector<std::string> paths = DroppedPaths(event->mimeData());
+    form_.DropFiles(paths);
+    AfterEvent();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (TakesDrag(event)) {
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (TakesDrag(event)) {
+            dropEvent(static_cast<QDropEvent*>(event));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace vanzo

@@ -4,14 +4,20 @@
 
 #include "platform/ui/form.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 
 namespace vanzo {
 
@@ -35,8 +41,21 @@ public:
     // Called once a widget event has reached the model and its handler ran.
     void AfterEvent();
 
+    // The icon of a picture (clear pixels transparent); a null icon for an
+    // empty picture.
+    static QIcon ToQIcon(const Picture& picture);
+
+    // The local files a drag carries, in its order; empty when it carries none.
+    static std::vector<std::string> DroppedPaths(const QMimeData* data);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Widgets inside that take drops of their own (text fields) pass drags
+    // of files to the window while the form accepts drops.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -44,12 +63,16 @@ private:
     struct MenuBinding {
         MenuItem* item;
         QAction* action;
-        QMenu* menu; // nullptr for an item without sub-items
+        QMenu* menu;                      // nullptr for an item without sub-items
+        const Picture* picture = nullptr; // the picture last given to the action
     };
     void BuildControls();
     void BuildMenu(MenuItem& item, QWidget* into);
     void SyncWindow();
     void SyncMenus();
+    void SyncDrops();
+    // True when the drag or drop event carries local files the form takes.
+    bool TakesDrag(QEvent* event) const;
 
     Form& form_;
     QtRenderer& renderer_;
@@ -61,6 +84,7 @@ private:
     std::unordered_map<const MenuItem*, QAction*> actionOf_;
     bool syncing_ = false;
     bool shownOnce_ = false;
+    bool dropFilters_ = false;
     // The geometry last taken from or given to the model.
     int left_ = -1, top_ = -1, clientWidth_ = -1, clientHeight_ = -1;
 };

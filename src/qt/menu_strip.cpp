@@ -39,6 +39,13 @@ bool MenuStrip::HasVisibleItems() const {
 void MenuStrip::Relayout() {
     for (QToolButton* b : buttons_) {
         b->setVisible(b->defaultAction()->isVisible());
+        // A top-level item with a picture shows it before its caption.
+        const Qt::ToolButtonStyle style = b->defaultAction()->icon().isNull()
+                                              ? Qt::ToolButtonTextOnly
+                                              : Qt::ToolButtonTextBesideIcon;
+        if (b->toolButtonStyle() != style) {
+            b->setToolButtonStyle(style);
+        }
     }
     Arrange(width(), true);
     updateGeometry();

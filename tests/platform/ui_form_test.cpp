@@ -107,5 +107,18 @@ TEST(UiForm, EventsAndChangeHookRunWhenSet) {
     EXPECT_EQ(changed, 2); // Show and Hide
 }
 
+TEST(UiForm, DroppedFilesReachTheHandlerOnlyWhenTheFormAcceptsDrops) {
+    SampleForm f;
+    std::vector<std::vector<std::string>> drops;
+    const std::vector<std::string> files{"/data/a.net", "/data/b c.clu"};
+    EXPECT_FALSE(f.DropFiles(files)); // no handler, drops not accepted
+    f.OnDropFiles = [&](const std::vector<std::string>& paths) { drops.push_back(paths); };
+    EXPECT_FALSE(f.DropFiles(files));
+    f.AcceptsDrops = true;
+    EXPECT_FALSE(f.DropFiles({}));
+    EXPECT_TRUE(f.DropFiles(files));
+    EXPECT_EQ(drops, std::vector<std::vector<std::string>>{files});
+}
+
 } // namespace
 } // namespace vanzo

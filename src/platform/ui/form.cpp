@@ -73,6 +73,14 @@ void Form::Resized(int clientWidth, int clientHeight) {
     }
 }
 
+bool Form::DropFiles(const std::vector<std::string>& paths) {
+    if (!AcceptsDrops || !OnDropFiles || paths.empty()) {
+        return false;
+    }
+    OnDropFiles(paths);
+    return true;
+}
+
 void Form::Changed() const {
     if (changeHook_) {
         changeHook_();

@@ -57,6 +57,11 @@ public:
     // The renderer's report of a new size of the client area: OnResize.
     void Resized(int clientWidth, int clientHeight);
 
+    // The renderer's report of files dropped on the window from the desktop,
+    // full paths in the desktop's order: OnDropFiles, when the form accepts
+    // drops. Returns whether the files were passed on.
+    bool DropFiles(const std::vector<std::string>& paths);
+
     // The renderer's hook: told when model code has changed the form.
     void SetChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
     void Changed() const;
@@ -76,6 +81,9 @@ public:
     std::function<void()> OnClose;
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void()> OnResize;
+    // Whether the window takes files dropped from the desktop.
+    bool AcceptsDrops = false;
+    std::function<void(const std::vector<std::string>& paths)> OnDropFiles;
 
 private:
     friend class Control;

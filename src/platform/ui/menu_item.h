@@ -3,7 +3,10 @@
 // when constructed, so the form finds them by name.
 #pragma once
 
+#include "platform/ui/picture.h"
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,9 @@ public:
     bool Enabled = true;
     int Tag = 0;
     std::string Hint;
+    // The picture shown beside the caption; null for none. Items that show
+    // the same picture share it.
+    std::shared_ptr<const Picture> Bitmap;
     std::function<void()> OnClick;
 
 private:

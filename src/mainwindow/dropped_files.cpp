@@ -1,0 +1,30 @@
+#include "mainwindow/dropped_files.h"
+
+#include "core/tform4.h"
+#include "macro/macro_context.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+void OpenDroppedFiles(TForm1& f, const std::vector<std::string>& files) {
+    for (const std::string& name : files) {
+        if (!f.Commands.OpenFileByExtension)
+            break;
+        // Paths are taken whole, however long.
+        f.Commands.OpenFileByExtension(name);
+        if (f.Macro != nullptr && f.Macro->ExitRequested)
+            break;
+    }
+    f.Changed();
+}
+
+void RegisterDropTargets(TForm1& f) {
+    f.AcceptsDrops = true;
+    f.OnDropFiles = [&f](const std::vector<std::string>& files) { OpenDroppedFiles(f, files); };
+    if (TForm4* report = f.S().Report)
+        report->OpenDroppedFiles = [&f](const std::vector<std::string>& files) {
+            OpenDroppedFiles(f, files);
+        };
+}
+
+} // namespace vanzo

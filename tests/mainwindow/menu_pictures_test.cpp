@@ -1,0 +1,118 @@
+#include "mainwindow/menu_pictures.h"
+
+#include "mainwindow/button_pictures.h"
+#include "mainwindow/tform1.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace vanzo {
+namespace {
+
+TEST(MenuPictures, EveryRoleHasItsOwnPictureOnAClearGround) {
+    const PictureRole roles[] = {PictureRole::Info,    PictureRole::Load,   PictureRole::Save,
+                                 PictureRole::Edit,    PictureRole::Draw,   PictureRole::Label,
+                                 PictureRole::Dispose, PictureRole::Matrix, PictureRole::Hierarchy,
+                                 PictureRole::About};
+    std::vector<Picture> seen;
+    for (PictureRole r : roles) {
+        const Picture menu = RolePicture(r, RgbColor(0, 140, 60), false, MenuPictureSide);
+        ASSERT_EQ(menu.Width, MenuPictureSide);
+        ASSERT_EQ(menu.Height, MenuPictureSide);
+        ASSERT_EQ(menu.Pixels.size(), std::size_t(MenuPictureSide * MenuPictureSide));
+        EXPECT_EQ(menu.At(0, 0), ColorClear);
+        const auto drawn = std::count_if(menu.Pixels.begin(), menu.Pixels.end(),
+                                         [](Color c) { return c != ColorClear; });
+        EXPECT_GT(drawn, 20) << static_cast<int>(r);
+        for (const Picture& other : seen)
+            EXPECT_NE(menu, other) << static_cast<int>(r);
+        seen.push_back(menu);
+
+        // A button face: no clear pixel, the light bevel at the top-left.
+        const Picture face = RolePicture(r, 0, true);
+        EXPECT_EQ(face.Width, PictureSide);
+        EXPECT_EQ(std::count(face.Pixels.begin(), face.Pixels.end(), ColorClear), 0);
+        EXPECT_EQ(face.At(0, 0), ColorWhite);
+    }
+    // The tint colours the disk of Save.
+    EXPECT_NE(RolePicture(PictureRole::Save, RgbColor(0, 140, 60), false),
+              RolePicture(PictureRole::Save, RgbColor(40, 80, 200), false));
+}
+
+class MainMenuPictures : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        form = std::make_unique<TForm1>(s, d);
+        form->Created();
+    }
+    Session s;
+    ScriptedDialogs d;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainMenuPictures, ItemsShowThePictureOfTheirRole) {
+    TForm1& f = *form;
+    struct Case {
+        MenuItem* item;
+        MenuItem* image;
+    };
+    const Case cases[] = {
+        {&f.Memory1, &f.ImgInfo},
+        {&f.Vector3, &f.ImgInfo},
+        {&f.Info2, &f.ImgInfo},
+        {&f.Read1, &f.ImgLoad},
+        {&f.Read2, &f.ImgLoad},
+        {&f.ReadVid1, &f.ImgLoad},
+        {&f.Load1, &f.ImgLoad},
+        {&f.Save1, &f.ImgSaveZelena},
+        {&f.Save6, &f.ImgSaveZelena},
+        {&f.Save8, &f.ImgSaveZelena},
+        {&f.ViewEdit1, &f.ImgEdit},
+        {&f.ViewEdit5, &f.ImgEdit},
+        {&f.ChangeName1, &f.ImgLabel},
+        {&f.ChangeName6, &f.ImgLabel},
+        {&f.Dispose1, &f.ImgDispose},
+        {&f.DisposeVid1, &f.ImgDispose},
+        {&f.ExportasMatrixto1, &f.ImgMatrix},
+        {&f.ExportasDendrogramto1, &f.ImgHierarchy},
+        {&f.About1, &f.ImgAbout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->Name());
+        ASSERT_NE(c.image->Bitmap, nullptr);
+        EXPECT_EQ(c.item->Bitmap, c.image->Bitmap);
+    }
+    // Items of no role, and the menus themselves, have none.
+    for (MenuItem* m : {&f.Exit1, &f.FileMenu, &f.Network1, &f.Record1, &f.Show1})
+        EXPECT_EQ(m->Bitmap, nullptr) << m->Name();
+}
+
+TEST_F(MainMenuPictures, MenuWithoutIconsTakesThePicturesAwayAndBack) {
+    TForm1& f = *form;
+    const std::shared_ptr<const Picture> info = f.Memory1.Bitmap;
+    f.MenuwithIcons1Click();
+    EXPECT_TRUE(f.MenuwithIcons1.Checked);
+    for (MenuItem* m : {&f.Memory1, &f.Vector3, &f.Read1, &f.Save3, &f.Dispose6, &f.About1})
+        EXPECT_EQ(m->Bitmap, nullptr) << m->Name();
+    f.MenuwithIcons1Click();
+    EXPECT_EQ(f.Memory1.Bitmap, info);
+    EXPECT_EQ(f.Save3.Bitmap, f.ImgSaveZelena.Bitmap);
+    EXPECT_EQ(f.About1.Bitmap, f.ImgAbout.Bitmap);
+}
+
+TEST_F(MainMenuPictures, ItemsAreFoundByTheCaptionsOfTheirPath) {
+    TForm1& f = *form;
+    EXPECT_EQ(FindMenuPath(f, {"File", "Network", "Read"}), &f.Read1);
+    EXPECT_EQ(FindMenuPath(f, {"File", "Vector", "Change Label"}), &f.ChangeName6);
+    // The first-level "Vector" menu is another item than File > Vector.
+    EXPECT_EQ(FindMenuPath(f, {"Vector", "Info"}), &f.Vector3);
+    EXPECT_EQ(FindMenuPath(f, {"Info", "Child Windows", "Report Window", "Show"}), &f.Show1);
+    EXPECT_EQ(FindMenuPath(f, {"File", "Network", "No Such Item"}), nullptr);
+    EXPECT_EQ(FindMenuPath(f, {"Network", "Read"}), nullptr);
+}
+
+} // namespace
+} // namespace vanzo
