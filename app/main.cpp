@@ -4,6 +4,7 @@
 #include "macro/macro_context.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/headless_run.h"
+#include "mainwindow/macro_menu.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
@@ -49,6 +50,7 @@ int RunWindowed(int argc, char** argv) {
     form1.CommandLineFiles = files;
     vanzo::MacroContext macro(session);
     vanzo::ConnectMacroEngine(form1, macro, dialogs);
+    vanzo::ConnectMacroOptionsPages(form1, windows.Form9, macro);
     macro.services.ExitProgram = [] { QCoreApplication::exit(0); };
     form1.ShowModal = [&renderer](vanzo::Form& f) { vanzo::ShowFormModal(renderer, f); };
     if (!windows.Create()) {

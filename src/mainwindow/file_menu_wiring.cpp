@@ -17,7 +17,10 @@ namespace vanzo {
 bool ReadStartupSettings(SettingsWindows& w, const std::string& path) {
     if (!ReadMainWindowSettings(w, path))
         return false;
-    LoadOptions(w, path);
+    // The Options window reads its own keys when it is created; without
+    // it they are kept for the file.
+    if (w.Options == nullptr)
+        LoadOptions(w, path);
     ReadDrawSettings(w, path);
     LoadExportDefaults(w, path);
     LoadBlockModelWindow1M(w, path);

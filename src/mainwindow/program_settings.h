@@ -14,6 +14,8 @@ struct ProgramSettings {
     // switch live in the Session, where every dialog and the settings file
     // read and set them.
     std::string WorkingFolder;
+    // Options "Threshold": lines read only above it in absolute value.
+    double LineReadingThreshold = 0;
     vint MaxVerticesToDraw = 100000;
     vint LargeNetworkLimit = 100000;
     bool ReadSaveVertexLabels = true;

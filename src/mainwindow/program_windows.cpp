@@ -2,18 +2,18 @@
 
 #include "core/command_frame.h"
 #include "mainwindow/object_commands_wiring.h"
+#include "mainwindow/options_openers.h"
 
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
-    : Form1(s, dialogs), Form4(s), Ini(s), s_(s) {
+    : Form1(s, dialogs), Form4(s), Form9(s), Ini(s), s_(s) {
     Form2.Caption = "Network";
     Form3.Caption = "Partition";
     Form5.Caption = "Permutation";
     Form6.Caption = "Cluster";
     Form7.Caption = "Hierarchy";
     Form8.Caption = "Draw";
-    Form9.Caption = "Options";
     Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
     Form12.Caption = "Vector";
     Form1m.Caption = "Blockmodeling";
@@ -27,10 +27,10 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
                           &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
     Ini.Main = &Form1;
-    Ini.Options = &Form9;
     Ini.Report = &Form4;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
+    ConnectOptionsWindow(Form1, Form9, Ini);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

@@ -12,6 +12,7 @@
 #include "core/tform4.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/tform9.h"
 #include "platform/ui/form.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
     Form Form6{"Form6"};
     Form Form7{"Form7"};
     Form Form8{"Form8"};
-    Form Form9{"Form9"};
+    TForm9 Form9;
     Form Form10{"Form10"};
     TForm11 Form11;
     Form Form12{"Form12"};

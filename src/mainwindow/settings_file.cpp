@@ -748,6 +748,8 @@ bool ReadOwnedRows(SettingsWindows& w, const std::string& path,
             ReadUserProgram(w, in, line, p);
         else
             ReadRowLine(w, *r, line, p);
+        if (r->owner == IniOwner::Options && w.AfterOptionRead)
+            w.AfterOptionRead(r->key);
     }
     return true;
 }
@@ -794,6 +796,8 @@ bool LoadOptions(SettingsWindows& w, const std::string& path) {
             return false;
     }
     ResetOptions(w);
+    if (w.AfterOptionsReset)
+        w.AfterOptionsReset();
     ReadOwnedRows(w, path, {IniOwner::Options});
     ApplyOptionEffects(w);
     return true;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vanzo {
 
@@ -28,6 +29,11 @@ struct SettingsWindows {
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;
+    // The Options window's side of its keys: run after LoadOptions has put
+    // its options back to their defaults, and after each of its keys is read
+    // (what a click on that control would do besides changing it).
+    std::function<void()> AfterOptionsReset;
+    std::function<void(std::string_view key)> AfterOptionRead;
 };
 
 // Writes every key in order to a file the caller has opened (and closes).

@@ -344,6 +344,8 @@ void TForm1::UpdateCommandItems() {
         m->Enabled = false;
     }
     UpdateMacroItems();
+    for (MenuItem* m : {&ReadOptions1, &Blockmodel1, &MissingValues1, &MissingValues2})
+        m->Enabled = Options != nullptr;
     RefreshObjects1.Enabled = true;
     // A main menu without commands yet waits for them: it is enabled once
     // one of its items is.

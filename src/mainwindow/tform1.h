@@ -165,6 +165,11 @@ public:
     MacroContext* Macro = nullptr;
     TForm9* Options = nullptr;
 
+    // ---- Options window pages (the window connected: ConnectOptionsWindow)
+    void ReadOptions1Click();
+    void Blockmodel1Click();
+    void MissingValues1Click();
+
     // ---- Info menu and closing
     void Exit1Click() { Close(); }
     void Show1Click();
@@ -435,6 +440,9 @@ public:
     MenuItem Info2{*this, "Info2", &VectorsMenu, "Info"};
 
     MenuItem OptionsMenu{*this, "OptionsMenu", nullptr, "Optio&ns"};
+    MenuItem ReadOptions1{*this, "ReadOptions1", &OptionsMenu, "Read - Write"};
+    MenuItem Blockmodel1{*this, "Blockmodel1", &OptionsMenu, "Blockmodel  - Shrink"};
+    MenuItem OptSep0{*this, "OptSep0", &OptionsMenu, "-"};
     MenuItem BackgroundColors1{*this, "BackgroundColors1", &OptionsMenu, "&Background Colors"};
     MenuItem DropDownMenus1{*this, "DropDownMenus1", &BackgroundColors1, "&Displaying"};
     MenuItem BackGroundEdit1{*this, "BackGroundEdit1", &BackgroundColors1, "&Editing"};

@@ -1,0 +1,87 @@
+#include "mainwindow/options_openers.h"
+
+#include "mainwindow/options_values.h"
+#include "mainwindow/settings_file.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/tform9.h"
+
+#include <string>
+
+namespace vanzo {
+
+void TForm1::ReadOptions1Click() {
+    if (Options != nullptr)
+        Options->ShowOptionsPage();
+}
+
+void TForm1::Blockmodel1Click() {
+    if (Options != nullptr)
+        Options->ShowPage(Options->RadioGroup1, "  Blockmodel");
+}
+
+void TForm1::MissingValues1Click() {
+    ReadOptions1Click();
+}
+
+void OptionsFormCreate(TForm1& main, TForm9& o, SettingsWindows& ini) {
+    ShowOptionValues({o, main.Settings, main.S()});
+    LoadOptions(ini, main.Settings.WorkingFolder + "/vanzo.ini");
+}
+
+void OptionsFormActivate(TForm1& main, TForm9& o) {
+    o.Color = main.Relations.Color;
+    for (Control* c :
+         {static_cast<Control*>(&o.CheckListBox1), static_cast<Control*>(&o.LastCommands)})
+        c->Color = main.ListBox1.Color;
+    const Color font = main.Relations.Font.color;
+    o.LastCommands.Font.color = font;
+    for (Panel* p : {&o.Panel42, &o.Panel43, &o.Panel44}) {
+        p->Font.color = font;
+        p->Color = o.Panel41.Color;
+    }
+}
+
+void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
+    main.Options = &o;
+    main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
+    main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
+    main.MissingValues1.OnClick = [&main] { main.MissingValues1Click(); };
+    main.MissingValues2.OnClick = [&main] { main.MissingValues1Click(); };
+
+    const OptionValues values{o, main.Settings, main.S()};
+    BindOptionValues(values);
+    ini.Options = &o;
+    ini.AfterOptionsReset = [values] { ResetMirroredOptions(values); };
+    ini.AfterOptionRead = [values](std::string_view key) { OptionKeyRead(values, key); };
+    o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };
+    o.OnShow = [&main, &o] { OptionsFormActivate(main, o); };
+    main.UpdateCommandItems();
+}
+
+void ShowFragmentPage(TForm9& o) {
+    o.ShowPage(o.GroupBox2, "  Searching for Fragments");
+}
+
+void ShowDendrogramPage(TForm1& main, TForm9& o, int mode) {
+    main.ExportasDendrogramto1.Tag = mode;
+    const bool clustering = mode == 3;
+    o.RadioGroup3.Visible = clustering;
+    o.DendroSVGPDF.Visible = clustering;
+    o.Button8.Top = clustering ? o.RadioGroup3.Top + o.RadioGroup3.Height + 5
+                               : o.Label14.Top + o.Label14.Height + 5;
+    o.Panel32a.Height = o.Button8.Top + o.Button8.Height + 10;
+    const char* caption = clustering  ? "  Hierarchical Clustering"
+                          : mode == 1 ? "  SVG + PDF Dendrogram"
+                                      : "  EPS Dendrogram";
+    o.ShowPage(o.Panel32a, caption);
+}
+
+void ShowRelationalConstraintPage(TForm9& o) {
+    o.ShowPage(o.relconst, "  Clustering with Constraint");
+}
+
+void ShowMatrixPicturePage(TForm9& o) {
+    o.ShowPage(o.GroupBox4, "  Export as Matrix to EPS + SVG + PDF");
+}
+
+} // namespace vanzo
