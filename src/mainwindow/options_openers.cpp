@@ -1,5 +1,6 @@
 #include "mainwindow/options_openers.h"
 
+#include "core/session.h"
 #include "mainwindow/options_values.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
@@ -25,6 +26,13 @@ void TForm1::MissingValues1Click() {
 
 void OptionsFormCreate(TForm1& main, TForm9& o, SettingsWindows& ini) {
     ShowOptionValues({o, main.Settings, main.S()});
+    // The switches the session keeps for the file writers start as the
+    // window's boxes show them.
+    Session& s = main.S();
+    s.SaveUnicode = o.SaveUnicode.Checked;
+    s.withBom = o.withBom.Checked;
+    s.ScientificFormat = o.ScientificFormat.Checked;
+    s.IgnoreMissing = o.IgnoreMissing.Checked;
     LoadOptions(ini, main.Settings.WorkingFolder + "/vanzo.ini");
 }
 

@@ -87,6 +87,9 @@ TEST_F(OptionsWindow, MainWindowItemsOpenTheirPages) {
 TEST_F(OptionsWindow, PagesOfCommandsThatStartFromTheWindow) {
     ProgramWindows& w = Start();
     TForm9& o = w.Form9;
+    // Without a settings file the session's switches are the boxes' defaults.
+    EXPECT_TRUE(run->withBom);
+    EXPECT_FALSE(run->SaveUnicode);
     ShowFragmentPage(o);
     EXPECT_EQ(o.Caption, "  Searching for Fragments");
     EXPECT_TRUE(o.GroupBox2.Visible && !o.GroupBox1.Visible);
