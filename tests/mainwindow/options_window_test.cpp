@@ -7,44 +7,18 @@
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/program_windows.h"
-#include "platform/scripted_dialogs.h"
-#include "temp_folder.h"
+#include "mainwindow/settings_file.h"
+#include "options_window_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 namespace vanzo {
 namespace {
 
 namespace fs = std::filesystem;
-
-class OptionsWindow : public TempFolderTest {
-protected:
-    // The program's windows over a fresh run in the folder "work".
-    ProgramWindows& Start() {
-        work = Folder("work");
-        fs::current_path(work);
-        run = std::make_unique<Session>();
-        windows = std::make_unique<ProgramWindows>(*run, d);
-        EXPECT_TRUE(windows->Create());
-        return *windows;
-    }
-    // Closes the main window (which writes "vanzo.ini") and ends the run.
-    void Stop() {
-        EXPECT_TRUE(windows->Form1.Close());
-        windows.reset();
-        run.reset();
-    }
-    std::string Ini() { return Read(work + "/vanzo.ini"); }
-
-    std::string work;
-    ScriptedDialogs d;
-    std::unique_ptr<Session> run;
-    std::unique_ptr<ProgramWindows> windows;
-};
 
 TEST_F(OptionsWindow, MainWindowItemsOpenTheirPages) {
     ProgramWindows& w = Start();
@@ -268,6 +242,25 @@ TEST_F(OptionsWindow, ValueDialogsOfTheReadSaveAndDendrogramPages) {
     }
     EXPECT_EQ(run->LabelLength, 10);
     EXPECT_EQ(d.Records().back().caption, "Input height");
+    Stop();
+}
+
+// File > Ini File > Load and the macro line LOADINI reach the window too:
+// it is closed, its options go back to their defaults and take the file's.
+TEST_F(OptionsWindow, LoadingASettingsFileSetsTheWindowAndItsValues) {
+    ProgramWindows& w = Start();
+    w.Form9.CheckBox2.Checked = true;
+    w.Form9.CheckBox2.OnClick();
+    w.Form9.ShowOptionsPage();
+    const std::string other = Root() + "/other.ini";
+    Write(other, "Form9.Maskedit1.Text 77\r\nForm9.CheckBox9\r\nForm9.Edit15.Text 30\r\n");
+    ASSERT_TRUE(LoadIniFile(*run, other));
+    EXPECT_FALSE(w.Form9.Visible);
+    EXPECT_EQ(w.Form9.MaskEdit1.Text, "        77");
+    EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 77);
+    EXPECT_TRUE(w.Form9.CheckBox9.Checked && w.Form1.Settings.OreSexRelations);
+    EXPECT_FALSE(w.Form9.CheckBox2.Checked || w.Form1.Settings.AutoReport || run->AutoReport);
+    EXPECT_EQ(run->LabelLength, 30);
     Stop();
 }
 
