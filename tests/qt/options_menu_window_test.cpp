@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,15 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     QApplication::processEvents();
 
     FormWindow& main = *renderer.WindowOf(f);
+    const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
+    if (dir != nullptr && *dir != '\0') {
+        QMenu* menu = main.ActionOf(f.OptionsMenu)->menu();
+        ASSERT_NE(menu, nullptr);
+        menu->popup(main.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        menu->grab().save(QDir(dir).filePath("options_menu.png"));
+        menu->hide();
+    }
     QAction* readWrite = main.ActionOf(f.ReadOptions1);
     ASSERT_NE(readWrite, nullptr);
     EXPECT_TRUE(readWrite->isEnabled());
