@@ -814,6 +814,11 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
             control_.Kind() == ControlKind::Image || control_.Kind() == ControlKind::GroupBox) {
             Fire(control_.OnClick);
         }
+        // An edit that asks its value in a dialog when clicked.
+        if ((control_.Kind() == ControlKind::Edit || control_.Kind() == ControlKind::MaskEdit) &&
+            control_.OnClick) {
+            Fire(control_.OnClick);
+        }
         break;
     case QEvent::FocusIn:
         Fire(control_.OnEnter);

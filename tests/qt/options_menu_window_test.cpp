@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,18 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     EXPECT_TRUE(options.WidgetOf(o.withBom)->isVisible());
     EXPECT_FALSE(options.WidgetOf(o.RadioGroup1)->isVisible());
     Save(options, "options_from_menu.png");
+    // A click on the limit asks the new value.
+    d.AddAnswer("750");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), limit->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        limit->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(limit, &press);
+    QApplication::sendEvent(limit, &release);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Settings.LargeNetworkLimit, 750);
+    EXPECT_EQ(limit->text().toStdString(), "       750");
 
     main.ActionOf(f.Blockmodel1)->trigger();
     QApplication::processEvents();
