@@ -19,10 +19,9 @@ std::string ReadProjectSectionName(std::string_view line, bool utf8);
 // it stay). Logs "N 9999 RDVNZ" and puts the file first in the recent files.
 bool ReadProjectFile(Session& s, const std::string& name);
 
-// Writes all partitions, vectors, permutations (VertexIDs), clusters and
-// hierarchies, each followed by an empty line. Networks are not written yet:
-// a run that has networks is refused with a message, so no project file
-// silently leaves them out.
+// Writes all networks, partitions, vectors, permutations (VertexIDs),
+// clusters and hierarchies, each kind in list order and each object followed
+// by an empty line. The file replaces its target only when complete.
 bool WriteProjectFile(Session& s, const std::string& name);
 
 } // namespace vanzo
