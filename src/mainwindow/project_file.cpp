@@ -15,8 +15,11 @@
 #include "objects/object_file_common.h"
 #include "objects/partition_file.h"
 #include "objects/vector_file.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
 
 #include <cctype>
+#include <optional>
 
 namespace vanzo {
 
@@ -161,6 +164,40 @@ bool WriteProjectFile(Session& s, const std::string& name) {
     }
     s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));
     return true;
+}
+
+namespace {
+
+std::optional<std::string> ChooseProjectFile(Session& s, bool save) {
+    FileDialogRequest request;
+    request.filter = "Vanzo Project Files (*.vnz)|*.vnz";
+    request.initialFolder = s.Net_Dir;
+    const auto chosen = save ? DialogsOf(s).SaveFile(request) : DialogsOf(s).OpenFile(request);
+    if (!chosen || chosen->path.empty())
+        return std::nullopt;
+    return WithObjectExtension(chosen->path, ".vnz");
+}
+
+} // namespace
+
+bool ReadProjectFileDialog(Session& s, const std::function<void()>& refreshObjectLists) {
+    const auto name = ChooseProjectFile(s, false);
+    if (!name)
+        return false;
+    const bool ok = ReadProjectFile(s, *name);
+    if (refreshObjectLists)
+        refreshObjectLists();
+    s.Net_Dir = FolderOf(*name);
+    return ok;
+}
+
+bool WriteProjectFileDialog(Session& s) {
+    const auto name = ChooseProjectFile(s, true);
+    if (!name)
+        return false;
+    const bool ok = WriteProjectFile(s, *name);
+    s.Net_Dir = FolderOf(*name);
+    return ok;
 }
 
 } // namespace vanzo
