@@ -148,6 +148,17 @@ TEST_F(ProjectEditionsTest, ABadNetworkSectionStopsTheRead) {
     EXPECT_EQ(log.back(), "N 9999 RDVNZ \"" + Path("bad.vnz") + "\"");
 }
 
+// A network section in another format than the own one is refused: its
+// name never makes the reader open another file.
+TEST_F(ProjectEditionsTest, ANetworkSectionInAForeignFormatIsRefused) {
+    Put("elsewhere.net", "*Vertices 1\r\n");
+    const std::string text = "*Network " + Path("elsewhere") + "\r\n1 2\r\n2 1\r\n";
+    EXPECT_FALSE(ReadProjectFile(s, Put("k.vnz", text)));
+    EXPECT_EQ(s.NetworkList, nullptr);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), "Error reading file!");
+}
+
 // A file that cannot be made: the message, and no log line.
 TEST_F(ProjectEditionsTest, AFileThatCannotBeMadeIsReported) {
     ASSERT_TRUE(ReadProjectFile(s, Put("in.vnz", AllKinds())));
