@@ -22,7 +22,8 @@ class Dialogs;
 class Form;
 class TForm4;
 struct SettingsWindows;
-class TextFileWriter;
+struct FileOptionControls;
+class ObjectFileOutput;
 
 struct Session {
     // Frees every object still in a list.
@@ -112,8 +113,13 @@ struct Session {
     // The last line read from a text file; also the logged answer of a
     // replayed dividing-values question.
     std::string LineBuffer;
-    // The open output file of the object-file writers (WriteOutputLine).
-    TextFileWriter* OutputFile = nullptr;
+    // The Options window's read and save controls, when the window exists
+    // (not owned); the file readers and writers read their options there
+    // (NetworkFileSettingsOf), else SaveUnicode and withBom above.
+    const FileOptionControls* FileOptions = nullptr;
+    // The output file open for the object-file writers: the project file
+    // while its sections are written, or an exchange file.
+    ObjectFileOutput* OutputFile = nullptr;
     // Not owned. Null Report: the frame writes nowhere; null clock: the
     // system clock; null dialogs: every question is cancelled.
     TForm4* Report = nullptr;

@@ -18,12 +18,7 @@ namespace {
 
 // The options of the network reader and writer, as this run has them.
 NetworkFileSettings FileSettings(const Session& s) {
-    NetworkFileSettings settings;
-    settings.MacroMode = s.MacroMode;
-    settings.MacroRecording = s.RecordingMacro;
-    settings.SaveUnicode = s.SaveUnicode;
-    settings.withBom = s.withBom;
-    return settings;
+    return NetworkFileSettingsOf(s);
 }
 
 // "?" opens File > Network > Read's dialog, in every mode.
