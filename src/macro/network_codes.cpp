@@ -1,4 +1,5 @@
 // The N lines: networks read, written, renamed and disposed.
+#include "analysis/network_info.h"
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_settings.h"
@@ -94,6 +95,12 @@ bool DisposeNetLowering(MacroCall& c) {
     return true;
 }
 
+// The rest of the code after INFONET is not read.
+bool InfoNet(MacroCall& c) {
+    ReportNetworkInfo(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
+    return true;
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -104,6 +111,7 @@ constexpr MacroCommandRow Rows[] = {
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
+    {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
 };
 
 } // namespace
