@@ -2,6 +2,7 @@
 
 #include "core/object_combos.h"
 #include "core/read_network_command.h"
+#include "mainwindow/info_commands_wiring.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/open_file_by_extension.h"
 #include "mainwindow/tform1.h"
@@ -60,6 +61,7 @@ void ConnectObjectCommands(TForm1& f) {
     c.OpenFileByExtension = [&s, &f](const std::string& name) {
         return OpenFileByExtension(s, f.Dlg(), MainWindowSelectors(f), nullptr, name);
     };
+    ConnectInfoCommands(f);
     f.UpdateCommandItems();
 }
 
