@@ -29,6 +29,7 @@
 #include "objects/vector_file.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
+#include "partitionops/vector_to_partition.h"
 #include "platform/dialogs.h"
 
 #include <iterator>
@@ -318,6 +319,31 @@ bool VecName(MacroCall& c) {
     return true;
 }
 
+// Partitions cut from a vector.
+
+// The thresholds stand between the first "[" after the vector number and
+// the next "]". While a macro file is played, "?" among them asks the
+// dividing values afresh (the dialog's own proposal, not the line's).
+bool MakeVecPar(MacroCall& c) {
+    const std::size_t open = c.line.find('[', c.cursor - 1);
+    const std::size_t close = open == std::string::npos ? open : c.line.find(']', open + 1);
+    if (close == std::string::npos)
+        return false;
+    std::string text = c.line.substr(open + 1, close - open - 1);
+    if (c.s.MacroMode && text.find('?') != std::string::npos) {
+        c.s.LineBuffer.clear();
+        double max = 0;
+        double min = 0;
+        if (!AskDividingValues(c.s, max, min, true, text))
+            return false;
+    }
+    VectorToPartitionByThresholds(c.s, text);
+    return true;
+}
+bool MakeVecParStep(MacroCall& c) {
+    return VectorToPartitionByStep(c.s, c.arg(1).real, c.arg(2).real);
+}
+
 // Info reports.
 
 // INFOCLU1 (character 8 "1") names the network after the partition; every
@@ -373,6 +399,8 @@ constexpr MacroCommandRow PartitionRows[] = {
     {"CLUNAME", CodeMatch::Whole, 0, "rest300", Part, &CluName},
     {"HIEPAR", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
     {"INFOCLU", CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
+    {"MAKEVECPAR", CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
+    {"MAKEVECPARSTEP", CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt, &MakeVecParStep},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\"", "N 1 INFONET 1 -3 2 (5)",
         "C 1 INFOCLU1 1 1 2 1 1 (5)", "C 1 INFOCLU2 1 0 1 2 (5)", "H 1 INFOHIE 1 1 (0)",
         "S 1 ADDCLS 4|S 1 INFOCLS 1 (1)", "P 1 INFOVERTEXID 1 (5)",
-        "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5"));
+        "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
+        "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
+        "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -125,6 +127,22 @@ TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     const std::vector<std::string>& lines = report.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), " Number of Orbits: 2"), lines.end());
     EXPECT_TRUE(dialogs.MessageTexts().empty());
+}
+
+TEST_F(MacroTest, ThresholdsWithAQuestionMarkAreAskedWhileAMacroPlays) {
+    vec* v = AddVector(3);
+    v->p[3] = 2;
+    s.LineBuffer = "#3"; // left by an earlier line: not taken
+    s.MacroMode = true;
+    dialogs.AddAnswers({"1", "<cancel>"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [?] (3)"));
+    EXPECT_EQ(LogBody().back(), "C 1 MAKEVECPAR 1 [1] (3)");
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [?] (3)"));
+    EXPECT_EQ(s.PartitionList->nasl, nullptr);
+    // Outside MacroMode the text is taken as it stands.
+    s.MacroMode = false;
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [0.5] (3)"));
+    EXPECT_EQ(LogBody().back(), "C 2 MAKEVECPAR 1 [0.5] (3)");
 }
 
 TEST_F(MacroTest, InfoLinesNeedANetworkOfTheObjectsDimension) {
