@@ -123,19 +123,13 @@ void ReportDensities(Session& s, const net1& net, const LineCounts& c) {
 
 void ReportHighestLowest(Session& s, const net1& net, int count, int first) {
     vint m = 0;
-    std::vector<linesp> sorted = LinesArray(net, 0, m);
-    if (count == 0 || m == 0)
+    if (count == 0 || net.l == nullptr)
         return;
+    std::vector<linesp> sorted = LinesByDecreasingValue(net, m);
     ReportLine(s, count > 0 ? "The highest values of lines: " : "The lowest values of lines: ");
     ReportLine(s, "");
     ReportLine(s, LineRowsHeader());
     ReportLine(s, LineRowsRule());
-    bool ordered = true;
-    for (vint k = 1; k < m && ordered; ++k)
-        ordered = sorted[static_cast<std::size_t>(k)]->val >=
-                  sorted[static_cast<std::size_t>(k + 1)]->val;
-    if (!ordered)
-        HeapSortLines(sorted, m);
     if (count < 0)
         std::reverse(sorted.begin() + 1, sorted.end());
     const std::int64_t last = std::min<std::int64_t>(std::llabs(count), m);
@@ -149,6 +143,18 @@ void ReportHighestLowest(Session& s, const net1& net, int count, int first) {
 }
 
 } // namespace
+
+std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m) {
+    std::vector<linesp> sorted = LinesArray(net, 0, m);
+    // The step from the last line back to the first is not compared.
+    bool ordered = true;
+    for (vint k = 1; k < m && ordered; ++k)
+        ordered = sorted[static_cast<std::size_t>(k)]->val >=
+                  sorted[static_cast<std::size_t>(k + 1)]->val;
+    if (!ordered)
+        HeapSortLines(sorted, m);
+    return sorted;
+}
 
 std::string LineRowsHeader() {
     return Spaces(W - 4) + "Rank" + Spaces(W + 1) + "Line                          " +

@@ -6,6 +6,7 @@
 #include "core/network.h"
 
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -25,6 +26,10 @@ void ReportNetworkInfo(Session& s, int count, int first);
 // shown, the labels (VertexIDs) of its ends.
 std::string LineRow(const Session& s, std::int64_t rank, vint from, vint to, bool edge,
                     double value);
+// The lines of the network at 1..m in the order of the listings: creation
+// order when that is already non-increasing in value, else sorted by
+// decreasing value with the lines' heap sort.
+std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m);
 // The header and the rule over such rows.
 std::string LineRowsHeader();
 std::string LineRowsRule();

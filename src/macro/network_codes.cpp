@@ -1,4 +1,7 @@
 // The N lines: networks read, written, renamed and disposed.
+#include "analysis/acyclic_info.h"
+#include "analysis/line_rank.h"
+#include "analysis/network_indices.h"
 #include "analysis/network_info.h"
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
@@ -101,6 +104,15 @@ bool InfoNet(MacroCall& c) {
     return true;
 }
 
+bool InfoLineRank(MacroCall& c) {
+    ReportLineRank(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
+    Report(c.s);
+    return true;
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -112,6 +124,9 @@ constexpr MacroCommandRow Rows[] = {
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
     {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
+    {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportAcyclicInfo>},
+    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportNetworkIndices>},
 };
 
 } // namespace

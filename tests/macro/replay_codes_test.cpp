@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         "S 1 ADDCLS 4|S 1 INFOCLS 1 (1)", "P 1 INFOVERTEXID 1 (5)",
         "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
         "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
-        "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)"));
+        "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)", "N 1 NETINDICES 1 (5)",
+        "N 1 NETINDICES1 1 (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -117,13 +118,15 @@ TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     AddVector(4)->p[2] = 1;
     // Only the first 7 characters of INFONET count; the sign stays.
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 1 INFONETX 1 -10 1 (4)"));
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 1 INFOLINERANK 1 1 2 (4)"));
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "P 1 INFOPERM 1 (4)"));
     // Without intervals the frequency table is left out ("#1").
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "V 1 INFOVEC2 1 5 -5"));
     EXPECT_EQ(s.LineBuffer, "#1");
-    EXPECT_EQ(LogBody(), (std::vector<std::string>{"P 1 SELECT", "N 1 INFONET 1 -10 1 (4)",
-                                                   "P 1 INFOPERM 1 (4)", "P 1 SELECT",
-                                                   "V 1 INFOVEC1 1 1  5 -5 #1"}));
+    EXPECT_EQ(LogBody(),
+              (std::vector<std::string>{"P 1 SELECT", "N 1 INFONET 1 -10 1 (4)", "P 1 SELECT",
+                                        "N 1 INFOLINERANK 1 1 2 (4)", "P 1 INFOPERM 1 (4)",
+                                        "P 1 SELECT", "V 1 INFOVEC1 1 1  5 -5 #1"}));
     const std::vector<std::string>& lines = report.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), " Number of Orbits: 2"), lines.end());
     EXPECT_TRUE(dialogs.MessageTexts().empty());
