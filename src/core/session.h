@@ -93,6 +93,9 @@ struct Session {
     bool ScientificFormat = false; // Options "Use Scientific format ..."
     int LabelLength = 10;          // Options "Label length"
     bool IgnoreMissing = false;    // Options IgnoreMissing
+    // Options "Limit for Large Network": the Info reports leave out what
+    // needs sorting on vectors of this size and more.
+    vint LargeNetworkLimit = 100000;
     // Options "x / 0 =" and "0 / 0 =": what dividing a vector element by 0 gives.
     double DivideByZeroResult = static_cast<double>(Infinity);
     double ZeroByZeroResult = static_cast<double>(Infinity);

@@ -1,4 +1,8 @@
 // The N lines: networks read, written, renamed and disposed.
+#include "analysis/acyclic_info.h"
+#include "analysis/line_rank.h"
+#include "analysis/network_indices.h"
+#include "analysis/network_info.h"
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_settings.h"
@@ -86,6 +90,21 @@ bool DisposeNetLowering(MacroCall& c) {
     return true;
 }
 
+// The rest of the code after INFONET is not read.
+bool InfoNet(MacroCall& c) {
+    ReportNetworkInfo(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
+    return true;
+}
+
+bool InfoLineRank(MacroCall& c) {
+    ReportLineRank(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
+    Report(c.s);
+    return true;
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -96,6 +115,10 @@ constexpr MacroCommandRow Rows[] = {
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
+    {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
+    {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportAcyclicInfo>},
+    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportNetworkIndices>},
 };
 
 } // namespace
