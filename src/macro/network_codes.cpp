@@ -94,6 +94,14 @@ bool DisposeNetLowering(MacroCall& c) {
     return true;
 }
 
+// Asked again while a macro file is played, proposing the logged number.
+bool NCopy(MacroCall& c) {
+    std::int64_t extra = c.arg(1).whole;
+    if (!ReaskNumber(c, extra, true, "Add Vertices", "Number of additional vertices"))
+        return false;
+    return CopyNetworkAddingVertices(c.s, c.s.CurrentNetwork, static_cast<vint>(extra));
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -103,6 +111,7 @@ constexpr MacroCommandRow Rows[] = {
     {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
+    {"NCOPY", CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
 };
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMoveEvent>
@@ -190,6 +191,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     form_.Close();
     AfterEvent();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !syncing_) {
+        form_.Activated();
+        AfterEvent();
+    }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
