@@ -83,24 +83,27 @@ TEST_P(ReplayCodesTest, LoggedLineReplaysToItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, ReplayCodesTest,
-    ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
-                      "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
-                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core",
-                      "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5", "S 2 VECCLSHIGHER 1 -0.5",
-                      "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
-                      "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3",
-                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]",
-                      "H 1 CHNAME [Root,New &#38; old]",
-                      "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1",
-                      "V 1 PUT 2 -7", "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
-                      "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
-                      "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
-                      "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
-                      "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
-                      "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
-                      "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
-                      "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
-                      "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\""));
+    ::testing::Values(
+        "N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1", "C 1 PUT 2 3",
+        "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS",
+        "S 1 DS1", "S 1 CLSNAME core", "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5",
+        "S 2 VECCLSHIGHER 1 -0.5", "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
+        "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1",
+        "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]", "H 1 CHNAME [Root,New &#38; old]",
+        "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+        "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
+        "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
+        "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
+        "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
+        "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
+        "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
+        "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
+        "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
+        "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\"", "N 2 NCOPY 1 [2]  (7)",
+        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
+        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
+        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
+        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
 
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);
