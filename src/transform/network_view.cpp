@@ -179,6 +179,7 @@ bool AskListRange(Session& s, vint n, vint& from, vint& to) {
 
 void ViewNetwork(Session& s, TForm2& window, net1& net) {
     window.Lineslist.Visible = false;
+    window.Memo1.Visible = true;
     window.Memo1.Lines.clear();
     window.Show();
     MatrixLayout layout = ChooseLayout(net);

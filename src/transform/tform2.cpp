@@ -73,6 +73,7 @@ void TForm2::ShowVertexLinesEditor(vint v, vint select) {
         return;
     Caption = EditorCaptionStart(*net) + IntToString(v);
     Memo1.Lines.clear();
+    Memo1.Visible = false;
     Lineslist.Visible = true;
     Lineslist.Tag = static_cast<int>(v);
     Lineslist.Items.clear();
