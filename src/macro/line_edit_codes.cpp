@@ -17,9 +17,18 @@ namespace {
 // The ends of the line, when both are vertices of the current network.
 bool ReadEnds(const MacroCall& c, vint& from, vint& to) {
     const net1& net = *c.s.CurrentNetwork;
-    from = static_cast<vint>(c.arg(0).whole);
-    to = static_cast<vint>(c.arg(1).whole);
-    return from >= 1 && from <= net.dimen && to >= 1 && to <= net.dimen;
+    const std::int64_t a = c.arg(0).whole, b = c.arg(1).whole;
+    if (a < 1 || a > net.dimen || b < 1 || b > net.dimen)
+        return false;
+    from = static_cast<vint>(a);
+    to = static_cast<vint>(b);
+    return true;
+}
+
+// A relation number outside 32 bits names no line: the edit is only logged.
+bool InRelationRange(double r) {
+    return r >= std::numeric_limits<std::int32_t>::min() &&
+           r <= std::numeric_limits<std::int32_t>::max();
 }
 
 void LogEdit(const MacroCall& c, const std::string& args) {
@@ -53,8 +62,10 @@ bool DeleteEdit(MacroCall& c, bool isEdge) {
     vint from = 0, to = 0;
     if (!ReadEnds(c, from, to))
         return false;
-    const auto relation = static_cast<std::int32_t>(c.arg(2).whole);
-    DeleteLine(*c.s.CurrentNetwork, from, to, relation, isEdge, c.arg(3).real);
+    const std::int64_t relation = c.arg(2).whole;
+    if (InRelationRange(static_cast<double>(relation)))
+        DeleteLine(*c.s.CurrentNetwork, from, to, static_cast<std::int32_t>(relation), isEdge,
+                   c.arg(3).real);
     LogEdit(c, Ends(from, to) + "," + IntToString(relation) + "," + c.arg(3).text);
     return true;
 }
@@ -69,8 +80,10 @@ bool ValueEdit(MacroCall& c, bool isEdge) {
     vint from = 0, to = 0;
     if (!ReadEnds(c, from, to))
         return false;
-    const auto relation = static_cast<std::int32_t>(c.arg(2).whole);
-    SetLineValue(*c.s.CurrentNetwork, from, to, isEdge, relation, c.arg(3).real, c.arg(4).real);
+    const std::int64_t relation = c.arg(2).whole;
+    if (InRelationRange(static_cast<double>(relation)))
+        SetLineValue(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
+                     c.arg(3).real, c.arg(4).real);
     LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
                    c.arg(4).text);
     return true;
@@ -86,12 +99,10 @@ bool RelationEdit(MacroCall& c, bool isEdge) {
     vint from = 0, to = 0;
     if (!ReadEnds(c, from, to))
         return false;
-    const auto relation = static_cast<std::int32_t>(c.arg(2).whole);
+    const std::int64_t relation = c.arg(2).whole;
     const double newRelation = std::nearbyint(c.arg(4).real);
-    // A relation out of the 32-bit range matches no line and is not converted.
-    if (newRelation >= std::numeric_limits<std::int32_t>::min() &&
-        newRelation <= std::numeric_limits<std::int32_t>::max())
-        SetLineRelation(*c.s.CurrentNetwork, from, to, isEdge, relation,
+    if (InRelationRange(static_cast<double>(relation)) && InRelationRange(newRelation))
+        SetLineRelation(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
                         static_cast<std::int32_t>(newRelation), c.arg(3).real);
     LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
                    c.arg(4).text);

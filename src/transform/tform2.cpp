@@ -76,6 +76,7 @@ void TForm2::ShowVertexLinesEditor(vint v, vint select) {
     Memo1.Visible = false;
     Lineslist.Visible = true;
     Lineslist.Tag = static_cast<int>(v);
+    EditedVertex = v;
     Lineslist.Items.clear();
     Show();
     HorzScrollRange = 0;
@@ -124,7 +125,7 @@ void TForm2::LineslistDblClick() {
     const int index = Lineslist.ItemIndex;
     if (index < 0 || index >= static_cast<int>(Lineslist.Items.size()))
         return;
-    const vint v = Lineslist.Tag;
+    const vint v = EditedVertex;
     if (EditedNetwork(v) == nullptr)
         return;
     const std::string item = Lineslist.Items[static_cast<std::size_t>(index)];
@@ -143,7 +144,7 @@ void TForm2::AddLineAtVertex(vint v) {
                              "Into vertex (+),  Out of vertex (-), Edge (nosign)", text))
             return;
         const std::optional<std::int64_t> typed = ParseWholeNumber<std::int64_t>(text);
-        if (typed && std::llabs(*typed) >= 1 && std::llabs(*typed) <= net.dimen) {
+        if (typed && *typed != 0 && *typed >= -std::int64_t{net.dimen} && *typed <= net.dimen) {
             x = *typed;
             break;
         }
@@ -181,7 +182,7 @@ void TForm2::LineslistMouseUp(MouseButton button) {
     if (button == MouseButton::Left || index < 0 ||
         index >= static_cast<int>(Lineslist.Items.size()))
         return;
-    const vint v = Lineslist.Tag;
+    const vint v = EditedVertex;
     if (EditedNetwork(v) == nullptr)
         return;
     const std::string item = Lineslist.Items[static_cast<std::size_t>(index)];

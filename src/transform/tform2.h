@@ -54,6 +54,8 @@ public:
     // the current network is no longer the one it lists.
     void FormActivate();
 
+    // The vertex whose lines are listed (Lineslist.Tag holds it too, where it fits).
+    vint EditedVertex = 0;
     // The horizontal scroll range of the window, grown to the longest item.
     int HorzScrollRange = 0;
 

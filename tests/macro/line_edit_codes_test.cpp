@@ -46,7 +46,7 @@ TEST_F(LineEditCodesTest, ValuesKeepTheirSignsAndMissingLinesAreStillLogged) {
 TEST_F(LineEditCodesTest, VerticesOutsideTheNetworkStopTheRun) {
     net1* net = AddNetwork(3);
     for (const char* line : {"E 1 ADDE [0,2] (3)", "E 1 ADDA [1,4] (3)", "E 1 DELE [9,1,1,1] (3)",
-                             "E 1 CHVALA [1,9,1 1 2] (3)"})
+                             "E 1 CHVALA [1,9,1 1 2] (3)", "E 1 ADDE [4294967297,2] (3)"})
         EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
     EXPECT_EQ(net->l, nullptr);
     EXPECT_TRUE(LogBody().empty());
