@@ -112,7 +112,7 @@ void TForm2::ShowVertexLinesEditor(vint v, vint select) {
 net1* TForm2::EditedNetwork(vint v) const {
     net1* net = s_.CurrentNetwork;
     if (net == nullptr || v < 1 || v > net->dimen || !Lineslist.Visible ||
-        Caption.rfind(EditorCaptionStart(*net), 0) != 0)
+        Caption != EditorCaptionStart(*net) + IntToString(v))
         return nullptr;
     return net;
 }
