@@ -166,6 +166,10 @@ struct Session {
     // The windows the settings file reads and writes (set by the program).
     SettingsWindows* IniWindows = nullptr;
 
+    // Set by the Draw window when a click on a vertex opens the network
+    // editor; cleared when the editor is opened from the Network menu.
+    bool FromDrawWindowFlag = false;
+
     static constexpr std::array<std::uint8_t, 40> IdentityPaletteOrder() {
         std::array<std::uint8_t, 40> a{};
         for (std::size_t i = 0; i < a.size(); ++i)

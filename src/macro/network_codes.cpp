@@ -105,6 +105,14 @@ template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
     return true;
 }
 
+// Asked again while a macro file is played, proposing the logged number.
+bool NCopy(MacroCall& c) {
+    std::int64_t extra = c.arg(1).whole;
+    if (!ReaskNumber(c, extra, true, "Add Vertices", "Number of additional vertices"))
+        return false;
+    return CopyNetworkAddingVertices(c.s, c.s.CurrentNetwork, static_cast<vint>(extra));
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -114,6 +122,7 @@ constexpr MacroCommandRow Rows[] = {
     {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
+    {"NCOPY", CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
     {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
     {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},

@@ -481,9 +481,9 @@ std::span<const MacroCommandRow> VectorCommandRows() {
     }();
     return rows;
 }
-// No drawing command is replayed yet.
+// The E lines: so far the network editor's line edits.
 std::span<const MacroCommandRow> DrawCommandRows() {
-    return {};
+    return LineEditCommandRows();
 }
 
 } // namespace vanzo

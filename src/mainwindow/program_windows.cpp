@@ -1,13 +1,13 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/command_frame.h"
+#include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
 
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
-    : Form1(s, dialogs), Form4(s), Ini(s), s_(s) {
-    Form2.Caption = "Network";
+    : Form1(s, dialogs), Form2(s), Form4(s), Ini(s), s_(s) {
     Form3.Caption = "Partition";
     Form5.Caption = "Permutation";
     Form6.Caption = "Cluster";
@@ -31,6 +31,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Report = &Form4;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
+    ConnectNetworkCommands(Form1, Form2);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

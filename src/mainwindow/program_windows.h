@@ -13,6 +13,7 @@
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
 #include "platform/ui/form.h"
+#include "transform/tform2.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ public:
     std::array<Form*, 15> InOrder();
 
     TForm1 Form1;
-    Form Form2{"Form2"};
+    TForm2 Form2;
     Form Form3{"Form3"};
     TForm4 Form4;
     Form Form5{"Form5"};

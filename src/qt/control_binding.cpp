@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -257,9 +258,26 @@ public:
         });
         connect(list_, &QListWidget::itemDoubleClicked, this,
                 [this](QListWidgetItem*) { Fire(model_.OnDblClick); });
+        // Mouse buttons reach the list's viewport, not the list itself.
+        list_->viewport()->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_->viewport()) {
+            if (event->type() == QEvent::MouseButtonRelease && model_.OnMouseUp) {
+                const Qt::MouseButton b = static_cast<QMouseEvent*>(event)->button();
+                const MouseButton button = b == Qt::RightButton    ? MouseButton::Right
+                                           : b == Qt::MiddleButton ? MouseButton::Middle
+                                                                   : MouseButton::Left;
+                model_.OnMouseUp(button);
+                window_.AfterEvent();
+            }
+            return false;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
     void PullKind() override {
         if (items_ != model_.Items) {
             list_->clear();

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
         "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
         "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)", "N 1 NETINDICES 1 (5)",
-        "N 1 NETINDICES1 1 (5)"));
+        "N 1 NETINDICES1 1 (5)",
+        "N 2 NCOPY 1 [2]  (7)",
+        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
+        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
+        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
+        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -54,6 +54,8 @@ public:
     // OnCloseQuery decides; when allowed, OnClose runs and the form is hidden.
     // Returns whether the form closed.
     bool Close();
+    // The renderer's report that the window became the active one: OnActivate.
+    void Activated();
     // The renderer's report of a new size of the client area: OnResize.
     void Resized(int clientWidth, int clientHeight);
 
@@ -84,6 +86,7 @@ public:
     // Whether the window takes files dropped from the desktop.
     bool AcceptsDrops = false;
     std::function<void(const std::vector<std::string>& paths)> OnDropFiles;
+    std::function<void()> OnActivate;
 
 private:
     friend class Control;
