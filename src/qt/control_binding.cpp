@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -360,6 +362,46 @@ private:
     int columns_ = 0;
 };
 
+// The cell editor of a grid: it starts from the text OnGetEditText gives
+// and reports every keystroke through OnSetEditText.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    GridCellDelegate(StringGrid& model, std::function<void()> afterEvent, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), afterEvent_(std::move(afterEvent)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            int col = index.column(), row = index.row();
+            connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& text) {
+                std::string now = FromQt(text);
+                model_.SetCell(col, row, now);
+                if (model_.OnSetEditText) {
+                    model_.OnSetEditText(col, row, now);
+                }
+                afterEvent_();
+            });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line == nullptr || !model_.OnGetEditText) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        std::string text = model_.Cell(index.column(), index.row());
+        model_.OnGetEditText(index.column(), index.row(), text);
+        line->setText(ToQt(text));
+    }
+
+private:
+    StringGrid& model_;
+    std::function<void()> afterEvent_;
+};
+
 class GridBinding : public ControlBinding {
 public:
     GridBinding(StringGrid& c, QWidget* parent, FormWindow& w)
@@ -367,6 +409,8 @@ public:
           table_(static_cast<QTableWidget*>(widget_)) {
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
+        table_->setItemDelegate(new GridCellDelegate(
+            c, [&w] { w.AfterEvent(); }, table_));
         connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) {
             std::string text = FromQt(table_->item(row, col)->text());
             model_.SetCell(col, row, text);
@@ -398,6 +442,11 @@ protected:
             }
         }
         table_->horizontalHeader()->setDefaultSectionSize(model_.DefaultColWidth);
+        for (int c = 0; c < cols; ++c) {
+            if (table_->columnWidth(c) != model_.ColWidth(c)) {
+                table_->setColumnWidth(c, model_.ColWidth(c));
+            }
+        }
         table_->verticalHeader()->setDefaultSectionSize(model_.DefaultRowHeight);
         table_->setEditTriggers(model_.Editing ? QAbstractItemView::AllEditTriggers
                                                : QAbstractItemView::NoEditTriggers);
@@ -451,6 +500,17 @@ public:
         });
         connect(tree_, &QTreeWidget::itemDoubleClicked, this,
                 [this](QTreeWidgetItem*, int) { Fire(model_.OnDblClick); });
+        connect(tree_, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) {
+            if (!model_.OnMouseDown) {
+                return;
+            }
+            Qt::MouseButtons b = QGuiApplication::mouseButtons();
+            MouseButton button = (b & Qt::RightButton)    ? MouseButton::Right
+                                 : (b & Qt::MiddleButton) ? MouseButton::Middle
+                                                          : MouseButton::Left;
+            model_.OnMouseDown(button);
+            window_.AfterEvent();
+        });
         auto expand = [this](QTreeWidgetItem* item, bool on) {
             std::vector<int> path = PathOf(item);
             if (TreeNode* n = MutableNode(model_.Items, path)) {
