@@ -29,6 +29,11 @@ bool HasLabelsFor(const Session& s, vint n) {
            s.CurrentNetwork->vd.size() > static_cast<std::size_t>(n);
 }
 
+void SetCurrentVertexLabel(Session& s, vint v, const std::string& label) {
+    if (CurrentVertexLabel(s, v) != nullptr)
+        s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->id = label;
+}
+
 void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, int valueColumnWidth, bool labels) {
     grid.Resize(labels ? 3 : 2, static_cast<int>(n) + 1);
     grid.FixedCols = 1;

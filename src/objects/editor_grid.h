@@ -26,6 +26,9 @@ std::string DelimiterText(int setting);
 // True when the current network keeps vertex labels and has n vertices.
 bool HasLabelsFor(const Session& s, vint n);
 
+// The label of vertex v of the current network := label (when it has v).
+void SetCurrentVertexLabel(Session& s, vint v, const std::string& label);
+
 // Lays the grid out for n rows of values: header row, rows sized from the
 // pixels per inch, column 0 w characters wide, column 1 valueColumnWidth
 // pixels, headers "Vertex" and "Val"; with labels a third column "Label",

@@ -138,8 +138,8 @@ void TForm12::StringGrid1SetEditText(int col, int row, const std::string& value)
                     ValueText(typed));
         if (v->dimen == 1 && ChangeVectorLabel)
             ChangeVectorLabel(VectorTitleDescription(v->vsebina));
-    } else if (col == 2 && HasLabelsFor(s, row) && s.CurrentNetwork->vd[i]) {
-        s.CurrentNetwork->vd[i]->id = value;
+    } else if (col == 2) {
+        SetCurrentVertexLabel(s, row, value);
     }
 }
 

@@ -112,8 +112,8 @@ void TForm3::StringGrid1SetEditText(int col, int row, const std::string& value) 
         p->p[v] = typed;
         s.Hooks.Log("C " + IntToString(p->oznaka_tabele) + " PUT " + IntToString(row) + " " +
                     IntToString(typed));
-    } else if (col == 2 && HasLabelsFor(s, row) && s.CurrentNetwork->vd[v]) {
-        s.CurrentNetwork->vd[v]->id = value;
+    } else if (col == 2) {
+        SetCurrentVertexLabel(s, row, value);
     }
 }
 
