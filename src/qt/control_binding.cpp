@@ -375,10 +375,9 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             int col = index.column(), row = index.row();
             connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& text) {
-                std::string now = FromQt(text);
-                model_.SetCell(col, row, now);
+                // The cell takes the text when the editor closes (cellChanged).
                 if (model_.OnSetEditText) {
-                    model_.OnSetEditText(col, row, now);
+                    model_.OnSetEditText(col, row, FromQt(text));
                 }
                 afterEvent_();
             });
@@ -411,6 +410,7 @@ public:
         table_->verticalHeader()->hide();
         table_->setItemDelegate(new GridCellDelegate(
             c, [&w] { w.AfterEvent(); }, table_));
+        table_->setWordWrap(false);
         connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) {
             std::string text = FromQt(table_->item(row, col)->text());
             model_.SetCell(col, row, text);
@@ -459,7 +459,14 @@ protected:
                 const std::string& text = model_.Cell(c, r);
                 QTableWidgetItem* item = table_->item(r, c);
                 if (CacheCell(c, r) != text) {
-                    item->setText(ToQt(text));
+                    // A text padded with blanks in front is a right-aligned
+                    // number: the cell aligns it, so a narrow column loses
+                    // the blanks, not the digits.
+                    std::size_t lead = text.find_first_not_of(' ');
+                    bool padded = lead != 0 && lead != std::string::npos;
+                    item->setText(ToQt(padded ? text.substr(lead) : text));
+                    item->setTextAlignment((padded ? Qt::AlignRight : Qt::AlignLeft) |
+                                           Qt::AlignVCenter);
                     CacheCell(c, r) = text;
                 }
                 if (fixedChanged) {

@@ -113,7 +113,7 @@ public:
     // editor starts from.
     std::function<void(int col, int row, std::string& text)> OnGetEditText;
     // Every change of the text while a cell is edited (each keystroke); the
-    // cell already holds the text.
+    // cell takes the text when its editing ends.
     std::function<void(int col, int row, const std::string& text)> OnSetEditText;
 
 private:
