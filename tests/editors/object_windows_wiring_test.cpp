@@ -11,6 +11,7 @@
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tempfile.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,45 @@ TEST_F(ObjectWindowsWiring, AutoReportCopiesTheListingIntoTheReport) {
     EXPECT_EQ(report[2], "Viewing Vector   ---    1. V (2)");
     EXPECT_EQ(report[4], w.Form12.Memo1.Lines[0]);
     EXPECT_TRUE(w.Form4.Visible);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+TEST_F(ObjectWindowsWiring, FileMenusAppendToTheReportOrSaveAFile) {
+    Partition(2);
+    w.Form3.ViewPartition(*s.CurrentPartition);
+    w.Form3.Save1.OnClick();
+    const std::vector<std::string>& report = w.Form4.Lines();
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ(report[2], "Viewing Partition   ---    1. P (2)");
+    EXPECT_EQ(report[4], w.Form3.Memo1.Lines[0]);
+
+    const std::string listing = JoinPath(folder, "listing.rep");
+    d.AddAnswer(listing);
+    w.Form3.SaveAs1.OnClick();
+    EXPECT_EQ(d.Records().back().kind, DialogKind::SaveFile);
+    TextFileReader in;
+    ASSERT_TRUE(in.Open(listing));
+    std::string line;
+    ASSERT_TRUE(in.ReadLine(line));
+    EXPECT_EQ(line, w.Form3.Memo1.Lines[0]);
+
+    NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
+    s.CurrentHierarchy->vsebina = "1. H (0)";
+    AddChildNode(s.CurrentHierarchy->k, "A", "1", 2, 0, NodePlain, 0);
+    w.Form7.ShowHierarchyTree();
+    const std::string tree = JoinPath(folder, "tree.rep");
+    d.AddAnswer(tree);
+    w.Form7.SaveAs1.OnClick();
+    ASSERT_TRUE(in.Open(tree));
+    std::vector<std::string> lines;
+    while (in.ReadLine(line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{" Root (0)", "\t1 A (0)"}));
 }
 
 } // namespace
