@@ -74,8 +74,8 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     EXPECT_EQ(table->item(3, 1)->text(), "12");
     EXPECT_TRUE(table->item(3, 1)->textAlignment() & Qt::AlignRight);
     EXPECT_EQ(table->columnWidth(1), 3 * 7 + 15);
+    // Every edit trigger is on: choosing the cell opens its editor.
     table->setCurrentCell(2, 1);
-    table->editItem(table->item(2, 1));
     auto* editor = table->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "  2");
@@ -141,6 +141,24 @@ TEST_F(ObjectWindowsQt, EveryWindowShows) {
     tree.TreeView1DblClick();
     Shoot(clusters, "form6_cluster_viewer.png");
     EXPECT_EQ(clusters.Memo1.Lines.size(), 1u);
+}
+
+TEST_F(ObjectWindowsQt, ActivatingTheWindowRefillsItForTheCurrentObject) {
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 2, true);
+    s.CurrentPartition->p = {0, 1, 2};
+    s.CurrentPartition->vsebina = "1. First (2)";
+    TForm3 w(s);
+    FormWindow& window = renderer.Render(w);
+    w.ShowPartitionEditor(true);
+    renderer.SyncAll();
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 1, true);
+    s.CurrentPartition->p = {0, 7};
+    s.CurrentPartition->vsebina = "2. Second (1)";
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Caption, "Editing Partition: 2. Second (1)");
+    EXPECT_EQ(window.windowTitle(), "Editing Partition: 2. Second (1)");
 }
 
 } // namespace
