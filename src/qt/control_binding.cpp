@@ -11,13 +11,13 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -507,17 +507,7 @@ public:
         });
         connect(tree_, &QTreeWidget::itemDoubleClicked, this,
                 [this](QTreeWidgetItem*, int) { Fire(model_.OnDblClick); });
-        connect(tree_, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem*, int) {
-            if (!model_.OnMouseDown) {
-                return;
-            }
-            Qt::MouseButtons b = QGuiApplication::mouseButtons();
-            MouseButton button = (b & Qt::RightButton)    ? MouseButton::Right
-                                 : (b & Qt::MiddleButton) ? MouseButton::Middle
-                                                          : MouseButton::Left;
-            model_.OnMouseDown(button);
-            window_.AfterEvent();
-        });
+        tree_->viewport()->installEventFilter(this);
         auto expand = [this](QTreeWidgetItem* item, bool on) {
             std::vector<int> path = PathOf(item);
             if (TreeNode* n = MutableNode(model_.Items, path)) {
@@ -534,6 +524,22 @@ public:
     }
 
 protected:
+    // A mouse button pressed over the items reaches OnMouseDown first; the
+    // right button leaves the selection as it was.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress &&
+            model_.OnMouseDown) {
+            Qt::MouseButton b = static_cast<QMouseEvent*>(event)->button();
+            MouseButton button = b == Qt::RightButton    ? MouseButton::Right
+                                 : b == Qt::MiddleButton ? MouseButton::Middle
+                                                         : MouseButton::Left;
+            model_.OnMouseDown(button);
+            window_.AfterEvent();
+            return button == MouseButton::Right;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
     void PullKind() override {
         if (items_ != model_.Items) {
             Rebuild();

@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -138,8 +140,15 @@ TEST_F(ObjectWindowsQt, EveryWindowShows) {
     ASSERT_EQ(widget->topLevelItemCount(), 1);
     EXPECT_EQ(widget->topLevelItem(0)->child(0)->text(0), "1 Left (2) (Close)");
     Shoot(tree, "form7_hierarchy.png");
-    tree.TreeView1DblClick();
+    // The right button lists the selected node and keeps the selection.
+    QWidget* viewport = widget->viewport();
+    QPoint at = widget->visualItemRect(widget->topLevelItem(0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    EXPECT_EQ(tree.TreeView1.Selected, (std::vector<int>{0, 0, 0}));
     Shoot(clusters, "form6_cluster_viewer.png");
+    EXPECT_EQ(clusters.Caption, "Viewing Cluster   ---    Subtree of 1.1 Inner (1) (Cut)");
     EXPECT_EQ(clusters.Memo1.Lines.size(), 1u);
 }
 
@@ -159,6 +168,28 @@ TEST_F(ObjectWindowsQt, ActivatingTheWindowRefillsItForTheCurrentObject) {
     QCoreApplication::processEvents();
     EXPECT_EQ(w.Caption, "Editing Partition: 2. Second (1)");
     EXPECT_EQ(window.windowTitle(), "Editing Partition: 2. Second (1)");
+}
+
+TEST_F(ObjectWindowsQt, ADoubleClickOnTheClusterListAsksOnce) {
+    NewCluster(s, s.ClusterList, s.CurrentCluster);
+    s.CurrentCluster->vsebina = "1. C (0)";
+    TForm6 w(s);
+    FormWindow& window = renderer.Render(w);
+    w.ShowClusterEditor();
+    renderer.SyncAll();
+    auto* list = dynamic_cast<QListWidget*>(window.WidgetOf(w.ListBox1));
+    ASSERT_NE(list, nullptr);
+    QPoint at = list->visualItemRect(list->item(0)).center();
+    QWidget* viewport = list->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].caption, "Adding new vertex");
 }
 
 } // namespace

@@ -139,7 +139,8 @@ public:
     ControlKind Kind() const override { return ControlKind::TreeView; }
     std::vector<TreeNode> Items;
     std::vector<int> Selected;
-    // A mouse button pressed over the tree (Selected is the item under it).
+    // A mouse button pressed over the tree, before the press changes the
+    // selection (the right button does not change it).
     std::function<void(MouseButton button)> OnMouseDown;
     // The node at a path, or nullptr when the path leads nowhere.
     const TreeNode* NodeAt(const std::vector<int>& path) const;
