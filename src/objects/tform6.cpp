@@ -140,7 +140,7 @@ void TForm6::DeleteMember(skupina& c, int index) {
 void TForm6::RenewTitle(skupina& c) {
     const std::string old = c.vsebina;
     const std::size_t paren = old.rfind('(');
-    c.vsebina = (paren == std::string::npos ? old + "(" : old.substr(0, paren + 1)) +
+    c.vsebina = (paren == std::string::npos ? std::string() : old.substr(0, paren + 1)) +
                 IntToString(c.dimen) + ")";
     if (ClusterSelector != nullptr) {
         auto it = std::find(ClusterSelector->Items.begin(), ClusterSelector->Items.end(), old);
