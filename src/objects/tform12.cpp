@@ -51,7 +51,7 @@ TForm12::TForm12(Session& s) : ListingWindow(s, "Form12") {
     Caption = "Vector";
     Left = 240;
     Top = 140;
-    SetClientWidth(480);
+    SetClientWidth(600);
     SetClientHeight(520);
     StringGrid1.Visible = false;
     Edit1.Visible = false;
