@@ -12,6 +12,11 @@
 #include "core/tform4.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
+#include "objects/tform12.h"
+#include "objects/tform3.h"
+#include "objects/tform5.h"
+#include "objects/tform6.h"
+#include "objects/tform7.h"
 #include "platform/ui/form.h"
 #include "transform/tform2.h"
 
@@ -37,16 +42,16 @@ public:
 
     TForm1 Form1;
     TForm2 Form2;
-    Form Form3{"Form3"};
+    TForm3 Form3;
     TForm4 Form4;
-    Form Form5{"Form5"};
-    Form Form6{"Form6"};
-    Form Form7{"Form7"};
+    TForm5 Form5;
+    TForm6 Form6;
+    TForm7 Form7;
     Form Form8{"Form8"};
     Form Form9{"Form9"};
     Form Form10{"Form10"};
     TForm11 Form11;
-    Form Form12{"Form12"};
+    TForm12 Form12;
     Form Form1m{"Form1m"};
     Form Form2m{"form2m"};
     Form Form13{"Form13"};

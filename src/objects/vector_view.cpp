@@ -13,8 +13,8 @@
 
 namespace vanzo {
 
-ObjectListing ViewVector(Session& s, const vec& vector) {
-    ObjectListing listing(s, "Viewing Vector   ---    " + vector.vsebina);
+ObjectListing ViewVector(Session& s, const vec& vector, ListingWindow* window) {
+    ObjectListing listing(s, "Viewing Vector   ---    " + vector.vsebina, window);
     const vint n = vector.dimen;
     const clu1* ids = s.CurrentPermutation;
     const bool withIds = LargeEdition && ids != nullptr && ids->dimen == n;
@@ -33,6 +33,7 @@ ObjectListing ViewVector(Session& s, const vec& vector) {
         }
         listing.Add(std::move(line));
     }
+    listing.Finish();
     return listing;
 }
 

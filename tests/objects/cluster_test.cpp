@@ -180,7 +180,9 @@ TEST_F(ClusterTest, ListingAsksBeforeLines1001And10001) {
     EXPECT_EQ(all.Lines()[9], "        10.         10");
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"Still want to continue?", "Still want to continue?"}));
-    EXPECT_EQ(report.front(), "Viewing Cluster   ---    1. big (10001)");
+    EXPECT_EQ(all.Caption(), "Viewing Cluster   ---    1. big (10001)");
+    // The listing belongs to the cluster window, not the Report.
+    EXPECT_TRUE(report.empty());
 
     dialogs.AddAnswer("no");
     EXPECT_EQ(ViewClusterObject(s, *big).Lines().size(), 1000u);

@@ -80,6 +80,8 @@ public:
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
+    // The window became the active one (the renderer reports it).
+    std::function<void()> OnActivate;
     std::function<void()> OnClose;
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void()> OnResize;
