@@ -245,15 +245,6 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     AfterEvent();
 }
 
-void FormWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !syncing_ &&
-        form_.OnActivate) {
-        form_.OnActivate();
-        AfterEvent();
-    }
-}
-
 void FormWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (syncing_ || !isVisible()) {

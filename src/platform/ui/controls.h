@@ -122,8 +122,6 @@ private:
     std::vector<std::string> cells_; // row-major
 };
 
-enum class MouseButton { Left, Right, Middle };
-
 struct TreeNode {
     std::string Text;
     std::vector<TreeNode> Children;

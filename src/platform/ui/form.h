@@ -88,7 +88,6 @@ public:
     // Whether the window takes files dropped from the desktop.
     bool AcceptsDrops = false;
     std::function<void(const std::vector<std::string>& paths)> OnDropFiles;
-    std::function<void()> OnActivate;
 
 private:
     friend class Control;
