@@ -60,6 +60,20 @@ bool RDN(MacroCall& c) {
     return ReadNetworkFile(c.s, c.arg(0).text, kind, firstMode, FileSettings(c.s));
 }
 
+// The project file codes reach the main window's reader and writer through
+// the macro services; without them the line fails.
+bool RDVNZ(MacroCall& c) {
+    if (!c.ctx.services.ReadProject)
+        return false;
+    const bool ok = c.ctx.services.ReadProject(c.arg(0).text);
+    RefreshObjectLists(c.s, c.ctx.selectors);
+    return ok;
+}
+
+bool WRVNZ(MacroCall& c) {
+    return c.ctx.services.WriteProject && c.ctx.services.WriteProject(c.arg(0).text);
+}
+
 bool WN(MacroCall& c) {
     WriteNetworkFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, static_cast<int>(c.arg(1).whole),
                      true, FileSettings(c.s));
@@ -118,7 +132,9 @@ constexpr MacroRole Net = MacroRole::FirstNetwork;
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
     {"RDN", CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
+    {"RDVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
     {"WN", CodeMatch::Whole, 0, "file byte", Net, &WN},
+    {"WRVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
     {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
