@@ -11,6 +11,7 @@
 #include "platform/message_pump.h"
 #include "qt/form_modal.h"
 #include "qt/form_window.h"
+#include "qt/qt_clipboard.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_message_pump.h"
 #include "qt/qt_renderer.h"
@@ -47,6 +48,7 @@ int RunWindowed(int argc, char** argv) {
     }
     renderer.SetMainForm(form1);
     vanzo::InstallQtMessagePump(renderer);
+    vanzo::InstallQtClipboard();
     form1.CommandLineFiles = files;
     vanzo::MacroContext macro(session);
     vanzo::ConnectMacroEngine(form1, macro, dialogs);

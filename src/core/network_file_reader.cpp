@@ -431,6 +431,13 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         return false;
     }
     if (kind_ != KindOwnFormat) {
+        if (!openAndLog_) {
+            // A section of an open file holds the own format only; the
+            // foreign readers would read their file again from its name.
+            s_.Hooks.Warn("Error reading file!");
+            endCall(true);
+            return false;
+        }
         if (LargeEdition && kind_ != KindUcinetDl) {
             s_.Hooks.Warn("Format not supported in this version of Vanzo.");
             endCall(true);

@@ -1,8 +1,9 @@
-// The output state shared by the writers of object files: one current output
-// at a time, UTF-8 (with or without byte-order mark) or 8-bit text, with
-// CR LF line ends. The new content goes to a temporary file beside the
-// target and replaces it only when Close succeeds, so a failed or abandoned
-// save never destroys the old file.
+// The one output channel of every object-file writer (networks in all
+// formats, partitions, permutations and VertexIDs, vectors, clusters,
+// hierarchies, project files): UTF-8 (with or without byte-order mark) or
+// 8-bit text, with CR LF line ends. The new content goes to a temporary file
+// beside the target and replaces it only when Close succeeds, so a failed or
+// abandoned save never destroys the old file.
 #pragma once
 
 #include "platform/textfile.h"

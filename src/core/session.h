@@ -22,7 +22,8 @@ class Dialogs;
 class Form;
 class TForm4;
 struct SettingsWindows;
-class TextFileWriter;
+struct FileOptionControls;
+class ObjectFileOutput;
 
 struct Session {
     // Frees every object still in a list.
@@ -92,6 +93,9 @@ struct Session {
     bool ScientificFormat = false; // Options "Use Scientific format ..."
     int LabelLength = 10;          // Options "Label length"
     bool IgnoreMissing = false;    // Options IgnoreMissing
+    // Options "Limit for Large Network": the Info reports leave out what
+    // needs sorting on vectors of this size and more.
+    vint LargeNetworkLimit = 100000;
     // Options "x / 0 =" and "0 / 0 =": what dividing a vector element by 0 gives.
     double DivideByZeroResult = static_cast<double>(Infinity);
     double ZeroByZeroResult = static_cast<double>(Infinity);
@@ -112,8 +116,13 @@ struct Session {
     // The last line read from a text file; also the logged answer of a
     // replayed dividing-values question.
     std::string LineBuffer;
-    // The open output file of the object-file writers (WriteOutputLine).
-    TextFileWriter* OutputFile = nullptr;
+    // The Options window's read and save controls, when the window exists
+    // (not owned); the file readers and writers read their options there
+    // (NetworkFileSettingsOf), else SaveUnicode and withBom above.
+    const FileOptionControls* FileOptions = nullptr;
+    // The output file open for the object-file writers: the project file
+    // while its sections are written, or an exchange file.
+    ObjectFileOutput* OutputFile = nullptr;
     // Not owned. Null Report: the frame writes nowhere; null clock: the
     // system clock; null dialogs: every question is cancelled.
     TForm4* Report = nullptr;
@@ -156,6 +165,10 @@ struct Session {
     std::vector<std::array<std::string, 3>> KeptUserPrograms;
     // The windows the settings file reads and writes (set by the program).
     SettingsWindows* IniWindows = nullptr;
+
+    // Set by the Draw window when a click on a vertex opens the network
+    // editor; cleared when the editor is opened from the Network menu.
+    bool FromDrawWindowFlag = false;
 
     static constexpr std::array<std::uint8_t, 40> IdentityPaletteOrder() {
         std::array<std::uint8_t, 40> a{};

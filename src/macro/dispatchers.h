@@ -16,6 +16,8 @@ std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();
 std::span<const MacroCommandRow> HierarchyCommandRows();
 std::span<const MacroCommandRow> VectorCommandRows();
+// The network editor's line edits among the E codes.
+std::span<const MacroCommandRow> LineEditCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

@@ -1,4 +1,8 @@
 // The N lines: networks read, written, renamed and disposed.
+#include "analysis/acyclic_info.h"
+#include "analysis/line_rank.h"
+#include "analysis/network_indices.h"
+#include "analysis/network_info.h"
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_settings.h"
@@ -18,12 +22,7 @@ namespace {
 
 // The options of the network reader and writer, as this run has them.
 NetworkFileSettings FileSettings(const Session& s) {
-    NetworkFileSettings settings;
-    settings.MacroMode = s.MacroMode;
-    settings.MacroRecording = s.RecordingMacro;
-    settings.SaveUnicode = s.SaveUnicode;
-    settings.withBom = s.withBom;
-    return settings;
+    return NetworkFileSettingsOf(s);
 }
 
 // "?" opens File > Network > Read's dialog, in every mode.
@@ -61,6 +60,20 @@ bool RDN(MacroCall& c) {
     return ReadNetworkFile(c.s, c.arg(0).text, kind, firstMode, FileSettings(c.s));
 }
 
+// The project file codes reach the main window's reader and writer through
+// the macro services; without them the line fails.
+bool RDVNZ(MacroCall& c) {
+    if (!c.ctx.services.ReadProject)
+        return false;
+    const bool ok = c.ctx.services.ReadProject(c.arg(0).text);
+    RefreshObjectLists(c.s, c.ctx.selectors);
+    return ok;
+}
+
+bool WRVNZ(MacroCall& c) {
+    return c.ctx.services.WriteProject && c.ctx.services.WriteProject(c.arg(0).text);
+}
+
 bool WN(MacroCall& c) {
     WriteNetworkFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, static_cast<int>(c.arg(1).whole),
                      true, FileSettings(c.s));
@@ -91,16 +104,46 @@ bool DisposeNetLowering(MacroCall& c) {
     return true;
 }
 
+// The rest of the code after INFONET is not read.
+bool InfoNet(MacroCall& c) {
+    ReportNetworkInfo(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
+    return true;
+}
+
+bool InfoLineRank(MacroCall& c) {
+    ReportLineRank(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
+    Report(c.s);
+    return true;
+}
+
+// Asked again while a macro file is played, proposing the logged number.
+bool NCopy(MacroCall& c) {
+    std::int64_t extra = c.arg(1).whole;
+    if (!ReaskNumber(c, extra, true, "Add Vertices", "Number of additional vertices"))
+        return false;
+    return CopyNetworkAddingVertices(c.s, c.s.CurrentNetwork, static_cast<vint>(extra));
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
     {"RDN", CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
+    {"RDVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
     {"WN", CodeMatch::Whole, 0, "file byte", Net, &WN},
+    {"WRVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
     {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
     {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
     {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
+    {"NCOPY", CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
+    {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
+    {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportAcyclicInfo>},
+    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportNetworkIndices>},
 };
 
 } // namespace

@@ -1,5 +1,9 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
+#include "analysis/cluster_info.h"
+#include "analysis/partition_info.h"
+#include "analysis/permutation_info.h"
+#include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
@@ -25,6 +29,8 @@
 #include "objects/vector_file.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
+#include "partitionops/vector_to_partition.h"
+#include "platform/dialogs.h"
 
 #include <iterator>
 #include <vector>
@@ -313,6 +319,70 @@ bool VecName(MacroCall& c) {
     return true;
 }
 
+// Partitions cut from a vector.
+
+// The thresholds stand between the first "[" after the vector number and
+// the next "]". While a macro file is played, "?" among them asks the
+// dividing values afresh (the dialog's own proposal, not the line's).
+bool MakeVecPar(MacroCall& c) {
+    const std::size_t open = c.line.find('[', c.cursor - 1);
+    const std::size_t close = open == std::string::npos ? open : c.line.find(']', open + 1);
+    if (close == std::string::npos)
+        return false;
+    std::string text = c.line.substr(open + 1, close - open - 1);
+    if (c.s.MacroMode && text.find('?') != std::string::npos) {
+        c.s.LineBuffer.clear();
+        double max = 0;
+        double min = 0;
+        if (!AskDividingValues(c.s, max, min, true, text))
+            return false;
+    }
+    VectorToPartitionByThresholds(c.s, text);
+    return true;
+}
+bool MakeVecParStep(MacroCall& c) {
+    return VectorToPartitionByStep(c.s, c.arg(1).real, c.arg(2).real);
+}
+
+// Info reports.
+
+// INFOCLU1 (character 8 "1") names the network after the partition; every
+// other variant names none.
+bool InfoClu(MacroCall& c) {
+    const clu1* p = c.s.CurrentPartition;
+    if (p == nullptr)
+        return false;
+    if (c.code.size() >= 8 && c.code[7] == '1') {
+        const std::int64_t net = c.Resolve(MacroRole::FirstNetwork, ReadIntArg(c.line, c.cursor));
+        if (net == 0 || c.s.CurrentNetwork == nullptr || c.s.CurrentNetwork->dimen != p->dimen) {
+            DialogsOf(c.s).ShowMessage("Network of same dimension as partition must be selected!");
+            return false;
+        }
+    }
+    const std::int64_t count = ReadSIntArg(c.line, c.cursor);
+    const std::int64_t first = ReadSIntArg(c.line, c.cursor);
+    const std::int64_t minFrequency = ReadSIntArg(c.line, c.cursor);
+    ReportPartitionInfo(c.s, p, static_cast<int>(count), static_cast<int>(first),
+                        static_cast<int>(minFrequency));
+    return true;
+}
+bool InfoHie(MacroCall& c) {
+    ReportPartitionInfo(c.s, nullptr, 11, 11, static_cast<int>(c.arg(1).whole));
+    return true;
+}
+bool InfoCls(MacroCall& c) {
+    ReportClusterInfo(c.s, *c.s.CurrentCluster);
+    return true;
+}
+bool InfoPerm(MacroCall& c) {
+    ReportPermutationInfo(c.s, *c.s.CurrentPermutation);
+    return true;
+}
+bool InfoVertexId(MacroCall& c) {
+    ReportVertexIdInfo(c.s, *c.s.CurrentPermutation);
+    return true;
+}
+
 constexpr MacroRole Part = MacroRole::FirstPartition;
 constexpr MacroRole Perm = MacroRole::Permutation;
 constexpr MacroRole Clu = MacroRole::Cluster;
@@ -328,6 +398,9 @@ constexpr MacroCommandRow PartitionRows[] = {
     {"PUT", CodeMatch::Whole, 0, "int int", Part, &PutPartition},
     {"CLUNAME", CodeMatch::Whole, 0, "rest300", Part, &CluName},
     {"HIEPAR", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
+    {"INFOCLU", CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
+    {"MAKEVECPAR", CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
+    {"MAKEVECPARSTEP", CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt, &MakeVecParStep},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
@@ -338,6 +411,8 @@ constexpr MacroCommandRow PermutationRows[] = {
     {"PUT", CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
     {"PERNAME", CodeMatch::Whole, 0, "rest300", Perm, &PerName},
     {"HIEPERM", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
+    {"INFOPERM", CodeMatch::Whole, 0, "", Perm, &InfoPerm},
+    {"INFOVERTEXID", CodeMatch::Whole, 0, "", Perm, &InfoVertexId},
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
@@ -355,6 +430,7 @@ constexpr MacroCommandRow ClusterRows[] = {
     {"ADDCLS", CodeMatch::Prefix, 6, "int", Clu, &AddCls},
     {"COMCLS", CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
+    {"INFOCLS", CodeMatch::Whole, 0, "", Clu, &InfoCls},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
@@ -368,6 +444,8 @@ constexpr MacroCommandRow HierarchyRows[] = {
     {"CHTYPE", CodeMatch::Whole, 0, "", Hier, &ChType},
     {"CHNAME", CodeMatch::Whole, 0, "", Hier, &ChName},
     {"HIENAME", CodeMatch::Whole, 0, "rest300", Hier, &HieName},
+    // Only the first 7 characters of the code count; token 2 is not used.
+    {"INFOHIE", CodeMatch::Prefix, 7, "hier sint", std::nullopt, &InfoHie},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
@@ -403,9 +481,9 @@ std::span<const MacroCommandRow> VectorCommandRows() {
     }();
     return rows;
 }
-// No drawing command is replayed yet.
+// The E lines: so far the network editor's line edits.
 std::span<const MacroCommandRow> DrawCommandRows() {
-    return {};
+    return LineEditCommandRows();
 }
 
 } // namespace vanzo

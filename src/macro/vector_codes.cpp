@@ -3,15 +3,18 @@
 // procedure that made the line.
 #include "macro/vector_codes.h"
 
+#include "analysis/vector_info.h"
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/session.h"
 #include "macro/command_table.h"
+#include "macro/macro_arguments.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_pairs.h"
 #include "objects/vector_scalars.h"
 #include "objects/vector_statistics.h"
 #include "objects/vector_transforms.h"
+#include "platform/dialogs.h"
 
 namespace vanzo {
 
@@ -211,6 +214,28 @@ bool ConstantVec(MacroCall& c) {
     return CreateConstantVector(c.s, n, c.arg(0).real);
 }
 
+// INFOVEC1 (character 8 "1") names the network after the vector; every
+// other variant names none. The rest of the line is the intervals of the
+// frequency table, "#1" (none) when empty.
+bool InfoVec(MacroCall& c) {
+    const vec* v = c.s.CurrentVector;
+    if (v == nullptr)
+        return false;
+    if (c.code.size() >= 8 && c.code[7] == '1') {
+        const std::int64_t net = c.Resolve(MacroRole::FirstNetwork, ReadIntArg(c.line, c.cursor));
+        if (net == 0 || c.s.CurrentNetwork == nullptr || c.s.CurrentNetwork->dimen != v->dimen) {
+            DialogsOf(c.s).ShowMessage("Network of same dimension as vector must be selected!");
+            return false;
+        }
+    }
+    const std::int64_t a = ReadSIntArg(c.line, c.cursor);
+    const std::int64_t b = ReadSIntArg(c.line, c.cursor);
+    const std::string intervals = ReadRestArg(c.line, c.cursor, 300);
+    c.s.LineBuffer = intervals.empty() ? "#1" : intervals;
+    ReportVectorInfo(c.s, *v, static_cast<int>(a), static_cast<int>(b));
+    return true;
+}
+
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
@@ -254,6 +279,7 @@ constexpr MacroCommandRow Rows[] = {
     {"INFO2VEC", CodeMatch::Whole, 0, "vec vec2", None, &Info2Vec},
     {"IDVEC", CodeMatch::Whole, 0, "dim", None, &IdVec},
     {"CONSTANTVEC", CodeMatch::Whole, 0, "sreal dim", None, &ConstantVec},
+    {"INFOVEC", CodeMatch::Prefix, 7, "vec", None, &InfoVec},
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "core/session.h"
 #include "core/tform4.h"
 #include "mainwindow/ini_file_dialogs.h"
-#include "mainwindow/project_file_dialogs.h"
+#include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"

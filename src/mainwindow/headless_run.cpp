@@ -7,6 +7,7 @@
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
 #include "mainwindow/command_line_files.h"
+#include "mainwindow/macro_file_services.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_dialogs.h"
 
@@ -56,6 +57,7 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     SelectorWindow selectors;
     MacroContext macro(s);
     macro.selectors = selectors.Selectors();
+    ConnectMacroFileServices(macro);
     return OpenCommandLineFiles(files, dialogs, &macro);
 }
 

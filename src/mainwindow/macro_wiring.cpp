@@ -2,6 +2,7 @@
 
 #include "macro/macro_runner.h"
 #include "mainwindow/command_line_files.h"
+#include "mainwindow/macro_file_services.h"
 #include "mainwindow/tform1.h"
 
 namespace vanzo {
@@ -25,6 +26,7 @@ ObjectSelectors MainWindowSelectors(TForm1& f) {
 void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     macro.selectors = MainWindowSelectors(f);
     macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
+    ConnectMacroFileServices(macro);
     // The start-up replay takes the logged arguments without asking.
     f.Commands.RunMacro = [&macro](const std::string& file) {
         return PlayMacroFile(macro, file, false);

@@ -3,6 +3,7 @@
 #include "core/object_combos.h"
 #include "core/read_network_command.h"
 #include "mainwindow/file_menu_wiring.h"
+#include "mainwindow/info_commands_wiring.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/open_file_by_extension.h"
 #include "mainwindow/tform1.h"
@@ -59,6 +60,7 @@ void ConnectObjectCommands(TForm1& f) {
         return OpenFileByExtension(s, f.Dlg(), MainWindowSelectors(f), nullptr, name);
     };
     ConnectFileMenu(f);
+    ConnectInfoCommands(f);
     f.UpdateCommandItems();
 }
 

@@ -62,7 +62,9 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     ini.AfterOptionsReset = [values] { ResetMirroredOptions(values); };
     ini.AfterOptionRead = [values](std::string_view key) { OptionKeyRead(values, key); };
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };
+    // Shown by an opener, or brought to the front by the user.
     o.OnShow = [&main, &o] { OptionsFormActivate(main, o); };
+    o.OnActivate = o.OnShow;
     main.UpdateCommandItems();
 }
 

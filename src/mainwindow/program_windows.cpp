@@ -1,21 +1,18 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/command_frame.h"
+#include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
+#include "mainwindow/object_windows_wiring.h"
 #include "mainwindow/options_openers.h"
 
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
-    : Form1(s, dialogs), Form4(s), Form9(s), Ini(s), s_(s) {
-    Form2.Caption = "Network";
-    Form3.Caption = "Partition";
-    Form5.Caption = "Permutation";
-    Form6.Caption = "Cluster";
-    Form7.Caption = "Hierarchy";
+    : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form9(s),
+      Form12(s), Ini(s), s_(s) {
     Form8.Caption = "Draw";
     Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
-    Form12.Caption = "Vector";
     Form1m.Caption = "Blockmodeling";
     Form2m.Caption = "2-Mode Blockmodeling";
     Form13.Caption = "Colors EPS/SVG ";
@@ -30,6 +27,8 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Report = &Form4;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
+    ConnectNetworkCommands(Form1, Form2);
+    ConnectObjectWindows(Form1, {Form3, Form5, Form6, Form7, Form12});
     ConnectOptionsWindow(Form1, Form9, Ini);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {

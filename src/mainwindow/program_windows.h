@@ -13,7 +13,13 @@
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/tform9.h"
+#include "objects/tform12.h"
+#include "objects/tform3.h"
+#include "objects/tform5.h"
+#include "objects/tform6.h"
+#include "objects/tform7.h"
 #include "platform/ui/form.h"
+#include "transform/tform2.h"
 
 #include <array>
 
@@ -36,17 +42,17 @@ public:
     std::array<Form*, 15> InOrder();
 
     TForm1 Form1;
-    Form Form2{"Form2"};
-    Form Form3{"Form3"};
+    TForm2 Form2;
+    TForm3 Form3;
     TForm4 Form4;
-    Form Form5{"Form5"};
-    Form Form6{"Form6"};
-    Form Form7{"Form7"};
+    TForm5 Form5;
+    TForm6 Form6;
+    TForm7 Form7;
     Form Form8{"Form8"};
     TForm9 Form9;
     Form Form10{"Form10"};
     TForm11 Form11;
-    Form Form12{"Form12"};
+    TForm12 Form12;
     Form Form1m{"Form1m"};
     Form Form2m{"form2m"};
     Form Form13{"Form13"};

@@ -3,7 +3,11 @@
 #include "core/command_frame.h"
 #include "core/edition.h"
 #include "core/log_line.h"
-#include "core/output_channel.h"
+#include "core/network_file_reader.h"
+#include "core/network_file_settings.h"
+#include "core/network_file_writer.h"
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "core/session.h"
 #include "core/xml_refs.h"
 #include "objects/cluster_file.h"
@@ -11,9 +15,11 @@
 #include "objects/object_file_common.h"
 #include "objects/partition_file.h"
 #include "objects/vector_file.h"
-#include "platform/textfile.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
 
 #include <cctype>
+#include <optional>
 
 namespace vanzo {
 
@@ -61,34 +67,39 @@ std::string ReadProjectSectionName(std::string_view line, bool utf8) {
 }
 
 bool ReadProjectFile(Session& s, const std::string& name) {
-    TextFileReader in;
-    if (!in.Open(name, TextEncoding::Ansi)) {
+    ObjectFileInput in;
+    if (!in.Open(name)) {
         bool ok = true;
         ShowWarningAndFail(s, "Cannot open file " + name, ok);
         return false;
     }
-    const bool utf8 = in.HadBom();
-    s.LineBuffer = "x";
+    const bool utf8 = in.TextFileUtf8;
+    in.LineBuffer = "x";
     if (!s.MacroMode) {
         BeginCommandWithoutWorking(s, "Reading Vanzo Project File  ---    " + name);
         EndCommand(s);
     } else {
         ReportLine(s, "Reading Vanzo Project File   ---    " + name);
     }
+    const NetworkFileSettings settings = NetworkFileSettingsOf(s);
     bool ok = true;
-    bool networksSkipped = false;
-    while (ok && !in.Eof()) {
-        const std::string line = s.LineBuffer;
+    while (ok && in.IsOpen() && !in.Eof()) {
+        const std::string line = in.LineBuffer;
         const SectionKind kind = KindOf(line);
-        if (kind == SectionKind::None || kind == SectionKind::Network) {
+        if (kind == SectionKind::None) {
             if (!line.empty() && line[0] == '%')
                 ReportCommentLine(s, line, !utf8);
-            networksSkipped = networksSkipped || kind == SectionKind::Network;
-            in.ReadLine(s.LineBuffer);
+            in.ReadLine();
             continue;
         }
         const std::string section = ReadProjectSectionName(line, utf8);
         switch (kind) {
+        case SectionKind::Network: {
+            std::uint8_t fileKind = 0;
+            vint n1 = 0;
+            ok = ReadNetworkFromOpenFile(s, in, section, fileKind, n1, settings);
+            break;
+        }
         case SectionKind::Partition:
             ok = ReadPartitionSection(s, s.PartitionList, section, s.CurrentPartition, true, in);
             break;
@@ -110,43 +121,33 @@ bool ReadProjectFile(Session& s, const std::string& name) {
         }
     }
     in.Close();
-    if (networksSkipped)
-        ShowWarning(s,
-                    "Networks in project files cannot be read yet: their sections were skipped.");
     s.Hooks.Log("N 9999 RDVNZ " + QuotedLogName(s, name));
     s.Hooks.RecentFile(LoggedFileName(s, name));
     return ok;
 }
 
 bool WriteProjectFile(Session& s, const std::string& name) {
-    if (s.NetworkList != nullptr) {
-        ShowWarning(s, "Networks cannot be written to project files yet!");
-        return false;
-    }
-    TextWriteOptions options;
-    options.encoding = !s.SaveUnicode ? TextEncoding::Ansi
-                       : s.withBom    ? TextEncoding::Utf8Bom
-                                      : TextEncoding::Utf8;
-    TextFileWriter file;
-    bool open = false;
-    for (int attempt = 0; attempt < 1000 && !open; ++attempt)
-        open = file.Open(name, options);
-    if (!open) {
+    const NetworkFileSettings settings = NetworkFileSettingsOf(s);
+    ObjectFileOutput file;
+    if (!file.Open(name, settings.SaveUnicode, settings.withBom)) {
         bool ok = true;
         ShowWarningAndFail(s, "It is not possible to write to file " + name, ok);
         return false;
     }
-    TextFileWriter* former = s.OutputFile;
+    ObjectFileOutput* former = s.OutputFile;
     s.OutputFile = &file;
     auto each = [&](auto* head, auto*& current, auto write) {
         auto* kept = current;
         for (auto* o = head; o != nullptr; o = o->nasl) {
             current = o;
             write(*o);
-            WriteOutputLine(s, "");
+            file.WriteOutputLine("");
         }
         current = kept;
     };
+    each(s.NetworkList, s.CurrentNetwork, [&](const net1& o) {
+        WriteNetworkFile(s, o, name, FormatArcsEdges, false, settings, &file);
+    });
     each(s.PartitionList, s.CurrentPartition,
          [&](const clu1& o) { WritePartitionSection(s, o, name, true); });
     each(s.VectorList, s.CurrentVector, [&](const vec& o) { WriteVectorSection(s, o, name); });
@@ -163,6 +164,40 @@ bool WriteProjectFile(Session& s, const std::string& name) {
     }
     s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));
     return true;
+}
+
+namespace {
+
+std::optional<std::string> ChooseProjectFile(Session& s, bool save) {
+    FileDialogRequest request;
+    request.filter = "Vanzo Project Files (*.vnz)|*.vnz";
+    request.initialFolder = s.Net_Dir;
+    const auto chosen = save ? DialogsOf(s).SaveFile(request) : DialogsOf(s).OpenFile(request);
+    if (!chosen || chosen->path.empty())
+        return std::nullopt;
+    return WithObjectExtension(chosen->path, ".vnz");
+}
+
+} // namespace
+
+bool ReadProjectFileDialog(Session& s, const std::function<void()>& refreshObjectLists) {
+    const auto name = ChooseProjectFile(s, false);
+    if (!name)
+        return false;
+    const bool ok = ReadProjectFile(s, *name);
+    if (refreshObjectLists)
+        refreshObjectLists();
+    s.Net_Dir = FolderOf(*name);
+    return ok;
+}
+
+bool WriteProjectFileDialog(Session& s) {
+    const auto name = ChooseProjectFile(s, true);
+    if (!name)
+        return false;
+    const bool ok = WriteProjectFile(s, *name);
+    s.Net_Dir = FolderOf(*name);
+    return ok;
 }
 
 } // namespace vanzo

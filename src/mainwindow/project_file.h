@@ -3,6 +3,7 @@
 // holding the object in its own file format.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,18 @@ std::string ReadProjectSectionName(std::string_view line, bool utf8);
 // it stay). Logs "N 9999 RDVNZ" and puts the file first in the recent files.
 bool ReadProjectFile(Session& s, const std::string& name);
 
-// Writes all partitions, vectors, permutations (VertexIDs), clusters and
-// hierarchies, each followed by an empty line. Networks are not written yet:
-// a run that has networks is refused with a message, so no project file
-// silently leaves them out.
+// Writes all networks, partitions, vectors, permutations (VertexIDs),
+// clusters and hierarchies, each kind in list order and each object followed
+// by an empty line. The file replaces its target only when complete.
 bool WriteProjectFile(Session& s, const std::string& name);
+
+// File > Vanzo Project File > Read and Save: the open (save) dialog in
+// Net_Dir with the project filter; ".vnz" is appended to a name whose fourth
+// character from the end is not "."; the file is read (then
+// refreshObjectLists refills the selectors, when given) or written, and
+// Net_Dir becomes its folder. False on Cancel or when the read or write
+// failed.
+bool ReadProjectFileDialog(Session& s, const std::function<void()>& refreshObjectLists);
+bool WriteProjectFileDialog(Session& s);
 
 } // namespace vanzo

@@ -840,7 +840,7 @@ bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path) {
     return true;
 }
 
-bool LoadIniFile(SettingsWindows& w, const std::string& path) {
+bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
     Session& s = w.s;
     BeginCommand(s, "Loading INI File");
     if (w.Options != nullptr)
@@ -855,18 +855,19 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path) {
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
     }
-    s.Hooks.Log("LOADINI \"" + path + "\"");
+    if (logLine)
+        s.Hooks.Log("LOADINI \"" + path + "\"");
     EndCommandWithTime(s);
     if (ok)
         s.Hooks.RecentFile(path);
     return ok;
 }
 
-bool LoadIniFile(Session& s, const std::string& path) {
+bool LoadIniFile(Session& s, const std::string& path, bool logLine) {
     if (s.IniWindows != nullptr)
-        return LoadIniFile(*s.IniWindows, path);
+        return LoadIniFile(*s.IniWindows, path, logLine);
     SettingsWindows none(s);
-    return LoadIniFile(none, path);
+    return LoadIniFile(none, path, logLine);
 }
 
 bool SaveIniFile(Session& s, const std::string& path, bool withReport) {

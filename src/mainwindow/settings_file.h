@@ -57,13 +57,14 @@ bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);
 bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path);
 
 // File > Ini File > Load and the macro line LOADINI: the five readers in
-// order, the log line and the recent files. False when the file cannot be
-// opened.
-bool LoadIniFile(SettingsWindows& w, const std::string& path);
+// order, the log line (left to the caller when logLine is false: a replayed
+// LOADINI line is logged as it was read) and the recent files. False when
+// the file cannot be opened.
+bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine = true);
 
 // The same for the macro lines LOADINI and SAVEINI, which have the session
 // only: the windows the program bound in Session::IniWindows, or none.
-bool LoadIniFile(Session& s, const std::string& path);
+bool LoadIniFile(Session& s, const std::string& path, bool logLine = true);
 bool SaveIniFile(Session& s, const std::string& path, bool withReport);
 
 } // namespace vanzo

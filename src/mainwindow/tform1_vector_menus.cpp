@@ -54,20 +54,22 @@ void TForm1::BuildVectorMenus() {
         {&LinearRegression1, LinearRegression1Click},
         {&CartesianPolar2, CartesianPolar2Click},
         {&PolarCartesian1, PolarCartesian1Click},
+        {&SelectedThresholds2, SelectedThresholds2Click},
+        {&FirstThresholdandStep1, FirstThresholdandStep1Click},
+        {&Vector3, Vector3Click},
     };
     for (const Binding& b : bindings) {
         auto handler = b.handler;
         b.item->OnClick = [this, handler] {
-            VectorMenuContext c{S(), Vector, Drugivekt, CreateNullVector1, Selectithvalue1};
+            VectorMenuContext c{S(),       Vector, Drugivekt, CreateNullVector1, Selectithvalue1,
+                                Clustering};
             handler(c);
         };
     }
     // Commands that come with other parts of the program, and the submenus
     // that hold nothing else.
-    for (MenuItem* m :
-         {&MakePartition7, &byIntervals1, &FirstThresholdandStep1, &SelectedThresholds2,
-          &byTruncating1, &MakePermutation2, &MakeCluster2, &lowerthan2, &higherthan2,
-          &Make2ModeNetwork1, &Row1, &col1, &MissingValues1, &Vector3, &MissingValues2}) {
+    for (MenuItem* m : {&byTruncating1, &MakePermutation2, &MakeCluster2, &lowerthan2, &higherthan2,
+                        &Make2ModeNetwork1, &Row1, &col1, &MissingValues1, &MissingValues2}) {
         m->Enabled = false;
     }
 }

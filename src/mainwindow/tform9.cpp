@@ -162,6 +162,12 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
             c->Visible = false;
         GroupBox1.Height = CheckBox1.Top + CheckBox1.Height + 5;
     }
+    s_.FileOptions = &FileControls;
+}
+
+TForm9::~TForm9() {
+    if (s_.FileOptions == &FileControls)
+        s_.FileOptions = nullptr;
 }
 
 void TForm9::Layout() {

@@ -3,6 +3,7 @@
 // designer names (settings_file.h); the computing code reads the controls.
 #pragma once
 
+#include "core/network_file_settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -16,6 +17,7 @@ struct Session;
 class TForm9 : public Form {
 public:
     explicit TForm9(Session& s);
+    ~TForm9() override;
 
     // Read and save options.
     GroupBox GroupBox1{*this, "GroupBox1"};
@@ -143,6 +145,21 @@ public:
     // The page controls.
     Control* const Pages[8] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a,
                                &relconst,  &GroupBox4,   &Panel40,   &Panel41};
+    // The read and save controls the file readers and writers follow; bound
+    // to the session while the window exists.
+    const FileOptionControls FileControls{MaskEdit2,
+                                          CheckBox1,
+                                          CheckBox12,
+                                          CheckBox17,
+                                          EqualVertexLabelsCheck,
+                                          EqualLineLabelsCheck,
+                                          SaveUnicode,
+                                          withBom,
+                                          CheckBox3,
+                                          CheckBox10,
+                                          CheckBox9,
+                                          CheckBox19,
+                                          CheckBox8};
     // ConnectionType of the shrinking commands (no settings key).
     int ConnectionType = 0;
 

@@ -1,5 +1,6 @@
 #include "mainwindow/vector_menu_handlers.h"
 
+#include "analysis/vector_info.h"
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/number_check.h"
@@ -13,6 +14,7 @@
 #include "objects/vector_scalars.h"
 #include "objects/vector_statistics.h"
 #include "objects/vector_transforms.h"
+#include "partitionops/vector_to_partition.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -239,6 +241,33 @@ void CartesianPolar2Click(VectorMenuContext& c) {
 
 void PolarCartesian1Click(VectorMenuContext& c) {
     RunCoordinates(c, "Normalize for Vanzo Draw window size?", PolarToCartesian);
+}
+
+void SelectedThresholds2Click(VectorMenuContext& c) {
+    // An interactive command always asks, whatever a replay left.
+    c.s.LineBuffer.clear();
+    if (!HasVector(c))
+        return;
+    if (AskVectorToPartitionByThresholds(c.s))
+        ShowNewObject(c.Clustering, c.s.CurrentPartition->vsebina);
+}
+
+void FirstThresholdandStep1Click(VectorMenuContext& c) {
+    if (!HasVector(c))
+        return;
+    double first = 0;
+    double step = 1;
+    if (!InputThresholdAndStep(c.s, first, step))
+        return;
+    if (VectorToPartitionByStep(c.s, first, step))
+        ShowNewObject(c.Clustering, c.s.CurrentPartition->vsebina);
+}
+
+void Vector3Click(VectorMenuContext& c) {
+    c.s.LineBuffer.clear();
+    if (!Precondition(c.s, c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen >= 1))
+        return;
+    ReportVectorInfo(c.s, *c.s.CurrentVector, 0, AskHighestLowest);
 }
 
 } // namespace vanzo

@@ -21,6 +21,8 @@ struct VectorMenuContext {
     MenuItem& CreateNullVector1;
     // Vector > Create Scalar > Select i-th Cell from Vector: Tag the last cell (1).
     MenuItem& Selectithvalue1;
+    // The first partition: partitions made from the vector are added here.
+    ComboBox& Clustering;
 };
 
 // Vector > Create Constant Vector.
@@ -35,6 +37,12 @@ void Average1Click(VectorMenuContext& c);
 void Median3Click(VectorMenuContext& c);
 void Standarddeviation1Click(VectorMenuContext& c);
 void Selectithvalue1Click(VectorMenuContext& c);
+// Vector > Make Partition > by Intervals > Selected Thresholds, First
+// Threshold and Step.
+void SelectedThresholds2Click(VectorMenuContext& c);
+void FirstThresholdandStep1Click(VectorMenuContext& c);
+// Vector > Info (F9).
+void Vector3Click(VectorMenuContext& c);
 // Vector > Transform.
 void Multiplyby1Click(VectorMenuContext& c);
 void Divideby1Click(VectorMenuContext& c);

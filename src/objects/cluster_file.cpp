@@ -83,8 +83,8 @@ bool ReadClusterFile(Session& s, skupina*& head, const std::string& name, skupin
 }
 
 bool ReadClusterSection(Session& s, skupina*& head, const std::string& description,
-                        skupina*& current, TextFileReader& reader) {
-    ObjectInput in(reader, s.LineBuffer);
+                        skupina*& current, ObjectFileInput& input) {
+    ObjectInput in(input);
     return ReadClusterObject(s, head, description, current, in);
 }
 

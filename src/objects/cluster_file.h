@@ -2,8 +2,8 @@
 // vertex a line, no header.
 #pragma once
 
+#include "core/object_file_input.h"
 #include "core/objects.h"
-#include "platform/textfile.h"
 
 #include <string>
 
@@ -15,10 +15,10 @@ struct Session;
 // extension) into the list head; it becomes current. A failed read leaves
 // no cluster behind and current as it was.
 bool ReadClusterFile(Session& s, skupina*& head, const std::string& name, skupina*& current);
-// The same for a section of the project file open in `in`; the session's
-// LineBuffer is left on the line that ended the members.
+// The same for a section of the project file open in `in`; in.LineBuffer is left on the line that
+// ended the members.
 bool ReadClusterSection(Session& s, skupina*& head, const std::string& description,
-                        skupina*& current, TextFileReader& in);
+                        skupina*& current, ObjectFileInput& in);
 
 // Writes the cluster to its own file; false (after the message) when it
 // cannot be written.

@@ -6,8 +6,9 @@
 
 namespace vanzo {
 
-ObjectListing ViewCluster(Session& s, kazstack ring, const std::string& title) {
-    ObjectListing listing(s, "Viewing Cluster   ---    " + title);
+ObjectListing ViewCluster(Session& s, kazstack ring, const std::string& title,
+                          ListingWindow* window) {
+    ObjectListing listing(s, "Viewing Cluster   ---    " + title, window);
     vint i = 0;
     bool listing_on = true;
     ForEachRingMember(ring, [&](vint v) {
@@ -21,11 +22,12 @@ ObjectListing ViewCluster(Session& s, kazstack ring, const std::string& title) {
             line += " - " + *label;
         listing.Add(std::move(line));
     });
+    listing.Finish();
     return listing;
 }
 
-ObjectListing ViewClusterObject(Session& s, const skupina& cluster) {
-    return ViewCluster(s, cluster.k, cluster.vsebina);
+ObjectListing ViewClusterObject(Session& s, const skupina& cluster, ListingWindow* window) {
+    return ViewCluster(s, cluster.k, cluster.vsebina, window);
 }
 
 } // namespace vanzo

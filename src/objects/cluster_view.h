@@ -14,7 +14,9 @@ struct Session;
 // "Viewing Cluster   ---    " and the title, then one line per member: its
 // place and the member right-aligned, and the vertex label when the current
 // network has that vertex.
-ObjectListing ViewCluster(Session& s, kazstack ring, const std::string& title);
-ObjectListing ViewClusterObject(Session& s, const skupina& cluster);
+ObjectListing ViewCluster(Session& s, kazstack ring, const std::string& title,
+                          ListingWindow* window = nullptr);
+ObjectListing ViewClusterObject(Session& s, const skupina& cluster,
+                                ListingWindow* window = nullptr);
 
 } // namespace vanzo

@@ -185,8 +185,8 @@ bool ReadHierarchyFile(Session& s, hier*& head, const std::string& name, hier*& 
 }
 
 bool ReadHierarchySection(Session& s, hier*& head, const std::string& description, hier*& current,
-                          TextFileReader& reader) {
-    ObjectInput in(reader, s.LineBuffer);
+                          ObjectFileInput& input) {
+    ObjectInput in(input);
     return ReadHierarchyObject(s, head, description, current, in);
 }
 

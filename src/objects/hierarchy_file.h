@@ -3,8 +3,8 @@
 // line per member vertex.
 #pragma once
 
+#include "core/object_file_input.h"
 #include "core/objects.h"
-#include "platform/textfile.h"
 
 #include <string>
 
@@ -18,9 +18,9 @@ struct Session;
 // hierarchy behind and current as it was.
 bool ReadHierarchyFile(Session& s, hier*& head, const std::string& name, hier*& current);
 // The same for a section of the project file open in `in`, titled by
-// description; the session's LineBuffer is left on the line that ended it.
+// description; in.LineBuffer is left on the line that ended it.
 bool ReadHierarchySection(Session& s, hier*& head, const std::string& description, hier*& current,
-                          TextFileReader& in);
+                          ObjectFileInput& in);
 
 // Writes h to its own file; false (after the message) when it cannot be written.
 bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name);

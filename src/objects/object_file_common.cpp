@@ -1,7 +1,7 @@
 #include "objects/object_file_common.h"
 
 #include "core/command_frame.h"
-#include "core/output_channel.h"
+#include "core/network_file_settings.h"
 #include "core/session.h"
 #include "core/text_helpers.h"
 #include "core/xml_refs.h"
@@ -46,15 +46,12 @@ void ShowCentredMessage(Session& s, const std::string& text) {
 
 bool ObjectInput::Open(const std::string& path) {
     path_ = path;
-    // A UTF-8 file written without a byte-order mark is recognised by its
-    // content, so that it reads back as it was written.
-    withoutBom_ = FileIsNonAsciiUtf8(path) ? TextEncoding::Utf8 : TextEncoding::Ansi;
-    return own_.Open(path, withoutBom_);
+    return own_.Open(path);
 }
 
 bool ObjectInput::Reopen() {
     own_.Close();
-    return own_.Open(path_, withoutBom_);
+    return own_.Open(path_);
 }
 
 void ObjectInput::Close() {
@@ -62,44 +59,16 @@ void ObjectInput::Close() {
         own_.Close();
 }
 
-ObjectOutput::~ObjectOutput() {
-    if (holding_)
-        s_.OutputFile = former_;
-}
+ObjectOutput::ObjectOutput(Session& s, bool ownFile)
+    : s_(s), out_(ownFile ? &own_ : s.OutputFile), ownFile_(ownFile) {}
 
 bool ObjectOutput::Create(const std::string& path) {
-    TextWriteOptions options;
-    options.encoding = !s_.SaveUnicode ? TextEncoding::Ansi
-                       : s_.withBom    ? TextEncoding::Utf8Bom
-                                       : TextEncoding::Utf8;
-    bool open = false;
-    for (int attempt = 0; attempt < 1000 && !open; ++attempt)
-        open = own_.Open(path, options);
-    if (!open)
-        return false;
-    former_ = s_.OutputFile;
-    s_.OutputFile = &own_;
-    holding_ = true;
-    return true;
-}
-
-bool ObjectOutput::Ansi() const {
-    return s_.OutputFile == nullptr || s_.OutputFile->Options().encoding == TextEncoding::Ansi;
-}
-
-void ObjectOutput::WriteLine(std::string_view text) {
-    WriteOutputLine(s_, text);
+    const NetworkFileSettings options = NetworkFileSettingsOf(s_);
+    return own_.Open(path, options.SaveUnicode, options.withBom);
 }
 
 bool ObjectOutput::Finish() {
-    if (!ownFile_)
-        return true;
-    const bool ok = own_.Close();
-    if (holding_) {
-        s_.OutputFile = former_;
-        holding_ = false;
-    }
-    return ok;
+    return !ownFile_ || own_.Close();
 }
 
 bool OpenObjectInput(Session& s, ObjectInput& in, const std::string& name, std::string_view ext) {

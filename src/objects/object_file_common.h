@@ -6,8 +6,9 @@
 
 #include "core/edition.h"
 #include "core/log_line.h" // LoggedFileName
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "platform/dialogs.h"
-#include "platform/textfile.h"
 
 #include <functional>
 #include <string>
@@ -48,10 +49,8 @@ class ObjectInput {
 public:
     // Own file, opened by Open.
     ObjectInput() = default;
-    // Project section: the caller's reader; the current line is the
-    // session's line buffer.
-    ObjectInput(TextFileReader& project, std::string& lineBuffer)
-        : reader_(&project), line_(&lineBuffer), ownFile_(false) {}
+    // Project section: the caller's open input and its current line.
+    explicit ObjectInput(ObjectFileInput& project) : in_(&project), ownFile_(false) {}
     ObjectInput(const ObjectInput&) = delete;
     ObjectInput& operator=(const ObjectInput&) = delete;
 
@@ -64,34 +63,29 @@ public:
     bool Reopen();
     void Close();
 
-    bool AtEnd() { return reader_->Eof(); }
+    bool AtEnd() { return in_->Eof(); }
     // Reads the next line into Line(); false at the end of the file.
-    bool Next() { return reader_->ReadLine(*line_); }
-    std::string& Line() { return *line_; }
+    bool Next() { return in_->ReadLine(); }
+    std::string& Line() { return in_->LineBuffer; }
     // True when the file is ANSI text (references are decoded).
-    bool Ansi() const { return reader_->Encoding() == TextEncoding::Ansi; }
+    bool Ansi() const { return !in_->TextFileUtf8; }
 
 private:
-    TextFileReader own_;
-    std::string ownLine_;
+    ObjectFileInput own_;
     std::string path_;
-    TextEncoding withoutBom_ = TextEncoding::Ansi;
-    TextFileReader* reader_ = &own_;
-    std::string* line_ = &ownLine_;
+    ObjectFileInput* in_ = &own_;
     bool ownFile_ = true;
 };
 
-// Where an object writer writes: through the session's output channel,
-// either into a file of its own (which replaces its target only when
-// complete, and is the channel's file while it is written) or into the
-// project file the caller has open there.
+// Where an object writer writes: a file of its own (which replaces its
+// target only when complete) or the project file open in the session's
+// output channel (Session::OutputFile).
 class ObjectOutput {
 public:
     // Own file, made by Create.
-    explicit ObjectOutput(Session& s) : s_(s), former_(nullptr), ownFile_(true) {}
+    explicit ObjectOutput(Session& s) : s_(s), out_(&own_), ownFile_(true) {}
     // Project section: the file open in the session's channel.
     static ObjectOutput Project(Session& s) { return ObjectOutput(s, false); }
-    ~ObjectOutput();
     ObjectOutput(const ObjectOutput&) = delete;
     ObjectOutput& operator=(const ObjectOutput&) = delete;
 
@@ -100,20 +94,22 @@ public:
     // "Save Files as Unicode UTF8" is on, with a mark when "With BOM" is on
     // too, else ANSI), trying up to 1000 times; false when all fail.
     bool Create(const std::string& path);
-    bool Ansi() const;
+    bool Ansi() const { return out_ == nullptr || !out_->TextFileUtf8; }
     // One line, ended by CR LF.
-    void WriteLine(std::string_view text);
+    void WriteLine(std::string_view text) {
+        if (out_ != nullptr)
+            out_->WriteOutputLine(text);
+    }
     // Own file: completes it and puts it in place; false when that failed.
     bool Finish();
 
 private:
-    ObjectOutput(Session& s, bool ownFile) : s_(s), former_(nullptr), ownFile_(ownFile) {}
+    ObjectOutput(Session& s, bool ownFile);
 
     Session& s_;
-    TextFileWriter own_;
-    TextFileWriter* former_; // the channel's file before an own file took it
+    ObjectFileOutput own_;
+    ObjectFileOutput* out_;
     bool ownFile_;
-    bool holding_ = false;
 };
 
 // Own file: opens the object file name (ext appended as WithObjectExtension

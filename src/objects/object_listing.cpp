@@ -1,13 +1,15 @@
 #include "objects/object_listing.h"
 
 #include "core/session.h"
+#include "objects/listing_window.h"
 #include "objects/object_file_common.h"
 
 namespace vanzo {
 
-ObjectListing::ObjectListing(Session& s, std::string caption)
-    : s_(s), caption_(std::move(caption)) {
-    s_.Hooks.Report(caption_);
+ObjectListing::ObjectListing(Session& s, std::string caption, ListingWindow* window)
+    : s_(s), caption_(std::move(caption)), window_(window) {
+    if (window_ != nullptr)
+        window_->BeginListing(caption_);
 }
 
 bool ObjectListing::MayList(vint line) {
@@ -17,8 +19,14 @@ bool ObjectListing::MayList(vint line) {
 }
 
 void ObjectListing::Add(std::string line) {
-    s_.Hooks.Report(line);
+    if (window_ != nullptr)
+        window_->Memo1.Lines.push_back(line);
     lines_.push_back(std::move(line));
+}
+
+void ObjectListing::Finish() {
+    if (window_ != nullptr)
+        window_->EndListing();
 }
 
 const std::string* CurrentVertexLabel(const Session& s, vint v) {

@@ -1,5 +1,5 @@
-// The text listings of the object viewers. Until their windows are built the
-// listings go to the Report, under the window's caption.
+// The text listings of the object viewers, written into the viewer face of
+// their window (or only collected, without a window).
 #pragma once
 
 #include "core/edition.h"
@@ -10,16 +10,20 @@
 namespace vanzo {
 
 struct Session;
+class ListingWindow;
 
 class ObjectListing {
 public:
-    // Writes the caption as the listing's first Report line.
-    ObjectListing(Session& s, std::string caption);
+    // With a window: switches it to its viewer face under the caption.
+    ObjectListing(Session& s, std::string caption, ListingWindow* window);
 
     // Before line 1001 and line 10001 asks "Still want to continue?"; false
     // when the answer is not Yes, and the listing ends there.
     bool MayList(vint line);
     void Add(std::string line);
+    // After the last line: with "Auto Report" on, the window's listing goes
+    // into the Report.
+    void Finish();
 
     const std::string& Caption() const { return caption_; }
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -27,6 +31,7 @@ public:
 private:
     Session& s_;
     std::string caption_;
+    ListingWindow* window_;
     std::vector<std::string> lines_;
 };
 

@@ -141,8 +141,8 @@ bool ReadPartitionFile(Session& s, clu1*& head, const std::string& name, clu1*& 
 }
 
 bool ReadPartitionSection(Session& s, clu1*& head, const std::string& description, clu1*& current,
-                          bool isPartition, TextFileReader& reader) {
-    ObjectInput in(reader, s.LineBuffer);
+                          bool isPartition, ObjectFileInput& input) {
+    ObjectInput in(input);
     return ReadPartitionObject(s, head, description, current, isPartition, in);
 }
 

@@ -2,8 +2,8 @@
 // their sections in project files: "*Vertices n", then the values.
 #pragma once
 
+#include "core/object_file_input.h"
 #include "core/objects.h"
-#include "platform/textfile.h"
 
 #include <string>
 
@@ -23,10 +23,10 @@ std::string PartitionFileExtension(bool isPartition);
 bool ReadPartitionFile(Session& s, clu1*& head, const std::string& name, clu1*& current,
                        bool isPartition);
 // The same for a section of the project file open in `in`: description is
-// the text of its section line. The current line is the session's
-// LineBuffer, left on the line that ended the values.
+// the text of its section line. The current line is in.LineBuffer,
+// left on the line that ended the values.
 bool ReadPartitionSection(Session& s, clu1*& head, const std::string& description, clu1*& current,
-                          bool isPartition, TextFileReader& in);
+                          bool isPartition, ObjectFileInput& in);
 
 // Writes obj to its own file; false (after the message) when it cannot be written.
 bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bool isPartition);

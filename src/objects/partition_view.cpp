@@ -7,8 +7,8 @@
 
 namespace vanzo {
 
-ObjectListing ViewPartition(Session& s, const clu1& partition) {
-    ObjectListing listing(s, "Viewing Partition   ---    " + partition.vsebina);
+ObjectListing ViewPartition(Session& s, const clu1& partition, ListingWindow* window) {
+    ObjectListing listing(s, "Viewing Partition   ---    " + partition.vsebina, window);
     const vint n = partition.dimen;
     const clu1* ids = s.CurrentPermutation;
     const bool withIds = LargeEdition && ids != nullptr && ids->dimen == n;
@@ -25,13 +25,16 @@ ObjectListing ViewPartition(Session& s, const clu1& partition) {
         }
         listing.Add(std::move(line));
     }
+    listing.Finish();
     return listing;
 }
 
-ObjectListing ViewPermutation(Session& s, const clu1& permutation) {
+ObjectListing ViewPermutation(Session& s, const clu1& permutation, ListingWindow* window) {
     ObjectListing listing(
-        s, std::string(LargeEdition ? "Viewing VertexID ---    " : "Viewing Permutation ---    ") +
-               permutation.vsebina);
+        s,
+        std::string(LargeEdition ? "Viewing VertexID ---    " : "Viewing Permutation ---    ") +
+            permutation.vsebina,
+        window);
     const vint n = permutation.dimen;
     const bool withLabels = s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == n;
     for (vint i = 1; i <= n; ++i) {
@@ -45,6 +48,7 @@ ObjectListing ViewPermutation(Session& s, const clu1& permutation) {
                 line += " - " + *label;
         listing.Add(std::move(line));
     }
+    listing.Finish();
     return listing;
 }
 

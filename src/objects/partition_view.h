@@ -14,11 +14,11 @@ struct Session;
 // "Viewing Partition   ---    " and the title, then per vertex its number,
 // its value and its label (from the current network of that size; in the
 // large editions the vertex's VertexID from the current VertexID object).
-ObjectListing ViewPartition(Session& s, const clu1& partition);
+ObjectListing ViewPartition(Session& s, const clu1& partition, ListingWindow* window = nullptr);
 // "Viewing Permutation ---    " ("Viewing VertexID ---    " in the large
 // editions) and the title, then per position its value and, in the standard
 // edition, the label of the vertex the value names.
-ObjectListing ViewPermutation(Session& s, const clu1& permutation);
+ObjectListing ViewPermutation(Session& s, const clu1& permutation, ListingWindow* window = nullptr);
 
 // Asks "Dispose " + kindText + title + " ?" (kindText "partition ",
 // "permutation " or "VertexID "); on Yes disposes the object with a log line

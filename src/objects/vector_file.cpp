@@ -196,8 +196,8 @@ bool ReadVectorFile(Session& s, vec*& head, const std::string& name, vec*& curre
 }
 
 bool ReadVectorSection(Session& s, vec*& head, const std::string& description, vec*& current,
-                       TextFileReader& reader) {
-    ObjectInput in(reader, s.LineBuffer);
+                       ObjectFileInput& input) {
+    ObjectInput in(input);
     return ReadVectorObject(s, head, description, current, in, nullptr);
 }
 

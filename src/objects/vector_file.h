@@ -2,8 +2,8 @@
 // then one line per vertex with one value per vector.
 #pragma once
 
+#include "core/object_file_input.h"
 #include "core/objects.h"
-#include "platform/textfile.h"
 
 #include <string>
 
@@ -17,10 +17,10 @@ struct Session;
 // no vector behind and current as it was.
 bool ReadVectorFile(Session& s, vec*& head, const std::string& name, vec*& current,
                     vint* vectorsMade = nullptr);
-// The same for a section of the project file open in `in`; the session's
-// LineBuffer is left on the line that ended the values.
+// The same for a section of the project file open in `in`; in.LineBuffer is left on the line that
+// ended the values.
 bool ReadVectorSection(Session& s, vec*& head, const std::string& description, vec*& current,
-                       TextFileReader& in);
+                       ObjectFileInput& in);
 
 // Writes the vector alone (rows = 0), or as columns every vector whose
 // number is a member of the current cluster, rows values each. False (after

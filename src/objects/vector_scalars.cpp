@@ -6,6 +6,7 @@
 #include "core/select_kth_value.h"
 #include "core/session.h"
 #include "objects/vector_command.h"
+#include "objects/vector_moments.h"
 
 #include <cmath>
 #include <vector>
@@ -13,32 +14,6 @@
 namespace vanzo {
 
 namespace {
-
-// Values below this are used: with IgnoreMissing every value below the
-// largest real, else every value below the missing value.
-double UsedLimit(const Session& s) {
-    return s.IgnoreMissing ? 1.79769313486231e308 : static_cast<double>(Infinity);
-}
-
-std::vector<double> UsedValues(const Session& s, const vec& v) {
-    const double limit = UsedLimit(s);
-    std::vector<double> used;
-    for (vint i = 1; i <= v.dimen; ++i)
-        if (v.p[i] < limit - 1)
-            used.push_back(v.p[i]);
-    return used;
-}
-
-double Sum(const std::vector<double>& values) {
-    double sum = 0;
-    for (double x : values)
-        sum += x;
-    return sum;
-}
-
-double Mean(const std::vector<double>& values) {
-    return Sum(values) / static_cast<double>(values.size());
-}
 
 void RunScalar(Session& s, const char* commandTitle, const char* description, const char* code,
                double (*compute)(const Session&, const vec&), bool wholeNumber = false) {
@@ -90,14 +65,14 @@ void NumberScalar(Session& s) {
 
 void SumScalar(Session& s) {
     RunScalar(s, "Scalar - Sum", ". Sum of values in V", " SUMSCALAR ",
-              [](const Session& ss, const vec& v) { return Sum(UsedValues(ss, v)); });
+              [](const Session& ss, const vec& v) { return SumOfValues(UsedValues(ss, v)); });
 }
 
 void MeanScalar(Session& s) {
     RunScalar(s, "Scalar - Arithmetic mean", ". Arithmetic mean of values in V", " AVERAGESCALAR ",
               [](const Session& ss, const vec& v) {
                   const std::vector<double> used = UsedValues(ss, v);
-                  return used.empty() ? static_cast<double>(MissingValue) : Mean(used);
+                  return used.empty() ? static_cast<double>(MissingValue) : MeanOfValues(used);
               });
 }
 
@@ -107,7 +82,7 @@ void MedianScalar(Session& s) {
                   const vint m = static_cast<vint>(UsedValues(ss, v).size());
                   if (m == 0)
                       return static_cast<double>(MissingValue);
-                  const double limit = UsedLimit(ss);
+                  const double limit = UsedValueLimit(ss);
                   const vint h = m / 2;
                   if (m % 2 == 1)
                       return SelectKthValue(v.p, h + 1, v.dimen, limit);
@@ -123,11 +98,7 @@ void StdDevScalar(Session& s) {
                   const std::vector<double> used = UsedValues(ss, v);
                   if (used.empty())
                       return static_cast<double>(MissingValue);
-                  const double mean = Mean(used);
-                  double squares = 0;
-                  for (double x : used)
-                      squares += (x - mean) * (x - mean);
-                  return std::sqrt(squares / static_cast<double>(used.size()));
+                  return StdDeviationOfValues(used);
               });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/format_real.h"
 #include "core/number_text.h"
-#include "core/output_channel.h"
+#include "core/object_file_output.h"
 #include "core/session.h"
 #include "objects/object_file_common.h"
 #include "objects/object_value_text.h"
@@ -13,8 +13,8 @@
 
 namespace vanzo {
 
-ObjectListing ViewVector(Session& s, const vec& vector) {
-    ObjectListing listing(s, "Viewing Vector   ---    " + vector.vsebina);
+ObjectListing ViewVector(Session& s, const vec& vector, ListingWindow* window) {
+    ObjectListing listing(s, "Viewing Vector   ---    " + vector.vsebina, window);
     const vint n = vector.dimen;
     const clu1* ids = s.CurrentPermutation;
     const bool withIds = LargeEdition && ids != nullptr && ids->dimen == n;
@@ -33,6 +33,7 @@ ObjectListing ViewVector(Session& s, const vec& vector) {
         }
         listing.Add(std::move(line));
     }
+    listing.Finish();
     return listing;
 }
 
@@ -75,7 +76,10 @@ void WriteVectorsToR(Session& s, const vec& vector, int which) {
                                RingContains(s.CurrentCluster->k, v->oznaka_tabele)))
                 chosen.push_back(v);
     }
-    WriteOutputLine(s, "cat(\" The following vectors read:\",sep=\"\\n\")");
+    ObjectFileOutput* out = s.OutputFile;
+    if (out == nullptr)
+        return;
+    out->WriteOutputLine("cat(\" The following vectors read:\",sep=\"\\n\")");
     for (const vec* v : chosen) {
         const std::string number = IntToString(v->oznaka_tabele);
         std::string line = "v" + number + "<-c(";
@@ -88,12 +92,12 @@ void WriteVectorsToR(Session& s, const vec& vector, int which) {
                         : VectorNumberText(x);
         }
         line += ')';
-        WriteOutputLine(s, line);
+        out->WriteOutputLine(line);
         const std::string description = RDescription(v->vsebina);
-        WriteOutputLine(s, "comment(v" + number + ")<-\"" + description + "\"");
-        WriteOutputLine(s, "cat(\" v" + number + "  :  " + description + "\",sep=\"\\n\")");
+        out->WriteOutputLine("comment(v" + number + ")<-\"" + description + "\"");
+        out->WriteOutputLine("cat(\" v" + number + "  :  " + description + "\",sep=\"\\n\")");
     }
-    WriteOutputLine(s, "cat(\"\",sep=\"\\n\")");
+    out->WriteOutputLine("cat(\"\",sep=\"\\n\")");
 }
 
 } // namespace vanzo

@@ -13,7 +13,7 @@ struct Session;
 // value as a Report number (29 wide, 6 decimals) and its label (from the
 // current network of that size; in the large editions the vertex's VertexID
 // from the current VertexID object of that size).
-ObjectListing ViewVector(Session& s, const vec& vector);
+ObjectListing ViewVector(Session& s, const vec& vector, ListingWindow* window = nullptr);
 
 // Asks "Dispose " + title + " ?"; on Yes disposes the vector with a log line.
 bool DisposeVectorAsk(Session& s, vec*& head, vec*& vector);

@@ -17,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -257,9 +259,26 @@ public:
         });
         connect(list_, &QListWidget::itemDoubleClicked, this,
                 [this](QListWidgetItem*) { Fire(model_.OnDblClick); });
+        // Mouse buttons reach the list's viewport, not the list itself.
+        list_->viewport()->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == list_->viewport()) {
+            if (event->type() == QEvent::MouseButtonRelease && model_.OnMouseUp) {
+                const Qt::MouseButton b = static_cast<QMouseEvent*>(event)->button();
+                const MouseButton button = b == Qt::RightButton    ? MouseButton::Right
+                                           : b == Qt::MiddleButton ? MouseButton::Middle
+                                                                   : MouseButton::Left;
+                model_.OnMouseUp(button);
+                window_.AfterEvent();
+            }
+            return false;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
     void PullKind() override {
         if (items_ != model_.Items) {
             list_->clear();
@@ -360,6 +379,45 @@ private:
     int columns_ = 0;
 };
 
+// The cell editor of a grid: it starts from the text OnGetEditText gives
+// and reports every keystroke through OnSetEditText.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    GridCellDelegate(StringGrid& model, std::function<void()> afterEvent, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model), afterEvent_(std::move(afterEvent)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            int col = index.column(), row = index.row();
+            connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& text) {
+                // The cell takes the text when the editor closes (cellChanged).
+                if (model_.OnSetEditText) {
+                    model_.OnSetEditText(col, row, FromQt(text));
+                }
+                afterEvent_();
+            });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line == nullptr || !model_.OnGetEditText) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        std::string text = model_.Cell(index.column(), index.row());
+        model_.OnGetEditText(index.column(), index.row(), text);
+        line->setText(ToQt(text));
+    }
+
+private:
+    StringGrid& model_;
+    std::function<void()> afterEvent_;
+};
+
 class GridBinding : public ControlBinding {
 public:
     GridBinding(StringGrid& c, QWidget* parent, FormWindow& w)
@@ -367,6 +425,9 @@ public:
           table_(static_cast<QTableWidget*>(widget_)) {
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
+        table_->setItemDelegate(new GridCellDelegate(
+            c, [&w] { w.AfterEvent(); }, table_));
+        table_->setWordWrap(false);
         connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) {
             std::string text = FromQt(table_->item(row, col)->text());
             model_.SetCell(col, row, text);
@@ -398,6 +459,11 @@ protected:
             }
         }
         table_->horizontalHeader()->setDefaultSectionSize(model_.DefaultColWidth);
+        for (int c = 0; c < cols; ++c) {
+            if (table_->columnWidth(c) != model_.ColWidth(c)) {
+                table_->setColumnWidth(c, model_.ColWidth(c));
+            }
+        }
         table_->verticalHeader()->setDefaultSectionSize(model_.DefaultRowHeight);
         table_->setEditTriggers(model_.Editing ? QAbstractItemView::AllEditTriggers
                                                : QAbstractItemView::NoEditTriggers);
@@ -410,7 +476,14 @@ protected:
                 const std::string& text = model_.Cell(c, r);
                 QTableWidgetItem* item = table_->item(r, c);
                 if (CacheCell(c, r) != text) {
-                    item->setText(ToQt(text));
+                    // A text padded with blanks in front is a right-aligned
+                    // number: the cell aligns it, so a narrow column loses
+                    // the blanks, not the digits.
+                    std::size_t lead = text.find_first_not_of(' ');
+                    bool padded = lead != 0 && lead != std::string::npos;
+                    item->setText(ToQt(padded ? text.substr(lead) : text));
+                    item->setTextAlignment((padded ? Qt::AlignRight : Qt::AlignLeft) |
+                                           Qt::AlignVCenter);
                     CacheCell(c, r) = text;
                 }
                 if (fixedChanged) {
@@ -451,6 +524,7 @@ public:
         });
         connect(tree_, &QTreeWidget::itemDoubleClicked, this,
                 [this](QTreeWidgetItem*, int) { Fire(model_.OnDblClick); });
+        tree_->viewport()->installEventFilter(this);
         auto expand = [this](QTreeWidgetItem* item, bool on) {
             std::vector<int> path = PathOf(item);
             if (TreeNode* n = MutableNode(model_.Items, path)) {
@@ -467,6 +541,22 @@ public:
     }
 
 protected:
+    // A mouse button pressed over the items reaches OnMouseDown first; the
+    // right button leaves the selection as it was.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress &&
+            model_.OnMouseDown) {
+            Qt::MouseButton b = static_cast<QMouseEvent*>(event)->button();
+            MouseButton button = b == Qt::RightButton    ? MouseButton::Right
+                                 : b == Qt::MiddleButton ? MouseButton::Middle
+                                                         : MouseButton::Left;
+            model_.OnMouseDown(button);
+            window_.AfterEvent();
+            return button == MouseButton::Right;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
     void PullKind() override {
         if (items_ != model_.Items) {
             Rebuild();

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QIcon>
 #include <QImage>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
@@ -219,6 +220,14 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     form_.Close();
     AfterEvent();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !syncing_) {
+        form_.Activated();
+        AfterEvent();
+    }
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

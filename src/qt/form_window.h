@@ -56,6 +56,7 @@ protected:
     // Widgets inside that take drops of their own (text fields) pass drags
     // of files to the window while the form accepts drops.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 

@@ -1,8 +1,12 @@
 #include "transform/network_lifecycle.h"
 
+#include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
+#include "core/selector_append.h"
 #include "core/session.h"
+#include "objects/object_file_common.h"
+#include "objects/partition_object.h"
 
 namespace vanzo {
 
@@ -31,6 +35,15 @@ void DisposeNetwork(Session& s, net1*& net, bool log, bool decrement) {
     delete gone;
 }
 
+bool DisposeNetworkCommand(Session& s, net1*& net) {
+    if (net == nullptr)
+        return false;
+    if (!AskYes(s, MessageKind::Warning, "Dispose network " + net->vsebina + " ?"))
+        return false;
+    DisposeNetwork(s, net, true, false);
+    return true;
+}
+
 void CopyNetworkDeep(Session& s, net1*& net, vint extra) {
     const vint n = net->dimen;
     EnlargeNetwork(s, net, extra, true);
@@ -39,6 +52,70 @@ void CopyNetworkDeep(Session& s, net1*& net, vint extra) {
             if (net->vd[v] != nullptr)
                 net->vd[v] = std::make_shared<datav>(*net->vd[v]);
     }
+}
+
+vint MostVerticesToAdd(vint n) {
+    // Vertex numbers stay below the missing value.
+    const vint most = MissingValue - 1 - n;
+    return most > 0 ? most : 0;
+}
+
+namespace {
+
+// The large editions keep a VertexID per copy that has new vertices: the
+// old vertices keep the values of the VertexID current before (when it
+// fits), the new ones get their own numbers.
+void AppendVertexIdsOfCopy(Session& s, const net1& copy, vint extra) {
+    const vint n = copy.dimen;
+    const vint old = n - extra;
+    clu1* before = s.CurrentPermutation;
+    if (before != nullptr)
+        s.Hooks.Log("P " + IntToString(before->oznaka_tabele) + " SELECT");
+    const bool fits = before != nullptr && before->dimen == old;
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+    clu1& ids = *s.CurrentPermutation;
+    for (vint v = 1; v <= n; ++v)
+        ids.p[static_cast<std::size_t>(v)] =
+            v <= old && fits ? before->p[static_cast<std::size_t>(v)] : v;
+    ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
+                  IntToString(copy.oznaka_tabele) + " (" + IntToString(n) + ")";
+}
+
+} // namespace
+
+bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
+    if (net == nullptr || extra < 0 || extra > MostVerticesToAdd(net->dimen))
+        return false;
+    s.Hooks.Begin("Copying Network");
+    const std::int32_t old = net->oznaka_tabele;
+    CopyNetworkDeep(s, net, extra);
+    s.CurrentNetwork = net;
+    const std::string tail =
+        IntToString(old) + " [" + IntToString(extra) + "] " + " (" + IntToString(net->dimen) + ")";
+    net->vsebina = IntToString(net->oznaka_tabele) + ". Copy of N" + tail;
+    if constexpr (LargeEdition) {
+        if (extra > 0)
+            AppendVertexIdsOfCopy(s, *net, extra);
+    }
+    s.Hooks.Log("N " + IntToString(net->oznaka_tabele) + " NCOPY " + tail);
+    s.Hooks.End();
+    return true;
+}
+
+bool AddVerticesCommand(Session& s, ComboBox& networks, ComboBox* vertexIds) {
+    if (s.CurrentNetwork == nullptr)
+        return false;
+    vint extra = 0;
+    if (!InputIntegerInRange(s, "Add Vertices", "Number of additional vertices", extra, 0,
+                             MostVerticesToAdd(s.CurrentNetwork->dimen)))
+        return false;
+    const clu1* idsBefore = s.CurrentPermutation;
+    if (!CopyNetworkAddingVertices(s, s.CurrentNetwork, extra))
+        return false;
+    AppendToSelector(networks, s.CurrentNetwork->vsebina);
+    if (vertexIds != nullptr && s.CurrentPermutation != idsBefore)
+        AppendToSelector(*vertexIds, s.CurrentPermutation->vsebina);
+    return true;
 }
 
 } // namespace vanzo

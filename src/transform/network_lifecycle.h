@@ -1,9 +1,11 @@
-// Disposing and deep-copying networks.
+// Disposing and copying networks, and the commands around them.
 #pragma once
 
 #include "core/network.h"
 
 namespace vanzo {
+
+class ComboBox;
 
 // Frees the network's lines and arrays, unlinks and frees it; net := the
 // head of NetworkList. Vertex records shared with other networks stay with
@@ -11,8 +13,26 @@ namespace vanzo {
 // NetworkCounter is lowered. Session references to the network move to the
 // list head.
 void DisposeNetwork(Session& s, net1*& net, bool log, bool decrement);
+// Asks "Dispose network <title> ?" (warning icon, Yes and No); on Yes
+// disposes the network with its log line (the counter is kept) and
+// returns true.
+bool DisposeNetworkCommand(Session& s, net1*& net);
+
 // net := a new network with extra more vertices, copies of all lines and,
 // in the standard edition, vertex records of its own (description texts stay shared).
 void CopyNetworkDeep(Session& s, net1*& net, vint extra);
+// The command "Copying Network": a deep copy with extra more vertices,
+// titled "<k>. Copy of N<old> [<extra>]  (<n>)", logged NCOPY and made
+// current (net := the copy). In the large editions added vertices also give
+// a new current VertexID object. False, with nothing done, when extra is
+// negative or the copy would have more vertices than vertex numbers allow.
+bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra);
+// The largest number of vertices that may be added to a network of n vertices.
+vint MostVerticesToAdd(vint n);
+// The menu command: asks "Number of additional vertices" under "Add
+// Vertices", copies the current network with that many more vertices and
+// adds its title to the network selector (and, in the large editions, the
+// new VertexID's title to the VertexID selector when one is given).
+bool AddVerticesCommand(Session& s, ComboBox& networks, ComboBox* vertexIds = nullptr);
 
 } // namespace vanzo

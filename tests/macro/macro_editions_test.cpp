@@ -20,5 +20,17 @@ TEST_F(MacroTest, ReplayInEveryEdition) {
               std::vector<std::string>{"Abnormal termination of running macro file!"});
 }
 
+// The editor's line edits replay in every edition; only the standard one
+// keeps line labels.
+TEST_F(MacroTest, LineEditsInEveryEdition) {
+    net1* net = AddNetwork(3);
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "E 1 ADDE [1,2] (3)"));
+    const linesp edge = FindLine(*net, 1, 2, true, true);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(LineLabel(edge) != nullptr, FullVertexData);
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "E 1 DELE [1,2,1,1.00000] (3)"));
+    EXPECT_EQ(net->l, nullptr);
+}
+
 } // namespace
 } // namespace vanzo

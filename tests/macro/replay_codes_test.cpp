@@ -4,6 +4,8 @@
 
 #include "macro_fixture.h"
 
+#include <algorithm>
+
 namespace vanzo {
 namespace {
 
@@ -83,24 +85,86 @@ TEST_P(ReplayCodesTest, LoggedLineReplaysToItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllCodes, ReplayCodesTest,
-    ::testing::Values("N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1",
-                      "C 1 PUT 2 3", "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3",
-                      "P 1 PERNAME order", "S 1 DS", "S 1 DS1", "S 1 CLSNAME core",
-                      "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5", "S 2 VECCLSHIGHER 1 -0.5",
-                      "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
-                      "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3",
-                      "H 1 DH", "H 1 DH1", "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]",
-                      "H 1 CHNAME [Root,New &#38; old]",
-                      "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1",
-                      "V 1 PUT 2 -7", "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
-                      "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
-                      "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
-                      "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
-                      "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
-                      "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
-                      "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
-                      "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
-                      "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\""));
+    ::testing::Values(
+        "N 1 NETNAME Energy &#38; flow", "N 1 DN", "N 1 DN1", "C 1 DC", "C 1 DC1", "C 1 PUT 2 3",
+        "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS",
+        "S 1 DS1", "S 1 CLSNAME core", "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5",
+        "S 2 VECCLSHIGHER 1 -0.5", "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
+        "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1",
+        "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]", "H 1 CHNAME [Root,New &#38; old]",
+        "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
+        "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
+        "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
+        "P 1 WP \"{dir}/p.per\"|P 2 RDP \"{dir}/p.per\"", "S 1 WS \"{dir}/s.cls\"",
+        "S 1 WS \"{dir}/s.cls\"|S 2 RDS \"{dir}/s.cls\"", "H 1 WH \"{dir}/h.hie\"",
+        "H 1 WH \"{dir}/h.hie\"|H 2 RDH \"{dir}/h.hie\"", "V 1 WV \"{dir}/v.vec\" 0",
+        "V 1 WV \"{dir}/v.vec\" 0|V 2 RDV \"{dir}/v.vec\"", "H 2 MHIE 1 1 (5)",
+        "H 2 MHIEUP 1 2 (5)", "H 2 MHIEDN 1 1 (5)", "H 1 MHIE 1 1|C 2 HIEPAR 2",
+        "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
+        "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\"", "N 1 INFONET 1 -3 2 (5)",
+        "C 1 INFOCLU1 1 1 2 1 1 (5)", "C 1 INFOCLU2 1 0 1 2 (5)", "H 1 INFOHIE 1 1 (0)",
+        "S 1 ADDCLS 4|S 1 INFOCLS 1 (1)", "P 1 INFOVERTEXID 1 (5)",
+        "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
+        "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
+        "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)", "N 1 NETINDICES 1 (5)",
+        "N 1 NETINDICES1 1 (5)",
+        "N 2 NCOPY 1 [2]  (7)",
+        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
+        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
+        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
+        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
+
+TEST_F(MacroTest, InfoLinesReplayTheirReports) {
+    net1* n = AddNetwork(4);
+    AddLine(s, *n, 1, 2, 1, 1, 3, false);
+    clu1* p = AddPermutation(4);
+    for (vint i = 1; i <= 4; ++i)
+        p->p[static_cast<std::size_t>(i)] = 5 - i;
+    AddVector(4)->p[2] = 1;
+    // Only the first 7 characters of INFONET count; the sign stays.
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 1 INFONETX 1 -10 1 (4)"));
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 1 INFOLINERANK 1 1 2 (4)"));
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "P 1 INFOPERM 1 (4)"));
+    // Without intervals the frequency table is left out ("#1").
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "V 1 INFOVEC2 1 5 -5"));
+    EXPECT_EQ(s.LineBuffer, "#1");
+    EXPECT_EQ(LogBody(),
+              (std::vector<std::string>{"P 1 SELECT", "N 1 INFONET 1 -10 1 (4)", "P 1 SELECT",
+                                        "N 1 INFOLINERANK 1 1 2 (4)", "P 1 INFOPERM 1 (4)",
+                                        "P 1 SELECT", "V 1 INFOVEC1 1 1  5 -5 #1"}));
+    const std::vector<std::string>& lines = report.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " Number of Orbits: 2"), lines.end());
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+}
+
+TEST_F(MacroTest, ThresholdsWithAQuestionMarkAreAskedWhileAMacroPlays) {
+    vec* v = AddVector(3);
+    v->p[3] = 2;
+    s.LineBuffer = "#3"; // left by an earlier line: not taken
+    s.MacroMode = true;
+    dialogs.AddAnswers({"1", "<cancel>"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [?] (3)"));
+    EXPECT_EQ(LogBody().back(), "C 1 MAKEVECPAR 1 [1] (3)");
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [?] (3)"));
+    EXPECT_EQ(s.PartitionList->nasl, nullptr);
+    // Outside MacroMode the text is taken as it stands.
+    s.MacroMode = false;
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "C 4 MAKEVECPAR 1 [0.5] (3)"));
+    EXPECT_EQ(LogBody().back(), "C 2 MAKEVECPAR 1 [0.5] (3)");
+}
+
+TEST_F(MacroTest, InfoLinesNeedANetworkOfTheObjectsDimension) {
+    AddNetwork(3);
+    AddPartition(4);
+    AddVector(4)->p[1] = 2;
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "V 1 INFOVEC1 1 1  0 1 #1"));
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 1 INFOCLU1 1 1 0 1 1 (4)"));
+    // Each refusal, then the end of the run.
+    const std::vector<std::string> messages = dialogs.MessageTexts();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "Network of same dimension as vector must be selected!");
+    EXPECT_EQ(messages[2], "Network of same dimension as partition must be selected!");
+}
 
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);

@@ -146,7 +146,7 @@ TEST_F(Startup, ObjectDisposersAndReadersArePluggedIn) {
     ASSERT_TRUE(w.Create());
     TForm1& f = w.Form1;
     EXPECT_TRUE(f.Read2.Enabled && f.Dispose2.Enabled && f.Dispose4.Enabled);
-    EXPECT_FALSE(f.Dispose1.Enabled); // networks: the asking disposer comes later
+    EXPECT_TRUE(f.Dispose1.Enabled && f.ViewEdit1.Enabled); // networks too
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 3, true);
     s.CurrentPartition->vsebina = "1. P (3)";
     f.RefreshSelectors();

@@ -63,16 +63,17 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
 TEST(TForm1VectorMenus, MissingCommandsWaitDisabledAndEditionsHideTheirItems) {
     TForm1 f;
     f.Created();
-    for (MenuItem* m :
-         {&f.MakePartition7, &f.MakePermutation2, &f.MakeCluster2, &f.MissingValues1,
-          &f.MissingValues2, &f.Vector3, &f.FirstThresholdandStep1, &f.Make2ModeNetwork1}) {
+    for (MenuItem* m : {&f.MakePermutation2, &f.MakeCluster2, &f.MissingValues1, &f.MissingValues2,
+                        &f.byTruncating1, &f.Make2ModeNetwork1}) {
         EXPECT_FALSE(m->Enabled) << m->Name();
     }
-    for (MenuItem* m : {&f.CreateNullVector1, &f.Power1, &f.Standardize1, &f.AddVectors1, &f.Info2,
-                        &f.CartesianPolar2}) {
+    for (MenuItem* m :
+         {&f.CreateNullVector1, &f.Power1, &f.Standardize1, &f.AddVectors1, &f.Info2,
+          &f.CartesianPolar2, &f.Vector3, &f.SelectedThresholds2, &f.FirstThresholdandStep1}) {
         EXPECT_TRUE(m->Enabled && m->OnClick) << m->Name();
     }
     EXPECT_TRUE(f.VectorMenu.Enabled);
+    EXPECT_TRUE(f.MakePartition7.Enabled && f.byIntervals1.Enabled);
     EXPECT_EQ(f.MakePermutation2.Visible, !LargeEdition);
     EXPECT_FALSE(f.Median3.Visible);
     EXPECT_EQ(f.FindMenuItem("Vector3")->ShortCut, "F9");

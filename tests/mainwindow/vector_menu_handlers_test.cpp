@@ -48,7 +48,8 @@ protected:
     ComboBox Drugivekt{main, "Drugivekt"};
     MenuItem CreateNullVector1{main, "CreateNullVector1", nullptr, "Create Constant Vector"};
     MenuItem Selectithvalue1{main, "Selectithvalue1", nullptr, "Select i-th Cell from Vector"};
-    VectorMenuContext c{s, Vector, Drugivekt, CreateNullVector1, Selectithvalue1};
+    ComboBox Clustering{main, "Clustering"};
+    VectorMenuContext c{s, Vector, Drugivekt, CreateNullVector1, Selectithvalue1, Clustering};
 };
 
 TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {
@@ -157,6 +158,44 @@ TEST_F(VectorMenuTest, CoordinateTransformsAskAndRefill) {
     EXPECT_EQ(Vector.Items.size(), VectorCount());
     EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
     EXPECT_NE(s.CurrentVector->vsebina.find(". Denormalized Polar angle"), std::string::npos);
+}
+
+TEST_F(VectorMenuTest, PartitionsByIntervalsAreAskedAndShown) {
+    Make({0, 10, 2, 7});
+    // A replayed answer is never taken by the menu command.
+    s.LineBuffer = "#2";
+    dialogs.AddAnswer("#4");
+    SelectedThresholds2Click(c);
+    ASSERT_NE(s.CurrentPartition, nullptr);
+    EXPECT_EQ(dialogs.Records().back().caption, "Dividing values or #Clusters");
+    EXPECT_EQ(std::vector<vint>(s.CurrentPartition->p.begin() + 1, s.CurrentPartition->p.end()),
+              (std::vector<vint>{1, 4, 2, 4}));
+    EXPECT_EQ(s.CurrentPartition->vsebina, "1. From Vector V1 [#4] (4)");
+    EXPECT_EQ(Clustering.Text, s.CurrentPartition->vsebina);
+
+    dialogs.AddAnswer("-5\t5");
+    FirstThresholdandStep1Click(c);
+    EXPECT_EQ(std::vector<vint>(s.CurrentPartition->p.begin() + 1, s.CurrentPartition->p.end()),
+              (std::vector<vint>{2, 4, 2, 3}));
+    EXPECT_EQ(s.CurrentPartition->vsebina, "2. From Vector V1 [-5.0000, 5.0000] (4)");
+    EXPECT_EQ(Clustering.Items.size(), 2u);
+
+    // Cancel makes nothing.
+    dialogs.AddAnswers({"<cancel>", "<cancel>"});
+    SelectedThresholds2Click(c);
+    FirstThresholdandStep1Click(c);
+    EXPECT_EQ(Clustering.Items.size(), 2u);
+}
+
+TEST_F(VectorMenuTest, InfoAsksEveryTime) {
+    Make({1, 2, 3});
+    for (int run = 0; run < 2; ++run) {
+        s.LineBuffer = "#3"; // as a replayed line leaves it
+        dialogs.AddAnswers({"0", "#2"});
+        Vector3Click(c);
+        EXPECT_EQ(dialogs.PendingAnswers(), 0u) << run;
+        EXPECT_EQ(s.LineBuffer, "#2");
+    }
 }
 
 } // namespace

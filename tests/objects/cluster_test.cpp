@@ -1,4 +1,6 @@
 #include "core/hierarchy_nodes.h"
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "objects/cluster_commands.h"
 #include "objects/cluster_file.h"
 #include "objects/cluster_object.h"
@@ -73,24 +75,24 @@ TEST_F(ClusterTest, ProjectSectionLeavesTheEndingLineCurrent) {
                                 "1. Stra\xC3\x9F"
                                 "e (2)");
     {
-        TextFileWriter out;
-        ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Ansi, LineEnd::CrLf}));
+        ObjectFileOutput out;
+        ASSERT_TRUE(out.Open(Path("p.vnz"), false, false));
         s.OutputFile = &out;
         WriteClusterSection(s, *source, Path("p.vnz"));
         s.OutputFile = nullptr;
-        out.WriteLine("*Hierarchy h");
+        out.WriteOutputLine("*Hierarchy h");
         ASSERT_TRUE(out.Close());
     }
     EXPECT_EQ(Bytes(Path("p.vnz")),
               "*Cluster Stra&#223;e\r\n         4\r\n         2\r\n*Hierarchy h\r\n");
-    TextFileReader in;
+    ObjectFileInput in;
     ASSERT_TRUE(in.Open(Path("p.vnz")));
-    in.ReadLine(s.LineBuffer);
+    in.ReadLine();
     ASSERT_TRUE(ReadClusterSection(s, s.ClusterList,
                                    "Stra\xC3\x9F"
                                    "e",
                                    s.CurrentCluster, in));
-    EXPECT_EQ(s.LineBuffer, "*Hierarchy h");
+    EXPECT_EQ(in.LineBuffer, "*Hierarchy h");
     EXPECT_EQ(Members(*s.CurrentCluster), (std::vector<vint>{4, 2}));
 }
 
@@ -178,7 +180,9 @@ TEST_F(ClusterTest, ListingAsksBeforeLines1001And10001) {
     EXPECT_EQ(all.Lines()[9], "        10.         10");
     EXPECT_EQ(Boxes(),
               (std::vector<std::string>{"Still want to continue?", "Still want to continue?"}));
-    EXPECT_EQ(report.front(), "Viewing Cluster   ---    1. big (10001)");
+    EXPECT_EQ(all.Caption(), "Viewing Cluster   ---    1. big (10001)");
+    // The listing belongs to the cluster window, not the Report.
+    EXPECT_TRUE(report.empty());
 
     dialogs.AddAnswer("no");
     EXPECT_EQ(ViewClusterObject(s, *big).Lines().size(), 1000u);

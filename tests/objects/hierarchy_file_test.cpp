@@ -1,4 +1,6 @@
 #include "core/hierarchy_nodes.h"
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "objects/hierarchy_edits.h"
 #include "objects/hierarchy_file.h"
 #include "objects/hierarchy_object.h"
@@ -127,20 +129,20 @@ TEST_F(HierarchyFileTest, ALineWithoutANodeToHangFromFailsTheReadCleanly) {
 TEST_F(HierarchyFileTest, ProjectSectionLeavesTheEndingLineCurrent) {
     hier* h = SampleHierarchy(s);
     {
-        TextFileWriter out;
-        ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Utf8, LineEnd::CrLf}));
+        ObjectFileOutput out;
+        ASSERT_TRUE(out.Open(Path("p.vnz"), true, false));
         s.OutputFile = &out;
         WriteHierarchySection(s, *h, Path("p.vnz"));
         s.OutputFile = nullptr;
-        out.WriteLine("*Vector v");
+        out.WriteOutputLine("*Vector v");
         ASSERT_TRUE(out.Close());
     }
-    TextFileReader in;
-    ASSERT_TRUE(in.Open(Path("p.vnz"), TextEncoding::Utf8));
-    in.ReadLine(s.LineBuffer);
-    EXPECT_EQ(s.LineBuffer, "*Hierarchy sample");
+    ObjectFileInput in;
+    ASSERT_TRUE(in.Open(Path("p.vnz")));
+    in.ReadLine();
+    EXPECT_EQ(in.LineBuffer, "*Hierarchy sample");
     ASSERT_TRUE(ReadHierarchySection(s, s.HierarchyList, "sample", s.CurrentHierarchy, in));
-    EXPECT_EQ(s.LineBuffer, "*Vector v");
+    EXPECT_EQ(in.LineBuffer, "*Vector v");
     EXPECT_EQ(Shape(*s.CurrentHierarchy), Shape(*h));
 }
 

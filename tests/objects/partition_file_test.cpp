@@ -1,3 +1,5 @@
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "objects/object_file_common.h"
 #include "objects/partition_file.h"
 
@@ -134,23 +136,23 @@ TEST_F(PartitionFileTest, ExtensionRuleAndPermutationCheck) {
 TEST_F(PartitionFileTest, ProjectSectionsAreWrittenAndReadInPlace) {
     clu1* source = MakePartition(s, {3, 4}, "1. Caf\xC3\xA9 'x' (2)");
     {
-        TextFileWriter out;
-        ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Ansi, LineEnd::CrLf}));
+        ObjectFileOutput out;
+        ASSERT_TRUE(out.Open(Path("p.vnz"), false, false));
         s.OutputFile = &out;
         WritePartitionSection(s, *source, Path("p.vnz"), true);
         s.OutputFile = nullptr;
-        out.WriteLine("*Vector next");
+        out.WriteOutputLine("*Vector next");
         ASSERT_TRUE(out.Close());
     }
     EXPECT_EQ(Bytes(Path("p.vnz")),
               "*Partition Caf&#233; &#39;x&#39;\r\n*Vertices 2\r\n3\r\n4\r\n*Vector next\r\n");
     log.clear();
-    TextFileReader in;
+    ObjectFileInput in;
     ASSERT_TRUE(in.Open(Path("p.vnz")));
-    in.ReadLine(s.LineBuffer);
+    in.ReadLine();
     ASSERT_TRUE(
         ReadPartitionSection(s, s.PartitionList, "Caf\xC3\xA9 'x'", s.CurrentPartition, true, in));
-    EXPECT_EQ(s.LineBuffer, "*Vector next");
+    EXPECT_EQ(in.LineBuffer, "*Vector next");
     EXPECT_EQ(Values(*s.CurrentPartition), (std::vector<vint>{3, 4}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "2. Caf\xC3\xA9 'x' (2)");
     EXPECT_TRUE(log.empty());

@@ -1,3 +1,5 @@
+#include "core/object_file_input.h"
+#include "core/object_file_output.h"
 #include "objects/cluster_object.h"
 #include "objects/object_open_dialogs.h"
 #include "objects/object_value_text.h"
@@ -159,22 +161,22 @@ TEST_F(VectorFileTest, AFailedReadLeavesNoVector) {
 TEST_F(VectorFileTest, ProjectSectionAndDisposal) {
     vec* source = VectorOf(s, {2, 0.5}, "1. Caf\xC3\xA9 (2)");
     {
-        TextFileWriter out;
-        ASSERT_TRUE(out.Open(Path("p.vnz"), {TextEncoding::Ansi, LineEnd::CrLf}));
+        ObjectFileOutput out;
+        ASSERT_TRUE(out.Open(Path("p.vnz"), false, false));
         s.OutputFile = &out;
         WriteVectorSection(s, *source, Path("p.vnz"));
         s.OutputFile = nullptr;
-        out.WriteLine("*Network n");
+        out.WriteOutputLine("*Network n");
         ASSERT_TRUE(out.Close());
     }
     EXPECT_EQ(Bytes(Path("p.vnz")),
               "*Vector Caf&#233;\r\n*Vertices 2\r\n2\r\n0.500000000\r\n*Network n\r\n");
-    TextFileReader in;
+    ObjectFileInput in;
     ASSERT_TRUE(in.Open(Path("p.vnz")));
-    in.ReadLine(s.LineBuffer);
+    in.ReadLine();
     log.clear();
     ASSERT_TRUE(ReadVectorSection(s, s.VectorList, "Caf\xC3\xA9", s.CurrentVector, in));
-    EXPECT_EQ(s.LineBuffer, "*Network n");
+    EXPECT_EQ(in.LineBuffer, "*Network n");
     EXPECT_EQ(s.CurrentVector->vsebina, "2. Caf\xC3\xA9 (2)");
     EXPECT_TRUE(log.empty());
 
@@ -194,8 +196,8 @@ TEST_F(VectorFileTest, ListingAndRCommands) {
     EXPECT_EQ(listing.Caption(), "Viewing Vector   ---    1. a \"b\\c\" (2)");
     EXPECT_EQ(listing.Lines()[0], "         1.                       1.500000");
 
-    TextFileWriter out;
-    ASSERT_TRUE(out.Open(Path("VanzoR.r"), {TextEncoding::Utf8, LineEnd::CrLf}));
+    ObjectFileOutput out;
+    ASSERT_TRUE(out.Open(Path("VanzoR.r"), true, false));
     s.OutputFile = &out;
     WriteVectorsToR(s, *v, 2);
     s.OutputFile = nullptr;

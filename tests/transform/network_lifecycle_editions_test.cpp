@@ -3,6 +3,8 @@
 #include "transform/network_lifecycle.h"
 
 #include "core/session.h"
+#include "network_window_fixture.h"
+#include "objects/partition_object.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,36 @@ TEST(NetworkLifecycleEditions, CopyThenDispose) {
     EXPECT_EQ(s.NetworkCounter, 2);
     DisposeNetwork(s, s.CurrentNetwork, false, false);
     EXPECT_EQ(s.NetworkList, nullptr);
+}
+
+class CopyEditionsTest : public NetworkWindowTest {};
+
+// The large editions give a copy with added vertices a VertexID of its own:
+// old vertices keep their VertexIDs when the current one fits.
+TEST_F(CopyEditionsTest, AddedVerticesGetVertexIdsInTheLargeEditions) {
+    net1* net = &AddNetwork(3);
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, 3, false);
+    clu1* ids = s.CurrentPermutation;
+    ids->p = {0, 70, 80, 90};
+    ASSERT_TRUE(CopyNetworkAddingVertices(s, net, 2));
+    if constexpr (LargeEdition) {
+        ASSERT_NE(s.CurrentPermutation, ids);
+        EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 70, 80, 90, 4, 5}));
+        EXPECT_EQ(s.CurrentPermutation->vsebina, "2. VertexID of N2 (5)");
+        EXPECT_EQ(log, (std::vector<std::string>{"P 1 SELECT", "N 2 NCOPY 1 [2]  (5)"}));
+        // A VertexID of another size does not fit: own numbers.
+        s.CurrentPermutation = ids;
+        ASSERT_TRUE(CopyNetworkAddingVertices(s, net, 1));
+        EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 1, 2, 3, 4, 5, 6}));
+    } else {
+        EXPECT_EQ(s.CurrentPermutation, ids);
+        EXPECT_EQ(log, std::vector<std::string>{"N 2 NCOPY 1 [2]  (5)"});
+        EXPECT_EQ(net->vd[5]->id, "v5");
+    }
+    // Without added vertices no VertexID is made.
+    clu1* before = s.CurrentPermutation;
+    ASSERT_TRUE(CopyNetworkAddingVertices(s, net, 0));
+    EXPECT_EQ(s.CurrentPermutation, before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "transform/network_lifecycle.h"
 
 #include "core/session.h"
+#include "network_window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,67 @@ TEST(NetworkLifecycle, CopyNetworkDeepOwnsItsRecords) {
     ASSERT_NE(copy->l, nullptr);
     EXPECT_EQ(copy->l->nnum, 3);
     EXPECT_TRUE(copy->l->edge);
+}
+
+class NetworkCommandsTest : public NetworkWindowTest {};
+
+TEST_F(NetworkCommandsTest, DisposeAsksWithTheTitle) {
+    AddNetwork(4);
+    net1& second = AddNetwork(6);
+    Answer({"no"});
+    EXPECT_FALSE(DisposeNetworkCommand(s, s.CurrentNetwork));
+    EXPECT_EQ(s.CurrentNetwork, &second);
+    EXPECT_EQ(dialogs.Records().back().text, "Dispose network 2. Net (6) ?");
+    EXPECT_EQ(dialogs.Records().back().icon, MessageKind::Warning);
+    EXPECT_EQ(dialogs.Records().back().buttons, ButtonSet::YesNo);
+    EXPECT_TRUE(log.empty());
+    Answer({"yes"});
+    EXPECT_TRUE(DisposeNetworkCommand(s, s.CurrentNetwork));
+    EXPECT_EQ(s.CurrentNetwork, s.NetworkList); // the first network
+    EXPECT_EQ(log, std::vector<std::string>{"N 2 DN  (6)"});
+    EXPECT_EQ(s.NetworkCounter, 3);
+}
+
+TEST_F(NetworkCommandsTest, CopyAddingVerticesIsANewCurrentNetwork) {
+    AddNetwork(30);
+    net1& source = AddNetwork(30);
+    AddLine(source, 1, 30, 1, 1, 2.0, false);
+    net1* net = &source;
+    ASSERT_TRUE(CopyNetworkAddingVertices(s, net, 5));
+    EXPECT_EQ(net, s.CurrentNetwork);
+    EXPECT_EQ(net->vsebina, "3. Copy of N2 [5]  (35)");
+    EXPECT_EQ(titles, std::vector<std::string>{"Copying Network"});
+    EXPECT_EQ(log, std::vector<std::string>{"N 3 NCOPY 2 [5]  (35)"});
+    EXPECT_EQ(net->vd[35]->id, "v35");
+    // A copy with no added vertex is equal, but its labels are its own.
+    net1* same = &source;
+    ASSERT_TRUE(CopyNetworkAddingVertices(s, same, 0));
+    EXPECT_EQ(same->dimen, 30);
+    EXPECT_EQ(same->vsebina, "4. Copy of N2 [0]  (30)");
+    ASSERT_NE(FindLine(*same, 1, 30, true, false), nullptr);
+    same->vd[1]->id = "renamed";
+    EXPECT_EQ(source.vd[1]->id, "v1");
+    // No negative count.
+    net1* refused = &source;
+    EXPECT_FALSE(CopyNetworkAddingVertices(s, refused, -1));
+    EXPECT_EQ(refused, &source);
+    EXPECT_EQ(s.NetworkCounter, 5);
+}
+
+TEST_F(NetworkCommandsTest, AddVerticesAsksAndShowsTheNewTitle) {
+    AddNetwork(3);
+    Form main("Form1");
+    ComboBox networks(main, "Relations");
+    Answer({"-2", "2"});
+    ASSERT_TRUE(AddVerticesCommand(s, networks));
+    EXPECT_EQ(dialogs.Records()[0].caption, "Add Vertices");
+    EXPECT_EQ(dialogs.Records()[0].text, "Number of additional vertices");
+    EXPECT_EQ(dialogs.Records().size(), 2u);
+    EXPECT_EQ(networks.Text, "2. Copy of N1 [2]  (5)");
+    EXPECT_EQ(networks.Items, std::vector<std::string>{"2. Copy of N1 [2]  (5)"});
+    Answer({"<cancel>"});
+    EXPECT_FALSE(AddVerticesCommand(s, networks));
+    EXPECT_EQ(s.NetworkCounter, 3);
 }
 
 } // namespace

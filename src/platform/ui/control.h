@@ -35,6 +35,9 @@ enum class ControlKind {
     Image,
 };
 
+// The mouse button of a release event.
+enum class MouseButton { Left, Right, Middle };
+
 class Control {
 public:
     // parent: the Panel or GroupBox the control sits in (its Left/Top are then
@@ -82,6 +85,8 @@ public:
     std::function<void(char& key)> OnKeyPress; // may change the key; '\0' swallows it
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
+    // A mouse button released over the control.
+    std::function<void(MouseButton button)> OnMouseUp;
 
 private:
     Form* owner_;

@@ -52,6 +52,23 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     cells_[static_cast<std::size_t>(row) * colCount_ + col] = std::move(text);
 }
 
+int StringGrid::ColWidth(int col) const {
+    if (col >= 0 && static_cast<std::size_t>(col) < ColWidths.size() && ColWidths[col] > 0) {
+        return ColWidths[col];
+    }
+    return DefaultColWidth;
+}
+
+void StringGrid::SetColWidth(int col, int width) {
+    if (col < 0) {
+        return;
+    }
+    if (static_cast<std::size_t>(col) >= ColWidths.size()) {
+        ColWidths.resize(col + 1, 0);
+    }
+    ColWidths[col] = width;
+}
+
 const TreeNode* TreeView::NodeAt(const std::vector<int>& path) const {
     const std::vector<TreeNode>* level = &Items;
     const TreeNode* node = nullptr;
@@ -94,6 +111,10 @@ void Memo::SetJoinedText(const std::string& text) {
         }
         start = nl + 1;
     }
+}
+
+TreeNode* TreeView::NodeAt(const std::vector<int>& path) {
+    return const_cast<TreeNode*>(static_cast<const TreeView&>(*this).NodeAt(path));
 }
 
 } // namespace vanzo

@@ -104,6 +104,17 @@ public:
     bool Editing = false; // cells can be edited by the user
     int Col = 1;          // the selected cell
     int Row = 1;
+    // Widths of single columns; a column without one (or 0) is DefaultColWidth wide.
+    std::vector<int> ColWidths;
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+
+    // Entering a cell for editing: the handler may replace the text the
+    // editor starts from.
+    std::function<void(int col, int row, std::string& text)> OnGetEditText;
+    // Every change of the text while a cell is edited (each keystroke); the
+    // cell takes the text when its editing ends.
+    std::function<void(int col, int row, const std::string& text)> OnSetEditText;
 
 private:
     int colCount_ = 5;
@@ -126,8 +137,12 @@ public:
     ControlKind Kind() const override { return ControlKind::TreeView; }
     std::vector<TreeNode> Items;
     std::vector<int> Selected;
+    // A mouse button pressed over the tree, before the press changes the
+    // selection (the right button does not change it).
+    std::function<void(MouseButton button)> OnMouseDown;
     // The node at a path, or nullptr when the path leads nowhere.
     const TreeNode* NodeAt(const std::vector<int>& path) const;
+    TreeNode* NodeAt(const std::vector<int>& path);
 };
 
 enum class ScrollBars { None, Horizontal, Vertical, Both };

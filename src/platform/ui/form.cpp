@@ -65,6 +65,12 @@ bool Form::Close() {
     return true;
 }
 
+void Form::Activated() {
+    if (OnActivate) {
+        OnActivate();
+    }
+}
+
 void Form::Resized(int clientWidth, int clientHeight) {
     SetClientWidth(clientWidth);
     SetClientHeight(clientHeight);

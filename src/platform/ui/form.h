@@ -54,6 +54,8 @@ public:
     // OnCloseQuery decides; when allowed, OnClose runs and the form is hidden.
     // Returns whether the form closed.
     bool Close();
+    // The renderer's report that the window became the active one: OnActivate.
+    void Activated();
     // The renderer's report of a new size of the client area: OnResize.
     void Resized(int clientWidth, int clientHeight);
 
@@ -78,6 +80,8 @@ public:
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;
+    // The window became the active one (the renderer reports it).
+    std::function<void()> OnActivate;
     std::function<void()> OnClose;
     std::function<void(bool& canClose)> OnCloseQuery;
     std::function<void()> OnResize;

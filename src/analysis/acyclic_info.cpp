@@ -1,0 +1,164 @@
+#include "analysis/acyclic_info.h"
+
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/network_walks.h"
+#include "core/number_text.h"
+#include "core/session.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+// The tail and the head of a line; an edge runs from its lower end.
+void TailAndHead(const lines* line, vint& tail, vint& head) {
+    if (line->edge) {
+        tail = line->i;
+        head = line->j;
+    } else {
+        LineEnds(line, tail, head);
+    }
+}
+
+template <class Visit> void ForEachLine(const net1& net, Visit visit) {
+    const lines* entry = net.l;
+    if (entry == nullptr)
+        return;
+    const lines* line = entry;
+    do {
+        visit(line);
+        line = line->nextl;
+    } while (line != entry);
+}
+
+// Whether every vertex can be taken once its entering lines are gone
+// (vertices of input degree 0 taken from a queue).
+bool IsAcyclic(const net1& net, const std::vector<vint>& inDegree) {
+    const vint n = net.dimen;
+    std::vector<vint> remaining(inDegree);
+    std::vector<std::vector<vint>> heads(static_cast<std::size_t>(n) + 1);
+    ForEachLine(net, [&](const lines* line) {
+        vint tail = 0;
+        vint head = 0;
+        TailAndHead(line, tail, head);
+        heads[static_cast<std::size_t>(tail)].push_back(head);
+    });
+    std::vector<vint> queue;
+    for (vint v = 1; v <= n; ++v)
+        if (remaining[static_cast<std::size_t>(v)] == 0)
+            queue.push_back(v);
+    std::size_t taken = 0;
+    while (taken < queue.size()) {
+        const vint v = queue[taken++];
+        for (vint w : heads[static_cast<std::size_t>(v)])
+            if (--remaining[static_cast<std::size_t>(w)] == 0)
+                queue.push_back(w);
+    }
+    return taken == static_cast<std::size_t>(n);
+}
+
+// The number of weak components (every size counted) and the size of the
+// largest, by joining the ends of every line.
+void WeakComponents(const net1& net, vint& count, vint& largest) {
+    const vint n = net.dimen;
+    std::vector<vint> parent(static_cast<std::size_t>(n) + 1);
+    for (vint v = 0; v <= n; ++v)
+        parent[static_cast<std::size_t>(v)] = v;
+    auto root = [&](vint v) {
+        while (parent[static_cast<std::size_t>(v)] != v) {
+            parent[static_cast<std::size_t>(v)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+            v = parent[static_cast<std::size_t>(v)];
+        }
+        return v;
+    };
+    ForEachLine(net, [&](const lines* line) {
+        const vint a = root(line->i);
+        const vint b = root(line->j);
+        if (a != b)
+            parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    });
+    std::vector<vint> size(static_cast<std::size_t>(n) + 1, 0);
+    count = 0;
+    largest = 0;
+    for (vint v = 1; v <= n; ++v) {
+        const vint r = root(v);
+        if (r == v)
+            ++count;
+        largest = std::max(largest, ++size[static_cast<std::size_t>(r)]);
+    }
+}
+
+std::string Number(std::int64_t x) {
+    return IntToStringWidth(x, 10);
+}
+
+} // namespace
+
+void ReportAcyclicInfo(Session& s) {
+    ResetReportedConstants(s, 1);
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    std::vector<vint> outDegree(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<vint> inDegree(static_cast<std::size_t>(n) + 1, 0);
+    std::int64_t m = 0;
+    ForEachLine(net, [&](const lines* line) {
+        vint tail = 0;
+        vint head = 0;
+        TailAndHead(line, tail, head);
+        ++outDegree[static_cast<std::size_t>(tail)];
+        ++inDegree[static_cast<std::size_t>(head)];
+        ++m;
+    });
+    if (!IsAcyclic(net, inDegree)) {
+        ShowWarning(s, "Network is not acyclic.");
+        return;
+    }
+    BeginCommandWithoutWorking(s, "Info of Acyclic Network " + net.vsebina);
+    vint maxOut = 0;
+    vint maxIn = 0;
+    vint sources = 0;
+    vint sinks = 0;
+    for (vint v = 1; v <= n; ++v) {
+        const vint out = outDegree[static_cast<std::size_t>(v)];
+        const vint in = inDegree[static_cast<std::size_t>(v)];
+        maxOut = std::max(maxOut, out);
+        maxIn = std::max(maxIn, in);
+        if (out == 0)
+            ++sinks;
+        if (in == 0)
+            ++sources;
+    }
+    vint k = 0;
+    vint largest = 0;
+    WeakComponents(net, k, largest);
+    ReportLine(s, " Number of First Vertices (Sources): " + Number(sources));
+    ReportLine(s, " Number of Last Vertices (Sinks):    " + Number(sinks));
+    ReportLine(s, " Maximum Input Degree:               " + Number(maxIn));
+    ReportLine(s, " Maximum Output Degree:              " + Number(maxOut));
+    ReportLine(s, " Number of Components:               " + Number(k));
+    const double share = n > 0 ? static_cast<double>(largest) / static_cast<double>(n) * 100 : 0.0;
+    ReportLine(s, " Size of the Largest Component:      " + Number(largest) + " vertices (" +
+                      RealToString(share, 0, 3) + "%).");
+    const std::int64_t denominator = static_cast<std::int64_t>(n) + k - 2 * sinks;
+    // A denominator of 0 gives no index: the line is left out.
+    if (maxOut <= 2 && denominator != 0) {
+        const double index = static_cast<double>(m - n + k) / static_cast<double>(denominator);
+        SetReportedConstant(s, 1, index);
+        ReportLine(s, " Acyclic Network might represent pgraph. Relinking Index: " +
+                          RealToString(index, 0, 4));
+    }
+    ReportLine(s, "");
+    const std::string number = IntToString(net.oznaka_tabele);
+    AppendLogLine(s, "N " + number + " NETINDICES " + number + " (" + IntToString(n) + ")");
+    EndCommand(s);
+}
+
+} // namespace vanzo

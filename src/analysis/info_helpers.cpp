@@ -1,0 +1,61 @@
+#include "analysis/info_helpers.h"
+
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+
+namespace vanzo {
+
+void ResetReportedConstants(Session& s, int count) {
+    for (int i = 0; i < count && i < static_cast<int>(s.ReportedConstants.size()); ++i)
+        s.ReportedConstants[static_cast<std::size_t>(i)] = -static_cast<double>(Infinity);
+}
+
+void SetReportedConstant(Session& s, int i, double value) {
+    if (i >= 1 && i <= static_cast<int>(s.ReportedConstants.size()))
+        s.ReportedConstants[static_cast<std::size_t>(i - 1)] = value;
+}
+
+void LogPermutationSelection(Session& s) {
+    if (s.CurrentPermutation != nullptr)
+        AppendLogLine(s, "P " + IntToString(s.CurrentPermutation->oznaka_tabele) + " SELECT");
+}
+
+bool VertexTagsShown(const Session& s, vint n) {
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n)
+        return false;
+    return FullVertexData || (s.CurrentPermutation != nullptr && s.CurrentPermutation->dimen == n);
+}
+
+std::string VertexTag(const Session& s, vint n, vint v, const std::string& separator) {
+    if (!VertexTagsShown(s, n) || v < 1 || v > n)
+        return {};
+    const auto at = static_cast<std::size_t>(v);
+    if constexpr (FullVertexData) {
+        const net1& net = *s.CurrentNetwork;
+        if (at >= net.vd.size() || net.vd[at] == nullptr)
+            return {};
+        return separator + net.vd[at]->id;
+    } else {
+        const clu1& ids = *s.CurrentPermutation;
+        if (at >= ids.p.size())
+            return {};
+        return separator + "v" + IntToString(ids.p[at]);
+    }
+}
+
+vint FindIntervalIndex(double x, const std::vector<double>& thresholds, vint count) {
+    vint k = 0;
+    while (k < count && thresholds[static_cast<std::size_t>(k)] < x)
+        ++k;
+    return k;
+}
+
+double MeanOfIntegers(const std::vector<vint>& values, vint count) {
+    double sum = 0;
+    for (vint i = 1; i <= count; ++i)
+        sum += static_cast<double>(values[static_cast<std::size_t>(i)]);
+    return sum / static_cast<double>(count);
+}
+
+} // namespace vanzo

@@ -1,0 +1,136 @@
+// The E lines of the network editor: lines added, deleted and changed in the
+// network of token 2. The dispatcher writes each line's log line again, with
+// the numbers as read and the values as they stood in the line.
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "macro/command_table.h"
+#include "macro/dispatchers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vanzo {
+
+namespace {
+
+// The ends of the line, when both are vertices of the current network.
+bool ReadEnds(const MacroCall& c, vint& from, vint& to) {
+    const net1& net = *c.s.CurrentNetwork;
+    const std::int64_t a = c.arg(0).whole, b = c.arg(1).whole;
+    if (a < 1 || a > net.dimen || b < 1 || b > net.dimen)
+        return false;
+    from = static_cast<vint>(a);
+    to = static_cast<vint>(b);
+    return true;
+}
+
+// A relation number outside 32 bits names no line: the edit is only logged.
+bool InRelationRange(double r) {
+    return r >= std::numeric_limits<std::int32_t>::min() &&
+           r <= std::numeric_limits<std::int32_t>::max();
+}
+
+void LogEdit(const MacroCall& c, const std::string& args) {
+    const net1& net = *c.s.CurrentNetwork;
+    AppendLogLine(c.s, "E " + IntToString(net.oznaka_tabele) + " " + c.code + " [" + args + "] (" +
+                           IntToString(net.dimen) + ")");
+}
+
+std::string Ends(vint from, vint to) {
+    return IntToString(from) + "," + IntToString(to);
+}
+
+bool AddEdit(MacroCall& c, bool isEdge) {
+    vint from = 0, to = 0;
+    if (!ReadEnds(c, from, to))
+        return false;
+    // The standard edition marks lines added by a replay with a label.
+    AddLine(c.s, *c.s.CurrentNetwork, from, to, 1, 1, 1.0, isEdge,
+            FullVertexData ? (isEdge ? " Newline " : " Newline") : "");
+    LogEdit(c, Ends(from, to));
+    return true;
+}
+bool ADDE(MacroCall& c) {
+    return AddEdit(c, true);
+}
+bool ADDA(MacroCall& c) {
+    return AddEdit(c, false);
+}
+
+bool DeleteEdit(MacroCall& c, bool isEdge) {
+    vint from = 0, to = 0;
+    if (!ReadEnds(c, from, to))
+        return false;
+    const std::int64_t relation = c.arg(2).whole;
+    if (InRelationRange(static_cast<double>(relation)))
+        DeleteLine(*c.s.CurrentNetwork, from, to, static_cast<std::int32_t>(relation), isEdge,
+                   c.arg(3).real);
+    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + "," + c.arg(3).text);
+    return true;
+}
+bool DELE(MacroCall& c) {
+    return DeleteEdit(c, true);
+}
+bool DELA(MacroCall& c) {
+    return DeleteEdit(c, false);
+}
+
+bool ValueEdit(MacroCall& c, bool isEdge) {
+    vint from = 0, to = 0;
+    if (!ReadEnds(c, from, to))
+        return false;
+    const std::int64_t relation = c.arg(2).whole;
+    if (InRelationRange(static_cast<double>(relation)))
+        SetLineValue(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
+                     c.arg(3).real, c.arg(4).real);
+    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
+                   c.arg(4).text);
+    return true;
+}
+bool CHVALA(MacroCall& c) {
+    return ValueEdit(c, false);
+}
+bool CHVALE(MacroCall& c) {
+    return ValueEdit(c, true);
+}
+
+bool RelationEdit(MacroCall& c, bool isEdge) {
+    vint from = 0, to = 0;
+    if (!ReadEnds(c, from, to))
+        return false;
+    const std::int64_t relation = c.arg(2).whole;
+    const double newRelation = std::nearbyint(c.arg(4).real);
+    if (InRelationRange(static_cast<double>(relation)) && InRelationRange(newRelation))
+        SetLineRelation(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
+                        static_cast<std::int32_t>(newRelation), c.arg(3).real);
+    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
+                   c.arg(4).text);
+    return true;
+}
+bool CHRNUMA(MacroCall& c) {
+    return RelationEdit(c, false);
+}
+bool CHRNUME(MacroCall& c) {
+    return RelationEdit(c, true);
+}
+
+// Token 2 is mapped as the first network before the code is read.
+constexpr MacroCommandRow Rows[] = {
+    {"ADDE", CodeMatch::Whole, 0, "int int", std::nullopt, &ADDE},
+    {"ADDA", CodeMatch::Whole, 0, "int int", std::nullopt, &ADDA},
+    {"DELE", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &DELE},
+    {"DELA", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &DELA},
+    {"CHVALA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHVALA},
+    {"CHVALE", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHVALE},
+    {"CHRNUMA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHRNUMA},
+    {"CHRNUME", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHRNUME},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> LineEditCommandRows() {
+    return Rows;
+}
+
+} // namespace vanzo

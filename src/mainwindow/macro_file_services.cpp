@@ -1,0 +1,25 @@
+#include "mainwindow/macro_file_services.h"
+
+#include "core/session.h"
+#include "macro/macro_context.h"
+#include "mainwindow/project_file.h"
+#include "mainwindow/settings_file.h"
+
+#include <string>
+
+namespace vanzo {
+
+void ConnectMacroFileServices(MacroContext& macro) {
+    Session& s = macro.s;
+    MacroServices& services = macro.services;
+    // The runner logs LOADINI and SAVEINI lines as they were read.
+    services.LoadIni = [&s](const std::string& name) { return LoadIniFile(s, name, false); };
+    services.SaveIni = [&s](const std::string& name) { return SaveIniFile(s, name, true); };
+    // The project reader and writer log their own RDVNZ / WRVNZ lines.
+    services.ReadProject = [&s](const std::string& name) {
+        return name == "?" ? ReadProjectFileDialog(s, {}) : ReadProjectFile(s, name);
+    };
+    services.WriteProject = [&s](const std::string& name) { return WriteProjectFile(s, name); };
+}
+
+} // namespace vanzo

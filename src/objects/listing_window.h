@@ -1,0 +1,75 @@
+// What the object windows share: the read-only listing Memo1 with the File
+// menu "Append to Report" and "Save As", switching between the viewer face
+// and the editor face, and the main window's look taken on activation.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+
+class ListingWindow : public Form {
+public:
+    ListingWindow(Session& s, std::string name);
+
+    Memo Memo1{*this, "Memo1"};
+    MenuItem File1{*this, "File1", nullptr, "File"};
+    MenuItem Save1{*this, "Save1", &File1, "Append to Report"};
+    MenuItem SaveAs1{*this, "SaveAs1", &File1, "Save As"};
+
+    // File > Append to Report: the listing into the Report.
+    void Save1Click();
+    // File > Save As: the listing into a file chosen in a save dialog.
+    void SaveAs1Click();
+
+    // The viewer face: caption, the listing emptied and shown with the File
+    // menu, the editor hidden, the window shown.
+    void BeginListing(const std::string& caption);
+    // After the last line: with "Auto Report" on, the listing into the Report.
+    void EndListing();
+
+    Session& S() const { return *s_; }
+
+    // The main window's control whose colours and font style the lists take
+    // on activation (none: they keep their own).
+    const Control* MainList = nullptr;
+
+protected:
+    // Hides the editor's controls and menus.
+    virtual void HideEditor() = 0;
+    // The text File > Append to Report (no file name) and Save As write:
+    // the listing, by SaveWindowText.
+    virtual bool SaveListing(const std::string& fileName);
+    // The editor control takes the main window's font (the monospaced one or
+    // the plain one), its size, and the lists' colours and font style.
+    void TakeMainLook(Control& c, bool monospaced) const;
+    // The editor and viewer functions set this while they fill the window, so
+    // the activation the showing brings does not refill it again.
+    bool filling_ = false;
+
+private:
+    Session* s_;
+};
+
+// The save dialog of the windows' Save As ("*.rep"); empty when cancelled.
+std::string AskReportFileName(Session& s);
+
+// Scopes filling_ of a window.
+class FillingWindow {
+public:
+    explicit FillingWindow(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~FillingWindow() { flag_ = was_; }
+    FillingWindow(const FillingWindow&) = delete;
+    FillingWindow& operator=(const FillingWindow&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+} // namespace vanzo

@@ -1,0 +1,154 @@
+// The general network Info report: counts of lines, loops and multiple
+// lines, densities, the listing of the highest or lowest line values, the
+// question and the log line.
+#include "analysis/network_info.h"
+
+#include "info_fixture.h"
+
+#include <algorithm>
+
+namespace vanzo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Counts(const std::string& label, const std::string& arcs, const std::string& edges) {
+    return label + std::string(15 - arcs.size(), ' ') + arcs + std::string(15 - edges.size(), ' ') +
+           edges;
+}
+
+const std::string Rule(58, '-');
+
+TEST_F(InfoTest, NetworkWithoutLines) {
+    Network(4);
+    ReportNetworkInfo(s, 5, 1);
+    const Lines expected = {
+        "Number of vertices (n): 4",
+        Rule,
+        "                                       Arcs          Edges",
+        Rule,
+        Counts("Total number of lines       ", "0", "0"),
+        Rule,
+        Counts("Number of loops             ", "0", "0"),
+        Counts("Number of multiple lines    ", "0", "0"),
+        Rule,
+        "",
+        "Density1 [loops allowed]    = 0.00000000",
+        "Density2 [no loops allowed] = 0.00000000",
+        "Average Degree = 0.00000000",
+        "",
+    };
+    EXPECT_EQ(Body(), expected);
+    EXPECT_EQ(LogLines(), Lines{"N 1 INFONET 1 5 1 (4)"});
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(Constant(i), i == 1 ? 4 : 0) << i;
+}
+
+TEST_F(InfoTest, NetworkCountsOfLinesLoopsAndRepetitions) {
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<vint, vint, double, bool, std::int32_t>>
+            lines;      // from, to, value, edge, relation
+        Lines expected; // lines that must appear
+        Lines absent;
+    };
+    const Case cases[] = {
+        {"two equal edges",
+         {{1, 2, 1, true, 1}, {1, 2, 1, true, 1}},
+         {Counts("Total number of lines       ", "0", "2"),
+          Counts("Number of multiple lines    ", "0", "1"),
+          "Density1 [loops allowed]    = 0.25000000", "Density2 [no loops allowed] = 0.33333333",
+          "Average Degree = 1.00000000"},
+         {Counts("Number of lines with value=1", "0", "2")}},
+        {"a loop edge twice",
+         {{3, 3, 1, true, 1}, {3, 3, 1, true, 1}},
+         {Counts("Total number of lines       ", "0", "2"),
+          Counts("Number of loops             ", "0", "2"),
+          Counts("Number of multiple lines    ", "0", "1"), "Density [loops allowed] = 0.12500000"},
+         {}},
+        {"opposite arcs, an arc beside an edge, another relation, a negative value",
+         {{1, 2, 2, false, 1}, {2, 1, 1, false, 1}, {1, 2, 1, true, 1}, {1, 2, -1, false, 2}},
+         {"Multiple Relations, Signed Network.", Counts("Number of lines with value=1", "1", "1"),
+          Counts("Number of lines with value#1", "2", "0"),
+          Counts("Total number of lines       ", "3", "1"),
+          Counts("Number of multiple lines    ", "1", "0")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.Memo1.Lines.clear();
+        net1& n = Network(4);
+        for (const auto& [from, to, value, edge, relation] : c.lines)
+            AddLine(s, n, from, to, 1, relation, value, edge);
+        ReportNetworkInfo(s, 0, 1);
+        for (const std::string& line : c.expected)
+            EXPECT_TRUE(Reported(line)) << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(Reported(line)) << line;
+    }
+}
+
+TEST_F(InfoTest, NetworkListingOfLowestValuesFromARank) {
+    net1& n = Network(3);
+    AddLine(s, n, 1, 2, 1, 1, 4, false);
+    AddLine(s, n, 2, 3, 1, 1, 1, true);
+    AddLine(s, n, 3, 1, 1, 1, 2, false);
+    AddLine(s, n, 1, 3, 1, 1, 3, true);
+    ReportNetworkInfo(s, -3, 2);
+    const Lines body = Body();
+    const auto at = std::find(body.begin(), body.end(), "The lowest values of lines: ");
+    ASSERT_NE(at, body.end());
+    const Lines expected = {
+        "The lowest values of lines: ",
+        "",
+        "      Rank           Line                          Value    Line-Id",
+        std::string(67, '-'),
+        "         2            3.1                        2.00000    v3.v1",
+        "         3            1-3                        3.00000    v1-v3",
+    };
+    EXPECT_EQ(Lines(at, body.end()), expected);
+}
+
+TEST_F(InfoTest, NetworkQuestionSetsCountAndFirst) {
+    Network(2);
+    struct Case {
+        const char* answer;
+        const char* log;
+    };
+    for (const Case& c :
+         {Case{"5 -2", "N 1 INFONET 1 -5 2 (2)"}, Case{"3", "N 1 INFONET 1 3 1 (2)"},
+          Case{"-2 7", "N 1 INFONET 1 -7 2 (2)"}}) {
+        dialogs.AddAnswer(c.answer);
+        ReportNetworkInfo(s, 0, 1000000000);
+        EXPECT_EQ(LogLines().back(), c.log);
+    }
+    dialogs.AddAnswer("<cancel>");
+    const std::size_t logged = LogLines().size();
+    ReportNetworkInfo(s, 0, 1000000000);
+    EXPECT_EQ(LogLines().size(), logged);
+}
+
+TEST_F(InfoTest, TwoModeNetwork) {
+    net1& n = Network(5, 2);
+    AddLine(s, n, 1, 3, 1, 1, 1, true);
+    AddLine(s, n, 2, 4, 1, 1, 1, true);
+    AddLine(s, n, 2, 5, 1, 1, -1, true);
+    Permutation({1, 2, 3, 4, 5});
+    ReportNetworkInfo(s, 0, 1);
+    EXPECT_EQ(report.Lines()[2], "Info on 2-Mode Network 1. Net (5)");
+    EXPECT_TRUE(Reported("2-Mode, Signed Network."));
+    EXPECT_TRUE(Reported("2-Mode Network: Rows=2, Cols=3"));
+    EXPECT_TRUE(Reported("Density [2-Mode] = 0.50000000"));
+    EXPECT_EQ(Constant(4), Reset());
+    EXPECT_EQ(Constant(5), 0.5);
+    EXPECT_EQ(LogLines(), (Lines{"P 1 SELECT", "N 1 INFONET 1 0 1 (5)"}));
+}
+
+TEST_F(InfoTest, OneVertexWithoutLinesHasDensityZero) {
+    Network(1);
+    ReportNetworkInfo(s, 0, 1);
+    EXPECT_TRUE(Reported("Density2 [no loops allowed] = 0.00000000"));
+}
+
+} // namespace
+} // namespace vanzo

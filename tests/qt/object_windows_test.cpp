@@ -1,0 +1,196 @@
+// The partition, permutation, vector, cluster and hierarchy windows as Qt
+// shows them: a grid cell's editor starts from the window's text and hands
+// every keystroke to it. With VANZO_SCREENSHOTS set to a folder, a picture
+// of each window is saved there.
+#include "core/hierarchy_nodes.h"
+#include "core/network.h"
+#include "core/session.h"
+#include "objects/cluster_object.h"
+#include "objects/hierarchy_object.h"
+#include "objects/partition_object.h"
+#include "objects/tform12.h"
+#include "objects/tform3.h"
+#include "objects/tform5.h"
+#include "objects/tform6.h"
+#include "objects/tform7.h"
+#include "objects/vector_object.h"
+#include "platform/scripted_dialogs.h"
+#include "qt/form_window.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace vanzo {
+namespace {
+
+class ObjectWindowsQt : public ::testing::Test {
+protected:
+    ObjectWindowsQt() {
+        TestApp();
+        s.dialogs = &dialogs;
+        s.Hooks.AppendLogLine = [this](const std::string& t) { log.push_back(t); };
+        NewCurrentNetwork(s, 4, 0);
+        if constexpr (FullVertexData) {
+            const char* names[] = {"Ana", "Bor", "Cene", "Dora"};
+            for (vint v = 1; v <= 4; ++v)
+                s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->id = names[v - 1];
+        }
+    }
+    void Shoot(Form& form, const char* file) {
+        FormWindow& window = *renderer.WindowOf(form);
+        renderer.SyncAll();
+        QCoreApplication::processEvents();
+        if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
+            window.grab().save(QString(dir) + "/" + file);
+    }
+
+    Session s;
+    ScriptedDialogs dialogs;
+    std::vector<std::string> log;
+    QtRenderer renderer;
+};
+
+TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 4, true);
+    clu1& p = *s.CurrentPartition;
+    p.p = {0, 1, 2, 12, 1};
+    p.vsebina = "1. Groups (4)";
+    TForm3 w(s);
+    renderer.Render(w);
+    w.ShowPartitionEditor(true);
+    Shoot(w, "form3_partition_editor.png");
+
+    auto* table = dynamic_cast<QTableWidget*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item(3, 1)->text(), "12");
+    EXPECT_TRUE(table->item(3, 1)->textAlignment() & Qt::AlignRight);
+    EXPECT_EQ(table->columnWidth(1), 3 * 7 + 15);
+    // Every edit trigger is on: choosing the cell opens its editor.
+    table->setCurrentCell(2, 1);
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "  2");
+    editor->setText("4");
+    emit editor->textEdited("4");
+    editor->setText("45");
+    emit editor->textEdited("45");
+    EXPECT_EQ(p.p[2], 45);
+    EXPECT_EQ(log, (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45"}));
+}
+
+TEST_F(ObjectWindowsQt, EveryWindowShows) {
+    NewVector(s, s.VectorList, s.CurrentVector, 4);
+    s.CurrentVector->p = {0, 1.5, -2.25, 1000, 0.000001};
+    s.CurrentVector->vsebina = "1. Degree (4)";
+    TForm12 vectors(s);
+    renderer.Render(vectors);
+    vectors.ShowVectorEditor(true);
+    Shoot(vectors, "form12_vector_editor.png");
+    vectors.ViewVector(*s.CurrentVector);
+    Shoot(vectors, "form12_vector_viewer.png");
+
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, 4, false);
+    s.CurrentPermutation->p = {0, 2, 1, 4, 3};
+    s.CurrentPermutation->vsebina = "1. Order (4)";
+    TForm5 permutations(s);
+    renderer.Render(permutations);
+    permutations.ShowPermutationEditor();
+    Shoot(permutations, "form5_permutation_editor.png");
+
+    NewCluster(s, s.ClusterList, s.CurrentCluster);
+    for (vint v : {1, 3})
+        AppendToRing(s.CurrentCluster->k, v);
+    s.CurrentCluster->dimen = 2;
+    s.CurrentCluster->vsebina = "1. Chosen (2)";
+    TForm6 clusters(s);
+    renderer.Render(clusters);
+    clusters.ShowClusterEditor();
+    Shoot(clusters, "form6_cluster_editor.png");
+
+    NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
+    hier& h = *s.CurrentHierarchy;
+    h.vsebina = "1. Clusters (4)";
+    vozel* a = AddChildNode(h.k, "Left", "1", 2, 0, NodeClose, 0);
+    vozel* b = AddChildNode(h.k, "Right", "2", 3, 0, NodePlain, 0);
+    vozel* a1 = AddChildNode(a, "Inner", "1.1", 4, 0, NodeCut, 0);
+    for (auto [node, v] : {std::pair{a1, 1}, {a, 2}, {b, 3}, {b, 4}}) {
+        AppendToRing(node->cluster, v);
+        CountUpToRoot(node);
+    }
+    TForm7 tree(s);
+    tree.ClusterWindow = &clusters;
+    renderer.Render(tree);
+    tree.ShowHierarchyTree();
+    tree.TreeView1.Selected = {0, 0, 0};
+    tree.Up1Click(); // a first child stays where it is
+    auto* widget = dynamic_cast<QTreeWidget*>(renderer.WindowOf(tree)->WidgetOf(tree.TreeView1));
+    ASSERT_NE(widget, nullptr);
+    renderer.SyncAll();
+    ASSERT_EQ(widget->topLevelItemCount(), 1);
+    EXPECT_EQ(widget->topLevelItem(0)->child(0)->text(0), "1 Left (2) (Close)");
+    Shoot(tree, "form7_hierarchy.png");
+    // The right button lists the selected node and keeps the selection.
+    QWidget* viewport = widget->viewport();
+    QPoint at = widget->visualItemRect(widget->topLevelItem(0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    EXPECT_EQ(tree.TreeView1.Selected, (std::vector<int>{0, 0, 0}));
+    Shoot(clusters, "form6_cluster_viewer.png");
+    EXPECT_EQ(clusters.Caption, "Viewing Cluster   ---    Subtree of 1.1 Inner (1) (Cut)");
+    EXPECT_EQ(clusters.Memo1.Lines.size(), 1u);
+}
+
+TEST_F(ObjectWindowsQt, ActivatingTheWindowRefillsItForTheCurrentObject) {
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 2, true);
+    s.CurrentPartition->p = {0, 1, 2};
+    s.CurrentPartition->vsebina = "1. First (2)";
+    TForm3 w(s);
+    FormWindow& window = renderer.Render(w);
+    w.ShowPartitionEditor(true);
+    renderer.SyncAll();
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 1, true);
+    s.CurrentPartition->p = {0, 7};
+    s.CurrentPartition->vsebina = "2. Second (1)";
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Caption, "Editing Partition: 2. Second (1)");
+    EXPECT_EQ(window.windowTitle(), "Editing Partition: 2. Second (1)");
+}
+
+TEST_F(ObjectWindowsQt, ADoubleClickOnTheClusterListAsksOnce) {
+    NewCluster(s, s.ClusterList, s.CurrentCluster);
+    s.CurrentCluster->vsebina = "1. C (0)";
+    TForm6 w(s);
+    FormWindow& window = renderer.Render(w);
+    w.ShowClusterEditor();
+    renderer.SyncAll();
+    auto* list = dynamic_cast<QListWidget*>(window.WidgetOf(w.ListBox1));
+    ASSERT_NE(list, nullptr);
+    QPoint at = list->visualItemRect(list->item(0)).center();
+    QWidget* viewport = list->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].caption, "Adding new vertex");
+}
+
+} // namespace
+} // namespace vanzo
