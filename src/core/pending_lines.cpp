@@ -1,46 +1,118 @@
 #include "core/pending_lines.h"
 
+#include "core/network_walks.h"
+
+#include <algorithm>
+
 namespace vanzo {
 
-void PendingLines::AddItem(Item& item) {
-    if (item.label.empty())
-        AddLine(net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge);
-    else
-        AddLine(s_, net_, item.from, item.to, item.mark, item.relation, item.value, item.isEdge,
-                item.label);
+namespace {
+
+// Blocks grow from small (many small networks stay small) to a fixed size.
+constexpr std::size_t FirstRunLines = 64;
+constexpr std::size_t LargestRunLines = std::size_t{1} << 16;
+
+// The new lines at one vertex: the oldest and the newest.
+struct NewAtVertex {
+    lines* oldest = nullptr;
+    lines* newest = nullptr;
+};
+
+} // namespace
+
+void LineBatch::NewRun() {
+    std::size_t size = nextCapacity_;
+    if (size == 0)
+        size = runs_.empty() ? FirstRunLines : std::min(runs_.back().size * 2, LargestRunLines);
+    nextCapacity_ = 0;
+    // Default-initialised: pages are touched only when lines are made.
+    runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, 0});
 }
 
-void PendingLines::Add(vint from, vint to, int mark, std::int32_t relation, double value,
-                       bool isEdge, std::string_view label) {
-    Item& item = items_[added_ % Slots];
-    item.from = from;
-    item.to = to;
-    item.relation = relation;
-    item.value = value;
-    item.mark = static_cast<std::int16_t>(mark);
-    item.isEdge = isEdge;
-    item.label.assign(label);
-    __builtin_prefetch(&net_.vl[from]);
-    __builtin_prefetch(&net_.vl[to]);
-    ++added_;
-    if (added_ > FetchDistance) {
-        const Item& early = items_[(added_ - 1 - FetchDistance) % Slots];
-        if (lines* entry = net_.vl[early.from])
-            __builtin_prefetch(entry, 1);
-        if (lines* entry = net_.vl[early.to])
-            __builtin_prefetch(entry, 1);
+void PendingLines::Append(LineBatch&& batch) {
+    for (auto* from : {&own_.runs_, &batch.runs_}) {
+        for (LineBatch::Run& run : *from)
+            if (run.used > 0)
+                runs_.push_back(std::move(run));
+        from->clear();
     }
-    if (added_ - done_ > AddDistance) {
-        AddItem(items_[done_ % Slots]);
-        ++done_;
-    }
+#if VANZO_EDITION == 1
+    for (const LineBatch::Label& label : batch.labels_)
+        label.line->opis = FindOrMakeLabel(s_, label.text, label.share);
+#endif
+    batch.labels_.clear();
 }
 
 void PendingLines::Flush() {
-    while (done_ < added_) {
-        AddItem(items_[done_ % Slots]);
-        ++done_;
+    Append(LineBatch());
+    if (runs_.empty())
+        return;
+
+    // Backwards through the new lines: at each end, the line seen last is the
+    // next newer line there, which is the line's successor in that ring. The
+    // newest new line of a vertex is linked afterwards.
+    std::vector<NewAtVertex> at(net_.vl.size());
+    std::vector<lines*> loops;
+    lines* after = nullptr; // the line that follows in the ring of all lines
+    lines* last = &runs_.back().block[runs_.back().used - 1];
+    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+        for (std::size_t k = run->used; k-- > 0;) {
+            lines* line = &run->block[k];
+            line->nextl = after;
+            after = line;
+            NewAtVertex& a = at[static_cast<std::size_t>(line->i)];
+            line->nexti = a.oldest;
+            if (a.newest == nullptr)
+                a.newest = line;
+            a.oldest = line;
+            if (line->i == line->j) {
+                loops.push_back(line);
+                continue;
+            }
+            NewAtVertex& b = at[static_cast<std::size_t>(line->j)];
+            line->nextj = b.oldest;
+            if (b.newest == nullptr)
+                b.newest = line;
+            b.oldest = line;
+        }
     }
+    lines* first = after;
+
+    // A loop's second link keeps the successor it got when it was added: the
+    // oldest line of its ring.
+    for (lines* loop : loops) {
+        const vint v = loop->i;
+        lines* entry = net_.vl[static_cast<std::size_t>(v)];
+        loop->nextj = entry != nullptr ? NextAt(entry, v) : at[static_cast<std::size_t>(v)].oldest;
+    }
+    // The newest new line closes each ring: it comes behind the old entry and
+    // before the old oldest line, and becomes the entry.
+    for (std::size_t v = 1; v < at.size(); ++v) {
+        const NewAtVertex& a = at[v];
+        if (a.newest == nullptr)
+            continue;
+        const vint w = static_cast<vint>(v);
+        lines* entry = net_.vl[v];
+        if (entry == nullptr) {
+            LinkAt(a.newest, w) = a.oldest;
+        } else {
+            LinkAt(a.newest, w) = NextAt(entry, w);
+            LinkAt(entry, w) = a.oldest;
+        }
+        net_.vl[v] = a.newest;
+    }
+    // The ring of all lines.
+    if (net_.l == nullptr) {
+        last->nextl = first;
+    } else {
+        last->nextl = net_.l->nextl;
+        net_.l->nextl = first;
+    }
+    net_.l = last;
+
+    for (LineBatch::Run& run : runs_)
+        net_.arena.Adopt(std::move(run.block), run.size, run.used);
+    runs_.clear();
 }
 
 } // namespace vanzo
