@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace vanzo {
@@ -36,6 +37,73 @@ std::size_t AfterLineEnd(std::string_view bytes, std::size_t from) {
     return bytes.size();
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A vertex number of digits only, short enough not to overflow.
+bool ReadDigits(const char*& at, const char* end, vint& v) {
+    constexpr int MaxDigits = std::numeric_limits<vint>::digits10;
+    const char* q = at;
+    vint value = 0;
+    for (int k = 0; q != end && *q >= '0' && *q <= '9'; ++q, ++k) {
+        if (k == MaxDigits)
+            return false;
+        value = value * 10 + (*q - '0');
+    }
+    if (q == at)
+        return false;
+    v = value;
+    at = q;
+    return true;
+}
+
+// The common arc or edge line «from to [value]», the vertex numbers digits
+// in range, blanks or TABs between the items and nothing after the value,
+// read straight from the file's bytes with its line end. Gives what
+// ReadDataLine gives for such a line; false, with nothing read, for any
+// other line.
+template <class Add>
+bool ReadPlainArcLine(const char*& at, const char* end, const DataLineContext& c, Add&& add) {
+    const char* q = at;
+    vint from = 0;
+    vint to = 0;
+    if (!ReadDigits(q, end, from) || q == end || !IsBlank(*q))
+        return false;
+    while (q != end && IsBlank(*q))
+        ++q;
+    if (!ReadDigits(q, end, to) || q == end || from < 1 || from > c.n || to < 1 || to > c.n)
+        return false;
+    double value = 1.0;
+    if (IsBlank(*q)) {
+        while (q != end && IsBlank(*q))
+            ++q;
+        const char* word = q;
+        bool digits = true;
+        for (; q != end && !IsBlank(*q) && *q != '\r' && *q != '\n'; ++q) {
+            if (static_cast<unsigned char>(*q) >= 0x80)
+                return false;
+            digits = digits && *q >= '0' && *q <= '9';
+        }
+        const auto length = static_cast<std::size_t>(q - word);
+        if (digits && length > 0 && length <= 15) {
+            std::int64_t whole = 0;
+            for (const char* d = word; d != q; ++d)
+                whole = whole * 10 + (*d - '0');
+            value = static_cast<double>(whole);
+        } else if (length > 0) {
+            value = LeadingReal(std::string_view(word, length));
+        }
+    }
+    if (q == end || (*q != '\r' && *q != '\n'))
+        return false;
+    q += *q == '\r' && q + 1 != end && q[1] == '\n' ? 2 : 1;
+    if (std::fabs(value) > c.threshold)
+        add(from, to, c.lineMark, c.relation, value, c.section == SectionEdges, std::string_view());
+    at = q;
+    return true;
+}
+
 void ReadPiece(std::string_view bytes, const DataLineContext& c, const TextFileReader& file,
                DataLinePiece& out) {
     out.batch = LineBatch(ExpectedLines(bytes));
@@ -47,9 +115,15 @@ void ReadPiece(std::string_view bytes, const DataLineContext& c, const TextFileR
         if (c.n1 > 0 && ((from <= c.n1 && to <= c.n1) || (from > c.n1 && to > c.n1)))
             out.withinMode = true;
     };
+    const bool arcsOrEdges = c.section == SectionArcs || c.section == SectionEdges;
     const char* const end = bytes.data() + bytes.size();
     const char* begin = bytes.data();
     while (begin != end) {
+        if (arcsOrEdges && ReadPlainArcLine(begin, end, c, add)) {
+            ++out.lineCount;
+            out.bytes = static_cast<std::size_t>(begin - bytes.data());
+            continue;
+        }
         const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
         const char* searched = lf != nullptr ? lf : end;
         const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', searched - begin));

@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t FirstRunLines = 64;
 constexpr std::size_t LargestRunLines = std::size_t{1} << 16;
 
+// Lines ahead in the backward pass whose vertices are fetched.
+constexpr std::size_t FetchDistance = 16;
+
 // The new lines at one vertex: the oldest and the newest.
 struct NewAtVertex {
     lines* oldest = nullptr;
@@ -58,6 +61,12 @@ void PendingLines::Flush() {
     for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
         for (std::size_t k = run->used; k-- > 0;) {
             lines* line = &run->block[k];
+            // The ends of a line some way ahead are fetched meanwhile.
+            if (k >= FetchDistance) {
+                const lines* ahead = &run->block[k - FetchDistance];
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
+            }
             line->nextl = after;
             after = line;
             NewAtVertex& a = at[static_cast<std::size_t>(line->i)];

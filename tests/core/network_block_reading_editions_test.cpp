@@ -72,14 +72,22 @@ struct RandomFile {
                 const vint to = pick(10) == 0 ? from : vertex();
                 const double values[] = {1, 2.5, -3, 0};
                 const int v = pick(5);
-                line += std::to_string(from) + (pick(8) == 0 ? "-" : " ") + std::to_string(to);
+                // Separators of every kind, leading and trailing blanks.
+                const char* separators[] = {" ", "-", "\t", "  ", " ( "};
+                line += std::string(pick(30) == 0 ? " " : "") + std::to_string(from) +
+                        separators[pick(12) < 8 ? 0 : pick(5)] + std::to_string(to);
                 const double value = v == 4 ? 1.0 : values[v];
                 if (v < 4)
-                    line += " " + std::string(v == 1 ? "2.5" : v == 2 ? "-3" : v == 3 ? "0" : "1");
+                    line += std::string(pick(10) == 0 ? "\t" : " ") + (v == 1   ? "2.5"
+                                                                       : v == 2 ? "-3"
+                                                                       : v == 3 ? "0"
+                                                                                : "1");
                 std::string label;
                 if (v < 4 && pick(6) == 0) {
-                    label = " lab" + std::to_string(pick(7));
+                    label = pick(4) == 0 ? std::string(" ") : " lab" + std::to_string(pick(7));
                     line += label;
+                } else if (v == 4 && pick(10) == 0) {
+                    line += " "; // no value word, and so no label
                 }
                 if (!FullVertexData)
                     label.clear();
