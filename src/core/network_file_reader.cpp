@@ -41,6 +41,9 @@ constexpr std::int64_t ProgressLines = 1000000;
 constexpr std::size_t FirstBlockBytes = 64 * 1024;
 constexpr std::size_t LargestBlockBytes = 4 * 1024 * 1024;
 constexpr std::size_t MaxReaderThreads = 4;
+// After a block read that stopped within this many lines, as many lines are
+// read one at a time.
+constexpr std::int64_t ShortBlockLines = 1000;
 
 // Bytes one vertex of a new network takes before any line is added.
 constexpr std::int64_t BytesPerVertex() {
@@ -97,6 +100,9 @@ private:
     std::int32_t relation_ = 1;
     std::string matrixSuffix_;
     std::int64_t lineCounter_ = 1;
+    // Data lines are read a line at a time up to this line count (blocks
+    // that end after a few lines cost more than they save).
+    std::int64_t blocksFrom_ = 0;
     bool linesWithinMode_ = false;
     net1* net_ = nullptr;
     std::unique_ptr<PendingLines> pending_;
@@ -315,6 +321,7 @@ void NetworkReader::ReadDataLineBlocks() {
     // Blocks grow while they are read to their end: a file that changes
     // sections often is read a small block at a time.
     std::size_t blockBytes = FirstBlockBytes;
+    const std::int64_t start = lineCounter_;
     for (;;) {
         const std::string_view unread = in_.File.Unread(blockBytes);
         const std::size_t complete = CompleteLinesLength(unread);
@@ -337,6 +344,8 @@ void NetworkReader::ReadDataLineBlocks() {
             used += piece.bytes;
             if (piece.stopped) {
                 in_.File.Skip(used);
+                if (lineCounter_ - start < ShortBlockLines)
+                    blocksFrom_ = lineCounter_ + ShortBlockLines;
                 return;
             }
         }
@@ -368,7 +377,7 @@ bool NetworkReader::MatrixSection() {
 bool NetworkReader::ReadBody() {
     const bool readVertices = FullVertexData && settings_.ReadSaveVertexLabels;
     while (!failed_) {
-        if (section_ >= SectionArcs && section_ <= SectionEdgesList)
+        if (section_ >= SectionArcs && section_ <= SectionEdgesList && lineCounter_ >= blocksFrom_)
             ReadDataLineBlocks();
         if (!in_.ReadLine())
             break;
