@@ -3,6 +3,7 @@
 #include "core/network_walks.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace vanzo {
 
@@ -14,6 +15,9 @@ constexpr std::size_t LargestRunLines = std::size_t{1} << 16;
 
 // Lines ahead in the backward pass whose vertices are fetched.
 constexpr std::size_t FetchDistance = 16;
+// Lines are linked by up to MaxThreads threads from ParallelLines lines on.
+constexpr std::size_t MaxThreads = 4;
+constexpr std::size_t ParallelLines = std::size_t{1} << 16;
 
 // The new lines at one vertex: the oldest and the newest.
 struct NewAtVertex {
@@ -46,24 +50,36 @@ void PendingLines::Append(LineBatch&& batch) {
     batch.labels_.clear();
 }
 
-void PendingLines::Flush() {
-    Append(LineBatch());
-    if (runs_.empty())
-        return;
+namespace {
 
-    // Backwards through the new lines: at each end, the line seen last is the
-    // next newer line there, which is the line's successor in that ring. The
-    // newest new line of a vertex is linked afterwards.
-    std::vector<NewAtVertex> at(net_.vl.size());
+// A stretch of the new lines (the runs first..end), linked on its own: its
+// lines' links within it, the oldest and newest of its lines at each
+// vertex, its loops.
+struct Chunk {
+    std::size_t firstRun = 0;
+    std::size_t endRun = 0;
+    std::vector<NewAtVertex> at;
     std::vector<lines*> loops;
+    lines* first = nullptr; // the chunk's lines, oldest and newest
+    lines* last = nullptr;
+};
+
+// Backwards through the chunk's lines: at each end, the line seen last is
+// the next newer line there, which is the line's successor in that ring.
+// The newest line of the chunk at a vertex is linked afterwards.
+void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c) {
+    c.at.assign(slots, NewAtVertex());
+    std::vector<NewAtVertex>& at = c.at;
     lines* after = nullptr; // the line that follows in the ring of all lines
-    lines* last = &runs_.back().block[runs_.back().used - 1];
-    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
-        for (std::size_t k = run->used; k-- > 0;) {
-            lines* line = &run->block[k];
+    for (std::size_t r = c.endRun; r-- > c.firstRun;) {
+        LineBatch::Run& run = runs[r];
+        if (c.last == nullptr)
+            c.last = &run.block[run.used - 1];
+        for (std::size_t k = run.used; k-- > 0;) {
+            lines* line = &run.block[k];
             // The ends of a line some way ahead are fetched meanwhile.
             if (k >= FetchDistance) {
-                const lines* ahead = &run->block[k - FetchDistance];
+                const lines* ahead = &run.block[k - FetchDistance];
                 __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
                 __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
             }
@@ -75,7 +91,7 @@ void PendingLines::Flush() {
                 a.newest = line;
             a.oldest = line;
             if (line->i == line->j) {
-                loops.push_back(line);
+                c.loops.push_back(line);
                 continue;
             }
             NewAtVertex& b = at[static_cast<std::size_t>(line->j)];
@@ -85,31 +101,110 @@ void PendingLines::Flush() {
             b.oldest = line;
         }
     }
-    lines* first = after;
+    c.first = after;
+}
+
+// Runs fn(part) for part 0..parts-1, side by side.
+template <class Fn> void SideBySide(std::size_t parts, Fn fn) {
+    std::vector<std::thread> workers;
+    for (std::size_t part = 1; part < parts; ++part)
+        workers.emplace_back(fn, part);
+    fn(std::size_t{0});
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+} // namespace
+
+void PendingLines::Flush() {
+    Append(LineBatch());
+    if (runs_.empty())
+        return;
+    std::size_t total = 0;
+    for (const LineBatch::Run& run : runs_)
+        total += run.used;
+    const std::size_t slots = net_.vl.size();
+
+    // Many lines per vertex: chunks of lines are linked side by side, each
+    // with a table of all vertices.
+    std::size_t parts = 1;
+    if (total >= ParallelLines && total >= 4 * slots)
+        parts = std::min({runs_.size(), MaxThreads,
+                          std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
+    std::vector<Chunk> chunks(parts);
+    std::size_t run = 0;
+    std::size_t seen = 0;
+    for (std::size_t c = 0; c < parts; ++c) {
+        chunks[c].firstRun = run;
+        const std::size_t share = total / parts * (c + 1);
+        while (run < runs_.size() && (run == chunks[c].firstRun || seen < share) &&
+               runs_.size() - run > parts - c - 1) {
+            seen += runs_[run].used;
+            ++run;
+        }
+        if (c == parts - 1)
+            run = runs_.size();
+        chunks[c].endRun = run;
+    }
+    SideBySide(parts, [&](std::size_t c) { LinkChunk(runs_, slots, chunks[c]); });
+    for (std::size_t c = 0; c + 1 < parts; ++c)
+        chunks[c].last->nextl = chunks[c + 1].first;
+    lines* first = chunks.front().first;
+    lines* last = chunks.back().last;
 
     // A loop's second link keeps the successor it got when it was added: the
     // oldest line of its ring.
-    for (lines* loop : loops) {
-        const vint v = loop->i;
-        lines* entry = net_.vl[static_cast<std::size_t>(v)];
-        loop->nextj = entry != nullptr ? NextAt(entry, v) : at[static_cast<std::size_t>(v)].oldest;
-    }
-    // The newest new line closes each ring: it comes behind the old entry and
-    // before the old oldest line, and becomes the entry.
-    for (std::size_t v = 1; v < at.size(); ++v) {
-        const NewAtVertex& a = at[v];
-        if (a.newest == nullptr)
-            continue;
-        const vint w = static_cast<vint>(v);
-        lines* entry = net_.vl[v];
-        if (entry == nullptr) {
-            LinkAt(a.newest, w) = a.oldest;
-        } else {
-            LinkAt(a.newest, w) = NextAt(entry, w);
-            LinkAt(entry, w) = a.oldest;
+    for (const Chunk& chunk : chunks) {
+        for (lines* loop : chunk.loops) {
+            const vint v = loop->i;
+            const auto slot = static_cast<std::size_t>(v);
+            if (lines* entry = net_.vl[slot]) {
+                loop->nextj = NextAt(entry, v);
+                continue;
+            }
+            for (const Chunk& c : chunks)
+                if (c.at[slot].oldest != nullptr) {
+                    loop->nextj = c.at[slot].oldest;
+                    break;
+                }
         }
-        net_.vl[v] = a.newest;
     }
+    // Each chunk's newest line at a vertex comes before the next chunk's
+    // oldest there; the newest new line closes the ring: it comes behind the
+    // old entry and before the old oldest line, and becomes the entry.
+    SideBySide(parts, [&](std::size_t part) {
+        const std::size_t from = std::max<std::size_t>(1, slots / parts * part);
+        const std::size_t to = part + 1 == parts ? slots : slots / parts * (part + 1);
+        for (std::size_t v = from; v < to; ++v) {
+            if (v + FetchDistance < to)
+                for (const Chunk& c : chunks)
+                    if (lines* ahead = c.at[v + FetchDistance].newest)
+                        __builtin_prefetch(ahead, 1);
+            const vint w = static_cast<vint>(v);
+            lines* oldest = nullptr;
+            lines* newest = nullptr;
+            for (const Chunk& c : chunks) {
+                const NewAtVertex& a = c.at[v];
+                if (a.newest == nullptr)
+                    continue;
+                if (newest != nullptr)
+                    LinkAt(newest, w) = a.oldest;
+                else
+                    oldest = a.oldest;
+                newest = a.newest;
+            }
+            if (newest == nullptr)
+                continue;
+            lines* entry = net_.vl[v];
+            if (entry == nullptr) {
+                LinkAt(newest, w) = oldest;
+            } else {
+                LinkAt(newest, w) = NextAt(entry, w);
+                LinkAt(entry, w) = oldest;
+            }
+            net_.vl[v] = newest;
+        }
+    });
     // The ring of all lines.
     if (net_.l == nullptr) {
         last->nextl = first;
@@ -119,8 +214,8 @@ void PendingLines::Flush() {
     }
     net_.l = last;
 
-    for (LineBatch::Run& run : runs_)
-        net_.arena.Adopt(std::move(run.block), run.size, run.used);
+    for (LineBatch::Run& r : runs_)
+        net_.arena.Adopt(std::move(r.block), r.size, r.used);
     runs_.clear();
 }
 

@@ -39,6 +39,13 @@ inline void FillLine(lines* line, vint from, vint to, int mark, std::int32_t rel
 // until then, since labels belong to the session.
 class LineBatch {
 public:
+    // A block of size line records, of which the first used are lines.
+    struct Run {
+        std::unique_ptr<lines[]> block;
+        std::size_t size;
+        std::size_t used;
+    };
+
     // expectedLines sizes the first block of records (0: a small one).
     explicit LineBatch(std::size_t expectedLines = 0) : nextCapacity_(expectedLines) {}
 
@@ -57,11 +64,6 @@ public:
 
 private:
     friend class PendingLines;
-    struct Run {
-        std::unique_ptr<lines[]> block;
-        std::size_t size;
-        std::size_t used;
-    };
     struct Label {
         lines* line;
         std::string text;
