@@ -1,5 +1,6 @@
 #include "core/network_file_reader_lines.h"
 
+#include "core/side_by_side.h"
 #include "core/text_helpers.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <thread>
 
 namespace vanzo {
 
@@ -184,14 +184,7 @@ std::vector<DataLinePiece> ReadDataLineBlock(std::string_view block, const DataL
         start = stop;
     }
     std::vector<DataLinePiece> pieces(parts.size());
-    std::vector<std::thread> workers;
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        workers.emplace_back(ReadPiece, parts[k], std::cref(c), std::cref(file),
-                             std::ref(pieces[k]));
-    if (!parts.empty())
-        ReadPiece(parts[0], c, file, pieces[0]);
-    for (std::thread& worker : workers)
-        worker.join();
+    SideBySide(parts.size(), [&](std::size_t k) { ReadPiece(parts[k], c, file, pieces[k]); });
     return pieces;
 }
 

@@ -1,6 +1,7 @@
 #include "core/pending_lines.h"
 
 #include "core/network_walks.h"
+#include "core/side_by_side.h"
 
 #include <algorithm>
 #include <thread>
@@ -102,16 +103,6 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c) {
         }
     }
     c.first = after;
-}
-
-// Runs fn(part) for part 0..parts-1, side by side.
-template <class Fn> void SideBySide(std::size_t parts, Fn fn) {
-    std::vector<std::thread> workers;
-    for (std::size_t part = 1; part < parts; ++part)
-        workers.emplace_back(fn, part);
-    fn(std::size_t{0});
-    for (std::thread& worker : workers)
-        worker.join();
 }
 
 } // namespace
