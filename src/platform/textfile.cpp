@@ -147,7 +147,8 @@ bool TextFileReader::ReadLine(std::string& line) {
             break;
         }
     }
-    if (HasNonAscii(raw)) {
+    // Valid UTF-8 in a UTF-8 file stays as it is.
+    if (HasNonAscii(raw) && (encoding_ == TextEncoding::Ansi || !IsValidUtf8(raw))) {
         line = DecodedLine(raw);
     }
     return true;
