@@ -302,7 +302,7 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
                      [&](vint from, vint to, int mark, std::int32_t relation, double value,
                          bool isEdge, std::string_view label) {
                          pending_->Add(from, to, mark, relation, value, isEdge, label);
-                         if (n1_ > 0 && ((from <= n1_ && to <= n1_) || (from > n1_ && to > n1_)))
+                         if (IsWithinMode(from, to, n1_))
                              linesWithinMode_ = true;
                      });
     if (error == DataLineError::None)

@@ -112,7 +112,7 @@ void ReadPiece(std::string_view bytes, const DataLineContext& c, const TextFileR
     auto add = [&](vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
                    std::string_view label) {
         out.batch.Add(from, to, mark, relation, value, isEdge, label);
-        if (c.n1 > 0 && ((from <= c.n1 && to <= c.n1) || (from > c.n1 && to > c.n1)))
+        if (IsWithinMode(from, to, c.n1))
             out.withinMode = true;
     };
     const bool arcsOrEdges = c.section == SectionArcs || c.section == SectionEdges;

@@ -45,6 +45,11 @@ struct DataLineContext {
 
 enum class DataLineError { None, NotInteger, OutOfRange };
 
+// True when a line of a two-mode network (n1 > 0) has both ends in one mode.
+inline bool IsWithinMode(vint from, vint to, vint n1) {
+    return n1 > 0 && ((from <= n1 && to <= n1) || (from > n1 && to > n1));
+}
+
 // The warning for an error of a data line.
 const char* DataLineErrorText(DataLineError error);
 
