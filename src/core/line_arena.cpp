@@ -30,6 +30,13 @@ lines* LineArena::Allocate() {
     return &blocks_.back()[usedInLast_++];
 }
 
+void LineArena::Adopt(std::unique_ptr<lines[]> block, std::size_t size, std::size_t used) {
+    live_ += used;
+    // Before the last block, whose free records Allocate goes on handing out.
+    blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(block));
+    blockSizes_.insert(blockSizes_.empty() ? blockSizes_.end() : blockSizes_.end() - 1, size);
+}
+
 void LineArena::Free(lines* line) {
     --live_;
     line->nextl = free_;

@@ -19,6 +19,10 @@ public:
 
     // A record whose fields are not set; the caller sets every field.
     lines* Allocate();
+    // Takes over a block of size records made elsewhere (lines filled in
+    // order by a reader), of which the first used are lines of the network;
+    // the others are never handed out.
+    void Adopt(std::unique_ptr<lines[]> block, std::size_t size, std::size_t used);
     // Returns a record to the free list (its nextl link is reused for that).
     void Free(lines* line);
     // Frees every record at once.

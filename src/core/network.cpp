@@ -95,23 +95,6 @@ lines* PredecessorAt(const net1& net, const lines* line, vint v) {
     return node;
 }
 
-[[maybe_unused]] linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share) {
-    std::string key(text);
-    if (share) {
-        auto found = s.LineLabelIndex.find(key);
-        if (found != s.LineLabelIndex.end())
-            return found->second;
-    }
-    auto node = std::make_unique<linelab>();
-    node->op = key;
-    node->nasl = s.LineLabelList;
-    linelab* made = node.get();
-    s.LineLabelStore.push_back(std::move(node));
-    s.LineLabelList = made;
-    s.LineLabelIndex[key] = made; // the newest node of a text is found first
-    return made;
-}
-
 } // namespace
 
 // ---- Making networks
@@ -150,6 +133,23 @@ void NewCurrentNetwork(Session& s, vint n, vint firstModeSize) {
     NewNetwork(s, s.CurrentNetwork, n, firstModeSize);
     ClearAdjacency(*s.CurrentNetwork);
     SetDefaultVertexData(*s.CurrentNetwork, std::string());
+}
+
+linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share) {
+    std::string key(text);
+    if (share) {
+        auto found = s.LineLabelIndex.find(key);
+        if (found != s.LineLabelIndex.end())
+            return found->second;
+    }
+    auto node = std::make_unique<linelab>();
+    node->op = key;
+    node->nasl = s.LineLabelList;
+    linelab* made = node.get();
+    s.LineLabelStore.push_back(std::move(node));
+    s.LineLabelList = made;
+    s.LineLabelIndex[key] = made; // the newest node of a text is found first
+    return made;
 }
 
 linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, double value,

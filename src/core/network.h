@@ -95,6 +95,10 @@ void NewCurrentNetwork(Session& s, vint n, vint firstModeSize);
 linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText = {},
                linelab* labelRef = nullptr);
+// The stored label of a line label text: with share the label stored last
+// for an equal text, otherwise (or when there is none) a new label, which
+// becomes the first of the session's LineLabelList.
+linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share);
 // The same with no label text (the form copies and transformations use).
 linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, double value,
                bool isEdge, linelab* labelRef = nullptr);

@@ -5,6 +5,7 @@
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
 #include "core/matrix_rows.h"
+#include "core/network_file_reader_lines.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
 #include "core/session.h"
@@ -17,29 +18,32 @@
 #include "platform/utf8.h"
 #include "transform/network_lifecycle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace vanzo {
 
 namespace {
 
-enum Section {
-    NoSection = 0,
-    Vertices = 1,
-    Arcs = 2,
-    Edges = 3,
-    ArcsList = 4,
-    EdgesList = 5,
-    Matrix = 6
-};
-
 std::string_view LastFour(std::string_view text) {
     return text.size() >= 4 ? text.substr(text.size() - 4) : text;
 }
+
+// A progress line is written every ProgressLines lines.
+constexpr std::int64_t ProgressLines = 1000000;
+// Data lines are read in blocks of these sizes, by up to MaxReaderThreads threads.
+constexpr std::size_t FirstBlockBytes = 64 * 1024;
+constexpr std::size_t LargestBlockBytes = 4 * 1024 * 1024;
+constexpr std::size_t MaxReaderThreads = 4;
+// After a block read that stopped within this many lines, as many lines are
+// read one at a time.
+constexpr std::int64_t ShortBlockLines = 1000;
 
 // Bytes one vertex of a new network takes before any line is added.
 constexpr std::int64_t BytesPerVertex() {
@@ -71,8 +75,9 @@ private:
     void SectionLine(std::string_view line);
     bool VertexLine(std::string_view line);
     bool LineOrListLine(std::string_view line);
+    DataLineContext LineContext() const;
+    void ReadDataLineBlocks();
     bool MatrixSection();
-    std::optional<vint> VertexNumber(std::string_view token, std::string_view line);
     void Fail(std::string warning, std::string_view line = {}, bool withLine = false);
     void Progress();
     bool Decode() const { return !in_.TextFileUtf8; }
@@ -91,10 +96,13 @@ private:
     std::uint8_t kind_ = KindKetra;
     vint n_ = 0;
     vint n1_ = 0;
-    int section_ = NoSection;
+    int section_ = SectionNone;
     std::int32_t relation_ = 1;
     std::string matrixSuffix_;
     std::int64_t lineCounter_ = 1;
+    // Data lines are read a line at a time up to this line count (blocks
+    // that end after a few lines cost more than they save).
+    std::int64_t blocksFrom_ = 0;
     bool linesWithinMode_ = false;
     net1* net_ = nullptr;
     std::unique_ptr<PendingLines> pending_;
@@ -155,7 +163,7 @@ bool NetworkReader::Detect() {
                             (line.size() >= 4 && line[3] == '*');
         if (marked || StartsWithUpper(line, "DL")) {
             kind_ = KindOwnFormat;
-            section_ = Vertices;
+            section_ = SectionVertices;
             upper = AsciiUpper(line);
             if (!line.empty() && line[0] == '%') {
                 // «% made by hand» shows as «  made by hand».
@@ -213,18 +221,18 @@ bool NetworkReader::Detect() {
 
 void NetworkReader::SectionLine(std::string_view line) {
     const std::string upper = AsciiUpper(line);
-    int section = NoSection;
+    int section = SectionNone;
     if (StartsWith(upper, "*ARCS"))
-        section = Arcs;
+        section = SectionArcs;
     if (StartsWith(upper, "*EDGES"))
-        section = Edges;
+        section = SectionEdges;
     if (StartsWith(upper, "*ARCSLIST"))
-        section = ArcsList;
+        section = SectionArcsList;
     if (StartsWith(upper, "*EDGESLIST"))
-        section = EdgesList;
+        section = SectionEdgesList;
     if (StartsWith(upper, "*MATRIX"))
-        section = Matrix;
-    if (section == NoSection)
+        section = SectionMatrix;
+    if (section == SectionNone)
         return;
     section_ = section;
     relation_ = 1;
@@ -240,7 +248,7 @@ void NetworkReader::SectionLine(std::string_view line) {
             net_->mulnet = "*" + IntToString(r) + "* \"" + label + "\" " + net_->mulnet;
         }
     }
-    if (section == Matrix) {
+    if (section == SectionMatrix) {
         const std::size_t bracket = line.find('[');
         if (bracket != std::string_view::npos) {
             std::size_t end = bracket;
@@ -274,74 +282,75 @@ bool NetworkReader::VertexLine(std::string_view line) {
     return true;
 }
 
-// A vertex number of a line or list line: a warning and no value when it is
-// no integer or out of range.
-std::optional<vint> NetworkReader::VertexNumber(std::string_view token, std::string_view line) {
-    vint v = 0;
-    if (!TryStringToInteger(token, v)) {
-        Fail("Error in arcs/edges definition!", line, true);
-        return std::nullopt;
-    }
-    if (v < 1 || v > n_) {
-        Fail("Error: Dimension does not match!", line, true);
-        return std::nullopt;
-    }
-    return v;
+DataLineContext NetworkReader::LineContext() const {
+    DataLineContext c;
+    c.section = section_;
+    c.relation = relation_;
+    c.n = n_;
+    c.n1 = n1_;
+    c.threshold = settings_.LineReadingThreshold;
+    c.lineMark = settings_.EqualLineLabelsCheck ? 1 : -1;
+    c.decodeRefs = Decode();
+    return c;
 }
 
 bool NetworkReader::LineOrListLine(std::string_view line) {
-    std::size_t p = 1;
-    std::string_view first = ReadTokenView(line, p);
-    std::int32_t relation = relation_;
-    const std::size_t colon = first.find(':');
-    if (colon != std::string_view::npos) {
-        std::int32_t r = 0;
-        if (TryStringToInteger(first.substr(0, colon), r))
-            relation = r;
-        first = ReadTokenView(line, p);
-    }
-    if (!first.empty() && first[0] == '+' && section_ >= ArcsList)
-        first.remove_prefix(1); // the sign of a list's first vertex does not count
-    const auto from = VertexNumber(first, line);
-    if (!from)
-        return false;
-    auto noteMode = [&](vint a, vint b) {
-        if (n1_ > 0 && ((a <= n1_ && b <= n1_) || (a > n1_ && b > n1_)))
-            linesWithinMode_ = true;
-    };
-    const int mark = settings_.EqualLineLabelsCheck ? 1 : -1;
-    if (section_ == Arcs || section_ == Edges) {
-        const auto to = VertexNumber(ReadTokenView(line, p), line);
-        if (!to)
-            return false;
-        const std::string_view word = ReadWordView(line, p);
-        const double value = word.empty() ? 1.0 : LeadingReal(word);
-        if (std::fabs(value) > settings_.LineReadingThreshold) {
-            std::string_view label;
-            std::string decoded;
-            if constexpr (FullVertexData) {
-                if (p <= line.size()) {
-                    label = line.substr(p - 1);
-                    if (Decode() && label.find('&') != std::string_view::npos) {
-                        decoded = DecodeXmlRefs(label);
-                        label = decoded;
-                    }
-                }
-            }
-            pending_->Add(*from, *to, mark, relation, value, section_ == Edges, label);
-            noteMode(*from, *to);
-        }
+    std::string decoded;
+    const DataLineContext c = LineContext();
+    const DataLineError error =
+        ReadDataLine(line, c, decoded,
+                     [&](vint from, vint to, int mark, std::int32_t relation, double value,
+                         bool isEdge, std::string_view label) {
+                         pending_->Add(from, to, mark, relation, value, isEdge, label);
+                         if (IsWithinMode(from, to, n1_))
+                             linesWithinMode_ = true;
+                     });
+    if (error == DataLineError::None)
         return true;
-    }
+    Fail(DataLineErrorText(error), line, true);
+    return false;
+}
+
+// The data lines that follow, a block at a time, read by several threads in
+// large files. Stops before a line that is to be read on its own (a section
+// line, an error, the end of the network), at the end of the file, and
+// before a line longer than a block.
+void NetworkReader::ReadDataLineBlocks() {
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaxReaderThreads);
+    // Blocks grow while they are read to their end: a file that changes
+    // sections often is read a small block at a time.
+    std::size_t blockBytes = FirstBlockBytes;
+    const std::int64_t start = lineCounter_;
     for (;;) {
-        const std::string_view token = ReadTokenView(line, p);
-        if (token.empty())
-            return true;
-        const auto to = VertexNumber(token, line);
-        if (!to)
-            return false;
-        pending_->Add(*from, *to, 1, relation, 1.0, section_ == EdgesList);
-        noteMode(*from, *to);
+        const std::string_view unread = in_.File.Unread(blockBytes);
+        const std::size_t complete = CompleteLinesLength(unread);
+        if (complete == 0)
+            return;
+        std::vector<DataLinePiece> pieces =
+            ReadDataLineBlock(unread.substr(0, complete), LineContext(), in_.File, threads);
+        std::size_t used = 0;
+        for (DataLinePiece& piece : pieces) {
+            pending_->Append(std::move(piece.batch));
+            linesWithinMode_ = linesWithinMode_ || piece.withinMode;
+            // The progress lines fall where the line-at-a-time reader writes them.
+            const std::int64_t end = lineCounter_ + piece.lineCount;
+            for (std::int64_t k = (lineCounter_ / ProgressLines + 1) * ProgressLines; k <= end;
+                 k += ProgressLines) {
+                lineCounter_ = k;
+                Progress();
+            }
+            lineCounter_ = end;
+            used += piece.bytes;
+            if (piece.stopped) {
+                in_.File.Skip(used);
+                if (lineCounter_ - start < ShortBlockLines)
+                    blocksFrom_ = lineCounter_ + ShortBlockLines;
+                return;
+            }
+        }
+        in_.File.Skip(used);
+        blockBytes = std::min(blockBytes * 2, LargestBlockBytes);
     }
 }
 
@@ -367,12 +376,16 @@ bool NetworkReader::MatrixSection() {
 
 bool NetworkReader::ReadBody() {
     const bool readVertices = FullVertexData && settings_.ReadSaveVertexLabels;
-    while (!failed_ && in_.ReadLine()) {
+    while (!failed_) {
+        if (section_ >= SectionArcs && section_ <= SectionEdgesList && lineCounter_ >= blocksFrom_)
+            ReadDataLineBlocks();
+        if (!in_.ReadLine())
+            break;
         ++lineCounter_;
         const std::string& line = in_.LineBuffer;
         if (IsBlankOrSectionLine(line))
             break;
-        if (lineCounter_ % 1000000 == 0)
+        if (lineCounter_ % ProgressLines == 0)
             Progress();
         if (line[0] == '*' || line[0] == '%') {
             kind_ = KindOwnFormat;
@@ -380,17 +393,17 @@ bool NetworkReader::ReadBody() {
             continue;
         }
         switch (section_) {
-        case Vertices:
+        case SectionVertices:
             if (readVertices)
                 VertexLine(line);
             break;
-        case Arcs:
-        case Edges:
-        case ArcsList:
-        case EdgesList:
+        case SectionArcs:
+        case SectionEdges:
+        case SectionArcsList:
+        case SectionEdgesList:
             LineOrListLine(line);
             break;
-        case Matrix:
+        case SectionMatrix:
             MatrixSection();
             break;
         default:

@@ -147,15 +147,30 @@ bool TextFileReader::ReadLine(std::string& line) {
             break;
         }
     }
-    if (!HasNonAscii(raw)) {
-        return true;
-    }
-    if (encoding_ == TextEncoding::Ansi) {
-        line = Utf8FromCp1252(raw);
-    } else if (!IsValidUtf8(raw)) {
-        line = RepairUtf8(raw);
+    // Valid UTF-8 in a UTF-8 file stays as it is.
+    if (HasNonAscii(raw) && (encoding_ == TextEncoding::Ansi || !IsValidUtf8(raw))) {
+        line = DecodedLine(raw);
     }
     return true;
+}
+
+std::string TextFileReader::DecodedLine(std::string_view raw) const {
+    if (encoding_ == TextEncoding::Ansi) {
+        return Utf8FromCp1252(raw);
+    }
+    if (!IsValidUtf8(raw)) {
+        return RepairUtf8(raw);
+    }
+    return std::string(raw);
+}
+
+std::string_view TextFileReader::Unread(std::size_t wanted) {
+    if (buffer_.size() < wanted) {
+        buffer_.resize(wanted);
+    }
+    while (end_ - pos_ < wanted && Fill()) {
+    }
+    return std::string_view(buffer_.data() + pos_, end_ - pos_);
 }
 
 // ---- writer ----

@@ -64,6 +64,16 @@ public:
     // True when a read from the disk failed (as opposed to the end).
     bool Failed() const { return failed_; }
 
+    // For readers that cut many lines at once: the bytes not read yet as
+    // they are in the file (not decoded, line ends included), at least
+    // wanted of them unless the file ends first. The view holds until the
+    // next call of a reading function.
+    std::string_view Unread(std::size_t wanted);
+    // Passes over bytes of Unread as read.
+    void Skip(std::size_t bytes) { pos_ += bytes; }
+    // A line cut from Unread (without its line end) as ReadLine gives it.
+    std::string DecodedLine(std::string_view raw) const;
+
 private:
     int Peek();
     int Get();
