@@ -32,9 +32,17 @@ lines* LineArena::Allocate() {
 
 void LineArena::Adopt(std::unique_ptr<lines[]> block, std::size_t size, std::size_t used) {
     live_ += used;
+    if (blocks_.empty()) {
+        // The only block: Allocate must not hand out its records again, so
+        // it counts as full and the next record starts a new block.
+        blocks_.push_back(std::move(block));
+        blockSizes_.push_back(size);
+        usedInLast_ = size;
+        return;
+    }
     // Before the last block, whose free records Allocate goes on handing out.
-    blocks_.insert(blocks_.empty() ? blocks_.end() : blocks_.end() - 1, std::move(block));
-    blockSizes_.insert(blockSizes_.empty() ? blockSizes_.end() : blockSizes_.end() - 1, size);
+    blocks_.insert(blocks_.end() - 1, std::move(block));
+    blockSizes_.insert(blockSizes_.end() - 1, size);
 }
 
 void LineArena::Free(lines* line) {

@@ -198,6 +198,11 @@ TEST_F(BlockReadingTest, NetworkEqualsOneLineAtATime) {
             AddLine(one, *one.CurrentNetwork, e.from, e.to, e.mark, e.relation, e.value, e.isEdge,
                     e.label);
         ExpectSameNetwork(made, *one.CurrentNetwork);
+        // A line added after the read takes a record of its own, not one of
+        // the lines read.
+        AddLine(s, *s.CurrentNetwork, 1, 2, 1, 1, 0.5, false, "");
+        AddLine(one, *one.CurrentNetwork, 1, 2, 1, 1, 0.5, false, "");
+        ExpectSameNetwork(made, *one.CurrentNetwork);
     }
 }
 
