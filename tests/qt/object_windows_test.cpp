@@ -24,7 +24,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,13 +71,14 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     w.ShowPartitionEditor(true);
     Shoot(w, "form3_partition_editor.png");
 
-    auto* table = dynamic_cast<QTableWidget*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
+    auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->item(3, 1)->text(), "12");
-    EXPECT_TRUE(table->item(3, 1)->textAlignment() & Qt::AlignRight);
+    QAbstractItemModel* cells = table->model();
+    EXPECT_EQ(cells->index(3, 1).data().toString(), "12");
+    EXPECT_TRUE(cells->index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(table->columnWidth(1), 3 * 7 + 15);
     // Every edit trigger is on: choosing the cell opens its editor.
-    table->setCurrentCell(2, 1);
+    table->setCurrentIndex(cells->index(2, 1));
     auto* editor = table->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "  2");
