@@ -427,11 +427,28 @@ private:
     std::function<void()> afterEvent_;
 };
 
+// A table that tells the model of a new current cell before it opens the
+// cell's editor: the editor takes the focus, and the window catching up on
+// that must already see the new cell.
+class GridView : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void(const QModelIndex&)> beforeCurrentChanged;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (beforeCurrentChanged) {
+            beforeCurrentChanged(current);
+        }
+        QTableView::currentChanged(current, previous);
+    }
+};
+
 class GridBinding : public ControlBinding {
 public:
     GridBinding(StringGrid& c, QWidget* parent, FormWindow& w)
-        : ControlBinding(c, new QTableView(parent), w), model_(c),
-          table_(static_cast<QTableView*>(widget_)), cells_(new GridModel(c, table_)) {
+        : ControlBinding(c, new GridView(parent), w), model_(c),
+          table_(static_cast<GridView*>(widget_)), cells_(new GridModel(c, table_)) {
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
         table_->setModel(cells_);
@@ -439,15 +456,19 @@ public:
             c, [&w] { w.AfterEvent(); }, table_));
         table_->setWordWrap(false);
         cells_->OnCellEdited = [this](int, int) { Fire(model_.OnChange); };
-        connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& now, const QModelIndex&) {
-                    if (pulling_) {
-                        return; // the model's own choice
-                    }
-                    model_.Col = now.column();
-                    model_.Row = now.row();
-                    Fire(model_.OnClick);
-                });
+        table_->beforeCurrentChanged = [this](const QModelIndex& now) {
+            if (pulling_) {
+                return; // the model's own choice
+            }
+            model_.Col = now.column();
+            model_.Row = now.row();
+            Fire(model_.OnClick);
+        };
+    }
+
+    ~GridBinding() override {
+        table_->beforeCurrentChanged = nullptr;
+        cells_->Detach();
     }
 
 protected:
@@ -476,7 +497,7 @@ protected:
 
 private:
     StringGrid& model_;
-    QTableView* table_;
+    GridView* table_;
     GridModel* cells_;
     bool pulling_ = false;
 };

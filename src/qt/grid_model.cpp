@@ -14,7 +14,7 @@ ShownCell ShowCell(const std::string& text) {
 }
 
 GridModel::GridModel(StringGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid) {}
+    : QAbstractTableModel(parent), grid_(&grid) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -28,17 +28,22 @@ bool GridModel::IsFixed(int col, int row) const {
     return col < fixedCols_ || row < fixedRows_;
 }
 
+void GridModel::Detach() {
+    grid_ = nullptr;
+    OnCellEdited = nullptr;
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) {
+    if (!index.isValid() || grid_ == nullptr) {
         return {};
     }
     const int col = index.column(), row = index.row();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return ToQt(ShowCell(grid_.Cell(col, row)).text);
+        return ToQt(ShowCell(grid_->Cell(col, row)).text);
     case Qt::TextAlignmentRole: {
-        const bool right = ShowCell(grid_.Cell(col, row)).rightAligned;
+        const bool right = ShowCell(grid_->Cell(col, row)).rightAligned;
         return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::BackgroundRole:
@@ -49,20 +54,20 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole) {
+    if (!index.isValid() || role != Qt::EditRole || grid_ == nullptr) {
         return false;
     }
     const int col = index.column(), row = index.row();
     std::string text = FromQt(value.toString());
-    if (text == grid_.Cell(col, row)) {
+    if (text == grid_->Cell(col, row)) {
         return true;
     }
     // The table already knows this change; one made elsewhere since the
     // last Sync is still for Sync to report.
-    const bool inStep = revision_ == grid_.CellRevision();
-    grid_.SetCell(col, row, std::move(text));
+    const bool inStep = revision_ == grid_->CellRevision();
+    grid_->SetCell(col, row, std::move(text));
     if (inStep) {
-        revision_ = grid_.CellRevision();
+        revision_ = grid_->CellRevision();
     }
     emit dataChanged(index, index);
     if (OnCellEdited) {
@@ -82,24 +87,27 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 void GridModel::Sync() {
-    const int cols = grid_.ColCount(), rows = grid_.RowCount();
+    if (grid_ == nullptr) {
+        return;
+    }
+    const int cols = grid_->ColCount(), rows = grid_->RowCount();
     if (cols != cols_ || rows != rows_) {
         beginResetModel();
         cols_ = cols;
         rows_ = rows;
-        fixedCols_ = grid_.FixedCols;
-        fixedRows_ = grid_.FixedRows;
-        revision_ = grid_.CellRevision();
+        fixedCols_ = grid_->FixedCols;
+        fixedRows_ = grid_->FixedRows;
+        revision_ = grid_->CellRevision();
         endResetModel();
         return;
     }
-    const bool fixedChanged = fixedCols_ != grid_.FixedCols || fixedRows_ != grid_.FixedRows;
-    if (!fixedChanged && revision_ == grid_.CellRevision()) {
+    const bool fixedChanged = fixedCols_ != grid_->FixedCols || fixedRows_ != grid_->FixedRows;
+    if (!fixedChanged && revision_ == grid_->CellRevision()) {
         return;
     }
-    fixedCols_ = grid_.FixedCols;
-    fixedRows_ = grid_.FixedRows;
-    revision_ = grid_.CellRevision();
+    fixedCols_ = grid_->FixedCols;
+    fixedRows_ = grid_->FixedRows;
+    revision_ = grid_->CellRevision();
     if (rows_ > 0 && cols_ > 0) {
         // The view repaints only what it shows of the range.
         emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));

@@ -29,6 +29,9 @@ public:
     // reset the table, changed cells are reported as one changed range.
     // Costs no walk over the cells.
     void Sync();
+    // Lets go of the grid: the table may outlive it (an editor still open
+    // hands its text over when the widgets go).
+    void Detach();
     void SetFixedBrush(const QBrush& brush) { fixedBrush_ = brush; }
     // Runs after the user's text has gone into a cell.
     std::function<void(int col, int row)> OnCellEdited;
@@ -36,7 +39,7 @@ public:
 private:
     bool IsFixed(int col, int row) const;
 
-    StringGrid& grid_;
+    StringGrid* grid_; // null once detached
     // What the table shows, as of the last Sync.
     int cols_ = 0, rows_ = 0, fixedCols_ = 0, fixedRows_ = 0;
     std::uint64_t revision_ = 0;

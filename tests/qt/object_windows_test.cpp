@@ -20,6 +20,7 @@
 #include "qt_test_app.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 namespace vanzo {
@@ -88,6 +91,57 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     emit editor->textEdited("45");
     EXPECT_EQ(p.p[2], 45);
     EXPECT_EQ(log, (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45"}));
+}
+
+// The largest partition the editor takes, with a label column: three million
+// cells. Opening it and editing its last cell must not walk the cells for
+// the view; a slow run of this test is the sign that it does.
+TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
+    constexpr vint n = 1000000;
+    NewCurrentNetwork(s, n, 0);
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    for (vint v = 1; v <= n; ++v)
+        p.p[static_cast<std::size_t>(v)] = v % 5;
+    p.vsebina = "1. Large (1000000)";
+    TForm3 w(s);
+    auto t0 = std::chrono::steady_clock::now();
+    renderer.Render(w);
+    w.ShowPartitionEditor(true);
+    Shoot(w, "form3_partition_editor_large.png");
+    auto t1 = std::chrono::steady_clock::now();
+
+    auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* cells = table->model();
+    ASSERT_EQ(cells->rowCount(), n + 1);
+    const QModelIndex last = cells->index(n, 1);
+    EXPECT_EQ(last.data().toString(), "0");
+    table->scrollTo(last);
+    table->setCurrentIndex(last);
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), " 0");
+    auto t2 = std::chrono::steady_clock::now();
+    for (const char* typed : {"3", "34", "3"}) {
+        editor->setText(typed);
+        emit editor->textEdited(typed);
+    }
+    auto t3 = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.p[static_cast<std::size_t>(n)], 3);
+    EXPECT_EQ(log.back(), "C 1 PUT 1000000 3");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents(); // the editor hands its text over
+    EXPECT_EQ(w.StringGrid1.Cell(1, static_cast<int>(n)), "3");
+    EXPECT_EQ(last.data().toString(), "3");
+    Shoot(w, "form3_partition_editor_large_edited.png");
+    auto t4 = std::chrono::steady_clock::now();
+    auto ms = [](auto a, auto b) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count();
+    };
+    fprintf(stderr, "TIMING open %lld select %lld 3keys %lld commit %lld\n", (long long)ms(t0, t1),
+            (long long)ms(t1, t2), (long long)ms(t2, t3), (long long)ms(t3, t4));
 }
 
 TEST_F(ObjectWindowsQt, EveryWindowShows) {
