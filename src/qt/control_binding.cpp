@@ -477,13 +477,13 @@ protected:
         cells_->SetFixedBrush(table_->palette().button());
         cells_->Sync();
         const int cols = model_.ColCount();
-        table_->horizontalHeader()->setDefaultSectionSize(model_.DefaultColWidth);
+        SetDefaultSize(table_->horizontalHeader(), model_.DefaultColWidth, defaultColWidth_);
         for (int c = 0; c < cols; ++c) {
             if (table_->columnWidth(c) != model_.ColWidth(c)) {
                 table_->setColumnWidth(c, model_.ColWidth(c));
             }
         }
-        table_->verticalHeader()->setDefaultSectionSize(model_.DefaultRowHeight);
+        SetDefaultSize(table_->verticalHeader(), model_.DefaultRowHeight, defaultRowHeight_);
         // A cell the model chooses opens no editor; the user's choice does.
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         const QModelIndex current = table_->currentIndex();
@@ -496,10 +496,22 @@ protected:
     }
 
 private:
+    // Setting a default section size walks every section, even when the size
+    // stays: it is set only when the model's size or the header's minimum
+    // (which bounds it, and follows the font) is new.
+    static void SetDefaultSize(QHeaderView* header, int size, std::pair<int, int>& last) {
+        const std::pair<int, int> now{size, header->minimumSectionSize()};
+        if (last != now) {
+            header->setDefaultSectionSize(size);
+            last = now;
+        }
+    }
+
     StringGrid& model_;
     GridView* table_;
     GridModel* cells_;
     bool pulling_ = false;
+    std::pair<int, int> defaultColWidth_{-1, -1}, defaultRowHeight_{-1, -1};
 };
 
 class TreeBinding : public ControlBinding {

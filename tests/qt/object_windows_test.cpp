@@ -30,8 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 namespace vanzo {
@@ -105,11 +103,9 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
         p.p[static_cast<std::size_t>(v)] = v % 5;
     p.vsebina = "1. Large (1000000)";
     TForm3 w(s);
-    auto t0 = std::chrono::steady_clock::now();
     renderer.Render(w);
     w.ShowPartitionEditor(true);
     Shoot(w, "form3_partition_editor_large.png");
-    auto t1 = std::chrono::steady_clock::now();
 
     auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
     ASSERT_NE(table, nullptr);
@@ -118,16 +114,16 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
     const QModelIndex last = cells->index(n, 1);
     EXPECT_EQ(last.data().toString(), "0");
     table->scrollTo(last);
-    table->setCurrentIndex(last);
+    table->setCurrentIndex(last); // the editor takes the focus from outside the table
+    EXPECT_EQ(w.StringGrid1.Row, n);
+    EXPECT_EQ(w.StringGrid1.Col, 1);
     auto* editor = table->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), " 0");
-    auto t2 = std::chrono::steady_clock::now();
     for (const char* typed : {"3", "34", "3"}) {
         editor->setText(typed);
         emit editor->textEdited(typed);
     }
-    auto t3 = std::chrono::steady_clock::now();
     EXPECT_EQ(p.p[static_cast<std::size_t>(n)], 3);
     EXPECT_EQ(log.back(), "C 1 PUT 1000000 3");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -136,12 +132,12 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
     EXPECT_EQ(w.StringGrid1.Cell(1, static_cast<int>(n)), "3");
     EXPECT_EQ(last.data().toString(), "3");
     Shoot(w, "form3_partition_editor_large_edited.png");
-    auto t4 = std::chrono::steady_clock::now();
-    auto ms = [](auto a, auto b) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(b - a).count();
-    };
-    fprintf(stderr, "TIMING open %lld select %lld 3keys %lld commit %lld\n", (long long)ms(t0, t1),
-            (long long)ms(t1, t2), (long long)ms(t2, t3), (long long)ms(t3, t4));
+    // Changes by code, each followed by the window catching up.
+    for (int i = 0; i < 100; ++i) {
+        w.StringGrid1.SetCell(1, 5, std::to_string(i));
+        w.Changed();
+    }
+    EXPECT_EQ(cells->index(5, 1).data().toString(), "99");
 }
 
 TEST_F(ObjectWindowsQt, EveryWindowShows) {
