@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "qt/form_window.h"
+#include "qt/grid_model.h"
 #include "qt/qt_text.h"
 
 #include <QButtonGroup>
@@ -22,10 +23,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <tuple>
@@ -392,7 +394,7 @@ public:
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             int col = index.column(), row = index.row();
             connect(line, &QLineEdit::textEdited, line, [this, col, row](const QString& text) {
-                // The cell takes the text when the editor closes (cellChanged).
+                // The cell takes the text when the editor closes (setData).
                 if (model_.OnSetEditText) {
                     model_.OnSetEditText(col, row, FromQt(text));
                 }
@@ -403,6 +405,12 @@ public:
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        // Filled once when it opens: a later change of the cells leaves the
+        // text being typed alone.
+        if (editor->property(kFilled).toBool()) {
+            return;
+        }
+        editor->setProperty(kFilled, true);
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (line == nullptr || !model_.OnGetEditText) {
             QStyledItemDelegate::setEditorData(editor, index);
@@ -414,101 +422,96 @@ public:
     }
 
 private:
+    static constexpr const char* kFilled = "vanzoFilled";
     StringGrid& model_;
     std::function<void()> afterEvent_;
+};
+
+// A table that tells the model of a new current cell before it opens the
+// cell's editor: the editor takes the focus, and the window catching up on
+// that must already see the new cell.
+class GridView : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<void(const QModelIndex&)> beforeCurrentChanged;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        if (beforeCurrentChanged) {
+            beforeCurrentChanged(current);
+        }
+        QTableView::currentChanged(current, previous);
+    }
 };
 
 class GridBinding : public ControlBinding {
 public:
     GridBinding(StringGrid& c, QWidget* parent, FormWindow& w)
-        : ControlBinding(c, new QTableWidget(parent), w), model_(c),
-          table_(static_cast<QTableWidget*>(widget_)) {
+        : ControlBinding(c, new GridView(parent), w), model_(c),
+          table_(static_cast<GridView*>(widget_)), cells_(new GridModel(c, table_)) {
         table_->horizontalHeader()->hide();
         table_->verticalHeader()->hide();
+        table_->setModel(cells_);
         table_->setItemDelegate(new GridCellDelegate(
             c, [&w] { w.AfterEvent(); }, table_));
         table_->setWordWrap(false);
-        connect(table_, &QTableWidget::cellChanged, this, [this](int row, int col) {
-            std::string text = FromQt(table_->item(row, col)->text());
-            model_.SetCell(col, row, text);
-            CacheCell(col, row) = text;
-            Fire(model_.OnChange);
-        });
-        connect(table_, &QTableWidget::currentCellChanged, this,
-                [this](int row, int col, int, int) {
-                    model_.Col = col;
-                    model_.Row = row;
-                    Fire(model_.OnClick);
-                });
+        cells_->OnCellEdited = [this](int, int) { Fire(model_.OnChange); };
+        table_->beforeCurrentChanged = [this](const QModelIndex& now) {
+            if (pulling_) {
+                return; // the model's own choice
+            }
+            model_.Col = now.column();
+            model_.Row = now.row();
+            Fire(model_.OnClick);
+        };
+    }
+
+    ~GridBinding() override {
+        table_->beforeCurrentChanged = nullptr;
+        cells_->Detach();
     }
 
 protected:
     void PullKind() override {
-        int cols = model_.ColCount(), rows = model_.RowCount();
-        if (cols != cols_ || rows != rows_) {
-            table_->setColumnCount(cols);
-            table_->setRowCount(rows);
-            cells_.assign(std::size_t(cols) * std::size_t(rows), std::string());
-            cols_ = cols;
-            rows_ = rows;
-            fixedCols_ = fixedRows_ = -1;
-            for (int r = 0; r < rows; ++r) {
-                for (int c = 0; c < cols; ++c) {
-                    table_->setItem(r, c, new QTableWidgetItem());
-                }
-            }
-        }
-        table_->horizontalHeader()->setDefaultSectionSize(model_.DefaultColWidth);
+        QScopedValueRollback<bool> pulling(pulling_, true);
+        cells_->SetFixedBrush(table_->palette().button());
+        cells_->Sync();
+        const int cols = model_.ColCount();
+        SetDefaultSize(table_->horizontalHeader(), model_.DefaultColWidth, defaultColWidth_);
         for (int c = 0; c < cols; ++c) {
             if (table_->columnWidth(c) != model_.ColWidth(c)) {
                 table_->setColumnWidth(c, model_.ColWidth(c));
             }
         }
-        table_->verticalHeader()->setDefaultSectionSize(model_.DefaultRowHeight);
+        SetDefaultSize(table_->verticalHeader(), model_.DefaultRowHeight, defaultRowHeight_);
+        // A cell the model chooses opens no editor; the user's choice does.
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        const QModelIndex current = table_->currentIndex();
+        if (current.row() != model_.Row || current.column() != model_.Col) {
+            table_->selectionModel()->setCurrentIndex(cells_->index(model_.Row, model_.Col),
+                                                      QItemSelectionModel::ClearAndSelect);
+        }
         table_->setEditTriggers(model_.Editing ? QAbstractItemView::AllEditTriggers
                                                : QAbstractItemView::NoEditTriggers);
-        bool fixedChanged = fixedCols_ != model_.FixedCols || fixedRows_ != model_.FixedRows;
-        fixedCols_ = model_.FixedCols;
-        fixedRows_ = model_.FixedRows;
-        QBrush fixedBrush = table_->palette().button();
-        for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < cols; ++c) {
-                const std::string& text = model_.Cell(c, r);
-                QTableWidgetItem* item = table_->item(r, c);
-                if (CacheCell(c, r) != text) {
-                    // A text padded with blanks in front is a right-aligned
-                    // number: the cell aligns it, so a narrow column loses
-                    // the blanks, not the digits.
-                    std::size_t lead = text.find_first_not_of(' ');
-                    bool padded = lead != 0 && lead != std::string::npos;
-                    item->setText(ToQt(padded ? text.substr(lead) : text));
-                    item->setTextAlignment((padded ? Qt::AlignRight : Qt::AlignLeft) |
-                                           Qt::AlignVCenter);
-                    CacheCell(c, r) = text;
-                }
-                if (fixedChanged) {
-                    bool fixed = c < fixedCols_ || r < fixedRows_;
-                    item->setFlags(fixed ? Qt::ItemIsEnabled
-                                         : Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                                               Qt::ItemIsEditable);
-                    item->setBackground(fixed ? fixedBrush : QBrush());
-                }
-            }
-        }
-        if (table_->currentRow() != model_.Row || table_->currentColumn() != model_.Col) {
-            table_->setCurrentCell(model_.Row, model_.Col);
-        }
     }
 
 private:
-    std::string& CacheCell(int col, int row) {
-        return cells_[std::size_t(row) * std::size_t(cols_) + std::size_t(col)];
+    // Setting a default section size walks every section, even when the size
+    // stays: it is set only when the model's size or the header's minimum
+    // (which bounds it, and follows the font) is new.
+    static void SetDefaultSize(QHeaderView* header, int size, std::pair<int, int>& last) {
+        const std::pair<int, int> now{size, header->minimumSectionSize()};
+        if (last != now) {
+            header->setDefaultSectionSize(size);
+            last = now;
+        }
     }
 
     StringGrid& model_;
-    QTableWidget* table_;
-    std::vector<std::string> cells_;
-    int cols_ = -1, rows_ = -1, fixedCols_ = -1, fixedRows_ = -1;
+    GridView* table_;
+    GridModel* cells_;
+    bool pulling_ = false;
+    std::pair<int, int> defaultColWidth_{-1, -1}, defaultRowHeight_{-1, -1};
 };
 
 class TreeBinding : public ControlBinding {

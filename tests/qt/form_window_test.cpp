@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -143,9 +143,11 @@ TEST_F(FormWindowTest, ListControlsWriteUserChoicesBack) {
     radios[1]->click();
     EXPECT_EQ(form.RadioGroup1.ItemIndex, 1);
 
-    auto* grid = Widget<QTableWidget>(form.StringGrid1);
-    EXPECT_EQ(grid->item(2, 1)->text(), "cell");
-    grid->item(1, 2)->setText("typed");
+    auto* grid = Widget<QTableView>(form.StringGrid1);
+    ASSERT_NE(grid, nullptr);
+    QAbstractItemModel* cells = grid->model();
+    EXPECT_EQ(cells->index(2, 1).data().toString(), "cell");
+    cells->setData(cells->index(1, 2), "typed"); // as the cell editor hands it over
     EXPECT_EQ(form.StringGrid1.Cell(2, 1), "typed");
 }
 

@@ -20,11 +20,12 @@
 #include "qt_test_app.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,13 +72,14 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     w.ShowPartitionEditor(true);
     Shoot(w, "form3_partition_editor.png");
 
-    auto* table = dynamic_cast<QTableWidget*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
+    auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->item(3, 1)->text(), "12");
-    EXPECT_TRUE(table->item(3, 1)->textAlignment() & Qt::AlignRight);
+    QAbstractItemModel* cells = table->model();
+    EXPECT_EQ(cells->index(3, 1).data().toString(), "12");
+    EXPECT_TRUE(cells->index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     EXPECT_EQ(table->columnWidth(1), 3 * 7 + 15);
     // Every edit trigger is on: choosing the cell opens its editor.
-    table->setCurrentCell(2, 1);
+    table->setCurrentIndex(cells->index(2, 1));
     auto* editor = table->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "  2");
@@ -87,6 +89,55 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     emit editor->textEdited("45");
     EXPECT_EQ(p.p[2], 45);
     EXPECT_EQ(log, (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45"}));
+}
+
+// The largest partition the editor takes, with a label column: three million
+// cells. Opening it and editing its last cell must not walk the cells for
+// the view; a slow run of this test is the sign that it does.
+TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
+    constexpr vint n = 1000000;
+    NewCurrentNetwork(s, n, 0);
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    for (vint v = 1; v <= n; ++v)
+        p.p[static_cast<std::size_t>(v)] = v % 5;
+    p.vsebina = "1. Large (1000000)";
+    TForm3 w(s);
+    renderer.Render(w);
+    w.ShowPartitionEditor(true);
+    Shoot(w, "form3_partition_editor_large.png");
+
+    auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
+    ASSERT_NE(table, nullptr);
+    QAbstractItemModel* cells = table->model();
+    ASSERT_EQ(cells->rowCount(), n + 1);
+    const QModelIndex last = cells->index(n, 1);
+    EXPECT_EQ(last.data().toString(), "0");
+    table->scrollTo(last);
+    table->setCurrentIndex(last); // the editor takes the focus from outside the table
+    EXPECT_EQ(w.StringGrid1.Row, n);
+    EXPECT_EQ(w.StringGrid1.Col, 1);
+    auto* editor = table->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), " 0");
+    for (const char* typed : {"3", "34", "3"}) {
+        editor->setText(typed);
+        emit editor->textEdited(typed);
+    }
+    EXPECT_EQ(p.p[static_cast<std::size_t>(n)], 3);
+    EXPECT_EQ(log.back(), "C 1 PUT 1000000 3");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents(); // the editor hands its text over
+    EXPECT_EQ(w.StringGrid1.Cell(1, static_cast<int>(n)), "3");
+    EXPECT_EQ(last.data().toString(), "3");
+    Shoot(w, "form3_partition_editor_large_edited.png");
+    // Changes by code, each followed by the window catching up.
+    for (int i = 0; i < 100; ++i) {
+        w.StringGrid1.SetCell(1, 5, std::to_string(i));
+        w.Changed();
+    }
+    EXPECT_EQ(cells->index(5, 1).data().toString(), "99");
 }
 
 TEST_F(ObjectWindowsQt, EveryWindowShows) {

@@ -35,6 +35,7 @@ void StringGrid::Resize(int cols, int rows) {
     cells_ = std::move(cells);
     colCount_ = cols;
     rowCount_ = rows;
+    ++cellRevision_;
 }
 
 const std::string& StringGrid::Cell(int col, int row) const {
@@ -50,6 +51,7 @@ void StringGrid::SetCell(int col, int row, std::string text) {
         return;
     }
     cells_[static_cast<std::size_t>(row) * colCount_ + col] = std::move(text);
+    ++cellRevision_;
 }
 
 int StringGrid::ColWidth(int col) const {

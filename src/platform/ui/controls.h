@@ -96,6 +96,9 @@ public:
     // Outside the grid: an empty text (reading) or ignored (writing).
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
+    // Raised by every change of a cell or of the size, so a renderer can
+    // tell a change without comparing every cell.
+    std::uint64_t CellRevision() const { return cellRevision_; }
 
     int FixedCols = 1;
     int FixedRows = 1;
@@ -120,6 +123,7 @@ private:
     int colCount_ = 5;
     int rowCount_ = 5;
     std::vector<std::string> cells_; // row-major
+    std::uint64_t cellRevision_ = 0;
 };
 
 struct TreeNode {
