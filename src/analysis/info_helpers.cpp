@@ -1,8 +1,12 @@
 #include "analysis/info_helpers.h"
 
+#include "core/heap_sort.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
 #include "core/session.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace vanzo {
 
@@ -42,6 +46,33 @@ std::string VertexTag(const Session& s, vint n, vint v, const std::string& separ
             return {};
         return separator + "v" + IntToString(ids.p[at]);
     }
+}
+
+std::vector<vint> RankedVertices(vint n, int count, const std::function<double(vint)>& value,
+                                 const std::function<bool(vint)>& missing) {
+    std::vector<vint> index;
+    if (count == 0)
+        return index;
+    std::vector<double> keys(static_cast<std::size_t>(n) + 1, 0.0);
+    index.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        const double x = value(v);
+        keys[static_cast<std::size_t>(v)] = count > 0 && missing(v) ? -x : x;
+    }
+    HeapSortAscending(keys, index, n);
+    if (count > 0)
+        for (vint k = 1; k <= n / 2; ++k)
+            std::swap(index[static_cast<std::size_t>(k)],
+                      index[static_cast<std::size_t>(n + 1 - k)]);
+    return index;
+}
+
+void ForEachRank(const std::vector<vint>& ranked, int count, int first, vint n,
+                 const std::function<bool(std::int64_t r, vint v)>& row) {
+    const std::int64_t last = std::min<std::int64_t>(std::llabs(count), n);
+    for (std::int64_t r = std::max(first, 1); r <= last; ++r)
+        if (!row(r, ranked[static_cast<std::size_t>(r)]))
+            return;
 }
 
 vint FindIntervalIndex(double x, const std::vector<double>& thresholds, vint count) {

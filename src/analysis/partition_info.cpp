@@ -2,7 +2,6 @@
 
 #include "analysis/info_helpers.h"
 #include "core/command_frame.h"
-#include "core/heap_sort.h"
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_check.h"
@@ -158,25 +157,9 @@ void ReportFrequencies(Session& s, const InfoSource& src, vint highest, vint mis
 void ReportValues(Session& s, const InfoSource& src, int count, int first, int minFrequency) {
     const vint n = src.n;
     const auto& values = src.values;
-    std::vector<double> keys;
-    std::vector<vint> index;
-    if (count != 0) {
-        keys.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        index.assign(static_cast<std::size_t>(n) + 1, 0);
-        for (vint v = 1; v <= n; ++v) {
-            const vint x = values[static_cast<std::size_t>(v)];
-            keys[static_cast<std::size_t>(v)] =
-                count > 0 && IsMissing(x) ? -static_cast<double>(x) : static_cast<double>(x);
-        }
-        HeapSortAscending(keys, index, n);
-        if (count > 0)
-            for (vint k = 1; k <= n / 2; ++k) {
-                std::swap(keys[static_cast<std::size_t>(k)],
-                          keys[static_cast<std::size_t>(n + 1 - k)]);
-                std::swap(index[static_cast<std::size_t>(k)],
-                          index[static_cast<std::size_t>(n + 1 - k)]);
-            }
-    }
+    const std::vector<vint> ranked = RankedVertices(
+        n, count, [&](vint v) { return static_cast<double>(values[static_cast<std::size_t>(v)]); },
+        [&](vint v) { return IsMissing(values[static_cast<std::size_t>(v)]); });
     vint lowest = Infinity;
     vint highest = 0;
     vint missing = 0;
@@ -209,16 +192,15 @@ void ReportValues(Session& s, const InfoSource& src, int count, int first, int m
         ReportLine(s, "   " + Spaces(W - 7) + "Rank " + Spaces(W - 7) + "Vertex" + Spaces(W - 7) +
                           "Cluster     Id");
         ReportLine(s, Dashes(3 * W) + "-------");
-        const std::int64_t last = std::min<std::int64_t>(std::llabs(count), n);
-        for (std::int64_t r = std::max(first, 1); r <= last; ++r) {
-            const vint v = index[static_cast<std::size_t>(r)];
+        ForEachRank(ranked, count, first, n, [&](std::int64_t r, vint v) {
             const vint x = values[static_cast<std::size_t>(v)];
             if (IsMissing(x))
-                break;
+                return false;
             ReportLine(s, IntToStringWidth(r, W) + IntToStringWidth(v, W) +
                               RealToString(static_cast<double>(x), W, 0) +
                               RowTag(s, src, v, "     "));
-        }
+            return true;
+        });
     }
 
     if (missing == n) {

@@ -3,7 +3,6 @@
 #include "analysis/info_helpers.h"
 #include "core/command_frame.h"
 #include "core/format_real.h"
-#include "core/heap_sort.h"
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
@@ -14,7 +13,6 @@
 #include "platform/dialogs.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -109,24 +107,9 @@ void ReportVectorInfo(Session& s, const vec& v, int count, int first) {
 
     const double limit = UsedValueLimit(s);
     const auto& x = v.p;
-    std::vector<double> keys;
-    std::vector<vint> index;
-    if (count != 0) {
-        keys.assign(static_cast<std::size_t>(n) + 1, 0.0);
-        index.assign(static_cast<std::size_t>(n) + 1, 0);
-        for (vint i = 1; i <= n; ++i) {
-            const double xi = x[static_cast<std::size_t>(i)];
-            keys[static_cast<std::size_t>(i)] = count > 0 && xi >= limit - 1 ? -xi : xi;
-        }
-        HeapSortAscending(keys, index, n);
-        if (count > 0)
-            for (vint k = 1; k <= n / 2; ++k) {
-                std::swap(keys[static_cast<std::size_t>(k)],
-                          keys[static_cast<std::size_t>(n + 1 - k)]);
-                std::swap(index[static_cast<std::size_t>(k)],
-                          index[static_cast<std::size_t>(n + 1 - k)]);
-            }
-    }
+    const std::vector<vint> ranked = RankedVertices(
+        n, count, [&](vint i) { return x[static_cast<std::size_t>(i)]; },
+        [&](vint i) { return x[static_cast<std::size_t>(i)] >= limit - 1; });
 
     const std::vector<double> used = UsedValues(s, v);
     const vint m = static_cast<vint>(used.size());
@@ -172,15 +155,14 @@ void ReportVectorInfo(Session& s, const vec& v, int count, int first) {
         ReportLine(s, Spaces(W - 7) + "   Rank " + Spaces(W - 7) +
                           "Vertex                       Value   Id");
         ReportLine(s, rule);
-        const std::int64_t last = std::min<std::int64_t>(std::llabs(count), n);
-        for (std::int64_t r = std::max(first, 1); r <= last; ++r) {
-            const vint vertex = index[static_cast<std::size_t>(r)];
+        ForEachRank(ranked, count, first, n, [&](std::int64_t r, vint vertex) {
             const double xi = x[static_cast<std::size_t>(vertex)];
             if (xi >= limit - 1)
-                break;
+                return false;
             ReportLine(s, IntToStringWidth(r, W) + IntToStringWidth(vertex, W) + Value(s, xi, 27) +
                               VertexTag(s, n, vertex, "   "));
-        }
+            return true;
+        });
     }
     ReportLine(s, rule);
     ReportLine(s, "Sum (all values):" + Q + Value(s, sum, 26));

@@ -41,6 +41,13 @@ std::string Ends(vint from, vint to) {
     return IntToString(from) + "," + IntToString(to);
 }
 
+// The log of a value or relation change: the ends, the relation, the old and
+// the new value as they stood in the line.
+void LogChange(const MacroCall& c, vint from, vint to, std::int64_t relation) {
+    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
+                   c.arg(4).text);
+}
+
 bool AddEdit(MacroCall& c, bool isEdge) {
     vint from = 0, to = 0;
     if (!ReadEnds(c, from, to))
@@ -50,12 +57,6 @@ bool AddEdit(MacroCall& c, bool isEdge) {
             FullVertexData ? (isEdge ? " Newline " : " Newline") : "");
     LogEdit(c, Ends(from, to));
     return true;
-}
-bool ADDE(MacroCall& c) {
-    return AddEdit(c, true);
-}
-bool ADDA(MacroCall& c) {
-    return AddEdit(c, false);
 }
 
 bool DeleteEdit(MacroCall& c, bool isEdge) {
@@ -69,12 +70,6 @@ bool DeleteEdit(MacroCall& c, bool isEdge) {
     LogEdit(c, Ends(from, to) + "," + IntToString(relation) + "," + c.arg(3).text);
     return true;
 }
-bool DELE(MacroCall& c) {
-    return DeleteEdit(c, true);
-}
-bool DELA(MacroCall& c) {
-    return DeleteEdit(c, false);
-}
 
 bool ValueEdit(MacroCall& c, bool isEdge) {
     vint from = 0, to = 0;
@@ -84,15 +79,8 @@ bool ValueEdit(MacroCall& c, bool isEdge) {
     if (InRelationRange(static_cast<double>(relation)))
         SetLineValue(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
                      c.arg(3).real, c.arg(4).real);
-    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
-                   c.arg(4).text);
+    LogChange(c, from, to, relation);
     return true;
-}
-bool CHVALA(MacroCall& c) {
-    return ValueEdit(c, false);
-}
-bool CHVALE(MacroCall& c) {
-    return ValueEdit(c, true);
 }
 
 bool RelationEdit(MacroCall& c, bool isEdge) {
@@ -104,27 +92,29 @@ bool RelationEdit(MacroCall& c, bool isEdge) {
     if (InRelationRange(static_cast<double>(relation)) && InRelationRange(newRelation))
         SetLineRelation(*c.s.CurrentNetwork, from, to, isEdge, static_cast<std::int32_t>(relation),
                         static_cast<std::int32_t>(newRelation), c.arg(3).real);
-    LogEdit(c, Ends(from, to) + "," + IntToString(relation) + " " + c.arg(3).text + " " +
-                   c.arg(4).text);
+    LogChange(c, from, to, relation);
     return true;
 }
-bool CHRNUMA(MacroCall& c) {
-    return RelationEdit(c, false);
-}
-bool CHRNUME(MacroCall& c) {
-    return RelationEdit(c, true);
+
+// The handler of a code that edits the edges (IsEdge) or the arcs.
+template <bool (*EditLine)(MacroCall&, bool), bool IsEdge> bool Handler(MacroCall& c) {
+    return EditLine(c, IsEdge);
 }
 
 // Token 2 is mapped as the first network before the code is read.
 constexpr MacroCommandRow Rows[] = {
-    {"ADDE", CodeMatch::Whole, 0, "int int", std::nullopt, &ADDE},
-    {"ADDA", CodeMatch::Whole, 0, "int int", std::nullopt, &ADDA},
-    {"DELE", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &DELE},
-    {"DELA", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &DELA},
-    {"CHVALA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHVALA},
-    {"CHVALE", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHVALE},
-    {"CHRNUMA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHRNUMA},
-    {"CHRNUME", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt, &CHRNUME},
+    {"ADDE", CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, true>},
+    {"ADDA", CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, false>},
+    {"DELE", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &Handler<DeleteEdit, true>},
+    {"DELA", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &Handler<DeleteEdit, false>},
+    {"CHVALA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+     &Handler<ValueEdit, false>},
+    {"CHVALE", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+     &Handler<ValueEdit, true>},
+    {"CHRNUMA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+     &Handler<RelationEdit, false>},
+    {"CHRNUME", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+     &Handler<RelationEdit, true>},
 };
 
 } // namespace

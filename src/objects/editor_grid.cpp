@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
+#include "platform/clipboard.h"
 
 #include <cmath>
 
@@ -90,6 +91,60 @@ std::string_view TypedText(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     return text;
+}
+
+GridEditorWindow::GridEditorWindow(Session& s, std::string name, std::string editorCaption,
+                                   const CopyItemNames& copyItems)
+    : ListingWindow(s, std::move(name), std::move(editorCaption)),
+      CopyTable{*this, copyItems.table, &Edit1, "Copy Complete Table to Clipboard"},
+      CopyValues{*this, copyItems.values, &Edit1, copyItems.valuesCaption} {
+    CopyTable.ShortCut = "Ctrl+C";
+    CopyValues.ShortCut = "Ctrl+Ins";
+    SetEditor(StringGrid1, Edit1);
+    StringGrid1.OnGetEditText = [this](int c, int r, std::string& v) {
+        StringGrid1GetEditText(c, r, v);
+    };
+    StringGrid1.OnSetEditText = [this](int c, int r, const std::string& v) {
+        StringGrid1SetEditText(c, r, v);
+    };
+    CopyTable.OnClick = [this] { CopyToClipboard(false); };
+    CopyValues.OnClick = [this] { CopyToClipboard(true); };
+    Redisplay1.OnClick = [this] { Redisplay1Click(); };
+}
+
+void GridEditorWindow::Redisplay1Click() {
+    ShowGridEditor(true);
+}
+
+std::string GridEditorWindow::CopiedValue(const std::string& cell) const {
+    return cell;
+}
+
+void GridEditorWindow::BeginGridEditor(const std::string& title, vint n, int valueColumnWidth,
+                                       bool withLabels) {
+    Session& s = S();
+    BeginEditor(title);
+    const bool labels = withLabels && HasLabelsFor(s, n);
+    if (labels)
+        Tag = s.CurrentNetwork->oznaka_tabele;
+    LayoutEditorGrid(s, StringGrid1, n, valueColumnWidth, labels);
+}
+
+void GridEditorWindow::CopyToClipboard(bool valuesOnly) {
+    const std::string* title = EditedTitle();
+    SetClipboardText(GridClipboardText(StringGrid1, title != nullptr ? *title : std::string(),
+                                       DelimiterText(AsciiDelimiter ? AsciiDelimiter() : 1),
+                                       valuesOnly,
+                                       [this](const std::string& c) { return CopiedValue(c); }));
+}
+
+void GridEditorWindow::RenewEditor() {
+    const Session& s = S();
+    if (StringGrid1.ColCount() > 2 &&
+        (s.CurrentNetwork == nullptr || s.CurrentNetwork->oznaka_tabele != Tag))
+        ShowGridEditor(false);
+    if (StringGrid1.Visible)
+        ListingWindow::RenewEditor();
 }
 
 } // namespace vanzo

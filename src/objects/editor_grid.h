@@ -1,9 +1,10 @@
-// What the partition and vector editors share: the grid's layout, the
-// label column, the texts they copy to the clipboard and the reading of a
-// typed cell.
+// What the partition and vector editors share: the window with its grid and
+// Edit menu, the grid's layout, the label column, the texts they copy to the
+// clipboard and the reading of a typed cell.
 #pragma once
 
 #include "core/edition.h"
+#include "objects/listing_window.h"
 #include "platform/ui/controls.h"
 
 #include <functional>
@@ -46,5 +47,54 @@ std::string GridClipboardText(const StringGrid& grid, const std::string& title,
 
 // A typed cell without the blanks in front.
 std::string_view TypedText(std::string_view text);
+
+// The designer names of an editor's two copy items and the caption of the
+// one that copies the values only.
+struct CopyItemNames {
+    const char* table;
+    const char* values;
+    const char* valuesCaption;
+};
+
+// A window whose editor face is a grid of one value a vertex (with the
+// vertex's label beside it when asked and the current network has as many
+// vertices), and an Edit menu that copies it to the clipboard or shows it
+// afresh.
+class GridEditorWindow : public ListingWindow {
+public:
+    GridEditorWindow(Session& s, std::string name, std::string editorCaption,
+                     const CopyItemNames& copyItems);
+
+    StringGrid StringGrid1{*this, "StringGrid1"};
+    MenuItem Edit1{*this, "Edit1", nullptr, "Edit"};
+    MenuItem CopyTable;
+    MenuItem CopyValues;
+    MenuItem Redisplay1{*this, "Redisplay1", &Edit1, "Redisplay"};
+
+    // The editor shown afresh with the label column.
+    void Redisplay1Click() final;
+    // Column 1 typed into: its text as the value it holds; column 2: the label.
+    virtual void StringGrid1GetEditText(int col, int row, std::string& value) = 0;
+    virtual void StringGrid1SetEditText(int col, int row, const std::string& value) = 0;
+
+    // The number of the network whose labels the grid shows.
+    int Tag = 0;
+    // The main window's delimiter setting for the clipboard (none: TAB).
+    std::function<int()> AsciiDelimiter;
+
+protected:
+    // The editor of the current object, with labels when asked.
+    virtual void ShowGridEditor(bool withLabels) = 0;
+    // The text of a value cell as it is copied (unchanged unless overridden).
+    virtual std::string CopiedValue(const std::string& cell) const;
+    // The editor face for n values of the object titled title, the value
+    // column valueColumnWidth pixels wide; the caller fills the values.
+    void BeginGridEditor(const std::string& title, vint n, int valueColumnWidth, bool withLabels);
+    // The grid to the clipboard: complete or values only.
+    void CopyToClipboard(bool valuesOnly);
+    // Labels shown for another network than the current one: shown afresh
+    // without; then a caption not that of the current object: afresh.
+    void RenewEditor() override;
+};
 
 } // namespace vanzo

@@ -1,17 +1,22 @@
 #include "objects/listing_window.h"
 
 #include "core/command_frame.h"
+#include "core/number_text.h"
 #include "core/session.h"
+#include "objects/object_file_common.h"
 #include "platform/dialogs.h"
 
 namespace vanzo {
 
-ListingWindow::ListingWindow(Session& s, std::string name) : Form(std::move(name)), s_(&s) {
+ListingWindow::ListingWindow(Session& s, std::string name, std::string editorCaption)
+    : Form(std::move(name)), s_(&s), editorCaption_(std::move(editorCaption)) {
     Memo1.ReadOnly = true;
     Memo1.WordWrap = false;
     Memo1.ScrollBars = ScrollBars::Both;
     Save1.OnClick = [this] { Save1Click(); };
     SaveAs1.OnClick = [this] { SaveAs1Click(); };
+    OnActivate = [this] { FormActivate(); };
+    OnResize = [this] { FitControls(); };
 }
 
 bool ListingWindow::SaveListing(const std::string& fileName) {
@@ -38,6 +43,35 @@ void ListingWindow::SaveAs1Click() {
         SaveListing(name);
 }
 
+void ListingWindow::SetEditor(Control& editor, MenuItem& menu) {
+    editor_ = &editor;
+    editorMenu_ = &menu;
+    HideEditor();
+    FitControls();
+}
+
+void ListingWindow::FitControls() {
+    Memo1.SetBounds(0, 0, ClientWidth(), ClientHeight());
+    if (editor_ != nullptr)
+        editor_->SetBounds(0, 0, ClientWidth(), ClientHeight());
+}
+
+void ListingWindow::HideEditor() {
+    if (editorMenu_ != nullptr)
+        editorMenu_->Visible = false;
+    if (editor_ != nullptr)
+        editor_->Visible = false;
+}
+
+bool ListingWindow::TooLargeToEdit(vint n, vint limit) {
+    if (n <= limit)
+        return false;
+    ShowCentredMessage(*s_, "Does not work (too slow) for dimensions larger than " +
+                                IntToString(limit) + ".");
+    Close();
+    return true;
+}
+
 void ListingWindow::BeginListing(const std::string& caption) {
     FillingWindow filling(filling_);
     Memo1.Lines.clear();
@@ -49,10 +83,38 @@ void ListingWindow::BeginListing(const std::string& caption) {
     Changed();
 }
 
+void ListingWindow::BeginEditor(const std::string& title) {
+    Caption = EditorCaption(title);
+    File1.Visible = false;
+    Memo1.Lines.clear();
+    Memo1.Visible = false;
+    if (editorMenu_ != nullptr)
+        editorMenu_->Visible = true;
+    if (editor_ != nullptr)
+        editor_->Visible = true;
+    Show();
+}
+
 void ListingWindow::EndListing() {
     Changed();
     if (s_->AutoReport)
         SaveWindowText(*s_, *this, Memo1.Lines, "");
+}
+
+void ListingWindow::RenewEditor() {
+    const std::string* title = EditedTitle();
+    if (title != nullptr && Caption != EditorCaption(*title))
+        Redisplay1Click();
+}
+
+void ListingWindow::FormActivate() {
+    TakeMainLook(Memo1, true);
+    if (editor_ != nullptr) {
+        TakeMainLook(*editor_, true);
+        if (!filling_ && editor_->Visible)
+            RenewEditor();
+    }
+    Changed();
 }
 
 void ListingWindow::TakeMainLook(Control& c, bool monospaced) const {

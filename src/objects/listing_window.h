@@ -3,6 +3,7 @@
 // and the editor face, and the main window's look taken on activation.
 #pragma once
 
+#include "core/edition.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -15,7 +16,9 @@ struct Session;
 
 class ListingWindow : public Form {
 public:
-    ListingWindow(Session& s, std::string name);
+    // editorCaption goes before the edited object's title in the editor
+    // face's caption.
+    ListingWindow(Session& s, std::string name, std::string editorCaption);
 
     Memo Memo1{*this, "Memo1"};
     MenuItem File1{*this, "File1", nullptr, "File"};
@@ -26,6 +29,11 @@ public:
     void Save1Click();
     // File > Save As: the listing into a file chosen in a save dialog.
     void SaveAs1Click();
+    // The editor of the current object shown afresh.
+    virtual void Redisplay1Click() = 0;
+    // The listing and the editor take the main window's look; a shown editor
+    // follows the current object unless the window is being filled.
+    void FormActivate();
 
     // The viewer face: caption, the listing emptied and shown with the File
     // menu, the editor hidden, the window shown.
@@ -40,8 +48,24 @@ public:
     const Control* MainList = nullptr;
 
 protected:
-    // Hides the editor's controls and menus.
-    virtual void HideEditor() = 0;
+    // The editor face's control (it fills the window like the listing) and
+    // the menu item shown with it; both start hidden.
+    void SetEditor(Control& editor, MenuItem& menu);
+    // The listing and the editor fill the client area.
+    void FitControls();
+    // With more than limit values: the message, the window closed, and true.
+    bool TooLargeToEdit(vint n, vint limit);
+    // The editor face: the caption for the object titled title, the listing
+    // emptied and hidden with the File menu, the editor and its menu item
+    // shown, the window shown.
+    void BeginEditor(const std::string& title);
+    // The editor face's caption for the object titled title.
+    std::string EditorCaption(const std::string& title) const { return editorCaption_ + title; }
+    // The title of the object the editor edits (nullptr: none).
+    virtual const std::string* EditedTitle() const = 0;
+    // On activation of the shown editor: shown afresh when the caption is
+    // not that of the current object.
+    virtual void RenewEditor();
     // The text File > Append to Report (no file name) and Save As write:
     // the listing, by SaveWindowText.
     virtual bool SaveListing(const std::string& fileName);
@@ -53,7 +77,11 @@ protected:
     bool filling_ = false;
 
 private:
+    void HideEditor();
     Session* s_;
+    std::string editorCaption_;
+    Control* editor_ = nullptr;
+    MenuItem* editorMenu_ = nullptr;
 };
 
 // The save dialog of the windows' Save As ("*.rep"); empty when cancelled.

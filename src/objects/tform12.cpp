@@ -4,10 +4,7 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "core/strict_numbers.h"
-#include "objects/editor_grid.h"
-#include "objects/object_file_common.h"
 #include "objects/vector_view.h"
-#include "platform/clipboard.h"
 
 #include <cmath>
 
@@ -47,39 +44,25 @@ std::string VectorTitleDescription(const std::string& title) {
     return title.substr(first + 1, blank - first - 1);
 }
 
-TForm12::TForm12(Session& s) : ListingWindow(s, "Form12") {
+TForm12::TForm12(Session& s)
+    : GridEditorWindow(s, "Form12", "Editing Vector: ",
+                       {"CopyTabletoClipboardCtrlC1", "CopyVectorValuestoClipboard1",
+                        "Copy Only Vector Values to Clipboard"}) {
     Caption = "Vector";
     Left = 240;
     Top = 140;
     SetClientWidth(600);
     SetClientHeight(520);
-    StringGrid1.Visible = false;
-    Edit1.Visible = false;
-    CopyTabletoClipboardCtrlC1.ShortCut = "Ctrl+C";
-    CopyVectorValuestoClipboard1.ShortCut = "Ctrl+Ins";
     FitControls();
-
-    StringGrid1.OnGetEditText = [this](int c, int r, std::string& v) {
-        StringGrid1GetEditText(c, r, v);
-    };
-    StringGrid1.OnSetEditText = [this](int c, int r, const std::string& v) {
-        StringGrid1SetEditText(c, r, v);
-    };
-    CopyTabletoClipboardCtrlC1.OnClick = [this] { CopyTabletoClipboardCtrlC1Click(); };
-    CopyVectorValuestoClipboard1.OnClick = [this] { CopyVectorValuestoClipboard1Click(); };
-    Redisplay1.OnClick = [this] { Redisplay1Click(); };
-    OnActivate = [this] { FormActivate(); };
-    OnResize = [this] { FitControls(); };
 }
 
-void TForm12::FitControls() {
-    Memo1.SetBounds(0, 0, ClientWidth(), ClientHeight());
-    StringGrid1.SetBounds(0, 0, ClientWidth(), ClientHeight());
+const std::string* TForm12::EditedTitle() const {
+    const vec* v = S().CurrentVector;
+    return v != nullptr ? &v->vsebina : nullptr;
 }
 
-void TForm12::HideEditor() {
-    Edit1.Visible = false;
-    StringGrid1.Visible = false;
+std::string TForm12::CopiedValue(const std::string& cell) const {
+    return FormatValueCopy(LeadingReal(TypedText(cell)));
 }
 
 std::string TForm12::ValueText(double x) const {
@@ -93,26 +76,11 @@ void TForm12::ViewVector(const vec& vector) {
 void TForm12::ShowVectorEditor(bool withLabels) {
     Session& s = S();
     const vec* v = s.CurrentVector;
-    if (v == nullptr)
+    if (v == nullptr || TooLargeToEdit(v->dimen, MaxEditedValues))
         return;
-    if (v->dimen > MaxEditedValues) {
-        ShowCentredMessage(s, "Does not work (too slow) for dimensions larger than 1000000.");
-        Close();
-        return;
-    }
     FillingWindow filling(filling_);
     valueWidth_ = VectorValueWidth(s, *v);
-    Caption = "Editing Vector: " + v->vsebina;
-    File1.Visible = false;
-    Edit1.Visible = true;
-    Memo1.Lines.clear();
-    Memo1.Visible = false;
-    StringGrid1.Visible = true;
-    Show();
-    const bool labels = withLabels && HasLabelsFor(s, v->dimen);
-    if (labels)
-        Tag = s.CurrentNetwork->oznaka_tabele;
-    LayoutEditorGrid(s, StringGrid1, v->dimen, (valueWidth_ - 1) * CharWidth8pt + 10, labels);
+    BeginGridEditor(v->vsebina, v->dimen, (valueWidth_ - 1) * CharWidth8pt + 10, withLabels);
     for (vint i = 1; i <= v->dimen; ++i)
         StringGrid1.SetCell(1, static_cast<int>(i), ValueText(v->p[static_cast<std::size_t>(i)]));
     Changed();
@@ -141,43 +109,6 @@ void TForm12::StringGrid1SetEditText(int col, int row, const std::string& value)
     } else if (col == 2) {
         SetCurrentVertexLabel(s, row, value);
     }
-}
-
-void TForm12::CopyToClipboard(bool valuesOnly) {
-    const vec* v = S().CurrentVector;
-    const std::string title = v != nullptr ? v->vsebina : std::string();
-    SetClipboardText(GridClipboardText(
-        StringGrid1, title, DelimiterText(AsciiDelimiter ? AsciiDelimiter() : 1), valuesOnly,
-        [](const std::string& c) { return FormatValueCopy(LeadingReal(TypedText(c))); }));
-}
-
-void TForm12::CopyTabletoClipboardCtrlC1Click() {
-    CopyToClipboard(false);
-}
-
-void TForm12::CopyVectorValuestoClipboard1Click() {
-    CopyToClipboard(true);
-}
-
-void TForm12::Redisplay1Click() {
-    ShowVectorEditor(true);
-}
-
-void TForm12::FormActivate() {
-    TakeMainLook(Memo1, true);
-    TakeMainLook(StringGrid1, true);
-    if (filling_) {
-        Changed();
-        return;
-    }
-    Session& s = S();
-    if (StringGrid1.Visible && StringGrid1.ColCount() > 2 &&
-        (s.CurrentNetwork == nullptr || s.CurrentNetwork->oznaka_tabele != Tag))
-        ShowVectorEditor(false);
-    if (StringGrid1.Visible && s.CurrentVector != nullptr &&
-        Caption != "Editing Vector: " + s.CurrentVector->vsebina)
-        ShowVectorEditor(true);
-    Changed();
 }
 
 } // namespace vanzo

@@ -4,25 +4,19 @@
 #pragma once
 
 #include "core/objects.h"
-#include "objects/listing_window.h"
+#include "objects/editor_grid.h"
 
 #include <functional>
 #include <string>
 
 namespace vanzo {
 
-class TForm12 : public ListingWindow {
+class TForm12 : public GridEditorWindow {
 public:
     explicit TForm12(Session& s);
 
-    StringGrid StringGrid1{*this, "StringGrid1"};
-
-    MenuItem Edit1{*this, "Edit1", nullptr, "Edit"};
-    MenuItem CopyTabletoClipboardCtrlC1{*this, "CopyTabletoClipboardCtrlC1", &Edit1,
-                                        "Copy Complete Table to Clipboard"};
-    MenuItem CopyVectorValuestoClipboard1{*this, "CopyVectorValuestoClipboard1", &Edit1,
-                                          "Copy Only Vector Values to Clipboard"};
-    MenuItem Redisplay1{*this, "Redisplay1", &Edit1, "Redisplay"};
+    MenuItem& CopyTabletoClipboardCtrlC1 = CopyTable;
+    MenuItem& CopyVectorValuestoClipboard1 = CopyValues;
 
     // The listing of a vector (the viewer face).
     void ViewVector(const vec& vector);
@@ -30,27 +24,22 @@ public:
     // current network has as many vertices.
     void ShowVectorEditor(bool withLabels);
 
-    void StringGrid1GetEditText(int col, int row, std::string& value);
-    void StringGrid1SetEditText(int col, int row, const std::string& value);
-    void CopyTabletoClipboardCtrlC1Click();
-    void CopyVectorValuestoClipboard1Click();
-    void Redisplay1Click();
-    void FormActivate();
+    void StringGrid1GetEditText(int col, int row, std::string& value) override;
+    void StringGrid1SetEditText(int col, int row, const std::string& value) override;
+    void CopyTabletoClipboardCtrlC1Click() { CopyToClipboard(false); }
+    void CopyVectorValuestoClipboard1Click() { CopyToClipboard(true); }
 
-    // The number of the network whose labels the grid shows.
-    int Tag = 0;
-    // The main window's delimiter setting for the clipboard (none: TAB).
-    std::function<int()> AsciiDelimiter;
     // The main window's renaming of the current vector, which rebuilds a
     // scalar's title from its description.
     std::function<void(const std::string& description)> ChangeVectorLabel;
 
 protected:
-    void HideEditor() override;
+    void ShowGridEditor(bool withLabels) override { ShowVectorEditor(withLabels); }
+    const std::string* EditedTitle() const override;
+    // A value cell is copied as its number in the copy format.
+    std::string CopiedValue(const std::string& cell) const override;
 
 private:
-    void FitControls();
-    void CopyToClipboard(bool valuesOnly);
     std::string ValueText(double x) const;
     int valueWidth_ = 11;
 };

@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "objects/editor_grid.h"
+#include "objects/entry_line.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
 #include "objects/object_value_text.h"
@@ -13,50 +14,32 @@ namespace vanzo {
 
 namespace {
 constexpr vint MaxEditedValues = 25000;
-
-// The value shown in an entry line: the w characters after the first w + 1.
-vint ValueOfLine(const std::string& line) {
-    const std::size_t from = static_cast<std::size_t>(ListingWidth) + 1;
-    if (line.size() <= from)
-        return 0;
-    return LeadingInteger(TypedText(std::string_view(line).substr(from, ListingWidth)));
-}
 } // namespace
 
-TForm5::TForm5(Session& s) : ListingWindow(s, "Form5") {
+TForm5::TForm5(Session& s) : ListingWindow(s, "Form5", "Editing Permutation: ") {
     Caption = "Permutation";
     Left = 220;
     Top = 130;
     SetClientWidth(400);
     SetClientHeight(520);
-    ListBox1.Visible = false;
-    Redisplay1.Visible = false;
-    FitControls();
+    SetEditor(ListBox1, Redisplay1);
 
     ListBox1.OnDblClick = [this] { ListBox1DblClick(); };
     Redisplay1.OnClick = [this] { Redisplay1Click(); };
-    OnActivate = [this] { FormActivate(); };
-    OnResize = [this] { FitControls(); };
 }
 
-void TForm5::FitControls() {
-    Memo1.SetBounds(0, 0, ClientWidth(), ClientHeight());
-    ListBox1.SetBounds(0, 0, ClientWidth(), ClientHeight());
-}
-
-void TForm5::HideEditor() {
-    Redisplay1.Visible = false;
-    ListBox1.Visible = false;
+const std::string* TForm5::EditedTitle() const {
+    const clu1* p = S().CurrentPermutation;
+    return p != nullptr ? &p->vsebina : nullptr;
 }
 
 void TForm5::ViewPermutation(const clu1& permutation) {
     vanzo::ViewPermutation(S(), permutation, this);
 }
 
-std::string TForm5::EntryLine(vint position, vint value) const {
+std::string TForm5::LabelledEntryLine(vint position, vint value) const {
     const Session& s = S();
-    std::string line =
-        IntToStringWidth(position, ListingWidth) + "." + IntToStringWidth(value, ListingWidth);
+    std::string line = EntryLine(position, value);
     const clu1* p = s.CurrentPermutation;
     if (p != nullptr && HasLabelsFor(s, p->dimen) && value >= 1 && value <= p->dimen)
         if (const std::string* label = CurrentVertexLabel(s, value))
@@ -67,26 +50,15 @@ std::string TForm5::EntryLine(vint position, vint value) const {
 void TForm5::ShowPermutationEditor() {
     Session& s = S();
     const clu1* p = s.CurrentPermutation;
-    if (p == nullptr)
+    if (p == nullptr || TooLargeToEdit(p->dimen, MaxEditedValues))
         return;
-    if (p->dimen > MaxEditedValues) {
-        ShowCentredMessage(s, "Does not work (too slow) for dimensions larger than 25000.");
-        Close();
-        return;
-    }
     FillingWindow filling(filling_);
-    Caption = "Editing Permutation: " + p->vsebina;
-    File1.Visible = false;
-    Redisplay1.Visible = true;
-    Memo1.Lines.clear();
-    Memo1.Visible = false;
-    ListBox1.Visible = true;
     ListBox1.Items.clear();
     ListBox1.ItemIndex = -1;
-    Show();
+    BeginEditor(p->vsebina);
     ListBox1.Items.reserve(static_cast<std::size_t>(p->dimen));
     for (vint i = 1; i <= p->dimen; ++i)
-        ListBox1.Items.push_back(EntryLine(i, p->p[static_cast<std::size_t>(i)]));
+        ListBox1.Items.push_back(LabelledEntryLine(i, p->p[static_cast<std::size_t>(i)]));
     Changed();
 }
 
@@ -106,7 +78,7 @@ void TForm5::ListBox1DblClick() {
 void TForm5::InterchangeEntries(clu1& p, int index) {
     Session& s = S();
     const vint n = p.dimen;
-    const vint x = ValueOfLine(ListBox1.Items[static_cast<std::size_t>(index)]);
+    const vint x = EntryValue(ListBox1.Items[static_cast<std::size_t>(index)]);
     const vint k = index + 1;
     const std::string caption = "Interchanging two vertices in permutation ";
     vint y = x;
@@ -126,10 +98,10 @@ void TForm5::InterchangeEntries(clu1& p, int index) {
         }
     if (j <= n) {
         p.p[static_cast<std::size_t>(j)] = x;
-        ListBox1.Items[static_cast<std::size_t>(j - 1)] = EntryLine(j, x);
+        ListBox1.Items[static_cast<std::size_t>(j - 1)] = LabelledEntryLine(j, x);
     }
     p.p[static_cast<std::size_t>(k)] = y;
-    ListBox1.Items[static_cast<std::size_t>(index)] = EntryLine(k, y);
+    ListBox1.Items[static_cast<std::size_t>(index)] = LabelledEntryLine(k, y);
     ListBox1.ItemIndex = index;
     const std::string number = IntToString(p.oznaka_tabele);
     s.Hooks.Log("P " + number + " PUT " + IntToString(j) + " " + IntToString(x));
@@ -138,30 +110,19 @@ void TForm5::InterchangeEntries(clu1& p, int index) {
 
 void TForm5::EditVertexId(clu1& p, int index) {
     Session& s = S();
-    vint id = ValueOfLine(ListBox1.Items[static_cast<std::size_t>(index)]);
+    vint id = EntryValue(ListBox1.Items[static_cast<std::size_t>(index)]);
     if (!InputInteger(s, "New Vertex ID ", "Enter a Positive Number for new VertexID", id) ||
         id <= 0)
         return;
     const vint position = index + 1;
     p.p[static_cast<std::size_t>(position)] = id;
-    ListBox1.Items[static_cast<std::size_t>(index)] =
-        IntToStringWidth(position, ListingWidth) + "." + IntToStringWidth(id, ListingWidth);
+    ListBox1.Items[static_cast<std::size_t>(index)] = EntryLine(position, id);
     s.Hooks.Log("P " + IntToString(p.oznaka_tabele) + " PUT " + IntToString(position) + " " +
                 IntToString(id));
 }
 
 void TForm5::Redisplay1Click() {
     ShowPermutationEditor();
-}
-
-void TForm5::FormActivate() {
-    TakeMainLook(Memo1, true);
-    TakeMainLook(ListBox1, true);
-    const clu1* p = S().CurrentPermutation;
-    if (!filling_ && ListBox1.Visible && p != nullptr &&
-        Caption != "Editing Permutation: " + p->vsebina)
-        ShowPermutationEditor();
-    Changed();
 }
 
 } // namespace vanzo

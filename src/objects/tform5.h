@@ -24,15 +24,13 @@ public:
     void ShowPermutationEditor();
 
     void ListBox1DblClick();
-    void Redisplay1Click();
-    void FormActivate();
+    void Redisplay1Click() override;
 
 protected:
-    void HideEditor() override;
+    const std::string* EditedTitle() const override;
 
 private:
-    void FitControls();
-    std::string EntryLine(vint position, vint value) const;
+    std::string LabelledEntryLine(vint position, vint value) const;
     void InterchangeEntries(clu1& p, int index);
     void EditVertexId(clu1& p, int index);
 };

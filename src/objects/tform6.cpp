@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "objects/cluster_view.h"
 #include "objects/editor_grid.h"
+#include "objects/entry_line.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
@@ -20,30 +21,21 @@ constexpr vint MaxEditedMembers = 10000;
 const std::string AddVertexLine = "  Add new vertex";
 } // namespace
 
-TForm6::TForm6(Session& s) : ListingWindow(s, "Form6") {
+TForm6::TForm6(Session& s) : ListingWindow(s, "Form6", "Editing Cluster: ") {
     Caption = "Cluster";
     Left = 260;
     Top = 150;
     SetClientWidth(400);
     SetClientHeight(480);
-    ListBox1.Visible = false;
-    Redisplay1.Visible = false;
-    FitControls();
+    SetEditor(ListBox1, Redisplay1);
 
     ListBox1.OnDblClick = [this] { ListBox1DblClick(); };
     Redisplay1.OnClick = [this] { Redisplay1Click(); };
-    OnActivate = [this] { FormActivate(); };
-    OnResize = [this] { FitControls(); };
 }
 
-void TForm6::FitControls() {
-    Memo1.SetBounds(0, 0, ClientWidth(), ClientHeight());
-    ListBox1.SetBounds(0, 0, ClientWidth(), ClientHeight());
-}
-
-void TForm6::HideEditor() {
-    Redisplay1.Visible = false;
-    ListBox1.Visible = false;
+const std::string* TForm6::EditedTitle() const {
+    const skupina* c = S().CurrentCluster;
+    return c != nullptr ? &c->vsebina : nullptr;
 }
 
 void TForm6::ViewCluster(kazstack ring, const std::string& title) {
@@ -55,8 +47,7 @@ void TForm6::ViewClusterObject(const skupina& cluster) {
 }
 
 std::string TForm6::MemberLine(vint index, vint member) const {
-    std::string line =
-        IntToStringWidth(index, ListingWidth) + "." + IntToStringWidth(member, ListingWidth);
+    std::string line = EntryLine(index, member);
     if (const std::string* label = CurrentVertexLabel(S(), member))
         line += " - " + *label;
     return line;
@@ -65,23 +56,12 @@ std::string TForm6::MemberLine(vint index, vint member) const {
 void TForm6::ShowClusterEditor() {
     Session& s = S();
     const skupina* c = s.CurrentCluster;
-    if (c == nullptr)
+    if (c == nullptr || TooLargeToEdit(c->dimen, MaxEditedMembers))
         return;
-    if (c->dimen > MaxEditedMembers) {
-        ShowCentredMessage(s, "Does not work (too slow) for dimensions larger than 10000.");
-        Close();
-        return;
-    }
     FillingWindow filling(filling_);
-    Caption = "Editing Cluster: " + c->vsebina;
-    File1.Visible = false;
-    Redisplay1.Visible = true;
-    Memo1.Lines.clear();
-    Memo1.Visible = false;
-    ListBox1.Visible = true;
-    Show();
     ListBox1.Items.clear();
     ListBox1.ItemIndex = -1;
+    BeginEditor(c->vsebina);
     vint i = 0;
     ForEachRingMember(c->k, [&](vint v) { ListBox1.Items.push_back(MemberLine(++i, v)); });
     ListBox1.Items.push_back(AddVertexLine);
@@ -117,11 +97,8 @@ void TForm6::AddMember(skupina& c, int index) {
 void TForm6::DeleteMember(skupina& c, int index) {
     Session& s = S();
     const std::string& line = ListBox1.Items[static_cast<std::size_t>(index)];
+    const vint v = EntryValue(line);
     const std::size_t from = static_cast<std::size_t>(ListingWidth) + 1;
-    const vint v =
-        line.size() > from
-            ? LeadingInteger(TypedText(std::string_view(line).substr(from, ListingWidth)))
-            : 0;
     if (!AskYesNo(s, "Delete vertex " + IntToString(v) + "?"))
         return;
     ListBox1.Items.erase(ListBox1.Items.begin() + index);
@@ -149,21 +126,11 @@ void TForm6::RenewTitle(skupina& c) {
         ClusterSelector->Text = c.vsebina;
         ClusterSelector->Owner().Changed();
     }
-    Caption = "Editing Cluster: " + c.vsebina;
+    Caption = EditorCaption(c.vsebina);
 }
 
 void TForm6::Redisplay1Click() {
     ShowClusterEditor();
-}
-
-void TForm6::FormActivate() {
-    TakeMainLook(Memo1, true);
-    TakeMainLook(ListBox1, true);
-    const skupina* c = S().CurrentCluster;
-    if (!filling_ && ListBox1.Visible && c != nullptr &&
-        Caption != "Editing Cluster: " + c->vsebina)
-        ShowClusterEditor();
-    Changed();
 }
 
 } // namespace vanzo

@@ -24,17 +24,15 @@ public:
     void ShowClusterEditor();
 
     void ListBox1DblClick();
-    void Redisplay1Click();
-    void FormActivate();
+    void Redisplay1Click() override;
 
     // The main window's cluster selector, whose item follows the title.
     ComboBox* ClusterSelector = nullptr;
 
 protected:
-    void HideEditor() override;
+    const std::string* EditedTitle() const override;
 
 private:
-    void FitControls();
     std::string MemberLine(vint index, vint member) const;
     void AddMember(skupina& c, int index);
     void DeleteMember(skupina& c, int index);

@@ -121,18 +121,22 @@ void TForm2::Refresh(vint v) {
     ShowVertexLinesEditor(v, Lineslist.ItemIndex);
 }
 
-void TForm2::LineslistDblClick() {
+std::optional<std::string> TForm2::ChosenItem() const {
     const int index = Lineslist.ItemIndex;
-    if (index < 0 || index >= static_cast<int>(Lineslist.Items.size()))
+    if (index < 0 || index >= static_cast<int>(Lineslist.Items.size()) ||
+        EditedNetwork(EditedVertex) == nullptr)
+        return std::nullopt;
+    return Lineslist.Items[static_cast<std::size_t>(index)];
+}
+
+void TForm2::LineslistDblClick() {
+    const std::optional<std::string> item = ChosenItem();
+    if (!item)
         return;
-    const vint v = EditedVertex;
-    if (EditedNetwork(v) == nullptr)
-        return;
-    const std::string item = Lineslist.Items[static_cast<std::size_t>(index)];
-    if (item == NewlineItem)
-        AddLineAtVertex(v);
+    if (*item == NewlineItem)
+        AddLineAtVertex(EditedVertex);
     else
-        DeleteListedLine(v, item);
+        DeleteListedLine(EditedVertex, *item);
 }
 
 void TForm2::AddLineAtVertex(vint v) {
@@ -178,20 +182,15 @@ void TForm2::DeleteListedLine(vint v, const std::string& item) {
 }
 
 void TForm2::LineslistMouseUp(MouseButton button) {
-    const int index = Lineslist.ItemIndex;
-    if (button == MouseButton::Left || index < 0 ||
-        index >= static_cast<int>(Lineslist.Items.size()))
+    if (button == MouseButton::Left)
         return;
-    const vint v = EditedVertex;
-    if (EditedNetwork(v) == nullptr)
-        return;
-    const std::string item = Lineslist.Items[static_cast<std::size_t>(index)];
-    if (item == NewlineItem)
+    const std::optional<std::string> item = ChosenItem();
+    if (!item || *item == NewlineItem)
         return;
     if (button == MouseButton::Right)
-        ChangeListedLine(v, item);
+        ChangeListedLine(EditedVertex, *item);
     else
-        SubdivideListedLine(v, item);
+        SubdivideListedLine(EditedVertex, *item);
 }
 
 void TForm2::ChangeListedLine(vint v, const std::string& item) {

@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vanzo {
@@ -74,6 +75,8 @@ private:
     void SubdivideListedLine(vint v, const std::string& item);
     // The current network when the list still belongs to it, else nullptr.
     net1* EditedNetwork(vint v) const;
+    // The chosen item while the list shows the edited vertex's lines.
+    std::optional<std::string> ChosenItem() const;
     void Refresh(vint v);
 
     Session& s_;
