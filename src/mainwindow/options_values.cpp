@@ -28,20 +28,18 @@ std::string ResultText(double x) {
 }
 
 void SetDivideByZero(const OptionValues& v, double x) {
-    v.p.DivideByZeroResult = x;
     v.s.DivideByZeroResult = x;
     v.o.Edit1.Text = ResultText(x);
 }
 
 void SetZeroByZero(const OptionValues& v, double x) {
-    v.p.ZeroByZeroResult = x;
     v.s.ZeroByZeroResult = x;
     v.o.Edit2.Text = ResultText(x);
 }
 
 // The genealogy and report boxes that only copy their state.
 void CopyMirroredBoxes(const OptionValues& v) {
-    v.p.AutoReport = v.s.AutoReport = v.o.CheckBox2.Checked;
+    v.s.AutoReport = v.o.CheckBox2.Checked;
     v.p.GedcomPGraph = v.o.CheckBox3.Checked;
     v.p.PGraphLabels = v.o.CheckBox8.Checked;
     v.p.OreSexRelations = v.o.CheckBox9.Checked;
@@ -86,11 +84,11 @@ void ShowOptionValues(const OptionValues& v) {
     TForm9& o = v.o;
     o.MaskEdit2.Text = ThresholdText(v.p.LineReadingThreshold);
     o.MaskEdit1.Text = LimitText(v.p.MaxVerticesToDraw);
-    o.MaskEdit3.Text = LimitText(v.p.LargeNetworkLimit);
-    o.Edit1.Text = ResultText(v.p.DivideByZeroResult);
-    o.Edit2.Text = ResultText(v.p.ZeroByZeroResult);
+    o.MaskEdit3.Text = LimitText(v.s.LargeNetworkLimit);
+    o.Edit1.Text = ResultText(v.s.DivideByZeroResult);
+    o.Edit2.Text = ResultText(v.s.ZeroByZeroResult);
     o.CheckBox1.Checked = v.p.ReadSaveVertexLabels;
-    o.CheckBox2.Checked = v.p.AutoReport;
+    o.CheckBox2.Checked = v.s.AutoReport;
     o.CheckBox3.Checked = v.p.GedcomPGraph;
     o.CheckBox8.Checked = v.p.PGraphLabels;
     o.CheckBox9.Checked = v.p.OreSexRelations;
@@ -112,8 +110,8 @@ void OptionKeyRead(const OptionValues& v, std::string_view key) {
         v.p.MaxVerticesToDraw = static_cast<vint>(StringToInt64(o.MaskEdit1.Text));
         o.MaskEdit1.Text = LimitText(v.p.MaxVerticesToDraw);
     } else if (key == "Form9.Maskedit3.Text") {
-        v.p.LargeNetworkLimit = static_cast<vint>(StringToInt64(o.MaskEdit3.Text));
-        o.MaskEdit3.Text = LimitText(v.p.LargeNetworkLimit);
+        v.s.LargeNetworkLimit = static_cast<vint>(StringToInt64(o.MaskEdit3.Text));
+        o.MaskEdit3.Text = LimitText(v.s.LargeNetworkLimit);
     } else if (key == "Form9.Edit1.Text") {
         SetDivideByZero(v, StringToDouble(o.Edit1.Text));
     } else if (key == "Form9.Edit2.Text") {
@@ -163,21 +161,21 @@ void MaskEdit1Click(const OptionValues& v) {
 }
 
 void MaskEdit3Click(const OptionValues& v) {
-    vint n = v.p.LargeNetworkLimit;
+    vint n = v.s.LargeNetworkLimit;
     if (!InputInteger(v.s, "Input number of vertices", "Limit for Large Network", n) || n <= 0)
         return;
-    v.p.LargeNetworkLimit = n;
+    v.s.LargeNetworkLimit = n;
     v.o.MaskEdit3.Text = LimitText(n);
 }
 
 void Edit1Click(const OptionValues& v) {
-    double x = v.p.DivideByZeroResult;
+    double x = v.s.DivideByZeroResult;
     if (InputReal(v.s, "Input new result", "x / 0 =", x, 2))
         SetDivideByZero(v, x);
 }
 
 void Edit2Click(const OptionValues& v) {
-    double x = v.p.ZeroByZeroResult;
+    double x = v.s.ZeroByZeroResult;
     if (InputReal(v.s, "Input new result", "0 / 0 =", x, 2))
         SetZeroByZero(v, x);
 }

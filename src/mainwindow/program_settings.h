@@ -10,18 +10,15 @@ namespace vanzo {
 
 struct ProgramSettings {
     // The dialog folders (Net_Dir, Export_Dir, Macro_Dir, Model_Dir), the
-    // network dialogs' filter positions, the fonts and the old-style dialog
-    // switch live in the Session, where every dialog and the settings file
-    // read and set them.
+    // network dialogs' filter positions, the fonts, the old-style dialog
+    // switch, Auto Report, the large-network limit and the division results
+    // live in the Session, where the commands, every dialog and the settings
+    // file read and set them.
     std::string WorkingFolder;
     // Options "Threshold": lines read only above it in absolute value.
     double LineReadingThreshold = 0;
     vint MaxVerticesToDraw = 100000;
-    vint LargeNetworkLimit = 100000;
     bool ReadSaveVertexLabels = true;
-    bool AutoReport = false;
-    double DivideByZeroResult = static_cast<double>(Infinity);
-    double ZeroByZeroResult = static_cast<double>(Infinity);
     bool GedcomPGraph = true;
     bool PGraphLabels = false;
     bool BipartitePGraph = false;

@@ -55,7 +55,11 @@ void TForm1::initialize() {
     ProgramSettings defaults;
     defaults.WorkingFolder = Settings.WorkingFolder;
     Settings = defaults;
-    s.AutoReport = Settings.AutoReport;
+    const Session sessionDefaults;
+    s.AutoReport = sessionDefaults.AutoReport;
+    s.LargeNetworkLimit = sessionDefaults.LargeNetworkLimit;
+    s.DivideByZeroResult = sessionDefaults.DivideByZeroResult;
+    s.ZeroByZeroResult = sessionDefaults.ZeroByZeroResult;
 
     if (KeepsRunFiles) {
         OpenNewLogFile(s);

@@ -119,7 +119,7 @@ TEST_F(OptionsWindow, StartUpShowsTheKeysAndCloseWritesThemBack) {
         o.RadioGroup3.ItemIndex = 2;
         o.method.ItemIndex = 0;
         o.Left = 33;
-        EXPECT_EQ(w.Form1.Settings.LargeNetworkLimit, 5000);
+        EXPECT_EQ(run->LargeNetworkLimit, 5000);
         Stop();
     }
     const std::string first = Ini();
@@ -134,7 +134,7 @@ TEST_F(OptionsWindow, StartUpShowsTheKeysAndCloseWritesThemBack) {
     TForm9& o = w.Form9;
     const ProgramSettings& p = w.Form1.Settings;
     EXPECT_EQ(o.MaskEdit3.Text, "      5000");
-    EXPECT_EQ(p.LargeNetworkLimit, 5000);
+    EXPECT_EQ(run->LargeNetworkLimit, 5000);
     EXPECT_EQ(o.Edit1.Text, "             -1.00");
     EXPECT_EQ(run->DivideByZeroResult, -1);
     EXPECT_EQ(p.LineReadingThreshold, 0.25);
@@ -161,17 +161,28 @@ TEST_F(OptionsWindow, ValuesFromTheFileTakeTheControlsForm) {
           "Form9.Maskedit3.Text 0\r\nForm9.Edit2.Text 7.5\r\nForm9.Maskedit1.Text x\r\n");
     ProgramWindows& w = Start();
     EXPECT_EQ(w.Form9.MaskEdit3.Text, "         0");
-    EXPECT_EQ(w.Form1.Settings.LargeNetworkLimit, 0);
+    EXPECT_EQ(run->LargeNetworkLimit, 0);
     EXPECT_EQ(w.Form9.Edit2.Text, "              7.50");
     EXPECT_EQ(run->ZeroByZeroResult, 7.5);
     EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 0);
     d.AddAnswers({"0"});
     w.Form9.MaskEdit3.OnClick();
-    EXPECT_EQ(w.Form1.Settings.LargeNetworkLimit, 0);
+    EXPECT_EQ(run->LargeNetworkLimit, 0);
     Stop();
     const std::string text = Ini();
     EXPECT_NE(text.find("Form9.Maskedit3.Text          0\r\n"), std::string::npos);
     EXPECT_NE(text.find("Form9.Edit2.Text               7.50\r\n"), std::string::npos);
+}
+
+// The values the edits' dialogs take are the ones the commands read.
+TEST_F(OptionsWindow, ValueDialogsSetWhatTheCommandsRead) {
+    ProgramWindows& w = Start();
+    d.AddAnswers({"3", "-2.5"});
+    w.Form9.MaskEdit3.OnClick();
+    w.Form9.Edit1.OnClick();
+    EXPECT_EQ(run->LargeNetworkLimit, 3);
+    EXPECT_EQ(run->DivideByZeroResult, -2.5);
+    Stop();
 }
 
 // Loading acts as the clicks in the file's order: unchecking the labels
@@ -259,7 +270,7 @@ TEST_F(OptionsWindow, LoadingASettingsFileSetsTheWindowAndItsValues) {
     EXPECT_EQ(w.Form9.MaskEdit1.Text, "        77");
     EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 77);
     EXPECT_TRUE(w.Form9.CheckBox9.Checked && w.Form1.Settings.OreSexRelations);
-    EXPECT_FALSE(w.Form9.CheckBox2.Checked || w.Form1.Settings.AutoReport || run->AutoReport);
+    EXPECT_FALSE(w.Form9.CheckBox2.Checked || run->AutoReport);
     EXPECT_EQ(run->LabelLength, 30);
     Stop();
 }
