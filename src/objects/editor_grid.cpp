@@ -72,6 +72,9 @@ void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, bool labels) {
         static_cast<int>(std::nearbyint(EditorPixelsPerInch / 5.0)); // 19 pixels
     // A font height of pixels per inch / 6 (16 pixels: 12 points).
     grid.Font.size = static_cast<int>(std::nearbyint(EditorPixelsPerInch / 6.0 * 72 / 96));
+    // The monospaced font the window gives the grid when it is activated,
+    // from the start: the column widths are measured for it.
+    grid.Font.name = s.FontMonospacedName;
     grid.ColWidths.clear();
     grid.SetCell(0, 0, "Vertex");
     grid.SetCell(1, 0, "Val");

@@ -43,7 +43,8 @@ bool HasLabelsFor(const Session& s, vint n);
 void SetCurrentVertexLabel(Session& s, vint v, const std::string& label);
 
 // Lays the grid out for n rows of values: header row, rows sized from the
-// pixels per inch, headers "Vertex" and "Val"; with labels a third column
+// pixels per inch, the session's monospaced font at 12 points, headers
+// "Vertex" and "Val"; with labels a third column
 // "Label", three default widths wide. Column 0 and 2 are filled; column 1 is
 // the caller's. The widths of columns 0 and 1 are set by SizeEditorColumns
 // once column 1 is filled.
