@@ -26,12 +26,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vanzo {
@@ -198,6 +200,49 @@ TEST_F(ObjectWindowsQt, EditorColumnsShowTheirWidestTextsWhole) {
     s.FontSize = 12;
     vectors.ShowVectorEditor(true);
     Shoot(vectors, "form12_vector_editor_wide.png");
+}
+
+// An interchange in a large permutation changes the two entries in the list
+// and leaves the rest of it, and where it is scrolled to, as it was.
+TEST_F(ObjectWindowsQt, AnInterchangeInALargePermutationKeepsTheListInPlace) {
+    constexpr vint n = 25000;
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+    clu1& p = *s.CurrentPermutation;
+    for (vint v = 1; v <= n; ++v)
+        p.p[static_cast<std::size_t>(v)] = v;
+    p.vsebina = "1. Order (25000)";
+    TForm5 w(s);
+    renderer.Render(w);
+    w.ShowPermutationEditor();
+    auto* list = dynamic_cast<QListWidget*>(renderer.WindowOf(w)->WidgetOf(w.ListBox1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), n);
+    list->scrollToItem(list->item(12000), QAbstractItemView::PositionAtCenter);
+    list->setCurrentRow(12000);
+    const int scrolled = list->verticalScrollBar()->value();
+    std::vector<QListWidgetItem*> items;
+    for (int i = 0; i < n; ++i)
+        items.push_back(list->item(i));
+    std::vector<int> changed;
+    QObject context;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, &context,
+                     [&](const QModelIndex& a, const QModelIndex& b) {
+                         for (int r = a.row(); r <= b.row(); ++r)
+                             changed.push_back(r);
+                     });
+
+    dialogs.AddAnswer("12010");
+    emit list->itemDoubleClicked(list->item(12000));
+    EXPECT_EQ(p.p[12001], 12010);
+    EXPECT_EQ(p.p[12010], 12001);
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<int>{12000, 12009}));
+    EXPECT_EQ(list->item(12000)->text().toStdString(), w.ListBox1.Items[12000]);
+    EXPECT_EQ(list->item(12009)->text().toStdString(), w.ListBox1.Items[12009]);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(list->currentRow(), 12000);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(list->item(i), items[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ObjectWindowsQt, EveryWindowShows) {
