@@ -312,7 +312,10 @@ protected:
             }
         }
         if (shown > n) {
-            list_->model()->removeRows(int(n), int(shown - n));
+            // From the last item back: each removal then moves nothing.
+            for (std::size_t i = shown; i-- > n;) {
+                delete list_->takeItem(int(i));
+            }
             items_.resize(n);
         } else if (n > shown) {
             QStringList added;
