@@ -44,10 +44,10 @@ void SetCurrentVertexLabel(Session& s, vint v, const std::string& label);
 
 // Lays the grid out for n rows of values: header row, rows sized from the
 // pixels per inch, the session's monospaced font at 12 points, headers
-// "Vertex" and "Val"; with labels a third column
-// "Label", three default widths wide. Column 0 and 2 are filled; column 1 is
-// the caller's. The widths of columns 0 and 1 are set by SizeEditorColumns
-// once column 1 is filled.
+// "Vertex" and "Val"; with labels a third column "Label", three default
+// widths wide. Column 0 and 2 are filled; column 1 is the caller's. The
+// widths of columns 0 and 1 are set by SizeEditorColumns once column 1 is
+// filled.
 void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, bool labels);
 
 // Columns 0 and 1 as wide as their longest texts (chars of each) in the
