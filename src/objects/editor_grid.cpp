@@ -5,7 +5,9 @@
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
 #include "platform/clipboard.h"
+#include "platform/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanzo {
@@ -35,7 +37,33 @@ void SetCurrentVertexLabel(Session& s, vint v, const std::string& label) {
         s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->id = label;
 }
 
-void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, int valueColumnWidth, bool labels) {
+int MonospacedTextWidth(std::size_t chars, int points) {
+    // No size of its own: the toolkit's usual 10 points.
+    if (points <= 0)
+        points = 10;
+    const double pixelsPerEm = std::nearbyint(points * EditorPixelsPerInch / 72.0);
+    return static_cast<int>(std::ceil(static_cast<double>(chars) * pixelsPerEm * 0.6025));
+}
+
+int EditorColumnWidth(std::size_t chars, int points) {
+    // The cell's text margins and grid line, with a little to spare.
+    constexpr int CellPadding = 10;
+    return MonospacedTextWidth(chars, points) + CellPadding;
+}
+
+std::size_t LongestCellText(const StringGrid& grid, int col) {
+    std::size_t longest = 0;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        longest = std::max(longest, Utf8Length(grid.Cell(col, row)));
+    return longest;
+}
+
+void SizeEditorColumns(StringGrid& grid, const std::size_t (&chars)[2]) {
+    for (int col = 0; col < 2; ++col)
+        grid.SetColWidth(col, EditorColumnWidth(chars[col], grid.Font.size));
+}
+
+void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, bool labels) {
     grid.Resize(labels ? 3 : 2, static_cast<int>(n) + 1);
     grid.FixedCols = 1;
     grid.FixedRows = 1;
@@ -44,9 +72,10 @@ void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, int valueColumnWidth
         static_cast<int>(std::nearbyint(EditorPixelsPerInch / 5.0)); // 19 pixels
     // A font height of pixels per inch / 6 (16 pixels: 12 points).
     grid.Font.size = static_cast<int>(std::nearbyint(EditorPixelsPerInch / 6.0 * 72 / 96));
+    // The monospaced font the window gives the grid when it is activated,
+    // from the start: the column widths are measured for it.
+    grid.Font.name = s.FontMonospacedName;
     grid.ColWidths.clear();
-    grid.SetColWidth(0, ListingWidth * CharWidth8pt + 10);
-    grid.SetColWidth(1, valueColumnWidth);
     grid.SetCell(0, 0, "Vertex");
     grid.SetCell(1, 0, "Val");
     if (labels) {
@@ -120,14 +149,20 @@ std::string GridEditorWindow::CopiedValue(const std::string& cell) const {
     return cell;
 }
 
-void GridEditorWindow::BeginGridEditor(const std::string& title, vint n, int valueColumnWidth,
-                                       bool withLabels) {
+void GridEditorWindow::BeginGridEditor(const std::string& title, vint n, bool withLabels) {
     Session& s = S();
     BeginEditor(title);
     const bool labels = withLabels && HasLabelsFor(s, n);
     if (labels)
         Tag = s.CurrentNetwork->oznaka_tabele;
-    LayoutEditorGrid(s, StringGrid1, n, valueColumnWidth, labels);
+    LayoutEditorGrid(s, StringGrid1, n, labels);
+}
+
+void GridEditorWindow::EndGridEditor() {
+    columnChars_[0] = LongestCellText(StringGrid1, 0);
+    columnChars_[1] = LongestCellText(StringGrid1, 1);
+    SizeEditorColumns(StringGrid1, columnChars_);
+    sizedPoints_ = StringGrid1.Font.size;
 }
 
 void GridEditorWindow::CopyToClipboard(bool valuesOnly) {
@@ -143,6 +178,10 @@ void GridEditorWindow::RenewEditor() {
     if (StringGrid1.ColCount() > 2 &&
         (s.CurrentNetwork == nullptr || s.CurrentNetwork->oznaka_tabele != Tag))
         ShowGridEditor(false);
+    if (StringGrid1.Font.size != sizedPoints_) {
+        SizeEditorColumns(StringGrid1, columnChars_);
+        sizedPoints_ = StringGrid1.Font.size;
+    }
     if (StringGrid1.Visible)
         ListingWindow::RenewEditor();
 }

@@ -7,6 +7,7 @@
 #include "objects/listing_window.h"
 #include "platform/ui/controls.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,10 +16,21 @@ namespace vanzo {
 
 struct Session;
 
-// The screen the grids are measured for, and the width of a character of the
-// 8-point monospaced font on it.
+// The screen the grids are measured for.
 inline constexpr int EditorPixelsPerInch = 96;
-inline constexpr int CharWidth8pt = 7;
+
+// The width in pixels of chars characters of the monospaced font at points
+// points on that screen, rounded up. The monospaced faces the renderer finds
+// for the program's fonts advance 0.6 em a character (up to 0.6025 em),
+// at a whole number of pixels per em.
+int MonospacedTextWidth(std::size_t chars, int points);
+
+// A column wide enough for its longest text (in characters) in the
+// monospaced font at points points, with room for the cell's margins.
+int EditorColumnWidth(std::size_t chars, int points);
+
+// The characters of the longest text in column col of the grid.
+std::size_t LongestCellText(const StringGrid& grid, int col);
 
 // The separator of a delimiter setting: 1 TAB, 2 ";", 3 ",", 4 blank; TAB
 // for any other setting.
@@ -31,11 +43,16 @@ bool HasLabelsFor(const Session& s, vint n);
 void SetCurrentVertexLabel(Session& s, vint v, const std::string& label);
 
 // Lays the grid out for n rows of values: header row, rows sized from the
-// pixels per inch, column 0 w characters wide, column 1 valueColumnWidth
-// pixels, headers "Vertex" and "Val"; with labels a third column "Label",
-// three default widths wide. Column 0 and 2 are filled; column 1 is the
-// caller's.
-void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, int valueColumnWidth, bool labels);
+// pixels per inch, the session's monospaced font at 12 points, headers
+// "Vertex" and "Val"; with labels a third column "Label", three default
+// widths wide. Column 0 and 2 are filled; column 1 is the caller's. The
+// widths of columns 0 and 1 are set by SizeEditorColumns once column 1 is
+// filled.
+void LayoutEditorGrid(Session& s, StringGrid& grid, vint n, bool labels);
+
+// Columns 0 and 1 as wide as their longest texts (chars of each) in the
+// grid's font.
+void SizeEditorColumns(StringGrid& grid, const std::size_t (&chars)[2]);
 
 // The grid as the clipboard gets it: complete ("Vertex", the label header
 // when there is a label column, the title; then per row the vertex, its
@@ -87,14 +104,23 @@ protected:
     virtual void ShowGridEditor(bool withLabels) = 0;
     // The text of a value cell as it is copied (unchanged unless overridden).
     virtual std::string CopiedValue(const std::string& cell) const;
-    // The editor face for n values of the object titled title, the value
-    // column valueColumnWidth pixels wide; the caller fills the values.
-    void BeginGridEditor(const std::string& title, vint n, int valueColumnWidth, bool withLabels);
+    // The editor face for n values of the object titled title; the caller
+    // fills the values, then calls EndGridEditor.
+    void BeginGridEditor(const std::string& title, vint n, bool withLabels);
+    // The vertex and value columns sized to their longest texts.
+    void EndGridEditor();
     // The grid to the clipboard: complete or values only.
     void CopyToClipboard(bool valuesOnly);
     // Labels shown for another network than the current one: shown afresh
-    // without; then a caption not that of the current object: afresh.
+    // without; then a caption not that of the current object: afresh. The
+    // columns follow a font size the window took meanwhile.
     void RenewEditor() override;
+
+private:
+    // The longest texts of the vertex and value columns, and the font size
+    // the columns were sized for.
+    std::size_t columnChars_[2] = {0, 0};
+    int sizedPoints_ = 0;
 };
 
 } // namespace vanzo

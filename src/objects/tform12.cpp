@@ -80,9 +80,10 @@ void TForm12::ShowVectorEditor(bool withLabels) {
         return;
     FillingWindow filling(filling_);
     valueWidth_ = VectorValueWidth(s, *v);
-    BeginGridEditor(v->vsebina, v->dimen, (valueWidth_ - 1) * CharWidth8pt + 10, withLabels);
+    BeginGridEditor(v->vsebina, v->dimen, withLabels);
     for (vint i = 1; i <= v->dimen; ++i)
         StringGrid1.SetCell(1, static_cast<int>(i), ValueText(v->p[static_cast<std::size_t>(i)]));
+    EndGridEditor();
     Changed();
 }
 

@@ -48,10 +48,11 @@ void TForm3::ShowPartitionEditor(bool withLabels) {
         return;
     FillingWindow filling(filling_);
     valueWidth_ = PartitionValueWidth(*p);
-    BeginGridEditor(p->vsebina, p->dimen, valueWidth_ * CharWidth8pt + 15, withLabels);
+    BeginGridEditor(p->vsebina, p->dimen, withLabels);
     for (vint v = 1; v <= p->dimen; ++v)
         StringGrid1.SetCell(1, static_cast<int>(v),
                             IntToStringWidth(p->p[static_cast<std::size_t>(v)], valueWidth_));
+    EndGridEditor();
     Changed();
 }
 

@@ -40,9 +40,22 @@ TEST_F(PartitionEditorTest, FillsTheGridWithValuesAndLabels) {
     EXPECT_EQ(w.StringGrid1.Cell(0, 3), Pad(3, 10) + " ");
     EXPECT_EQ(w.StringGrid1.Cell(2, 3), "c");
     EXPECT_EQ(w.StringGrid1.DefaultRowHeight, 19);
-    EXPECT_EQ(w.StringGrid1.ColWidth(0), 10 * 7 + 10);
-    EXPECT_EQ(w.StringGrid1.ColWidth(1), 3 * 7 + 15);
+    // The longest texts ("   3 " and "Val") whole in the 12-point font.
+    EXPECT_EQ(w.StringGrid1.ColWidth(0), EditorColumnWidth(11, 12));
+    EXPECT_EQ(w.StringGrid1.ColWidth(1), EditorColumnWidth(3, 12));
     EXPECT_EQ(w.StringGrid1.ColWidth(2), 3 * w.StringGrid1.DefaultColWidth);
+}
+
+TEST_F(PartitionEditorTest, ColumnsFollowTheFontSizeTheWindowTakes) {
+    Partition({1000000, 2});
+    w.ShowPartitionEditor(false);
+    EXPECT_EQ(w.StringGrid1.Font.size, 12);
+    EXPECT_EQ(w.StringGrid1.ColWidth(1), EditorColumnWidth(8, 12)); // " 1000000"
+    s.FontSize = 20;
+    w.FormActivate();
+    EXPECT_EQ(w.StringGrid1.Font.size, 20);
+    EXPECT_EQ(w.StringGrid1.ColWidth(0), EditorColumnWidth(11, 20));
+    EXPECT_EQ(w.StringGrid1.ColWidth(1), EditorColumnWidth(8, 20));
 }
 
 TEST_F(PartitionEditorTest, NoLabelColumnWithoutAMatchingNetwork) {

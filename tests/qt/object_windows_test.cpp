@@ -20,16 +20,20 @@
 #include "qt_test_app.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vanzo {
@@ -56,6 +60,21 @@ protected:
             window.grab().save(QString(dir) + "/" + file);
     }
 
+    QTableView* Table(Form& form, StringGrid& grid) {
+        return dynamic_cast<QTableView*>(renderer.WindowOf(form)->WidgetOf(grid));
+    }
+    // The cell's text fits its column as the table draws it: inside the
+    // style's text margins on both sides and the grid line.
+    static void ExpectWhole(QTableView* table, int row, int col) {
+        const QString text = table->model()->index(row, col).data().toString();
+        const int margin =
+            table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const int room = table->columnWidth(col) - 2 * margin - 1;
+        EXPECT_LE(QFontMetrics(table->font()).horizontalAdvance(text), room)
+            << "\"" << text.toStdString() << "\" in column " << col << " of "
+            << table->font().family().toStdString() << " " << table->font().pointSize();
+    }
+
     Session s;
     ScriptedDialogs dialogs;
     std::vector<std::string> log;
@@ -77,7 +96,8 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     QAbstractItemModel* cells = table->model();
     EXPECT_EQ(cells->index(3, 1).data().toString(), "12");
     EXPECT_TRUE(cells->index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
-    EXPECT_EQ(table->columnWidth(1), 3 * 7 + 15);
+    ExpectWhole(table, 3, 1);
+    ExpectWhole(table, 4, 0);
     // Every edit trigger is on: choosing the cell opens its editor.
     table->setCurrentIndex(cells->index(2, 1));
     auto* editor = table->findChild<QLineEdit*>();
@@ -111,6 +131,7 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
     ASSERT_NE(table, nullptr);
     QAbstractItemModel* cells = table->model();
     ASSERT_EQ(cells->rowCount(), n + 1);
+    ExpectWhole(table, n, 0); // "1000000"
     const QModelIndex last = cells->index(n, 1);
     EXPECT_EQ(last.data().toString(), "0");
     table->scrollTo(last);
@@ -138,6 +159,90 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
         w.Changed();
     }
     EXPECT_EQ(cells->index(5, 1).data().toString(), "99");
+}
+
+// The widest value of each column shows whole, at the grid's own size and
+// at the sizes the window takes from the options when it is activated.
+TEST_F(ObjectWindowsQt, EditorColumnsShowTheirWidestTextsWhole) {
+    NewVector(s, s.VectorList, s.CurrentVector, 4);
+    s.CurrentVector->p = {0, 1000, -123456.5, 0.25, 1e9};
+    s.CurrentVector->vsebina = "1. Weights (4)";
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 4, true);
+    s.CurrentPartition->p = {0, 1000000, 2, -30000, 4};
+    s.CurrentPartition->vsebina = "1. Groups (4)";
+    TForm12 vectors(s);
+    TForm3 partitions(s);
+    renderer.Render(vectors);
+    renderer.Render(partitions);
+    for (bool scientific : {false, true}) {
+        s.ScientificFormat = scientific;
+        for (int points : {12, 8, 10, 16, 24}) {
+            vectors.ShowVectorEditor(true);
+            partitions.ShowPartitionEditor(true);
+            s.FontSize = points;
+            vectors.FormActivate();
+            partitions.FormActivate();
+            renderer.SyncAll();
+            SCOPED_TRACE(testing::Message() << points << " points");
+            for (auto [form, grid] : {std::pair<Form*, StringGrid*>{&vectors, &vectors.StringGrid1},
+                                      {&partitions, &partitions.StringGrid1}}) {
+                QTableView* table = Table(*form, *grid);
+                ASSERT_NE(table, nullptr);
+                ASSERT_EQ(table->font().pointSize(), points);
+                for (int row = 0; row <= 4; ++row) {
+                    ExpectWhole(table, row, 0);
+                    ExpectWhole(table, row, 1);
+                }
+            }
+        }
+    }
+    s.ScientificFormat = false;
+    s.FontSize = 12;
+    vectors.ShowVectorEditor(true);
+    Shoot(vectors, "form12_vector_editor_wide.png");
+}
+
+// An interchange in a large permutation changes the two entries in the list
+// and leaves the rest of it, and where it is scrolled to, as it was.
+TEST_F(ObjectWindowsQt, AnInterchangeInALargePermutationKeepsTheListInPlace) {
+    constexpr vint n = 25000;
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+    clu1& p = *s.CurrentPermutation;
+    for (vint v = 1; v <= n; ++v)
+        p.p[static_cast<std::size_t>(v)] = v;
+    p.vsebina = "1. Order (25000)";
+    TForm5 w(s);
+    renderer.Render(w);
+    w.ShowPermutationEditor();
+    auto* list = dynamic_cast<QListWidget*>(renderer.WindowOf(w)->WidgetOf(w.ListBox1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), n);
+    list->scrollToItem(list->item(12000), QAbstractItemView::PositionAtCenter);
+    list->setCurrentRow(12000);
+    const int scrolled = list->verticalScrollBar()->value();
+    std::vector<QListWidgetItem*> items;
+    for (int i = 0; i < n; ++i)
+        items.push_back(list->item(i));
+    std::vector<int> changed;
+    QObject context;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, &context,
+                     [&](const QModelIndex& a, const QModelIndex& b) {
+                         for (int r = a.row(); r <= b.row(); ++r)
+                             changed.push_back(r);
+                     });
+
+    dialogs.AddAnswer("12010");
+    emit list->itemDoubleClicked(list->item(12000));
+    EXPECT_EQ(p.p[12001], 12010);
+    EXPECT_EQ(p.p[12010], 12001);
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<int>{12000, 12009}));
+    EXPECT_EQ(list->item(12000)->text().toStdString(), w.ListBox1.Items[12000]);
+    EXPECT_EQ(list->item(12009)->text().toStdString(), w.ListBox1.Items[12009]);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(list->currentRow(), 12000);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(list->item(i), items[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ObjectWindowsQt, EveryWindowShows) {
