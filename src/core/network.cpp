@@ -157,13 +157,7 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
     assert(from >= 1 && from <= net.dimen && to >= 1 && to <= net.dimen);
     lines* line = net.arena.Allocate();
     const bool isLoop = from == to;
-    line->i = std::min(from, to);
-    line->j = std::max(from, to);
-    line->k = static_cast<std::int16_t>(std::llabs(static_cast<long long>(mark)));
-    line->nnum = relation;
-    line->val = value;
-    line->edge = isEdge;
-    line->smer = isEdge || from <= to;
+    FillLine(line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
     line->opis = labelRef;
 #endif

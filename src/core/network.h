@@ -95,6 +95,22 @@ void NewCurrentNetwork(Session& s, vint n, vint firstModeSize);
 linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText = {},
                linelab* labelRef = nullptr);
+// The fields of a new line, but for its ring links and label (none): the
+// lower end in i, the mark's absolute value, the direction in smer.
+inline void FillLine(lines* line, vint from, vint to, int mark, std::int32_t relation, double value,
+                     bool isEdge) {
+    line->i = from < to ? from : to;
+    line->j = from < to ? to : from;
+    line->k = static_cast<std::int16_t>(mark < 0 ? -mark : mark);
+    line->nnum = relation;
+    line->val = value;
+    line->edge = isEdge;
+    line->smer = isEdge || from <= to;
+#if VANZO_EDITION == 1
+    line->opis = nullptr;
+#endif
+}
+
 // The stored label of a line label text: with share the label stored last
 // for an equal text, otherwise (or when there is none) a new label, which
 // becomes the first of the session's LineLabelList.

@@ -19,21 +19,6 @@
 
 namespace vanzo {
 
-// The fields of a new line as AddLine sets them, but for its links and label.
-inline void FillLine(lines* line, vint from, vint to, int mark, std::int32_t relation, double value,
-                     bool isEdge) {
-    line->i = from < to ? from : to;
-    line->j = from < to ? to : from;
-    line->k = static_cast<std::int16_t>(mark < 0 ? -mark : mark);
-    line->nnum = relation;
-    line->val = value;
-    line->edge = isEdge;
-    line->smer = isEdge || from <= to;
-#if VANZO_EDITION == 1
-    line->opis = nullptr;
-#endif
-}
-
 // Line records made in order without their ring links, as a reader's thread
 // makes them; PendingLines::Append takes them over. Label texts wait here
 // until then, since labels belong to the session.
