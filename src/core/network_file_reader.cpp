@@ -349,6 +349,9 @@ void NetworkReader::ReadDataLineBlocks() {
                 return;
             }
         }
+        // Nothing taken and nothing stopped at: the next line is read alone.
+        if (used == 0)
+            return;
         in_.File.Skip(used);
         blockBytes = std::min(blockBytes * 2, LargestBlockBytes);
     }

@@ -384,3 +384,21 @@ TEST_F(ReaderTest, ProgressEveryMillionLines) {
 }
 
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// Found by fuzzing: a list section whose data lines the block reader could
+// neither take nor stop at (NUL bytes, a lone CR before bytes that are not
+// text) made it try the same bytes for ever; it now leaves such a line to
+// the line-at-a-time reader, which reports it.
+TEST_F(ReaderTest, LinesTheBlockReaderCannotTakeAreReadAlone) {
+    std::string bytes = "*Vertices 4 2\r\n1 \"a\" 0.1 0&2 0.5 box\r\n2 b\r\n*Arcs :2 \"r\"";
+    bytes += std::string(16, '\x1c') + "Edgeslist\r\n2 3 4\r\n*MLABELS 3";
+    bytes += std::string(37, '\0') + " [x]\r" + std::string(49, '\xff');
+    EXPECT_FALSE(Read("stuck.net", bytes));
+    EXPECT_EQ(s.CurrentNetwork, nullptr);
+}
+
+} // namespace
+} // namespace vanzo
