@@ -10,7 +10,7 @@ bool HasShortExtension(std::string_view name) {
     return false;
 }
 
-std::string WithDefaultExtension(std::string_view name, std::string_view extension) {
+std::string WithShortExtensionOrDefault(std::string_view name, std::string_view extension) {
     std::string result(name);
     if (!HasShortExtension(name))
         result += extension;

@@ -10,7 +10,9 @@ namespace vanzo {
 
 // True when the fourth-, third- or second-last character of the name is ".".
 bool HasShortExtension(std::string_view name);
-// The name, with extension (such as ".net") appended when it has none.
-std::string WithDefaultExtension(std::string_view name, std::string_view extension);
+// The name, with extension (given with its dot, such as ".net") appended
+// when the name has no extension of one to three characters. The file
+// dialogs' rule is WithDialogDefaultExtension (platform/dialogs.h).
+std::string WithShortExtensionOrDefault(std::string_view name, std::string_view extension);
 
 } // namespace vanzo

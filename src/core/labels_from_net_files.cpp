@@ -121,7 +121,7 @@ bool LabelReader::Run(const std::string& fileName, const std::string& secondMode
         }
         ids[static_cast<std::size_t>(j)] = id;
     }
-    const std::string firstName = WithDefaultExtension(fileName, ".net");
+    const std::string firstName = WithShortExtensionOrDefault(fileName, ".net");
     if (!Open(firstName))
         return false;
     s_.Hooks.Begin(std::string(withDescriptions_
@@ -141,7 +141,7 @@ bool LabelReader::Run(const std::string& fileName, const std::string& secondMode
         const std::int64_t id = ids[static_cast<std::size_t>(j)];
         if (n1 > 0 && !secondModeFileName.empty() && j == n1 + 1) {
             in_.Close();
-            currentName = WithDefaultExtension(secondModeFileName, ".net");
+            currentName = WithShortExtensionOrDefault(secondModeFileName, ".net");
             if (!Open(currentName)) {
                 s_.Hooks.End();
                 return false;

@@ -432,7 +432,7 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
             EndFrame();
     };
 
-    path_ = WithDefaultExtension(fileName_, ".net");
+    path_ = WithShortExtensionOrDefault(fileName_, ".net");
     if (openAndLog_ && !in_.Open(path_)) {
         s_.Hooks.Warn("Cannot open file " + path_);
         kind = kind_;

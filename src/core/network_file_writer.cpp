@@ -459,7 +459,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
     ObjectFileOutput ownOutput;
     std::string name = fileName;
     if (newFile) {
-        name = WithDefaultExtension(fileName, Formats[format].extension);
+        name = WithShortExtensionOrDefault(fileName, Formats[format].extension);
         const bool utf8 = settings.SaveUnicode && !IsOwnEightBitOnly(format);
         if (!ownOutput.Open(name, utf8, settings.withBom)) {
             s.Hooks.Warn("It is not possible to write to file " + name);

@@ -18,7 +18,7 @@ bool WriteVertexIdsAsNetFile(Session& s, const std::string& name) {
     const clu1* ids = s.CurrentPermutation;
     if (ids == nullptr)
         return false;
-    const std::string path = WithDefaultExtension(name, ".net");
+    const std::string path = WithShortExtensionOrDefault(name, ".net");
     TextFileWriter file;
     bool open = false;
     for (int attempt = 0; attempt < WriteAttempts && !open; ++attempt)

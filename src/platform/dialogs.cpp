@@ -140,7 +140,8 @@ int EffectiveFilterIndex(const FileDialogRequest& request) {
     return request.filterIndex >= 1 && request.filterIndex <= count ? request.filterIndex : 1;
 }
 
-std::string WithDefaultExtension(const std::string& path, const std::string& defaultExtension) {
+std::string WithDialogDefaultExtension(const std::string& path,
+                                       const std::string& defaultExtension) {
     if (path.empty() || defaultExtension.empty() || HasFileExtension(path)) {
         return path;
     }

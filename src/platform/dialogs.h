@@ -159,8 +159,11 @@ std::string PromptLabel(const std::string& prompt);
 // entry of the filter, else 1.
 int EffectiveFilterIndex(const FileDialogRequest& request);
 
-// The chosen name with ".ext" of the default extension added when the name
-// has no extension and a default extension is given.
-std::string WithDefaultExtension(const std::string& path, const std::string& defaultExtension);
+// The file dialog's rule: the chosen path with "." + defaultExtension (given
+// without its dot, as in FileDialogRequest) added when the path has no
+// extension of any length and a default extension is given. The network
+// files' own rule is WithShortExtensionOrDefault (core/file_name_extension.h).
+std::string WithDialogDefaultExtension(const std::string& path,
+                                       const std::string& defaultExtension);
 
 } // namespace vanzo

@@ -195,7 +195,7 @@ std::optional<FileDialogResult> ScriptedDialogs::FileDialog(DialogKind kind,
         }
         if (!path.empty()) {
             FileDialogResult r;
-            r.path = WithDefaultExtension(std::string(path), request.defaultExtension);
+            r.path = WithDialogDefaultExtension(std::string(path), request.defaultExtension);
             const auto filters = ParseFileFilter(request.filter);
             const int count = static_cast<int>(filters.size());
             if (position && *position <= count) {

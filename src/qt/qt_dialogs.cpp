@@ -164,8 +164,8 @@ std::optional<FileDialogResult> QtDialogs::FileDialog(const FileDialogRequest& r
         return std::nullopt;
     }
     FileDialogResult result;
-    result.path =
-        WithDefaultExtension(S(dialog.selectedFiles().constFirst()), request.defaultExtension);
+    result.path = WithDialogDefaultExtension(S(dialog.selectedFiles().constFirst()),
+                                             request.defaultExtension);
     const auto at = filters.indexOf(dialog.selectedNameFilter());
     result.filterIndex = at >= 0 ? static_cast<int>(at) + 1 : 1;
     return result;
