@@ -100,64 +100,74 @@ std::string Number(std::int64_t x) {
 
 } // namespace
 
-void ReportAcyclicInfo(Session& s) {
-    ResetReportedConstants(s, 1);
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const net1& net = *s.CurrentNetwork;
+AcyclicInfo ComputeAcyclicInfo(const net1& net) {
+    AcyclicInfo r;
     const vint n = net.dimen;
     std::vector<vint> outDegree(static_cast<std::size_t>(n) + 1, 0);
     std::vector<vint> inDegree(static_cast<std::size_t>(n) + 1, 0);
-    std::int64_t m = 0;
     ForEachLine(net, [&](const lines* line) {
         vint tail = 0;
         vint head = 0;
         TailAndHead(line, tail, head);
         ++outDegree[static_cast<std::size_t>(tail)];
         ++inDegree[static_cast<std::size_t>(head)];
-        ++m;
+        ++r.m;
     });
-    if (!IsAcyclic(net, inDegree)) {
-        ShowWarning(s, "Network is not acyclic.");
-        return;
-    }
-    BeginCommandWithoutWorking(s, "Info of Acyclic Network " + net.vsebina);
-    vint maxOut = 0;
-    vint maxIn = 0;
-    vint sources = 0;
-    vint sinks = 0;
+    r.acyclic = IsAcyclic(net, inDegree);
+    if (!r.acyclic)
+        return r;
     for (vint v = 1; v <= n; ++v) {
         const vint out = outDegree[static_cast<std::size_t>(v)];
         const vint in = inDegree[static_cast<std::size_t>(v)];
-        maxOut = std::max(maxOut, out);
-        maxIn = std::max(maxIn, in);
+        r.maxOut = std::max(r.maxOut, out);
+        r.maxIn = std::max(r.maxIn, in);
         if (out == 0)
-            ++sinks;
+            ++r.sinks;
         if (in == 0)
-            ++sources;
+            ++r.sources;
     }
-    vint k = 0;
-    vint largest = 0;
-    WeakComponents(net, k, largest);
-    ReportLine(s, " Number of First Vertices (Sources): " + Number(sources));
-    ReportLine(s, " Number of Last Vertices (Sinks):    " + Number(sinks));
-    ReportLine(s, " Maximum Input Degree:               " + Number(maxIn));
-    ReportLine(s, " Maximum Output Degree:              " + Number(maxOut));
-    ReportLine(s, " Number of Components:               " + Number(k));
-    const double share = n > 0 ? static_cast<double>(largest) / static_cast<double>(n) * 100 : 0.0;
-    ReportLine(s, " Size of the Largest Component:      " + Number(largest) + " vertices (" +
+    WeakComponents(net, r.components, r.largest);
+    const std::int64_t denominator = static_cast<std::int64_t>(n) + r.components - 2 * r.sinks;
+    // A denominator of 0 gives no index.
+    if (r.maxOut <= 2 && denominator != 0)
+        r.relinkingIndex =
+            static_cast<double>(r.m - n + r.components) / static_cast<double>(denominator);
+    return r;
+}
+
+void ReportAcyclicInfo(Session& s, const net1& net, const AcyclicInfo& r) {
+    const vint n = net.dimen;
+    ReportLine(s, " Number of First Vertices (Sources): " + Number(r.sources));
+    ReportLine(s, " Number of Last Vertices (Sinks):    " + Number(r.sinks));
+    ReportLine(s, " Maximum Input Degree:               " + Number(r.maxIn));
+    ReportLine(s, " Maximum Output Degree:              " + Number(r.maxOut));
+    ReportLine(s, " Number of Components:               " + Number(r.components));
+    const double share =
+        n > 0 ? static_cast<double>(r.largest) / static_cast<double>(n) * 100 : 0.0;
+    ReportLine(s, " Size of the Largest Component:      " + Number(r.largest) + " vertices (" +
                       RealToString(share, 0, 3) + "%).");
-    const std::int64_t denominator = static_cast<std::int64_t>(n) + k - 2 * sinks;
-    // A denominator of 0 gives no index: the line is left out.
-    if (maxOut <= 2 && denominator != 0) {
-        const double index = static_cast<double>(m - n + k) / static_cast<double>(denominator);
-        SetReportedConstant(s, 1, index);
+    if (r.relinkingIndex) {
+        SetReportedConstant(s, 1, *r.relinkingIndex);
         ReportLine(s, " Acyclic Network might represent pgraph. Relinking Index: " +
-                          RealToString(index, 0, 4));
+                          RealToString(*r.relinkingIndex, 0, 4));
     }
     ReportLine(s, "");
     const std::string number = IntToString(net.oznaka_tabele);
     AppendLogLine(s, "N " + number + " NETINDICES " + number + " (" + IntToString(n) + ")");
+}
+
+void AcyclicInfoCommand(Session& s) {
+    ResetReportedConstants(s, 1);
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const net1& net = *s.CurrentNetwork;
+    const AcyclicInfo info = ComputeAcyclicInfo(net);
+    if (!info.acyclic) {
+        ShowWarning(s, "Network is not acyclic.");
+        return;
+    }
+    BeginCommandWithoutWorking(s, "Info of Acyclic Network " + net.vsebina);
+    ReportAcyclicInfo(s, net, info);
     EndCommand(s);
 }
 

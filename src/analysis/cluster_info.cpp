@@ -7,30 +7,36 @@
 
 namespace vanzo {
 
-void ReportClusterInfo(Session& s, const skupina& cluster) {
-    BeginCommandWithoutWorking(s, cluster.vsebina);
-    vint members = 0;
-    vint lowest = 0;
-    vint highest = 0;
+ClusterInfo ComputeClusterInfo(const skupina& cluster) {
+    ClusterInfo r;
     // The ring is held by its last node; its successor is the first member.
     if (const stacktype* last = cluster.k) {
         const stacktype* node = last;
         do {
             node = node->nasl;
-            if (members == 0 || node->id < lowest)
-                lowest = node->id;
-            if (members == 0 || node->id > highest)
-                highest = node->id;
-            ++members;
+            if (r.members == 0 || node->id < r.lowest)
+                r.lowest = node->id;
+            if (r.members == 0 || node->id > r.highest)
+                r.highest = node->id;
+            ++r.members;
         } while (node != last);
     }
-    const int width = static_cast<int>(IntToString(highest).size());
-    ReportLine(s, "Dimension: " + IntToString(members));
-    ReportLine(s, "The lowest value:  " + IntToStringWidth(lowest, width));
-    ReportLine(s, "The highest value: " + IntToStringWidth(highest, width));
+    return r;
+}
+
+void ReportClusterInfo(Session& s, const skupina& cluster, const ClusterInfo& r) {
+    const int width = static_cast<int>(IntToString(r.highest).size());
+    ReportLine(s, "Dimension: " + IntToString(r.members));
+    ReportLine(s, "The lowest value:  " + IntToStringWidth(r.lowest, width));
+    ReportLine(s, "The highest value: " + IntToStringWidth(r.highest, width));
     const std::string number = IntToString(cluster.oznaka_tabele);
     AppendLogLine(s,
                   "S " + number + " INFOCLS " + number + " (" + IntToString(cluster.dimen) + ")");
+}
+
+void ClusterInfoCommand(Session& s, const skupina& cluster) {
+    BeginCommandWithoutWorking(s, cluster.vsebina);
+    ReportClusterInfo(s, cluster, ComputeClusterInfo(cluster));
     EndCommand(s);
 }
 

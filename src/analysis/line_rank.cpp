@@ -10,39 +10,50 @@
 
 namespace vanzo {
 
-void ReportLineRank(Session& s, vint u, vint v) {
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const net1& net = *s.CurrentNetwork;
-    BeginCommandWithoutWorking(s, net.vsebina);
-    vint m = 0;
-    const std::vector<linesp> sorted = LinesByDecreasingValue(net, m);
-    ReportLine(s, "Total number of lines: " + IntToString(m));
-    bool found = false;
-    for (vint p = 1; p <= m; ++p) {
+LineRankResult ComputeLineRank(const net1& net, const LineRankOptions& options) {
+    LineRankResult result;
+    const std::vector<linesp> sorted = LinesByDecreasingValue(net, result.totalLines);
+    const vint u = options.from;
+    const vint v = options.to;
+    for (vint p = 1; p <= result.totalLines; ++p) {
         const lines* line = sorted[static_cast<std::size_t>(p)];
         vint from = 0;
         vint to = 0;
         LineEnds(line, from, to);
-        if (!((from == u && to == v) || (line->edge && from == v && to == u)))
-            continue;
-        if (!found) {
-            ReportLine(s, "");
-            ReportLine(s, LineRowsHeader());
-            ReportLine(s, LineRowsRule());
-            found = true;
-        }
-        ReportLine(s, LineRow(s, p, u, v, line->edge, line->val));
+        if ((from == u && to == v) || (line->edge && from == v && to == u))
+            result.found.push_back({p, line});
     }
-    if (found) {
-        LogPermutationSelection(s);
-        const std::string number = IntToString(net.oznaka_tabele);
-        AppendLogLine(s, "N " + number + " INFOLINERANK " + number + " " + IntToString(u) + " " +
-                             IntToString(v) + " (" + IntToString(net.dimen) + ")");
-    } else {
+    return result;
+}
+
+void ReportLineRank(Session& s, const net1& net, const LineRankOptions& options,
+                    const LineRankResult& result) {
+    const vint u = options.from;
+    const vint v = options.to;
+    ReportLine(s, "Total number of lines: " + IntToString(result.totalLines));
+    if (result.found.empty()) {
         ShowWarning(s,
                     "Line from " + IntToString(u) + " to " + IntToString(v) + " does not exist.");
+        return;
     }
+    ReportLine(s, "");
+    ReportLine(s, LineRowsHeader());
+    ReportLine(s, LineRowsRule());
+    for (const LineRankResult::Ranked& r : result.found)
+        ReportLine(s, LineRow(s, r.rank, u, v, r.line->edge, r.line->val));
+    LogPermutationSelection(s);
+    const std::string number = IntToString(net.oznaka_tabele);
+    AppendLogLine(s, "N " + number + " INFOLINERANK " + number + " " + IntToString(u) + " " +
+                         IntToString(v) + " (" + IntToString(net.dimen) + ")");
+}
+
+void LineRankCommand(Session& s, vint u, vint v) {
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const net1& net = *s.CurrentNetwork;
+    BeginCommandWithoutWorking(s, net.vsebina);
+    const LineRankOptions options{u, v};
+    ReportLineRank(s, net, options, ComputeLineRank(net, options));
     EndCommand(s);
 }
 

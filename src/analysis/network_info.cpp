@@ -33,112 +33,118 @@ std::string Count(double x) {
     return RealToString(x, 15, 0);
 }
 
-struct LineCounts {
-    double arcs = 0, edges = 0;
-    double arcsOne = 0, edgesOne = 0;
-    double arcLoops = 0, edgeLoops = 0;
-    double multipleArcs = 0, multipleEdges = 0;
-    bool multipleRelations = false;
-    bool isSigned = false;
-};
+// Visits the lines in the order of the ring of all lines, oldest first,
+// calling progress after every 2^20 lines.
+template <class Visit>
+void ForEachLineOfNetwork(const net1& net, const std::function<void()>& progress, Visit visit) {
+    if (net.l == nullptr)
+        return;
+    const lines* first = net.l->nextl;
+    const lines* line = first;
+    std::int64_t k = 0;
+    do {
+        visit(line);
+        line = line->nextl;
+        if ((++k & 0xFFFFF) == 0 && progress)
+            progress();
+    } while (line != first);
+}
 
-LineCounts CountLines(const net1& net) {
+// One pass over the ring of all lines for the counts, a second that files
+// each line under its tail (an edge under its lower end), and a walk over
+// the vertices that finds the repeated heads: a line repeats one of the
+// same kind when its head was last reached from the same vertex.
+LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
     LineCounts c;
     const vint n = net.dimen;
-    // Per vertex the last vertex from which it was reached by an edge and by an arc.
-    std::vector<vint> byEdge(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<std::int64_t> start(static_cast<std::size_t>(n) + 2, 0);
+    ForEachLineOfNetwork(net, progress, [&](const lines* line) {
+        const bool one = line->val == 1;
+        const bool loop = line->i == line->j;
+        vint tail = line->i;
+        if (line->edge) {
+            c.edges += 1;
+            c.edgesOne += one ? 1 : 0;
+            c.edgeLoops += loop ? 1 : 0;
+        } else {
+            vint head = 0;
+            LineEnds(line, tail, head);
+            c.arcs += 1;
+            c.arcsOne += one ? 1 : 0;
+            c.arcLoops += loop ? 1 : 0;
+        }
+        if (line->nnum != 1)
+            c.multipleRelations = true;
+        if (line->val < 0)
+            c.isSigned = true;
+        ++start[static_cast<std::size_t>(tail) + 1];
+    });
+    for (std::size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    // The heads filed by tail; an edge's other end is kept negated.
+    std::vector<vint> heads(static_cast<std::size_t>(start.back()));
+    std::vector<std::int64_t> next(start.begin(), start.end() - 1);
+    ForEachLineOfNetwork(net, progress, [&](const lines* line) {
+        vint tail = line->i;
+        vint head = -line->j;
+        if (!line->edge)
+            LineEnds(line, tail, head);
+        heads[static_cast<std::size_t>(next[static_cast<std::size_t>(tail)]++)] = head;
+    });
     std::vector<vint> byArc(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<vint> byEdge(static_cast<std::size_t>(n) + 1, 0);
     for (vint v = 1; v <= n; ++v) {
-        const linesp entry = net.vl[static_cast<std::size_t>(v)];
-        for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 1)) {
-            const vint w = OtherEnd(line, v);
-            const bool loop = line->i == line->j;
-            const bool one = line->val == 1;
-            if (line->edge) {
-                c.edges += 0.5;
-                if (one)
-                    c.edgesOne += 0.5;
-                if (loop) {
-                    c.edges += 0.5;
-                    if (one)
-                        c.edgesOne += 0.5;
-                    c.edgeLoops += 1;
-                }
-                if (byEdge[static_cast<std::size_t>(w)] == v)
-                    c.multipleEdges += loop ? 1 : 0.5;
-                byEdge[static_cast<std::size_t>(w)] = v;
-            } else {
-                c.arcs += 1;
-                if (one)
-                    c.arcsOne += 1;
-                if (loop)
-                    c.arcLoops += 1;
-                if (byArc[static_cast<std::size_t>(w)] == v)
-                    c.multipleArcs += 1;
-                byArc[static_cast<std::size_t>(w)] = v;
-            }
-            if (line->nnum != 1)
-                c.multipleRelations = true;
-            if (line->val < 0)
-                c.isSigned = true;
+        const auto from = static_cast<std::size_t>(start[static_cast<std::size_t>(v)]);
+        const auto to = static_cast<std::size_t>(start[static_cast<std::size_t>(v) + 1]);
+        for (std::size_t k = from; k < to; ++k) {
+            const vint w = heads[k];
+            vint& last =
+                w > 0 ? byArc[static_cast<std::size_t>(w)] : byEdge[static_cast<std::size_t>(-w)];
+            if (last == v)
+                (w > 0 ? c.multipleArcs : c.multipleEdges) += 1;
+            last = v;
         }
     }
     return c;
 }
 
 // The densities and the average degree; entries 4-6.
-void ReportDensities(Session& s, const net1& net, const LineCounts& c) {
-    const double n = static_cast<double>(net.dimen);
-    const double a = c.arcs;
-    const double e = c.edges;
+void ReportDensities(Session& s, const net1& net, const NetworkInfo& info) {
+    const LineCounts& c = info.counts;
     auto value = [](double x) { return RealToString(x, 0, 8); };
     if (net.dimen2 > 0) {
-        const double r = static_cast<double>(net.dimen2);
-        const double cols = n - r;
         ReportLine(s, "2-Mode Network: Rows=" + IntToString(net.dimen2) +
                           ", Cols=" + IntToString(net.dimen - net.dimen2));
-        // An empty second mode has no density: 0 is shown.
-        const double density = cols > 0 ? (a + e) / r / cols : 0.0;
-        SetReportedConstant(s, 5, density);
-        ReportLine(s, "Density [2-Mode] = " + value(density));
+        SetReportedConstant(s, 5, info.twoModeDensity);
+        ReportLine(s, "Density [2-Mode] = " + value(info.twoModeDensity));
     } else if (c.arcLoops + c.edgeLoops > 0) {
-        const double density = n > 0 ? (a + 2 * e - c.edgeLoops) / n / n : 0.0;
-        SetReportedConstant(s, 4, density);
-        ReportLine(s, "Density [loops allowed] = " + value(density));
+        SetReportedConstant(s, 4, info.density1);
+        ReportLine(s, "Density [loops allowed] = " + value(info.density1));
     } else {
-        const double density1 = n > 0 ? (a + 2 * e) / n / n : 0.0;
-        // A single vertex has no pairs: 0 is shown.
-        const double density2 = n > 1 ? (a + 2 * e) / n / (n - 1) : 0.0;
-        SetReportedConstant(s, 4, density1);
-        SetReportedConstant(s, 5, density2);
-        ReportLine(s, "Density1 [loops allowed]    = " + value(density1));
-        ReportLine(s, "Density2 [no loops allowed] = " + value(density2));
+        SetReportedConstant(s, 4, info.density1);
+        SetReportedConstant(s, 5, info.density2);
+        ReportLine(s, "Density1 [loops allowed]    = " + value(info.density1));
+        ReportLine(s, "Density2 [no loops allowed] = " + value(info.density2));
     }
-    const double degree = n > 0 ? 2 * (a + e) / n : 0.0;
-    SetReportedConstant(s, 6, degree);
-    ReportLine(s, "Average Degree = " + value(degree));
+    SetReportedConstant(s, 6, info.averageDegree);
+    ReportLine(s, "Average Degree = " + value(info.averageDegree));
     ReportLine(s, "");
 }
 
-void ReportHighestLowest(Session& s, const net1& net, int count, int first) {
-    vint m = 0;
-    if (count == 0 || net.l == nullptr)
+void ReportHighestLowest(Session& s, const NetworkInfoOptions& options, const NetworkInfo& info) {
+    if (options.count == 0 || info.counts.arcs + info.counts.edges == 0)
         return;
-    std::vector<linesp> sorted = LinesByDecreasingValue(net, m);
-    ReportLine(s, count > 0 ? "The highest values of lines: " : "The lowest values of lines: ");
+    ReportLine(s, options.count > 0 ? "The highest values of lines: "
+                                    : "The lowest values of lines: ");
     ReportLine(s, "");
     ReportLine(s, LineRowsHeader());
     ReportLine(s, LineRowsRule());
-    if (count < 0)
-        std::reverse(sorted.begin() + 1, sorted.end());
-    const std::int64_t last = std::min<std::int64_t>(std::llabs(count), m);
-    for (std::int64_t r = std::max(first, 1); r <= last; ++r) {
-        const lines* line = sorted[static_cast<std::size_t>(r)];
+    std::int64_t r = info.firstRank;
+    for (const lines* line : info.listed) {
         vint from = 0;
         vint to = 0;
         LineEnds(line, from, to);
-        ReportLine(s, LineRow(s, r, from, to, line->edge, line->val));
+        ReportLine(s, LineRow(s, r++, from, to, line->edge, line->val));
     }
 }
 
@@ -178,25 +184,49 @@ std::string LineRow(const Session& s, std::int64_t rank, vint from, vint to, boo
     return row;
 }
 
-void ReportNetworkInfo(Session& s, int count, int first) {
-    ResetReportedConstants(s, 6);
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (first == 1000000000 &&
-        !InputIntegerPair(s, "Info Network: Highest/lowest or interval of line values",
-                          "Input 1 or 2 numbers:\n  + for the highest, - for the lowest values",
-                          count, first))
-        return;
-    const net1& net = *s.CurrentNetwork;
-    const bool twoMode = net.dimen2 > 0;
-    BeginCommandWithoutWorking(s, twoMode ? "Info on 2-Mode Network " + net.vsebina : net.vsebina);
-    const LineCounts c = CountLines(net);
+NetworkInfo ComputeNetworkInfo(const net1& net, const NetworkInfoOptions& options) {
+    NetworkInfo info;
+    info.counts = CountLines(net, options.progress);
+    const LineCounts& c = info.counts;
+    const double n = static_cast<double>(net.dimen);
+    const double a = c.arcs;
+    const double e = c.edges;
+    if (net.dimen2 > 0) {
+        const double r = static_cast<double>(net.dimen2);
+        const double cols = n - r;
+        // An empty second mode has no density: 0.
+        info.twoModeDensity = cols > 0 ? (a + e) / r / cols : 0.0;
+    } else if (c.arcLoops + c.edgeLoops > 0) {
+        info.density1 = n > 0 ? (a + 2 * e - c.edgeLoops) / n / n : 0.0;
+    } else {
+        info.density1 = n > 0 ? (a + 2 * e) / n / n : 0.0;
+        // A single vertex has no pairs: 0.
+        info.density2 = n > 1 ? (a + 2 * e) / n / (n - 1) : 0.0;
+    }
+    info.averageDegree = n > 0 ? 2 * (a + e) / n : 0.0;
+
+    if (options.count != 0 && net.l != nullptr) {
+        vint m = 0;
+        std::vector<linesp> sorted = LinesByDecreasingValue(net, m);
+        if (options.count < 0)
+            std::reverse(sorted.begin() + 1, sorted.end());
+        const std::int64_t last = std::min<std::int64_t>(std::llabs(options.count), m);
+        info.firstRank = std::max(options.first, 1);
+        for (std::int64_t r = info.firstRank; r <= last; ++r)
+            info.listed.push_back(sorted[static_cast<std::size_t>(r)]);
+    }
+    return info;
+}
+
+void ReportNetworkInfo(Session& s, const net1& net, const NetworkInfoOptions& options,
+                       const NetworkInfo& info) {
+    const LineCounts& c = info.counts;
     SetReportedConstant(s, 1, static_cast<double>(net.dimen));
     SetReportedConstant(s, 2, c.arcs);
     SetReportedConstant(s, 3, c.edges);
 
     std::vector<std::string> kinds;
-    if (twoMode)
+    if (net.dimen2 > 0)
         kinds.emplace_back("2-Mode");
     if (c.multipleRelations)
         kinds.emplace_back("Multiple Relations");
@@ -225,13 +255,29 @@ void ReportNetworkInfo(Session& s, int count, int first) {
     ReportLine(s, "Number of multiple lines    " + Count(c.multipleArcs) + Count(c.multipleEdges));
     ReportLine(s, rule);
     ReportLine(s, "");
-    ReportDensities(s, net, c);
-    ReportHighestLowest(s, net, count, first);
+    ReportDensities(s, net, info);
+    ReportHighestLowest(s, options, info);
 
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);
-    AppendLogLine(s, "N " + number + " INFONET " + number + " " + IntToString(count) + " " +
-                         IntToString(first) + " (" + IntToString(net.dimen) + ")");
+    AppendLogLine(s, "N " + number + " INFONET " + number + " " + IntToString(options.count) + " " +
+                         IntToString(options.first) + " (" + IntToString(net.dimen) + ")");
+}
+
+void NetworkInfoCommand(Session& s, int count, int first) {
+    ResetReportedConstants(s, 6);
+    if (s.CurrentNetwork == nullptr)
+        return;
+    if (first == 1000000000 &&
+        !InputIntegerPair(s, "Info Network: Highest/lowest or interval of line values",
+                          "Input 1 or 2 numbers:\n  + for the highest, - for the lowest values",
+                          count, first))
+        return;
+    const net1& net = *s.CurrentNetwork;
+    BeginCommandWithoutWorking(s, net.dimen2 > 0 ? "Info on 2-Mode Network " + net.vsebina
+                                                 : net.vsebina);
+    NetworkInfoOptions options{count, first, [&s] { LetMessagesThrough(s); }};
+    ReportNetworkInfo(s, net, options, ComputeNetworkInfo(net, options));
     EndCommand(s);
 }
 

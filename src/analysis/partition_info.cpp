@@ -67,33 +67,13 @@ bool AskPartitionInfo(Session& s, PartitionInfoAnswers& answers, int& count, int
     }
 }
 
-// The values and their row labels: the partition's values, or the member
-// counts of the hierarchy's root children.
-struct InfoSource {
-    std::vector<vint> values; // 1..n
-    vint n = 0;
-    std::string title;
-    bool isPartition = false;
-};
-
-std::string RowTag(const Session& s, const InfoSource& src, vint v, const std::string& sep) {
-    return src.isPartition ? VertexTag(s, src.n, v, sep) : std::string();
+std::string RowTag(const Session& s, bool isPartition, vint n, vint v, const std::string& sep) {
+    return isPartition ? VertexTag(s, n, v, sep) : std::string();
 }
 
-void ReportFrequencies(Session& s, const InfoSource& src, vint highest, vint missing,
-                       int minFrequency) {
-    const vint n = src.n;
-    // The frequency and the first vertex of each value 0..highest present;
-    // a map, since the values may be far apart. Values below 0 are not
-    // counted in the table.
-    std::map<vint, std::pair<vint, vint>> freq;
-    for (vint v = 1; v <= n; ++v) {
-        const vint x = src.values[static_cast<std::size_t>(v)];
-        if (IsMissing(x) || x < 0)
-            continue;
-        auto [it, added] = freq.try_emplace(x, 0, v);
-        ++it->second.first;
-    }
+void ReportFrequencies(Session& s, const PartitionInfo& info, bool isPartition, int minFrequency) {
+    const vint n = info.n;
+    const vint missing = info.missing;
     ReportLine(s, "");
     ReportLine(s, "Frequency distribution of cluster values:");
     ReportLine(s, "");
@@ -114,25 +94,24 @@ void ReportFrequencies(Session& s, const InfoSource& src, vint highest, vint mis
     double cumValid = 0;
     vint printed = 0;
     bool printing = true;
-    for (const auto& [x, entry] : freq) {
-        const auto [f, representative] = entry;
-        if (x > highest)
-            break;
+    for (const PartitionInfo::Frequency& row : info.frequencies) {
+        const vint x = row.value;
+        const vint f = row.frequency;
         cumulative += f;
         cumPercent += static_cast<double>(f) / all * 100;
         cumValid += static_cast<double>(f) / valid * 100;
         if (!printing || f < minFrequency)
             continue;
-        std::string row = IntToStringWidth(x, W) + " " + IntToStringWidth(f, W - 1) + " " +
-                          RealToString(static_cast<double>(f) / all * 100, 9, 4);
+        std::string text = IntToStringWidth(x, W) + " " + IntToStringWidth(f, W - 1) + " " +
+                           RealToString(static_cast<double>(f) / all * 100, 9, 4);
         if (withMissing)
-            row += " " + RealToString(static_cast<double>(f) / valid * 100, 9, 4);
-        row += " " + IntToStringWidth(cumulative, W - 1) + " " + RealToString(cumPercent, 9, 4);
+            text += " " + RealToString(static_cast<double>(f) / valid * 100, 9, 4);
+        text += " " + IntToStringWidth(cumulative, W - 1) + " " + RealToString(cumPercent, 9, 4);
         if (withMissing)
-            row += RealToString(cumValid, 10, 4);
-        const std::string label = RowTag(s, src, representative, "");
-        row += " " + (label.empty() ? IntToStringWidth(representative, W - 1) : label);
-        ReportLine(s, row);
+            text += RealToString(cumValid, 10, 4);
+        const std::string label = RowTag(s, isPartition, n, row.representative, "");
+        text += " " + (label.empty() ? IntToStringWidth(row.representative, W - 1) : label);
+        ReportLine(s, text);
         ++printed;
         if ((printed == 100 || printed == 1000 || printed == 10000) &&
             !AskYesNo(s, "Still want to continue?"))
@@ -154,127 +133,163 @@ void ReportFrequencies(Session& s, const InfoSource& src, vint highest, vint mis
     ReportLine(s, "");
 }
 
-void ReportValues(Session& s, const InfoSource& src, int count, int first, int minFrequency) {
-    const vint n = src.n;
-    const auto& values = src.values;
-    const std::vector<vint> ranked = RankedVertices(
-        n, count, [&](vint v) { return static_cast<double>(values[static_cast<std::size_t>(v)]); },
-        [&](vint v) { return IsMissing(values[static_cast<std::size_t>(v)]); });
-    vint lowest = Infinity;
-    vint highest = 0;
-    vint missing = 0;
-    for (vint v = 1; v <= n; ++v) {
-        const vint x = values[static_cast<std::size_t>(v)];
-        if (IsMissing(x)) {
-            ++missing;
-            continue;
-        }
-        if (x < lowest)
-            lowest = x;
-        if (x > highest)
-            highest = x;
-    }
-    SetReportedConstant(s, 1, static_cast<double>(lowest));
-    SetReportedConstant(s, 2, static_cast<double>(highest));
+void ReportValues(Session& s, const PartitionInfo& info, bool isPartition,
+                  const PartitionInfoOptions& options) {
+    const vint n = info.n;
+    SetReportedConstant(s, 1, static_cast<double>(info.lowest));
+    SetReportedConstant(s, 2, static_cast<double>(info.highest));
 
-    const int width = static_cast<int>(IntToString(highest).size());
+    const int width = static_cast<int>(IntToString(info.highest).size());
     ReportLine(s, "Dimension: " + IntToString(n));
-    ReportLine(s, "The lowest value:  " + IntToStringWidth(lowest, width));
-    ReportLine(s, "The highest value: " + IntToStringWidth(highest, width));
-    if (missing > 0)
+    ReportLine(s, "The lowest value:  " + IntToStringWidth(info.lowest, width));
+    ReportLine(s, "The highest value: " + IntToStringWidth(info.highest, width));
+    if (info.missing > 0)
         ReportLine(s, "Number of values larger than " + IntToString(Infinity - 2) +
-                          " (missing values): " + IntToString(missing));
+                          " (missing values): " + IntToString(info.missing));
 
-    if (count != 0) {
+    if (options.count != 0) {
         ReportLine(s, "");
-        ReportLine(s, count > 0 ? "The highest clusters values: " : "The lowest clusters values: ");
+        ReportLine(s, options.count > 0 ? "The highest clusters values: "
+                                        : "The lowest clusters values: ");
         ReportLine(s, "");
         ReportLine(s, "   " + Spaces(W - 7) + "Rank " + Spaces(W - 7) + "Vertex" + Spaces(W - 7) +
                           "Cluster     Id");
         ReportLine(s, Dashes(3 * W) + "-------");
-        ForEachRank(ranked, count, first, n, [&](std::int64_t r, vint v) {
-            const vint x = values[static_cast<std::size_t>(v)];
-            if (IsMissing(x))
-                return false;
-            ReportLine(s, IntToStringWidth(r, W) + IntToStringWidth(v, W) +
-                              RealToString(static_cast<double>(x), W, 0) +
-                              RowTag(s, src, v, "     "));
-            return true;
-        });
+        for (const PartitionInfo::Ranked& r : info.listed)
+            ReportLine(s, IntToStringWidth(r.rank, W) + IntToStringWidth(r.vertex, W) +
+                              RealToString(static_cast<double>(r.value), W, 0) +
+                              RowTag(s, isPartition, n, r.vertex, "     "));
     }
 
-    if (missing == n) {
+    if (info.missing == n) {
         ReportLine(s, "Only missing values!");
         return;
     }
-    ReportFrequencies(s, src, highest, missing, minFrequency);
+    ReportFrequencies(s, info, isPartition, options.minFrequency);
 }
 
-std::string PartitionLogLine(const Session& s, const clu1& p, int count, int first,
-                             int minFrequency) {
+std::string PartitionLogLine(const Session& s, const clu1& p, const PartitionInfoOptions& o) {
     const std::string number = IntToString(p.oznaka_tabele);
     std::string line = "C " + number;
     if (s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == p.dimen)
         line += " INFOCLU1 " + number + " " + IntToString(s.CurrentNetwork->oznaka_tabele);
     else
         line += " INFOCLU2 " + number;
-    return line + " " + IntToString(count) + " " + IntToString(first) + " " +
-           IntToString(minFrequency) + " (" + IntToString(p.dimen) + ")";
+    return line + " " + IntToString(o.count) + " " + IntToString(o.first) + " " +
+           IntToString(o.minFrequency) + " (" + IntToString(p.dimen) + ")";
 }
 
 } // namespace
 
-void ReportPartitionInfo(Session& s, const clu1* partition, int count, int first, int minFrequency,
-                         PartitionInfoAnswers* answers) {
-    ResetReportedConstants(s, 2);
-    InfoSource src;
-    if (partition != nullptr) {
-        src.values = partition->p;
-        src.n = partition->dimen;
-        src.title = partition->vsebina;
-        src.isPartition = true;
-        if (minFrequency < 0) {
-            count = 0;
-            PartitionInfoAnswers kept;
-            if (!AskPartitionInfo(s, answers != nullptr ? *answers : kept, count, first,
-                                  minFrequency))
-                return;
+PartitionInfo ComputeValuesInfo(const std::vector<vint>& values, vint n,
+                                const PartitionInfoOptions& options) {
+    PartitionInfo info;
+    info.n = n;
+    for (vint v = 1; v <= n; ++v) {
+        const vint x = values[static_cast<std::size_t>(v)];
+        if (IsMissing(x)) {
+            ++info.missing;
+            continue;
         }
-    } else {
-        const hier* h = s.CurrentHierarchy;
-        if (h == nullptr || h->k == nullptr)
-            return;
-        src.values.push_back(0);
-        for (const vozel* child = h->k->naprej; child != nullptr; child = child->desno) {
-            const std::optional<std::int64_t> name = ParseWholeNumber<std::int64_t>(child->ime);
-            if (!name || *name == 0) {
-                ShowWarning(s, "Node labels in hierarchy must be integer numbers to get Info!");
-                return;
-            }
-            src.values.push_back(child->num);
-        }
-        src.n = static_cast<vint>(src.values.size() - 1);
-        src.title = h->vsebina;
-        if (minFrequency < 0) {
-            count = 0;
-            minFrequency = 1;
-            if (!InputInteger(s, "Info Hierarchy", "Select minimum frequency to display",
-                              minFrequency))
-                return;
-        }
+        if (x < info.lowest)
+            info.lowest = x;
+        if (x > info.highest)
+            info.highest = x;
     }
+    const std::vector<vint> ranked = RankedVertices(
+        n, options.count,
+        [&](vint v) { return static_cast<double>(values[static_cast<std::size_t>(v)]); },
+        [&](vint v) { return IsMissing(values[static_cast<std::size_t>(v)]); });
+    ForEachRank(ranked, options.count, options.first, n, [&](std::int64_t r, vint v) {
+        const vint x = values[static_cast<std::size_t>(v)];
+        if (IsMissing(x))
+            return false;
+        info.listed.push_back({r, v, x});
+        return true;
+    });
+    // A map, since the values may be far apart.
+    std::map<vint, std::pair<vint, vint>> freq;
+    for (vint v = 1; v <= n; ++v) {
+        const vint x = values[static_cast<std::size_t>(v)];
+        if (IsMissing(x) || x < 0)
+            continue;
+        auto [it, added] = freq.try_emplace(x, 0, v);
+        ++it->second.first;
+    }
+    for (const auto& [x, entry] : freq)
+        info.frequencies.push_back({x, entry.first, entry.second});
+    return info;
+}
 
-    BeginCommandWithoutWorking(s, src.title);
-    if (partition != nullptr) {
-        LogPermutationSelection(s);
-        AppendLogLine(s, PartitionLogLine(s, *partition, count, first, minFrequency));
-    } else {
-        const hier& h = *s.CurrentHierarchy;
-        const std::string number = IntToString(h.oznaka_tabele);
-        AppendLogLine(s, "H " + number + " INFOHIE " + number + " " + IntToString(minFrequency) +
-                             " (" + IntToString(h.dimen) + ")");
+PartitionInfo ComputePartitionInfo(const clu1& partition, const PartitionInfoOptions& options) {
+    return ComputeValuesInfo(partition.p, partition.dimen, options);
+}
+
+std::optional<std::vector<vint>> HierarchyInfoValues(const hier& h) {
+    std::vector<vint> values(1, 0);
+    if (h.k == nullptr)
+        return values;
+    for (const vozel* child = h.k->naprej; child != nullptr; child = child->desno) {
+        const std::optional<std::int64_t> name = ParseWholeNumber<std::int64_t>(child->ime);
+        if (!name || *name == 0)
+            return std::nullopt;
+        values.push_back(child->num);
     }
-    ReportValues(s, src, count, first, minFrequency);
+    return values;
+}
+
+void ReportPartitionInfo(Session& s, const clu1& partition, const PartitionInfoOptions& options,
+                         const PartitionInfo& info) {
+    LogPermutationSelection(s);
+    AppendLogLine(s, PartitionLogLine(s, partition, options));
+    ReportValues(s, info, true, options);
+}
+
+void ReportHierarchyInfo(Session& s, const hier& h, const PartitionInfoOptions& options,
+                         const PartitionInfo& info) {
+    const std::string number = IntToString(h.oznaka_tabele);
+    AppendLogLine(s, "H " + number + " INFOHIE " + number + " " +
+                         IntToString(options.minFrequency) + " (" + IntToString(h.dimen) + ")");
+    ReportValues(s, info, false, options);
+}
+
+void PartitionInfoCommand(Session& s, const clu1& partition, int count, int first, int minFrequency,
+                          PartitionInfoAnswers* answers) {
+    ResetReportedConstants(s, 2);
+    PartitionInfoOptions options{count, first, minFrequency};
+    if (minFrequency < 0) {
+        options.count = 0;
+        PartitionInfoAnswers kept;
+        if (!AskPartitionInfo(s, answers != nullptr ? *answers : kept, options.count, options.first,
+                              options.minFrequency))
+            return;
+    }
+    BeginCommandWithoutWorking(s, partition.vsebina);
+    ReportPartitionInfo(s, partition, options, ComputePartitionInfo(partition, options));
+    EndCommand(s);
+}
+
+void HierarchyInfoCommand(Session& s, int count, int first, int minFrequency) {
+    ResetReportedConstants(s, 2);
+    const hier* h = s.CurrentHierarchy;
+    if (h == nullptr || h->k == nullptr)
+        return;
+    const std::optional<std::vector<vint>> values = HierarchyInfoValues(*h);
+    if (!values) {
+        ShowWarning(s, "Node labels in hierarchy must be integer numbers to get Info!");
+        return;
+    }
+    PartitionInfoOptions options{count, first, minFrequency};
+    if (minFrequency < 0) {
+        options.count = 0;
+        options.minFrequency = 1;
+        if (!InputInteger(s, "Info Hierarchy", "Select minimum frequency to display",
+                          options.minFrequency))
+            return;
+    }
+    const vint n = static_cast<vint>(values->size() - 1);
+    BeginCommandWithoutWorking(s, h->vsebina);
+    ReportHierarchyInfo(s, *h, options, ComputeValuesInfo(*values, n, options));
     EndCommand(s);
 }
 

@@ -18,36 +18,56 @@ void LogInfoLine(Session& s, const clu1& o, const char* code) {
 
 } // namespace
 
-void ReportPermutationInfo(Session& s, const clu1& permutation) {
-    BeginCommandWithoutWorking(s, permutation.vsebina);
-    if (IsPermutation(permutation.p, permutation.dimen)) {
+PermutationInfo ComputePermutationInfo(const clu1& permutation) {
+    PermutationInfo r;
+    r.valid = IsPermutation(permutation.p, permutation.dimen);
+    if (r.valid) {
         IntArray cycles = MakeIntArray(permutation.dimen);
-        const vint orbits = PermutationCycles(s, permutation.p, cycles, permutation.dimen);
-        SetReportedConstant(s, 1, static_cast<double>(orbits));
-        ReportLine(s, " Number of Orbits: " + IntToString(orbits));
+        r.orbits = CountPermutationCycles(permutation.p, cycles, permutation.dimen);
+    }
+    return r;
+}
+
+void ReportPermutationInfo(Session& s, const clu1& permutation, const PermutationInfo& r) {
+    if (r.valid) {
+        s.ReportedConstant = static_cast<double>(r.orbits);
+        SetReportedConstant(s, 1, static_cast<double>(r.orbits));
+        ReportLine(s, " Number of Orbits: " + IntToString(r.orbits));
         LogInfoLine(s, permutation, " INFOPERM ");
     } else {
         ReportLine(s, " This is not a valid permutation.");
     }
+}
+
+void PermutationInfoCommand(Session& s, const clu1& permutation) {
+    BeginCommandWithoutWorking(s, permutation.vsebina);
+    ReportPermutationInfo(s, permutation, ComputePermutationInfo(permutation));
     EndCommand(s);
 }
 
-void ReportVertexIdInfo(Session& s, const clu1& ids) {
-    BeginCommandWithoutWorking(s, ids.vsebina);
-    vint lowest = 0;
-    vint highest = 0;
+VertexIdInfo ComputeVertexIdInfo(const clu1& ids) {
+    VertexIdInfo r;
     for (vint i = 1; i <= ids.dimen; ++i) {
         const vint x = ids.p[static_cast<std::size_t>(i)];
-        if (i == 1 || x < lowest)
-            lowest = x;
-        if (i == 1 || x > highest)
-            highest = x;
+        if (i == 1 || x < r.lowest)
+            r.lowest = x;
+        if (i == 1 || x > r.highest)
+            r.highest = x;
     }
-    const int width = static_cast<int>(IntToString(highest).size());
+    return r;
+}
+
+void ReportVertexIdInfo(Session& s, const clu1& ids, const VertexIdInfo& r) {
+    const int width = static_cast<int>(IntToString(r.highest).size());
     ReportLine(s, "Dimension: " + IntToString(ids.dimen));
-    ReportLine(s, "The lowest value:  " + IntToStringWidth(lowest, width));
-    ReportLine(s, "The highest value: " + IntToStringWidth(highest, width));
+    ReportLine(s, "The lowest value:  " + IntToStringWidth(r.lowest, width));
+    ReportLine(s, "The highest value: " + IntToStringWidth(r.highest, width));
     LogInfoLine(s, ids, " INFOVERTEXID ");
+}
+
+void VertexIdInfoCommand(Session& s, const clu1& ids) {
+    BeginCommandWithoutWorking(s, ids.vsebina);
+    ReportVertexIdInfo(s, ids, ComputeVertexIdInfo(ids));
     EndCommand(s);
 }
 

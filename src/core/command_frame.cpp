@@ -112,6 +112,10 @@ void ReportLine(Session& s, const std::string& text) {
     if (s.ReportSuppressed != 0)
         return;
     AddLineDirectly(s, text);
+    LetMessagesThrough(s);
+}
+
+void LetMessagesThrough(Session& s) {
     // Pending messages are handled inside the running command; the depth
     // tells the handlers that a command is still on its way.
     ++s.MessagePassDepth;

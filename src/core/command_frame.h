@@ -30,6 +30,10 @@ inline const std::string FrameRule(78, '=');
 void BeginCommand(Session& s, const std::string& title);
 void BeginCommandWithoutWorking(Session& s, const std::string& title);
 void ReportLine(Session& s, const std::string& text);
+// Lets pending window messages through, as ReportLine does after each line:
+// long computations call it now and then (through their progress hook) so
+// that the windows repaint.
+void LetMessagesThrough(Session& s);
 void EndCommand(Session& s);
 void EndCommandWithTime(Session& s);
 

@@ -84,9 +84,21 @@ void HeapSortLines(std::vector<linesp>& lineArray, vint n) {
     if (n <= 0)
         return;
     assert(lineArray.size() > static_cast<std::size_t>(n));
+    // Sorted with each value beside its line, so that a comparison reads no
+    // line record; the comparisons and moves are those of sorting the lines.
+    struct Keyed {
+        double val;
+        linesp line;
+    };
+    std::vector<Keyed> keyed(static_cast<std::size_t>(n) + 1);
+    for (vint i = 1; i <= n; ++i)
+        keyed[static_cast<std::size_t>(i)] = {lineArray[i]->val, lineArray[i]};
     WirthHeapSort(
-        n, [&](vint i) { return lineArray[i]; }, [&](vint i, linesp x) { lineArray[i] = x; },
-        [](const lines* x, const lines* y) { return x->val <= y->val; });
+        n, [&](vint i) { return keyed[static_cast<std::size_t>(i)]; },
+        [&](vint i, const Keyed& x) { keyed[static_cast<std::size_t>(i)] = x; },
+        [](const Keyed& x, const Keyed& y) { return x.val <= y.val; });
+    for (vint i = 1; i <= n; ++i)
+        lineArray[i] = keyed[static_cast<std::size_t>(i)].line;
 }
 
 std::vector<linesp> LinesArray(const net1& current, int mode, vint& count) {

@@ -111,6 +111,12 @@ bool IsPermutation(const IntArray& values, vint n) {
 }
 
 vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n) {
+    const vint count = CountPermutationCycles(p, cycle, n);
+    s.ReportedConstant = static_cast<double>(count);
+    return count;
+}
+
+vint CountPermutationCycles(const IntArray& p, IntArray& cycle, vint n) {
     assert(Fits(p, n) && Fits(cycle, n));
     vint count = 0;
     if (n >= 1 && IsPermutation(p, n)) {
@@ -138,7 +144,6 @@ vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n) {
     } else {
         ZeroInts(cycle, n);
     }
-    s.ReportedConstant = static_cast<double>(count);
     return count;
 }
 

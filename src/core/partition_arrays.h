@@ -36,6 +36,8 @@ bool IsPermutation(const IntArray& values, vint n);
 // Also the session's reported constant. A p that is not a permutation is
 // refused: every cycle number 0 and the result 0.
 vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n);
+// The same without the reported constant.
+vint CountPermutationCycles(const IntArray& p, IntArray& cycle, vint n);
 double DotProduct(const RealArray& a, const RealArray& b, vint n);
 // target[i] := newValue when source[i] lies in the selection, else source[i].
 // inSelection is the membership test of the parsed selection text.

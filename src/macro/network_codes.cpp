@@ -106,12 +106,12 @@ bool DisposeNetLowering(MacroCall& c) {
 
 // The rest of the code after INFONET is not read.
 bool InfoNet(MacroCall& c) {
-    ReportNetworkInfo(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
+    NetworkInfoCommand(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
     return true;
 }
 
 bool InfoLineRank(MacroCall& c) {
-    ReportLineRank(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
+    LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
     return true;
 }
 template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
@@ -142,8 +142,8 @@ constexpr MacroCommandRow Rows[] = {
     {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
     {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
     {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
-    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportAcyclicInfo>},
-    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportNetworkIndices>},
+    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<AcyclicInfoCommand>},
+    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<NetworkIndicesCommand>},
 };
 
 } // namespace

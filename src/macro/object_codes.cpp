@@ -362,24 +362,24 @@ bool InfoClu(MacroCall& c) {
     const std::int64_t count = ReadSIntArg(c.line, c.cursor);
     const std::int64_t first = ReadSIntArg(c.line, c.cursor);
     const std::int64_t minFrequency = ReadSIntArg(c.line, c.cursor);
-    ReportPartitionInfo(c.s, p, static_cast<int>(count), static_cast<int>(first),
-                        static_cast<int>(minFrequency));
+    PartitionInfoCommand(c.s, *p, static_cast<int>(count), static_cast<int>(first),
+                         static_cast<int>(minFrequency));
     return true;
 }
 bool InfoHie(MacroCall& c) {
-    ReportPartitionInfo(c.s, nullptr, 11, 11, static_cast<int>(c.arg(1).whole));
+    HierarchyInfoCommand(c.s, 11, 11, static_cast<int>(c.arg(1).whole));
     return true;
 }
 bool InfoCls(MacroCall& c) {
-    ReportClusterInfo(c.s, *c.s.CurrentCluster);
+    ClusterInfoCommand(c.s, *c.s.CurrentCluster);
     return true;
 }
 bool InfoPerm(MacroCall& c) {
-    ReportPermutationInfo(c.s, *c.s.CurrentPermutation);
+    PermutationInfoCommand(c.s, *c.s.CurrentPermutation);
     return true;
 }
 bool InfoVertexId(MacroCall& c) {
-    ReportVertexIdInfo(c.s, *c.s.CurrentPermutation);
+    VertexIdInfoCommand(c.s, *c.s.CurrentPermutation);
     return true;
 }
 

@@ -232,7 +232,7 @@ bool InfoVec(MacroCall& c) {
     const std::int64_t b = ReadSIntArg(c.line, c.cursor);
     const std::string intervals = ReadRestArg(c.line, c.cursor, 300);
     c.s.LineBuffer = intervals.empty() ? "#1" : intervals;
-    ReportVectorInfo(c.s, *v, static_cast<int>(a), static_cast<int>(b));
+    VectorInfoCommand(c.s, *v, static_cast<int>(a), static_cast<int>(b));
     return true;
 }
 

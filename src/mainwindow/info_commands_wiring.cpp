@@ -17,23 +17,23 @@ void ConnectInfoCommands(TForm1& f) {
     MainWindowCommands& c = f.Commands;
     // The main window checks that the object exists (and is not empty)
     // before it calls, and empties the dividing-values answer for vectors.
-    c[ObjectKind::Network].Info = [&s] { ReportNetworkInfo(s, 0, 1000000000); };
+    c[ObjectKind::Network].Info = [&s] { NetworkInfoCommand(s, 0, 1000000000); };
     // The partition question proposes its last accepted answers.
     auto answers = std::make_shared<PartitionInfoAnswers>();
     c[ObjectKind::Partition].Info = [&s, answers] {
-        ReportPartitionInfo(s, s.CurrentPartition, 0, 0, -1, answers.get());
+        PartitionInfoCommand(s, *s.CurrentPartition, 0, 0, -1, answers.get());
     };
-    c[ObjectKind::Hierarchy].Info = [&s] { ReportPartitionInfo(s, nullptr, 0, 0, -1); };
-    c[ObjectKind::Cluster].Info = [&s] { ReportClusterInfo(s, *s.CurrentCluster); };
+    c[ObjectKind::Hierarchy].Info = [&s] { HierarchyInfoCommand(s, 0, 0, -1); };
+    c[ObjectKind::Cluster].Info = [&s] { ClusterInfoCommand(s, *s.CurrentCluster); };
     // The large editions hold VertexIDs in the permutation list.
     c[ObjectKind::Permutation].Info = [&s] {
         if constexpr (LargeEdition)
-            ReportVertexIdInfo(s, *s.CurrentPermutation);
+            VertexIdInfoCommand(s, *s.CurrentPermutation);
         else
-            ReportPermutationInfo(s, *s.CurrentPermutation);
+            PermutationInfoCommand(s, *s.CurrentPermutation);
     };
     c[ObjectKind::Vector].Info = [&s] {
-        ReportVectorInfo(s, *s.CurrentVector, 0, AskHighestLowest);
+        VectorInfoCommand(s, *s.CurrentVector, 0, AskHighestLowest);
     };
 }
 

@@ -267,7 +267,7 @@ void Vector3Click(VectorMenuContext& c) {
     c.s.LineBuffer.clear();
     if (!Precondition(c.s, c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen >= 1))
         return;
-    ReportVectorInfo(c.s, *c.s.CurrentVector, 0, AskHighestLowest);
+    VectorInfoCommand(c.s, *c.s.CurrentVector, 0, AskHighestLowest);
 }
 
 } // namespace vanzo

@@ -27,13 +27,13 @@ TEST_F(InfoTest, TagsAndWidthsFollowTheEdition) {
     // VertexIDs of the large editions; the standard edition shows labels.
     Permutation({101, 102, 103});
     clu1& p = Partition({1, 2, 5});
-    ReportPartitionInfo(s, &p, 1, 1, 1);
+    PartitionInfoCommand(s, p, 1, 1, 1);
     const std::string tag = LargeEdition ? "v103" : "c";
     EXPECT_TRUE(Reported(Right("1", w) + Right("3", w) + Right("5", w) + "     " + tag));
 
     report.Memo1.Lines.clear();
     AddLine(s, n, 3, 1, 1, 1, 2, false);
-    ReportNetworkInfo(s, 1, 1);
+    NetworkInfoCommand(s, 1, 1);
     const std::string ends = LargeEdition ? "    v103.v101" : "    c.v1";
     EXPECT_TRUE(Reported(Right("1", w) + "   " + Right("3", w) + "." + "1" +
                          std::string(static_cast<std::size_t>(w) - 1, ' ') + Right("2.00000", 22) +
@@ -42,7 +42,7 @@ TEST_F(InfoTest, TagsAndWidthsFollowTheEdition) {
     report.Memo1.Lines.clear();
     vec& v = Vector({1, 2, static_cast<double>(MissingValue)});
     s.LineBuffer = "#1";
-    ReportVectorInfo(s, v, 1, 1);
+    VectorInfoCommand(s, v, 1, 1);
     EXPECT_TRUE(Reported("Missing values:           " + std::string(2 * w - 16, ' ') +
                          Right("1", 13) + " (values larger than " + IntToString(Infinity - 2) +
                          ")"));
@@ -52,7 +52,7 @@ TEST_F(InfoTest, TagsAndWidthsFollowTheEdition) {
 
 TEST_F(InfoTest, VertexIdReportShowsTheRangeOfValues) {
     clu1& ids = Permutation({40, MissingValue, 7});
-    ReportVertexIdInfo(s, ids);
+    VertexIdInfoCommand(s, ids);
     const std::string high = IntToString(MissingValue);
     EXPECT_EQ(Body(), (Lines{"Dimension: 3",
                              "The lowest value:  " + Right("7", static_cast<int>(high.size())),

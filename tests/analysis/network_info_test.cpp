@@ -21,7 +21,7 @@ const std::string Rule(58, '-');
 
 TEST_F(InfoTest, NetworkWithoutLines) {
     Network(4);
-    ReportNetworkInfo(s, 5, 1);
+    NetworkInfoCommand(s, 5, 1);
     const Lines expected = {
         "Number of vertices (n): 4",
         Rule,
@@ -80,7 +80,7 @@ TEST_F(InfoTest, NetworkCountsOfLinesLoopsAndRepetitions) {
         net1& n = Network(4);
         for (const auto& [from, to, value, edge, relation] : c.lines)
             AddLine(s, n, from, to, 1, relation, value, edge);
-        ReportNetworkInfo(s, 0, 1);
+        NetworkInfoCommand(s, 0, 1);
         for (const std::string& line : c.expected)
             EXPECT_TRUE(Reported(line)) << line;
         for (const std::string& line : c.absent)
@@ -94,7 +94,7 @@ TEST_F(InfoTest, NetworkListingOfLowestValuesFromARank) {
     AddLine(s, n, 2, 3, 1, 1, 1, true);
     AddLine(s, n, 3, 1, 1, 1, 2, false);
     AddLine(s, n, 1, 3, 1, 1, 3, true);
-    ReportNetworkInfo(s, -3, 2);
+    NetworkInfoCommand(s, -3, 2);
     const Lines body = Body();
     const auto at = std::find(body.begin(), body.end(), "The lowest values of lines: ");
     ASSERT_NE(at, body.end());
@@ -119,12 +119,12 @@ TEST_F(InfoTest, NetworkQuestionSetsCountAndFirst) {
          {Case{"5 -2", "N 1 INFONET 1 -5 2 (2)"}, Case{"3", "N 1 INFONET 1 3 1 (2)"},
           Case{"-2 7", "N 1 INFONET 1 -7 2 (2)"}}) {
         dialogs.AddAnswer(c.answer);
-        ReportNetworkInfo(s, 0, 1000000000);
+        NetworkInfoCommand(s, 0, 1000000000);
         EXPECT_EQ(LogLines().back(), c.log);
     }
     dialogs.AddAnswer("<cancel>");
     const std::size_t logged = LogLines().size();
-    ReportNetworkInfo(s, 0, 1000000000);
+    NetworkInfoCommand(s, 0, 1000000000);
     EXPECT_EQ(LogLines().size(), logged);
 }
 
@@ -134,7 +134,7 @@ TEST_F(InfoTest, TwoModeNetwork) {
     AddLine(s, n, 2, 4, 1, 1, 1, true);
     AddLine(s, n, 2, 5, 1, 1, -1, true);
     Permutation({1, 2, 3, 4, 5});
-    ReportNetworkInfo(s, 0, 1);
+    NetworkInfoCommand(s, 0, 1);
     EXPECT_EQ(report.Lines()[2], "Info on 2-Mode Network 1. Net (5)");
     EXPECT_TRUE(Reported("2-Mode, Signed Network."));
     EXPECT_TRUE(Reported("2-Mode Network: Rows=2, Cols=3"));
@@ -146,7 +146,7 @@ TEST_F(InfoTest, TwoModeNetwork) {
 
 TEST_F(InfoTest, OneVertexWithoutLinesHasDensityZero) {
     Network(1);
-    ReportNetworkInfo(s, 0, 1);
+    NetworkInfoCommand(s, 0, 1);
     EXPECT_TRUE(Reported("Density2 [no loops allowed] = 0.00000000"));
 }
 

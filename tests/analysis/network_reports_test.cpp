@@ -15,7 +15,7 @@ TEST_F(InfoTest, LineRankFindsEdgesBothWaysAndArcsOneWay) {
     AddLine(s, n, 1, 2, 1, 1, 1, false);
     AddLine(s, n, 3, 2, 1, 1, 5, true);
     AddLine(s, n, 1, 3, 1, 1, 3, false);
-    ReportLineRank(s, 3, 2);
+    LineRankCommand(s, 3, 2);
     const Lines expected = {
         "Total number of lines: 3",
         "",
@@ -27,9 +27,9 @@ TEST_F(InfoTest, LineRankFindsEdgesBothWaysAndArcsOneWay) {
     EXPECT_EQ(LogLines(), Lines{"N 1 INFOLINERANK 1 3 2 (3)"});
     // The edge asked the other way round is found; an arc is not.
     report.Memo1.Lines.clear();
-    ReportLineRank(s, 2, 3);
+    LineRankCommand(s, 2, 3);
     EXPECT_TRUE(Reported("         1            2-3                        5.00000    v2-v3"));
-    ReportLineRank(s, 3, 1);
+    LineRankCommand(s, 3, 1);
     EXPECT_EQ(dialogs.MessageTexts(), Lines{"Line from 3 to 1 does not exist."});
     EXPECT_EQ(LogLines().size(), 2u);
 }
@@ -39,7 +39,7 @@ TEST_F(InfoTest, DegreeIndices) {
     AddLine(s, n, 1, 2, 1, 1, 1, true);
     AddLine(s, n, 2, 3, 1, 1, 1, false);
     AddLine(s, n, 3, 3, 1, 1, 1, true);
-    ReportNetworkIndices(s);
+    NetworkIndicesCommand(s);
     const Lines expected = {
         "The number of vertices: n=3",
         "n ln n =3.29584",
@@ -58,7 +58,7 @@ TEST_F(InfoTest, AcyclicNetworkReport) {
     net1& n = Network(5);
     for (auto [from, to] : {std::pair<vint, vint>{1, 2}, {1, 3}, {2, 4}, {3, 4}})
         AddLine(s, n, from, to, 1, 1, 1, false);
-    ReportAcyclicInfo(s);
+    AcyclicInfoCommand(s);
     EXPECT_EQ(report.Lines()[2], "Info of Acyclic Network 1. Net (5)");
     const Lines expected = {
         " Number of First Vertices (Sources):          2",
@@ -79,14 +79,14 @@ TEST_F(InfoTest, AcyclicReportRefusesCyclesAndLeavesOutTheIndexForHighOutDegrees
     net1& cyclic = Network(2);
     AddLine(s, cyclic, 1, 2, 1, 1, 1, false);
     AddLine(s, cyclic, 2, 1, 1, 1, 1, false);
-    ReportAcyclicInfo(s);
+    AcyclicInfoCommand(s);
     EXPECT_EQ(dialogs.MessageTexts(), Lines{"Network is not acyclic."});
     EXPECT_TRUE(report.Lines().empty());
 
     net1& star = Network(4);
     for (vint v : {2, 3, 4})
         AddLine(s, star, 1, v, 1, 1, 1, false);
-    ReportAcyclicInfo(s);
+    AcyclicInfoCommand(s);
     EXPECT_TRUE(Reported(" Maximum Output Degree:                       3"));
     EXPECT_FALSE(Reported(" Acyclic Network might represent pgraph. Relinking Index: 0.0000"));
     EXPECT_EQ(Constant(1), Reset());

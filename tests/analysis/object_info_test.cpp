@@ -17,20 +17,20 @@ TEST_F(InfoTest, ClusterRangeOfMembers) {
     for (vint v : {7, 120, 3})
         if (RingAddUnique(c.k, v))
             ++c.dimen;
-    ReportClusterInfo(s, c);
+    ClusterInfoCommand(s, c);
     EXPECT_EQ(Body(), (Lines{"Dimension: 3", "The lowest value:    3", "The highest value: 120"}));
     EXPECT_EQ(LogLines(), Lines{"S 1 INFOCLS 1 (3)"});
 }
 
 TEST_F(InfoTest, PermutationOrbitsOrRefusal) {
     clu1& p = Permutation({2, 1, 3, 5, 4});
-    ReportPermutationInfo(s, p);
+    PermutationInfoCommand(s, p);
     EXPECT_EQ(Body(), Lines{" Number of Orbits: 3"});
     EXPECT_EQ(Constant(1), 3);
     EXPECT_EQ(LogLines(), Lines{"P 1 INFOPERM 1 (5)"});
 
     clu1& q = Permutation({1, 1, 3});
-    ReportPermutationInfo(s, q);
+    PermutationInfoCommand(s, q);
     EXPECT_EQ(Body(), Lines{" This is not a valid permutation."});
     EXPECT_EQ(LogLines().size(), 1u);
 }

@@ -21,7 +21,7 @@ Lines From(const Lines& body, const std::string& from) {
 
 TEST_F(InfoTest, PartitionWithAMissingValue) {
     clu1& p = Partition({1, 1, 2, MissingValue});
-    ReportPartitionInfo(s, &p, 0, 1, 1);
+    PartitionInfoCommand(s, p, 0, 1, 1);
     const std::string rule = " " + std::string(2, '-') + std::string(82, '-');
     const Lines expected = {
         "Dimension: 4",
@@ -72,14 +72,14 @@ TEST_F(InfoTest, PartitionTables) {
     for (const Case& c : cases) {
         report.Memo1.Lines.clear();
         clu1& p = Partition(c.values);
-        ReportPartitionInfo(s, &p, 0, 1, c.minFrequency);
+        PartitionInfoCommand(s, p, 0, 1, c.minFrequency);
         EXPECT_EQ(From(Body(), header), c.rows);
     }
 }
 
 TEST_F(InfoTest, PartitionListingStopsAtTheMissingValue) {
     clu1& p = Partition({5, MissingValue, 7});
-    ReportPartitionInfo(s, &p, 3, 1, 1);
+    PartitionInfoCommand(s, p, 3, 1, 1);
     const Lines expected = {
         "The highest clusters values: ",
         "",
@@ -100,7 +100,7 @@ TEST_F(InfoTest, PartitionLowestListingShowsLabelsOfTheNetwork) {
     n.vd[2]->id = "b";
     Permutation({3, 1, 2});
     clu1& p = Partition({4, 1, 3});
-    ReportPartitionInfo(s, &p, -2, 1, 1);
+    PartitionInfoCommand(s, p, -2, 1, 1);
     EXPECT_TRUE(Reported("         1         2         1     b"));
     EXPECT_TRUE(Reported("         2         3         3     v3"));
     // The representative is the label.
@@ -112,7 +112,7 @@ TEST_F(InfoTest, PartitionQuestionRefusesBadAnswersAndKeepsTheGoodOne) {
     clu1& p = Partition({1, 2, 2});
     PartitionInfoAnswers answers;
     dialogs.AddAnswers({"0\t3", "2\tx", "\t-2 5"});
-    ReportPartitionInfo(s, &p, 7, 7, -1, &answers);
+    PartitionInfoCommand(s, p, 7, 7, -1, &answers);
     EXPECT_EQ(dialogs.MessageTexts(),
               (Lines{"Input Minimum Frequency to Display.",
                      "Input Highest/Lowest or Interval of Values:\nInput 1 or 2 Numbers: "
@@ -123,13 +123,13 @@ TEST_F(InfoTest, PartitionQuestionRefusesBadAnswersAndKeepsTheGoodOne) {
     EXPECT_EQ(answers.values, "-2 5");
     // The next question proposes them; "<ok>" keeps them.
     dialogs.AddAnswer("<ok>");
-    ReportPartitionInfo(s, &p, 0, 0, -1, &answers);
+    PartitionInfoCommand(s, p, 0, 0, -1, &answers);
     EXPECT_EQ(dialogs.Records().back().caption, "Info Partition");
     EXPECT_EQ(LogLines().back(), "C 1 INFOCLU2 1 -5 2 1 (3)");
     // Cancel: nothing.
     const std::size_t reportLines = report.Lines().size();
     dialogs.AddAnswer("<cancel>");
-    ReportPartitionInfo(s, &p, 0, 0, -1, &answers);
+    PartitionInfoCommand(s, p, 0, 0, -1, &answers);
     EXPECT_EQ(report.Lines().size(), reportLines);
 }
 
@@ -145,7 +145,7 @@ TEST_F(InfoTest, HierarchyReportsTheSizesOfTheRootsChildren) {
         last->num = sizes[i];
     }
     dialogs.AddAnswer("1");
-    ReportPartitionInfo(s, nullptr, 0, 0, -1);
+    HierarchyInfoCommand(s, 0, 0, -1);
     EXPECT_EQ(dialogs.Records().back().caption, "Info Hierarchy");
     EXPECT_TRUE(Reported("Dimension: 3"));
     EXPECT_TRUE(Reported("The highest value: 3"));
@@ -155,7 +155,7 @@ TEST_F(InfoTest, HierarchyReportsTheSizesOfTheRootsChildren) {
     // A child whose name is not a whole number other than 0 refuses.
     report.Memo1.Lines.clear();
     AddChildNode(h.k, "0", "", 9, 0, NodePlain, 0, last);
-    ReportPartitionInfo(s, nullptr, 0, 0, 1);
+    HierarchyInfoCommand(s, 0, 0, 1);
     EXPECT_EQ(dialogs.MessageTexts().back(),
               "Node labels in hierarchy must be integer numbers to get Info!");
     EXPECT_TRUE(report.Lines().empty());
@@ -164,7 +164,7 @@ TEST_F(InfoTest, HierarchyReportsTheSizesOfTheRootsChildren) {
 
 TEST_F(InfoTest, PartitionOfOnlyMissingValues) {
     clu1& p = Partition({MissingValue, MissingValue});
-    ReportPartitionInfo(s, &p, 0, 1, 1);
+    PartitionInfoCommand(s, p, 0, 1, 1);
     const Lines expected = {"Dimension: 2", "The lowest value:  999999999", "The highest value: 0",
                             "Number of values larger than 999999997 (missing values): 2",
                             "Only missing values!"};

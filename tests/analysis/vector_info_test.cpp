@@ -22,7 +22,7 @@ std::string Cell(const std::string& text, std::size_t width) {
 TEST_F(InfoTest, VectorStatisticsOfOneToFour) {
     vec& v = Vector({1, 2, 3, 4});
     s.LineBuffer = "#1"; // no frequency table
-    ReportVectorInfo(s, v, 0, 1);
+    VectorInfoCommand(s, v, 0, 1);
     const Lines expected = {
         "Dimension: 4",
         "The lowest value:      " + Cell("1.0000", 24),
@@ -47,7 +47,7 @@ TEST_F(InfoTest, VectorStatisticsOfOneToFour) {
 
 TEST_F(InfoTest, VectorWithAllValuesEqualGivesOnlyAMessage) {
     vec& v = Vector({2.5, 2.5, 2.5});
-    ReportVectorInfo(s, v, 0, AskHighestLowest);
+    VectorInfoCommand(s, v, 0, AskHighestLowest);
     EXPECT_EQ(dialogs.MessageTexts(), Lines{"All vector values are equal to 2.5000."});
     EXPECT_TRUE(report.Lines().empty());
     EXPECT_TRUE(LogLines().empty());
@@ -66,7 +66,7 @@ TEST_F(InfoTest, VectorMissingValuesAreLeftOutUnlessIgnored) {
         s.IgnoreMissing = c.ignoreMissing;
         vec& v = Vector({3, m, 1, 2});
         s.LineBuffer = "#1";
-        ReportVectorInfo(s, v, 4, 1);
+        VectorInfoCommand(s, v, 4, 1);
         EXPECT_EQ(Reported("Missing values:               " + std::string(12, ' ') + "1" +
                            " (values larger than 999999997)"),
                   c.missingLines);
@@ -87,7 +87,7 @@ TEST_F(InfoTest, VectorMissingValuesAreLeftOutUnlessIgnored) {
 TEST_F(InfoTest, VectorListingOfLowestValuesFromARank) {
     vec& v = Vector({5, 1, 4, 2, 3});
     s.LineBuffer = "#1";
-    ReportVectorInfo(s, v, -3, 2);
+    VectorInfoCommand(s, v, -3, 2);
     const Lines body = Body();
     const auto at = std::find(body.begin(), body.end(), "Lowest values: ");
     ASSERT_NE(at, body.end());
@@ -107,7 +107,7 @@ TEST_F(InfoTest, VectorListingOfLowestValuesFromARank) {
 TEST_F(InfoTest, VectorOfOnlyMissingValues) {
     const double m = static_cast<double>(MissingValue);
     vec& v = Vector({m, m + 5, m});
-    ReportVectorInfo(s, v, 0, 1);
+    VectorInfoCommand(s, v, 0, 1);
     EXPECT_EQ(Body(), Lines{"Only missing values!"});
     EXPECT_TRUE(LogLines().empty());
 }
@@ -116,7 +116,7 @@ TEST_F(InfoTest, LargeVectorHasNoMedianOrQuantiles) {
     s.LargeNetworkLimit = 4;
     vec& v = Vector({1, 2, 3, 4});
     s.LineBuffer = "#1";
-    ReportVectorInfo(s, v, 0, 1);
+    VectorInfoCommand(s, v, 0, 1);
     EXPECT_FALSE(Reported("Median:                " + Cell("2.5000", 24)));
     EXPECT_TRUE(Reported("Standard deviation:    " + Cell("1.1180", 24)));
     for (int i : {4, 6, 7, 8, 9})
@@ -128,7 +128,7 @@ TEST_F(InfoTest, VectorFrequencyTableByIntervals) {
     // "#4" on the values 0..3: dividing values 0, 1, 2 and four intervals.
     vec& v = Vector({0, 1, 1, 3, 2, 3});
     s.LineBuffer = "#4";
-    ReportVectorInfo(s, v, 0, 1);
+    VectorInfoCommand(s, v, 0, 1);
     const Lines body = Body();
     const std::string header = "       Vector Values                                 Frequency    "
                                "   Freq%     CumFreq  CumFreq%";
@@ -159,13 +159,13 @@ TEST_F(InfoTest, VectorQuestionsAndTheirAnswersInTheLog) {
     vec& v = Vector({1, 2, 3});
     // count and first; then the dividing values (LineBuffer empty: asked).
     dialogs.AddAnswers({"5 -2", "1.5"});
-    ReportVectorInfo(s, v, 0, AskHighestLowest);
+    VectorInfoCommand(s, v, 0, AskHighestLowest);
     EXPECT_EQ(s.LineBuffer, "1.5");
     EXPECT_EQ(LogLines(), (Lines{"P 1 SELECT", "V 1 INFOVEC1 1 1  -5 2 1.5"}));
     // Cancel in the first question: nothing at all.
     report.Memo1.Lines.clear();
     dialogs.AddAnswer("<cancel>");
-    ReportVectorInfo(s, v, 0, AskHighestLowest);
+    VectorInfoCommand(s, v, 0, AskHighestLowest);
     EXPECT_TRUE(report.Lines().empty());
     EXPECT_EQ(LogLines().size(), 2u);
 }
@@ -175,7 +175,7 @@ TEST_F(InfoTest, VectorListingShowsLabelsOfTheCurrentNetwork) {
     n.vd[2]->id = "beta";
     vec& v = Vector({1, 7, 3});
     s.LineBuffer = "#1";
-    ReportVectorInfo(s, v, 1, 1);
+    VectorInfoCommand(s, v, 1, 1);
     EXPECT_TRUE(Reported("         1         2" + Cell("7.0000", 27) + "   beta"));
 }
 
