@@ -12,7 +12,8 @@ namespace vanzo {
 
 LineRankResult ComputeLineRank(const net1& net, const LineRankOptions& options) {
     LineRankResult result;
-    const std::vector<linesp> sorted = LinesByDecreasingValue(net, result.totalLines);
+    const std::vector<linesp> sorted =
+        LinesByDecreasingValue(net, result.totalLines, options.progress);
     const vint u = options.from;
     const vint v = options.to;
     for (vint p = 1; p <= result.totalLines; ++p) {
@@ -52,7 +53,7 @@ void LineRankCommand(Session& s, vint u, vint v) {
         return;
     const net1& net = *s.CurrentNetwork;
     BeginCommandWithoutWorking(s, net.vsebina);
-    const LineRankOptions options{u, v};
+    const LineRankOptions options{u, v, [&s] { LetMessagesThrough(s); }};
     ReportLineRank(s, net, options, ComputeLineRank(net, options));
     EndCommand(s);
 }

@@ -5,6 +5,7 @@
 #include "core/network.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vanzo {
@@ -13,6 +14,8 @@ struct Session;
 
 struct LineRankOptions {
     vint from = 0, to = 0;
+    // Called now and then while the lines are sorted; may be empty.
+    std::function<void()> progress;
 };
 
 struct LineRankResult {

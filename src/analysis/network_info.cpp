@@ -150,7 +150,8 @@ void ReportHighestLowest(Session& s, const NetworkInfoOptions& options, const Ne
 
 } // namespace
 
-std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m) {
+std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m,
+                                           const std::function<void()>& progress) {
     std::vector<linesp> sorted = LinesArray(net, 0, m);
     // The step from the last line back to the first is not compared.
     bool ordered = true;
@@ -158,7 +159,7 @@ std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m) {
         ordered = sorted[static_cast<std::size_t>(k)]->val >=
                   sorted[static_cast<std::size_t>(k + 1)]->val;
     if (!ordered)
-        HeapSortLines(sorted, m);
+        HeapSortLines(sorted, m, progress);
     return sorted;
 }
 
@@ -207,7 +208,7 @@ NetworkInfo ComputeNetworkInfo(const net1& net, const NetworkInfoOptions& option
 
     if (options.count != 0 && net.l != nullptr) {
         vint m = 0;
-        std::vector<linesp> sorted = LinesByDecreasingValue(net, m);
+        std::vector<linesp> sorted = LinesByDecreasingValue(net, m, options.progress);
         if (options.count < 0)
             std::reverse(sorted.begin() + 1, sorted.end());
         const std::int64_t last = std::min<std::int64_t>(std::llabs(options.count), m);

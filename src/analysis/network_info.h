@@ -71,8 +71,10 @@ std::string LineRow(const Session& s, std::int64_t rank, vint from, vint to, boo
                     double value);
 // The lines of the network at 1..m in the order of the listings: creation
 // order when that is already non-increasing in value, else sorted by
-// decreasing value with the lines' heap sort.
-std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m);
+// decreasing value with the lines' heap sort (which calls progress, when
+// given, now and then).
+std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m,
+                                           const std::function<void()>& progress = {});
 // The header and the rule over such rows.
 std::string LineRowsHeader();
 std::string LineRowsRule();

@@ -80,7 +80,7 @@ void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n) {
         [&](vint x, vint y) { return CompareUtf16(label(x), label(y)) >= 0; });
 }
 
-void HeapSortLines(std::vector<linesp>& lineArray, vint n) {
+void HeapSortLines(std::vector<linesp>& lineArray, vint n, const std::function<void()>& progress) {
     if (n <= 0)
         return;
     assert(lineArray.size() > static_cast<std::size_t>(n));
@@ -96,7 +96,11 @@ void HeapSortLines(std::vector<linesp>& lineArray, vint n) {
     WirthHeapSort(
         n, [&](vint i) { return keyed[static_cast<std::size_t>(i)]; },
         [&](vint i, const Keyed& x) { keyed[static_cast<std::size_t>(i)] = x; },
-        [](const Keyed& x, const Keyed& y) { return x.val <= y.val; });
+        [](const Keyed& x, const Keyed& y) { return x.val <= y.val; },
+        [&progress] {
+            if (progress)
+                progress();
+        });
     for (vint i = 1; i <= n; ++i)
         lineArray[i] = keyed[static_cast<std::size_t>(i)].line;
 }

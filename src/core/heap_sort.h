@@ -6,18 +6,28 @@
 
 #include "core/network.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vanzo {
 
+// Does nothing: the default progress hook of the sort.
+struct NoProgress {
+    void operator()() const {}
+};
+
 // Sorts elements 1..n. load(i) gives element i, store(i, x) sets it;
 // ahead(x, y) is true when x is "ahead or equal" of y (x >= y gives an
-// ascending order).
-template <class Load, class Store, class Ahead>
-void WirthHeapSort(vint n, Load load, Store store, Ahead ahead) {
+// ascending order). progress() is called after every 2^20 steps.
+template <class Load, class Store, class Ahead, class Progress = NoProgress>
+void WirthHeapSort(vint n, Load load, Store store, Ahead ahead, Progress progress = {}) {
     vint l = n / 2 + 1;
     vint r = n;
+    std::int64_t steps = 0;
     while (r > 1) {
+        if ((++steps & 0xFFFFF) == 0)
+            progress();
         auto x = load(l > 1 ? l - 1 : r);
         if (l > 1) {
             --l;
@@ -45,8 +55,10 @@ void HeapSortDescending(std::vector<double>& keys, std::vector<vint>& index, vin
 // Sorts the vertex numbers in index 1..n by their labels in the network,
 // comparing texts by UTF-16 code units.
 void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n);
-// Sorts lines 1..n by value, descending.
-void HeapSortLines(std::vector<linesp>& lineArray, vint n);
+// Sorts lines 1..n by value, descending; progress, when given, is called
+// now and then.
+void HeapSortLines(std::vector<linesp>& lineArray, vint n,
+                   const std::function<void()>& progress = {});
 // The lines of the network in the order of the ring of all lines (entries
 // 1..count; entry 0 is unused): mode 0 that order, 1 ascending by value,
 // other modes descending by value.

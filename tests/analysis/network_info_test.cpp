@@ -3,7 +3,10 @@
 // question and the log line.
 #include "analysis/network_info.h"
 
+#include "core/network_walks.h"
 #include "info_fixture.h"
+#include "platform/message_pump.h"
+#include "platform/random.h"
 
 #include <algorithm>
 
@@ -148,6 +151,121 @@ TEST_F(InfoTest, OneVertexWithoutLinesHasDensityZero) {
     Network(1);
     NetworkInfoCommand(s, 0, 1);
     EXPECT_TRUE(Reported("Density2 [no loops allowed] = 0.00000000"));
+}
+
+// The counts as a walk of every vertex's ring finds them: each line leaving
+// v (every edge at v), a repeat when its other end was last reached from v
+// by a line of the same kind.
+LineCounts CountsByRingWalks(const net1& net) {
+    LineCounts c;
+    std::vector<vint> byEdge(static_cast<std::size_t>(net.dimen) + 1, 0);
+    std::vector<vint> byArc(static_cast<std::size_t>(net.dimen) + 1, 0);
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const linesp entry = net.vl[static_cast<std::size_t>(v)];
+        for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
+             l = NextIncidentLine(entry, l, v, 1)) {
+            const vint w = OtherEnd(l, v);
+            const bool loop = l->i == l->j;
+            const double share = loop ? 1 : 0.5;
+            if (l->edge) {
+                c.edges += share;
+                c.edgesOne += l->val == 1 ? share : 0;
+                c.edgeLoops += loop ? 1 : 0;
+                c.multipleEdges += byEdge[static_cast<std::size_t>(w)] == v ? share : 0;
+                byEdge[static_cast<std::size_t>(w)] = v;
+            } else {
+                c.arcs += 1;
+                c.arcsOne += l->val == 1 ? 1 : 0;
+                c.arcLoops += loop ? 1 : 0;
+                c.multipleArcs += byArc[static_cast<std::size_t>(w)] == v ? 1 : 0;
+                byArc[static_cast<std::size_t>(w)] = v;
+            }
+            c.multipleRelations = c.multipleRelations || l->nnum != 1;
+            c.isSigned = c.isSigned || l->val < 0;
+        }
+    }
+    return c;
+}
+
+// Random networks with arcs both ways, edges, loops, repeated lines and
+// deleted lines: the one-pass counts equal those of the ring walks.
+TEST_F(InfoTest, NetworkCountsEqualThoseOfTheRingWalks) {
+    Random random(38);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const vint n = 1 + static_cast<vint>(random.Below(12));
+        net1& net = Network(n);
+        for (int k = 0; k < 80; ++k) {
+            const vint a = 1 + static_cast<vint>(random.Below(n));
+            const vint b = 1 + static_cast<vint>(random.Below(n));
+            const bool edge = random.Below(3) == 0;
+            const double value = random.Below(4) == 0 ? -1.0 : random.Below(2) == 0 ? 1.0 : 2.0;
+            const auto relation =
+                static_cast<std::int32_t>(round % 5 == 0 ? 1 : 1 + random.Below(2));
+            AddLine(s, net, a, b, 1, relation, value, edge);
+            if (random.Below(8) == 0)
+                DeleteLine(net, a, b, relation, edge, value);
+        }
+        int progressCalls = 0;
+        const NetworkInfo info =
+            ComputeNetworkInfo(net, {0, 1, [&progressCalls] { ++progressCalls; }});
+        const LineCounts want = CountsByRingWalks(net);
+        const LineCounts& got = info.counts;
+        EXPECT_EQ(got.arcs, want.arcs);
+        EXPECT_EQ(got.edges, want.edges);
+        EXPECT_EQ(got.arcsOne, want.arcsOne);
+        EXPECT_EQ(got.edgesOne, want.edgesOne);
+        EXPECT_EQ(got.arcLoops, want.arcLoops);
+        EXPECT_EQ(got.edgeLoops, want.edgeLoops);
+        EXPECT_EQ(got.multipleArcs, want.multipleArcs);
+        EXPECT_EQ(got.multipleEdges, want.multipleEdges);
+        EXPECT_EQ(got.multipleRelations, want.multipleRelations);
+        EXPECT_EQ(got.isSigned, want.isSigned);
+        EXPECT_EQ(progressCalls, 0); // called only every 2^20 lines
+    }
+}
+
+// The listing in the result: the lines at ranks first..|count| of the
+// decreasing (or, for count < 0, increasing) order, and none past the last line.
+TEST_F(InfoTest, NetworkInfoListsTheRanksAsked) {
+    net1& n = Network(3);
+    AddLine(s, n, 1, 2, 1, 1, 4, false);
+    AddLine(s, n, 2, 3, 1, 1, 1, true);
+    AddLine(s, n, 3, 1, 1, 1, 2, false);
+    const struct {
+        int count, first;
+        std::vector<double> values;
+    } cases[] = {{2, 1, {4, 2}}, {-5, 2, {2, 4}}, {3, 4, {}}, {0, 1, {}}};
+    for (const auto& c : cases) {
+        const NetworkInfo info = ComputeNetworkInfo(n, {c.count, c.first, {}});
+        std::vector<double> values;
+        for (const lines* l : info.listed)
+            values.push_back(l->val);
+        EXPECT_EQ(values, c.values) << c.count << " " << c.first;
+        EXPECT_EQ(info.firstRank, std::max(c.first, 1));
+    }
+}
+
+// The counting pass and the sort of a network of more than 2^20 lines let
+// window messages through before the first line of the block is reported,
+// while the frame is open (so the windows are disabled).
+TEST_F(InfoTest, NetworkInfoLetsMessagesThroughWhileItCounts) {
+    net1& net = Network(1000);
+    for (vint k = 0; k < (1 << 20) + 5; ++k)
+        AddLine(net, 1 + k % 1000, 1 + (k / 1000) % 1000, 1, 1, static_cast<double>(k % 7), false);
+    int beforeBody = 0;
+    std::size_t titleLines = 0;
+    SetMessagePump([&] {
+        if (titleLines == 0 && s.FrameOpen)
+            titleLines = report.Lines().size();
+        if (report.Lines().size() == titleLines && s.MessagePassDepth == 1)
+            ++beforeBody;
+    });
+    NetworkInfoCommand(s, 1, 1);
+    SetMessagePump({});
+    // Two passes over the lines and the sort of the listing.
+    EXPECT_GE(beforeBody, 3);
+    EXPECT_TRUE(Reported(Counts("Total number of lines       ", "1048581", "0")));
 }
 
 } // namespace
