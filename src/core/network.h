@@ -4,7 +4,7 @@
 //
 // Vertex numbers run 1..dimen; the per-vertex arrays hold dimen + 1 entries
 // and entry 0 is unused. No operation checks vertex numbers: callers pass
-// numbers in range.
+// numbers in range. docs/glossary.md explains the record and field names.
 #pragma once
 
 #include "core/edition.h"
@@ -23,8 +23,8 @@ struct Session;
 // A line label text, kept once in the session's LineLabelList and shared by
 // the lines that carry it.
 struct linelab {
-    std::string op;
-    linelab* nasl = nullptr;
+    std::string op;          // the label text
+    linelab* nasl = nullptr; // the next label of the session's list
 };
 using kazlinelab = linelab*;
 
@@ -38,8 +38,8 @@ struct lines {
     double val;        // line value
     std::int32_t nnum; // relation number
     std::int16_t k;    // working mark
-    bool smer;
-    bool edge;
+    bool smer;         // direction: true when the line runs from i to j (always for an edge)
+    bool edge;         // an edge (no direction) rather than an arc
 #if VANZO_EDITION == 1
     linelab* opis; // label, or nullptr
 #endif
@@ -49,12 +49,11 @@ using linesp = lines*;
 // The data of one vertex. Records are shared between networks (copies,
 // enlargements) and live as long as some network refers to them.
 struct datav {
-    std::string id; // label
-    double x = 0, y = 0, z = 0.5;
+    std::string id;               // label
+    double x = 0, y = 0, z = 0.5; // coordinates
     // The rest of the vertex's description; default records made together share one text.
     std::shared_ptr<std::string> opis;
-    // Further coordinates that followed z, in order.
-    std::vector<double> koord;
+    std::vector<double> koord; // further coordinates that followed z, in order
 };
 using datavp = std::shared_ptr<datav>;
 
@@ -64,16 +63,16 @@ struct net1 {
     net1(const net1&) = delete;
     net1& operator=(const net1&) = delete;
 
-    std::vector<datavp> vd; // vertex records 1..dimen; empty when !FullVertexData
-    std::vector<linesp> vl; // ring entry per vertex 1..dimen: the line attached last
-    linesp l = nullptr;     // the line added last (entry of the ring of all lines)
-    std::int32_t oznaka_tabele = 0;
-    std::string vsebina;
-    vint dimen = 0;
-    vint dimen2 = 0; // first-mode size of a two-mode network, 0 for one-mode
-    net1* nasl = nullptr;
-    std::string mulnet; // relation labels: *r* "label" entries, newest first
-    LineArena arena;    // the storage of this network's lines
+    std::vector<datavp> vd;         // vertex records 1..dimen; empty when !FullVertexData
+    std::vector<linesp> vl;         // ring entry per vertex 1..dimen: the line attached last
+    linesp l = nullptr;             // the line added last (entry of the ring of all lines)
+    std::int32_t oznaka_tabele = 0; // the object number, from NetworkCounter
+    std::string vsebina;            // the title: "<number>. <description> (<dimen>)"
+    vint dimen = 0;                 // the number of vertices
+    vint dimen2 = 0;                // first-mode size of a two-mode network, 0 for one-mode
+    net1* nasl = nullptr;           // the next network of NetworkList
+    std::string mulnet;             // relation labels: *r* "label" entries, newest first
+    LineArena arena;                // the storage of this network's lines
 };
 using kaz = net1*;
 

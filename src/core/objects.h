@@ -1,6 +1,7 @@
 // The records of partitions, permutations (VertexIDs in the large editions),
 // vectors, clusters and hierarchies. Payload arrays hold dimen + 1 entries;
-// entry 0 is unused, values are at 1..dimen.
+// entry 0 is unused, values are at 1..dimen. docs/glossary.md explains the
+// record and field names.
 #pragma once
 
 #include "core/edition.h"
@@ -15,21 +16,21 @@ namespace vanzo {
 // A partition (cluster number per vertex), permutation (position per vertex)
 // or VertexID object (identifying number per vertex).
 struct clu1 {
-    std::vector<vint> p;
-    std::int32_t oznaka_tabele = 0;
-    std::string vsebina;
-    vint dimen = 0;
-    clu1* nasl = nullptr;
+    std::vector<vint> p;            // the value of each vertex 1..dimen
+    std::int32_t oznaka_tabele = 0; // the object number, from the kind's counter
+    std::string vsebina;            // the title: "<number>. <description> (<dimen>)"
+    vint dimen = 0;                 // the number of vertices
+    clu1* nasl = nullptr;           // the next object of the list
 };
 using kazclu = clu1*;
 
 // A vector: one real per vertex; dimension 1 serves as a scalar.
 struct vec {
-    std::vector<double> p;
-    std::int32_t oznaka_tabele = 0;
-    std::string vsebina;
-    vint dimen = 0;
-    vec* nasl = nullptr;
+    std::vector<double> p;          // the value of each vertex 1..dimen
+    std::int32_t oznaka_tabele = 0; // the object number, from the kind's counter
+    std::string vsebina;            // the title: "<number>. <description> (<dimen>)"
+    vint dimen = 0;                 // the number of vertices
+    vec* nasl = nullptr;            // the next object of the list
 };
 using kazvec = vec*;
 
@@ -40,11 +41,11 @@ struct skupina {
     skupina& operator=(const skupina&) = delete;
     ~skupina() { FreeRing(k); }
 
-    kazstack k = nullptr;
-    std::int32_t oznaka_tabele = 0;
-    std::string vsebina;
-    vint dimen = 0; // number of members
-    skupina* nasl = nullptr;
+    kazstack k = nullptr;           // the ring of member vertices, held by its last node
+    std::int32_t oznaka_tabele = 0; // the object number, from the kind's counter
+    std::string vsebina;            // the title: "<number>. <description> (<dimen>)"
+    vint dimen = 0;                 // the number of members
+    skupina* nasl = nullptr;        // the next object of the list
 };
 using kazsku = skupina*;
 
@@ -58,18 +59,18 @@ struct vozel {
     vozel& operator=(const vozel&) = delete;
     ~vozel() { FreeRing(cluster); }
 
-    std::string ime;
-    vint id = 0;
-    std::string imepov;
-    double nivo = 0;
-    vint vrstica = 0;
-    vint num = 0;
-    std::uint8_t tip = NodePlain;
-    vozel* naprej = nullptr;    // first child
-    vozel* nazaj = nullptr;     // parent
-    vozel* levo = nullptr;      // previous sibling
-    vozel* desno = nullptr;     // next sibling
-    kazstack cluster = nullptr; // own member vertices: a ring held by its last node
+    std::string ime;              // the name (character references decoded)
+    vint id = 0;                  // the node's number
+    std::string imepov;           // a second name
+    double nivo = 0;              // the level: the height at which the node's cluster formed
+    vint vrstica = 0;             // the depth when read from a file, then the row in the window
+    vint num = 0;                 // a counter: the members in the node's subtree when counted
+    std::uint8_t tip = NodePlain; // NodePlain, NodeClose, NodeCut or NodeBorder
+    vozel* naprej = nullptr;      // first child
+    vozel* nazaj = nullptr;       // parent
+    vozel* levo = nullptr;        // previous sibling
+    vozel* desno = nullptr;       // next sibling
+    kazstack cluster = nullptr;   // own member vertices: a ring held by its last node
 };
 using kaza = vozel*;
 
@@ -84,11 +85,11 @@ struct hier {
     hier& operator=(const hier&) = delete;
     ~hier() { FreeHierarchyNodes(k); }
 
-    kaza k = nullptr; // the root
-    std::int32_t oznaka_tabele = 0;
-    std::string vsebina;
-    vint dimen = 0; // number of vertices the hierarchy covers
-    hier* nasl = nullptr;
+    kaza k = nullptr;               // the root
+    std::int32_t oznaka_tabele = 0; // the object number, from the kind's counter
+    std::string vsebina;            // the title: "<number>. <description> (<dimen>)"
+    vint dimen = 0;                 // the number of vertices the hierarchy covers
+    hier* nasl = nullptr;           // the next object of the list
 };
 using kazhi = hier*;
 

@@ -11,20 +11,20 @@ namespace vanzo {
 struct lines;
 
 struct stacktype {
-    vint id;
-    stacktype* nasl;
+    vint id;         // a vertex number
+    stacktype* nasl; // the next node (in a ring, the last node's is the first)
 };
 using kazstack = stacktype*;
 
 struct LineRef {
-    lines* line;
-    LineRef* next;
+    lines* line;   // the line referred to
+    LineRef* next; // the next node
 };
 
 struct KeyedVertex {
-    vint id;
-    double key;
-    KeyedVertex* next;
+    vint id;           // a vertex number
+    double key;        // the real key the list is kept in order of
+    KeyedVertex* next; // the next node
 };
 
 // Linear lists, stacks and queues.

@@ -7,10 +7,12 @@
 #include "analysis/permutation_info.h"
 #include "analysis/vector_info.h"
 
-#include "info_fixture.h"
+#include "support/session_fixture.h"
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

@@ -4,14 +4,16 @@
 #include "analysis/network_info.h"
 
 #include "core/network_walks.h"
-#include "info_fixture.h"
 #include "platform/message_pump.h"
 #include "platform/random.h"
+#include "support/session_fixture.h"
 
 #include <algorithm>
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

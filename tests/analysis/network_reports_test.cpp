@@ -3,10 +3,12 @@
 #include "analysis/line_rank.h"
 #include "analysis/network_indices.h"
 
-#include "info_fixture.h"
+#include "support/session_fixture.h"
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

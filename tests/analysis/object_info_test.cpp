@@ -3,10 +3,12 @@
 #include "analysis/permutation_info.h"
 
 #include "core/vertex_lists.h"
-#include "info_fixture.h"
+#include "support/session_fixture.h"
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

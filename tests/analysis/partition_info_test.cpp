@@ -4,12 +4,14 @@
 #include "analysis/partition_info.h"
 
 #include "core/hierarchy_nodes.h"
-#include "info_fixture.h"
+#include "support/session_fixture.h"
 
 #include <algorithm>
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

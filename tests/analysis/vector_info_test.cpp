@@ -3,13 +3,15 @@
 #include "analysis/info_helpers.h"
 #include "analysis/vector_info.h"
 
-#include "info_fixture.h"
+#include "support/session_fixture.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

@@ -1,15 +1,17 @@
 #include "core/command_frame.h"
 
 #include "core/report_services.h"
-#include "frame_fixture.h"
 #include "platform/message_pump.h"
 #include "platform/textfile.h"
 #include "platform/ui/menu_item.h"
+#include "support/session_fixture.h"
 
 #include <chrono>
 
 namespace vanzo {
 namespace {
+
+using FrameTest = SessionTest;
 
 using std::chrono::milliseconds;
 using Lines = std::vector<std::string>;

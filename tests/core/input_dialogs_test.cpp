@@ -1,10 +1,12 @@
 #include "core/input_dialogs.h"
 
 #include "core/network.h"
-#include "frame_fixture.h"
+#include "support/session_fixture.h"
 
 namespace vanzo {
 namespace {
+
+using FrameTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

@@ -1,83 +1,37 @@
-// A session with a Report, scripted dialogs, a log in a scratch folder, the
-// selectors and a macro context, and helpers that make objects.
+// The session fixture with the selectors and a macro context, helpers that
+// make objects of a dimension, and the files a macro reads and writes.
 #pragma once
 
-#include "core/command_frame.h"
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/tform4.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
-#include "objects/cluster_object.h"
-#include "objects/hierarchy_object.h"
-#include "objects/partition_object.h"
-#include "objects/vector_object.h"
-#include "platform/clock.h"
-#include "platform/fileattr.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/tempfile.h"
 #include "platform/textfile.h"
+#include "support/session_fixture.h"
 #include "transform/network_lifecycle.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace vanzo {
 
-class MacroTest : public ::testing::Test {
+class MacroTest : public SessionTest {
 protected:
     void SetUp() override {
-        folder = CreateTempFolder(TempFolder(), "vanzo-macro-");
-        ASSERT_FALSE(folder.empty());
-        s.WorkingFolder = folder;
-        s.LogFileName = Path("log1.log");
-        s.ReportFileName = Path("rep1.rep");
-        s.clock = &clock;
-        s.dialogs = &dialogs;
-        s.Report = &report;
-        InstallFrameHooks(s);
+        SessionTest::SetUp();
         ctx.selectors = window.Selectors();
     }
-    void TearDown() override { DeleteFolderTree(folder); }
 
-    std::string Path(const std::string& name) const { return JoinPath(folder, name); }
-
-    // The objects get the titles the constructors' commands would give.
-    net1* AddNetwork(vint n = 5) {
-        NewCurrentNetwork(s, n, 0);
-        Title(*s.CurrentNetwork, "Net", n);
-        return s.CurrentNetwork;
-    }
+    // Objects of dimension n with every value 0, titled as the fixture titles them.
+    net1* AddNetwork(vint n = 5) { return &Network(n); }
     clu1* AddPartition(vint n = 5) {
-        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
-        Title(*s.CurrentPartition, "Part", n);
-        return s.CurrentPartition;
+        return &Partition(std::vector<vint>(static_cast<std::size_t>(n), 0));
     }
     clu1* AddPermutation(vint n = 5) {
-        AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
-        Title(*s.CurrentPermutation, "Perm", n);
-        return s.CurrentPermutation;
+        return &Permutation(std::vector<vint>(static_cast<std::size_t>(n), 0));
     }
-    skupina* AddCluster() {
-        NewCluster(s, s.ClusterList, s.CurrentCluster);
-        Title(*s.CurrentCluster, "Cls", 0);
-        return s.CurrentCluster;
-    }
-    hier* AddHierarchy() {
-        NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
-        Title(*s.CurrentHierarchy, "Hie", 0);
-        return s.CurrentHierarchy;
-    }
+    skupina* AddCluster() { return &Cluster({}); }
+    hier* AddHierarchy() { return &Hierarchy(); }
     vec* AddVector(vint n = 5) {
-        NewVector(s, s.VectorList, s.CurrentVector, n);
-        Title(*s.CurrentVector, "Vec", n);
-        return s.CurrentVector;
-    }
-    template <class T> static void Title(T& o, const std::string& what, vint n) {
-        o.vsebina = IntToString(o.oznaka_tabele) + ". " + what + " (" + IntToString(n) + ")";
+        return &Vector(std::vector<double>(static_cast<std::size_t>(n), 0.0));
     }
 
     void WriteFile(const std::string& name, const std::vector<std::string>& lines) {
@@ -106,11 +60,6 @@ protected:
         return body;
     }
 
-    std::string folder;
-    Session s;
-    FakeClock clock;
-    ScriptedDialogs dialogs;
-    TForm4 report{s};
     SelectorWindow window;
     MacroContext ctx{s};
 };

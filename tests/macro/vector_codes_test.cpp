@@ -1,6 +1,6 @@
 // Replaying the V lines of the vector arithmetic, scalars, statistics and
 // coordinate transforms through the vector dispatcher.
-#include "../objects/vector_fixture.h"
+#include "objects/vector_fixture.h"
 
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

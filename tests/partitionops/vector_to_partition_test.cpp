@@ -2,10 +2,12 @@
 // and by a first threshold and a step: values, titles, Report and log.
 #include "partitionops/vector_to_partition.h"
 
-#include "../analysis/info_fixture.h"
+#include "support/session_fixture.h"
 
 namespace vanzo {
 namespace {
+
+using InfoTest = SessionTest;
 
 using Lines = std::vector<std::string>;
 

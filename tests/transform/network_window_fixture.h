@@ -1,35 +1,25 @@
-// A session with scripted dialogs, the network window and the log lines and
-// command titles the commands write, caught through the session's hooks.
+// The session fixture with the network window, and the log lines and
+// command titles the commands write caught through the session's hooks.
 #pragma once
 
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "platform/scripted_dialogs.h"
+#include "support/session_fixture.h"
 #include "transform/tform2.h"
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 namespace vanzo {
 
-class NetworkWindowTest : public ::testing::Test {
+class NetworkWindowTest : public SessionTest {
 protected:
-    NetworkWindowTest() {
-        s.dialogs = &dialogs;
+    void SetUp() override {
+        SessionTest::SetUp();
         s.Hooks.AppendLogLine = [this](const std::string& line) { log.push_back(line); };
         s.Hooks.BeginCommand = [this](const std::string& title) { titles.push_back(title); };
     }
 
     // A current network of n vertices titled "<k>. Net (<n>)".
-    net1& AddNetwork(vint n, vint firstModeSize = 0) {
-        NewCurrentNetwork(s, n, firstModeSize);
-        net1& net = *s.CurrentNetwork;
-        net.vsebina = IntToString(net.oznaka_tabele) + ". Net (" + IntToString(n) + ")";
-        return net;
-    }
+    net1& AddNetwork(vint n, vint firstModeSize = 0) { return Network(n, firstModeSize); }
     void Answer(const std::vector<std::string>& answers) { dialogs.AddAnswers(answers); }
     // The captions or texts of the dialogs shown, in order.
     std::vector<std::string> Shown() const {
@@ -39,8 +29,6 @@ protected:
         return out;
     }
 
-    Session s;
-    ScriptedDialogs dialogs;
     TForm2 window{s};
     std::vector<std::string> log;
     std::vector<std::string> titles;
