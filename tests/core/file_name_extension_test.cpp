@@ -13,10 +13,7 @@ TEST(DefaultExtension, NetworkFilesAppendTheDottedExtensionUnlessAShortOneIsTher
         const char* name;
         const char* expected;
     } cases[] = {
-        {"k", "k.ktr"},
-        {"k.ktr", "k.ktr"},
-        {"k.n", "k.n"},
-        {"k.pajek", "k.pajek.ktr"},
+        {"k", "k.ktr"}, {"k.ktr", "k.ktr"}, {"k.n", "k.n"}, {"k.pajek", "k.pajek.ktr"},
         {"", ".ktr"},
     };
     for (const auto& c : cases)

@@ -93,7 +93,8 @@ TEST_F(ForeignReadTest, MoleculeListMakesANetworkPerMolecule) {
     const net1& second = *s.NetworkList->nasl;
     EXPECT_EQ(Lines(second), (std::vector<L>{{1, 2, 1.0, true, 1}, {1, 3, 1.0, true, 1}}));
     EXPECT_EQ(s.NetworkList->vd[2]->id, "O");
-    EXPECT_NE(std::find(report.begin(), report.end(), "  between"), report.end());
+    EXPECT_NE(std::find(ReportLines().begin(), ReportLines().end(), "  between"),
+              ReportLines().end());
     EXPECT_EQ(log.back(), "N 3 RDN \"" + name + "\" (1)");
 }
 
@@ -144,7 +145,7 @@ TEST_F(ForeignReadTest, BallAndStickTypesAtomsAndBonds) {
     EXPECT_EQ(Lines(net), (std::vector<L>{{1, 2, 1.0, true, 1}, {1, 3, 1.0, true, 1}}));
     EXPECT_EQ(LineLabel(net.l->nextl)->op, " c 1 2 3");
     bool reported = false;
-    for (const std::string& line : report)
+    for (const std::string& line : ReportLines())
         reported = reported || line.find("unknown atom") != std::string::npos;
     EXPECT_TRUE(reported);
 }

@@ -118,7 +118,8 @@ TEST_F(GedcomTest, PGraphCouplesAndSingles) {
     EXPECT_EQ(Lines(net), (std::vector<L>{{1, 2, 2.0, false, 2}, {3, 2, 1.0, false, 1}}));
     EXPECT_EQ(Count(s.VectorList), 10);
     EXPECT_EQ(s.VectorList->p[2], 1856); // birth of men, at the couple
-    EXPECT_NE(std::find(report.begin(), report.end(), "         2 families."), report.end());
+    EXPECT_NE(std::find(ReportLines().begin(), ReportLines().end(), "         2 families."),
+              ReportLines().end());
 }
 
 TEST_F(GedcomTest, BipartitePGraph) {
@@ -166,9 +167,9 @@ TEST_F(GedcomTest, PGraphLabelsAndFamilyIdentifiers) {
     ASSERT_NE(net.l, nullptr);
     EXPECT_EQ(LineLabel(net.l)->op, " l \"Kid\" p Dots ");
     EXPECT_NE(
-        std::find(report.begin(), report.end(),
+        std::find(ReportLines().begin(), ReportLines().end(),
                   "Family with ID 2 not defined. Used as FAMC in GEDCOM file, line          5."),
-        report.end());
+        ReportLines().end());
 }
 
 // A reference above every individual's number ends the read, not the

@@ -28,7 +28,7 @@ TEST_F(LabelsTest, IdsInOrderNeedOnePass) {
     ASSERT_TRUE(AddLabelsFromNetFiles(s, Path("big"), "", false, settings));
     EXPECT_EQ(Label(1), "b");
     EXPECT_EQ(Label(2), "e");
-    EXPECT_EQ(report.back(), "         4 lines read.");
+    EXPECT_EQ(ReportLines().back(), "         4 lines read.");
     EXPECT_EQ(s.CurrentNetwork->vsebina, "1. Labels of N1 read from " + Path("big") + "  (2)");
     EXPECT_EQ(log.back(), "N 1 ADDLABNET 1 \"" + Path("big") + "\" 0 (2)");
     EXPECT_EQ(begun.back(), "Adding Labels from File(s): " + Path("big") + " ");

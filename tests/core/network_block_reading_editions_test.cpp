@@ -190,7 +190,7 @@ TEST_F(BlockReadingTest, NetworkEqualsOneLineAtATime) {
         ASSERT_TRUE(ReadNetworkFile(s, Path("r.net"), kind, n1, NetworkFileSettings{}));
         const net1& made = *s.CurrentNetwork;
         EXPECT_EQ(made.mulnet, file.mulnet);
-        EXPECT_EQ(report.back(), IntToStringWidth(file.lineCount, 15) + " lines read.");
+        EXPECT_EQ(ReportLines().back(), IntToStringWidth(file.lineCount, 15) + " lines read.");
 
         Session one;
         NewCurrentNetwork(one, c.n, 0);

@@ -76,9 +76,9 @@ TEST_F(ReaderTest, HeaderTitleLogAndFrame) {
     EXPECT_EQ(V(3).z, 0.5);
     ASSERT_EQ(begun.size(), 1u);
     EXPECT_EQ(begun[0], "Reading Network   ---    " + Path("data.net"));
-    ASSERT_GE(report.size(), 2u);
-    EXPECT_EQ(report[0], "  made by hand");
-    EXPECT_EQ(report.back(), "              1 lines read.");
+    ASSERT_GE(ReportLines().size(), 2u);
+    EXPECT_EQ(ReportLines()[0], "  made by hand");
+    EXPECT_EQ(ReportLines().back(), "              1 lines read.");
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "N 1 RDN \"" + Path("data.net") + "\" (5)");
@@ -366,7 +366,7 @@ TEST_F(ReaderTest, MacroModeAndRecording) {
     settings.AddRecentFile = [&](const std::string& f) { recent.push_back(f); };
     ASSERT_TRUE(Read("m.net", "*Vertices 1\n"));
     EXPECT_TRUE(begun.empty());
-    EXPECT_EQ(report[0], "Reading Network   ---    " + Path("m.net"));
+    EXPECT_EQ(ReportLines()[0], "Reading Network   ---    " + Path("m.net"));
     EXPECT_EQ(log[0], "N 1 RDN \"?\" (1)");
     EXPECT_EQ(recent, std::vector<std::string>{Path("m.net")});
     EXPECT_EQ(ended, 1);
@@ -377,9 +377,9 @@ TEST_F(ReaderTest, ProgressEveryMillionLines) {
     for (int i = 0; i < 1000000; ++i)
         text += "1 2\n";
     ASSERT_TRUE(Read("p.net", text));
-    ASSERT_EQ(report.size(), 2u);
-    EXPECT_EQ(report[0], "        1000000 lines read ...  Time spent: 0:00");
-    EXPECT_EQ(report[1], "        1000002 lines read.");
+    ASSERT_EQ(ReportLines().size(), 2u);
+    EXPECT_EQ(ReportLines()[0], "        1000000 lines read ...  Time spent: 0:00");
+    EXPECT_EQ(ReportLines()[1], "        1000002 lines read.");
     EXPECT_EQ(Net().arena.LiveCount(), 1000000u);
 }
 

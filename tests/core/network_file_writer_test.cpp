@@ -3,6 +3,8 @@
 #include "core/text_helpers.h"
 #include "net_file_fixture.h"
 
+#include <filesystem>
+
 namespace vanzo {
 
 namespace {

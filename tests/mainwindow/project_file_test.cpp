@@ -73,8 +73,10 @@ TEST_F(ProjectFileTest, SectionsInAnyOrderCommentsAndOtherEditionsSections) {
     EXPECT_EQ(Count(s.ClusterList), 1);
     EXPECT_EQ(Count(s.PartitionList), 1);
     EXPECT_EQ(Count(s.PermutationList), 0); // a VertexID section is skipped here
-    EXPECT_NE(std::find(report.begin(), report.end(), "  between"), report.end());
-    EXPECT_EQ(std::find(report.begin(), report.end(), "  last line"), report.end());
+    EXPECT_NE(std::find(ReportLines().begin(), ReportLines().end(), "  between"),
+              ReportLines().end());
+    EXPECT_EQ(std::find(ReportLines().begin(), ReportLines().end(), "  last line"),
+              ReportLines().end());
     // No sections at all: nothing read, the log line still written.
     ASSERT_TRUE(ReadProjectFile(s, Put("e.vnz", "nothing here\r\n")));
     EXPECT_EQ(log.back(), "N 9999 RDVNZ \"" + Path("e.vnz") + "\"");

@@ -182,7 +182,7 @@ TEST_F(ClusterTest, ListingAsksBeforeLines1001And10001) {
               (std::vector<std::string>{"Still want to continue?", "Still want to continue?"}));
     EXPECT_EQ(all.Caption(), "Viewing Cluster   ---    1. big (10001)");
     // The listing belongs to the cluster window, not the Report.
-    EXPECT_TRUE(report.empty());
+    EXPECT_TRUE(ReportLines().empty());
 
     dialogs.AddAnswer("no");
     EXPECT_EQ(ViewClusterObject(s, *big).Lines().size(), 1000u);

@@ -99,7 +99,7 @@ TEST_F(HierarchyFileTest, CountersAreRebuiltWhenTheRootCountsZero) {
     EXPECT_EQ(Shape(*s.CurrentHierarchy),
               "1[Root||0|0.000000|4]2[a||0|1.000000|3]3[b||0|1.000000|2] 7 2; 1; 3;");
     EXPECT_EQ(s.CurrentHierarchy->dimen, 7);
-    EXPECT_EQ(report, std::vector<std::string>{"   made by hand"});
+    EXPECT_EQ(ReportLines(), std::vector<std::string>{"   made by hand"});
 
     // Only comments: the root alone.
     ASSERT_TRUE(

@@ -80,11 +80,11 @@ TEST_F(PartitionFileTest, ValuesAreReadAcrossLinesAndShortFilesAreNoted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        report.clear();
+        report.Memo1.Lines.clear();
         ASSERT_TRUE(
             ReadPartitionFile(s, s.PartitionList, Put("a.clu", c.text), s.CurrentPartition, true));
         EXPECT_EQ(Values(*s.CurrentPartition), c.values);
-        EXPECT_EQ(report, c.notes);
+        EXPECT_EQ(ReportLines(), c.notes);
     }
     EXPECT_TRUE(warnings.empty());
 }
@@ -120,12 +120,12 @@ TEST_F(PartitionFileTest, ExtensionRuleAndPermutationCheck) {
     Put("p.per", "*Vertices 3\r\n1\r\n1\r\n2\r\n");
     Put("q.txt", "*Vertices 2\r\n2\r\n1\r\n");
     ASSERT_TRUE(ReadPartitionFile(s, s.PermutationList, Path("p"), s.CurrentPermutation, false));
-    EXPECT_EQ(report, std::vector<std::string>{" Note: This is not a valid permutation."});
+    EXPECT_EQ(ReportLines(), std::vector<std::string>{" Note: This is not a valid permutation."});
     EXPECT_EQ(log.back(), "P 1 RDP \"" + Path("p") + "\" (3)");
-    report.clear();
+    report.Memo1.Lines.clear();
     ASSERT_TRUE(
         ReadPartitionFile(s, s.PermutationList, Path("q.txt"), s.CurrentPermutation, false));
-    EXPECT_TRUE(report.empty());
+    EXPECT_TRUE(ReportLines().empty());
     EXPECT_EQ(Values(*s.CurrentPermutation), (std::vector<vint>{2, 1}));
 
     s.RecordingMacro = true;
@@ -171,7 +171,7 @@ TEST_F(PartitionFileTest, APlayedMacroReportsTheReadInsteadOfOpeningACommand) {
     ASSERT_TRUE(ReadPartitionFile(s, s.PartitionList, Put("m.clu", "*Vertices 1\r\n4\r\n"),
                                   s.CurrentPartition, true));
     EXPECT_TRUE(begun.empty());
-    EXPECT_EQ(report.front(), "Reading Partition   ---    " + Path("m.clu"));
+    EXPECT_EQ(ReportLines().front(), "Reading Partition   ---    " + Path("m.clu"));
     EXPECT_EQ(ended, 1);
 }
 

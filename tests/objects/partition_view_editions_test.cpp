@@ -75,7 +75,7 @@ TEST_F(PartitionViewTest, VertexIdFilesOfEachEdition) {
                                 "   ---    " + Path("ids"));
     EXPECT_EQ(s.CurrentPermutation->p[3], -1);
     // Only the standard edition checks that a permutation is one.
-    EXPECT_EQ(report.size(), LargeEdition ? 0u : 1u);
+    EXPECT_EQ(ReportLines().size(), LargeEdition ? 0u : 1u);
     ASSERT_TRUE(WritePartitionFile(s, *s.CurrentPermutation, Path("out"), false));
     EXPECT_EQ(log.back(), "P 1 WP \"" + Path(LargeEdition ? "out.vid" : "out.per") + "\" (3)");
     EXPECT_EQ(begun.back(), std::string("Saving ") + (LargeEdition ? "VertexID" : "permutation") +

@@ -131,10 +131,10 @@ TEST_F(VectorFileTest, ShortAndHeaderlessFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        report.clear();
+        report.Memo1.Lines.clear();
         ASSERT_TRUE(ReadVectorFile(s, s.VectorList, Put("s.vec", c.text), s.CurrentVector));
         EXPECT_EQ(Values(*s.CurrentVector), c.values);
-        EXPECT_EQ(report, c.report);
+        EXPECT_EQ(ReportLines(), c.report);
     }
     EXPECT_TRUE(warnings.empty());
 }
