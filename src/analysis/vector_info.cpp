@@ -175,7 +175,7 @@ void ReportVectorInfo(Session& s, const vec& v, int count, int first) {
     }
     SetReportedConstant(s, 3, mean);
     ReportLine(s, "Arithmetic mean:   " + Q + Value(s, mean, 24));
-    const bool small = n < s.LargeNetworkLimit;
+    const bool small = n < s.Options.LargeNetworkLimit;
     if (small) {
         const vint h = m / 2;
         const double median =

@@ -10,6 +10,8 @@
 #include "core/tform4.h"
 #include "core/token_readers.h"
 #include "mainwindow/ini_key_table.h"
+#include "mainwindow/option_keys.h"
+#include "mainwindow/options_values.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"
 #include "platform/ui/controls.h"
@@ -168,99 +170,6 @@ void ResetMainWindow(SettingsWindows& w) {
             m->Checked = false;
 }
 
-CheckBox* OptionsCheckBox(SettingsWindows& w, const char* name) {
-    return w.Options == nullptr ? nullptr : dynamic_cast<CheckBox*>(w.Options->FindControl(name));
-}
-
-// Whether a flag row's option is on: its check box, or the kept line.
-bool OptionOn(SettingsWindows& w, std::string_view key) {
-    const IniRow* r = FindIniRow(key);
-    if (const auto v = GetRowValue(w, *r))
-        return *v == "1";
-    const bool present = w.s.KeptSettingLines.count(std::string(key)) != 0;
-    return r->form == IniForm::FlagOff ? !present : present;
-}
-
-// The Options window's options before its keys are read.
-void ResetOptions(SettingsWindows& w) {
-    if (w.Options == nullptr)
-        return;
-    Form& f = *w.Options;
-    auto check = [&](std::initializer_list<const char*> names, bool on) {
-        for (const char* n : names)
-            if (auto* b = dynamic_cast<CheckBox*>(f.FindControl(n)))
-                b->Checked = on;
-    };
-    auto show = [&](std::initializer_list<const char*> names, bool on) {
-        for (const char* n : names)
-            if (Control* c = f.FindControl(n))
-                c->Visible = on;
-    };
-    check({"IgnoreMissing",
-           "SaveUnicode",
-           "CheckBox2",
-           "CheckBox17",
-           "CheckBox9",
-           "CheckBox19",
-           "CheckBox10",
-           "CheckBox8",
-           "CheckBox4",
-           "CheckBox6",
-           "CheckBox16",
-           "CheckBox7",
-           "CheckBox14",
-           "CheckBox15",
-           "CheckBox20",
-           "RelaxedBalance",
-           "RelPrespec",
-           "OnlyBlackBorders1",
-           "DifferentShapeforNegativeValues1",
-           "WidthofBoundaryLine1",
-           "LargeSquaresDiamonds1",
-           "UsePartitionColorsforVertexLabels1",
-           "DiamondsinGrayScale1",
-           "LongLabelsonTopRight1",
-           "DendroSVGPDF"},
-          false);
-    check({"CheckBox1", "CheckBox12", "EqualVertexLabelsCheck", "EqualLineLabelsCheck", "CheckBox3",
-           "CheckBox5", "CheckBox11", "CheckBox13", "ProdHier", "withBom"},
-          true);
-    show({"withBom", "ProdHier", "CheckBox20"}, false);
-    show({"CheckBox14"}, true);
-    show({"Label18", "Label19", "Edit13", "Edit14", "CheckBox18", "RadioGroup2", "RelPrespec",
-          "StringGrid1"},
-         false);
-}
-
-// What the Options window's flags show and hide, and the session values
-// that mirror them.
-void ApplyOptionEffects(SettingsWindows& w) {
-    Session& s = w.s;
-    s.AutoReport = OptionOn(w, "Form9.CheckBox2");
-    s.SaveUnicode = OptionOn(w, "Form9.SaveUnicode");
-    s.withBom = OptionOn(w, "Form9.withoutBom");
-    s.ScientificFormat = OptionOn(w, "Form9.ScientificFormat");
-    s.IgnoreMissing = OptionOn(w, "Form9.IgnoreMissing");
-    if (w.Options == nullptr)
-        return;
-    Form& f = *w.Options;
-    auto show = [&](std::initializer_list<const char*> names, bool on) {
-        for (const char* n : names)
-            if (Control* c = f.FindControl(n))
-                c->Visible = on;
-    };
-    if (s.SaveUnicode)
-        show({"withBom"}, true);
-    if (OptionOn(w, "Form9.RelaxedBalance"))
-        show({"Label18", "Label19", "Edit13", "Edit14", "CheckBox18", "RelPrespec"}, true);
-    if (!OptionOn(w, "Form9.CheckBox5"))
-        show({"CheckBox20"}, true);
-    if (!OptionOn(w, "Form9.CheckBox11"))
-        show({"CheckBox14"}, false);
-    if (!OptionOn(w, "Form9.CheckBox13"))
-        show({"ProdHier"}, true);
-}
-
 // Reads the rows of the given windows; the keys of others are passed by.
 bool ReadOwnedRows(SettingsWindows& w, const std::string& path,
                    std::initializer_list<IniOwner> owners) {
@@ -282,8 +191,7 @@ bool ReadOwnedRows(SettingsWindows& w, const std::string& path,
         std::size_t p = 1;
         const std::string key = LineKey(line, p);
         if (key == "Form9.ProdHier" && owned(IniOwner::Options)) {
-            if (CheckBox* b = OptionsCheckBox(w, "ProdHier"))
-                b->Checked = false;
+            w.s.Options.ProdHier = false;
             continue;
         }
         const IniRow* r = FindIniRow(key);
@@ -293,8 +201,9 @@ bool ReadOwnedRows(SettingsWindows& w, const std::string& path,
             ReadUserProgram(w, in, line, p);
         else
             ReadRowLine(w, *r, line, p);
-        if (r->owner == IniOwner::Options && w.AfterOptionRead)
-            w.AfterOptionRead(r->key);
+        // A check box set by reading acts as if it had been clicked.
+        if (r->key == "Form9.CheckBox1.Checked" || r->key == "Form9.CheckBox12")
+            CheckBox1Click(w.s);
     }
     return true;
 }
@@ -320,11 +229,9 @@ bool LoadOptions(SettingsWindows& w, const std::string& path) {
         if (!probe.Open(path, TextEncoding::Ansi))
             return false;
     }
-    ResetOptions(w);
-    if (w.AfterOptionsReset)
-        w.AfterOptionsReset();
+    ResetOptionFlags(w.s.Options);
     ReadOwnedRows(w, path, {IniOwner::Options});
-    ApplyOptionEffects(w);
+    w.s.Options.Changed();
     return true;
 }
 

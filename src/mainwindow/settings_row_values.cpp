@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "core/tform4.h"
+#include "mainwindow/option_keys.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -190,6 +191,8 @@ std::optional<std::string> GetRowValue(SettingsWindows& w, const IniRow& r) {
     if (t.size() < 2)
         return std::nullopt;
     Session& s = w.s;
+    if (t[0] == 'o')
+        return OptionValueText(s.Options, t.substr(2));
     if (t[0] == 's') {
         const std::string_view name = t.substr(2);
         if (auto* p = SessionText(s, name))
@@ -268,6 +271,8 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
     auto number = [&] {
         return std::max(r.minimum == 0 ? INT32_MIN : r.minimum, StringToInt(value));
     };
+    if (t[0] == 'o')
+        return SetOptionFromText(s.Options, t.substr(2), value);
     if (t[0] == 's') {
         const std::string_view name = t.substr(2);
         if (auto* p = SessionText(s, name))
