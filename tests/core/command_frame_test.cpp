@@ -133,7 +133,8 @@ TEST_F(FrameTest, ReportSaveWritesTheFileOnly) {
     report.Memo1.Lines = {"a"};
     report.Save1Click();
     EXPECT_EQ(report.Memo1.Lines, Lines{"a"});
-    EXPECT_EQ(ReadBytes(s.ReportFileName), "\xEF\xBB\xBF" "a\r\n");
+    EXPECT_EQ(ReadBytes(s.ReportFileName), "\xEF\xBB\xBF"
+                                           "a\r\n");
     EXPECT_EQ(ReadBytes(s.LogFileName), "SAVEREPORT \"" + s.ReportFileName + "\"\r\n");
     EXPECT_FALSE(FileExists(JoinPath(folder, "x.tmp")));
 }
