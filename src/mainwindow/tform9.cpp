@@ -1,7 +1,6 @@
 #include "mainwindow/tform9.h"
 
 #include "core/edition.h"
-#include "core/number_text.h"
 #include "core/session.h"
 #include "mainwindow/options_values.h"
 
