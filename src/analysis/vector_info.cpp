@@ -234,7 +234,7 @@ void VectorInfoCommand(Session& s, const vec& v, int count, int first) {
                           count, first))
         return;
     BeginCommandWithoutWorking(s, v.vsebina);
-    const VectorInfoOptions options{count, first, UsedValueLimit(s), s.LargeNetworkLimit};
+    const VectorInfoOptions options{count, first, UsedValueLimit(s), s.Options.LargeNetworkLimit};
     VectorInfo info = ComputeVectorInfo(v, options);
     if (info.used > 0) {
         // The dividing values of the frequency table; none, no table.

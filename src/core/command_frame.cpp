@@ -71,7 +71,7 @@ void OpenFrame(Session& s, const std::string& title, bool working) {
 }
 
 TextWriteOptions WindowTextOptions(const Session& s) {
-    return {s.withBom ? TextEncoding::Utf8Bom : TextEncoding::Utf8, LineEnd::CrLf};
+    return {s.Options.withBom ? TextEncoding::Utf8Bom : TextEncoding::Utf8, LineEnd::CrLf};
 }
 
 bool SaveLines(const Session& s, const std::vector<std::string>& lines, const std::string& path) {
@@ -126,7 +126,7 @@ void LetMessagesThrough(Session& s) {
 void EndCommand(Session& s) {
     if (s.ReportSuppressed != 0)
         return;
-    if (s.AutoReport && s.Report != nullptr) {
+    if (s.Options.AutoReport && s.Report != nullptr) {
         if (!SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""))
             DialogsOf(s).ShowWarning("It is not possible to write to file " + s.ReportFileName);
     }

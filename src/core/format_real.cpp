@@ -49,7 +49,7 @@ std::string FormatReal(double x, int w, int d, int p, double t, bool scientific)
 }
 
 std::string FormatReal(const Session& s, double x, int w, int d, int p, double t) {
-    return FormatReal(x, w, d, p, t, s.ScientificFormat);
+    return FormatReal(x, w, d, p, t, s.Options.ScientificFormat);
 }
 
 namespace {

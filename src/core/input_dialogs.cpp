@@ -342,7 +342,7 @@ bool AskDividingValues(Session& s, double& max, double& min, bool isVector, std:
                 const double x = values->p[static_cast<std::size_t>(i)];
                 if (x < min)
                     min = x;
-                if (x > max && (x < MissingValue || s.IgnoreMissing))
+                if (x > max && (x < MissingValue || s.Options.IgnoreMissing))
                     max = x;
             }
         }

@@ -1,13 +1,10 @@
 // What the readers and writers of object files read of the run's options and
 // state. NetworkFileSettingsOf takes it, at the start of each read or save,
-// from the one place the options live: the Options window's controls when the
-// window is bound to the session, else the session's values and the
-// program's defaults.
+// from the run's options (Session::Options).
 #pragma once
 
 #include "core/gedcom_reader.h"
 #include "core/graphml_writer.h"
-#include "platform/ui/controls.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,25 +47,6 @@ struct NetworkFileSettings {
 namespace vanzo {
 
 struct Session;
-
-// The controls of the Options window's read and save page that the file
-// readers and writers follow. The window binds them to its session
-// (Session::FileOptions) for as long as it exists.
-struct FileOptionControls {
-    const MaskEdit& LineReadingThreshold;          // MaskEdit2
-    const CheckBox& ReadSaveVertexLabels;          // CheckBox1
-    const CheckBox& SaveVertexCoordinates;         // CheckBox12
-    const CheckBox& SaveCompleteVertexDescription; // CheckBox17
-    const CheckBox& EqualVertexLabelsCheck;
-    const CheckBox& EqualLineLabelsCheck;
-    const CheckBox& SaveUnicode;
-    const CheckBox& withBom;
-    const CheckBox& GedcomAsPGraph;   // CheckBox3
-    const CheckBox& BipartitePGraph;  // CheckBox10
-    const CheckBox& OreSexRelations;  // CheckBox9
-    const CheckBox& OreGodparents;    // CheckBox19
-    const CheckBox& PGraphWithLabels; // CheckBox8
-};
 
 // The settings of a read or write as the run's options give them now.
 NetworkFileSettings NetworkFileSettingsOf(const Session& s);

@@ -35,7 +35,7 @@ std::string PostScriptTextLine(int y, const std::string& text, int labelLength) 
 }
 
 bool WritePostScriptText(const Session& s, TextFileWriter& file, int y, const std::string& text) {
-    return file.WriteLine(PostScriptTextLine(y, text, s.LabelLength));
+    return file.WriteLine(PostScriptTextLine(y, text, s.Options.LabelLength()));
 }
 
 void SetDefaultSymbols(Session& s) {

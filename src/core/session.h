@@ -6,6 +6,7 @@
 #include "core/command_hooks.h"
 #include "core/network.h"
 #include "core/objects.h"
+#include "core/options_model.h"
 
 #include <array>
 #include <cstdint>
@@ -22,7 +23,6 @@ class Dialogs;
 class Form;
 class TForm4;
 struct SettingsWindows;
-struct FileOptionControls;
 class ObjectFileOutput;
 
 struct Session {
@@ -88,17 +88,8 @@ struct Session {
     // While not 0 the frame and ReportLine do nothing (the Options window's
     // Button4.Tag; set around Repeat Last Command).
     int ReportSuppressed = 0;
-    bool AutoReport = false;       // Options "Auto Report"
-    bool withBom = false;          // Options "With BOM"
-    bool ScientificFormat = false; // Options "Use Scientific format ..."
-    int LabelLength = 10;          // Options "Label length"
-    bool IgnoreMissing = false;    // Options IgnoreMissing
-    // Options "Limit for Large Network": the Info reports leave out what
-    // needs sorting on vectors of this size and more.
-    vint LargeNetworkLimit = 100000;
-    // Options "x / 0 =" and "0 / 0 =": what dividing a vector element by 0 gives.
-    double DivideByZeroResult = static_cast<double>(Infinity);
-    double ZeroByZeroResult = static_cast<double>(Infinity);
+    // The Options window's options, in every run (the window is a view of them).
+    OptionsModel Options;
     // Monotonic milliseconds of the run's clock when the command began, and
     // of the last progress line.
     std::int64_t CommandStartTime = 0;
@@ -107,7 +98,6 @@ struct Session {
     std::string ReportFileName;
     std::string LogFileName;
     bool RecordingMacro = false;
-    bool SaveUnicode = false; // Options "Save Files as Unicode UTF8"
     // The folder the object open dialogs start in.
     std::string Net_Dir;
     std::string PartitionSymbols;
@@ -116,10 +106,6 @@ struct Session {
     // The last line read from a text file; also the logged answer of a
     // replayed dividing-values question.
     std::string LineBuffer;
-    // The Options window's read and save controls, when the window exists
-    // (not owned); the file readers and writers read their options there
-    // (NetworkFileSettingsOf), else SaveUnicode and withBom above.
-    const FileOptionControls* FileOptions = nullptr;
     // The output file open for the object-file writers: the project file
     // while its sections are written, or an exchange file.
     ObjectFileOutput* OutputFile = nullptr;

@@ -33,7 +33,8 @@ struct IniRow {
     std::string_view key;
     IniForm form;
     IniOwner owner;
-    // Where the value lives: "s:Name" a session value, "f:Prop" the owner's
+    // Where the value lives: "s:Name" a session value, "o:Name" an option of
+    // the run's options (Session::Options, option_keys.h), "f:Prop" the owner's
     // window (Left, Top, Height, Width, ClientHeight, ClientWidth),
     // "m:Item.Prop" a menu item (Tag, Hint, Checked), "c:Control.Prop" a
     // control (Text, Checked, ItemIndex, Hint, Hidden, Color, FontColor,

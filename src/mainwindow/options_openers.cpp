@@ -25,14 +25,7 @@ void TForm1::MissingValues1Click() {
 }
 
 void OptionsFormCreate(TForm1& main, TForm9& o, SettingsWindows& ini) {
-    ShowOptionValues({o, main.Settings, main.S()});
-    // The switches the session keeps for the file writers start as the
-    // window's boxes show them.
-    Session& s = main.S();
-    s.SaveUnicode = o.SaveUnicode.Checked;
-    s.withBom = o.withBom.Checked;
-    s.ScientificFormat = o.ScientificFormat.Checked;
-    s.IgnoreMissing = o.IgnoreMissing.Checked;
+    ShowOptionValues({o, main.S()});
     LoadOptions(ini, main.Settings.WorkingFolder + "/vanzo.ini");
 }
 
@@ -56,11 +49,7 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.MissingValues1.OnClick = [&main] { main.MissingValues1Click(); };
     main.MissingValues2.OnClick = [&main] { main.MissingValues1Click(); };
 
-    const OptionValues values{o, main.Settings, main.S()};
-    BindOptionValues(values);
     ini.Options = &o;
-    ini.AfterOptionsReset = [values] { ResetMirroredOptions(values); };
-    ini.AfterOptionRead = [values](std::string_view key) { OptionKeyRead(values, key); };
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };
     // Shown by an opener, or brought to the front by the user.
     o.OnShow = [&main, &o] { OptionsFormActivate(main, o); };

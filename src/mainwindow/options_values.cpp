@@ -3,8 +3,8 @@
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/number_text.h"
+#include "core/options_model.h"
 #include "core/session.h"
-#include "mainwindow/program_settings.h"
 #include "mainwindow/tform9.h"
 
 #include <cstdint>
@@ -17,39 +17,66 @@ namespace {
 constexpr const char* CoordinatesWarning =
     "Coordinates cannot be saved if vertices labels are not saved!";
 
-std::string ThresholdText(double x) {
-    return RealToString(x, 10, 4);
-}
-std::string LimitText(std::int64_t n) {
-    return IntToStringWidth(n, 10);
-}
-std::string ResultText(double x) {
-    return RealToString(x, 18, 2);
-}
+// The check boxes and the option each one shows.
+struct BoxOption {
+    CheckBox TForm9::*box;
+    bool OptionsModel::*option;
+};
 
-void SetDivideByZero(const OptionValues& v, double x) {
-    v.s.DivideByZeroResult = x;
-    v.o.Edit1.Text = ResultText(x);
-}
+constexpr BoxOption BoxOptions[] = {
+    {&TForm9::IgnoreMissing, &OptionsModel::IgnoreMissing},
+    {&TForm9::ScientificFormat, &OptionsModel::ScientificFormat},
+    {&TForm9::SaveUnicode, &OptionsModel::SaveUnicode},
+    {&TForm9::withBom, &OptionsModel::withBom},
+    {&TForm9::CheckBox2, &OptionsModel::AutoReport},
+    {&TForm9::CheckBox1, &OptionsModel::ReadSaveVertexLabels},
+    {&TForm9::CheckBox12, &OptionsModel::SaveVertexCoordinates},
+    {&TForm9::CheckBox17, &OptionsModel::SaveCompleteVertexDescription},
+    {&TForm9::EqualVertexLabelsCheck, &OptionsModel::EqualVertexLabelsCheck},
+    {&TForm9::EqualLineLabelsCheck, &OptionsModel::EqualLineLabelsCheck},
+    {&TForm9::CheckBox9, &OptionsModel::OreSexRelations},
+    {&TForm9::CheckBox19, &OptionsModel::OreGodparent},
+    {&TForm9::CheckBox3, &OptionsModel::GedcomPGraph},
+    {&TForm9::CheckBox10, &OptionsModel::BipartitePGraph},
+    {&TForm9::CheckBox8, &OptionsModel::PGraphLabels},
+    {&TForm9::CheckBox5, &OptionsModel::CheckBox5},
+    {&TForm9::CheckBox20, &OptionsModel::CheckBox20},
+    {&TForm9::CheckBox4, &OptionsModel::CheckBox4},
+    {&TForm9::CheckBox6, &OptionsModel::CheckBox6},
+    {&TForm9::CheckBox16, &OptionsModel::CheckBox16},
+    {&TForm9::CheckBox7, &OptionsModel::CheckBox7},
+    {&TForm9::CheckBox11, &OptionsModel::CheckBox11},
+    {&TForm9::CheckBox14, &OptionsModel::CheckBox14},
+    {&TForm9::CheckBox13, &OptionsModel::CheckBox13},
+    {&TForm9::ProdHier, &OptionsModel::ProdHier},
+    {&TForm9::CheckBox15, &OptionsModel::CheckBox15},
+    {&TForm9::DendroSVGPDF, &OptionsModel::DendroSVGPDF},
+    {&TForm9::DifferentShapeforNegativeValues1, &OptionsModel::DifferentShapeforNegativeValues1},
+    {&TForm9::DiamondsinGrayScale1, &OptionsModel::DiamondsinGrayScale1},
+    {&TForm9::LongLabelsonTopRight1, &OptionsModel::LongLabelsonTopRight1},
+    {&TForm9::OnlyBlackBorders1, &OptionsModel::OnlyBlackBorders1},
+    {&TForm9::WidthofBoundaryLine1, &OptionsModel::WidthofBoundaryLine1},
+    {&TForm9::LargeSquaresDiamonds1, &OptionsModel::LargeSquaresDiamonds1},
+    {&TForm9::UsePartitionColorsforVertexLabels1,
+     &OptionsModel::UsePartitionColorsforVertexLabels1},
+};
 
-void SetZeroByZero(const OptionValues& v, double x) {
-    v.s.ZeroByZeroResult = x;
-    v.o.Edit2.Text = ResultText(x);
-}
+struct GroupOption {
+    RadioGroup TForm9::*group;
+    int OptionsModel::*option;
+};
 
-// The genealogy and report boxes that only copy their state.
-void CopyMirroredBoxes(const OptionValues& v) {
-    v.s.AutoReport = v.o.CheckBox2.Checked;
-    v.p.GedcomPGraph = v.o.CheckBox3.Checked;
-    v.p.PGraphLabels = v.o.CheckBox8.Checked;
-    v.p.OreSexRelations = v.o.CheckBox9.Checked;
-    v.p.BipartitePGraph = v.o.CheckBox10.Checked;
-    v.p.OreGodparent = v.o.CheckBox19.Checked;
-}
+constexpr GroupOption GroupOptions[] = {
+    {&TForm9::RadioGroup1, &OptionsModel::ConnectionType},
+    {&TForm9::RadioGroup3, &OptionsModel::RadioGroup3},
+    {&TForm9::method, &OptionsModel::method},
+    {&TForm9::Strategy, &OptionsModel::Strategy},
+};
 
 struct DendrogramEdit {
     std::string_view name;
     Edit TForm9::*edit;
+    std::string OptionsModel::*text;
     const char* caption;
     const char* prompt;
     const char* defaultText;
@@ -57,177 +84,161 @@ struct DendrogramEdit {
 };
 
 constexpr DendrogramEdit DendrogramEdits[] = {
-    {"Edit3", &TForm9::Edit3, "Input step", "Vertical step (0=default)", "Default", false},
-    {"Edit4", &TForm9::Edit4, "Input height", "Fontsize (0=default)", "Default", false},
-    {"Edit6", &TForm9::Edit6, "Input dendrogram start", "Dendrogram start at (0=default)",
+    {"Edit3", &TForm9::Edit3, &OptionsModel::Edit3, "Input step", "Vertical step (0=default)",
      "Default", false},
-    {"Edit7", &TForm9::Edit7, "Input dendrogram width", "Total dendrogram width (0=default)",
+    {"Edit4", &TForm9::Edit4, &OptionsModel::Edit4, "Input height", "Fontsize (0=default)",
      "Default", false},
-    {"Edit8", &TForm9::Edit8, "Input line width", "Line width (0=default)", "Default", false},
-    {"Edit15", &TForm9::Edit15, "Length of label", "Input length of label (0=default)", "10",
-     false},
-    {"Edit5", &TForm9::Edit5, "Input minimum distance",
+    {"Edit6", &TForm9::Edit6, &OptionsModel::Edit6, "Input dendrogram start",
+     "Dendrogram start at (0=default)", "Default", false},
+    {"Edit7", &TForm9::Edit7, &OptionsModel::Edit7, "Input dendrogram width",
+     "Total dendrogram width (0=default)", "Default", false},
+    {"Edit8", &TForm9::Edit8, &OptionsModel::Edit8, "Input line width", "Line width (0=default)",
+     "Default", false},
+    {"Edit15", &TForm9::Edit15, &OptionsModel::Edit15, "Length of label",
+     "Input length of label (0=default)", "10", false},
+    {"Edit5", &TForm9::Edit5, &OptionsModel::Edit5, "Input minimum distance",
      "Start drawing dendrogram at distance (0=default)", "Default", true},
-    {"Edit9", &TForm9::Edit9, "Input maximum distance",
+    {"Edit9", &TForm9::Edit9, &OptionsModel::Edit9, "Input maximum distance",
      "Stop drawing dendrogram at distance (0=default)", "Default", true},
 };
 
-// The PostScript text writer cuts labels to the length the edit shows.
-void MirrorLabelLength(const OptionValues& v) {
-    const int n = StringToInt(v.o.Edit15.Text);
-    v.s.LabelLength = n > 0 ? n : 10;
+// After a change through the window: the window shows the options again.
+void Shown(const OptionValues& v) {
+    ShowOptionValues(v);
+    v.o.Changed();
 }
 
 } // namespace
 
 void ShowOptionValues(const OptionValues& v) {
     TForm9& o = v.o;
-    o.MaskEdit2.Text = ThresholdText(v.p.LineReadingThreshold);
-    o.MaskEdit1.Text = LimitText(v.p.MaxVerticesToDraw);
-    o.MaskEdit3.Text = LimitText(v.s.LargeNetworkLimit);
-    o.Edit1.Text = ResultText(v.s.DivideByZeroResult);
-    o.Edit2.Text = ResultText(v.s.ZeroByZeroResult);
-    o.CheckBox1.Checked = v.p.ReadSaveVertexLabels;
-    o.CheckBox2.Checked = v.s.AutoReport;
-    o.CheckBox3.Checked = v.p.GedcomPGraph;
-    o.CheckBox8.Checked = v.p.PGraphLabels;
-    o.CheckBox9.Checked = v.p.OreSexRelations;
-    o.CheckBox10.Checked = v.p.BipartitePGraph;
-    o.CheckBox19.Checked = v.p.OreGodparent;
+    const OptionsModel& m = v.s.Options;
+    o.MaskEdit2.Text = ThresholdText(m.LineReadingThreshold);
+    o.MaskEdit1.Text = LimitText(m.MaxVerticesToDraw);
+    o.MaskEdit3.Text = LimitText(m.LargeNetworkLimit);
+    o.Edit1.Text = ResultText(m.DivideByZeroResult);
+    o.Edit2.Text = ResultText(m.ZeroByZeroResult);
+    for (const BoxOption& b : BoxOptions)
+        (o.*b.box).Checked = m.*b.option;
+    for (const GroupOption& g : GroupOptions)
+        (o.*g.group).ItemIndex = m.*g.option;
+    for (const DendrogramEdit& d : DendrogramEdits)
+        (o.*d.edit).Text = m.*d.text;
+    o.withBom.Visible = m.SaveUnicode;
+    o.CheckBox20.Visible = !m.CheckBox5;
+    o.CheckBox14.Visible = m.CheckBox11;
+    o.ProdHier.Visible = !m.CheckBox13;
 }
 
-void ResetMirroredOptions(const OptionValues& v) {
-    v.p.ReadSaveVertexLabels = v.o.CheckBox1.Checked;
-    CopyMirroredBoxes(v);
-}
-
-void OptionKeyRead(const OptionValues& v, std::string_view key) {
-    TForm9& o = v.o;
-    if (key == "Form9.Maskedit2.Text") {
-        v.p.LineReadingThreshold = StringToDouble(o.MaskEdit2.Text);
-        o.MaskEdit2.Text = ThresholdText(v.p.LineReadingThreshold);
-    } else if (key == "Form9.Maskedit1.Text") {
-        v.p.MaxVerticesToDraw = static_cast<vint>(StringToInt64(o.MaskEdit1.Text));
-        o.MaskEdit1.Text = LimitText(v.p.MaxVerticesToDraw);
-    } else if (key == "Form9.Maskedit3.Text") {
-        v.s.LargeNetworkLimit = static_cast<vint>(StringToInt64(o.MaskEdit3.Text));
-        o.MaskEdit3.Text = LimitText(v.s.LargeNetworkLimit);
-    } else if (key == "Form9.Edit1.Text") {
-        SetDivideByZero(v, StringToDouble(o.Edit1.Text));
-    } else if (key == "Form9.Edit2.Text") {
-        SetZeroByZero(v, StringToDouble(o.Edit2.Text));
-    } else if (key == "Form9.Edit15.Text") {
-        MirrorLabelLength(v);
-    } else if (key == "Form9.CheckBox1.Checked") {
-        CheckBox1Click(v);
-    } else if (key == "Form9.CheckBox12") {
-        CheckBox12Click(v);
-    } else if (key == "Form9.CheckBox2" || key == "Form9.CheckBox3" || key == "Form9.CheckBox8" ||
-               key == "Form9.CheckBox9" || key == "Form9.CheckBox10" || key == "Form9.CheckBox19") {
-        CopyMirroredBoxes(v);
+void CheckBox1Click(Session& s) {
+    OptionsModel& m = s.Options;
+    if (!m.ReadSaveVertexLabels && m.SaveVertexCoordinates) {
+        ShowWarning(s, CoordinatesWarning);
+        m.SaveVertexCoordinates = false;
     }
 }
 
-void CheckBox1Click(const OptionValues& v) {
-    v.p.ReadSaveVertexLabels = v.o.CheckBox1.Checked;
-    if (!v.p.ReadSaveVertexLabels && v.o.CheckBox12.Checked) {
-        ShowWarning(v.s, CoordinatesWarning);
-        v.o.CheckBox12.Checked = false;
-    }
-}
-
-void CheckBox12Click(const OptionValues& v) {
-    if (!v.p.ReadSaveVertexLabels && v.o.CheckBox12.Checked) {
-        ShowWarning(v.s, CoordinatesWarning);
-        v.o.CheckBox12.Checked = false;
-    }
+void CheckBox12Click(Session& s) {
+    CheckBox1Click(s);
 }
 
 void MaskEdit2Click(const OptionValues& v) {
-    double x = v.p.LineReadingThreshold;
+    double x = v.s.Options.LineReadingThreshold;
     if (!InputReal(v.s, "Input new threshold", "New threshold for reading lines", x, 6))
         return;
-    v.p.LineReadingThreshold = x;
-    v.o.MaskEdit2.Text = ThresholdText(x);
+    v.s.Options.LineReadingThreshold = x;
 }
 
 void MaskEdit1Click(const OptionValues& v) {
-    vint n = v.p.MaxVerticesToDraw;
+    vint n = v.s.Options.MaxVerticesToDraw;
     if (!InputInteger(v.s, "Input new threshold", "Highest number of vertices to draw", n) ||
         n <= 0)
         return;
-    v.p.MaxVerticesToDraw = n;
-    v.o.MaskEdit1.Text = LimitText(n);
+    v.s.Options.MaxVerticesToDraw = n;
 }
 
 void MaskEdit3Click(const OptionValues& v) {
-    vint n = v.s.LargeNetworkLimit;
+    vint n = v.s.Options.LargeNetworkLimit;
     if (!InputInteger(v.s, "Input number of vertices", "Limit for Large Network", n) || n <= 0)
         return;
-    v.s.LargeNetworkLimit = n;
-    v.o.MaskEdit3.Text = LimitText(n);
+    v.s.Options.LargeNetworkLimit = n;
 }
 
 void Edit1Click(const OptionValues& v) {
-    double x = v.s.DivideByZeroResult;
+    double x = v.s.Options.DivideByZeroResult;
     if (InputReal(v.s, "Input new result", "x / 0 =", x, 2))
-        SetDivideByZero(v, x);
+        v.s.Options.DivideByZeroResult = x;
 }
 
 void Edit2Click(const OptionValues& v) {
-    double x = v.s.ZeroByZeroResult;
+    double x = v.s.Options.ZeroByZeroResult;
     if (InputReal(v.s, "Input new result", "0 / 0 =", x, 2))
-        SetZeroByZero(v, x);
+        v.s.Options.ZeroByZeroResult = x;
 }
 
 void DendrogramEditClick(const OptionValues& v, std::string_view edit) {
     for (const DendrogramEdit& d : DendrogramEdits) {
         if (d.name != edit)
             continue;
-        Edit& e = v.o.*d.edit;
+        std::string& text = v.s.Options.*d.text;
         // The whole-number value of the text is proposed ("Default" and
         // "2.50" propose 0).
-        const std::int32_t proposed = StringToInt(e.Text);
+        const std::int32_t proposed = StringToInt(text);
         if (d.real) {
             double x = proposed;
             if (!InputReal(v.s, d.caption, d.prompt, x, 6) || x < 0)
                 return;
-            e.Text = x > 0 ? RealToString(x, 0, 2) : std::string(d.defaultText);
+            text = x > 0 ? RealToString(x, 0, 2) : std::string(d.defaultText);
         } else {
             std::int32_t n = proposed;
             if (!InputInteger(v.s, d.caption, d.prompt, n) || n < 0)
                 return;
-            e.Text = n > 0 ? IntToString(n) : std::string(d.defaultText);
+            text = n > 0 ? IntToString(n) : std::string(d.defaultText);
         }
-        if (&e == &v.o.Edit15)
-            MirrorLabelLength(v);
-        v.o.Changed();
         return;
     }
 }
 
 void BindOptionValues(const OptionValues& v) {
     TForm9& o = v.o;
-    for (CheckBox* b :
-         {&o.CheckBox2, &o.CheckBox3, &o.CheckBox8, &o.CheckBox9, &o.CheckBox10, &o.CheckBox19})
-        b->OnClick = [v] { CopyMirroredBoxes(v); };
-    auto changed = [v](void (*handler)(const OptionValues&)) {
+    for (const BoxOption& b : BoxOptions) {
+        (o.*b.box).OnClick = [v, b] {
+            OptionsModel& m = v.s.Options;
+            m.*b.option = (v.o.*b.box).Checked;
+            if (b.option == &OptionsModel::ReadSaveVertexLabels)
+                CheckBox1Click(v.s);
+            else if (b.option == &OptionsModel::SaveVertexCoordinates)
+                CheckBox12Click(v.s);
+            else if (b.option == &OptionsModel::CheckBox13 && m.CheckBox13)
+                m.ProdHier = true;
+            Shown(v);
+        };
+    }
+    for (const GroupOption& g : GroupOptions)
+        (o.*g.group).OnClick = [v, g] {
+            v.s.Options.*g.option = (v.o.*g.group).ItemIndex;
+            Shown(v);
+        };
+    auto dialog = [v](void (*handler)(const OptionValues&)) {
         return [v, handler] {
             handler(v);
-            v.o.Changed();
+            Shown(v);
         };
     };
-    o.CheckBox1.OnClick = changed(CheckBox1Click);
-    o.CheckBox12.OnClick = changed(CheckBox12Click);
-    o.MaskEdit2.OnClick = changed(MaskEdit2Click);
-    o.MaskEdit1.OnClick = changed(MaskEdit1Click);
-    o.MaskEdit3.OnClick = changed(MaskEdit3Click);
-    o.Edit1.OnClick = changed(Edit1Click);
-    o.Edit2.OnClick = changed(Edit2Click);
+    o.MaskEdit2.OnClick = dialog(MaskEdit2Click);
+    o.MaskEdit1.OnClick = dialog(MaskEdit1Click);
+    o.MaskEdit3.OnClick = dialog(MaskEdit3Click);
+    o.Edit1.OnClick = dialog(Edit1Click);
+    o.Edit2.OnClick = dialog(Edit2Click);
     for (const DendrogramEdit& d : DendrogramEdits) {
         const std::string_view name = d.name;
-        (o.*d.edit).OnClick = [v, name] { DendrogramEditClick(v, name); };
+        (o.*d.edit).OnClick = [v, name] {
+            DendrogramEditClick(v, name);
+            Shown(v);
+        };
     }
+    v.s.Options.OnChange = [v] { Shown(v); };
+    ShowOptionValues(v);
 }
 
 } // namespace vanzo

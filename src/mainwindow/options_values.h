@@ -1,7 +1,7 @@
-// The Options window's controls that program-wide values mirror: the value
-// edits (threshold, limits, division results), the label and genealogy
-// check boxes and Auto Report. What a click on one of them does, what the
-// settings file's reading of their keys does, and the texts they show.
+// The Options window as a view of the run's options (Session::Options):
+// the controls show the options, a click on a control changes them (with
+// what the click does besides), and a change made elsewhere (a settings
+// file read) is shown again.
 #pragma once
 
 #include <string_view>
@@ -9,33 +9,28 @@
 namespace vanzo {
 
 class TForm9;
-struct ProgramSettings;
 struct Session;
 
-// The window and the values it mirrors; both outlive the bindings.
+// The window and the run whose options it shows; both outlive the bindings.
 struct OptionValues {
     TForm9& o;
-    ProgramSettings& p;
     Session& s;
 };
 
-// Writes the current values into the edits: the threshold as a real of
-// width 10 with 4 decimals, the two limits right-aligned in width 10, the
-// division results as reals of width 18 with 2 decimals; the mirrored check
-// boxes show their values.
+// Writes the options into the controls: the value edits in their own forms
+// (ThresholdText, LimitText, ResultText), the check boxes, the item indexes,
+// the dendrogram texts, and the boxes shown only beside others ("With BOM"
+// while "Save Files as Unicode UTF8" is checked, and the fragment page's).
 void ShowOptionValues(const OptionValues& v);
 
-// The mirrored values of check boxes the settings reader has just set to
-// their defaults.
-void ResetMirroredOptions(const OptionValues& v);
-// One Options key just read from a settings file: a value edit's number
-// becomes the mirrored value and the edit shows it in its own form; a check
-// box acts as if it had been clicked.
-void OptionKeyRead(const OptionValues& v, std::string_view key);
+// What a click on "Read - Save vertices labels" or "Save coordinates of
+// vertices" does besides changing the option: coordinates cannot be saved
+// without labels (a warning, and the coordinates option off). The settings
+// reader runs the same when it reads their keys.
+void CheckBox1Click(Session& s);
+void CheckBox12Click(Session& s);
 
-// The click handlers of the mirrored controls (bound by BindOptionValues).
-void CheckBox1Click(const OptionValues& v);
-void CheckBox12Click(const OptionValues& v);
+// The value dialogs of the edits.
 void MaskEdit2Click(const OptionValues& v);
 void MaskEdit1Click(const OptionValues& v);
 void MaskEdit3Click(const OptionValues& v);
@@ -45,7 +40,8 @@ void Edit2Click(const OptionValues& v);
 // (whole numbers) and Edit5, Edit9 (distances).
 void DendrogramEditClick(const OptionValues& v, std::string_view edit);
 
-// Binds the controls' clicks to the handlers above.
+// Binds every option control's click to the options and the options' view
+// to the window, then shows the options. The window's destructor unbinds it.
 void BindOptionValues(const OptionValues& v);
 
 } // namespace vanzo

@@ -29,11 +29,6 @@ struct SettingsWindows {
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;
-    // The Options window's side of its keys: run after LoadOptions has put
-    // its options back to their defaults, and after each of its keys is read
-    // (what a click on that control would do besides changing it).
-    std::function<void()> AfterOptionsReset;
-    std::function<void(std::string_view key)> AfterOptionRead;
 };
 
 // Writes every key in order to a file the caller has opened (and closes).
@@ -46,7 +41,8 @@ bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport);
 // The main window's keys; resets the main window's options first. False when
 // the file cannot be opened (nothing is changed then).
 bool ReadMainWindowSettings(SettingsWindows& w, const std::string& path);
-// The Options window's keys (the window's controls when it has them).
+// The Options window's keys, into the run's options (Session::Options),
+// which the window shows when there is one.
 bool LoadOptions(SettingsWindows& w, const std::string& path);
 // The Draw window's keys, kept until the window reads them itself.
 bool ReadDrawSettings(SettingsWindows& w, const std::string& path);

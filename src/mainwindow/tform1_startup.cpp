@@ -55,11 +55,7 @@ void TForm1::initialize() {
     ProgramSettings defaults;
     defaults.WorkingFolder = Settings.WorkingFolder;
     Settings = defaults;
-    const Session sessionDefaults;
-    s.AutoReport = sessionDefaults.AutoReport;
-    s.LargeNetworkLimit = sessionDefaults.LargeNetworkLimit;
-    s.DivideByZeroResult = sessionDefaults.DivideByZeroResult;
-    s.ZeroByZeroResult = sessionDefaults.ZeroByZeroResult;
+    s.Options.Reset();
 
     if (KeepsRunFiles) {
         OpenNewLogFile(s);

@@ -1,8 +1,8 @@
 #include "mainwindow/tform9.h"
 
 #include "core/edition.h"
-#include "core/number_text.h"
 #include "core/session.h"
+#include "mainwindow/options_values.h"
 
 namespace vanzo {
 
@@ -41,22 +41,11 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     SetCaption(CheckBox3, "GEDCOM - Pgraph");
     SetCaption(CheckBox10, "Bipartite Pgraph");
     SetCaption(CheckBox8, "Pgraph+labels");
-    MaskEdit2.Text = RealToString(0, 10, 4);
-    MaskEdit3.Text = IntToStringWidth(100000, 10);
-    MaskEdit1.Text = IntToStringWidth(100000, 10);
-    Edit1.Text = RealToString(static_cast<double>(Infinity), 18, 2);
-    Edit2.Text = Edit1.Text;
-    for (CheckBox* b : {&CheckBox1, &CheckBox12, &EqualVertexLabelsCheck, &EqualLineLabelsCheck,
-                        &CheckBox3, &withBom})
-        b->Checked = true;
-    withBom.Visible = false;
-
     RadioGroup1.Caption = "Type of Connection";
     RadioGroup1.Items = {"  0..Min Number of Links", "  1..Null",         "  2..Complete",
                          "  3..Row-Dominant",        "  4..Col-Dominant", "  5..Row-Regular",
                          "  6..Col-Regular",         "  7..Regular",      "  8..Row-Functional",
                          "  9..Col-Functional",      "10..Degree Density"};
-    RadioGroup1.ItemIndex = 0;
 
     GroupBox2.Caption = "Type of Fragment";
     SetCaption(CheckBox5, "Induced");
@@ -72,10 +61,6 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     SetCaption(CheckBox15, "Repeating vertices in fragment allowed");
     SetCaption(Button7, "Find");
     Button7.Hint = "Start Fragment Search";
-    for (CheckBox* b : {&CheckBox5, &CheckBox11, &CheckBox13, &ProdHier})
-        b->Checked = true;
-    CheckBox20.Visible = false;
-    ProdHier.Visible = false;
 
     SetCaption(Label6, "Vertical step");
     SetCaption(Label7, "Fontsize");
@@ -85,26 +70,19 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     SetCaption(Label11, "Minimum distance");
     SetCaption(Label12, "Maximum distance");
     SetCaption(Label14, "Label length");
-    for (Edit* e : {&Edit3, &Edit4, &Edit6, &Edit7, &Edit8, &Edit5, &Edit9}) {
-        e->Text = "Default";
+    for (Edit* e : {&Edit3, &Edit4, &Edit6, &Edit7, &Edit8, &Edit5, &Edit9, &Edit15})
         e->ReadOnly = true;
-    }
-    Edit15.Text = "10";
-    Edit15.ReadOnly = true;
     SetCaption(DendroSVGPDF, "Dendrogram in SVG + PDF");
     RadioGroup3.Caption = "Clustering Method";
     RadioGroup3.Items = {"General", "Minimum", "Maximum", "Average", "Ward", "Ward^2"};
-    RadioGroup3.ItemIndex = 4;
     SetCaption(Button8, "RUN");
     Button8.Hint = "Start Hierarchical Clustering";
 
     SetCaption(Label13, "Clustering with Constraint");
     method.Caption = "Method";
     method.Items = {"Minimum", "Maximum", "Average"};
-    method.ItemIndex = 1;
     Strategy.Caption = "Strategy";
     Strategy.Items = {"Strict", "Leader", "Tolerant"};
-    Strategy.ItemIndex = 2;
     SetCaption(Button9, "RUN");
     Button9.Hint = "Start Clustering with Relational Constraint";
 
@@ -134,15 +112,6 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     for (Control* p : Pages)
         p->Visible = p == &GroupBox1;
 
-    CheckBox5.OnClick = [this] { CheckBox5Click(); };
-    CheckBox11.OnClick = [this] { CheckBox11Click(); };
-    CheckBox13.OnClick = [this] { CheckBox13Click(); };
-    SaveUnicode.OnClick = [this] { SaveUnicodeClick(); };
-    withBom.OnClick = [this] { s_.withBom = withBom.Checked; };
-    CheckBox2.OnClick = [this] { s_.AutoReport = CheckBox2.Checked; };
-    ScientificFormat.OnClick = [this] { s_.ScientificFormat = ScientificFormat.Checked; };
-    IgnoreMissing.OnClick = [this] { s_.IgnoreMissing = IgnoreMissing.Checked; };
-    RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
     Button4.OnClick = [this] { Button4Click(); };
     Button11.OnClick = [this] {
         if (RefreshCommands)
@@ -162,12 +131,11 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
             c->Visible = false;
         GroupBox1.Height = CheckBox1.Top + CheckBox1.Height + 5;
     }
-    s_.FileOptions = &FileControls;
+    BindOptionValues({*this, s_});
 }
 
 TForm9::~TForm9() {
-    if (s_.FileOptions == &FileControls)
-        s_.FileOptions = nullptr;
+    s_.Options.OnChange = nullptr;
 }
 
 void TForm9::Layout() {
@@ -267,25 +235,6 @@ void TForm9::ShowPage(Control& page, const std::string& caption) {
     Changed();
 }
 
-void TForm9::CheckBox5Click() {
-    CheckBox20.Visible = !CheckBox5.Checked;
-}
-
-void TForm9::CheckBox11Click() {
-    CheckBox14.Visible = CheckBox11.Checked;
-}
-
-void TForm9::CheckBox13Click() {
-    ProdHier.Visible = !CheckBox13.Checked;
-    if (CheckBox13.Checked)
-        ProdHier.Checked = true;
-}
-
-void TForm9::SaveUnicodeClick() {
-    withBom.Visible = SaveUnicode.Checked;
-    s_.SaveUnicode = SaveUnicode.Checked;
-}
-
 void TForm9::Button4Click() {
     Button4.Tag = 1;
     s_.ReportSuppressed = 1;
@@ -295,10 +244,6 @@ void TForm9::Button4Click() {
     s_.ReportSuppressed = 0;
     Caption = "  Options";
     Changed();
-}
-
-void TForm9::RadioGroup1Click() {
-    ConnectionType = RadioGroup1.ItemIndex;
 }
 
 } // namespace vanzo

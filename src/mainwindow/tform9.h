@@ -1,9 +1,9 @@
-// The Options window: program-wide options in its own controls, one page
-// shown at a time. The settings file reads and writes the controls by their
-// designer names (settings_file.h); the computing code reads the controls.
+// The Options window: the run's options (Session::Options) in its controls,
+// one page shown at a time. The window is a view of the options: a click on
+// a control changes them, and a change made elsewhere is shown
+// (options_values.h).
 #pragma once
 
-#include "core/network_file_settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -127,12 +127,6 @@ public:
     // Options > Read - Write and the Missing Values items.
     void ShowOptionsPage() { ShowPage(GroupBox1, "  Options"); }
 
-    // Check boxes that show or hide others, and the mirrored session values.
-    void CheckBox5Click();
-    void CheckBox11Click();
-    void CheckBox13Click();
-    void SaveUnicodeClick();
-    void RadioGroup1Click();
     // "Repeat Last Command": the Report is silent while the macro engine
     // repeats the last command line (Button4's Tag is the switch).
     void Button4Click();
@@ -145,23 +139,6 @@ public:
     // The page controls.
     Control* const Pages[8] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a,
                                &relconst,  &GroupBox4,   &Panel40,   &Panel41};
-    // The read and save controls the file readers and writers follow; bound
-    // to the session while the window exists.
-    const FileOptionControls FileControls{MaskEdit2,
-                                          CheckBox1,
-                                          CheckBox12,
-                                          CheckBox17,
-                                          EqualVertexLabelsCheck,
-                                          EqualLineLabelsCheck,
-                                          SaveUnicode,
-                                          withBom,
-                                          CheckBox3,
-                                          CheckBox10,
-                                          CheckBox9,
-                                          CheckBox19,
-                                          CheckBox8};
-    // ConnectionType of the shrinking commands (no settings key).
-    int ConnectionType = 0;
 
 private:
     void Layout();

@@ -97,7 +97,7 @@ void ListingWindow::BeginEditor(const std::string& title) {
 
 void ListingWindow::EndListing() {
     Changed();
-    if (s_->AutoReport)
+    if (s_->Options.AutoReport)
         SaveWindowText(*s_, *this, Memo1.Lines, "");
 }
 

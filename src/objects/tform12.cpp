@@ -17,7 +17,7 @@ constexpr vint MaxEditedValues = 1000000;
 // at most 19), 19 in scientific format; plus ten.
 int VectorValueWidth(const Session& s, const vec& v) {
     int digits = 19;
-    if (!s.ScientificFormat) {
+    if (!s.Options.ScientificFormat) {
         double largest = 0;
         for (vint i = 1; i <= v.dimen; ++i)
             largest = std::max(largest, std::fabs(v.p[static_cast<std::size_t>(i)]));

@@ -169,7 +169,7 @@ void TForm7::ShowHierarchyTree() {
         stack.push_back(child);
     }
     Changed();
-    if (s_.AutoReport)
+    if (s_.Options.AutoReport)
         SaveHierarchyTreeText(s_, *this, TreeView1, "");
 }
 

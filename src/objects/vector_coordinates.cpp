@@ -60,7 +60,7 @@ void PolarToCartesian(Session& s, const vec& r, const vec& a, bool normalized) {
     if (normalized) {
         double rmax = -999999999999999.9;
         for (vint i = 1; i <= n; ++i)
-            if ((s.IgnoreMissing || r.p[i] < Missing) && r.p[i] > rmax)
+            if ((s.Options.IgnoreMissing || r.p[i] < Missing) && r.p[i] > rmax)
                 rmax = r.p[i];
         scale = 0.4 / (rmax > 0 ? rmax : 0.00001);
     }

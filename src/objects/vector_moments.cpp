@@ -7,7 +7,7 @@
 namespace vanzo {
 
 double UsedValueLimit(const Session& s) {
-    return s.IgnoreMissing ? 1.79769313486231e308 : static_cast<double>(Infinity);
+    return s.Options.IgnoreMissing ? 1.79769313486231e308 : static_cast<double>(Infinity);
 }
 
 std::vector<double> UsedValues(const Session& s, const vec& v) {

@@ -26,7 +26,7 @@ void RunElementwise(Session& s, const vec& a, const vec& b, const char* commandT
     for (vint i = 1; i <= n; ++i) {
         const double x = a.dimen == 1 ? a.p[1] : a.p[i];
         const double y = b.dimen == 1 ? b.p[1] : b.p[i];
-        if (!s.IgnoreMissing && (IsMissingReal(x) || IsMissingReal(y)))
+        if (!s.Options.IgnoreMissing && (IsMissingReal(x) || IsMissingReal(y)))
             r.p[i] = static_cast<double>(MissingValue);
         else
             r.p[i] = rule(x, y);
@@ -60,8 +60,8 @@ void MultiplyVectors(Session& s, const vec& a, const vec& b) {
 }
 
 void DivideVectors(Session& s, const vec& a, const vec& b) {
-    const double byZero = s.DivideByZeroResult;
-    const double zeroByZero = s.ZeroByZeroResult;
+    const double byZero = s.Options.DivideByZeroResult;
+    const double zeroByZero = s.Options.ZeroByZeroResult;
     RunElementwise(s, a, b, "Dividing Vectors", ". Divide V" + NumberOf(a) + " by V" + NumberOf(b),
                    "DIVV", [byZero, zeroByZero](double x, double y) {
                        if (y != 0)

@@ -52,8 +52,8 @@ const char* const TwoVectorsNeeded = "Select two vectors of same dimensions firs
 } // namespace
 
 bool UsedPair(const Session& s, const vec& a, const vec& b, vint i) {
-    return s.IgnoreMissing || (a.p[i] < static_cast<double>(MissingValue) &&
-                               b.p[i] < static_cast<double>(MissingValue));
+    return s.Options.IgnoreMissing || (a.p[i] < static_cast<double>(MissingValue) &&
+                                       b.p[i] < static_cast<double>(MissingValue));
 }
 
 void PearsonCorrelation(Session& s, const vec& a, const vec& b) {

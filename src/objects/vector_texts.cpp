@@ -10,7 +10,7 @@
 namespace vanzo {
 
 bool SkippedAsMissing(const Session& s, double x) {
-    return !s.IgnoreMissing && IsMissingReal(x);
+    return !s.Options.IgnoreMissing && IsMissingReal(x);
 }
 
 std::string ConstantTitleText(const Session& s, double x) {

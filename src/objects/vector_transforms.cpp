@@ -40,7 +40,7 @@ void RunOneVector(Session& s, const OneVectorCommand& c,
 double Quotient(const Session& s, double a, double b) {
     if (b != 0)
         return a / b;
-    return a != 0 ? s.DivideByZeroResult : s.ZeroByZeroResult;
+    return a != 0 ? s.Options.DivideByZeroResult : s.Options.ZeroByZeroResult;
 }
 
 void ShowCentred(Session& s, const std::string& text) {
@@ -109,7 +109,7 @@ void InvertVector(Session& s) {
     for (vint i = 1; i <= source->dimen; ++i) {
         const double x = source->p[i];
         if (x == 0)
-            r.p[i] = s.DivideByZeroResult;
+            r.p[i] = s.Options.DivideByZeroResult;
         else
             r.p[i] = SkippedAsMissing(s, x) ? x : 1 / x;
     }

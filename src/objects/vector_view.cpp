@@ -87,7 +87,7 @@ void WriteVectorsToR(Session& s, const vec& vector, int which) {
             const double x = v->p[static_cast<std::size_t>(i)];
             if (i > 1)
                 line += ',';
-            line += x >= static_cast<double>(MissingValue) && !s.IgnoreMissing
+            line += x >= static_cast<double>(MissingValue) && !s.Options.IgnoreMissing
                         ? "NA"
                         : VectorNumberText(x);
         }

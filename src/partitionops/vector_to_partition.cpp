@@ -51,7 +51,7 @@ void VectorToPartitionByThresholds(Session& s, const std::string& text) {
         double b = -999999999999999.9;
         for (vint i = 1; i <= n; ++i) {
             const double x = v->p[static_cast<std::size_t>(i)];
-            if (x >= MissingValue && !s.IgnoreMissing)
+            if (x >= MissingValue && !s.Options.IgnoreMissing)
                 continue;
             a = std::min(a, x);
             b = std::max(b, x);

@@ -212,7 +212,7 @@ void ViewNetwork(Session& s, TForm2& window, net1& net) {
         ShowMatrix(window, net, layout);
     }
     window.Changed();
-    if (complete && s.AutoReport)
+    if (complete && s.Options.AutoReport)
         SaveWindowText(s, window, window.Memo1.Lines, "");
 }
 

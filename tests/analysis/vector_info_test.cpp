@@ -65,7 +65,7 @@ TEST_F(InfoTest, VectorMissingValuesAreLeftOutUnlessIgnored) {
     for (const Case& c : {Case{false, "2.0000", true}, Case{true, "250000001.0000", false}}) {
         SCOPED_TRACE(c.ignoreMissing);
         report.Memo1.Lines.clear();
-        s.IgnoreMissing = c.ignoreMissing;
+        s.Options.IgnoreMissing = c.ignoreMissing;
         vec& v = Vector({3, m, 1, 2});
         s.LineBuffer = "#1";
         VectorInfoCommand(s, v, 4, 1);
@@ -115,7 +115,7 @@ TEST_F(InfoTest, VectorOfOnlyMissingValues) {
 }
 
 TEST_F(InfoTest, LargeVectorHasNoMedianOrQuantiles) {
-    s.LargeNetworkLimit = 4;
+    s.Options.LargeNetworkLimit = 4;
     vec& v = Vector({1, 2, 3, 4});
     s.LineBuffer = "#1";
     VectorInfoCommand(s, v, 0, 1);

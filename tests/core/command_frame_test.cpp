@@ -76,7 +76,7 @@ TEST_F(FrameTest, OpenFrameDisablesWindowsAndSwitchesTheReportMenu) {
 
 TEST_F(FrameTest, SuppressedFrameTouchesNothingButTheClocks) {
     s.ReportSuppressed = 1;
-    s.AutoReport = true;
+    s.Options.AutoReport = true;
     clock.SetMonotonicMilliseconds(5000);
     BeginCommand(s, "Quiet");
     ReportLine(s, "line");
@@ -106,9 +106,9 @@ TEST_F(FrameTest, ReportLineLetsMessagesThrough) {
 }
 
 TEST_F(FrameTest, AutoReportSavesTheReportWithOrWithoutMark) {
-    s.AutoReport = true;
+    s.Options.AutoReport = true;
     for (bool bom : {false, true}) {
-        s.withBom = bom;
+        s.Options.withBom = bom;
         report.Memo1.Lines.clear();
         BeginCommand(s, "Č");
         EndCommandWithTime(s);
@@ -125,27 +125,29 @@ TEST_F(FrameTest, AppendToReportOfAnotherWindow) {
     report.Memo1.Lines.clear();
     EXPECT_TRUE(SaveWindowText(s, editor, {"one", "двa"}, ""));
     EXPECT_EQ(report.Memo1.Lines, (Lines{"", Dash78, "Network editor", Dash78, "one", "двa", ""}));
-    EXPECT_EQ(ReadBytes(JoinPath(folder, "x.tmp")), "one\r\nдвa\r\n");
-    EXPECT_EQ(ReadBytes(s.ReportFileName),
-              "\r\n" + Dash78 + "\r\nNetwork editor\r\n" + Dash78 + "\r\none\r\nдвa\r\n\r\n");
+    // "With BOM" is on by default.
+    EXPECT_EQ(ReadBytes(JoinPath(folder, "x.tmp")), "\xEF\xBB\xBFone\r\nдвa\r\n");
+    EXPECT_EQ(ReadBytes(s.ReportFileName), "\xEF\xBB\xBF\r\n" + Dash78 + "\r\nNetwork editor\r\n" +
+                                               Dash78 + "\r\none\r\nдвa\r\n\r\n");
 }
 
 TEST_F(FrameTest, ReportSaveWritesTheFileOnly) {
     report.Memo1.Lines = {"a"};
     report.Save1Click();
     EXPECT_EQ(report.Memo1.Lines, Lines{"a"});
-    EXPECT_EQ(ReadBytes(s.ReportFileName), "a\r\n");
+    EXPECT_EQ(ReadBytes(s.ReportFileName), "\xEF\xBB\xBF"
+                                           "a\r\n");
     EXPECT_EQ(ReadBytes(s.LogFileName), "SAVEREPORT \"" + s.ReportFileName + "\"\r\n");
     EXPECT_FALSE(FileExists(JoinPath(folder, "x.tmp")));
 }
 
 TEST_F(FrameTest, SaveWithNameUsesTheMarkOption) {
     const std::string path = JoinPath(folder, "out.txt");
-    s.withBom = true;
+    s.Options.withBom = true;
     EXPECT_TRUE(SaveWindowText(s, editor, {"é"}, path));
     EXPECT_EQ(ReadBytes(path), "\xEF\xBB\xBF\xC3\xA9\r\n");
     EXPECT_TRUE(FileHasUtf8Bom(path));
-    s.withBom = false;
+    s.Options.withBom = false;
     EXPECT_TRUE(SaveWindowText(s, editor, {"é"}, path));
     EXPECT_EQ(ReadBytes(path), "\xC3\xA9\r\n");
     EXPECT_FALSE(FileHasUtf8Bom(path));
@@ -156,7 +158,7 @@ TEST_F(FrameTest, ReportMenuHandlers) {
     dialogs.AddAnswer(JoinPath(folder, "saved"));
     report.Memo1.Lines = {"r"};
     report.SaveAs1Click();
-    EXPECT_EQ(ReadBytes(JoinPath(folder, "saved.rep")), "r\r\n");
+    EXPECT_EQ(ReadBytes(JoinPath(folder, "saved.rep")), "\xEF\xBB\xBFr\r\n");
     report.ClearReport1Click();
     EXPECT_TRUE(report.Memo1.Lines.empty());
     // 2026-03-04 05:06:07 local time.
@@ -189,7 +191,7 @@ TEST_F(FrameTest, StopAndExitAsksFirst) {
 }
 
 TEST_F(FrameTest, HashClosesALeftOpenFrame) {
-    s.AutoReport = true;
+    s.Options.AutoReport = true;
     BeginCommand(s, "Broken"); // a command that never closed its frame
     char key = '#';
     report.Memo1KeyPress(key);

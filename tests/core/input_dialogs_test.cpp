@@ -333,7 +333,7 @@ TEST_F(InputDialogsTest, DividingValuesRefusals) {
     // A missing value counts for the minimum only.
     v->p = {0, 7, double(MissingValue)};
     EXPECT_FALSE(AskDividingValues(s, max, min, true, text));
-    s.IgnoreMissing = true;
+    s.Options.IgnoreMissing = true;
     dialogs.AddAnswer("<ok>");
     EXPECT_TRUE(AskDividingValues(s, max, min, true, text));
     EXPECT_EQ(max, double(MissingValue));

@@ -84,7 +84,7 @@ TEST_F(ObjectWindowsWiring, LargeObjectsAskBeforeTheyAreListed) {
 }
 
 TEST_F(ObjectWindowsWiring, AutoReportCopiesTheListingIntoTheReport) {
-    s.AutoReport = true;
+    s.Options.AutoReport = true;
     NewVector(s, s.VectorList, s.CurrentVector, 2);
     s.CurrentVector->vsebina = "1. V (2)";
     f.VectorDblClick();

@@ -27,7 +27,7 @@ TEST_F(VectorEditorTest, FillsTheGridWithFormattedValues) {
 }
 
 TEST_F(VectorEditorTest, ScientificFormatWidensTheValueColumn) {
-    s.ScientificFormat = true;
+    s.Options.ScientificFormat = true;
     Vector({1, 2});
     w.ShowVectorEditor(true);
     EXPECT_EQ(w.StringGrid1.ColWidth(1), EditorColumnWidth(LongestCellText(w.StringGrid1, 1), 12));

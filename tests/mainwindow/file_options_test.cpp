@@ -1,5 +1,5 @@
-// The file readers and writers follow the Options window's read and save
-// controls as they stand when a read or save begins.
+// The file readers and writers follow the run's options as they stand when
+// a read or save begins; the Options window changes them and shows them.
 #include "../objects/object_test_support.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_settings.h"
@@ -49,10 +49,24 @@ protected:
     std::unique_ptr<TForm9> form;
 };
 
-TEST_F(FileOptionsTest, TheWindowIsBoundWhileItExists) {
-    EXPECT_EQ(s.FileOptions, &form->FileControls);
+TEST_F(FileOptionsTest, TheWindowIsAViewOfTheOptionsBothWays) {
+    // A click changes the option.
+    form->CheckBox12.Checked = false;
+    form->CheckBox12.OnClick();
+    EXPECT_FALSE(s.Options.SaveVertexCoordinates);
+    form->MaskEdit2.Text = "junk"; // the text only shows the option
+    EXPECT_EQ(NetworkFileSettingsOf(s).LineReadingThreshold, 0);
+    // A change elsewhere is shown.
+    s.Options.SaveUnicode = true;
+    s.Options.LineReadingThreshold = 2.5;
+    s.Options.Changed();
+    EXPECT_TRUE(form->SaveUnicode.Checked && form->withBom.Visible);
+    EXPECT_EQ(form->MaskEdit2.Text, "    2.5000");
+    // Without the window the options stay, with the window's defaults.
     form.reset();
-    EXPECT_EQ(s.FileOptions, nullptr);
+    Session fresh;
+    EXPECT_TRUE(fresh.Options.withBom && fresh.Options.SaveVertexCoordinates);
+    s.Options.Changed(); // no view: nothing happens
 }
 
 TEST_F(FileOptionsTest, SaveOptionsTakeEffectOnTheNextSave) {
@@ -60,27 +74,28 @@ TEST_F(FileOptionsTest, SaveOptionsTakeEffectOnTheNextSave) {
     ASSERT_NE(net, nullptr);
     struct Case {
         const char* what;
-        std::function<void(TForm9&)> change;
+        std::function<void(OptionsModel&)> change;
         std::string expected; // the start of the saved file
     };
     const Case cases[] = {
-        {"defaults", [](TForm9&) {}, "*Vertices 2\r\n 1 \"Caf&#233;\"      "},
-        {"UTF-8 with mark", [](TForm9& f) { f.SaveUnicode.Checked = true; },
+        {"defaults", [](OptionsModel&) {}, "*Vertices 2\r\n 1 \"Caf&#233;\"      "},
+        {"UTF-8 with mark", [](OptionsModel& o) { o.SaveUnicode = true; },
          "\xEF\xBB\xBF*Vertices 2\r\n 1 \"Caf\xC3\xA9\"      "},
         {"UTF-8 without mark",
-         [](TForm9& f) {
-             f.SaveUnicode.Checked = true;
-             f.withBom.Checked = false;
+         [](OptionsModel& o) {
+             o.SaveUnicode = true;
+             o.withBom = false;
          },
          "*Vertices 2\r\n 1 \"Caf\xC3\xA9\"      "},
-        {"no coordinates", [](TForm9& f) { f.CheckBox12.Checked = false; },
+        {"no coordinates", [](OptionsModel& o) { o.SaveVertexCoordinates = false; },
          "*Vertices 2\r\n1 \"Caf&#233;\"\r\n2 \"b\"\r\n*Arcs\r\n"},
-        {"no labels", [](TForm9& f) { f.CheckBox1.Checked = false; }, "*Vertices 2\r\n*Arcs\r\n"},
+        {"no labels", [](OptionsModel& o) { o.ReadSaveVertexLabels = false; },
+         "*Vertices 2\r\n*Arcs\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm9 fresh(s); // the defaults again, bound in place of the last
-        c.change(fresh);
+        s.Options.Reset();
+        c.change(s.Options);
         const std::string bytes = Saved(*net);
         EXPECT_EQ(bytes.substr(0, c.expected.size()), c.expected) << bytes;
     }
@@ -91,8 +106,8 @@ TEST_F(FileOptionsTest, ObjectAndProjectFilesFollowTheEncodingBoxes) {
                                   Put("Caf\xC3\xA9.clu", "*Vertices 1\r\n4\r\n"),
                                   s.CurrentPartition, true));
     const clu1& p = *s.CurrentPartition;
-    s.SaveUnicode = false; // the window, not this value, decides
-    form->SaveUnicode.Checked = true;
+    form->SaveUnicode.Checked = true; // a click in the window
+    form->SaveUnicode.OnClick();
     ASSERT_TRUE(WritePartitionFile(s, p, Path("q.clu"), true));
     EXPECT_EQ(Bytes(Path("q.clu")), "\xEF\xBB\xBF*Vertices 1\r\n4\r\n");
     struct Case {
@@ -101,8 +116,8 @@ TEST_F(FileOptionsTest, ObjectAndProjectFilesFollowTheEncodingBoxes) {
     };
     for (const Case& c : {Case{true, true, "\xEF\xBB\xBF*Partition "},
                           Case{true, false, "*Partition "}, Case{false, true, "*Partition "}}) {
-        form->SaveUnicode.Checked = c.utf8;
-        form->withBom.Checked = c.bom;
+        s.Options.SaveUnicode = c.utf8;
+        s.Options.withBom = c.bom;
         ASSERT_TRUE(WriteProjectFile(s, Path("r.vnz")));
         const std::string bytes = Bytes(Path("r.vnz"));
         EXPECT_EQ(bytes.substr(0, c.start.size()), c.start);
@@ -111,12 +126,12 @@ TEST_F(FileOptionsTest, ObjectAndProjectFilesFollowTheEncodingBoxes) {
 }
 
 TEST_F(FileOptionsTest, ReadOptionsTakeEffectOnTheNextRead) {
-    form->MaskEdit2.Text = "    1.0000"; // lines of value 1 or less are not read
+    s.Options.LineReadingThreshold = 1; // lines of value 1 or less are not read
     net1* net = ReadIn();
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(LineCount(*net), 1);
-    form->MaskEdit2.Text = "    0.0000";
-    form->CheckBox1.Checked = false; // vertex labels are not read
+    s.Options.LineReadingThreshold = 0;
+    s.Options.ReadSaveVertexLabels = false; // vertex labels are not read
     net = ReadIn();
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(LineCount(*net), 2);

@@ -106,5 +106,24 @@ TEST_F(HeadlessFiles, AbnormalEndAndMissingMacroGiveOne) {
     EXPECT_EQ(err2.str(), "Cannot open macro file!\n");
 }
 
+// A settings file named on the command line sets the options the later
+// files use; without one the Options window's defaults hold ("With BOM").
+// vanzo.ini of the folder is neither read nor written.
+TEST_F(HeadlessFiles, SettingsFileOnTheCommandLineSetsTheOptions) {
+    Write("in.net", "*Vertices 2\r\n1 \"a\" 0.1 0.2 0.5\r\n2 \"b\" 0.3 0.4 0.5\r\n");
+    Write("vanzo.ini", "Form9.CheckBox12\r\n");
+    std::string job = Write("job.log", "N 1 RDN \"in.net\" (2)\r\nN 1 WN \"out.net\" 0 (2)\r\n"
+                                       "SAVEREPORT \"out.rep\"\r\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunHeadless({job}, nullptr, err), 0) << err.str();
+    EXPECT_NE(Read("out.net").find("0.1000"), std::string::npos); // coordinates
+    EXPECT_EQ(Read("out.rep").substr(0, 3), "\xEF\xBB\xBF");
+    std::string ini = Write("opt.ini", "Form9.CheckBox12\r\nForm9.withoutBom\r\n");
+    EXPECT_EQ(RunHeadless({ini, job}, nullptr, err), 0) << err.str();
+    EXPECT_EQ(Read("out.net").find("0.1000"), std::string::npos);
+    EXPECT_EQ(Read("out.rep").substr(0, 3), "\r\n=");
+    EXPECT_EQ(Read("vanzo.ini"), "Form9.CheckBox12\r\n");
+}
+
 } // namespace
 } // namespace vanzo

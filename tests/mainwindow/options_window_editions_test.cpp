@@ -22,8 +22,8 @@ TEST_F(OptionsWindow, HiddenOptionsKeepTheirKeys) {
     if (LargeEdition) {
         EXPECT_EQ(o.GroupBox1.Height, o.CheckBox1.Top + o.CheckBox1.Height + 5);
     }
-    EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 50);
-    EXPECT_FALSE(o.CheckBox3.Checked || w.Form1.Settings.GedcomPGraph);
+    EXPECT_EQ(run->Options.MaxVerticesToDraw, 50);
+    EXPECT_FALSE(o.CheckBox3.Checked || run->Options.GedcomPGraph);
     EXPECT_FALSE(o.CheckBox12.Checked);
     w.Form1.ReadOptions1.OnClick();
     EXPECT_EQ(o.ClientHeight(), o.GroupBox1.Top + o.GroupBox1.Height + 5);

@@ -62,8 +62,8 @@ TEST_F(OptionsWindow, PagesOfCommandsThatStartFromTheWindow) {
     ProgramWindows& w = Start();
     TForm9& o = w.Form9;
     // Without a settings file the session's switches are the boxes' defaults.
-    EXPECT_TRUE(run->withBom);
-    EXPECT_FALSE(run->SaveUnicode);
+    EXPECT_TRUE(run->Options.withBom);
+    EXPECT_FALSE(run->Options.SaveUnicode);
     ShowFragmentPage(o);
     EXPECT_EQ(o.Caption, "  Searching for Fragments");
     EXPECT_TRUE(o.GroupBox2.Visible && !o.GroupBox1.Visible);
@@ -104,22 +104,23 @@ TEST_F(OptionsWindow, StartUpShowsTheKeysAndCloseWritesThemBack) {
     {
         ProgramWindows& w = Start();
         TForm9& o = w.Form9;
-        d.AddAnswers({"5000", "-1", "0.25"});
+        d.AddAnswers({"5000", "-1", "0.25", "12"});
         o.MaskEdit3.OnClick();
         o.Edit1.OnClick();
         o.MaskEdit2.OnClick();
-        for (CheckBox* b : {&o.CheckBox2, &o.SaveUnicode, &o.CheckBox8})
-            b->Checked = true;
-        for (CheckBox* b : {&o.CheckBox12, &o.CheckBox1, &o.withBom, &o.CheckBox5, &o.CheckBox13})
-            b->Checked = false;
+        o.Edit3.OnClick();
+        // Each click turns its box over.
         for (CheckBox* b : {&o.CheckBox2, &o.SaveUnicode, &o.CheckBox8, &o.CheckBox12, &o.CheckBox1,
-                            &o.withBom, &o.CheckBox5, &o.CheckBox13})
+                            &o.withBom, &o.CheckBox5, &o.CheckBox13}) {
+            b->Checked = !b->Checked;
             b->OnClick();
-        o.Edit3.Text = "12";
+        }
         o.RadioGroup3.ItemIndex = 2;
+        o.RadioGroup3.OnClick();
         o.method.ItemIndex = 0;
+        o.method.OnClick();
         o.Left = 33;
-        EXPECT_EQ(run->LargeNetworkLimit, 5000);
+        EXPECT_EQ(run->Options.LargeNetworkLimit, 5000);
         Stop();
     }
     const std::string first = Ini();
@@ -132,13 +133,13 @@ TEST_F(OptionsWindow, StartUpShowsTheKeysAndCloseWritesThemBack) {
 
     ProgramWindows& w = Start();
     TForm9& o = w.Form9;
-    const ProgramSettings& p = w.Form1.Settings;
+    const OptionsModel& p = run->Options;
     EXPECT_EQ(o.MaskEdit3.Text, "      5000");
-    EXPECT_EQ(run->LargeNetworkLimit, 5000);
+    EXPECT_EQ(run->Options.LargeNetworkLimit, 5000);
     EXPECT_EQ(o.Edit1.Text, "             -1.00");
-    EXPECT_EQ(run->DivideByZeroResult, -1);
+    EXPECT_EQ(run->Options.DivideByZeroResult, -1);
     EXPECT_EQ(p.LineReadingThreshold, 0.25);
-    EXPECT_TRUE(o.CheckBox2.Checked && run->AutoReport);
+    EXPECT_TRUE(o.CheckBox2.Checked && run->Options.AutoReport);
     EXPECT_FALSE(o.CheckBox1.Checked || p.ReadSaveVertexLabels || o.CheckBox12.Checked);
     EXPECT_TRUE(o.CheckBox8.Checked && p.PGraphLabels);
     EXPECT_TRUE(o.SaveUnicode.Checked && o.withBom.Visible && !o.withBom.Checked);
@@ -161,13 +162,13 @@ TEST_F(OptionsWindow, ValuesFromTheFileTakeTheControlsForm) {
           "Form9.Maskedit3.Text 0\r\nForm9.Edit2.Text 7.5\r\nForm9.Maskedit1.Text x\r\n");
     ProgramWindows& w = Start();
     EXPECT_EQ(w.Form9.MaskEdit3.Text, "         0");
-    EXPECT_EQ(run->LargeNetworkLimit, 0);
+    EXPECT_EQ(run->Options.LargeNetworkLimit, 0);
     EXPECT_EQ(w.Form9.Edit2.Text, "              7.50");
-    EXPECT_EQ(run->ZeroByZeroResult, 7.5);
-    EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 0);
+    EXPECT_EQ(run->Options.ZeroByZeroResult, 7.5);
+    EXPECT_EQ(run->Options.MaxVerticesToDraw, 0);
     d.AddAnswers({"0"});
     w.Form9.MaskEdit3.OnClick();
-    EXPECT_EQ(run->LargeNetworkLimit, 0);
+    EXPECT_EQ(run->Options.LargeNetworkLimit, 0);
     Stop();
     const std::string text = Ini();
     EXPECT_NE(text.find("Form9.Maskedit3.Text          0\r\n"), std::string::npos);
@@ -180,8 +181,8 @@ TEST_F(OptionsWindow, ValueDialogsSetWhatTheCommandsRead) {
     d.AddAnswers({"3", "-2.5"});
     w.Form9.MaskEdit3.OnClick();
     w.Form9.Edit1.OnClick();
-    EXPECT_EQ(run->LargeNetworkLimit, 3);
-    EXPECT_EQ(run->DivideByZeroResult, -2.5);
+    EXPECT_EQ(run->Options.LargeNetworkLimit, 3);
+    EXPECT_EQ(run->Options.DivideByZeroResult, -2.5);
     Stop();
 }
 
@@ -207,7 +208,7 @@ TEST_F(OptionsWindow, LabelsOffBeforeCoordinatesOffWarns) {
                   c.warned ? 1 : 0)
             << c.file;
         EXPECT_FALSE(w.Form9.CheckBox1.Checked || w.Form9.CheckBox12.Checked) << c.file;
-        EXPECT_FALSE(w.Form1.Settings.ReadSaveVertexLabels);
+        EXPECT_FALSE(run->Options.ReadSaveVertexLabels);
         Stop();
     }
 }
@@ -215,7 +216,7 @@ TEST_F(OptionsWindow, LabelsOffBeforeCoordinatesOffWarns) {
 TEST_F(OptionsWindow, ValueDialogsOfTheReadSaveAndDendrogramPages) {
     ProgramWindows& w = Start();
     TForm9& o = w.Form9;
-    ProgramSettings& p = w.Form1.Settings;
+    const OptionsModel& p = run->Options;
     // 0 or less and Cancel leave the limits; the threshold takes any real.
     d.AddAnswers({"-3", "<cancel>", "200", "-0.5"});
     o.MaskEdit1.OnClick();
@@ -231,27 +232,29 @@ TEST_F(OptionsWindow, ValueDialogsOfTheReadSaveAndDendrogramPages) {
     // nothing; the proposal is the whole-number value of the text.
     struct Case {
         Edit* edit;
+        std::string OptionsModel::*text;
         const char* before;
         const char* answer;
         const char* after;
     } cases[] = {
-        {&o.Edit3, "Default", "4", "4"},
-        {&o.Edit3, "4", "0", "Default"},
-        {&o.Edit3, "4", "-2", "4"},
-        {&o.Edit5, "Default", "2.5", "2.50"},
-        {&o.Edit5, "2.50", "<ok>", "Default"},
-        {&o.Edit9, "7", "<ok>", "7.00"},
-        {&o.Edit15, "10", "25", "25"},
-        {&o.Edit15, "25", "0", "10"},
-        {&o.Edit4, "Default", "<cancel>", "Default"},
+        {&o.Edit3, &OptionsModel::Edit3, "Default", "4", "4"},
+        {&o.Edit3, &OptionsModel::Edit3, "4", "0", "Default"},
+        {&o.Edit3, &OptionsModel::Edit3, "4", "-2", "4"},
+        {&o.Edit5, &OptionsModel::Edit5, "Default", "2.5", "2.50"},
+        {&o.Edit5, &OptionsModel::Edit5, "2.50", "<ok>", "Default"},
+        {&o.Edit9, &OptionsModel::Edit9, "7", "<ok>", "7.00"},
+        {&o.Edit15, &OptionsModel::Edit15, "10", "25", "25"},
+        {&o.Edit15, &OptionsModel::Edit15, "25", "0", "10"},
+        {&o.Edit4, &OptionsModel::Edit4, "Default", "<cancel>", "Default"},
     };
     for (const Case& c : cases) {
-        c.edit->Text = c.before;
+        run->Options.*c.text = c.before;
         d.AddAnswer(c.answer);
         c.edit->OnClick();
         EXPECT_EQ(c.edit->Text, c.after) << c.edit->Name() << " " << c.before << " " << c.answer;
+        EXPECT_EQ(run->Options.*c.text, c.after);
     }
-    EXPECT_EQ(run->LabelLength, 10);
+    EXPECT_EQ(run->Options.LabelLength(), 10);
     EXPECT_EQ(d.Records().back().caption, "Input height");
     Stop();
 }
@@ -268,10 +271,10 @@ TEST_F(OptionsWindow, LoadingASettingsFileSetsTheWindowAndItsValues) {
     ASSERT_TRUE(LoadIniFile(*run, other));
     EXPECT_FALSE(w.Form9.Visible);
     EXPECT_EQ(w.Form9.MaskEdit1.Text, "        77");
-    EXPECT_EQ(w.Form1.Settings.MaxVerticesToDraw, 77);
-    EXPECT_TRUE(w.Form9.CheckBox9.Checked && w.Form1.Settings.OreSexRelations);
-    EXPECT_FALSE(w.Form9.CheckBox2.Checked || run->AutoReport);
-    EXPECT_EQ(run->LabelLength, 30);
+    EXPECT_EQ(run->Options.MaxVerticesToDraw, 77);
+    EXPECT_TRUE(w.Form9.CheckBox9.Checked && run->Options.OreSexRelations);
+    EXPECT_FALSE(w.Form9.CheckBox2.Checked || run->Options.AutoReport);
+    EXPECT_EQ(run->Options.LabelLength(), 30);
     Stop();
 }
 

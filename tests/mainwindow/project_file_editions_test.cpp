@@ -106,8 +106,8 @@ TEST_F(ProjectEditionsTest, EveryKindRoundTripsInEveryEncoding) {
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
         SCOPED_TRACE(std::string(c.utf8 ? "UTF-8" : "8-bit") + (c.bom ? " with BOM" : ""));
-        s.SaveUnicode = c.utf8;
-        s.withBom = c.bom;
+        s.Options.SaveUnicode = c.utf8;
+        s.Options.withBom = c.bom;
         const int framesBefore = ended;
         ASSERT_TRUE(WriteProjectFile(s, Path("a.vnz")));
         EXPECT_EQ(ended - framesBefore, 8); // one frame per object written
@@ -126,8 +126,8 @@ TEST_F(ProjectEditionsTest, EveryKindRoundTripsInEveryEncoding) {
 
         Session fresh;
         fresh.Hooks = s.Hooks;
-        fresh.SaveUnicode = c.utf8;
-        fresh.withBom = c.bom;
+        fresh.Options.SaveUnicode = c.utf8;
+        fresh.Options.withBom = c.bom;
         ASSERT_TRUE(ReadProjectFile(fresh, Path("a.vnz")));
         EXPECT_EQ(Contents(fresh), original);
         ASSERT_TRUE(WriteProjectFile(fresh, Path("b.vnz")));

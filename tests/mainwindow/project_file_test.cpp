@@ -44,8 +44,8 @@ TEST_F(ProjectFileTest, AllObjectsRoundTripInEveryEncoding) {
     EXPECT_EQ(recent.back(), Path("in.vnz"));
     for (int encoding = 0; encoding < 3; ++encoding) {
         SCOPED_TRACE(encoding);
-        s.SaveUnicode = encoding > 0;
-        s.withBom = encoding == 2;
+        s.Options.SaveUnicode = encoding > 0;
+        s.Options.withBom = encoding == 2;
         ASSERT_TRUE(WriteProjectFile(s, Path("a.vnz")));
         EXPECT_EQ(log.back(), "N 9999 WRVNZ \"" + Path("a.vnz") + "\"");
         const std::string a = Bytes(Path("a.vnz"));
@@ -54,8 +54,8 @@ TEST_F(ProjectFileTest, AllObjectsRoundTripInEveryEncoding) {
         }
         EXPECT_EQ(a.substr(0, 3) == "\xEF\xBB\xBF", encoding == 2);
         Session fresh;
-        fresh.SaveUnicode = s.SaveUnicode;
-        fresh.withBom = s.withBom;
+        fresh.Options.SaveUnicode = s.Options.SaveUnicode;
+        fresh.Options.withBom = s.Options.withBom;
         ASSERT_TRUE(ReadProjectFile(fresh, Path("a.vnz")));
         ASSERT_NE(fresh.PartitionList, nullptr);
         EXPECT_EQ(fresh.PartitionList->vsebina, s.PartitionList->vsebina);

@@ -1,4 +1,5 @@
 #include "mainwindow/settings_file.h"
+#include "mainwindow/tform9.h"
 
 #include "core/session.h"
 #include "mainwindow/ini_key_table.h"
@@ -250,48 +251,47 @@ TEST_F(SettingsFileTest, LoadingKeepsBlockmodelSizesAndUnknownKeysOfOtherEdition
     EXPECT_FALSE(LoadIniFile(w, Path("missing.ini")));
 }
 
-struct OptionsModel : Form {
-    OptionsModel() : Form("Form9") {}
-    CheckBox CheckBox2{*this, "CheckBox2"};
-    CheckBox CheckBox13{*this, "CheckBox13"};
-    CheckBox ProdHier{*this, "ProdHier"};
-    CheckBox SaveUnicode{*this, "SaveUnicode"};
-    CheckBox withBom{*this, "withBom"};
-    Edit Edit1{*this, "Edit1"};
-};
-
-TEST_F(SettingsFileTest, OptionsKeysSetTheControlsWithTheirSideEffects) {
+// The keys set the run's options, with what a click on their boxes does,
+// and the Options window shows them.
+TEST_F(SettingsFileTest, OptionsKeysSetTheOptionsWithTheirSideEffects) {
     Session s;
-    OptionsModel options;
+    TForm9 options(s);
     SettingsWindows w(s);
     w.Options = &options;
-    Put("a.ini", Lines({"Form9.CheckBox13", "Form9.ProdHier", "Form9.SaveUnicode",
-                        "Form9.CheckBox2", "Form9.Edit1.Text 999999998.00", "Form9.CheckBox8"}));
+    Put("a.ini",
+        Lines({"Form9.CheckBox13", "Form9.ProdHier", "Form9.SaveUnicode", "Form9.CheckBox2",
+               "Form9.Edit1.Text 999999998.00", "Form9.CheckBox8", "Form9.RelaxedBalance"}));
     ASSERT_TRUE(LoadOptions(w, Path("a.ini")));
-    EXPECT_FALSE(options.CheckBox13.Checked);
+    EXPECT_FALSE(s.Options.CheckBox13 || options.CheckBox13.Checked);
     EXPECT_TRUE(options.ProdHier.Visible);
-    EXPECT_FALSE(options.ProdHier.Checked);
+    EXPECT_FALSE(s.Options.ProdHier || options.ProdHier.Checked);
     EXPECT_TRUE(options.withBom.Visible);
-    EXPECT_TRUE(options.withBom.Checked);
-    EXPECT_TRUE(s.AutoReport);
-    EXPECT_TRUE(s.SaveUnicode);
-    EXPECT_EQ(options.Edit1.Text, "999999998.00");
+    EXPECT_TRUE(s.Options.withBom && options.withBom.Checked);
+    EXPECT_TRUE(s.Options.AutoReport && options.CheckBox2.Checked);
+    EXPECT_TRUE(s.Options.SaveUnicode && s.Options.PGraphLabels);
+    EXPECT_EQ(s.Options.DivideByZeroResult, 999999998.0);
+    EXPECT_EQ(options.Edit1.Text, "      999999998.00");
     ASSERT_TRUE(SaveIniFile(w, Path("b.ini"), false));
     const std::string t = Get("b.ini");
-    // ProdHier is read but never written; a key of a control the window
-    // lacks is kept.
+    // ProdHier is read but never written; a key of a page the window lacks
+    // is kept.
     EXPECT_EQ(t.find("ProdHier"), std::string::npos);
-    EXPECT_NE(
-        t.find("Form9.CheckBox8\r\nForm9.CheckBox2\r\nForm9.CheckBox13\r\nForm9.SaveUnicode\r\n"),
-        std::string::npos);
-    EXPECT_NE(t.find("Form9.Edit1.Text 999999998.00\r\n"), std::string::npos);
-    // A second file without them resets the window.
+    for (const char* line : {"Form9.CheckBox8\r\nForm9.CheckBox2\r\n", "Form9.CheckBox13\r\n",
+                             "Form9.SaveUnicode\r\n"})
+        EXPECT_NE(t.find(line), std::string::npos) << line;
+    EXPECT_NE(t.find("Form9.Edit1.Text       999999998.00\r\n"), std::string::npos);
+    EXPECT_NE(t.find("Form9.RelaxedBalance\r\n"), std::string::npos);
+    // A second file without them resets the options; the numbers stay.
     Put("c.ini", Lines({"Form9.Left 3"}));
     ASSERT_TRUE(LoadOptions(w, Path("c.ini")));
-    EXPECT_TRUE(options.CheckBox13.Checked);
+    EXPECT_TRUE(s.Options.CheckBox13 && options.CheckBox13.Checked);
     EXPECT_FALSE(options.ProdHier.Visible);
-    EXPECT_FALSE(s.AutoReport);
+    EXPECT_FALSE(s.Options.AutoReport || options.CheckBox2.Checked);
+    EXPECT_EQ(s.Options.DivideByZeroResult, 999999998.0);
     EXPECT_EQ(options.Left, 3);
+    EXPECT_EQ(Get("b.ini").find("RelaxedBalance"), t.find("RelaxedBalance"));
+    ASSERT_TRUE(SaveIniFile(w, Path("d.ini"), false));
+    EXPECT_EQ(Get("d.ini").find("Form9.RelaxedBalance"), std::string::npos);
 }
 
 } // namespace

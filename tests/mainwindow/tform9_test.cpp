@@ -53,7 +53,7 @@ TEST(TForm9, DefaultsAndClicksThatShowOtherBoxes) {
     f.SaveUnicode.Checked = true;
     f.SaveUnicode.OnClick();
     EXPECT_TRUE(f.withBom.Visible);
-    EXPECT_TRUE(s.SaveUnicode);
+    EXPECT_TRUE(s.Options.SaveUnicode);
     f.CheckBox11.Checked = false;
     f.CheckBox11.OnClick();
     EXPECT_FALSE(f.CheckBox14.Visible);
@@ -81,11 +81,14 @@ TEST(TForm9, KeysRoundTripThroughTheControls) {
     TForm9 f(s);
     SettingsWindows w(s);
     w.Options = &f;
-    f.CheckBox1.Checked = false;
-    f.CheckBox8.Checked = true;
-    f.withBom.Checked = false;
-    f.Edit3.Text = "12";
+    // Clicks in the window change the options the file holds.
+    for (CheckBox* box : {&f.CheckBox1, &f.CheckBox8, &f.withBom}) {
+        box->Checked = !box->Checked;
+        box->OnClick();
+    }
     f.RadioGroup3.ItemIndex = 2;
+    f.RadioGroup3.OnClick();
+    s.Options.Edit3 = "12";
     f.Left = -20;
     ASSERT_TRUE(SaveIniFile(w, a, false));
     Session s2;
@@ -106,10 +109,10 @@ TEST(TForm9, KeysRoundTripThroughTheControls) {
         ss << in.rdbuf();
         return ss.str();
     };
-    // Texts are written as they stand and read as one token, so the leading
-    // blanks of the start-up texts go once; from then on the file is stable.
+    // The numbers are written in the edits' forms and read back as
+    // numbers, so the file is stable from the first write.
     EXPECT_NE(text(a).find("Form9.Edit1.Text       999999999.00\r\n"), std::string::npos);
-    EXPECT_NE(text(b).find("Form9.Edit1.Text 999999999.00\r\n"), std::string::npos);
+    EXPECT_EQ(text(a), text(b));
     Session s3;
     TForm9 h(s3);
     SettingsWindows w3(s3);

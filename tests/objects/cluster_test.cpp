@@ -36,8 +36,8 @@ skupina* ClusterOf(Session& s, std::vector<vint> members, const std::string& tit
 TEST_F(ClusterTest, FilesRoundTripWithDuplicatesAndComments) {
     skupina* source = ClusterOf(s, {3, 0, 3, 12}, "1. some (4)");
     for (int encoding = 0; encoding < 3; ++encoding) {
-        s.SaveUnicode = encoding > 0;
-        s.withBom = encoding == 2;
+        s.Options.SaveUnicode = encoding > 0;
+        s.Options.withBom = encoding == 2;
         ASSERT_TRUE(WriteClusterFile(s, *source, Path("c")));
         EXPECT_EQ(Bytes(Path("c.cls")), std::string(encoding == 2 ? "\xEF\xBB\xBF" : "") +
                                             "         3\r\n         0\r\n         3\r\n"

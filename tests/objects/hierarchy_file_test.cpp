@@ -71,8 +71,8 @@ TEST_F(HierarchyFileTest, WritesTheFileLayoutAndReadsTheSameTreeInEveryEncoding)
     EXPECT_EQ(log.back(), "H 1 WH \"" + Path("h.hie") + "\" (5)");
     for (int encoding = 0; encoding < 3; ++encoding) {
         SCOPED_TRACE(encoding);
-        s.SaveUnicode = encoding > 0;
-        s.withBom = encoding == 2;
+        s.Options.SaveUnicode = encoding > 0;
+        s.Options.withBom = encoding == 2;
         ASSERT_TRUE(WriteHierarchyFile(s, *h, Path("h")));
         ASSERT_TRUE(ReadHierarchyFile(s, s.HierarchyList, Path("h"), s.CurrentHierarchy));
         const hier& read = *s.CurrentHierarchy;

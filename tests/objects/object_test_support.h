@@ -31,8 +31,8 @@ protected:
     // The texts of the message boxes shown, in order.
     std::vector<std::string> Boxes() const { return dialogs.MessageTexts(); }
     void UseUtf8(bool bom) {
-        s.SaveUnicode = true;
-        s.withBom = bom;
+        s.Options.SaveUnicode = true;
+        s.Options.withBom = bom;
     }
 
     std::vector<std::string> begun, log, warnings, recent;

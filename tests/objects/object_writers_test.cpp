@@ -99,8 +99,8 @@ TEST_F(ObjectWritersTest, TheEncodingFollowsTheOptions) {
              {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
             SCOPED_TRACE(std::string(w.kind) + (c.utf8 ? " UTF-8" : " 8-bit") +
                          (c.bom ? " BOM" : ""));
-            s.SaveUnicode = c.utf8;
-            s.withBom = c.bom;
+            s.Options.SaveUnicode = c.utf8;
+            s.Options.withBom = c.bom;
             const std::string path = Path(std::string("e") + w.ext);
             ASSERT_TRUE(w.write(s, path));
             EXPECT_EQ(Bytes(path).substr(0, 3) == "\xEF\xBB\xBF", c.marked);

@@ -35,8 +35,8 @@ TEST_F(PartitionFileTest, RoundTripsInEveryEncodingWithSignsAndMissing) {
     for (const Case& c :
          {Case{false, false, ""}, Case{true, false, ""}, Case{true, true, "\xEF\xBB\xBF"}}) {
         SCOPED_TRACE(c.prefix.size() + (c.utf8 ? 1 : 0));
-        s.SaveUnicode = c.utf8;
-        s.withBom = c.bom;
+        s.Options.SaveUnicode = c.utf8;
+        s.Options.withBom = c.bom;
         clu1* source = MakePartition(s, values, "1. x (5)");
         log.clear();
         const std::string path = Path("part");

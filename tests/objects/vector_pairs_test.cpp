@@ -54,7 +54,7 @@ TEST_F(VectorPairTest, ElementwiseOperations) {
         EXPECT_EQ(Values(a), c.a);
         EXPECT_EQ(Values(b), c.b);
     }
-    s.IgnoreMissing = true;
+    s.Options.IgnoreMissing = true;
     vec* a = Titled({M});
     vec* b = Titled({1, 2});
     ASSERT_TRUE(Run(a, b, 1));
@@ -62,8 +62,8 @@ TEST_F(VectorPairTest, ElementwiseOperations) {
 }
 
 TEST_F(VectorPairTest, ZeroDivisionTakesTheOptions) {
-    s.DivideByZeroResult = 100;
-    s.ZeroByZeroResult = -1;
+    s.Options.DivideByZeroResult = 100;
+    s.Options.ZeroByZeroResult = -1;
     vec* a = Titled({1, 0, -3});
     vec* b = Titled({0});
     ASSERT_TRUE(Run(a, b, 4));

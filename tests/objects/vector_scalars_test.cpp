@@ -40,7 +40,7 @@ TEST_F(VectorTest, ScalarValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.IgnoreMissing = c.ignoreMissing;
+        s.Options.IgnoreMissing = c.ignoreMissing;
         vec* source = Make(c.in);
         c.run(s);
         ASSERT_NE(s.CurrentVector, source);
@@ -79,7 +79,7 @@ TEST_F(VectorTest, ScalarTitlesAndLogs) {
     }
     EXPECT_TRUE(Reported("Scalar - Standard deviation"));
     // The exponent form of small values when the Options ask for it.
-    s.ScientificFormat = true;
+    s.Options.ScientificFormat = true;
     Make({0.0000001});
     MinScalar(s);
     EXPECT_EQ(s.CurrentVector->vsebina, "11. Minimum value in V10 (Scalar, 1.0000000E-7)");

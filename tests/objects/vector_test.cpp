@@ -63,8 +63,8 @@ TEST_F(VectorFileTest, RoundTripsInEveryEncoding) {
                                      1.0 / 3};
     vec* source = VectorOf(s, values, "1. x (6)");
     for (int encoding = 0; encoding < 3; ++encoding) {
-        s.SaveUnicode = encoding > 0;
-        s.withBom = encoding == 2;
+        s.Options.SaveUnicode = encoding > 0;
+        s.Options.withBom = encoding == 2;
         ASSERT_TRUE(WriteVectorFile(s, *source, Path("v"), 0));
         EXPECT_EQ(Bytes(Path("v.vec")),
                   std::string(encoding == 2 ? "\xEF\xBB\xBF" : "") +

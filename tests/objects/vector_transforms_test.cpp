@@ -63,7 +63,7 @@ TEST_F(VectorTest, ValuesFollowEachRuleAndTheMissingRule) {
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
-        s.IgnoreMissing = c.ignoreMissing;
+        s.Options.IgnoreMissing = c.ignoreMissing;
         vec* source = Make(c.in);
         const std::vector<double> before = Values(source);
         c.run(s);
@@ -77,8 +77,8 @@ TEST_F(VectorTest, ValuesFollowEachRuleAndTheMissingRule) {
 }
 
 TEST_F(VectorTest, DivisionResultsComeFromTheOptions) {
-    s.DivideByZeroResult = -7;
-    s.ZeroByZeroResult = 42;
+    s.Options.DivideByZeroResult = -7;
+    s.Options.ZeroByZeroResult = 42;
     Make({0, 0});
     NormalizeVector(s, "Sum");
     EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{42, 42}));
@@ -201,9 +201,9 @@ TEST_F(VectorTest, ReplayedConstantsKeepTheirPrecision) {
     for (double x : {0.00001, 1.0 / 3, -2.5e-9, 123456789.123, 1e300}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(StringToDouble(ConstantLogText(s, x)), x);
-        s.ScientificFormat = true;
+        s.Options.ScientificFormat = true;
         EXPECT_EQ(StringToDouble(ConstantLogText(s, x)), x);
-        s.ScientificFormat = false;
+        s.Options.ScientificFormat = false;
     }
     Make({1, 2});
     PowerVector(s, 1.23456);

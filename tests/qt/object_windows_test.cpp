@@ -175,7 +175,7 @@ TEST_F(ObjectWindowsQt, EditorColumnsShowTheirWidestTextsWhole) {
     renderer.Render(vectors);
     renderer.Render(partitions);
     for (bool scientific : {false, true}) {
-        s.ScientificFormat = scientific;
+        s.Options.ScientificFormat = scientific;
         for (int points : {12, 8, 10, 16, 24}) {
             vectors.ShowVectorEditor(true);
             partitions.ShowPartitionEditor(true);
@@ -196,7 +196,7 @@ TEST_F(ObjectWindowsQt, EditorColumnsShowTheirWidestTextsWhole) {
             }
         }
     }
-    s.ScientificFormat = false;
+    s.Options.ScientificFormat = false;
     s.FontSize = 12;
     vectors.ShowVectorEditor(true);
     Shoot(vectors, "form12_vector_editor_wide.png");

@@ -92,7 +92,7 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     QApplication::sendEvent(limit, &press);
     QApplication::sendEvent(limit, &release);
     QApplication::processEvents();
-    EXPECT_EQ(s.LargeNetworkLimit, 750);
+    EXPECT_EQ(s.Options.LargeNetworkLimit, 750);
     EXPECT_EQ(limit->text().toStdString(), "       750");
 
     main.ActionOf(f.Blockmodel1)->trigger();

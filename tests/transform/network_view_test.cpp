@@ -123,7 +123,7 @@ TEST_F(ViewTest, NoAndCancelEndTheViewWithoutAutoReport) {
     TForm4 report(s);
     s.Report = &report;
     s.ReportFileName = JoinPath(folder, "rep1.rep");
-    s.AutoReport = true;
+    s.Options.AutoReport = true;
     net1& net = AddNetwork(1200);
     for (vint v = 1; v < 1200; ++v)
         AddLine(net, v, v + 1, 1, 1, 1.0, v % 2 == 0);
