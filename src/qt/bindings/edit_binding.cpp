@@ -106,8 +106,15 @@ protected:
         if (edit_->text() != ToQt(model_.Text)) {
             edit_->setText(ToQt(model_.Text));
         }
-        edit_->setReadOnly(model_.ReadOnly);
-        edit_->setMaxLength(model_.MaxLength > 0 ? model_.MaxLength : 32767);
+        // Setting the maximum length sets the text anew, which loses the
+        // selection and the cursor: a property is set only when it changed.
+        if (edit_->isReadOnly() != model_.ReadOnly) {
+            edit_->setReadOnly(model_.ReadOnly);
+        }
+        const int maxLength = model_.MaxLength > 0 ? model_.MaxLength : 32767;
+        if (edit_->maxLength() != maxLength) {
+            edit_->setMaxLength(maxLength);
+        }
     }
 
 private:
