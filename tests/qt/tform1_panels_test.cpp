@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,38 @@ TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
     EXPECT_EQ(w.WidgetOf(f.Relations)->width(), f.Relations.Width);
     EXPECT_LT(f.Relations.Width, 300);
     Snapshot(w, "main_window_narrow.png");
+    QDir::setCurrent(here);
+}
+
+// A double click on a selector's text reaches its handler: the viewer of the
+// object opens.
+TEST(TForm1Panels, DoubleClickOnASelectorShowsItsObject) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    TForm1& f = windows.Form1;
+    FormWindow& w = renderer.Render(f);
+    renderer.Render(windows.Form3);
+    ASSERT_TRUE(windows.Create());
+    f.Show();
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 10, true);
+    s.CurrentPartition->vsebina = "1. From file part1.clu (10)";
+    f.RefreshSelectors();
+    renderer.SyncAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(windows.Form3.Visible);
+
+    auto* clustering = dynamic_cast<QComboBox*>(w.WidgetOf(f.Clustering));
+    ASSERT_NE(clustering, nullptr);
+    ASSERT_NE(clustering->lineEdit(), nullptr);
+    QTest::mouseDClick(clustering->lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.Form3.Visible);
+    EXPECT_EQ(s.CurrentPartition, s.PartitionList);
     QDir::setCurrent(here);
 }
 

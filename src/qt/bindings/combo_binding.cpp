@@ -5,6 +5,7 @@
 #include "qt/qt_text.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -61,11 +62,24 @@ public:
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != widget_) {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                Fire(model_.OnDblClick);
+            }
+            return false;
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
+
     void PullKind() override {
         bool editable = model_.Style == ComboStyle::DropDown;
         if (combo_->isEditable() != editable) {
             combo_->setEditable(editable);
             if (editable) {
+                // Mouse buttons over the text reach the line edit, not the
+                // combo box.
+                combo_->lineEdit()->installEventFilter(this);
                 connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
                         [this](const QString& text) {
                             model_.Text = FromQt(text);
