@@ -157,6 +157,7 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
     for (int i = 0; i < 100; ++i) {
         w.StringGrid1.SetCell(1, 5, std::to_string(i));
         w.Changed();
+        LetEventsThrough();
     }
     EXPECT_EQ(cells->index(5, 1).data().toString(), "99");
 }
@@ -214,6 +215,7 @@ TEST_F(ObjectWindowsQt, AnInterchangeInALargePermutationKeepsTheListInPlace) {
     TForm5 w(s);
     renderer.Render(w);
     w.ShowPermutationEditor();
+    LetEventsThrough();
     auto* list = dynamic_cast<QListWidget*>(renderer.WindowOf(w)->WidgetOf(w.ListBox1));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), n);

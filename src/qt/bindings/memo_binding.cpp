@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vanzo {
 
@@ -34,7 +35,9 @@ public:
 
 protected:
     void PullKind() override {
-        if (lines_ != model_.Lines) {
+        const std::uint64_t appended = model_.AppendedLines() - appendedSeen_;
+        appendedSeen_ = model_.AppendedLines();
+        if (!(appended > 0 && ShowAppended(std::size_t(appended))) && lines_ != model_.Lines) {
             QScopedValueRollback<bool> pulling(pulling_, true);
             if (inStep_) {
                 ShowLines();
@@ -50,11 +53,45 @@ protected:
         bool h =
             model_.ScrollBars == ScrollBars::Horizontal || model_.ScrollBars == ScrollBars::Both;
         bool v = model_.ScrollBars == ScrollBars::Vertical || model_.ScrollBars == ScrollBars::Both;
-        edit_->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        edit_->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        // A new policy lays the scroll area out again: set only when it changes.
+        const Qt::ScrollBarPolicy hp = h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+        const Qt::ScrollBarPolicy vp = v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+        if (edit_->horizontalScrollBarPolicy() != hp) {
+            edit_->setHorizontalScrollBarPolicy(hp);
+        }
+        if (edit_->verticalScrollBarPolicy() != vp) {
+            edit_->setVerticalScrollBarPolicy(vp);
+        }
     }
 
 private:
+    // The model announced count lines appended since the last pull. When
+    // that is all that changed (the count of lines tells, and the last line
+    // shown is still in its place) they are appended in one go, without
+    // comparing the lines before them; returns false otherwise.
+    bool ShowAppended(std::size_t count) {
+        const std::size_t oldCount = lines_.size();
+        const std::vector<std::string>& want = model_.Lines;
+        // A document holding one empty line takes an appended line as its
+        // first: that case goes the general way.
+        if (!inStep_ || oldCount == 0 || (oldCount == 1 && lines_[0].empty()) ||
+            want.size() != oldCount + count || want[oldCount - 1] != lines_.back()) {
+            return false;
+        }
+        QScopedValueRollback<bool> pulling(pulling_, true);
+        QString text;
+        for (std::size_t i = oldCount; i < want.size(); ++i) {
+            if (i > oldCount) {
+                text += QChar('\n');
+            }
+            text += ToQt(want[i]);
+        }
+        edit_->appendPlainText(text);
+        lines_.insert(lines_.end(), want.begin() + std::ptrdiff_t(oldCount), want.end());
+        CheckStep();
+        return true;
+    }
+
     // The document's blocks are the lines; an empty document is one empty
     // block, shown for no lines as for one empty line.
     void ShowLines() {
@@ -206,6 +243,8 @@ private:
     std::vector<std::string> lines_;
     bool pulling_ = false;
     bool inStep_ = true;
+    // The model's count of appended lines at the last pull.
+    std::uint64_t appendedSeen_ = 0;
 };
 
 } // namespace
