@@ -73,6 +73,9 @@ public:
     // ---- Looks
     void ApplyDefaultColors();
     void ArrangeSelectorPanels();
+    // Each panel as high as its shown selector rows need (before
+    // ArrangeSelectorPanels): at start-up and after a settings file is read.
+    void FitSelectorPanels();
     void ApplySelectorFonts();
     void ApplyMenuIcons();
     void FormResize() { ArrangeSelectorPanels(); }

@@ -46,7 +46,6 @@ TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
             std::to_string(i) + ". From file part" + std::to_string(i) + ".clu (10)";
     }
     f.RefreshSelectors();
-    f.PartButtonClick();
     renderer.SyncAll();
     QApplication::processEvents();
 
