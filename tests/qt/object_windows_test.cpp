@@ -93,6 +93,9 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
 
     auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
     ASSERT_NE(table, nullptr);
+    // Rows of pixels per inch / 5, whatever height the header keeps for its font.
+    EXPECT_EQ(w.StringGrid1.DefaultRowHeight, 19);
+    EXPECT_EQ(table->rowHeight(3), 19);
     QAbstractItemModel* cells = table->model();
     EXPECT_EQ(cells->index(3, 1).data().toString(), "12");
     EXPECT_TRUE(cells->index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);

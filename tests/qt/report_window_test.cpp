@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -145,6 +146,34 @@ TEST(ReportWindowQt, HundredThousandLinesInLinearTime) {
     // would take minutes.
     EXPECT_LT(seconds, 10.0);
     SetMessagePump(nullptr);
+}
+
+// Starting a command brings the Report to the front, also when it is open
+// behind the main window.
+TEST(ReportWindowQt, ACommandBringsTheReportToTheFront) {
+    App();
+    Session s;
+    TForm4 report(s);
+    s.Report = &report;
+    Form main("Form1");
+    main.SetClientWidth(300);
+    main.SetClientHeight(200);
+    QtRenderer renderer;
+    FormWindow& reportWindow = renderer.Render(report);
+    FormWindow& mainWindow = renderer.Render(main);
+    report.Show();
+    main.Show();
+    QCoreApplication::processEvents();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    BeginCommand(s, "Info");
+    EndCommand(s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &reportWindow; }));
+    // The same for a form shown again while it is visible.
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    report.Show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &reportWindow; }));
 }
 
 TEST(InputQueryFormQt, LayoutAndAnswer) {

@@ -120,6 +120,12 @@ protected:
                 table_->setColumnWidth(c, model_.ColWidth(c));
             }
         }
+        // Rows are as high as the model says, also below the height the
+        // header would keep for its font.
+        if (model_.DefaultRowHeight > 0 &&
+            table_->verticalHeader()->minimumSectionSize() > model_.DefaultRowHeight) {
+            table_->verticalHeader()->setMinimumSectionSize(model_.DefaultRowHeight);
+        }
         SetDefaultSize(table_->verticalHeader(), model_.DefaultRowHeight, defaultRowHeight_);
         // A cell the model chooses opens no editor; the user's choice does.
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -54,8 +54,9 @@ protected:
             model_.ScrollBars == ScrollBars::Horizontal || model_.ScrollBars == ScrollBars::Both;
         bool v = model_.ScrollBars == ScrollBars::Vertical || model_.ScrollBars == ScrollBars::Both;
         // A new policy lays the scroll area out again: set only when it changes.
-        const Qt::ScrollBarPolicy hp = h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
-        const Qt::ScrollBarPolicy vp = v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+        // As designed: a scroll bar in the directions named, none in the others.
+        const Qt::ScrollBarPolicy hp = h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        const Qt::ScrollBarPolicy vp = v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
         if (edit_->horizontalScrollBarPolicy() != hp) {
             edit_->setHorizontalScrollBarPolicy(hp);
         }
