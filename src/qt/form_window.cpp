@@ -92,6 +92,9 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
     if (!item.Children().empty()) {
         menu = new QMenu(this);
         action->setMenu(menu);
+        if (into == nullptr) {
+            menu->installEventFilter(this); // see PlaceOverflowMenu
+        }
         for (MenuItem* child : item.Children()) {
             BuildMenu(*child, menu);
         }
@@ -370,7 +373,25 @@ void FormWindow::dropEvent(QDropEvent* event) {
     });
 }
 
+void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
+    // A menu whose caption did not fit the bar (it lies behind the bar's
+    // extension button) and was opened by its letter drops down at the right
+    // end of the bar, under that button.
+    QAction* top = menu->menuAction();
+    const QRect at = top != nullptr ? bar_->actionGeometry(top) : QRect();
+    if (top == nullptr || (!at.isEmpty() && bar_->rect().contains(at))) {
+        return;
+    }
+    const QPoint below = bar_->mapToGlobal(QPoint(bar_->width(), bar_->height()));
+    menu->move(below.x() - menu->width(), below.y());
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && menu->parent() == this) {
+            PlaceOverflowMenu(menu);
+        }
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:

@@ -77,6 +77,7 @@ private:
     void SyncMenus();
     void SyncDrops();
     bool HasVisibleMenus() const;
+    void PlaceOverflowMenu(QMenu* menu) const;
     // True when the drag or drop event carries local files the form takes.
     bool TakesDrag(QEvent* event) const;
 

@@ -53,12 +53,14 @@ TEST(TForm1Window, MenuBarIsOneRowAndOpensFromTheKeyboard) {
 
     QMenu* file = w.ActionOf(form1.FileMenu)->menu();
     QMenu* info = w.ActionOf(form1.InfoMenu)->menu();
+    QRect opened;
     auto opens = [&](QMenu* menu, Qt::Key key, Qt::KeyboardModifiers mods) {
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
             return false;
         QTest::keyClick(&w, key, mods);
         const bool open = QTest::qWaitFor([&] { return menu->isVisible(); }, 1000);
+        opened = menu->geometry();
         // Escape closes the menu and leaves the menu bar.
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::keyClick(bar, Qt::Key_Escape);
@@ -68,6 +70,8 @@ TEST(TForm1Window, MenuBarIsOneRowAndOpensFromTheKeyboard) {
     // Info lies beyond the bar's width, behind its extension button: its
     // letter opens it all the same.
     EXPECT_TRUE(opens(info, Qt::Key_I, Qt::AltModifier));
+    // It drops down under the extension button, at the bar's right end.
+    EXPECT_EQ(opened.right(), bar->mapToGlobal(QPoint(bar->width(), 0)).x() - 1);
     EXPECT_TRUE(opens(file, Qt::Key_F10, Qt::NoModifier));
 }
 
