@@ -3,17 +3,23 @@
 #include "core/tinputqueryform1.h"
 #include "qt/form_modal.h"
 #include "qt/form_window.h"
+#include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,6 +114,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputFieldsQt,
                                                       Type(fw, "XY");
                                                   },
                                                   {"abXYc"}}));
+
+// The dialogs whose captions were cut or whose field was narrow, in the
+// dialog font: the caption fits beside the title bar's buttons and the field
+// holds 30 average characters. With VANZO_TEST_SCREENSHOTS naming a folder,
+// pictures of the whole screen are saved there (a window manager draws the
+// title bars).
+TEST(InputDialogsQt, CaptionsAndFieldsFit) {
+    TestApp();
+    struct Dialog {
+        const char* file;
+        std::string caption;
+        std::vector<std::string> prompts, values;
+    };
+    const Dialog dialogs[] = {
+        {"input_info_network.png",
+         "Info Network: Highest/lowest or interval of line values",
+         {"Input 1 or 2 numbers:\n  + for the highest, - for the lowest values"},
+         {"10"}},
+        {"input_info_vector.png",
+         "Info Vector: Highest/lowest or interval of values",
+         {"Input 1 or 2 numbers:\n  + for the highest, - for the lowest values"},
+         {"10"}},
+        {"input_change_name.png", "Change name", {"Enter new name"}, {"From file Padgett.net"}},
+        {"input_change_line.png",
+         "Change Line",
+         {"Line Value", "Relation Number"},
+         {"5.00000", "1"}},
+    };
+    const DialogFontMetrics metrics = ApplicationDialogMetrics();
+    for (const Dialog& d : dialogs) {
+        TInputQueryForm1 form(d.caption, d.prompts, d.values, metrics);
+        auto renderer = std::make_unique<QtRenderer>();
+        FormWindow& window = RenderInputQueryForm(*renderer, form);
+        form.Show();
+        LetEventsThrough();
+        EXPECT_GE(window.Client()->width(),
+                  metrics.textWidth("  " + d.caption) + TInputQueryForm1::TitleBarButtons)
+            << d.caption;
+        for (const auto& field : form.Fields)
+            EXPECT_GE(window.WidgetOf(*field)->width(), 30 * metrics.averageCharWidth) << d.caption;
+        if (const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS")) {
+            QTest::qWait(300);
+            QScreen* screen = QGuiApplication::primaryScreen();
+            screen->grabWindow(0).save(QDir(dir).filePath(d.file));
+        }
+        form.Hide();
+        LetEventsThrough();
+    }
+}
 
 } // namespace
 } // namespace vanzo

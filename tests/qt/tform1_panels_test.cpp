@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,14 @@ TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
     EXPECT_EQ(w.WidgetOf(f.Relations)->width(), f.Relations.Width);
     EXPECT_LT(f.Relations.Width, 300);
     Snapshot(w, "main_window_narrow.png");
+
+    // Widened: the client area ends 5 pixels below the last panel, with no
+    // blank strip under it, and the model keeps the client height shown.
+    w.resize(700, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.Client()->height(), f.Panel2.Top + f.Panel2.Height + 5);
+    EXPECT_EQ(f.ClientHeight(), w.Client()->height());
+    EXPECT_EQ(w.height(), w.menuBar()->height() + w.Client()->height());
     QDir::setCurrent(here);
 }
 

@@ -15,6 +15,9 @@ class CheckListBinding : public ListBinding {
 public:
     CheckListBinding(CheckListBox& c, QWidget* parent, FormWindow& w)
         : ListBinding(c, parent, w), checks_(c) {
+        // A pixel around each item keeps the check boxes of neighbouring
+        // items apart.
+        list_->setSpacing(1);
         connect(list_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
             int row = list_->row(item);
             const bool on = item->checkState() == Qt::Checked;
