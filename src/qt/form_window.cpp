@@ -13,6 +13,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
@@ -245,7 +246,10 @@ void FormWindow::SyncWindow() {
         // Showing a form brings it to the front, also when it is already
         // visible behind another window.
         show();
-        raise();
+        // Windows without a screen (headless runs) have no stacking order.
+        if (QGuiApplication::platformName() != "offscreen") {
+            raise();
+        }
         activateWindow();
         shownOnce_ = true;
     } else if (!form_.Visible && isVisible()) {
