@@ -365,7 +365,7 @@ public:
     MenuItem PartitionsMenu{*this, "PartitionsMenu", nullptr, "Pa&rtitions"};
     MenuItem PermutationMenu{*this, "PermutationMenu", nullptr, "Per&mutation"};
     MenuItem PermutationsMenu{*this, "PermutationsMenu", nullptr, "Permu&tations"};
-    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "Vertex&ID"};
+    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "Verte&xID"};
     MenuItem ClusterMenu{*this, "ClusterMenu", nullptr, "&Cluster"};
     MenuItem HierarchyMenu{*this, "HierarchyMenu", nullptr, "&Hierarchy"};
     MenuItem VectorMenu{*this, "VectorMenu", nullptr, "&Vector"};

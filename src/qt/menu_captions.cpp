@@ -1,6 +1,7 @@
 #include "qt/menu_captions.h"
 
 #include <set>
+#include <vector>
 
 namespace vanzo {
 
@@ -23,24 +24,31 @@ QChar OwnMnemonic(const QString& caption) {
 } // namespace
 
 QStringList WithMnemonics(const QStringList& captions) {
+    // Own letters first, in the bar's order; a letter given twice stays with
+    // the first caption, the later one is treated as giving none.
     std::set<char16_t> taken;
-    for (const QString& c : captions) {
-        if (const QChar m = OwnMnemonic(c); !m.isNull()) {
-            taken.insert(m.unicode());
+    std::vector<bool> keeps(std::size_t(captions.size()), false);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (const QChar m = OwnMnemonic(captions[i]); !m.isNull()) {
+            keeps[std::size_t(i)] = taken.insert(m.unicode()).second;
         }
     }
     QStringList out;
     out.reserve(captions.size());
-    for (const QString& c : captions) {
-        if (!OwnMnemonic(c).isNull() || c.contains('&')) {
-            out << c;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (keeps[std::size_t(i)]) {
+            out << captions[i];
             continue;
         }
-        QString shown = c;
-        for (qsizetype i = 0; i < c.size(); ++i) {
-            const QChar u = c[i].toUpper();
-            if (c[i].isLetterOrNumber() && taken.insert(u.unicode()).second) {
-                shown.insert(i, '&');
+        const QString bare = WithoutMnemonic(captions[i]);
+        QString shown = bare;
+        for (qsizetype k = 0; k < bare.size(); ++k) {
+            if (bare[k] == '&') {
+                ++k; // a drawn ampersand
+                continue;
+            }
+            if (bare[k].isLetterOrNumber() && taken.insert(bare[k].toUpper().unicode()).second) {
+                shown.insert(k, '&');
                 break;
             }
         }

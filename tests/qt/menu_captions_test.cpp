@@ -17,7 +17,9 @@ TEST(MenuCaptions, OwnMnemonicsStayOthersGetAFreeLetter) {
         {{"&Network", "Networks", "Net&works", "2-Mode"},
          {"&Network", "N&etworks", "Net&works", "&2-Mode"}},
         // A drawn ampersand is no mnemonic of its own.
-        {{"A && B", "Info"}, {"A && B", "&Info"}},
+        {{"A && B", "Info"}, {"&A && B", "&Info"}},
+        // A letter given twice stays with the first caption.
+        {{"&Network", "Optio&ns", "&Operations"}, {"&Network", "O&ptions", "&Operations"}},
         {{}, {}},
     };
     for (const Case& c : cases)
