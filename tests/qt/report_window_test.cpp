@@ -10,6 +10,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_message_pump.h"
 #include "qt/qt_renderer.h"
+#include "qt_test_app.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,12 +31,10 @@
 namespace vanzo {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "report_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+// The test program's one application, which lives to the end (a static one
+// would go before Qt's own input devices at exit).
+void App() {
+    TestApp();
 }
 
 void Save(QWidget& w, const char* file) {
