@@ -48,15 +48,18 @@ void FillAboutBox(TForm11& about, const std::string& mainCaption, Color selector
     about.Memo1.Font.color = selectorFontColor;
     std::size_t p = 1;
     about.Caption = "  " + ReadWord(mainCaption, p);
-    // Eight lines fill the text box (96 pixels per inch).
-    about.Memo1.Font.size =
-        static_cast<int>(std::nearbyint(about.Memo1.Height / 8.0 - 96.0 / 96.0 * 2));
+    // Eight lines fill the text box: the height of a line in pixels (at 96
+    // pixels per inch) is the box's height / 8 less 2. A line is the font's
+    // size and the space above and below it (a quarter of the size), and a
+    // point is 4/3 pixel.
+    const double lineHeight = std::nearbyint(about.Memo1.Height / 8.0 - 96.0 / 96.0 * 2);
+    about.Memo1.Font.size = static_cast<int>(lineHeight / 1.25 * 0.75);
     about.Memo1.Lines = {mainCaption,
                          "",
-                         "Analysis and drawing of large networks.",
-                         "",
-                         "Vanzo, VanzoMox and VanzoTox are built from one source.",
-                         "",
+                         "Analysis and drawing",
+                         "of large networks.",
+                         "Vanzo, VanzoMox and VanzoTox:",
+                         "one source, three programs.",
                          "",
                          EditionLimitLine()};
     const Color labelColor = Edition == 2   ? RgbColor(0, 0, 255)

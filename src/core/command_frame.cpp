@@ -19,7 +19,7 @@ const std::string TimeSpent = " Time spent:  ";
 
 void AddLineDirectly(Session& s, const std::string& text) {
     if (s.Report != nullptr) {
-        s.Report->Memo1.Lines.push_back(text);
+        s.Report->Memo1.AppendLine(text);
         s.Report->Changed();
     }
 }

@@ -32,8 +32,13 @@ TInputQueryForm1::TInputQueryForm1(const std::string& caption,
     for (const std::string& p : prompts)
         promptWidth = std::max(promptWidth, width(PromptLabel(p)));
     promptWidth += a;
-    const int clientWidth = MulDiv(180 + promptWidth, a, 8);
     const int margin = MulDiv(8, a, 4);
+    // The width the dialog font gives, widened where it would cut the caption
+    // in the title bar (beside the frame's icon and buttons) or leave a field
+    // narrower than 30 average characters.
+    const int clientWidth =
+        std::max({MulDiv(180 + promptWidth, a, 8), width(Caption) + TitleBarButtons,
+                  margin + promptWidth + 30 * a + margin});
     SetClientWidth(clientWidth);
 
     int top = MulDiv(8, h, 8);

@@ -39,6 +39,9 @@ public:
                      const std::vector<std::string>& values, const DialogFontMetrics& metrics,
                      const InputDialogColors& colors = {});
 
+    // Room the title bar takes beside the caption: the frame's icon and buttons.
+    static constexpr int TitleBarButtons = 120;
+
     // x * y / z rounded to the nearest integer.
     static int MulDiv(int x, int y, int z);
 

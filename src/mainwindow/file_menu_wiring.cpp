@@ -59,6 +59,7 @@ void ConnectFileMenu(TForm1& f) {
     }
     SettingsWindows* w = own ? own.get() : s.IniWindows;
     w->AfterMainWindowRead = [&f] {
+        f.FitSelectorPanels();
         f.ArrangeSelectorPanels();
         f.ApplySelectorFonts();
         f.ApplyMenuIcons();

@@ -96,7 +96,7 @@ constexpr IniRow Rows[] = {
     {"Form1.ListBox1.Font.Color1", F::Int, O::Main, "c:ListBox1.FontColor", "", 0, 0},
     {"Form1.WebBrowser1.Hint", F::Text, O::Main, "m:WebBrowser1.Hint", "", 0, 0},
     {"Form1.LocateExcel1.Hint", F::Text, O::Main, "m:LocateExcel1.Hint", "", 0, 0},
-    {"Form1.LocateVanzo1.Hint", F::Text, O::Main, "m:LocateVanzo1.Hint", "", 0, 0},
+    {"Form1.LocateVanzo1.Hint", F::Text, O::Main, "m:LocateVanzo1.Hint", "Vanzo", 0, 0},
     {"Form1.LocateRGui1.Hint", F::Text, O::Main, "m:LocateRGui1.Hint", "", 0, 0},
     {"Form1.LocateSPSS1.Hint", F::Text, O::Main, "m:LocateSPSS1.Hint", "", 0, 0},
     {"Form1.Inkscape1.Hint", F::Text, O::Main, "m:Inkscape1.Hint", "", 0, 0},

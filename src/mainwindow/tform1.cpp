@@ -102,7 +102,7 @@ void TForm1::BuildControls() {
     PlaceShowHide(NetButton, "Networks", "Show/Hide Second Network");
     PlaceSpeedButtons(NetRead, NetSave, NetEdit, NetInfo, "Network");
     PlaceSelector(Relations, 0, "Double-click to display First Network", true);
-    PlaceSelector(Druginet, 1, "Double-click to display Second Network", false);
+    PlaceSelector(Druginet, 1, "Double-click to display Second Network", true);
     NetButton1.SetBounds(330, SelectorTop, DrawButtonWidth, SelectorHeight);
     NetButton1.Hint = "Draw Network";
     NetButton1.ShowHint = true;
@@ -111,8 +111,8 @@ void TForm1::BuildControls() {
     PlaceShowHide(PartButton, "Partitions", "Show/Hide Second and Third Partition");
     PlaceSpeedButtons(PartRead, PartSave, PartEdit, PartInfo, "Partition");
     PlaceSelector(Clustering, 0, "Double-click to display First Partition", true);
-    PlaceSelector(Drugipart, 1, "Double-click to display Second Partition", false);
-    PlaceSelector(TretjiPart, 2, "Double-click to display Third Partition", false);
+    PlaceSelector(Drugipart, 1, "Double-click to display Second Partition", true);
+    PlaceSelector(TretjiPart, 2, "Double-click to display Third Partition", true);
     PlaceCheck(ParButton1, 0, "Use for Vertex Color in Draw Window");
     PlaceCheck(ParButton2, 1, "Use Second Partition in Draw Window");
     PlaceCheck(ParButton3, 2, "Use Third Partition in Draw Window");
@@ -120,14 +120,14 @@ void TForm1::BuildControls() {
     PlaceShowHide(VecButton, "Vectors", "Show/Hide Second Vector");
     PlaceSpeedButtons(VecRead, VecSave, VecEdit, VecInfo, "Vector");
     PlaceSelector(Vector, 0, "Double-click to display First Vector", true);
-    PlaceSelector(Drugivekt, 1, "Double-click to display Second Vector", false);
+    PlaceSelector(Drugivekt, 1, "Double-click to display Second Vector", true);
     PlaceCheck(VectButton1, 0, "Use for Vertex Size in Draw Window");
     PlaceCheck(VectButton2, 1, "Use Second Vector in Draw Window");
 
     PlaceShowHide(PermButton, "Permutations", "Show/Hide Second Permutation");
     PlaceSpeedButtons(PermRead, PermSave, PermEdit, PermInfo, "Permutation");
     PlaceSelector(Permutation, 0, "Double-click to display First Permutation", true);
-    PlaceSelector(Drugiperm, 1, "Double-click to display Second Permutation", false);
+    PlaceSelector(Drugiperm, 1, "Double-click to display Second Permutation", true);
 
     ClusterLabel.SetBounds(10, ButtonTop + 2, ShowHideWidth - 4, ButtonHeight - 4);
     ClusterLabel.Caption = "Cluster";
@@ -145,6 +145,7 @@ void TForm1::BuildControls() {
     }
 
     Memory1.ShortCut = "F11";
+    LocateVanzo1.Hint = "Vanzo";
     Windows71.Checked = false;
     HideDrawingButtons1.Checked = false;
     MenuwithIcons1.Checked = false;

@@ -73,6 +73,9 @@ public:
     // ---- Looks
     void ApplyDefaultColors();
     void ArrangeSelectorPanels();
+    // Each panel as high as its shown selector rows need (before
+    // ArrangeSelectorPanels): at start-up and after a settings file is read.
+    void FitSelectorPanels();
     void ApplySelectorFonts();
     void ApplyMenuIcons();
     void FormResize() { ArrangeSelectorPanels(); }
@@ -362,7 +365,7 @@ public:
     MenuItem PartitionsMenu{*this, "PartitionsMenu", nullptr, "Pa&rtitions"};
     MenuItem PermutationMenu{*this, "PermutationMenu", nullptr, "Per&mutation"};
     MenuItem PermutationsMenu{*this, "PermutationsMenu", nullptr, "Permu&tations"};
-    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "Vertex&ID"};
+    MenuItem VertexIDMenu{*this, "VertexIDMenu", nullptr, "Verte&xID"};
     MenuItem ClusterMenu{*this, "ClusterMenu", nullptr, "&Cluster"};
     MenuItem HierarchyMenu{*this, "HierarchyMenu", nullptr, "&Hierarchy"};
     MenuItem VectorMenu{*this, "VectorMenu", nullptr, "&Vector"};

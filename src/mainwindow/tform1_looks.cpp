@@ -41,6 +41,21 @@ void TForm1::ApplyDefaultColors() {
     Changed();
 }
 
+void TForm1::FitSelectorPanels() {
+    // The further selectors are shown unless the settings file hid them;
+    // a panel holds the rows down to its last shown selector.
+    const int step = RowStep();
+    auto fit = [step](Panel& p, const Image& read, int rows) {
+        p.Height = read.Top + read.Height + rows * step + 5;
+    };
+    fit(Panel6, NetRead, Druginet.Visible ? 2 : 1);
+    fit(Panel5, PartRead, TretjiPart.Visible ? 3 : Drugipart.Visible ? 2 : 1);
+    fit(Panel3, VecRead, Drugivekt.Visible ? 2 : 1);
+    fit(Panel7, PermRead, Drugiperm.Visible ? 2 : 1);
+    fit(Panel1, ClsRead, 1);
+    fit(Panel2, HieRead, 1);
+}
+
 void TForm1::ArrangeSelectorPanels() {
     const Image* reads[] = {&NetRead, &PartRead, &VecRead, &PermRead, &ClsRead, &HieRead};
     std::array<Panel*, 6> panels = Panels();

@@ -66,18 +66,6 @@ void TForm1::initialize() {
     s.FontName = "Arial";
     s.FontMonospacedName = "Courier New";
 
-    // First panel heights: one selector row below the buttons. The further
-    // partition selectors start hidden like the others, so the partition
-    // panel starts as high as the network panel (one row more would leave
-    // an empty row).
-    const int step = RowStep();
-    Panel6.Height = NetRead.Top + NetRead.Height + step + 5;
-    Panel5.Height = Panel6.Height;
-    Panel3.Height = Panel6.Height;
-    Panel7.Height = Panel6.Height;
-    Panel1.Height = Panel6.Height;
-    Panel2.Height = Panel6.Height;
-
     ApplyDefaultColors();
     Panel5.Hint = "10122324";
     Panel6.Hint = "8420702";
@@ -96,6 +84,7 @@ void TForm1::initialize() {
     Caption += " ";
     Caption += ProgramVersion;
 
+    FitSelectorPanels();
     ArrangeSelectorPanels();
     ApplySelectorFonts();
     ReportMemoryStatus();

@@ -20,7 +20,7 @@ bool ObjectListing::MayList(vint line) {
 
 void ObjectListing::Add(std::string line) {
     if (window_ != nullptr)
-        window_->Memo1.Lines.push_back(line);
+        window_->Memo1.AppendLine(line);
     lines_.push_back(std::move(line));
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "qt/control_binding.h"
-#include "qt/menu_strip.h"
+#include "qt/menu_captions.h"
 #include "qt/qt_renderer.h"
 #include "qt/qt_text.h"
 
@@ -12,25 +12,43 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace vanzo {
 
 FormWindow::FormWindow(Form& form, QtRenderer& renderer)
-    : form_(form), renderer_(renderer), client_(new QWidget(this)), strip_(new MenuStrip(this)) {
+    : form_(form), renderer_(renderer), client_(new QWidget(this)), bar_(new QMenuBar(this)) {
     setObjectName(ToQt(form.Name()));
     setCentralWidget(client_);
-    setMenuWidget(strip_);
+    // A native menu bar would take the menus out of the window.
+    bar_->setNativeMenuBar(false);
+    setMenuBar(bar_);
+    // F10 opens the first menu, as on the desktop.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        for (QAction* a : bar_->actions()) {
+            if (a->isVisible() && a->isEnabled() && a->menu() != nullptr) {
+                bar_->setActiveAction(a);
+                return;
+            }
+        }
+    });
     BuildControls();
     for (MenuItem* top : form_.MainMenu()) {
         BuildMenu(*top, nullptr);
@@ -75,6 +93,9 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
     if (!item.Children().empty()) {
         menu = new QMenu(this);
         action->setMenu(menu);
+        if (into == nullptr) {
+            menu->installEventFilter(this); // see PlaceOverflowMenu
+        }
         for (MenuItem* child : item.Children()) {
             BuildMenu(*child, menu);
         }
@@ -88,7 +109,7 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
     if (into != nullptr) {
         into->addAction(action);
     } else {
-        strip_->AddItem(action);
+        bar_->addAction(action);
     }
     // Shortcuts work whichever menu holds the item.
     addAction(action);
@@ -116,6 +137,7 @@ void FormWindow::SyncFromModel() {
         return;
     }
     syncing_ = true;
+    dirty_ = false;
     for (auto& b : bindings_) {
         b->Pull();
     }
@@ -126,12 +148,29 @@ void FormWindow::SyncFromModel() {
 }
 
 void FormWindow::SyncMenus() {
+    // The letters of the menu bar go to its shown captions.
+    QStringList topCaptions;
+    for (const MenuItem* top : form_.MainMenu()) {
+        if (top->Visible) {
+            topCaptions << ToQt(top->Caption);
+        }
+    }
+    const QStringList withLetters = WithMnemonics(topCaptions);
+    QStringList shownTop;
+    for (qsizetype i = 0; const MenuItem* top : form_.MainMenu()) {
+        shownTop << (top->Visible ? withLetters[i++] : WithoutMnemonic(ToQt(top->Caption)));
+    }
     for (MenuBinding& m : menus_) {
         const MenuItem& item = *m.item;
         QAction* a = m.action;
         QSignalBlocker block(a);
         // A separator's "-" caption is not drawn as a section title.
         QString caption = item.IsSeparator() ? QString() : ToQt(item.Caption);
+        if (item.Parent() == nullptr) {
+            const auto at = form_.MainMenu().begin();
+            const auto it = std::find(at, form_.MainMenu().end(), &item);
+            caption = shownTop[it - at];
+        }
         if (a->text() != caption) {
             a->setText(caption);
         }
@@ -156,14 +195,17 @@ void FormWindow::SyncMenus() {
         if (a->shortcut() != key) {
             a->setShortcut(key);
         }
-        if (m.picture != item.Bitmap.get()) {
-            m.picture = item.Bitmap.get();
+        // A menu bar would draw a picture in place of the caption: the
+        // captions of the bar stand alone.
+        const Picture* picture = item.Parent() != nullptr ? item.Bitmap.get() : nullptr;
+        if (m.picture != picture) {
+            m.picture = picture;
             a->setIcon(m.picture != nullptr ? ToQIcon(*m.picture) : QIcon());
         }
     }
     // The actions' own change signals were blocked above.
-    strip_->Relayout();
-    strip_->setVisible(strip_->HasVisibleItems());
+    bar_->update();
+    bar_->setVisible(HasVisibleMenus());
 }
 
 void FormWindow::SyncWindow() {
@@ -191,8 +233,8 @@ void FormWindow::SyncWindow() {
     if (cw != clientWidth_ || ch != clientHeight_) {
         clientWidth_ = cw;
         clientHeight_ = ch;
-        strip_->setVisible(strip_->HasVisibleItems());
-        int bar = strip_->HasVisibleItems() ? strip_->heightForWidth(cw) : 0;
+        bar_->setVisible(HasVisibleMenus());
+        int bar = HasVisibleMenus() ? bar_->sizeHint().height() : 0;
         resize(cw, ch + bar);
     }
     if (form_.Left != left_ || form_.Top != top_) {
@@ -200,15 +242,28 @@ void FormWindow::SyncWindow() {
         top_ = form_.Top;
         move(left_, top_);
     }
-    if (form_.Visible && !isVisible()) {
+    if (form_.Visible && (!isVisible() || form_.ShowRequests() != showRequests_)) {
+        // Showing a form brings it to the front, also when it is already
+        // visible behind another window.
         show();
+        // Windows without a screen (headless runs) have no stacking order.
+        if (QGuiApplication::platformName() != "offscreen") {
+            raise();
+        }
+        activateWindow();
         shownOnce_ = true;
     } else if (!form_.Visible && isVisible()) {
         hide();
     }
+    showRequests_ = form_.ShowRequests();
     if (!form_.Visible && shownOnce_ && renderer_.IsMainForm(form_)) {
         QCoreApplication::quit();
     }
+}
+
+bool FormWindow::HasVisibleMenus() const {
+    const auto& top = form_.MainMenu();
+    return std::any_of(top.begin(), top.end(), [](const MenuItem* m) { return m->Visible; });
 }
 
 void FormWindow::AfterEvent() {
@@ -313,14 +368,34 @@ void FormWindow::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    // The paths are taken before the handler runs: it may start a replay that
-    // lets further events through.
-    const std::vector<std::string> paths = DroppedPaths(event->mimeData());
-    form_.DropFiles(paths);
-    AfterEvent();
+    // The files are opened once the drop event has returned: the program the
+    // files came from need not wait for the reading and its message boxes.
+    // Queued calls keep the order of the drops.
+    QTimer::singleShot(0, this, [this, paths = DroppedPaths(event->mimeData())] {
+        form_.DropFiles(paths);
+        AfterEvent();
+    });
+}
+
+void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
+    // A menu whose caption did not fit the bar (it lies behind the bar's
+    // extension button) and was opened by its letter drops down at the right
+    // end of the bar, under that button.
+    QAction* top = menu->menuAction();
+    const QRect at = top != nullptr ? bar_->actionGeometry(top) : QRect();
+    if (top == nullptr || (!at.isEmpty() && bar_->rect().contains(at))) {
+        return;
+    }
+    const QPoint below = bar_->mapToGlobal(QPoint(bar_->width(), bar_->height()));
+    menu->move(below.x() - menu->width(), below.y());
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && menu->parent() == this) {
+            PlaceOverflowMenu(menu);
+        }
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:

@@ -1,5 +1,5 @@
 // The Qt window of one form: its client area holds one widget per control at
-// the control's own geometry, its menu strip is built from the form's menu tree.
+// the control's own geometry, its menu bar is built from the form's menu tree.
 #pragma once
 
 #include "platform/ui/form.h"
@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,12 +18,12 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QMenu;
+class QMenuBar;
 class QMimeData;
 
 namespace vanzo {
 
 class ControlBinding;
-class MenuStrip;
 class QtRenderer;
 
 class FormWindow : public QMainWindow {
@@ -34,10 +35,13 @@ public:
     QWidget* Client() const { return client_; }
     QWidget* WidgetOf(const Control& control) const;
     QAction* ActionOf(const MenuItem& item) const;
-    MenuStrip* Strip() const { return strip_; }
+    QMenuBar* Bar() const { return bar_; }
 
     // Model to widgets.
     void SyncFromModel();
+    // The model changed: the renderer syncs the window in its next pass.
+    void MarkDirty() { dirty_ = true; }
+    bool Dirty() const { return dirty_; }
     // Called once a widget event has reached the model and its handler ran.
     void AfterEvent();
 
@@ -72,13 +76,15 @@ private:
     void SyncWindow();
     void SyncMenus();
     void SyncDrops();
+    bool HasVisibleMenus() const;
+    void PlaceOverflowMenu(QMenu* menu) const;
     // True when the drag or drop event carries local files the form takes.
     bool TakesDrag(QEvent* event) const;
 
     Form& form_;
     QtRenderer& renderer_;
     QWidget* client_;
-    MenuStrip* strip_;
+    QMenuBar* bar_;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
     std::unordered_map<const Control*, ControlBinding*> bindingOf_;
     std::vector<MenuBinding> menus_;
@@ -86,6 +92,10 @@ private:
     bool syncing_ = false;
     bool shownOnce_ = false;
     bool dropFilters_ = false;
+    // The form's count of Show calls last acted on.
+    std::uint64_t showRequests_ = 0;
+    // Model changes not yet shown.
+    bool dirty_ = false;
     // The geometry last taken from or given to the model.
     int left_ = -1, top_ = -1, clientWidth_ = -1, clientHeight_ = -1;
 };

@@ -67,9 +67,13 @@ QStringList QtNameFilters(const std::string& filter) {
             patterns += Q(p);
         }
         QString name = Q(f.description).trimmed();
-        if (!name.endsWith("(" + patterns + ")")) {
-            name += (name.isEmpty() ? "(" : " (") + patterns + ")";
+        // A description that shows its patterns already ("(*.log; *.mcr)")
+        // shows them once, in the dialog's own form.
+        const qsizetype open = name.lastIndexOf('(');
+        if (name.endsWith(')') && open >= 0 && name.mid(open).contains('*')) {
+            name = name.left(open).trimmed();
         }
+        name += (name.isEmpty() ? "(" : " (") + patterns + ")";
         out << name;
     }
     return out;

@@ -6,7 +6,7 @@
 
 namespace vanzo {
 
-QtRenderer::QtRenderer() = default;
+QtRenderer::QtRenderer() : context_(std::make_unique<QObject>()) {}
 
 QtRenderer::~QtRenderer() {
     // No more syncing while the windows go (their widgets may still report
@@ -23,7 +23,11 @@ FormWindow& QtRenderer::Render(Form& form) {
         return *existing;
     }
     windows_.push_back(std::make_unique<FormWindow>(form, *this));
-    form.SetChangeHook([this] { SyncAll(); });
+    FormWindow* window = windows_.back().get();
+    form.SetChangeHook([this, window] {
+        window->MarkDirty();
+        PostSync();
+    });
     windows_.back()->SyncFromModel();
     return *windows_.back();
 }
@@ -45,6 +49,43 @@ void QtRenderer::SyncAll() {
         w->SyncFromModel();
     }
     syncing_ = false;
+    PostIfChanged();
+}
+
+void QtRenderer::SyncChanged() {
+    if (syncing_) {
+        return;
+    }
+    syncing_ = true;
+    for (auto& w : windows_) {
+        if (w->Dirty()) {
+            w->SyncFromModel();
+        }
+    }
+    syncing_ = false;
+    PostIfChanged();
+}
+
+void QtRenderer::PostIfChanged() {
+    // A window marked while the others were being synced.
+    if (std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return w->Dirty(); })) {
+        PostSync();
+    }
+}
+
+void QtRenderer::PostSync() {
+    // Changes made while the widgets are being updated: see PostIfChanged.
+    if (syncPosted_ || syncing_) {
+        return;
+    }
+    syncPosted_ = true;
+    QMetaObject::invokeMethod(
+        context_.get(),
+        [this] {
+            syncPosted_ = false;
+            SyncChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace vanzo

@@ -1,10 +1,14 @@
 // Shows forms of the window model as Qt windows and keeps the two in step:
 // user actions are written into the model and forwarded to its event slots,
-// and after every event (and whenever model code calls Form::Changed or lets
-// messages through) the widgets are brought up to the model's state.
+// and after every event (and when model code lets messages through) the
+// widgets are brought up to the model's state. Form::Changed only marks the
+// form's window: the marked windows are synced once the event loop turns,
+// however many changes came before.
 #pragma once
 
 #include "platform/ui/form.h"
+
+#include <QObject>
 
 #include <memory>
 #include <vector>
@@ -30,11 +34,20 @@ public:
 
     // Model to widgets, for every rendered form.
     void SyncAll();
+    // Model to widgets, for the forms changed since their last sync.
+    void SyncChanged();
 
 private:
+    // Asks the event loop for one SyncChanged.
+    void PostSync();
+    void PostIfChanged();
+
     std::vector<std::unique_ptr<FormWindow>> windows_;
     const Form* mainForm_ = nullptr;
     bool syncing_ = false;
+    bool syncPosted_ = false;
+    // Receives the posted syncs; they go with the renderer.
+    std::unique_ptr<QObject> context_;
 };
 
 } // namespace vanzo

@@ -31,14 +31,16 @@ TEST(TInputQueryForm1, LayoutFromTheFontMetrics) {
     TInputQueryForm1 f("Maximum flow", {"Initial Vertex", "Terminal Vertex"}, {"1", "12", "x"},
                        Metrics(), colors);
     EXPECT_EQ(f.Caption, "  Maximum flow");
-    EXPECT_EQ(f.ClientWidth(), 308); // (180 + 15 * 8 + 8) * 8 / 8
+    // (180 + 15 * 8 + 8) * 8 / 8 = 308 would leave the fields 148 pixels:
+    // widened to fields of 30 average characters.
+    EXPECT_EQ(f.ClientWidth(), 16 + 128 + 30 * 8 + 16);
     ASSERT_EQ(f.Fields.size(), 2u);
     EXPECT_EQ(BoxOf(*f.Prompts[0]), (Box{16, 16, 128, 16}));
-    EXPECT_EQ(BoxOf(*f.Fields[0]), (Box{144, 12, 148, 24}));
+    EXPECT_EQ(BoxOf(*f.Fields[0]), (Box{144, 12, 240, 24}));
     EXPECT_EQ(BoxOf(*f.Prompts[1]), (Box{16, 41, 128, 16}));
-    EXPECT_EQ(BoxOf(*f.Fields[1]), (Box{144, 37, 148, 24}));
-    EXPECT_EQ(BoxOf(f.OKButton), (Box{142, 76, 67, 28}));
-    EXPECT_EQ(BoxOf(f.CancelButton), (Box{225, 76, 67, 28}));
+    EXPECT_EQ(BoxOf(*f.Fields[1]), (Box{144, 37, 240, 24}));
+    EXPECT_EQ(BoxOf(f.OKButton), (Box{234, 76, 67, 28}));
+    EXPECT_EQ(BoxOf(f.CancelButton), (Box{317, 76, 67, 28}));
     EXPECT_EQ(f.ClientHeight(), 117);
     EXPECT_EQ(f.Fields[1]->Text, "12");
     EXPECT_EQ(f.Fields[0]->MaxLength, 255);
@@ -46,6 +48,13 @@ TEST(TInputQueryForm1, LayoutFromTheFontMetrics) {
     EXPECT_EQ(f.Fields[0]->Color, RgbColor(4, 5, 6));
     EXPECT_TRUE(f.Fields[0]->Font.style.bold);
     EXPECT_EQ(f.Prompts[1]->Caption, "Terminal Vertex");
+}
+
+TEST(TInputQueryForm1, WideEnoughForItsCaption) {
+    const std::string caption = "Info Network: Highest/lowest or interval of line values";
+    TInputQueryForm1 f(caption, {"Input 1 or 2 numbers:"}, {"10"}, Metrics());
+    EXPECT_EQ(f.ClientWidth(), int(caption.size() + 2) * 8 + TInputQueryForm1::TitleBarButtons);
+    EXPECT_EQ(f.Fields[0]->Left + f.Fields[0]->Width, f.ClientWidth() - 16);
 }
 
 TEST(TInputQueryForm1, MaskedPromptsAndButtons) {

@@ -159,17 +159,20 @@ TEST_F(Selectors, ChangeLabelWritesTitleSelectorAndLog) {
 TEST_F(Selectors, PartitionsButtonCyclesTheFurtherSelectors) {
     TForm1& f = F();
     const int h = f.Panel5.Height, step = f.RowStep();
-    f.PartButtonClick();
+    // Both further selectors are shown at the start.
     EXPECT_TRUE(f.Drugipart.Visible && f.TretjiPart.Visible);
-    EXPECT_EQ(f.Panel5.Height, h + 2 * step);
     EXPECT_TRUE(f.ParButton2.Visible && f.ParButton3.Visible);
     f.TretjiPart.Text = "x";
     f.PartButtonClick();
     EXPECT_TRUE(f.Drugipart.Visible && !f.TretjiPart.Visible);
     EXPECT_EQ(f.TretjiPart.Text, "");
     EXPECT_FALSE(f.ParButton3.Visible);
+    EXPECT_EQ(f.Panel5.Height, h - step);
     f.PartButtonClick();
     EXPECT_FALSE(f.Drugipart.Visible || f.TretjiPart.Visible);
+    EXPECT_EQ(f.Panel5.Height, h - 2 * step);
+    f.PartButtonClick();
+    EXPECT_TRUE(f.Drugipart.Visible && f.TretjiPart.Visible);
     EXPECT_EQ(f.Panel5.Height, h);
     // The panels stay stacked four pixels apart.
     EXPECT_EQ(f.Panel3.Top, f.Panel5.Top + f.Panel5.Height + 4);
@@ -207,7 +210,10 @@ TEST_F(Selectors, DoubleClicksAskAboveAThousandAndNeverShowHiddenSelectors) {
               "you really want to see it? ");
 
     AddPartition("1. P (5)");
-    F().Drugipart.Text = "1. P (5)"; // hidden selector
+    F().PartButtonClick(); // hides the third selector
+    F().PartButtonClick(); // and the second
+    ASSERT_FALSE(F().Drugipart.Visible);
+    F().Drugipart.Text = "1. P (5)";
     F().DrugipartDblClick();
     EXPECT_EQ(shown.size(), 2u);
 }

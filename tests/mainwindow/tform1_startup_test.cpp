@@ -112,6 +112,41 @@ TEST_F(Startup, ClosingAsksOnlyWhenAnObjectExists) {
     EXPECT_TRUE(written);
 }
 
+// The further selectors are shown at the first start; those hidden at the
+// close come back hidden (their panels one row lower), the others shown.
+TEST_F(Startup, FurtherSelectorsComeBackAsTheyWereLeft) {
+    std::string w = Folder("work");
+    fs::current_path(w);
+    int netPanel = 0, partPanel = 0;
+    {
+        Session s;
+        ScriptedDialogs d;
+        ProgramWindows windows(s, d);
+        ASSERT_TRUE(windows.Create());
+        TForm1& f = windows.Form1;
+        for (const ComboBox* c : {&f.Druginet, &f.Drugipart, &f.TretjiPart, &f.Drugivekt})
+            EXPECT_TRUE(c->Visible) << c->Name();
+        netPanel = f.Panel6.Height;
+        partPanel = f.Panel5.Height;
+        EXPECT_EQ(partPanel, netPanel + f.RowStep());
+        f.NetButtonClick(); // hides the second network
+        ASSERT_TRUE(f.Commands.WriteIniFile(w + "/vanzo.ini"));
+    }
+    const std::string ini = Read(w + "/vanzo.ini");
+    EXPECT_NE(ini.find("Form1.Secondnet"), std::string::npos);
+    EXPECT_EQ(ini.find("Form1.Secondpart"), std::string::npos);
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    ASSERT_TRUE(windows.Create());
+    TForm1& f = windows.Form1;
+    EXPECT_FALSE(f.Druginet.Visible);
+    EXPECT_TRUE(f.Drugipart.Visible && f.TretjiPart.Visible && f.Drugivekt.Visible);
+    EXPECT_EQ(f.Panel6.Height, netPanel - f.RowStep());
+    EXPECT_EQ(f.Panel5.Height, partPanel);
+    EXPECT_EQ(f.Panel5.Top, f.Panel6.Top + f.Panel6.Height + 4);
+}
+
 TEST_F(Startup, FifteenWindowsCreatedMainWindowFirst) {
     Session s;
     ScriptedDialogs d;

@@ -63,12 +63,16 @@ TEST(DropFilesQt, LocalFilesReachTheFormInTheirOrder) {
     // On the window itself and on the text field's viewport inside it.
     EXPECT_TRUE(DragAndDrop(&window, urls));
     EXPECT_TRUE(DragAndDrop(memo->viewport(), urls));
+    // Opened after the drop events returned, in the order of the drops.
+    EXPECT_TRUE(form.drops.empty());
+    QApplication::processEvents();
     EXPECT_EQ(form.drops, (std::vector<std::vector<std::string>>{expected, expected}));
     // The text field was not given the names as text.
     EXPECT_TRUE(memo->toPlainText().isEmpty());
 
     // No local file: refused.
     EXPECT_FALSE(DragAndDrop(&window, {QUrl("https://example.org/x.net")}));
+    QApplication::processEvents();
     EXPECT_EQ(form.drops.size(), 2u);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "qt/form_window.h"
-#include "qt/menu_strip.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -88,6 +86,7 @@ TEST_F(FormWindowTest, CheckBoxInBothDirections) {
     form.CheckBox12.Checked = false; // model code unticks it
     form.CheckBox12.Visible = false;
     form.Changed();
+    LetEventsThrough();
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(form.clicks, 1); // a change by code fires no event
@@ -107,11 +106,11 @@ TEST_F(FormWindowTest, MenuClickReachesOnClickAndWidgetsCatchUp) {
     EXPECT_FALSE(Action(form.Hidden1)->isVisible());
     EXPECT_EQ(Widget<QCheckBox>(form.CheckBox12)->text(), "Changed");
 
-    // A top-level item hidden in the model leaves the menu strip.
-    MenuStrip* strip = renderer.WindowOf(form)->Strip();
+    // A top-level item hidden in the model leaves the menu bar.
     form.Help1.Visible = false;
     form.Changed();
-    EXPECT_TRUE(strip->ButtonOf(Action(form.Help1))->isHidden());
+    LetEventsThrough();
+    EXPECT_FALSE(Action(form.Help1)->isVisible());
 }
 
 TEST_F(FormWindowTest, ListControlsWriteUserChoicesBack) {
@@ -159,13 +158,16 @@ TEST_F(FormWindowTest, TextControlsInBothDirections) {
     EXPECT_EQ(form.Edit1.Text, "abc");
     form.Edit1.Text = "set";
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(edit->text(), "set");
 
     auto* memo = Widget<QPlainTextEdit>(form.Memo1);
     form.Memo1.Lines = {"one"};
     form.Changed();
+    LetEventsThrough();
     form.Memo1.Lines.push_back("two");
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(memo->toPlainText(), "one\ntwo");
     memo->setPlainText("typed\ntext");
     EXPECT_EQ(form.Memo1.Lines, (std::vector<std::string>{"typed", "text"}));
@@ -200,6 +202,7 @@ TEST_F(FormWindowTest, TreeSelectionInBothDirections) {
     EXPECT_EQ(form.TreeView1.Selected, (std::vector<int>{0, 1}));
     form.TreeView1.Selected = {0, 0};
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(tree->currentItem()->text(0), "A");
     tree->topLevelItem(0)->setExpanded(false);
     EXPECT_FALSE(form.TreeView1.Items[0].Expanded);
@@ -210,6 +213,7 @@ TEST_F(FormWindowTest, WindowFollowsFormAndCloseAsksTheModel) {
     EXPECT_EQ(w.windowTitle(), "Options");
     EXPECT_FALSE(w.isVisible());
     form.Show();
+    LetEventsThrough();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Client()->size(), QSize(400, 300));
 

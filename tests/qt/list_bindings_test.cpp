@@ -99,6 +99,7 @@ TEST_F(ListBindingsTest, ASwapInALargeListChangesOnlyTheSwappedItems) {
     form.ListBox1.Items = Numbered(n, "entry ");
     form.ListBox1.ItemIndex = 12000;
     form.Changed();
+    LetEventsThrough();
     auto* list = Widget<QListWidget>(form.ListBox1);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), n);
@@ -114,6 +115,7 @@ TEST_F(ListBindingsTest, ASwapInALargeListChangesOnlyTheSwappedItems) {
         std::swap(form.ListBox1.Items[12000], form.ListBox1.Items[12001]);
         form.ListBox1.ItemIndex = round % 2 == 0 ? 12001 : 12000;
         form.Changed();
+        LetEventsThrough();
         EXPECT_EQ(events.changedRows, (std::set<int>{12000, 12001}));
         EXPECT_EQ(events.inserted + events.removed + events.resets, 0);
         events.Clear();
@@ -128,10 +130,12 @@ TEST_F(ListBindingsTest, ASwapInALargeListChangesOnlyTheSwappedItems) {
     // The same items again, as a refill writes them: nothing to do.
     form.ListBox1.Items = Numbered(n, "entry ");
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(events.changedRows, (std::set<int>{12000, 12001}));
     EXPECT_EQ(TextsOf(list), form.ListBox1.Items);
     events.Clear();
     form.Changed();
+    LetEventsThrough();
     EXPECT_TRUE(events.changedRows.empty());
 }
 
@@ -154,11 +158,13 @@ TEST_F(ListBindingsTest, ItemsThatComeAndGoAtTheEndLeaveTheOthersAlone) {
         form.ListBox1.Items = c.from;
         form.ListBox1.ItemIndex = -1;
         form.Changed();
+        LetEventsThrough();
         QListWidgetItem* first = list->count() > 0 ? list->item(0) : nullptr;
         ModelEvents events(list->model());
         form.ListBox1.Items = c.to;
         form.ListBox1.ItemIndex = static_cast<int>(c.to.size()) - 1;
         form.Changed();
+        LetEventsThrough();
         SCOPED_TRACE(testing::Message() << c.from.size() << " to " << c.to.size());
         EXPECT_EQ(TextsOf(list), c.to);
         EXPECT_EQ(list->currentRow(), form.ListBox1.ItemIndex);
@@ -181,6 +187,7 @@ TEST_F(ListBindingsTest, CheckMarksChangeOnlyWhereTheModelsDo) {
     for (int i = 0; i < n; i += 3)
         box.SetChecked(i, true);
     form.Changed();
+    LetEventsThrough();
     auto* list = Widget<QListWidget>(box);
     ASSERT_EQ(list->count(), n);
     for (int i : {0, 1, 2, 3, n - 1}) {
@@ -192,11 +199,13 @@ TEST_F(ListBindingsTest, CheckMarksChangeOnlyWhereTheModelsDo) {
     box.SetChecked(1, true);
     box.SetChecked(3, false);
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(events.changedRows, (std::set<int>{1, 3}));
     EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(list->item(3)->checkState(), Qt::Unchecked);
     events.Clear();
     form.Changed();
+    LetEventsThrough();
     EXPECT_TRUE(events.changedRows.empty());
 
     // Items appended are checkable and carry their marks.
@@ -204,6 +213,7 @@ TEST_F(ListBindingsTest, CheckMarksChangeOnlyWhereTheModelsDo) {
     box.Checked.resize(static_cast<std::size_t>(n) + 1, false);
     box.SetChecked(n, true);
     form.Changed();
+    LetEventsThrough();
     ASSERT_EQ(list->count(), n + 1);
     EXPECT_TRUE(list->item(n)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(list->item(n)->checkState(), Qt::Checked);
@@ -215,12 +225,14 @@ TEST_F(ListBindingsTest, CheckMarksChangeOnlyWhereTheModelsDo) {
     EXPECT_EQ(box.ItemIndex, 2);
     box.SetChecked(2, false);
     form.Changed();
+    LetEventsThrough();
     EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
 
     // A list refilled with other items: every mark as the model has it.
     box.Items = Numbered(3, "w");
     box.Checked = {false, true, false};
     form.Changed();
+    LetEventsThrough();
     ASSERT_EQ(list->count(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(list->item(i)->checkState() == Qt::Checked, i == 1) << i;
@@ -273,10 +285,12 @@ TEST_F(ListBindingsTest, MemoChangesReplaceOnlyTheChangedLines) {
         SCOPED_TRACE(c.what);
         form.Memo1.Lines = base;
         form.Changed();
+        LetEventsThrough();
         memo->verticalScrollBar()->setValue(1200);
         DocumentEdits edits(memo->document());
         form.Memo1.Lines = c.to;
         form.Changed();
+        LetEventsThrough();
         EXPECT_EQ(memo->toPlainText().toStdString(), form.Memo1.JoinedText());
         EXPECT_LE(edits.removed + edits.added, c.at_most);
         EXPECT_EQ(memo->verticalScrollBar()->value(), 1200);
@@ -306,8 +320,10 @@ TEST_F(ListBindingsTest, MemoShowsEveryChangeOfItsLines) {
     for (const auto& [from, to] : cases) {
         form.Memo1.Lines = from;
         form.Changed();
+        LetEventsThrough();
         form.Memo1.Lines = to;
         form.Changed();
+        LetEventsThrough();
         Memo reference(form, "reference");
         reference.Lines = to;
         EXPECT_EQ(memo->toPlainText().toStdString(), reference.JoinedText())
@@ -321,6 +337,7 @@ TEST_F(ListBindingsTest, MemoShowsEveryChangeOfItsLines) {
 TEST_F(ListBindingsTest, MemoEditsInTheMiddleKeepTheOtherLines) {
     form.Memo1.Lines = Numbered(1000, "line ");
     form.Changed();
+    LetEventsThrough();
     auto* memo = Widget<QPlainTextEdit>(form.Memo1);
     QTextDocument* doc = memo->document();
     auto at = [&](int line, int column) {
@@ -389,6 +406,7 @@ TEST_F(ListBindingsTest, MemoEditsInTheMiddleKeepTheOtherLines) {
         // The window caught up without setting the text anew.
         DocumentEdits again(doc);
         form.Changed();
+        LetEventsThrough();
         EXPECT_EQ(again.count, 0);
     }
 }

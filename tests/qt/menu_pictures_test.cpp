@@ -5,7 +5,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picture.h"
 #include "qt/form_window.h"
-#include "qt/menu_strip.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 
@@ -13,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -54,17 +52,16 @@ TEST(MenuPicturesQt, ItemPicturesBecomeActionIcons) {
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_TRUE(window.ActionOf(form.Plain1)->icon().isNull());
 
-    // Taken away, and given to a top-level item, whose button then shows it.
+    // Taken away, and given to a top-level item.
     form.Info1.Bitmap = nullptr;
     form.Bare1.Bitmap = Dot();
     form.Changed();
+    LetEventsThrough();
     renderer.SyncAll();
     EXPECT_TRUE(info->icon().isNull());
-    QToolButton* bare = window.Strip()->ButtonOf(window.ActionOf(form.Bare1));
-    ASSERT_NE(bare, nullptr);
-    EXPECT_EQ(bare->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    EXPECT_EQ(window.Strip()->ButtonOf(window.ActionOf(form.Top1))->toolButtonStyle(),
-              Qt::ToolButtonTextOnly);
+    // The menu bar shows captions: a top-level item's picture is not drawn.
+    EXPECT_TRUE(window.ActionOf(form.Bare1)->icon().isNull());
+    EXPECT_EQ(window.ActionOf(form.Bare1)->text(), "&Bare");
 }
 
 TEST(MenuPicturesQt, EmptyPictureGivesNoIcon) {

@@ -93,6 +93,9 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
 
     auto* table = dynamic_cast<QTableView*>(renderer.WindowOf(w)->WidgetOf(w.StringGrid1));
     ASSERT_NE(table, nullptr);
+    // Rows of pixels per inch / 5, whatever height the header keeps for its font.
+    EXPECT_EQ(w.StringGrid1.DefaultRowHeight, 19);
+    EXPECT_EQ(table->rowHeight(3), 19);
     QAbstractItemModel* cells = table->model();
     EXPECT_EQ(cells->index(3, 1).data().toString(), "12");
     EXPECT_TRUE(cells->index(3, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
@@ -157,6 +160,7 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
     for (int i = 0; i < 100; ++i) {
         w.StringGrid1.SetCell(1, 5, std::to_string(i));
         w.Changed();
+        LetEventsThrough();
     }
     EXPECT_EQ(cells->index(5, 1).data().toString(), "99");
 }
@@ -214,6 +218,7 @@ TEST_F(ObjectWindowsQt, AnInterchangeInALargePermutationKeepsTheListInPlace) {
     TForm5 w(s);
     renderer.Render(w);
     w.ShowPermutationEditor();
+    LetEventsThrough();
     auto* list = dynamic_cast<QListWidget*>(renderer.WindowOf(w)->WidgetOf(w.ListBox1));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), n);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ TEST(OptionsWindowQt, ShowsOnePageAndFollowsTheCheckBoxes) {
     f.ShowPage(f.Panel40, "  Repeat Last Command");
     QApplication::processEvents();
     Save(window, "options_repeat.png");
+    // The check boxes of neighbouring items keep apart.
+    auto* checks = qobject_cast<QListWidget*>(window.WidgetOf(f.CheckListBox1));
+    ASSERT_NE(checks, nullptr);
+    EXPECT_GT(checks->visualItemRect(checks->item(1)).top(),
+              checks->visualItemRect(checks->item(0)).bottom() + 1);
 }
 
 } // namespace

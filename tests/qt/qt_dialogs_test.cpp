@@ -217,9 +217,10 @@ TEST_F(QtDialogsTest, InputQueryUsesTheInputForm) {
 
 TEST(QtNameFilters, KeepsOrAddsPatterns) {
     const QStringList f =
-        QtNameFilters("Vanzo Arcs/Edges (*.net)|*.net|Pictures|*.bmp;*.jpg|GraphML (min)|*.xml");
+        QtNameFilters("Vanzo Arcs/Edges (*.net)|*.net|Pictures|*.bmp;*.jpg|GraphML (min)|*.xml|"
+                      "Vanzo log files (*.log; *.mcr)|*.log;*.mcr");
     EXPECT_EQ(f, (QStringList{"Vanzo Arcs/Edges (*.net)", "Pictures (*.bmp *.jpg)",
-                              "GraphML (min) (*.xml)"}));
+                              "GraphML (min) (*.xml)", "Vanzo log files (*.log *.mcr)"}));
 }
 
 TEST_F(QtDialogsTest, SaveDialogFilterAndDefaultExtension) {

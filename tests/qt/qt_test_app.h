@@ -15,4 +15,9 @@ inline void TestApp() {
     }
 }
 
+// Model code's changes reach the widgets once the event loop turns.
+inline void LetEventsThrough() {
+    QApplication::processEvents();
+}
+
 } // namespace vanzo

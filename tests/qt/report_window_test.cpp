@@ -10,30 +10,31 @@
 #include "qt/form_window.h"
 #include "qt/qt_message_pump.h"
 #include "qt/qt_renderer.h"
+#include "qt_test_app.h"
 
-#include "qt/menu_strip.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
 #include <QTimer>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vanzo {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "report_window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+// The test program's one application, which lives to the end (a static one
+// would go before Qt's own input devices at exit).
+void App() {
+    TestApp();
 }
 
 void Save(QWidget& w, const char* file) {
@@ -73,8 +74,8 @@ TEST(ReportWindowQt, ShowsACommandBlock) {
     EXPECT_TRUE(memo->font().bold());
     // While the frame is open the menu offers only "Stop and Exit Vanzo".
     auto shown = [&](const MenuItem& item) {
-        QToolButton* b = window.Strip()->ButtonOf(window.ActionOf(item));
-        return b != nullptr && b->isVisibleTo(&window);
+        QAction* a = window.ActionOf(item);
+        return a != nullptr && a->isVisible();
     };
     EXPECT_TRUE(shown(report.StopandExitVanzo1));
     EXPECT_FALSE(shown(report.File1));
@@ -105,6 +106,73 @@ TEST(ReportWindowQt, ShownTextKeepsALeadingEmptyLine) {
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->toPlainText().toStdString(), report.Memo1.JoinedText());
     SetMessagePump(nullptr);
+}
+
+// A long report costs time in proportion to its lines: the lines are
+// appended to the window in batches, the window stays live meanwhile, and
+// the text shown is the Report's.
+TEST(ReportWindowQt, HundredThousandLinesInLinearTime) {
+    App();
+    Session s;
+    TForm4 report(s);
+    s.Report = &report;
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(report);
+    InstallQtMessagePump(renderer);
+    report.Show();
+    renderer.SyncAll();
+    int passes = 0;
+    QTimer live;
+    QObject::connect(&live, &QTimer::timeout, [&] { ++passes; });
+    live.start(0);
+    const int n = 100000;
+    const auto start = std::chrono::steady_clock::now();
+    BeginCommand(s, "Lines");
+    for (int i = 1; i <= n; ++i)
+        ReportLine(s, "Vertex " + std::to_string(i) + "  degree " + std::to_string(i % 97));
+    EndCommand(s);
+    renderer.SyncAll();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    live.stop();
+    std::printf("%d Report lines shown in %.3f s\n", n, seconds);
+    auto* memo = qobject_cast<QPlainTextEdit*>(window.WidgetOf(report.Memo1));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->document()->blockCount(), int(report.Memo1.Lines.size()));
+    EXPECT_EQ(memo->toPlainText().toStdString(), report.Memo1.JoinedText());
+    EXPECT_GT(passes, 0); // events went through while the lines came
+    // Far above the target: a cost that grows with the square of the lines
+    // would take minutes.
+    EXPECT_LT(seconds, 10.0);
+    SetMessagePump(nullptr);
+}
+
+// Starting a command brings the Report to the front, also when it is open
+// behind the main window.
+TEST(ReportWindowQt, ACommandBringsTheReportToTheFront) {
+    App();
+    Session s;
+    TForm4 report(s);
+    s.Report = &report;
+    Form main("Form1");
+    main.SetClientWidth(300);
+    main.SetClientHeight(200);
+    QtRenderer renderer;
+    FormWindow& reportWindow = renderer.Render(report);
+    FormWindow& mainWindow = renderer.Render(main);
+    report.Show();
+    main.Show();
+    QCoreApplication::processEvents();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    BeginCommand(s, "Info");
+    EndCommand(s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &reportWindow; }));
+    // The same for a form shown again while it is visible.
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    report.Show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &reportWindow; }));
 }
 
 TEST(InputQueryFormQt, LayoutAndAnswer) {

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +47,6 @@ TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
             std::to_string(i) + ". From file part" + std::to_string(i) + ".clu (10)";
     }
     f.RefreshSelectors();
-    f.PartButtonClick();
     renderer.SyncAll();
     QApplication::processEvents();
 
@@ -60,6 +62,46 @@ TEST(TForm1Panels, SelectorsFollowTheModelAndTheWindowSize) {
     EXPECT_EQ(w.WidgetOf(f.Relations)->width(), f.Relations.Width);
     EXPECT_LT(f.Relations.Width, 300);
     Snapshot(w, "main_window_narrow.png");
+
+    // Widened: the client area ends 5 pixels below the last panel, with no
+    // blank strip under it, and the model keeps the client height shown.
+    w.resize(700, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.Client()->height(), f.Panel2.Top + f.Panel2.Height + 5);
+    EXPECT_EQ(f.ClientHeight(), w.Client()->height());
+    EXPECT_EQ(w.height(), w.menuBar()->height() + w.Client()->height());
+    QDir::setCurrent(here);
+}
+
+// A double click on a selector's text reaches its handler: the viewer of the
+// object opens.
+TEST(TForm1Panels, DoubleClickOnASelectorShowsItsObject) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    TForm1& f = windows.Form1;
+    FormWindow& w = renderer.Render(f);
+    renderer.Render(windows.Form3);
+    ASSERT_TRUE(windows.Create());
+    f.Show();
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 10, true);
+    s.CurrentPartition->vsebina = "1. From file part1.clu (10)";
+    f.RefreshSelectors();
+    renderer.SyncAll();
+    QApplication::processEvents();
+    ASSERT_FALSE(windows.Form3.Visible);
+
+    auto* clustering = dynamic_cast<QComboBox*>(w.WidgetOf(f.Clustering));
+    ASSERT_NE(clustering, nullptr);
+    ASSERT_NE(clustering->lineEdit(), nullptr);
+    QTest::mouseDClick(clustering->lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.Form3.Visible);
+    EXPECT_EQ(s.CurrentPartition, s.PartitionList);
     QDir::setCurrent(here);
 }
 

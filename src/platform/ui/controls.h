@@ -162,6 +162,17 @@ public:
     // The lines joined by "\n", and the reverse.
     std::string JoinedText() const;
     void SetJoinedText(const std::string& text);
+    // Adds a line at the end and counts it: a renderer that knows how many
+    // lines it has seen appended shows the new ones without comparing the
+    // rest. Other changes of Lines are found by comparison.
+    void AppendLine(std::string line) {
+        Lines.push_back(std::move(line));
+        ++appended_;
+    }
+    std::uint64_t AppendedLines() const { return appended_; }
+
+private:
+    std::uint64_t appended_ = 0;
 };
 
 class Panel : public Control {

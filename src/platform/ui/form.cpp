@@ -39,6 +39,7 @@ void Form::Created() {
 
 void Form::Show() {
     Visible = true;
+    ++showRequests_;
     Changed();
     if (OnShow) {
         OnShow();

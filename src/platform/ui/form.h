@@ -10,6 +10,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/menu_item.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,8 +49,11 @@ public:
 
     // The program calls this once the form is built: OnCreate.
     void Created();
-    // Visible := true, then OnShow.
+    // Visible := true, then OnShow. The renderer also brings the window to
+    // the front and activates it, whether or not it was visible.
     void Show();
+    // Counts the calls of Show, for the renderer.
+    std::uint64_t ShowRequests() const { return showRequests_; }
     void Hide();
     // OnCloseQuery decides; when allowed, OnClose runs and the form is hidden.
     // Returns whether the form closed.
@@ -100,6 +104,7 @@ private:
     std::vector<MenuItem*> menuItems_;
     std::vector<MenuItem*> mainMenu_;
     std::function<void()> changeHook_;
+    std::uint64_t showRequests_ = 0;
 };
 
 } // namespace vanzo
