@@ -53,8 +53,6 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
     main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
-    main.MissingValues1.OnClick = [&main] { main.MissingValues1Click(); };
-    main.MissingValues2.OnClick = [&main] { main.MissingValues1Click(); };
 
     const OptionValues values{o, main.Settings, main.S()};
     BindOptionValues(values);

@@ -1,0 +1,122 @@
+// The N lines of the transformations of one network.
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+#include "transform/bidirected_arcs.h"
+#include "transform/edges_and_arcs.h"
+#include "transform/multiple_lines.h"
+#include "transform/remove_lines.h"
+#include "transform/transpose.h"
+
+namespace vanzo {
+
+namespace {
+
+// An in-place code makes a new network when token 2 and the network token
+// differ as written (N 6 TRAN 5), and changes the network when they are
+// equal (N 5 TRAN 5).
+bool AsNew(const MacroCall& c) {
+    return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
+}
+
+template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
+    Command(c.s, c.s.CurrentNetwork, AsNew(c));
+    return true;
+}
+
+bool Tran2M(MacroCall& c) {
+    TransposeTwoModeNetwork(c.s, c.s.CurrentNetwork);
+    return true;
+}
+
+template <bool Edges> bool RemoveAll(MacroCall& c) {
+    RemoveAllEdgesOrArcs(c.s, c.s.CurrentNetwork, AsNew(c), Edges, true);
+    return true;
+}
+
+template <bool Upper> bool Triangle(MacroCall& c) {
+    RemoveTriangle(c.s, c.s.CurrentNetwork, AsNew(c), Upper);
+    return true;
+}
+
+bool RemLinL(MacroCall& c) {
+    RemoveLinesLowerThan(c.s, AsNew(c), c.arg(1).real);
+    return true;
+}
+
+bool RemLinH(MacroCall& c) {
+    RemoveLinesHigherThan(c.s, AsNew(c), c.arg(1).real);
+    return true;
+}
+
+bool RemLinInt(MacroCall& c) {
+    RemoveLinesWithinInterval(c.s, AsNew(c), c.arg(1).real, c.arg(2).real);
+    return true;
+}
+
+// In place the line succeeds even when nothing was there to remove; a line
+// that asked for a new network from such a network stops the run.
+template <bool Loops, int Mode> bool Simplify(MacroCall& c) {
+    const bool asNew = AsNew(c);
+    net1* source = c.s.CurrentNetwork;
+    const bool changed =
+        RemoveLoopsOrMultipleLines(c.s, c.s.CurrentNetwork, asNew, Loops, Mode, true);
+    if (!changed)
+        c.s.CurrentNetwork = source;
+    return changed || !asNew;
+}
+
+// The rule word after the prefix (characters 6 to 8); 0 when it is none.
+int RuleWord(const MacroCall& c, int sum, int min, int max) {
+    const std::string word = c.code.substr(5, 3);
+    return word == "SUM" ? sum : word == "MIN" ? min : word == "MAX" ? max : 0;
+}
+
+bool BatoE(MacroCall& c) {
+    const int rule = RuleWord(c, 1, 2, 3);
+    if (rule == 0)
+        return false;
+    BidirectedArcsToEdges(c.s, c.s.CurrentNetwork, AsNew(c), rule, true);
+    return true;
+}
+
+bool BatoA(MacroCall& c) {
+    const int rule = RuleWord(c, 0, 2, 1);
+    if (rule == 0)
+        return false;
+    return BidirectedArcsToSingleArc(c.s, c.s.CurrentNetwork, AsNew(c), rule);
+}
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+constexpr MacroCommandRow Rows[] = {
+    {TransposeCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransposeNetwork>},
+    {TransposeTwoModeCode.word, CodeMatch::Whole, 0, "net", None, &Tran2M},
+    {EdgesToArcsCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformEdgesToArcs>},
+    {ArcsToEdgesCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformArcsToEdges>},
+    {RemoveEdgesCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<true>},
+    {RemoveArcsCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<false>},
+    {RemoveUpperCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<true>},
+    {RemoveLowerCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<false>},
+    {SimplifySumCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SumValues>},
+    {SimplifyNumberCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, NumberOfLines>},
+    {SimplifyMinCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MinValue>},
+    {SimplifyMaxCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MaxValue>},
+    {SimplifySingleCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SingleLine>},
+    {RemoveLoopsCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<true, SumValues>},
+    {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
+    {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
+    // The values keep their signs.
+    {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
+    {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},
+    {RemoveWithinIntervalCode.word, CodeMatch::Whole, 0, "net kreal kreal", None, &RemLinInt},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> TransformCommandRows() {
+    return Rows;
+}
+
+} // namespace vanzo
