@@ -1,10 +1,14 @@
 // The N lines of the transformations of one network.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/number_text.h"
 #include "core/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/line_order.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -88,6 +92,39 @@ bool BatoA(MacroCall& c) {
     return BidirectedArcsToSingleArc(c.s, c.s.CurrentNetwork, AsNew(c), rule);
 }
 
+template <void (*Sort)(Session&, bool, int), int Order> bool SortByValue(MacroCall& c) {
+    Sort(c.s, AsNew(c), Order);
+    return true;
+}
+
+bool SortLine(MacroCall& c) {
+    SortLinesAroundVertices(c.s, AsNew(c), true, true);
+    return true;
+}
+
+// A network with edges is refused as the menu refuses it.
+bool Directed(MacroCall& c, bool done) {
+    if (!done)
+        ShowWarning(c.s, "Network must be directed.");
+    return done;
+}
+
+bool RankArcs(MacroCall& c) {
+    const int order = c.arg(1).whole == 1 ? 1 : 2;
+    return Directed(c, RankArcValues(c.s, AsNew(c), order));
+}
+
+bool RemLinValVert(MacroCall& c) {
+    const std::int64_t k = c.arg(1).whole;
+    if (k < 0 || k > Infinity) {
+        ShowWarning(c.s, "Input number of arcs [0.." + IntToString(Infinity) + "].");
+        return false;
+    }
+    const int order = c.arg(2).whole == 1 ? 1 : 2;
+    return Directed(
+        c, KeepExtremeArcsAtVertices(c.s, AsNew(c), static_cast<vint>(k), order, c.arg(3).truth));
+}
+
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
@@ -107,6 +144,17 @@ constexpr MacroCommandRow Rows[] = {
     {RemoveLoopsCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<true, SumValues>},
     {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
     {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
+    {SortLinesCode.word, CodeMatch::Whole, 0, "net", None, &SortLine},
+    {SortLinesAscendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesByValue, 1>},
+    {SortLinesDescendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesByValue, 2>},
+    {SortRingsAscendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesAroundVerticesByValue, 1>},
+    {SortRingsDescendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesAroundVerticesByValue, 2>},
+    {RankArcsCode.word, CodeMatch::Whole, 0, "net byte", None, &RankArcs},
+    {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
     // The values keep their signs.
     {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
     {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/dialogs.h"
 #include "transform/network_command.h"
+#include "transform/ring_table.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,17 +18,17 @@ namespace {
 // ring entry, then the oldest line onwards), grouped by the other end with
 // that order kept inside each group. Each pair of opposite arcs is found at
 // its smaller end, the first of its two vertices the pass reaches.
-void ArcsAt(const net1& net, vint v, std::vector<lines*>& out) {
+void ArcsAt(const std::vector<lines*>& ring, vint v, std::vector<lines*>& out) {
     out.clear();
-    lines* entry = net.vl[static_cast<std::size_t>(v)];
-    if (entry == nullptr)
+    if (ring.empty())
         return;
-    lines* line = entry;
-    do {
+    auto take = [&](lines* line) {
         if (!line->edge && line->k > 0 && line->i == v)
             out.push_back(line);
-        line = NextAt(line, v);
-    } while (line != entry);
+    };
+    take(ring.back());
+    for (std::size_t k = 0; k + 1 < ring.size(); ++k)
+        take(ring[k]);
     std::stable_sort(out.begin(), out.end(),
                      [](const lines* a, const lines* b) { return a->j < b->j; });
 }
@@ -56,13 +57,16 @@ template <class F> void PairOpposites(const std::vector<lines*>& group, F pair) 
     }
 }
 
+// Pairs the arcs at every vertex, then removes the lines whose mark is 0.
 template <class F> void ForEachGroup(Session& s, net1& net, F pair) {
+    ForEachLine(net, [](lines& line) { line.k = 1; });
+    RingTable table(net);
     VertexProgress progress(s, net.dimen);
     std::vector<lines*> at;
     std::vector<lines*> group;
     for (vint v = 1; v <= net.dimen; ++v) {
         progress.At(v);
-        ArcsAt(net, v, at);
+        ArcsAt(table.Ring(v), v, at);
         for (std::size_t a = 0; a < at.size();) {
             std::size_t b = a;
             while (b < at.size() && at[b]->j == at[a]->j)
@@ -74,8 +78,10 @@ template <class F> void ForEachGroup(Session& s, net1& net, F pair) {
             }
             a = b;
         }
+        table.Relink(v);
     }
     progress.Done();
+    table.Finish();
 }
 
 std::string Tail(const net1& net, std::int32_t old) {
@@ -108,7 +114,6 @@ void BidirectedArcsToEdges(Session& s, net1*& net, bool asNewNetwork, int rule, 
     if (asNewNetwork)
         EnlargeNetwork(s, net, 0, true);
     s.CurrentNetwork = net;
-    ForEachLine(*net, [](lines& line) { line.k = 1; });
     ForEachGroup(s, *net, [rule](lines* a, lines* b) {
         b->k = 0;
         a->edge = true;
@@ -117,7 +122,6 @@ void BidirectedArcsToEdges(Session& s, net1*& net, bool asNewNetwork, int rule, 
                  : rule == 3 ? std::max(a->val, b->val)
                              : a->val + b->val;
     });
-    DeleteMarkedLines(*net, 1);
     const char* name = rule == 2 ? "MIN" : rule == 3 ? "MAX" : "SUM";
     net->vsebina = IntToString(net->oznaka_tabele) + ". Bidirected Arcs to Edges (" + name +
                    ") of N" + Tail(*net, old);
@@ -141,7 +145,6 @@ bool BidirectedArcsToSingleArc(Session& s, net1*& net, bool asNewNetwork, int ru
     if (asNewNetwork)
         EnlargeNetwork(s, net, 0, true);
     s.CurrentNetwork = net;
-    ForEachLine(*net, [](lines& line) { line.k = 1; });
     const bool keepLarger = rule == 1;
     ForEachGroup(s, *net, [keepLarger](lines* q, lines* r) {
         if (q->val == r->val) {
@@ -154,7 +157,6 @@ bool BidirectedArcsToSingleArc(Session& s, net1*& net, bool asNewNetwork, int ru
             q->k = 0;
         }
     });
-    DeleteMarkedLines(*net, 1);
     net->vsebina =
         IntToString(net->oznaka_tabele) +
         (keepLarger ? ". Max of Bidirected Arcs of N" : ". Min of Bidirected Arcs of N") +

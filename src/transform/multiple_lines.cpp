@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
+#include "transform/ring_table.h"
 
 #include <algorithm>
 #include <vector>
@@ -86,20 +87,13 @@ bool MergeGroup(std::vector<lines*>& group, int mode) {
     return changed;
 }
 
-// The lines of v's ring whose smaller end is v, oldest first, grouped by
+// The lines of a ring whose smaller end is v, in ring order, grouped by
 // (larger end, relation) with the ring order kept inside each group.
-void GroupsAt(const net1& net, vint v, std::vector<lines*>& out) {
+void GroupsAt(const std::vector<lines*>& ring, vint v, std::vector<lines*>& out) {
     out.clear();
-    lines* entry = net.vl[static_cast<std::size_t>(v)];
-    if (entry == nullptr)
-        return;
-    lines* start = NextAt(entry, v);
-    lines* line = start;
-    do {
+    for (lines* line : ring)
         if (line->i == v && line->k != 0)
             out.push_back(line);
-        line = NextAt(line, v);
-    } while (line != start);
     std::stable_sort(out.begin(), out.end(), [](const lines* a, const lines* b) {
         return a->j != b->j ? a->j < b->j : a->nnum < b->nnum;
     });
@@ -115,23 +109,35 @@ bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
             line.k = line.i == line.j ? 0 : 1;
             changed = changed || line.k == 0;
         });
-    } else {
-        ForEachLine(net, [](lines& line) { line.k = 1; });
-        // The Number and Single modes count lines: every value 1, the old
-        // values kept to put back when nothing is merged.
-        std::vector<double> values;
-        const bool counting = mode == NumberOfLines || mode == SingleLine;
-        if (counting)
-            ForEachLine(net, [&values](lines& line) {
-                values.push_back(line.val);
-                line.val = 1.0;
-            });
+        if (changed) {
+            RingTable table(net);
+            for (vint v = 1; v <= net.dimen; ++v)
+                table.Relink(v);
+            table.Finish();
+        }
+        s.Hooks.End();
+        return changed;
+    }
+    // The Number and Single modes count lines: every value 1, the old values
+    // kept to put back when nothing is merged.
+    std::vector<double> values;
+    const bool counting = mode == NumberOfLines || mode == SingleLine;
+    ForEachLine(net, [&](lines& line) {
+        line.k = 1;
+        if (counting) {
+            values.push_back(line.val);
+            line.val = 1.0;
+        }
+    });
+    {
+        RingTable table(net);
         VertexProgress progress(s, net.dimen);
-        std::vector<lines*> group;
         std::vector<lines*> at;
+        std::vector<lines*> group;
         for (vint v = 1; v <= net.dimen; ++v) {
             progress.At(v);
-            GroupsAt(net, v, at);
+            GroupsAt(table.Ring(v), v, at);
+            bool here = false;
             for (std::size_t a = 0; a < at.size();) {
                 std::size_t b = a;
                 while (b < at.size() && at[b]->j == at[a]->j && at[b]->nnum == at[a]->nnum)
@@ -139,19 +145,22 @@ bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
                 if (b - a > 1) {
                     group.assign(at.begin() + static_cast<std::ptrdiff_t>(a),
                                  at.begin() + static_cast<std::ptrdiff_t>(b));
-                    changed = MergeGroup(group, mode) || changed;
+                    here = MergeGroup(group, mode) || here;
                 }
                 a = b;
             }
+            changed = changed || here;
+            // Every line at v is final now: those whose smaller end is v were
+            // merged here, the others at their smaller ends before.
+            table.Relink(v);
         }
         progress.Done();
-        if (counting && !changed) {
-            std::size_t i = 0;
-            ForEachLine(net, [&values, &i](lines& line) { line.val = values[i++]; });
-        }
+        table.Finish();
     }
-    if (changed)
-        DeleteMarkedLines(net, 1);
+    if (counting && !changed) {
+        std::size_t i = 0;
+        ForEachLine(net, [&values, &i](lines& line) { line.val = values[i++]; });
+    }
     s.Hooks.End();
     return changed;
 }

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "platform/clock.h"
+#include "transform/ring_table.h"
 
 namespace vanzo {
 
@@ -42,6 +43,13 @@ void VertexProgress::Check(vint v) {
 
 void VertexProgress::Done() {
     s_.Hooks.Report(RealToString(100, 7, 2) + "% finished.");
+}
+
+void DeleteMarkedLinesQuickly(net1& net) {
+    RingTable table(net);
+    for (vint v = 1; v <= net.dimen; ++v)
+        table.Relink(v);
+    table.Finish();
 }
 
 std::string TitleValue(const Session& s, double x) {

@@ -66,10 +66,18 @@ template <class F> void ForEachLine(net1& net, F f) {
     }
 }
 
+// Removes the lines whose mark is 0 from every ring and frees them.
+void DeleteMarkedLinesQuickly(net1& net);
+
 // Removes the lines for which remove is true; the others keep their order.
 template <class F> void RemoveLinesWhere(net1& net, F remove) {
-    ForEachLine(net, [&](lines& line) { line.k = remove(line) ? 0 : 1; });
-    DeleteMarkedLines(net, 1);
+    bool any = false;
+    ForEachLine(net, [&](lines& line) {
+        line.k = remove(line) ? 0 : 1;
+        any = any || line.k == 0;
+    });
+    if (any)
+        DeleteMarkedLinesQuickly(net);
 }
 
 } // namespace vanzo

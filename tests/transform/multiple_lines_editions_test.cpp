@@ -152,6 +152,23 @@ TEST_F(MultipleLines, TwoArcsOneWayAndOneBack) {
     EXPECT_EQ(left, (std::vector<Line>{{1, 2, false, 1, 1}, {1, 2, true, 1, 2}}));
 }
 
+TEST_F(MultipleLines, TheFirstLineInTheRingOfTheSmallerEndStays) {
+    for (bool sorted : {false, true}) {
+        net1& net = Make(3, {});
+        AddLine(net, 1, 3, 1, 1, 9.0, true); // another ring order at vertex 1 too
+        lines* a = AddLine(net, 1, 2, 1, 1, 1.0, false);
+        AddLine(net, 1, 2, 1, 1, 2.0, false);
+        lines* c = AddLine(net, 1, 2, 1, 1, 3.0, false);
+        if (sorted)
+            SortIncidentLines(s, net, 0, 2); // vertex 1's ring: 9, 3, 2, 1
+        EXPECT_TRUE(SimplifyLines(s, net, false, SumValues));
+        const lines* kept = sorted ? c : a;
+        EXPECT_EQ(net.vl[2], kept);
+        EXPECT_EQ(kept->val, 6.0);
+        EXPECT_EQ(testing::InOrder(net, 1).size(), 2u);
+    }
+}
+
 TEST_F(MultipleLines, AHighDegreeVertexMergesInLinearisticTime) {
     // 200000 parallel arcs and as many back: merged without comparing pairs.
     net1& net = Make(2, {});

@@ -46,6 +46,17 @@ void MinValue1Click(TForm1& f, MenuItem& item);
 void MaxValue1Click(TForm1& f, MenuItem& item);
 void MinValue2Click(TForm1& f, MenuItem& item);
 void MaxValue2Click(TForm1& f, MenuItem& item);
+// Sort Lines; Line Values > Replace Arc Values with Ranks; Remove > all Arcs
+// from each Vertex except.
+void AroundVertices1Click(TForm1& f, MenuItem& item);
+void Asc1Click(TForm1& f, MenuItem& item);
+void Desc1Click(TForm1& f, MenuItem& item);
+void Ascending3Click(TForm1& f, MenuItem& item);
+void Descending3Click(TForm1& f, MenuItem& item);
+void Ascending2Click(TForm1& f, MenuItem& item);
+void Descending2Click(TForm1& f, MenuItem& item);
+void Ascending1Click(TForm1& f, MenuItem& item);
+void Descending1Click(TForm1& f, MenuItem& item);
 
 // Partition menu.
 void Clustering3Click(TForm1& f, MenuItem& item);

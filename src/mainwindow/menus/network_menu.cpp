@@ -3,6 +3,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/line_order.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -58,8 +59,9 @@ constexpr MenuRow Rows[] = {
     Item(5, "withininterval1", "within interval")
         .Runs(&withininterval1Click, RemoveWithinIntervalCode),
     Item(4, "allArcsfromeachVertexexcept1", "all Arcs from each Vertex except"),
-    Item(5, "Ascending1", "k with Lowest Line Values"),
-    Item(5, "Descending1", "k with Highest Line Values"),
+    Item(5, "Ascending1", "k with Lowest Line Values").Runs(&Ascending1Click, KeepExtremeArcsCode),
+    Item(5, "Descending1", "k with Highest Line Values")
+        .Runs(&Descending1Click, KeepExtremeArcsCode),
     Item(5, "Keeplineswithvaluesequaltothekthvalue1",
          "Keep Arcs with Value equal to the k-th Value")
         .Runs(&ToggleCheck),
@@ -107,8 +109,8 @@ constexpr MenuRow Rows[] = {
     Item(5, "Sum3", "Sum"),
     Item(5, "Max5", "Max"),
     Item(4, "ReplaceArcValueswithRanks1", "Replace Arc Values with Ranks"),
-    Item(5, "Ascending2", "Ascending"),
-    Item(5, "Descending2", "Descending"),
+    Item(5, "Ascending2", "Ascending").Runs(&Ascending2Click, RankArcsCode),
+    Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
     Item(5, "Input3", "Input").Tag(2),
@@ -121,13 +123,14 @@ constexpr MenuRow Rows[] = {
     Item(4, "McCabe1", "Design (McCabe)"),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)"),
     Item(3, "SortLines1", "Sort Lines"),
-    Item(4, "AroundVertices1", "Neighbours around Vertices"),
+    Item(4, "AroundVertices1", "Neighbours around Vertices")
+        .Runs(&AroundVertices1Click, SortLinesCode),
     Item(4, "LineValues3", "Line Values"),
-    Item(5, "Asc1", "Ascending"),
-    Item(5, "Desc1", "Descending"),
+    Item(5, "Asc1", "Ascending").Runs(&Asc1Click, SortLinesAscendingCode),
+    Item(5, "Desc1", "Descending").Runs(&Desc1Click, SortLinesDescendingCode),
     Item(4, "LineValuesaroundVertices1", "Line Values around Vertices"),
-    Item(5, "Ascending3", "Ascending"),
-    Item(5, "Descending3", "Descending"),
+    Item(5, "Ascending3", "Ascending").Runs(&Ascending3Click, SortRingsAscendingCode),
+    Item(5, "Descending3", "Descending").Runs(&Descending3Click, SortRingsDescendingCode),
     Item(3, "ReplaceLoopswithDuplicatesofVertices1", "Replace Loops with Duplicates of Vertices"),
     Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices"),
     Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines"),
