@@ -1,11 +1,12 @@
 #include "transform/line_order.h"
 
-#include "core/heap_sort.h"
 #include "core/number_text.h"
 #include "core/ring_sort.h"
 #include "core/session.h"
 #include "transform/network_command.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -68,14 +69,21 @@ void SortLinesByValue(Session& s, bool asNewNetwork, int order) {
                             order == 1 ? "Sorting lines - in ascending order of line values"
                                        : "Sorting lines - in descending order of line values");
     net1& net = *s.CurrentNetwork;
-    vint count = 0;
-    std::vector<linesp> sorted = LinesArray(net, order, count);
-    // Entries 1..count, relinked in that order.
-    if (count > 0) {
-        for (vint k = 1; k < count; ++k)
-            sorted[static_cast<std::size_t>(k)]->nextl = sorted[static_cast<std::size_t>(k) + 1];
-        sorted[static_cast<std::size_t>(count)]->nextl = sorted[1];
-        net.l = sorted[static_cast<std::size_t>(count)];
+    // The values are read once, in ring order, and sorted beside their lines;
+    // lines of equal value keep their ring order.
+    std::vector<std::pair<double, lines*>> sorted;
+    ForEachLine(net, [&sorted](lines& line) { sorted.emplace_back(line.val, &line); });
+    if (order == 1)
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (!sorted.empty()) {
+        for (std::size_t k = 0; k + 1 < sorted.size(); ++k)
+            sorted[k].second->nextl = sorted[k + 1].second;
+        sorted.back().second->nextl = sorted.front().second;
+        net.l = sorted.back().second;
     }
     EndNetworkCommand(s, net, order == 1 ? SortLinesAscendingCode : SortLinesDescendingCode, old,
                       order == 1 ? "Sorted lines [Asc Val] in " : "Sorted lines [Desc Val] in ");
