@@ -156,13 +156,20 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             }
             ++enabled;
             ASSERT_TRUE(m.OnClick) << m.Name();
+            // Items this edition hides (their commands need what it does
+            // not keep) are not clicked.
+            for (const MenuItem* p = &m; p != nullptr; p = p->Parent())
+                if (!p->Visible)
+                    return;
             if (r->handler == &ToggleCheck) {
                 const bool before = m.Checked;
                 m.OnClick();
                 EXPECT_TRUE(m.Checked != before || r->radio) << m.Name();
                 return;
             }
-            // Proposed values are accepted; questions and files are declined.
+            // Fresh objects for every command; proposed values are accepted,
+            // questions and files declined.
+            MakeObjects();
             const std::size_t log = Read(s.LogFileName).size();
             const std::size_t asked = d.Records().size();
             while (d.PendingAnswers() < 4)
@@ -170,8 +177,6 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             m.OnClick();
             EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked)
                 << m.Name() << " did nothing";
-            if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr)
-                MakeObjects();
         });
     }
     EXPECT_GT(enabled, 20);
