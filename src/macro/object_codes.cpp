@@ -485,7 +485,14 @@ constexpr MacroCommandRow VectorRows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> PartitionCommandRows() {
-    return PartitionRows;
+    // The rows above, then the partitions made by transformations.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(PartitionRows), std::end(PartitionRows));
+        const std::span<const MacroCommandRow> more = TransformPartitionRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 std::span<const MacroCommandRow> PermutationCommandRows() {
     return PermutationRows;

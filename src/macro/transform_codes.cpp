@@ -1,13 +1,16 @@
 // The N lines of the transformations of one network.
 #include "core/command_frame.h"
 #include "core/edition.h"
+#include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/session.h"
+#include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
@@ -125,6 +128,39 @@ bool RemLinValVert(MacroCall& c) {
         c, KeepExtremeArcsAtVertices(c.s, AsNew(c), static_cast<vint>(k), order, c.arg(3).truth));
 }
 
+bool ValToLab(MacroCall& c) {
+    LineValuesAsLabels(c.s, DrawDecimalPlaces);
+    return true;
+}
+
+bool DefaultLab(MacroCall& c) {
+    SetDefaultVertexLabels(c.s, AsNew(c));
+    return true;
+}
+
+// The dimension: a number, or the dimension of the current permutation (P),
+// partition (C) or vector (V); "?" asks in every mode, a number is asked
+// again in a macro.
+bool DefaultVertPart(MacroCall& c) {
+    const MacroArg& dim = c.arg(1);
+    std::int64_t n = dim.whole;
+    if (dim.dimKind == 'N')
+        n = 0;
+    const bool asked = !dim.text.empty() && dim.text[0] == '?';
+    if (asked) {
+        if (!InputInteger(c.s, "Default Labels Partition", "Dimension of Partition", n))
+            return false;
+    } else if (!ReaskNumber(c, n, dim.dimKind == '\0', "Default Labels Partition",
+                            "Dimension of Partition")) {
+        return false;
+    }
+    if (n < 1 || n > Infinity - 2) {
+        ShowWarning(c.s, "Input Dimension of Partition [1.." + IntToString(Infinity - 2) + "].");
+        return false;
+    }
+    return DefaultLabelsPartition(c.s, static_cast<vint>(n));
+}
+
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
@@ -155,16 +191,27 @@ constexpr MacroCommandRow Rows[] = {
      &SortByValue<SortLinesAroundVerticesByValue, 2>},
     {RankArcsCode.word, CodeMatch::Whole, 0, "net byte", None, &RankArcs},
     {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
+    {LineValuesAsLabelsCode.word, CodeMatch::Whole, 0, "net", None, &ValToLab},
+    {DefaultVertexLabelsCode.word, CodeMatch::Whole, 0, "net", None, &DefaultLab},
     // The values keep their signs.
     {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
     {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},
     {RemoveWithinIntervalCode.word, CodeMatch::Whole, 0, "net kreal kreal", None, &RemLinInt},
 };
 
+// The C line of the default labels partition.
+constexpr MacroCommandRow PartitionRows[] = {
+    {DefaultLabelsPartitionCode.word, CodeMatch::Whole, 0, "net dim", None, &DefaultVertPart},
+};
+
 } // namespace
 
 std::span<const MacroCommandRow> TransformCommandRows() {
     return Rows;
+}
+
+std::span<const MacroCommandRow> TransformPartitionRows() {
+    return PartitionRows;
 }
 
 } // namespace vanzo

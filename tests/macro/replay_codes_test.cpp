@@ -118,11 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         "N 1 BATOEMIN 1 (5)", "E 1 ADDA [1,2]|N 1 SORTLINE 1 (5)",
         "E 1 ADDA [1,2]|N 2 SORTLINEASC 1 (5)", "N 1 SORTLINEDESC 1 (5)",
         "E 1 ADDA [1,2]|N 2 SORTLINEVALVERTEXASC 1 (5)", "N 1 SORTLINEVALVERTEXDESC 1 (5)",
-        "E 1 ADDA [1,2]|N 2 RANKARCS 1 2 (5)", "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)",
-        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
-        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
-        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
-        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
+        "E 1 ADDA [1,2]|N 2 RANKARCS 1 2 (5)", "E 1 ADDA [1,2]|N 2 VALTOLAB 1 (5)",
+        "N 1 DEFAULTLAB 1 (5)", "N 2 DEFAULTLAB 1 (5)", "C 2 DEFAULTVERTPART 1 5 (5)",
+        "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)", "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)",
+        "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
+        "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
+        "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -57,6 +57,11 @@ void Ascending2Click(TForm1& f, MenuItem& item);
 void Descending2Click(TForm1& f, MenuItem& item);
 void Ascending1Click(TForm1& f, MenuItem& item);
 void Descending1Click(TForm1& f, MenuItem& item);
+// Add > Vertex Labels > Default, Add > Line Labels as Line Values, Create
+// Partition > Default Labels Partition.
+void StandardVertexLabels1Click(TForm1& f, MenuItem& item);
+void PutLineValuestoLabels1Click(TForm1& f, MenuItem& item);
+void Defaultlabelspartition1Click(TForm1& f, MenuItem& item);
 
 // Partition menu.
 void Clustering3Click(TForm1& f, MenuItem& item);

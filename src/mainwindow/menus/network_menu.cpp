@@ -3,6 +3,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
@@ -71,12 +72,15 @@ constexpr MenuRow Rows[] = {
     Item(3, "Add2", "Add"),
     Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, {'N', "NCOPY"}),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
-    Item(5, "StandardVertexLabels1", "Default"),
+    Item(5, "StandardVertexLabels1", "Default")
+        .Runs(&StandardVertexLabels1Click, DefaultVertexLabelsCode),
     Item(5, "VerticesLabelsfromFile1", "from File(s)")
         .Runs(&VerticesLabelsfromFile1Click, {'N', "ADDLABNET"}),
     Item(5, "VertexLabelsandDescriptionsfromFile1", "and Descriptions from File(s)")
         .Runs(&VertexLabelsandDescriptionsfromFile1Click, {'N', "ADDLABDESCNET"}),
-    Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values").Shown(HideInLarge),
+    Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values")
+        .Runs(&PutLineValuestoLabels1Click, LineValuesAsLabelsCode)
+        .Shown(HideInLarge),
     Item(4, "SiblingEdges1", "Sibling Edges"),
     Item(5, "Input18", "Input"),
     Item(5, "Output19", "Output"),
@@ -227,7 +231,9 @@ constexpr MenuRow Rows[] = {
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
         .Shown(HideInLarge),
     Item(2, "VertexShapes1", "Vertex Shapes").Shown(HideInLarge),
-    Item(2, "Defaultlabelspartition1", "Default Labels Partition").Shown(HideInLarge),
+    Item(2, "Defaultlabelspartition1", "Default Labels Partition")
+        .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
+        .Shown(HideInLarge),
     Item(1, "CreateVector1", "Create Vector"),
     Item(2, "Centrality1", "Centrality").Tag(6),
     Item(3, "Degree2", "Degree"),
