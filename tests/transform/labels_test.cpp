@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         s.dialogs = &d;
         s.Hooks.AppendLogLine = [this](const std::string& line) { log.push_back(line); };
-        s.Hooks.ShowWarning = [this](const std::string& text) { warnings.push_back(text); };
     }
     net1& Network(vint n) {
         NewCurrentNetwork(s, n, 0);
@@ -29,7 +28,11 @@ protected:
     Session s;
     ScriptedDialogs d;
     std::vector<std::string> log;
-    std::vector<std::string> warnings;
+    // The warnings shown, newest last.
+    std::string LastWarning() const {
+        const std::vector<std::string> texts = d.MessageTexts();
+        return texts.empty() ? std::string() : texts.back();
+    }
 };
 
 TEST_F(Labels, LineValuesReplaceTheLabelItemAndKeepTheRest) {
@@ -88,11 +91,11 @@ TEST_F(Labels, DefaultLabelsPartitionMarksTheVerticesPresent) {
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. Default Labels Partition of N1 (10)");
 
     EXPECT_FALSE(DefaultLabelsPartition(s, 8));
-    EXPECT_EQ(warnings.back(), "Label of vertex 3 (v9) contains vertex number larger than 8.");
+    EXPECT_EQ(LastWarning(), "Label of vertex 3 (v9) contains vertex number larger than 8.");
     for (const char* label : {"x1", "v0", "v"}) {
         net.vd[1]->id = label;
         EXPECT_FALSE(DefaultLabelsPartition(s, 10));
-        EXPECT_EQ(warnings.back(),
+        EXPECT_EQ(LastWarning(),
                   "Label of vertex 1 (" + std::string(label) + ") is not of the form v?");
     }
     EXPECT_EQ(s.PartitionCounter, 2); // nothing more was made
