@@ -12,6 +12,7 @@
 #include "transform/edges_and_arcs.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
+#include "transform/line_values.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -161,6 +162,62 @@ bool DefaultVertPart(MacroCall& c) {
     return DefaultLabelsPartition(c.s, static_cast<vint>(n));
 }
 
+// The line-value rows: the new-network flag is the last token; a constant
+// is asked again in a macro, proposing the logged value.
+bool ReaskReal(MacroCall& c, double& x, const char* caption, const char* prompt) {
+    return !c.s.MacroMode || InputReal(c.s, caption, prompt, x, 6);
+}
+
+template <void (*Command)(Session&, double, bool)>
+bool WithConstant(MacroCall& c, std::size_t at, const char* caption, const char* prompt) {
+    double x = c.arg(at).real;
+    if (!ReaskReal(c, x, caption, prompt))
+        return false;
+    Command(c.s, x, c.arg(at + 1).truth);
+    return true;
+}
+
+bool MulLinVal(MacroCall& c) {
+    return WithConstant<MultiplyLineValues>(c, 2, "Multiply by", "Multiply line values by");
+}
+bool DivLinVal(MacroCall& c) {
+    return WithConstant<DivideLineValues>(c, 2, "Divide by", "Divide line values by");
+}
+bool AddLinVal(MacroCall& c) {
+    return WithConstant<AddConstantToLineValues>(c, 1, "Add Constant",
+                                                 "Constant to add to line values");
+}
+bool MinConstLinVal(MacroCall& c) {
+    return WithConstant<MinOfLineValuesAndConstant>(c, 1, "Input Constant",
+                                                    "Minimum of Line Value and Constant");
+}
+bool MaxConstLinVal(MacroCall& c) {
+    return WithConstant<MaxOfLineValuesAndConstant>(c, 1, "Input Constant",
+                                                    "Maximum of Line Value and Constant");
+}
+bool PowerLinVal(MacroCall& c) {
+    double x = c.arg(2).real;
+    if (!ReaskReal(c, x, "Power", "Exponent"))
+        return false;
+    return PowerLineValues(c.s, x, c.arg(3).truth);
+}
+
+template <void (*Command)(Session&, bool)> bool Flagged(MacroCall& c) {
+    Command(c.s, c.arg(1).truth);
+    return true;
+}
+template <bool (*Command)(Session&, bool)> bool FlaggedResult(MacroCall& c) {
+    return Command(c.s, c.arg(1).truth);
+}
+template <bool Signed> bool SetLineVal(MacroCall& c) {
+    SetLineValuesToOne(c.s, c.arg(1).truth, Signed);
+    return true;
+}
+template <bool Sum> bool NorLinVal(MacroCall& c) {
+    NormalizeLineValues(c.s, Sum ? "Sum" : "Max", c.arg(1).truth);
+    return true;
+}
+
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
@@ -193,6 +250,24 @@ constexpr MacroCommandRow Rows[] = {
     {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
     {LineValuesAsLabelsCode.word, CodeMatch::Whole, 0, "net", None, &ValToLab},
     {DefaultVertexLabelsCode.word, CodeMatch::Whole, 0, "net", None, &DefaultLab},
+    {MultiplyLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &MulLinVal},
+    {DivideLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &DivLinVal},
+    {AddToLineValuesCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &AddLinVal},
+    {MinWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MinConstLinVal},
+    {MaxWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MaxConstLinVal},
+    {PowerLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &PowerLinVal},
+    {AbsoluteLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &Flagged<AbsoluteLineValues>},
+    {LineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<false>},
+    {SignedLineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<true>},
+    {AbsSqrtLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &Flagged<AbsSqrtLineValues>},
+    {TruncateLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &FlaggedResult<TruncateLineValues>},
+    {ExpLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<ExpLineValues>},
+    {LnLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<LnLineValues>},
+    {NormalizeSumCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<true>},
+    {NormalizeMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<false>},
     // The values keep their signs.
     {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
     {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},

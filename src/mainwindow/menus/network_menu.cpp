@@ -5,6 +5,7 @@
 #include "transform/edges_and_arcs.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
+#include "transform/line_values.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -95,23 +96,24 @@ constexpr MenuRow Rows[] = {
     Item(4, "MinValue2", "Select Min Value").Runs(&MinValue2Click, BidirectedToArcMinCode),
     Item(4, "MaxValue2", "Select Max Value").Runs(&MaxValue2Click, BidirectedToArcMaxCode),
     Item(3, "LineValues4", "Line Values"),
-    Item(4, "SetAllLineValuesto11", "Set All Line Values to 1"),
+    Item(4, "SetAllLineValuesto11", "Set All Line Values to 1")
+        .Runs(&SetAllLineValuesto11Click, LineValuesToOneCode),
     Item(4, "Recode1", "Recode"),
-    Item(4, "Multiplyby2", "Multiply by"),
-    Item(4, "Divideby2", "Divide by"),
-    Item(4, "AddConstant1", "Add Constant"),
+    Item(4, "Multiplyby2", "Multiply by").Runs(&Multiplyby2Click, MultiplyLineValuesCode),
+    Item(4, "Divideby2", "Divide by").Runs(&Divideby2Click, DivideLineValuesCode),
+    Item(4, "AddConstant1", "Add Constant").Runs(&AddConstant1Click, AddToLineValuesCode),
     Item(4, "Constant1", "Constant"),
-    Item(5, "Min6", "Min"),
-    Item(5, "Max7", "Max"),
-    Item(4, "Absolute1", "Absolute"),
-    Item(4, "AbsoluteSqrt1", "Absolute + Sqrt"),
-    Item(4, "Truncate2", "Truncate"),
-    Item(4, "Exp2", "Exp"),
-    Item(4, "Ln2", "Ln"),
-    Item(4, "Power2", "Power"),
+    Item(5, "Min6", "Min").Runs(&Min6Click, MinWithConstantCode),
+    Item(5, "Max7", "Max").Runs(&Max7Click, MaxWithConstantCode),
+    Item(4, "Absolute1", "Absolute").Runs(&Absolute1Click, AbsoluteLineValuesCode),
+    Item(4, "AbsoluteSqrt1", "Absolute + Sqrt").Runs(&AbsoluteSqrt1Click, AbsSqrtLineValuesCode),
+    Item(4, "Truncate2", "Truncate").Runs(&Truncate2Click, TruncateLineValuesCode),
+    Item(4, "Exp2", "Exp").Runs(&Exp2Click, ExpLineValuesCode),
+    Item(4, "Ln2", "Ln").Runs(&Ln2Click, LnLineValuesCode),
+    Item(4, "Power2", "Power").Runs(&Power2Click, PowerLineValuesCode),
     Item(4, "Normalize2", "Normalize"),
-    Item(5, "Sum3", "Sum"),
-    Item(5, "Max5", "Max"),
+    Item(5, "Sum3", "Sum").Runs(&Sum3Click, NormalizeSumCode),
+    Item(5, "Max5", "Max").Runs(&Max5Click, NormalizeMaxCode),
     Item(4, "ReplaceArcValueswithRanks1", "Replace Arc Values with Ranks"),
     Item(5, "Ascending2", "Ascending").Runs(&Ascending2Click, RankArcsCode),
     Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
@@ -386,7 +388,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
-         "Set All Positive Line Values to 1, Negative to -1"),
+         "Set All Positive Line Values to 1, Negative to -1")
+        .Runs(&SetAllPositiveLineValuesto1Negativeto11Click, SignedLineValuesToOneCode),
     Item(2, "CreatePartition1", "Create Partition").Tag(2),
     Item(3, "Louvainmethod1", "Louvain method"),
     Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement"),
