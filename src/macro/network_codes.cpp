@@ -1,6 +1,7 @@
 // The N lines: networks read, written, renamed and disposed.
 #include "analysis/acyclic_info.h"
 #include "analysis/line_rank.h"
+#include "analysis/line_value_info.h"
 #include "analysis/network_indices.h"
 #include "analysis/network_info.h"
 #include "core/command_frame.h"
@@ -157,6 +158,25 @@ template <LabelCommand Add, bool SecondFile> bool AddLabels(MacroCall& c) {
     return Add(c.s, file, second, asNew, FileSettings(c.s));
 }
 
+// The dividing values of a replayed line are given, never asked.
+bool InfoLines(MacroCall& c) {
+    c.s.LineBuffer = c.arg(1).text;
+    int asNew = 1;
+    ReportLineValuesInfo(c.s, 0, asNew);
+    return true;
+}
+
+bool RecodeN(MacroCall& c) {
+    int asNew = c.arg(1).truth ? 1 : 0;
+    c.s.LineBuffer = c.arg(2).text;
+    return ReportLineValuesInfo(c.s, 2, asNew);
+}
+
+bool InfoMulNet(MacroCall& c) {
+    ReportMultipleRelationsInfo(c.s, c.arg(1).whole);
+    return true;
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -174,6 +194,9 @@ constexpr MacroCommandRow Rows[] = {
     {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
     {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportAcyclicInfo>},
     {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<ReportNetworkIndices>},
+    {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
+    {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
+    {RelationsInfoCode.word, CodeMatch::Prefix, 10, "net sint", std::nullopt, &InfoMulNet},
     {"ADDLABNET", CodeMatch::Whole, 0, "net file byte", std::nullopt,
      &AddLabels<AddLabelsFromNetFiles, false>},
     {"ADDLABNET2", CodeMatch::Whole, 0, "net file file byte", std::nullopt,

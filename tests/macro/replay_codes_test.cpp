@@ -119,19 +119,19 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|N 2 SORTLINEASC 1 (5)", "N 1 SORTLINEDESC 1 (5)",
         "E 1 ADDA [1,2]|N 2 SORTLINEVALVERTEXASC 1 (5)", "N 1 SORTLINEVALVERTEXDESC 1 (5)",
         "E 1 ADDA [1,2]|N 2 RANKARCS 1 2 (5)", "E 1 ADDA [1,2]|N 2 VALTOLAB 1 (5)",
-        "N 1 DEFAULTLAB 1 (5)", "E 1 ADDA [1,2]|N 2 MULLINVAL 1 by -2.0000 1 (5)",
-        "N 1 DIVLINVAL 1 by 4.0000 0 (5)", "N 2 ADDLINVAL 1 1.5000 1 (5)",
-        "N 1 MINCONSTLINVAL 1 0.0000 0 (5)", "N 2 MAXCONSTLINVAL 1 3.0000 1 (5)",
-        "E 1 ADDA [1,2]|N 2 POWERLINVAL 1 to 0.5000 1 (5)", "N 1 ABSLINVAL 1 0 (5)",
-        "N 1 SETLINEVAL1 1 0 (5)", "N 2 SETLINEVALSIGNED1 1 1 (5)", "N 1 ABSSQRTLINVAL 1 0 (5)",
-        "N 2 TRUNCLINVAL 1 1 (5)", "E 1 ADDA [1,2]|N 2 EXPLINVAL 1 1 (5)",
-        "E 1 ADDA [1,2]|N 1 LNLINVAL 1 0 (5)", "E 1 ADDA [1,2]|N 2 NORSUMLINVAL 1 1 (5)",
-        "E 1 ADDA [1,2]|N 1 NORMAXLINVAL 1 0 (5)", "N 2 DEFAULTLAB 1 (5)",
-        "C 2 DEFAULTVERTPART 1 5 (5)", "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)",
-        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
-        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
-        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
-        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
+        "N 1 DEFAULTLAB 1 (5)", "E 1 ADDA [1,2]|N 1 INFOMULNET 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 MULLINVAL 1 by -2.0000 1 (5)", "N 1 DIVLINVAL 1 by 4.0000 0 (5)",
+        "N 2 ADDLINVAL 1 1.5000 1 (5)", "N 1 MINCONSTLINVAL 1 0.0000 0 (5)",
+        "N 2 MAXCONSTLINVAL 1 3.0000 1 (5)", "E 1 ADDA [1,2]|N 2 POWERLINVAL 1 to 0.5000 1 (5)",
+        "N 1 ABSLINVAL 1 0 (5)", "N 1 SETLINEVAL1 1 0 (5)", "N 2 SETLINEVALSIGNED1 1 1 (5)",
+        "N 1 ABSSQRTLINVAL 1 0 (5)", "N 2 TRUNCLINVAL 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 EXPLINVAL 1 1 (5)", "E 1 ADDA [1,2]|N 1 LNLINVAL 1 0 (5)",
+        "E 1 ADDA [1,2]|N 2 NORSUMLINVAL 1 1 (5)", "E 1 ADDA [1,2]|N 1 NORMAXLINVAL 1 0 (5)",
+        "N 2 DEFAULTLAB 1 (5)", "C 2 DEFAULTVERTPART 1 5 (5)",
+        "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)", "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)",
+        "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
+        "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
+        "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

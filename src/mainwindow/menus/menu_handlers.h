@@ -80,6 +80,12 @@ void Max5Click(TForm1& f, MenuItem& item);
 void SetAllLineValuesto11Click(TForm1& f, MenuItem& item);
 void SetAllPositiveLineValuesto1Negativeto11Click(TForm1& f, MenuItem& item);
 
+// Network > Info > Line Values, Transform > Line Values > Recode, Multiple
+// Relations Network > Info.
+void LineValues1Click(TForm1& f, MenuItem& item);
+void Recode1Click(TForm1& f, MenuItem& item);
+void MultipleRelations1Click(TForm1& f, MenuItem& item);
+
 // Partition menu.
 void Clustering3Click(TForm1& f, MenuItem& item);
 void MakeHierarchy1Click(TForm1& f, MenuItem& item);

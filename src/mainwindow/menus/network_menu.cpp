@@ -1,4 +1,5 @@
 // The Network menu: commands on the current network.
+#include "analysis/line_value_info.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/bidirected_arcs.h"
@@ -98,7 +99,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "LineValues4", "Line Values"),
     Item(4, "SetAllLineValuesto11", "Set All Line Values to 1")
         .Runs(&SetAllLineValuesto11Click, LineValuesToOneCode),
-    Item(4, "Recode1", "Recode"),
+    Item(4, "Recode1", "Recode").Runs(&Recode1Click, RecodeLineValuesCode),
     Item(4, "Multiplyby2", "Multiply by").Runs(&Multiplyby2Click, MultiplyLineValuesCode),
     Item(4, "Divideby2", "Divide by").Runs(&Divideby2Click, DivideLineValuesCode),
     Item(4, "AddConstant1", "Add Constant").Runs(&AddConstant1Click, AddToLineValuesCode),
@@ -337,7 +338,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers"),
     Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values"),
     Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label"),
-    Item(2, "MultipleRelations1", "Info"),
+    Item(2, "MultipleRelations1", "Info").Runs(&MultipleRelations1Click, RelationsInfoCode),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),
     Item(3, "All17", "All"),
@@ -412,7 +413,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, {'N', "INFONET"}).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(&Indices1Click, {'N', "NETINDICES1"}),
-    Item(2, "LineValues1", "Line Values"),
+    Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, {'N', "INFOLINERANK"}),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
