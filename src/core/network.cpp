@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/object_lists.h"
+#include "core/ring_sort.h"
 #include "core/session.h"
 #include "core/token_readers.h"
 
@@ -431,75 +432,20 @@ void EdgesToArcs(net1& current, bool alsoLoops) {
 }
 
 void SortIncidentLines(const Session& s, net1& current, std::int64_t count, int order) {
-    if (current.l == nullptr)
-        return;
-    if (count == 0) {
-        const lines* line = current.l;
-        do {
-            ++count;
-            line = line->nextl;
-        } while (line != current.l);
-    }
-    auto progress = [&](double percent) {
+    auto progress = [&s](double percent) {
         std::string elapsed = s.Hooks.Elapsed();
         if (elapsed.size() > 50)
             elapsed.resize(50);
         s.Hooks.Report(RealToString(percent, 6, 2) + "% lines sorted. Time spent: " + elapsed);
     };
-
-    // Each vertex's lines in the order of the ring of all lines (oldest first).
-    const std::size_t slots = Slots(current.dimen);
-    std::vector<std::size_t> start(slots + 1, 0);
-    const lines* line = current.l->nextl;
-    do {
-        ++start[line->i];
-        if (line->j != line->i)
-            ++start[line->j];
-        line = line->nextl;
-    } while (line != current.l->nextl);
-    std::size_t sum = 0;
-    for (std::size_t v = 0; v <= slots; ++v) {
-        const std::size_t c = start[v];
-        start[v] = sum;
-        sum += c;
-    }
-    std::vector<lines*> bucket(sum);
-    std::vector<std::size_t> fill(start.begin(), start.end() - 1);
-    std::int64_t c = 0;
-    lines* l = current.l->nextl;
-    do {
-        ++c;
-        if (c % 2000000 == 0)
-            progress(static_cast<double>(c) / static_cast<double>(count) * 100.0);
-        bucket[fill[l->i]++] = l;
-        if (l->j != l->i)
-            bucket[fill[l->j]++] = l;
-        l = l->nextl;
-    } while (l != current.l->nextl);
-    progress(100.0);
-
-    // A line inserted before the first node whose value is >= (order 1) or
-    // <= (order 2) its own puts later lines ahead of earlier equal ones: the
-    // same order as a stable sort of the lines taken newest first.
-    for (vint v = 1; v <= current.dimen; ++v) {
-        auto first = bucket.begin() + static_cast<std::ptrdiff_t>(start[v]);
-        auto last = bucket.begin() + static_cast<std::ptrdiff_t>(start[v + 1]);
-        if (first == last) {
-            current.vl[v] = nullptr;
-            continue;
-        }
-        std::reverse(first, last);
-        if (order == 1)
-            std::stable_sort(first, last,
-                             [](const lines* a, const lines* b) { return a->val < b->val; });
-        else
-            std::stable_sort(first, last,
-                             [](const lines* a, const lines* b) { return a->val > b->val; });
-        for (auto it = first; it + 1 != last; ++it)
-            LinkAt(*it, v) = *(it + 1);
-        LinkAt(*(last - 1), v) = *first;
-        current.vl[v] = *(last - 1);
-    }
+    if (order == 1)
+        SortEveryRing(
+            current, count, [](const lines* a, const lines* b, vint) { return a->val < b->val; },
+            progress);
+    else
+        SortEveryRing(
+            current, count, [](const lines* a, const lines* b, vint) { return a->val > b->val; },
+            progress);
 }
 
 // ---- Copying networks

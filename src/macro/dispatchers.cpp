@@ -30,6 +30,27 @@ bool RunVectorMacroCommand(MacroContext& ctx, const std::string& line, const Rol
     return DispatchMacroLine(ctx, VectorCommandRows(), line, o);
 }
 
+std::span<const MacroCommandRow> CommandRowsOfKind(char kind) {
+    switch (kind) {
+    case 'N':
+        return NetworkCommandRows();
+    case 'C':
+        return PartitionCommandRows();
+    case 'P':
+        return PermutationCommandRows();
+    case 'E':
+        return DrawCommandRows();
+    case 'S':
+        return ClusterCommandRows();
+    case 'H':
+        return HierarchyCommandRows();
+    case 'V':
+        return VectorCommandRows();
+    default:
+        return {};
+    }
+}
+
 bool RunKindMacroCommand(char kind, MacroContext& ctx, const std::string& line,
                          const RoleOffsets& o) {
     switch (kind) {

@@ -10,6 +10,10 @@
 namespace vanzo {
 
 std::span<const MacroCommandRow> NetworkCommandRows();
+// The transformations of one network among the N codes.
+std::span<const MacroCommandRow> TransformCommandRows();
+// The partitions that transformations make, among the C codes.
+std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
@@ -27,6 +31,9 @@ bool RunDrawMacroCommand(MacroContext& ctx, const std::string& line, const RoleO
 bool RunClusterMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunHierarchyMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunVectorMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
+
+// The command table of a kind letter; empty for a letter without one.
+std::span<const MacroCommandRow> CommandRowsOfKind(char kind);
 
 // The dispatcher of a kind letter ('N', 'C', 'P', 'E', 'S', 'H', 'V').
 bool RunKindMacroCommand(char kind, MacroContext& ctx, const std::string& line,

@@ -7,6 +7,7 @@
 #include "macro/macro_roles.h"
 #include "macro/object_numbers.h"
 #include "macro/object_selectors.h"
+#include "platform/random.h"
 
 #include <array>
 #include <functional>
@@ -61,6 +62,9 @@ struct MacroContext {
     MacroServices services;
     MacroNumbering numbering;
     RepeatCommandState repeat;
+    // The run's random generator (the main window's, once connected).
+    Random ownRandom;
+    Random* random = &ownRandom;
     // Set by EXIT: the caller ends the program after the run.
     bool ExitRequested = false;
 };

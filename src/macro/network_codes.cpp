@@ -1,9 +1,11 @@
 // The N lines: networks read, written, renamed and disposed.
 #include "analysis/acyclic_info.h"
 #include "analysis/line_rank.h"
+#include "analysis/line_value_info.h"
 #include "analysis/network_indices.h"
 #include "analysis/network_info.h"
 #include "core/command_frame.h"
+#include "core/labels_from_net_files.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_settings.h"
 #include "core/network_file_writer.h"
@@ -15,6 +17,9 @@
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "transform/network_lifecycle.h"
+
+#include <iterator>
+#include <vector>
 
 namespace vanzo {
 
@@ -127,6 +132,51 @@ bool NCopy(MacroCall& c) {
     return CopyNetworkAddingVertices(c.s, c.s.CurrentNetwork, static_cast<vint>(extra));
 }
 
+// ADDLABNET, ADDLABNET2, ADDLABDESCNET, ADDLABDESCNET2: a file "?" asks with
+// the label commands' dialog; Cancel ends the line with nothing done.
+bool AskedLabelFile(MacroCall& c, std::string& name, const std::string& title) {
+    if (name != "?")
+        return true;
+    std::optional<FileDialogResult> chosen = OpenNetFileDialog(DialogsOf(c.s), title, c.s);
+    if (!chosen)
+        return false;
+    name = chosen->path;
+    return true;
+}
+
+using LabelCommand = bool (*)(Session&, const std::string&, const std::string&, bool,
+                              const NetworkFileSettings&);
+
+template <LabelCommand Add, bool SecondFile> bool AddLabels(MacroCall& c) {
+    std::string file = c.arg(1).text;
+    std::string second = SecondFile ? c.arg(2).text : std::string();
+    if (!AskedLabelFile(c, file, "Select File with Labels"))
+        return false;
+    if (SecondFile && !AskedLabelFile(c, second, "Select File with Labels for the Second Mode"))
+        return false;
+    const bool asNew = c.arg(SecondFile ? 3 : 2).truth;
+    return Add(c.s, file, second, asNew, FileSettings(c.s));
+}
+
+// The dividing values of a replayed line are given, never asked.
+bool InfoLines(MacroCall& c) {
+    c.s.LineBuffer = c.arg(1).text;
+    int asNew = 1;
+    ReportLineValuesInfo(c.s, 0, asNew);
+    return true;
+}
+
+bool RecodeN(MacroCall& c) {
+    int asNew = c.arg(1).truth ? 1 : 0;
+    c.s.LineBuffer = c.arg(2).text;
+    return ReportLineValuesInfo(c.s, 2, asNew);
+}
+
+bool InfoMulNet(MacroCall& c) {
+    ReportMultipleRelationsInfo(c.s, c.arg(1).whole);
+    return true;
+}
+
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -144,12 +194,30 @@ constexpr MacroCommandRow Rows[] = {
     {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
     {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<AcyclicInfoCommand>},
     {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<NetworkIndicesCommand>},
+    {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
+    {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
+    {RelationsInfoCode.word, CodeMatch::Prefix, 10, "net sint", std::nullopt, &InfoMulNet},
+    {"ADDLABNET", CodeMatch::Whole, 0, "net file byte", std::nullopt,
+     &AddLabels<AddLabelsFromNetFiles, false>},
+    {"ADDLABNET2", CodeMatch::Whole, 0, "net file file byte", std::nullopt,
+     &AddLabels<AddLabelsFromNetFiles, true>},
+    {"ADDLABDESCNET", CodeMatch::Whole, 0, "net file byte", std::nullopt,
+     &AddLabels<AddLabelsAndDescriptionsFromNetFiles, false>},
+    {"ADDLABDESCNET2", CodeMatch::Whole, 0, "net file file byte", std::nullopt,
+     &AddLabels<AddLabelsAndDescriptionsFromNetFiles, true>},
 };
 
 } // namespace
 
 std::span<const MacroCommandRow> NetworkCommandRows() {
-    return Rows;
+    // The rows above, then those of the transformations.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
+        const std::span<const MacroCommandRow> more = TransformCommandRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 
 } // namespace vanzo

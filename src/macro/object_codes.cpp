@@ -4,6 +4,7 @@
 #include "analysis/partition_info.h"
 #include "analysis/permutation_info.h"
 #include "core/command_frame.h"
+#include "core/edition.h"
 #include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
@@ -180,6 +181,29 @@ bool ComCls(MacroCall& c) {
                      "Dimension of Cluster"))
         return false;
     CreateCompleteCluster(c.s, static_cast<vint>(n));
+    return true;
+}
+// In a macro a dimension given as a number is asked again, and then the
+// number of random vertices; Cancel at either question ends the line.
+bool RandomCls(MacroCall& c) {
+    std::int64_t n = c.arg(0).whole;
+    std::int64_t size = c.arg(1).whole;
+    if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Creating Random Cluster",
+                     "Maximum Value (Dimension of Network)"))
+        return false;
+    if (!ReaskNumber(c, size, true, "Creating Random Cluster", "Number of Random Vertices"))
+        return false;
+    // A replayed line is checked as the menu's dialog checks it.
+    if (n < 1 || n > Infinity - 2) {
+        ShowWarning(c.s, "Input Maximum Value (Dimension of Network) [1.." +
+                             IntToString(Infinity - 2) + "].");
+        return false;
+    }
+    if (size < 1 || size > n) {
+        ShowWarning(c.s, "Input Number of Random Vertices [1.." + IntToString(n) + "].");
+        return false;
+    }
+    CreateRandomCluster(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(size));
     return true;
 }
 
@@ -431,6 +455,7 @@ constexpr MacroCommandRow ClusterRows[] = {
     {"COMCLS", CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
     {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
     {"INFOCLS", CodeMatch::Whole, 0, "", Clu, &InfoCls},
+    {"RANDOMCLS", CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
@@ -460,7 +485,14 @@ constexpr MacroCommandRow VectorRows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> PartitionCommandRows() {
-    return PartitionRows;
+    // The rows above, then the partitions made by transformations.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(PartitionRows), std::end(PartitionRows));
+        const std::span<const MacroCommandRow> more = TransformPartitionRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 std::span<const MacroCommandRow> PermutationCommandRows() {
     return PermutationRows;

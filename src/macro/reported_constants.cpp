@@ -92,6 +92,7 @@ const std::vector<ConstantsRow>& ConstantsTable() {
          7,
          {"Number of Vertices", "Number of Arcs", "Number of Edges", "Density1 [loops allowed]",
           "Density2 [no loops allowed]", "Average Degree"}},
+        {"INFOMULNET", 10, {"Number of Relations"}},
         {"TRIADS", 0, triads},
         {"LABPROPS", 8, signedLabProp},
         {"LABPROPOPTS", 11, signedLabProp},

@@ -25,6 +25,7 @@ ObjectSelectors MainWindowSelectors(TForm1& f) {
 
 void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     macro.selectors = MainWindowSelectors(f);
+    macro.random = &f.Rng;
     macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
     ConnectMacroFileServices(macro);
     // The start-up replay takes the logged arguments without asking.

@@ -46,8 +46,6 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
     main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
-    main.MissingValues1.OnClick = [&main] { main.MissingValues1Click(); };
-    main.MissingValues2.OnClick = [&main] { main.MissingValues1Click(); };
 
     ini.Options = &o;
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };

@@ -2,8 +2,10 @@
 
 #include "core/edition.h"
 #include "mainwindow/button_pictures.h"
+#include "mainwindow/menus/main_menus.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vanzo {
 
@@ -65,7 +67,7 @@ TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&
         s.dialogs = &dialogs;
     BuildControls();
     BindEvents();
-    BuildVectorMenus();
+    DeclareMainMenus(*this);
     BuildMacroMenu();
 }
 
@@ -77,7 +79,7 @@ TForm1::TForm1()
     KeepsRunFiles = false;
     BuildControls();
     BindEvents();
-    BuildVectorMenus();
+    DeclareMainMenus(*this);
     BuildMacroMenu();
 }
 
@@ -345,9 +347,10 @@ void TForm1::UpdateCommandItems() {
         m->Enabled = false;
     }
     UpdateMacroItems();
-    for (MenuItem* m : {&ReadOptions1, &Blockmodel1, &MissingValues1, &MissingValues2})
+    for (MenuItem* m : {&ReadOptions1, &Blockmodel1})
         m->Enabled = Options != nullptr;
     RefreshObjects1.Enabled = true;
+    EnableDeclaredItems(*this);
     // A main menu without commands yet waits for them: it is enabled once
     // one of its items is.
     for (MenuItem* m : MainMenu()) {
@@ -355,6 +358,13 @@ void TForm1::UpdateCommandItems() {
                                  [](const MenuItem* c) { return c->Enabled && !c->IsSeparator(); });
     }
     Changed();
+}
+
+MenuItem& TForm1::Item(const std::string& name) const {
+    MenuItem* m = FindMenuItem(name);
+    if (m == nullptr)
+        throw std::out_of_range("no menu item " + name);
+    return *m;
 }
 
 Panel& TForm1::PanelColorKeeper() {
@@ -395,9 +405,8 @@ void TForm1::ApplyEditionSwitches() {
         m->Caption = "-";
         m->Visible = false;
     }
-    for (MenuItem* m :
-         {&Permutation1, &ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
-          &ExportasDendrogramto1, &PermutationMenu, &PermutationsMenu, &Draw, &MakePermutation2}) {
+    for (MenuItem* m : {&Permutation1, &ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
+                        &ExportasDendrogramto1, &PermutationMenu, &PermutationsMenu, &Draw}) {
         m->Visible = false;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"
+#include "mainwindow/menus/declared_menu_item.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/working_folder.h"
 #include "platform/random.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -295,12 +297,12 @@ public:
     MenuItem ChangeNameVid1{*this, "ChangeNameVid1", &VertexID2, "Change &Label"};
     MenuItem DisposeVid1{*this, "DisposeVid1", &VertexID2, "&Dispose"};
     // File > Partition
-    MenuItem Partition1{*this, "Partition1", &FileMenu, "&Partition"};
-    MenuItem Read2{*this, "Read2", &Partition1, "&Read"};
-    MenuItem Save2{*this, "Save2", &Partition1, "&Save"};
-    MenuItem ViewEdit2{*this, "ViewEdit2", &Partition1, "&View/Edit"};
-    MenuItem ChangeName2{*this, "ChangeName2", &Partition1, "Change &Label"};
-    MenuItem Dispose2{*this, "Dispose2", &Partition1, "&Dispose"};
+    MenuItem Partition7{*this, "Partition7", &FileMenu, "&Partition"};
+    MenuItem Read2{*this, "Read2", &Partition7, "&Read"};
+    MenuItem Save2{*this, "Save2", &Partition7, "&Save"};
+    MenuItem ViewEdit2{*this, "ViewEdit2", &Partition7, "&View/Edit"};
+    MenuItem ChangeName2{*this, "ChangeName2", &Partition7, "Change &Label"};
+    MenuItem Dispose2{*this, "Dispose2", &Partition7, "&Dispose"};
     // File > Vector
     MenuItem Vector1{*this, "Vector1", &FileMenu, "V&ector"};
     MenuItem Read3{*this, "Read3", &Vector1, "&Read"};
@@ -369,78 +371,7 @@ public:
     MenuItem ClusterMenu{*this, "ClusterMenu", nullptr, "&Cluster"};
     MenuItem HierarchyMenu{*this, "HierarchyMenu", nullptr, "&Hierarchy"};
     MenuItem VectorMenu{*this, "VectorMenu", nullptr, "&Vector"};
-    // Tag: the last dimension; Hint: the last constant.
-    MenuItem CreateNullVector1{*this, "CreateNullVector1", &VectorMenu, "Create Constant Vector"};
-    MenuItem CreateScalar1{*this, "CreateScalar1", &VectorMenu, "Create Scalar"};
-    MenuItem Min9{*this, "Min9", &CreateScalar1, "Min"};
-    MenuItem Max10{*this, "Max10", &CreateScalar1, "Max"};
-    MenuItem Number1{*this, "Number1", &CreateScalar1, "Number"};
-    MenuItem Sum4{*this, "Sum4", &CreateScalar1, "Sum"};
-    MenuItem Average1{*this, "Average1", &CreateScalar1, "Arithmetic mean"};
-    MenuItem Median3{*this, "Median3", &CreateScalar1, "Median"};
-    MenuItem Standarddeviation1{*this, "Standarddeviation1", &CreateScalar1, "Standard deviation"};
-    // Tag: the last cell number.
-    MenuItem Selectithvalue1{*this, "Selectithvalue1", &CreateScalar1,
-                             "Select i-th Cell from Vector"};
-    MenuItem VecMenuSep1{*this, "VecMenuSep1", &VectorMenu, "-"};
-    MenuItem MakePartition7{*this, "MakePartition7", &VectorMenu, "Make Partition"};
-    MenuItem byIntervals1{*this, "byIntervals1", &MakePartition7, "by Intervals"};
-    MenuItem FirstThresholdandStep1{*this, "FirstThresholdandStep1", &byIntervals1,
-                                    "First Threshold and Step"};
-    MenuItem SelectedThresholds2{*this, "SelectedThresholds2", &byIntervals1,
-                                 "Selected Thresholds"};
-    MenuItem byTruncating1{*this, "byTruncating1", &MakePartition7,
-                           "Copy to Partition by Truncating (Abs)"};
-    MenuItem MakePermutation2{*this, "MakePermutation2", &VectorMenu, "Make Permutation"};
-    // Hint: the last threshold of both items.
-    MenuItem MakeCluster2{*this, "MakeCluster2", &VectorMenu, "Make Cluster"};
-    MenuItem lowerthan2{*this, "lowerthan2", &MakeCluster2,
-                        "Vertices with Vector Value lower than"};
-    MenuItem higherthan2{*this, "higherthan2", &MakeCluster2,
-                         "Vertices with Vector Value higher than"};
-    MenuItem Make2ModeNetwork1{*this, "Make2ModeNetwork1", &VectorMenu, "Make 2-Mode Network"};
-    MenuItem Row1{*this, "Row1", &Make2ModeNetwork1, "Row"};
-    MenuItem col1{*this, "col1", &Make2ModeNetwork1, "Col"};
-    MenuItem VecMenuSep2{*this, "VecMenuSep2", &VectorMenu, "-"};
-    MenuItem Transform2{*this, "Transform2", &VectorMenu, "Transform"};
-    MenuItem Multiplyby1{*this, "Multiplyby1", &Transform2, "Multiply by"};
-    MenuItem Divideby1{*this, "Divideby1", &Transform2, "Divide by"};
-    MenuItem AddConstant2{*this, "AddConstant2", &Transform2, "Add Constant"};
-    MenuItem Abs1{*this, "Abs1", &Transform2, "Absolute"};
-    MenuItem Sqrt1{*this, "Sqrt1", &Transform2, "Absolute + Sqrt"};
-    MenuItem Truncate1{*this, "Truncate1", &Transform2, "Truncate"};
-    MenuItem Invert1{*this, "Invert1", &Transform2, "Invert"};
-    MenuItem Cumulatives1{*this, "Cumulatives1", &Transform2, "Cumulatives"};
-    MenuItem Exp1{*this, "Exp1", &Transform2, "Exp"};
-    MenuItem Ln1{*this, "Ln1", &Transform2, "Ln"};
-    MenuItem Power1{*this, "Power1", &Transform2, "Power"};
-    MenuItem Normalize1{*this, "Normalize1", &Transform2, "Normalize"};
-    MenuItem Sum1{*this, "Sum1", &Normalize1, "Sum"};
-    MenuItem Max1{*this, "Max1", &Normalize1, "Max"};
-    MenuItem NumberofVertices1{*this, "NumberofVertices1", &Normalize1, "Number of Vertices"};
-    MenuItem NumberofVertices11{*this, "NumberofVertices11", &Normalize1, "Number of Vertices -1"};
-    MenuItem Standardize1{*this, "Standardize1", &Normalize1, "Standardize"};
-    MenuItem VecMenuSep3{*this, "VecMenuSep3", &VectorMenu, "-"};
-    MenuItem MissingValues1{*this, "MissingValues1", &VectorMenu, "Missing Values"};
-    MenuItem Vector3{*this, "Vector3", &VectorMenu, "Info"};
-
     MenuItem VectorsMenu{*this, "VectorsMenu", nullptr, "V&ectors"};
-    MenuItem AddVectors1{*this, "AddVectors1", &VectorsMenu, "Add (First+Second)"};
-    MenuItem Subtract1{*this, "Subtract1", &VectorsMenu, "Subtract (First-Second)"};
-    MenuItem MultiplyVectors1{*this, "MultiplyVectors1", &VectorsMenu, "Multiply (First*Second)"};
-    MenuItem DivideFirstbySecond1{*this, "DivideFirstbySecond1", &VectorsMenu,
-                                  "Divide (First/Second)"};
-    MenuItem MinV1V21{*this, "MinV1V21", &VectorsMenu, "Min (First, Second)"};
-    MenuItem MaxV1V21{*this, "MaxV1V21", &VectorsMenu, "Max (First, Second)"};
-    MenuItem FuseVectors1{*this, "FuseVectors1", &VectorsMenu, "Fuse Vectors"};
-    MenuItem VecsMenuSep1{*this, "VecsMenuSep1", &VectorsMenu, "-"};
-    MenuItem LinearRegression1{*this, "LinearRegression1", &VectorsMenu, "Linear Regression"};
-    MenuItem Transform3{*this, "Transform3", &VectorsMenu, "Transform"};
-    MenuItem CartesianPolar2{*this, "CartesianPolar2", &Transform3, "Cartesian -> Polar"};
-    MenuItem PolarCartesian1{*this, "PolarCartesian1", &Transform3, "Polar -> Cartesian"};
-    MenuItem VecsMenuSep2{*this, "VecsMenuSep2", &VectorsMenu, "-"};
-    MenuItem MissingValues2{*this, "MissingValues2", &VectorsMenu, "Missing Values"};
-    MenuItem Info2{*this, "Info2", &VectorsMenu, "Info"};
 
     MenuItem OptionsMenu{*this, "OptionsMenu", nullptr, "Optio&ns"};
     MenuItem ReadOptions1{*this, "ReadOptions1", &OptionsMenu, "Read - Write"};
@@ -517,6 +448,12 @@ public:
     MenuItem Memory1{*this, "Memory1", &InfoMenu, "&Memory"};
     MenuItem About1{*this, "About1", &InfoMenu, "&About"};
 
+    // The items of the command menus, made from their declarations
+    // (mainwindow/menus), in menu order.
+    std::deque<DeclaredMenuItem> DeclaredItems;
+    // A menu item by its designer name; std::out_of_range when there is none.
+    MenuItem& Item(const std::string& name) const;
+
     // Holds the menu pictures only; never shown.
     MenuItem ImagesMenu{*this, "ImagesMenu", nullptr, "Images"};
     MenuItem ImgInfo{*this, "ImgInfo", &ImagesMenu, "Info"};
@@ -535,9 +472,6 @@ public:
 private:
     void BuildControls();
     void BindEvents();
-    // The Vector and Vectors menus: parameter defaults, clicks, and the
-    // items whose commands are not in the program yet disabled.
-    void BuildVectorMenus();
     // The Macro menu's clicks, and its items enabled as far as connected.
     void BuildMacroMenu();
     void UpdateMacroItems();

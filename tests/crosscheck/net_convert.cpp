@@ -2,6 +2,10 @@
 // cross-checks with other programs:
 //   net_convert dump IN                       prints the network as JSON
 //   net_convert convert IN OUT FORMAT [ENC]   reads IN, writes OUT in FORMAT
+//   net_convert transform IN OP               reads IN, transforms it in place
+//                                             by OP, prints the result as JSON
+// OP: tran, atoe, etoa, dloops, simpls, simpld, simplmin, simplmax, simplsingle,
+// batoesum, batoemin, batoemax.
 // ENC is ansi (default), utf8 or utf8bom. VANZO_GEDCOM_FORM (ore, pgraph or
 // bipartite) chooses how GEDCOM files are read. Exit status 0 on success, 1 when
 // the file could not be read or written, 2 on misuse; messages go to stderr.
@@ -9,6 +13,10 @@
 #include "core/network_file_writer.h"
 #include "core/network_walks.h"
 #include "core/session.h"
+#include "transform/bidirected_arcs.h"
+#include "transform/edges_and_arcs.h"
+#include "transform/multiple_lines.h"
+#include "transform/transpose.h"
 
 #include <charconv>
 #include <cstdio>
@@ -76,12 +84,42 @@ void Dump(const net1& net) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+// Transforms the current network in place; false for an unknown OP.
+bool Transform(Session& s, const std::string& op) {
+    net1*& net = s.CurrentNetwork;
+    const std::string simplify[] = {"simpls", "simpld", "simplmin", "simplmax", "simplsingle"};
+    for (int mode = 1; mode <= 5; ++mode)
+        if (op == simplify[mode - 1]) {
+            RemoveLoopsOrMultipleLines(s, net, false, false, mode, false);
+            return true;
+        }
+    const std::string bidirected[] = {"batoesum", "batoemin", "batoemax"};
+    for (int rule = 1; rule <= 3; ++rule)
+        if (op == bidirected[rule - 1]) {
+            BidirectedArcsToEdges(s, net, false, rule, false);
+            return true;
+        }
+    if (op == "tran")
+        TransposeNetwork(s, net, false);
+    else if (op == "atoe")
+        TransformArcsToEdges(s, net, false);
+    else if (op == "etoa")
+        TransformEdgesToArcs(s, net, false);
+    else if (op == "dloops")
+        RemoveLoopsOrMultipleLines(s, net, false, true, 1, false);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!((mode == "dump" && argc == 3) || (mode == "convert" && (argc == 5 || argc == 6)))) {
-        std::cerr << "usage: net_convert dump IN | convert IN OUT FORMAT [ansi|utf8|utf8bom]\n";
+    if (!((mode == "dump" && argc == 3) || (mode == "transform" && argc == 4) ||
+          (mode == "convert" && (argc == 5 || argc == 6)))) {
+        std::cerr << "usage: net_convert dump IN | transform IN OP | convert IN OUT FORMAT "
+                     "[ansi|utf8|utf8bom]\n";
         return 2;
     }
     Session s;
@@ -99,6 +137,12 @@ int main(int argc, char** argv) {
     vint n1 = 0;
     if (!ReadNetworkFile(s, argv[2], kind, n1, settings))
         return 1;
+    if (mode == "transform") {
+        if (!Transform(s, argv[3]))
+            return 2;
+        Dump(*s.CurrentNetwork);
+        return 0;
+    }
     if (mode == "dump") {
         Dump(*s.CurrentNetwork);
         return 0;

@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         "C 1 CLUNAME caf&#233;", "P 1 DP", "P 1 DP1", "P 1 PUT 2 3", "P 1 PERNAME order", "S 1 DS",
         "S 1 DS1", "S 1 CLSNAME core", "S 2 MCLS 1 [0]", "S 2 VECCLSLOWER 1 -0.5",
         "S 2 VECCLSHIGHER 1 -0.5", "S 2 HIECLS 1 [Root] (5)", "S 2 EMPTYCLS (0)", "S 2 COMCLS (5)",
-        "S 1 ADDCLS 4", "S 1 ADDCLSP 2", "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1",
-        "H 1 HIENAME tree", "H 1 CHTYPE [Root,2]", "H 1 CHNAME [Root,New &#38; old]",
+        "S 2 RANDOMCLS 5 (3)", "S 1 ADDCLS 4", "S 1 ADDCLSP 2",
+        "S 1 WS \"{dir}/s.cls\"|S 1 DELCLS 3", "H 1 DH", "H 1 DH1", "H 1 HIENAME tree",
+        "H 1 CHTYPE [Root,2]", "H 1 CHNAME [Root,New &#38; old]",
         "H 1 CHNAME [Root,x]|H 1 CHNAME [x,Cluster 12]", "V 1 DV", "V 1 DV1", "V 1 PUT 2 -7",
         "V 1 VECNAME weights", "C 1 WC \"{dir}/p.clu\"",
         "C 1 WC \"{dir}/p.clu\"|C 2 RDC \"{dir}/p.clu\"", "P 1 WP \"{dir}/p.per\"",
@@ -107,12 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
         "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
         "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
         "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)", "N 1 NETINDICES 1 (5)",
-        "N 1 NETINDICES1 1 (5)",
-        "N 2 NCOPY 1 [2]  (7)",
-        "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)", "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)",
-        "E 1 DELA [2,1,1,1.00000]", "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)",
-        "E 1 CHVALE [1,2,1 1 2]", "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)",
-        "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
+        "N 1 NETINDICES1 1 (5)", "N 2 NCOPY 1 [2]  (7)", "E 1 ADDA [2,1]|N 1 TRAN 1 (5)",
+        "E 1 ADDA [2,1]|N 2 TRAN 1 (5)", "N 2 TRAN2M 1 (5)", "E 1 ADDE [1,2]|N 2 ETOA 1 (5)",
+        "E 1 ADDA [1,2]|N 1 ATOE 1 (5)", "E 1 ADDE [1,2]|N 2 REMEDG 1 (5)", "N 1 REMARC 1 (5)",
+        "E 1 ADDA [1,2]|N 2 REMUPPER 1 (5)", "N 1 REMLOWER 1 (5)", "N 2 REMLINL 1 -0.5000 (5)",
+        "N 1 REMLINH 1 2.0000 (5)", "N 2 REMLININT 1 -1.0000 2.5000 (5)", "N 1 SIMPLS 1 (5)",
+        "N 1 SIMPLSINGLE 1 (5)", "E 1 ADDA [1,1]|N 2 DLOOPS 1 (5)",
+        "E 1 ADDA [1,2]|N 2 BATOESUM 1 (5)", "E 1 ADDA [1,2]|N 2 BATOAMAX 1 (5)",
+        "N 1 BATOEMIN 1 (5)", "E 1 ADDA [1,2]|N 1 SORTLINE 1 (5)",
+        "E 1 ADDA [1,2]|N 2 SORTLINEASC 1 (5)", "N 1 SORTLINEDESC 1 (5)",
+        "E 1 ADDA [1,2]|N 2 SORTLINEVALVERTEXASC 1 (5)", "N 1 SORTLINEVALVERTEXDESC 1 (5)",
+        "E 1 ADDA [1,2]|N 2 RANKARCS 1 2 (5)", "E 1 ADDA [1,2]|N 2 VALTOLAB 1 (5)",
+        "N 1 DEFAULTLAB 1 (5)", "E 1 ADDA [1,2]|N 1 INFOMULNET 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 MULLINVAL 1 by -2.0000 1 (5)", "N 1 DIVLINVAL 1 by 4.0000 0 (5)",
+        "N 2 ADDLINVAL 1 1.5000 1 (5)", "N 1 MINCONSTLINVAL 1 0.0000 0 (5)",
+        "N 2 MAXCONSTLINVAL 1 3.0000 1 (5)", "E 1 ADDA [1,2]|N 2 POWERLINVAL 1 to 0.5000 1 (5)",
+        "N 1 ABSLINVAL 1 0 (5)", "N 1 SETLINEVAL1 1 0 (5)", "N 2 SETLINEVALSIGNED1 1 1 (5)",
+        "N 1 ABSSQRTLINVAL 1 0 (5)", "N 2 TRUNCLINVAL 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 EXPLINVAL 1 1 (5)", "E 1 ADDA [1,2]|N 1 LNLINVAL 1 0 (5)",
+        "E 1 ADDA [1,2]|N 2 NORSUMLINVAL 1 1 (5)", "E 1 ADDA [1,2]|N 1 NORMAXLINVAL 1 0 (5)",
+        "N 2 DEFAULTLAB 1 (5)", "C 2 DEFAULTVERTPART 1 5 (5)",
+        "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)", "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)",
+        "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
+        "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
+        "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -285,6 +304,29 @@ TEST_F(MacroTest, PlayedMacroAsksAgainWhereTheCodeSays) {
 
 namespace vanzo {
 namespace {
+
+TEST_F(MacroTest, RandomClusterLinesAskAgainAndAreChecked) {
+    s.MacroMode = true;
+    dialogs.AddAnswers({"8", "4"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "S 1 RANDOMCLS 5 (3)"));
+    EXPECT_EQ(s.CurrentCluster->dimen, 4);
+    EXPECT_EQ(LogBody().back(), "S 1 RANDOMCLS 8 (4)");
+    // Cancel at the dimension ends the line before the second question.
+    auto inputs = [this] {
+        return std::count_if(dialogs.Records().begin(), dialogs.Records().end(),
+                             [](const DialogRecord& r) { return r.kind == DialogKind::Input; });
+    };
+    const auto asked = inputs();
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "S 2 RANDOMCLS 5 (3)"));
+    EXPECT_EQ(inputs(), asked + 1);
+    s.MacroMode = false;
+    // More random vertices than the dimension: refused, nothing made.
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "S 2 RANDOMCLS 5 (9)"));
+    EXPECT_EQ(s.ClusterCounter, 2);
+    const std::vector<std::string> texts = dialogs.MessageTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Input Number of Random Vertices [1..5]."),
+              texts.end());
+}
 
 TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
     hier* h = AddHierarchy();

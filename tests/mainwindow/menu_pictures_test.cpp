@@ -61,8 +61,8 @@ TEST_F(MainMenuPictures, ItemsShowThePictureOfTheirRole) {
     };
     const Case cases[] = {
         {&f.Memory1, &f.ImgInfo},
-        {&f.Vector3, &f.ImgInfo},
-        {&f.Info2, &f.ImgInfo},
+        {&f.Item("Vector3"), &f.ImgInfo},
+        {&f.Item("Info2"), &f.ImgInfo},
         {&f.Read1, &f.ImgLoad},
         {&f.Read2, &f.ImgLoad},
         {&f.ReadVid1, &f.ImgLoad},
@@ -95,7 +95,7 @@ TEST_F(MainMenuPictures, MenuWithoutIconsTakesThePicturesAwayAndBack) {
     const std::shared_ptr<const Picture> info = f.Memory1.Bitmap;
     f.MenuwithIcons1Click();
     EXPECT_TRUE(f.MenuwithIcons1.Checked);
-    for (MenuItem* m : {&f.Memory1, &f.Vector3, &f.Read1, &f.Save3, &f.Dispose6, &f.About1})
+    for (MenuItem* m : {&f.Memory1, &f.Item("Vector3"), &f.Read1, &f.Save3, &f.Dispose6, &f.About1})
         EXPECT_EQ(m->Bitmap, nullptr) << m->Name();
     f.MenuwithIcons1Click();
     EXPECT_EQ(f.Memory1.Bitmap, info);
@@ -108,7 +108,7 @@ TEST_F(MainMenuPictures, ItemsAreFoundByTheCaptionsOfTheirPath) {
     EXPECT_EQ(FindMenuPath(f, {"File", "Network", "Read"}), &f.Read1);
     EXPECT_EQ(FindMenuPath(f, {"File", "Vector", "Change Label"}), &f.ChangeName6);
     // The first-level "Vector" menu is another item than File > Vector.
-    EXPECT_EQ(FindMenuPath(f, {"Vector", "Info"}), &f.Vector3);
+    EXPECT_EQ(FindMenuPath(f, {"Vector", "Info"}), &f.Item("Vector3"));
     EXPECT_EQ(FindMenuPath(f, {"Info", "Child Windows", "Report Window", "Show"}), &f.Show1);
     EXPECT_EQ(FindMenuPath(f, {"File", "Network", "No Such Item"}), nullptr);
     EXPECT_EQ(FindMenuPath(f, {"Network", "Read"}), nullptr);

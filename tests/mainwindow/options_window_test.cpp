@@ -34,8 +34,8 @@ TEST_F(OptionsWindow, MainWindowItemsOpenTheirPages) {
     } cases[] = {
         {&f.ReadOptions1, &o.GroupBox1, "  Options"},
         {&f.Blockmodel1, &o.RadioGroup1, "  Blockmodel"},
-        {&f.MissingValues1, &o.GroupBox1, "  Options"},
-        {&f.MissingValues2, &o.GroupBox1, "  Options"},
+        {&f.Item("MissingValues1"), &o.GroupBox1, "  Options"},
+        {&f.Item("MissingValues2"), &o.GroupBox1, "  Options"},
         {&f.RepeatLastCommandComplete1, &o.Panel40, "  Repeat Last Command"},
         {&f.EditRepeatLastCommand1, &o.Panel41, "  Run Command"},
     };

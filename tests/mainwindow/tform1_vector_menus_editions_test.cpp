@@ -29,16 +29,16 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
     f.UpdateCommandItems();
     EXPECT_TRUE(f.VectorMenu.Enabled);
     EXPECT_TRUE(f.VectorsMenu.Enabled);
-    EXPECT_EQ(f.CreateNullVector1.Tag, 100);
-    EXPECT_EQ(f.CreateNullVector1.Hint, "1");
-    EXPECT_EQ(f.MakeCluster2.Hint, "0");
+    EXPECT_EQ(f.Item("CreateNullVector1").Tag, 100);
+    EXPECT_EQ(f.Item("CreateNullVector1").Hint, "1");
+    EXPECT_EQ(f.Item("MakeCluster2").Hint, "0");
 
     NewVector(s, s.VectorList, s.CurrentVector, 2);
     s.CurrentVector->p[1] = 2;
     s.CurrentVector->p[2] = 4;
     s.CurrentVector->vsebina = "1. v";
     d.AddAnswers({"3"});
-    f.Multiplyby1.OnClick();
+    f.Item("Multiplyby1").OnClick();
     ASSERT_NE(s.CurrentVector, nullptr);
     EXPECT_EQ(std::vector<double>(s.CurrentVector->p.begin() + 1, s.CurrentVector->p.end()),
               (std::vector<double>{6, 12}));
@@ -46,7 +46,7 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
     EXPECT_NE(s.CurrentVector->vsebina.find("Multiply"), std::string::npos)
         << s.CurrentVector->vsebina;
 
-    f.Sum4.OnClick();
+    f.Item("Sum4").OnClick();
     EXPECT_EQ(s.CurrentVector->p.size(), 2u); // a scalar: one cell after the unused 0
     EXPECT_EQ(s.CurrentVector->p[1], 18);
     EXPECT_EQ(f.Vector.Text, s.CurrentVector->vsebina);
@@ -63,19 +63,22 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
 TEST(TForm1VectorMenus, MissingCommandsWaitDisabledAndEditionsHideTheirItems) {
     TForm1 f;
     f.Created();
-    for (MenuItem* m : {&f.MakePermutation2, &f.MakeCluster2, &f.MissingValues1, &f.MissingValues2,
-                        &f.byTruncating1, &f.Make2ModeNetwork1}) {
+    for (MenuItem* m :
+         {&f.Item("MakePermutation2"), &f.Item("MissingValues1"), &f.Item("MissingValues2"),
+          &f.Item("byTruncating1"), &f.Item("Make2ModeNetwork1")}) {
         EXPECT_FALSE(m->Enabled) << m->Name();
     }
-    for (MenuItem* m :
-         {&f.CreateNullVector1, &f.Power1, &f.Standardize1, &f.AddVectors1, &f.Info2,
-          &f.CartesianPolar2, &f.Vector3, &f.SelectedThresholds2, &f.FirstThresholdandStep1}) {
+    for (MenuItem* m : {&f.Item("CreateNullVector1"), &f.Item("Power1"), &f.Item("Standardize1"),
+                        &f.Item("AddVectors1"), &f.Item("Info2"), &f.Item("CartesianPolar2"),
+                        &f.Item("Vector3"), &f.Item("SelectedThresholds2"),
+                        &f.Item("FirstThresholdandStep1"), &f.Item("lowerthan2")}) {
         EXPECT_TRUE(m->Enabled && m->OnClick) << m->Name();
     }
     EXPECT_TRUE(f.VectorMenu.Enabled);
-    EXPECT_TRUE(f.MakePartition7.Enabled && f.byIntervals1.Enabled);
-    EXPECT_EQ(f.MakePermutation2.Visible, !LargeEdition);
-    EXPECT_FALSE(f.Median3.Visible);
+    EXPECT_TRUE(f.Item("MakePartition7").Enabled && f.Item("byIntervals1").Enabled);
+    EXPECT_TRUE(f.Item("MakeCluster2").Enabled);
+    EXPECT_EQ(f.Item("MakePermutation2").Visible, !LargeEdition);
+    EXPECT_FALSE(f.Item("Median3").Visible);
     EXPECT_EQ(f.FindMenuItem("Vector3")->ShortCut, "F9");
 }
 

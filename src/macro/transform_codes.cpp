@@ -1,0 +1,292 @@
+// The N lines of the transformations of one network.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "macro/code_helpers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+#include "transform/bidirected_arcs.h"
+#include "transform/edges_and_arcs.h"
+#include "transform/labels.h"
+#include "transform/line_order.h"
+#include "transform/line_values.h"
+#include "transform/multiple_lines.h"
+#include "transform/remove_lines.h"
+#include "transform/transpose.h"
+
+namespace vanzo {
+
+namespace {
+
+// An in-place code makes a new network when token 2 and the network token
+// differ as written (N 6 TRAN 5), and changes the network when they are
+// equal (N 5 TRAN 5).
+bool AsNew(const MacroCall& c) {
+    return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
+}
+
+template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
+    Command(c.s, c.s.CurrentNetwork, AsNew(c));
+    return true;
+}
+
+bool Tran2M(MacroCall& c) {
+    TransposeTwoModeNetwork(c.s, c.s.CurrentNetwork);
+    return true;
+}
+
+template <bool Edges> bool RemoveAll(MacroCall& c) {
+    RemoveAllEdgesOrArcs(c.s, c.s.CurrentNetwork, AsNew(c), Edges, true);
+    return true;
+}
+
+template <bool Upper> bool Triangle(MacroCall& c) {
+    RemoveTriangle(c.s, c.s.CurrentNetwork, AsNew(c), Upper);
+    return true;
+}
+
+bool RemLinL(MacroCall& c) {
+    RemoveLinesLowerThan(c.s, AsNew(c), c.arg(1).real);
+    return true;
+}
+
+bool RemLinH(MacroCall& c) {
+    RemoveLinesHigherThan(c.s, AsNew(c), c.arg(1).real);
+    return true;
+}
+
+bool RemLinInt(MacroCall& c) {
+    RemoveLinesWithinInterval(c.s, AsNew(c), c.arg(1).real, c.arg(2).real);
+    return true;
+}
+
+// In place the line succeeds even when nothing was there to remove; a line
+// that asked for a new network from such a network stops the run.
+template <bool Loops, int Mode> bool Simplify(MacroCall& c) {
+    const bool asNew = AsNew(c);
+    net1* source = c.s.CurrentNetwork;
+    const bool changed =
+        RemoveLoopsOrMultipleLines(c.s, c.s.CurrentNetwork, asNew, Loops, Mode, true);
+    if (!changed)
+        c.s.CurrentNetwork = source;
+    return changed || !asNew;
+}
+
+// The rule word after the prefix (characters 6 to 8); 0 when it is none.
+int RuleWord(const MacroCall& c, int sum, int min, int max) {
+    const std::string word = c.code.substr(5, 3);
+    return word == "SUM" ? sum : word == "MIN" ? min : word == "MAX" ? max : 0;
+}
+
+bool BatoE(MacroCall& c) {
+    const int rule = RuleWord(c, 1, 2, 3);
+    if (rule == 0)
+        return false;
+    BidirectedArcsToEdges(c.s, c.s.CurrentNetwork, AsNew(c), rule, true);
+    return true;
+}
+
+bool BatoA(MacroCall& c) {
+    const int rule = RuleWord(c, 0, 2, 1);
+    if (rule == 0)
+        return false;
+    return BidirectedArcsToSingleArc(c.s, c.s.CurrentNetwork, AsNew(c), rule);
+}
+
+template <void (*Sort)(Session&, bool, int), int Order> bool SortByValue(MacroCall& c) {
+    Sort(c.s, AsNew(c), Order);
+    return true;
+}
+
+bool SortLine(MacroCall& c) {
+    SortLinesAroundVertices(c.s, AsNew(c), true, true);
+    return true;
+}
+
+// A network with edges is refused as the menu refuses it.
+bool Directed(MacroCall& c, bool done) {
+    if (!done)
+        ShowWarning(c.s, "Network must be directed.");
+    return done;
+}
+
+bool RankArcs(MacroCall& c) {
+    const int order = c.arg(1).whole == 1 ? 1 : 2;
+    return Directed(c, RankArcValues(c.s, AsNew(c), order));
+}
+
+bool RemLinValVert(MacroCall& c) {
+    const std::int64_t k = c.arg(1).whole;
+    if (k < 0 || k > Infinity) {
+        ShowWarning(c.s, "Input number of arcs [0.." + IntToString(Infinity) + "].");
+        return false;
+    }
+    const int order = c.arg(2).whole == 1 ? 1 : 2;
+    return Directed(
+        c, KeepExtremeArcsAtVertices(c.s, AsNew(c), static_cast<vint>(k), order, c.arg(3).truth));
+}
+
+bool ValToLab(MacroCall& c) {
+    LineValuesAsLabels(c.s, DrawDecimalPlaces);
+    return true;
+}
+
+bool DefaultLab(MacroCall& c) {
+    SetDefaultVertexLabels(c.s, AsNew(c));
+    return true;
+}
+
+// The dimension: a number, or the dimension of the current permutation (P),
+// partition (C) or vector (V); "?" asks in every mode, a number is asked
+// again in a macro.
+bool DefaultVertPart(MacroCall& c) {
+    const MacroArg& dim = c.arg(1);
+    std::int64_t n = dim.whole;
+    if (dim.dimKind == 'N')
+        n = 0;
+    const bool asked = !dim.text.empty() && dim.text[0] == '?';
+    if (asked) {
+        if (!InputInteger(c.s, "Default Labels Partition", "Dimension of Partition", n))
+            return false;
+    } else if (!ReaskNumber(c, n, dim.dimKind == '\0', "Default Labels Partition",
+                            "Dimension of Partition")) {
+        return false;
+    }
+    if (n < 1 || n > Infinity - 2) {
+        ShowWarning(c.s, "Input Dimension of Partition [1.." + IntToString(Infinity - 2) + "].");
+        return false;
+    }
+    return DefaultLabelsPartition(c.s, static_cast<vint>(n));
+}
+
+// The line-value rows: the new-network flag is the last token; a constant
+// is asked again in a macro, proposing the logged value.
+bool ReaskReal(MacroCall& c, double& x, const char* caption, const char* prompt) {
+    return !c.s.MacroMode || InputReal(c.s, caption, prompt, x, 6);
+}
+
+template <void (*Command)(Session&, double, bool)>
+bool WithConstant(MacroCall& c, std::size_t at, const char* caption, const char* prompt) {
+    double x = c.arg(at).real;
+    if (!ReaskReal(c, x, caption, prompt))
+        return false;
+    Command(c.s, x, c.arg(at + 1).truth);
+    return true;
+}
+
+bool MulLinVal(MacroCall& c) {
+    return WithConstant<MultiplyLineValues>(c, 2, "Multiply by", "Multiply line values by");
+}
+bool DivLinVal(MacroCall& c) {
+    return WithConstant<DivideLineValues>(c, 2, "Divide by", "Divide line values by");
+}
+bool AddLinVal(MacroCall& c) {
+    return WithConstant<AddConstantToLineValues>(c, 1, "Add Constant",
+                                                 "Constant to add to line values");
+}
+bool MinConstLinVal(MacroCall& c) {
+    return WithConstant<MinOfLineValuesAndConstant>(c, 1, "Input Constant",
+                                                    "Minimum of Line Value and Constant");
+}
+bool MaxConstLinVal(MacroCall& c) {
+    return WithConstant<MaxOfLineValuesAndConstant>(c, 1, "Input Constant",
+                                                    "Maximum of Line Value and Constant");
+}
+bool PowerLinVal(MacroCall& c) {
+    double x = c.arg(2).real;
+    if (!ReaskReal(c, x, "Power", "Exponent"))
+        return false;
+    return PowerLineValues(c.s, x, c.arg(3).truth);
+}
+
+template <void (*Command)(Session&, bool)> bool Flagged(MacroCall& c) {
+    Command(c.s, c.arg(1).truth);
+    return true;
+}
+template <bool (*Command)(Session&, bool)> bool FlaggedResult(MacroCall& c) {
+    return Command(c.s, c.arg(1).truth);
+}
+template <bool Signed> bool SetLineVal(MacroCall& c) {
+    SetLineValuesToOne(c.s, c.arg(1).truth, Signed);
+    return true;
+}
+template <bool Sum> bool NorLinVal(MacroCall& c) {
+    NormalizeLineValues(c.s, Sum ? "Sum" : "Max", c.arg(1).truth);
+    return true;
+}
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+constexpr MacroCommandRow Rows[] = {
+    {TransposeCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransposeNetwork>},
+    {TransposeTwoModeCode.word, CodeMatch::Whole, 0, "net", None, &Tran2M},
+    {EdgesToArcsCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformEdgesToArcs>},
+    {ArcsToEdgesCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformArcsToEdges>},
+    {RemoveEdgesCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<true>},
+    {RemoveArcsCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<false>},
+    {RemoveUpperCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<true>},
+    {RemoveLowerCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<false>},
+    {SimplifySumCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SumValues>},
+    {SimplifyNumberCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, NumberOfLines>},
+    {SimplifyMinCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MinValue>},
+    {SimplifyMaxCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MaxValue>},
+    {SimplifySingleCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SingleLine>},
+    {RemoveLoopsCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<true, SumValues>},
+    {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
+    {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
+    {SortLinesCode.word, CodeMatch::Whole, 0, "net", None, &SortLine},
+    {SortLinesAscendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesByValue, 1>},
+    {SortLinesDescendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesByValue, 2>},
+    {SortRingsAscendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesAroundVerticesByValue, 1>},
+    {SortRingsDescendingCode.word, CodeMatch::Whole, 0, "net", None,
+     &SortByValue<SortLinesAroundVerticesByValue, 2>},
+    {RankArcsCode.word, CodeMatch::Whole, 0, "net byte", None, &RankArcs},
+    {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
+    {LineValuesAsLabelsCode.word, CodeMatch::Whole, 0, "net", None, &ValToLab},
+    {DefaultVertexLabelsCode.word, CodeMatch::Whole, 0, "net", None, &DefaultLab},
+    {MultiplyLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &MulLinVal},
+    {DivideLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &DivLinVal},
+    {AddToLineValuesCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &AddLinVal},
+    {MinWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MinConstLinVal},
+    {MaxWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MaxConstLinVal},
+    {PowerLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &PowerLinVal},
+    {AbsoluteLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &Flagged<AbsoluteLineValues>},
+    {LineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<false>},
+    {SignedLineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<true>},
+    {AbsSqrtLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &Flagged<AbsSqrtLineValues>},
+    {TruncateLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
+     &FlaggedResult<TruncateLineValues>},
+    {ExpLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<ExpLineValues>},
+    {LnLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<LnLineValues>},
+    {NormalizeSumCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<true>},
+    {NormalizeMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<false>},
+    // The values keep their signs.
+    {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
+    {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},
+    {RemoveWithinIntervalCode.word, CodeMatch::Whole, 0, "net kreal kreal", None, &RemLinInt},
+};
+
+// The C line of the default labels partition.
+constexpr MacroCommandRow PartitionRows[] = {
+    {DefaultLabelsPartitionCode.word, CodeMatch::Whole, 0, "net dim", None, &DefaultVertPart},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> TransformCommandRows() {
+    return Rows;
+}
+
+std::span<const MacroCommandRow> TransformPartitionRows() {
+    return PartitionRows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,26 @@
+// The Draw menu (hidden in the large editions).
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+// Rows without a command are submenus or commands not built yet.
+constexpr MenuRow Rows[] = {
+    Item(1, "Draw1", "Network").Key("Ctrl+G"),
+    Item(1, "DrawPartition1", "Network + First Partition").Key("Ctrl+P"),
+    Item(1, "DrawVector1", "Network + First Vector").Key("Ctrl+U"),
+    Item(1, "DrawVectors1", "Network + First Vector + Second Vector"),
+    Item(1, "DrawVectorPartition1", "Network + First Partition + First Vector").Key("Ctrl+Q"),
+    Item(1, "DrawPartitionVectors1", "Network + First Partition + First Vector + Second Vector"),
+    Item(1, "DrawSelectAll1", "Network + Create Null Partition").Key("Ctrl+A"),
+};
+
+} // namespace
+
+std::span<const MenuRow> DrawMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo

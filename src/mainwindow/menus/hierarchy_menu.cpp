@@ -1,0 +1,26 @@
+// The Hierarchy menu.
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+// Rows without a command are submenus or commands not built yet.
+constexpr MenuRow Rows[] = {
+    Item(1, "ExtractCluster1", "Extract Cluster").Runs(&ExtractCluster1Click, {'S', "HIECLS"}),
+    Item(1, "MakePartition2", "Make Partition").Runs(&MakePartition2Click, {'C', "HIEPAR"}),
+    Item(1, "MakePermutation3", "Make Permutation")
+        .Runs(&MakePermutation3Click, {'P', "HIEPERM"})
+        .Shown(HideInLarge),
+    Item(1, "MakeNetwork1", "Make Network").Shown(HideInLarge),
+    Item(1, "Hierarchy4", "Info").Runs(&Hierarchy4Click, {'H', "INFOHIE"}),
+};
+
+} // namespace
+
+std::span<const MenuRow> HierarchyMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,58 @@
+// The label commands of the Network menu: Transform > Add > Vertex Labels >
+// Default, Add > Line Labels as Line Values, Create Partition > Default
+// Labels Partition.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "transform/labels.h"
+
+namespace vanzo {
+
+namespace {
+
+bool HasRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
+} // namespace
+
+void StandardVertexLabels1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!HasRecords(s))
+        return;
+    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
+    SetDefaultVertexLabels(s, asNew);
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+}
+
+void PutLineValuestoLabels1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    net1* before = s.CurrentNetwork;
+    LineValuesAsLabels(s, DrawDecimalPlaces);
+    if (s.CurrentNetwork != before)
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void Defaultlabelspartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!HasRecords(s))
+        return;
+    vint n = s.CurrentVector != nullptr        ? s.CurrentVector->dimen
+             : s.CurrentPermutation != nullptr ? s.CurrentPermutation->dimen
+             : s.CurrentPartition != nullptr   ? s.CurrentPartition->dimen
+                                               : s.CurrentNetwork->dimen;
+    if (!InputIntegerInRange(s, "Default Labels Partition", "Dimension of Partition", n, vint{1},
+                             Infinity - 2))
+        return;
+    if (DefaultLabelsPartition(s, n))
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+} // namespace vanzo

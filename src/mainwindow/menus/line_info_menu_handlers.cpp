@@ -1,0 +1,36 @@
+// Network > Info > Line Values, Transform > Line Values > Recode and
+// Multiple Relations Network > Info.
+#include "analysis/line_value_info.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+void LineValues1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    s.LineBuffer.clear();
+    int asNew = 1;
+    ReportLineValuesInfo(s, 0, asNew);
+}
+
+void Recode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    s.LineBuffer.clear();
+    int asNew = 1;
+    if (ReportLineValuesInfo(s, 1, asNew))
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew == 1);
+}
+
+void MultipleRelations1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr)
+        ReportMultipleRelationsInfo(s, -1);
+}
+
+} // namespace vanzo

@@ -1,0 +1,99 @@
+// The line ordering commands of Network > Create New Network > Transform.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "transform/line_order.h"
+
+namespace vanzo {
+
+namespace {
+
+bool HasLines(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
+}
+
+// The sorts ask for a new network every time.
+void SortCommand(TForm1& f, void (*sort)(Session&, bool, int), int order) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
+    sort(s, asNew, order);
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+}
+
+// Ranking and keeping extreme arcs: a new network by size; refused with
+// edges in the network.
+template <class Command> void DirectedCommand(TForm1& f, Command command) {
+    Session& s = f.S();
+    const bool asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    if (command(s, asNew))
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    else
+        ShowWarning(s, "Network must be directed.");
+}
+
+void RankCommand(TForm1& f, int order) {
+    if (HasLines(f.S()))
+        DirectedCommand(f,
+                        [order](Session& s, bool asNew) { return RankArcValues(s, asNew, order); });
+}
+
+void KeepExtremeCommand(TForm1& f, int order) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    const char* which = order == 1 ? "lowest" : "highest";
+    vint k = 0;
+    if (!InputIntegerInRange(s, std::string("Sort and keep k ") + which + " lines",
+                             std::string("How many ") + which +
+                                 " output arcs to keep, 0 - keep all",
+                             k, vint{0}, Infinity))
+        return;
+    const bool ties = f.Item("Keeplineswithvaluesequaltothekthvalue1").Checked;
+    DirectedCommand(f, [=](Session& session, bool asNew) {
+        return KeepExtremeArcsAtVertices(session, asNew, k, order, ties);
+    });
+}
+
+} // namespace
+
+void AroundVertices1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
+    SortLinesAroundVertices(s, asNew, true, true);
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+}
+void Asc1Click(TForm1& f, MenuItem&) {
+    SortCommand(f, &SortLinesByValue, 1);
+}
+void Desc1Click(TForm1& f, MenuItem&) {
+    SortCommand(f, &SortLinesByValue, 2);
+}
+void Ascending3Click(TForm1& f, MenuItem&) {
+    SortCommand(f, &SortLinesAroundVerticesByValue, 1);
+}
+void Descending3Click(TForm1& f, MenuItem&) {
+    SortCommand(f, &SortLinesAroundVerticesByValue, 2);
+}
+void Ascending2Click(TForm1& f, MenuItem&) {
+    RankCommand(f, 1);
+}
+void Descending2Click(TForm1& f, MenuItem&) {
+    RankCommand(f, 2);
+}
+void Ascending1Click(TForm1& f, MenuItem&) {
+    KeepExtremeCommand(f, 1);
+}
+void Descending1Click(TForm1& f, MenuItem&) {
+    KeepExtremeCommand(f, 2);
+}
+
+} // namespace vanzo

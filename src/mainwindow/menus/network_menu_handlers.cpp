@@ -1,0 +1,114 @@
+// The built commands of the Network menu: the Info reports and the Add
+// commands of Transform.
+#include "analysis/acyclic_info.h"
+#include "analysis/line_rank.h"
+#include "analysis/network_indices.h"
+#include "analysis/network_info.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/labels_from_net_files.h"
+#include "core/network_file_settings.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/read_network_command.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "platform/fileattr.h"
+#include "transform/network_lifecycle.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+bool HasNetwork(TForm1& f) {
+    return f.S().CurrentNetwork != nullptr;
+}
+
+// 1000000000 makes the report ask how many highest and lowest values to list.
+constexpr int AskLineValues = 1000000000;
+
+using LabelCommand = bool (*)(Session&, const std::string&, const std::string&, bool,
+                              const NetworkFileSettings&);
+
+// Add > Vertex Labels > from File(s) and and Descriptions from File(s).
+void AddLabelsCommand(TForm1& f, LabelCommand add) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
+        return;
+    std::optional<FileDialogResult> file = OpenNetFileDialog(f.Dlg(), "Select File with Labels", s);
+    if (!file)
+        return;
+    std::string second;
+    std::string lastFolder = FolderOf(file->path);
+    if (s.CurrentNetwork->dimen2 > 0 &&
+        AskYesNo(s, "Use Another File for Labels in the Second Mode?")) {
+        std::optional<FileDialogResult> other =
+            OpenNetFileDialog(f.Dlg(), "Select File with Labels for the Second Mode", s);
+        if (!other)
+            return;
+        second = other->path;
+        lastFolder = FolderOf(other->path);
+    }
+    s.Net_Dir = lastFolder;
+    const bool asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    if (add(s, file->path, second, asNew, NetworkFileSettingsOf(s)))
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+}
+
+} // namespace
+
+void General1Click(TForm1& f, MenuItem&) {
+    if (HasNetwork(f))
+        NetworkInfoCommand(f.S(), 0, AskLineValues);
+}
+
+void Indices1Click(TForm1& f, MenuItem&) {
+    if (HasNetwork(f))
+        NetworkIndicesCommand(f.S());
+}
+
+void LineRank1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
+                      "Select nonempty network first."))
+        return;
+    // The initial vertex in the Tag, the terminal one in the Hint.
+    vint u = item.Tag;
+    vint v = std::min<vint>(StringToInt(item.Hint), s.CurrentNetwork->dimen);
+    if (!InputInitialTerminalVertex(s, 4, u, v))
+        return;
+    item.Tag = static_cast<int>(u);
+    item.Hint = IntToString(v);
+    LineRankCommand(s, u, v);
+}
+
+void Info4Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0,
+                     "Select a 2-Mode Network first."))
+        NetworkInfoCommand(s, 0, AskLineValues);
+}
+
+void RelinkingIndex1Click(TForm1& f, MenuItem&) {
+    if (HasNetwork(f))
+        AcyclicInfoCommand(f.S());
+}
+
+void CopyEnlarge1Click(TForm1& f, MenuItem&) {
+    if (HasNetwork(f))
+        AddVerticesCommand(f.S(), f.Relations, LargeEdition ? &f.Permutation : nullptr);
+}
+
+void VerticesLabelsfromFile1Click(TForm1& f, MenuItem&) {
+    AddLabelsCommand(f, &AddLabelsFromNetFiles);
+}
+
+void VertexLabelsandDescriptionsfromFile1Click(TForm1& f, MenuItem&) {
+    AddLabelsCommand(f, &AddLabelsAndDescriptionsFromNetFiles);
+}
+
+} // namespace vanzo

@@ -1,0 +1,209 @@
+// The built commands of the Partition, Permutation, VertexID, Cluster and
+// Hierarchy menus, of Vector > Make Cluster and of Operations > Vector +
+// Permutation.
+#include "analysis/cluster_info.h"
+#include "analysis/partition_info.h"
+#include "analysis/permutation_info.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "objects/cluster_commands.h"
+#include "objects/hierarchy_conversions.h"
+#include "objects/vector_transforms.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+void ShowCluster(TForm1& f) {
+    ShowNewObject(f.Cluster, f.S().CurrentCluster->vsebina);
+}
+
+// The number of vertices of the current network, or a fallback.
+vint NetworkSizeOr(const Session& s, vint fallback) {
+    return s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : fallback;
+}
+
+std::string Bound(vint v) {
+    return IntToString(v);
+}
+
+// A field's text as a whole number (64 bits: the large editions' bounds).
+vint WholeOf(const std::string& text) {
+    return static_cast<vint>(ParseWholeNumber<std::int64_t>(text).value_or(0));
+}
+
+void VectorThresholdCluster(TForm1& f, bool lower) {
+    Session& s = f.S();
+    MenuItem& kept = f.Item("MakeCluster2");
+    double threshold = StoredReal(kept);
+    if (s.CurrentVector == nullptr)
+        return;
+    if (!InputReal(s, "Select Vertices from Vector to Cluster",
+                   std::string("Select Vertices with Values ") + (lower ? "lower" : "higher") +
+                       " than:",
+                   threshold, 6))
+        return;
+    ClusterFromVector(s, threshold, lower);
+    ShowCluster(f);
+    KeepReal(s, kept, threshold, 6, 0.000001);
+}
+
+} // namespace
+
+void Clustering3Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentPartition == nullptr || s.CurrentPartition->dimen < 1)
+        return;
+    // The question proposes the answers the item keeps: the minimum
+    // frequency in its Tag, the highest/lowest answer in its Hint.
+    PartitionInfoAnswers answers{item.Tag, item.Hint};
+    PartitionInfoCommand(s, *s.CurrentPartition, 0, 0, -1, &answers);
+    item.Tag = answers.minFrequency;
+    item.Hint = answers.values;
+}
+
+void MakeHierarchy1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPartition == nullptr)
+        return;
+    hier* before = s.CurrentHierarchy;
+    AskHierarchyFromPartition(s);
+    if (s.CurrentHierarchy != nullptr && s.CurrentHierarchy != before)
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+}
+
+void SelectClusters1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPartition == nullptr)
+        return;
+    // The selection is kept with the Extract items of Network + Partition.
+    MenuItem& kept = f.Item("Partition2");
+    if (AskClusterFromPartition(s, kept.Hint))
+        ShowCluster(f);
+}
+
+void Info9Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPermutation != nullptr && s.CurrentPermutation->dimen > 0)
+        PermutationInfoCommand(s, *s.CurrentPermutation);
+}
+
+void Info10Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPermutation != nullptr && s.CurrentPermutation->dimen > 0)
+        VertexIdInfoCommand(s, *s.CurrentPermutation);
+}
+
+void CreateEmptyCluster1Click(TForm1& f, MenuItem&) {
+    CreateEmptyCluster(f.S());
+    ShowCluster(f);
+}
+
+void CreateCompleteCluster1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    vint n = NetworkSizeOr(s, 1);
+    if (!InputIntegerInRange(s, "Create Complete Cluster", "Dimension of Cluster", n, vint{1},
+                             Infinity - 2))
+        return;
+    CreateCompleteCluster(s, n);
+    ShowCluster(f);
+}
+
+void CreateRandomCluster1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const vint top = Infinity - 2;
+    std::vector<InputField> fields = {
+        {"Maximum Value (Dimension of Network)", IntToString(NetworkSizeOr(s, WholeOf(item.Hint))),
+         WholeNumberField(1, top,
+                          "Input Maximum Value (Dimension of Network) [1.." + Bound(top) + "].")},
+        {"Number of Random Vertices", IntToString(item.Tag), nullptr},
+    };
+    // The second field's range follows the first field's value.
+    fields[1].check = [&fields](const std::string& text) -> std::optional<std::string> {
+        const vint maximum = WholeOf(fields[0].text);
+        return WholeNumberField(
+            1, maximum, "Input Number of Random Vertices [1.." + Bound(maximum) + "].")(text);
+    };
+    // The first field is checked before the second, so its text is known.
+    auto firstCheck = fields[0].check;
+    fields[0].check = [&fields, firstCheck](const std::string& text) {
+        std::optional<std::string> refusal = firstCheck(text);
+        if (!refusal)
+            fields[0].text = text;
+        return refusal;
+    };
+    if (!AskFieldsUntilValid(s, "Create Random Cluster", fields))
+        return;
+    const vint maximum = WholeOf(fields[0].text);
+    const vint number = WholeOf(fields[1].text);
+    CreateRandomCluster(s, f.Rng, maximum, number);
+    ShowCluster(f);
+    item.Tag = static_cast<int>(number);
+    item.Hint = IntToString(maximum);
+}
+
+void Info8Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentCluster != nullptr && s.CurrentCluster->dimen >= 1)
+        ClusterInfoCommand(s, *s.CurrentCluster);
+}
+
+void ExtractCluster1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentHierarchy == nullptr)
+        return;
+    std::string name;
+    if (!InputQueryValue(s, "Extracting Cluster", "Select Cluster", name))
+        return;
+    if (ClusterFromHierarchyNode(s, name))
+        ShowCluster(f);
+}
+
+void MakePartition2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentHierarchy != nullptr && PartitionFromHierarchy(s))
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+void MakePermutation3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentHierarchy != nullptr && PermutationFromHierarchy(s))
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+void Hierarchy4Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentHierarchy != nullptr && s.CurrentHierarchy->dimen > 0)
+        HierarchyInfoCommand(s, 0, 0, -1);
+}
+
+void Vector4Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const vec* v = s.CurrentVector;
+    const clu1* p = s.CurrentPermutation;
+    if (!Precondition(s, v != nullptr && p != nullptr && v->dimen == p->dimen, "Cannot Reorder."))
+        return;
+    if (!Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
+        return;
+    if (ReorderVector(s))
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+}
+
+void lowerthan2Click(TForm1& f, MenuItem&) {
+    VectorThresholdCluster(f, true);
+}
+
+void higherthan2Click(TForm1& f, MenuItem&) {
+    VectorThresholdCluster(f, false);
+}
+
+} // namespace vanzo

@@ -1,0 +1,36 @@
+// The Partitions menu: the first partition with the second and third.
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+// Rows without a command are submenus or commands not built yet.
+constexpr MenuRow Rows[] = {
+    Item(1, "Info11", "Info"),
+    Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index"),
+    Item(2, "SpearmanRank1", "Spearman Rank"),
+    Item(1, "ExtractSecondFromFirst1", "Extract SubPartition (Second from First)"),
+    Item(1, "ExpandPartition2", "Expand Partition"),
+    Item(2, "ExpandFirstAccordingtoSecondShrink1", "First according to Second (Shrink)"),
+    Item(2, "CurrentAccordingtoFirstandSecondExtract1",
+         "Insert First into Second according to Third (Extract)"),
+    Item(1, "AddPartitions1", "Add (First+Second)"),
+    Item(1, "Min5", "Min (First, Second)"),
+    Item(1, "Max6", "Max (First, Second)"),
+    Item(1, "Intersection2", "Intersection of Partitions"),
+    Item(1, "Coverwith2", "Cover with"),
+    Item(1, "Coverwith1", "Merge Partitions"),
+    Item(1, "Fuse2", "Fuse Partitions"),
+    Item(1, "PartitionPartition1", "Functional Composition First*Second"),
+    Item(1, "MakeRandomNetwork2", "Make Random Network"),
+};
+
+} // namespace
+
+std::span<const MenuRow> PartitionsMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,21 @@
+// The Permutations menu (hidden in the large editions).
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+// Rows without a command are submenus or commands not built yet.
+constexpr MenuRow Rows[] = {
+    Item(1, "PermutationPermutation1", "Functional Composition First*Second"),
+    Item(1, "FusePermutations1", "Fuse Permutations"),
+};
+
+} // namespace
+
+std::span<const MenuRow> PermutationsMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,23 @@
+// The VertexID menu (shown in the large editions only).
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+// Rows without a command are submenus or commands not built yet.
+constexpr MenuRow Rows[] = {
+    Item(1, "DefaultVertexID1", "Default VertexIDs"),
+    Item(1, "MakePartition6", "Copy VertexIDs to Partition"),
+    Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition"),
+    Item(1, "Info10", "Info").Runs(&Info10Click, {'P', "INFOVERTEXID"}),
+};
+
+} // namespace
+
+std::span<const MenuRow> VertexIDMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo
