@@ -104,7 +104,7 @@ bool ReportLineValuesInfo(Session& s, int mode, int& asNewNetwork) {
         recode = true;
     } else if (mode == 1) {
         recode = AskYesNo(s, "Generate new network with line values recoded in this way?");
-        if (recode && net.dimen > s.LargeNetworkLimit)
+        if (recode && net.dimen > s.Options.LargeNetworkLimit)
             asNewNetwork =
                 AskYesNo(s, "Recode in new network (leave the original network unchanged)?") ? 1
                                                                                              : 0;

@@ -47,8 +47,8 @@ void MultiplyLineValues(Session& s, double x, bool asNewNetwork) {
 
 void DivideLineValues(Session& s, double x, bool asNewNetwork) {
     const std::int32_t old = BeginNetworkCommand(s, s.CurrentNetwork, asNewNetwork, "Dividing");
-    const double byZero = s.DivideByZeroResult;
-    const double zeroByZero = s.ZeroByZeroResult;
+    const double byZero = s.Options.DivideByZeroResult;
+    const double zeroByZero = s.Options.ZeroByZeroResult;
     ForEachLine(*s.CurrentNetwork, [=](lines& line) {
         line.val = x != 0 ? line.val / x : line.val != 0 ? byZero : zeroByZero;
     });
@@ -156,8 +156,8 @@ void NormalizeLineValues(Session& s, const std::string& kind, bool asNewNetwork)
     ForEachLine(net, [&](lines& line) { by = sum ? by + line.val : std::max(by, line.val); });
     if (by == 0)
         ShowWarning(s, sum ? "Sum of line values is 0!" : "Max line value is 0!");
-    const double byZero = s.DivideByZeroResult;
-    const double zeroByZero = s.ZeroByZeroResult;
+    const double byZero = s.Options.DivideByZeroResult;
+    const double zeroByZero = s.Options.ZeroByZeroResult;
     ForEachLine(net, [=](lines& line) {
         line.val = by != 0 ? line.val / by : line.val != 0 ? byZero : zeroByZero;
     });

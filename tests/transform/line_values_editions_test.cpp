@@ -169,8 +169,8 @@ TEST_F(LineValues, PowerExpAndLnCheckFirst) {
 }
 
 TEST_F(LineValues, DivisionByZeroFollowsTheOptions) {
-    s.DivideByZeroResult = 77;
-    s.ZeroByZeroResult = -1;
+    s.Options.DivideByZeroResult = 77;
+    s.Options.ZeroByZeroResult = -1;
     net1& net = Make({1, -1, 0});
     NormalizeLineValues(s, "Sum", false);
     EXPECT_EQ(LastMessage(), "Sum of line values is 0!");

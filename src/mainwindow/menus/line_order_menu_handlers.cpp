@@ -31,7 +31,8 @@ void SortCommand(TForm1& f, void (*sort)(Session&, bool, int), int order) {
 // edges in the network.
 template <class Command> void DirectedCommand(TForm1& f, Command command) {
     Session& s = f.S();
-    const bool asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    const bool asNew =
+        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
     if (command(s, asNew))
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
     else

@@ -15,7 +15,7 @@ namespace {
 
 // A new network without asking up to the large-network limit.
 bool AsNewBySize(Session& s) {
-    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
 }
 
 template <class Command> void Run(TForm1& f, Command command) {

@@ -50,7 +50,8 @@ void BidirectedArcsToArcCommand(TForm1& f, int rule) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    const bool asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    const bool asNew =
+        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
     if (BidirectedArcsToSingleArc(s, s.CurrentNetwork, asNew, rule))
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
 }

@@ -54,7 +54,8 @@ void AddLabelsCommand(TForm1& f, LabelCommand add) {
         lastFolder = FolderOf(other->path);
     }
     s.Net_Dir = lastFolder;
-    const bool asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, false);
+    const bool asNew =
+        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
     if (add(s, file->path, second, asNew, NetworkFileSettingsOf(s)))
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
 }

@@ -20,7 +20,7 @@ namespace {
 
 // "Create a new Network as a result?", asked every time.
 bool AskAsNew(Session& s) {
-    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.LargeNetworkLimit, true);
+    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, true);
 }
 
 void RefreshNetworks(TForm1& f, bool asNew) {
