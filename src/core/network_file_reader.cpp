@@ -109,6 +109,9 @@ private:
     VertexDescriptions descriptions_;
     VertexLineFields fields_;
     KetraCount ketra_;
+    // The relation headers read, in file order; each goes before the ones
+    // read earlier in the network's text, which is made once at the end.
+    std::vector<std::string> relationLabels_;
 };
 
 // The open input as the foreign-format readers see it.
@@ -243,9 +246,8 @@ void NetworkReader::SectionLine(std::string_view line) {
         if (TryStringToInteger(ReadQuotedToken(line, p), r)) {
             relation_ = r;
             std::string label = ReadQuotedToken(line, p);
-            if (Decode())
-                label = DecodeXmlRefs(label);
-            net_->mulnet = "*" + IntToString(r) + "* \"" + label + "\" " + net_->mulnet;
+            label = DecodeFileText(label, !Decode());
+            relationLabels_.push_back("*" + IntToString(r) + "* \"" + label + "\" ");
         }
     }
     if (section == SectionMatrix) {
@@ -483,6 +485,7 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     net_ = s_.CurrentNetwork;
     pending_ = std::make_unique<PendingLines>(s_, *net_);
     ReadBody();
+    net_->mulnet = JoinNewestFirst(relationLabels_) + net_->mulnet;
 
     if (failed_) {
         s_.Hooks.Warn(failure_->warning);

@@ -101,8 +101,8 @@ DataLineError ReadDataLine(std::string_view line, const DataLineContext& c, std:
             if constexpr (FullVertexData) {
                 if (p <= line.size()) {
                     label = line.substr(p - 1);
-                    if (c.decodeRefs && label.find('&') != std::string_view::npos) {
-                        decoded = DecodeXmlRefs(label);
+                    if (label.find('&') != std::string_view::npos) {
+                        decoded = DecodeFileText(label, !c.decodeRefs);
                         label = decoded;
                     }
                 }

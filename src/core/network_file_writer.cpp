@@ -101,7 +101,7 @@ public:
 
 private:
     std::string UserText(std::string_view text) const {
-        return out_.TextFileUtf8 ? std::string(text) : EncodeXmlRefs(text);
+        return EncodeFileText(text, out_.TextFileUtf8);
     }
     void Progress();
     void VertexSection();
@@ -216,10 +216,7 @@ void NetworkWriter::PairLine(const lines* line) {
         if (label != nullptr && !label->op.empty()) {
             b += ' ';
             std::string_view text = std::string_view(label->op).substr(1);
-            if (out_.TextFileUtf8)
-                b += text;
-            else
-                b += EncodeXmlRefs(text);
+            b += EncodeFileText(text, out_.TextFileUtf8);
         }
     }
     out_.EndLine();
@@ -430,9 +427,7 @@ bool IsNetworkFormatWritten(int format) {
 }
 
 void WriteRelationHeader(ObjectFileOutput& out, const net1& net, std::int32_t r) {
-    std::string label = RelationLabel(r, net.mulnet);
-    if (!out.TextFileUtf8)
-        label = EncodeXmlRefs(label);
+    const std::string label = EncodeFileText(RelationLabel(r, net.mulnet), out.TextFileUtf8);
     if (r == 1 && label.empty()) {
         out.EndLine();
         return;
@@ -469,9 +464,8 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
     } else {
         if (output == nullptr)
             return; // appending needs the caller's open output
-        std::string title = CaptionDescription(net.vsebina);
-        if (!output->TextFileUtf8)
-            title = EncodeXmlRefs(title);
+        const std::string title =
+            EncodeFileText(CaptionDescription(net.vsebina), output->TextFileUtf8);
         output->WriteOutputLine("*Network " + title);
     }
     s.Hooks.Begin("Saving network to file   ---    " + name);

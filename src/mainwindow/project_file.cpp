@@ -63,7 +63,7 @@ std::string ReadProjectSectionName(std::string_view line, bool utf8) {
     if (blank == std::string_view::npos)
         return std::string();
     const std::string_view name = line.substr(blank + 1);
-    return utf8 ? std::string(name) : DecodeXmlRefs(name);
+    return DecodeFileText(name, utf8);
 }
 
 bool ReadProjectFile(Session& s, const std::string& name) {

@@ -102,10 +102,7 @@ bool WriteObjectFile(Session& s, const std::string& path,
 }
 
 std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {
-    std::string description = CaptionDescription(title);
-    if (ansi)
-        description = EncodeXmlRefs(description);
-    return std::string(keyword) + " " + description;
+    return std::string(keyword) + " " + EncodeFileText(CaptionDescription(title), !ansi);
 }
 
 } // namespace vanzo
