@@ -486,6 +486,8 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     pending_ = std::make_unique<PendingLines>(s_, *net_);
     ReadBody();
     net_->mulnet = JoinNewestFirst(relationLabels_) + net_->mulnet;
+    if (!failed_ && in_.File.LineTooLong())
+        Fail(std::string(LineTooLongText));
 
     if (failed_) {
         s_.Hooks.Warn(failure_->warning);
@@ -564,6 +566,8 @@ bool NetworkReader::ReadForeign(std::uint8_t& kind, vint& n1) {
     const bool ok = ReadForeignNetwork(st, kind_, ketra_, settings_.Gedcom);
     kind = kind_;
     n1 = st.n1;
+    if (ok && !st.failed && in_.File.LineTooLong())
+        st.Fail(std::string(LineTooLongText));
     if (!ok || st.failed)
         return fail();
     if (kind_ != KindUcinetDl)

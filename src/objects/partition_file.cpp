@@ -96,6 +96,10 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
                 ++surplus;
         }
     }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
+    }
     in.Close();
 
     if (!ok) {

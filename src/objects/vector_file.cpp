@@ -135,6 +135,10 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         }
         ++i;
     }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
+    }
     in.Close();
     if (!ok) {
         DropVectors(s, head, made);
