@@ -5,6 +5,7 @@
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
 #include "core/matrix_rows.h"
+#include "core/memory_check.h"
 #include "core/network_file_reader_lines.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
@@ -44,14 +45,6 @@ constexpr std::size_t MaxReaderThreads = 4;
 // After a block read that stopped within this many lines, as many lines are
 // read one at a time.
 constexpr std::int64_t ShortBlockLines = 1000;
-
-// Bytes one vertex of a new network takes before any line is added.
-constexpr std::int64_t BytesPerVertex() {
-    std::int64_t bytes = static_cast<std::int64_t>(sizeof(linesp));
-    if constexpr (FullVertexData)
-        bytes += static_cast<std::int64_t>(sizeof(datavp) + sizeof(datav)) + 48;
-    return bytes;
-}
 
 // Why a read stopped before its end.
 struct ReadFailure {
@@ -112,6 +105,8 @@ private:
     // The relation headers read, in file order; each goes before the ones
     // read earlier in the network's text, which is made once at the end.
     std::vector<std::string> relationLabels_;
+    // The "*Vertices" line held a number (a header was seen when false).
+    bool countRead_ = true;
 };
 
 // The open input as the foreign-format readers see it.
@@ -181,7 +176,8 @@ bool NetworkReader::Detect() {
             if (from > 0) {
                 std::size_t p = from;
                 vint n = 0;
-                n_ = TryStringToInteger(ReadToken(line, p), n) ? n : 0;
+                countRead_ = TryStringToInteger(ReadToken(line, p), n);
+                n_ = countRead_ ? n : 0;
                 vint m = 0;
                 n1_ = TryStringToInteger(ReadToken(line, p), m) ? m : 0;
             } else if (StartsWith(upper, "DL")) {
@@ -445,6 +441,11 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     kind = kind_;
     n1 = n1_;
     if (!recognised) {
+        // Say why: no header at all (an empty file, comments only, a text
+        // in another encoding), or a count that is no number of vertices.
+        if (!failed_ && openAndLog_)
+            s_.Hooks.Warn(countRead_ && n_ == 0 ? "Error reading file!"
+                                                : "Error in vertices definition!");
         endCall(true);
         return false;
     }
@@ -473,7 +474,8 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         const MemoryStatus m = QueryMemoryStatus();
         budget = m.availablePhysical + m.availablePaging;
     }
-    if (budget > 0 && (static_cast<std::int64_t>(n_) + 1) > budget / BytesPerVertex()) {
+    // n + 1 records; compared without adding, as n may be the largest number.
+    if (budget > 0 && static_cast<std::int64_t>(n_) >= budget / BytesPerNetworkVertex()) {
         s_.Hooks.Warn("Not enough memory for a network of " + IntToString(n_) + " vertices!");
         endCall(true);
         return false;

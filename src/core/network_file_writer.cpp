@@ -1,5 +1,6 @@
 #include "core/network_file_writer.h"
 
+#include "core/command_frame.h"
 #include "core/gedcom_writer.h"
 #include "core/graphml_writer.h"
 #include "core/ketra_writer.h"
@@ -457,7 +458,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
         name = WithDefaultExtension(fileName, Formats[format].extension);
         const bool utf8 = settings.SaveUnicode && !IsOwnEightBitOnly(format);
         if (!ownOutput.Open(name, utf8, settings.withBom)) {
-            s.Hooks.Warn("It is not possible to write to file " + name);
+            ShowWriteFailure(s, name);
             return;
         }
         output = &ownOutput;
@@ -473,7 +474,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
     writer.Write();
     if (newFile) {
         if (!ownOutput.Close()) {
-            s.Hooks.Warn("It is not possible to write to file " + name);
+            ShowWriteFailure(s, name);
         } else {
             s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " WN \"" + name + "\" " +
                         IntToString(format) + " (" + IntToString(net.dimen) + ")");

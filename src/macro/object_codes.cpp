@@ -179,8 +179,7 @@ bool ComCls(MacroCall& c) {
     if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Create Complete Cluster",
                      "Dimension of Cluster"))
         return false;
-    CreateCompleteCluster(c.s, static_cast<vint>(n));
-    return true;
+    return CreateCompleteCluster(c.s, static_cast<vint>(n));
 }
 
 // The title keeps its text up to its last "(" and gets the new size.

@@ -130,8 +130,8 @@ bool WriteProjectFile(Session& s, const std::string& name) {
     const NetworkFileSettings settings = NetworkFileSettingsOf(s);
     ObjectFileOutput file;
     if (!file.Open(name, settings.SaveUnicode, settings.withBom)) {
-        bool ok = true;
-        ShowWarningAndFail(s, "It is not possible to write to file " + name, ok);
+        ShowWriteFailure(s, name);
+        EndCommand(s);
         return false;
     }
     ObjectFileOutput* former = s.OutputFile;
@@ -159,7 +159,7 @@ bool WriteProjectFile(Session& s, const std::string& name) {
          [&](const hier& o) { WriteHierarchySection(s, o, name); });
     s.OutputFile = former;
     if (!file.Close()) {
-        ShowWarning(s, "It is not possible to write to file " + name);
+        ShowWriteFailure(s, name);
         return false;
     }
     s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));

@@ -772,7 +772,7 @@ bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport) {
         if (file.Close())
             return true;
     }
-    ShowWarning(w.s, "It is not possible to write to file " + path);
+    ShowWriteFailure(w.s, path);
     return false;
 }
 
@@ -855,7 +855,9 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
     }
-    if (logLine)
+    if (!ok)
+        ShowWarning(s, "Cannot open file " + path);
+    else if (logLine)
         s.Hooks.Log("LOADINI \"" + path + "\"");
     EndCommandWithTime(s);
     if (ok)

@@ -87,12 +87,12 @@ bool WriteObjectFile(Session& s, const std::string& path,
                      const std::string& logLine) {
     ObjectOutput out(s);
     if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         return false;
     }
     writeBody(out);
     if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         s.Hooks.End();
         return false;
     }

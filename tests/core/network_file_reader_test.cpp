@@ -127,7 +127,8 @@ TEST_F(ReaderTest, FilesWithoutVerticesAreNotRead) {
     EXPECT_FALSE(Read("film.net", "*Network film.net\n*Vertices 5\n"));
     EXPECT_FALSE(Read("empty.net", ""));
     EXPECT_FALSE(Read("zero.net", "*Vertices 0\n"));
-    EXPECT_TRUE(warnings.empty());
+    // None fails silently.
+    EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(s.NetworkList, nullptr);
     EXPECT_TRUE(Read("film2.net", "*Network film\n*Vertices 5\n"));
 }
