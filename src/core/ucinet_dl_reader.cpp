@@ -51,7 +51,10 @@ DlSize ReadDlSizeLine(std::string_view line) {
         n1 = CountAt(upper, 4);
         const std::size_t nc = upper.find("NC=", 3);
         const std::int64_t columns = nc == std::string::npos ? 0 : CountAt(upper, nc + 4);
-        n = n1 > 0 && columns > 0 ? n1 + columns : 0;
+        // Both counts may be as large as a number can be: checked before adding.
+        n = n1 > 0 && columns > 0 && columns <= std::numeric_limits<std::int64_t>::max() - n1
+                ? n1 + columns
+                : 0;
         m = CountAfter(upper, "NM=", 1);
     } else if (StartsWith(upper, "DIM")) {
         std::size_t p = 4;

@@ -86,7 +86,7 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         return fail(true);
     const std::size_t k = values.size();
 
-    if (!ValuesFitInMemory(n, sizeof(double), k))
+    if (!CountBackedByFile(n, in.FileBytes()) || !ValuesFitInMemory(n, sizeof(double), k))
         return fail(true);
     std::vector<vec*> made;
     try {
