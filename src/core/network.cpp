@@ -108,7 +108,7 @@ void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize) {
     made->vsebina = NewTitle;
     made->dimen = n;
     made->dimen2 = firstModeSize;
-    AppendToList(s.NetworkList, made);
+    AppendToList(s.NetworkList, made, s.CurrentNetwork);
     net = made;
 }
 
