@@ -12,15 +12,17 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -186,6 +188,11 @@ void FormWindow::SyncWindow() {
     }
     if (this->font() != font) {
         setFont(font);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && renderer_.KeepsOnScreen()) {
+        const QRect desk = screen->availableVirtualGeometry();
+        form_.KeepOnScreen(desk.x(), desk.y(), desk.width(), desk.height());
     }
     int cw = form_.ClientWidth(), ch = form_.ClientHeight();
     if (cw != clientWidth_ || ch != clientHeight_) {

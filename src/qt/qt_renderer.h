@@ -27,6 +27,10 @@ public:
     // The form whose hiding ends the event loop.
     void SetMainForm(const Form& form) { mainForm_ = &form; }
     bool IsMainForm(const Form& form) const { return mainForm_ == &form; }
+    // Keeps every window on the desktop (Form::KeepOnScreen): the program
+    // asks for it; tests render forms larger than the offscreen screen.
+    void SetKeepOnScreen(bool on) { keepOnScreen_ = on; }
+    bool KeepsOnScreen() const { return keepOnScreen_; }
 
     // Model to widgets, for every rendered form.
     void SyncAll();
@@ -35,6 +39,7 @@ private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     const Form* mainForm_ = nullptr;
     bool syncing_ = false;
+    bool keepOnScreen_ = false;
 };
 
 } // namespace vanzo
