@@ -40,6 +40,7 @@ int RunWindowed(int argc, char** argv) {
     // The forms outlive the renderer that shows them.
     vanzo::Session session;
     vanzo::QtRenderer renderer;
+    renderer.SetKeepOnScreen(true);
     vanzo::QtDialogs dialogs(nullptr);
     vanzo::ProgramWindows windows(session, dialogs);
     vanzo::TForm1& form1 = windows.Form1;

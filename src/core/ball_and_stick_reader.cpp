@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "core/strict_numbers.h"
 #include "core/token_readers.h"
+#include "core/xml_refs.h"
 
 #include <memory>
 #include <unordered_map>
@@ -133,7 +134,7 @@ bool ReadBallAndStickFile(ForeignReadState& st) {
         if constexpr (FullVertexData) {
             datav& d = *st.net->vd[atom];
             const std::size_t colon = line.find(':');
-            d.id = line.substr(0, colon);
+            d.id = DecodeLineEndRefs(line.substr(0, colon));
             std::size_t p = colon == std::string::npos ? line.size() + 1 : colon + 2;
             d.x = LeadingReal(ReadQuotedTokenSigned(line, p));
             d.y = LeadingReal(ReadQuotedTokenSigned(line, p));

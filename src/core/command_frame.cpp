@@ -128,7 +128,7 @@ void EndCommand(Session& s) {
         return;
     if (s.Options.AutoReport && s.Report != nullptr) {
         if (!SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""))
-            DialogsOf(s).ShowWarning("It is not possible to write to file " + s.ReportFileName);
+            ShowWriteFailure(s, s.ReportFileName);
     }
     // Closed from inside a message pass of a running command ("#" typed in
     // the Report): the other windows stay disabled, so that no second
@@ -194,6 +194,15 @@ void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, Text
     EndCommand(s);
 }
 
+void ShowWriteFailure(Session& s, const std::string& path) {
+    ++s.FailedSaves;
+    const std::string text = "It is not possible to write to file " + path;
+    if (s.Hooks.ShowWarning)
+        s.Hooks.Warn(text);
+    else
+        ShowWarning(s, text);
+}
+
 bool AskYesNo(Session& s, const std::string& text) {
     return DialogsOf(s).AskYesNo(text);
 }
@@ -214,8 +223,12 @@ void CopyTempFileToReport(Session& s, const std::string& caption) {
 
 bool SaveWindowText(Session& s, const Form& window, const std::vector<std::string>& lines,
                     const std::string& fileName) {
-    if (!fileName.empty())
-        return SaveLines(s, lines, fileName);
+    if (!fileName.empty()) {
+        if (SaveLines(s, lines, fileName))
+            return true;
+        ShowWriteFailure(s, fileName);
+        return false;
+    }
     bool ok = true;
     if (window.Name() != "Form4") {
         ok = SaveLines(s, lines, JoinPath(s.WorkingFolder, "x.tmp"));

@@ -45,6 +45,9 @@ void InstallFrameHooks(Session& s);
 
 void ShowWarning(Session& s, const std::string& text);
 void ShowWarningAndFail(Session& s, const std::string& text, bool& ok);
+// "It is not possible to write to file " and the path, through the frame's
+// warning hook when one is installed; counts the failure in FailedSaves.
+void ShowWriteFailure(Session& s, const std::string& path);
 // The file is closed; a file being written is dropped, so a half-written
 // file never replaces the one it was meant to replace.
 void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, TextFileReader& file);

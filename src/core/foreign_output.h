@@ -21,9 +21,7 @@ struct ForeignOutput {
         write(text);
         write("\r\n");
     }
-    std::string Encode(std::string_view text) const {
-        return utf8 ? std::string(text) : EncodeXmlRefs(text);
-    }
+    std::string Encode(std::string_view text) const { return EncodeFileText(text, utf8); }
 };
 
 } // namespace vanzo

@@ -171,7 +171,7 @@ std::string GedcomName(const ForeignReadState& st, const GedcomLine& line) {
     if (line.afterTag < st.line.size())
         rest = std::string_view(st.line).substr(line.afterTag); // after the separator
     std::string name = ReplaceChar(rest, U'"', U'-');
-    return st.decode ? DecodeXmlRefs(name) : name;
+    return DecodeFileText(name, !st.decode);
 }
 
 bool GedcomFemale(const ForeignReadState& st, const GedcomLine& line) {

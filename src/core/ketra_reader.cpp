@@ -148,7 +148,7 @@ bool ReadMoleculeAtoms(ForeignReadState& st) {
             return false;
         if constexpr (FullVertexData) {
             datav& d = *st.net->vd[atom];
-            d.id = label;
+            d.id = DecodeLineEndRefs(label);
             ReadCoordinates(line, p, &d);
             SetKetraDescription(*st.net, atom);
         }

@@ -1,6 +1,7 @@
 #include "core/ketra_writer.h"
 
 #include "core/number_text.h"
+#include "core/xml_refs.h"
 
 namespace vanzo {
 
@@ -41,7 +42,7 @@ void WriteBallAndStickFile(const ForeignOutput& out, const net1& net, std::strin
     std::string text;
     for (vint v = 1; v <= net.dimen; ++v) {
         const bool record = FullVertexData && !net.vd.empty() && net.vd[v];
-        text = record ? net.vd[v]->id : IntToStringWidth(v, 10);
+        text = record ? EncodeLineEnds(net.vd[v]->id) : IntToStringWidth(v, 10);
         AppendCoordinatesAndNeighbours(text, net, v);
         out.Line(text);
     }

@@ -171,7 +171,7 @@ bool LabelReader::Run(const std::string& fileName, const std::string& secondMode
         const std::string_view line = in_.LineBuffer;
         if (!withDescriptions_) {
             std::string label = ReadVertexLabel(line, p);
-            d.id = in_.TextFileUtf8 ? std::move(label) : DecodeXmlRefs(label);
+            d.id = DecodeFileText(label, in_.TextFileUtf8);
             continue;
         }
         std::size_t q = 1;

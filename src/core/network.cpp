@@ -109,7 +109,7 @@ void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize) {
     made->vsebina = NewTitle;
     made->dimen = n;
     made->dimen2 = firstModeSize;
-    AppendToList(s.NetworkList, made);
+    AppendToList(s.NetworkList, made, s.CurrentNetwork);
     net = made;
 }
 
@@ -531,6 +531,17 @@ int CheckLoopsAndMixed(const Session& s) {
 } // namespace vanzo
 
 namespace vanzo {
+
+std::string JoinNewestFirst(const std::vector<std::string>& texts) {
+    std::size_t size = 0;
+    for (const std::string& t : texts)
+        size += t.size();
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = texts.size(); i-- > 0;)
+        out += texts[i];
+    return out;
+}
 
 std::string RelationLabel(std::int32_t r, std::string_view text) {
     const std::string key = "*" + IntToString(r) + "*";

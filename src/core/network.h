@@ -146,6 +146,9 @@ vint ParallelLineRank(const net1& current, vint v, vint w, const lines* line, vi
 net1* FindSecondNetwork(const Session& s, bool selectorVisible, std::string_view title);
 // The label of relation r in double quotes, empty when the text has none.
 std::string RelationLabel(std::int32_t r, std::string_view text);
+// The texts joined, the last first: the text that prepending each in turn
+// would make, in linear time.
+std::string JoinNewestFirst(const std::vector<std::string>& texts);
 
 // ---- Changing lines
 

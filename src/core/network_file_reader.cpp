@@ -5,6 +5,7 @@
 #include "core/foreign_network_reader.h"
 #include "core/log_line.h"
 #include "core/matrix_rows.h"
+#include "core/memory_check.h"
 #include "core/network_file_reader_lines.h"
 #include "core/number_text.h"
 #include "core/pending_lines.h"
@@ -44,14 +45,6 @@ constexpr std::size_t MaxReaderThreads = 4;
 // After a block read that stopped within this many lines, as many lines are
 // read one at a time.
 constexpr std::int64_t ShortBlockLines = 1000;
-
-// Bytes one vertex of a new network takes before any line is added.
-constexpr std::int64_t BytesPerVertex() {
-    std::int64_t bytes = static_cast<std::int64_t>(sizeof(linesp));
-    if constexpr (FullVertexData)
-        bytes += static_cast<std::int64_t>(sizeof(datavp) + sizeof(datav)) + 48;
-    return bytes;
-}
 
 // Why a read stopped before its end.
 struct ReadFailure {
@@ -109,6 +102,11 @@ private:
     VertexDescriptions descriptions_;
     VertexLineFields fields_;
     KetraCount ketra_;
+    // The relation headers read, in file order; each goes before the ones
+    // read earlier in the network's text, which is made once at the end.
+    std::vector<std::string> relationLabels_;
+    // The "*Vertices" line held a number (a header was seen when false).
+    bool countRead_ = true;
 };
 
 // The open input as the foreign-format readers see it.
@@ -178,7 +176,8 @@ bool NetworkReader::Detect() {
             if (from > 0) {
                 std::size_t p = from;
                 vint n = 0;
-                n_ = TryStringToInteger(ReadToken(line, p), n) ? n : 0;
+                countRead_ = TryStringToInteger(ReadToken(line, p), n);
+                n_ = countRead_ ? n : 0;
                 vint m = 0;
                 n1_ = TryStringToInteger(ReadToken(line, p), m) ? m : 0;
             } else if (StartsWith(upper, "DL")) {
@@ -243,9 +242,8 @@ void NetworkReader::SectionLine(std::string_view line) {
         if (TryStringToInteger(ReadQuotedToken(line, p), r)) {
             relation_ = r;
             std::string label = ReadQuotedToken(line, p);
-            if (Decode())
-                label = DecodeXmlRefs(label);
-            net_->mulnet = "*" + IntToString(r) + "* \"" + label + "\" " + net_->mulnet;
+            label = DecodeFileText(label, !Decode());
+            relationLabels_.push_back("*" + IntToString(r) + "* \"" + label + "\" ");
         }
     }
     if (section == SectionMatrix) {
@@ -443,6 +441,11 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     kind = kind_;
     n1 = n1_;
     if (!recognised) {
+        // Say why: no header at all (an empty file, comments only, a text
+        // in another encoding), or a count that is no number of vertices.
+        if (!failed_ && openAndLog_)
+            s_.Hooks.Warn(countRead_ && n_ == 0 ? "Error reading file!"
+                                                : "Error in vertices definition!");
         endCall(true);
         return false;
     }
@@ -471,7 +474,8 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         const MemoryStatus m = QueryMemoryStatus();
         budget = m.availablePhysical + m.availablePaging;
     }
-    if (budget > 0 && (static_cast<std::int64_t>(n_) + 1) > budget / BytesPerVertex()) {
+    // n + 1 records; compared without adding, as n may be the largest number.
+    if (budget > 0 && static_cast<std::int64_t>(n_) >= budget / BytesPerNetworkVertex()) {
         s_.Hooks.Warn("Not enough memory for a network of " + IntToString(n_) + " vertices!");
         endCall(true);
         return false;
@@ -483,6 +487,9 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     net_ = s_.CurrentNetwork;
     pending_ = std::make_unique<PendingLines>(s_, *net_);
     ReadBody();
+    net_->mulnet = JoinNewestFirst(relationLabels_) + net_->mulnet;
+    if (!failed_ && in_.File.LineTooLong())
+        Fail(std::string(LineTooLongText));
 
     if (failed_) {
         s_.Hooks.Warn(failure_->warning);
@@ -561,6 +568,8 @@ bool NetworkReader::ReadForeign(std::uint8_t& kind, vint& n1) {
     const bool ok = ReadForeignNetwork(st, kind_, ketra_, settings_.Gedcom);
     kind = kind_;
     n1 = st.n1;
+    if (ok && !st.failed && in_.File.LineTooLong())
+        st.Fail(std::string(LineTooLongText));
     if (!ok || st.failed)
         return fail();
     if (kind_ != KindUcinetDl)

@@ -92,6 +92,8 @@ bool ReadPlainArcLine(const char*& at, const char* end, const DataLineContext& c
                 whole = whole * 10 + (*d - '0');
             value = static_cast<double>(whole);
         } else if (length > 0) {
+            if (RealOutOfRange(std::string_view(word, length)))
+                return false; // ReadDataLine reports it
             value = LeadingReal(std::string_view(word, length));
         }
     }
@@ -155,8 +157,9 @@ void ReadPiece(std::string_view bytes, const DataLineContext& c, const TextFileR
 } // namespace
 
 const char* DataLineErrorText(DataLineError error) {
-    return error == DataLineError::NotInteger ? "Error in arcs/edges definition!"
-                                              : "Error: Dimension does not match!";
+    return error == DataLineError::NotInteger || error == DataLineError::BadValue
+               ? "Error in arcs/edges definition!"
+               : "Error: Dimension does not match!";
 }
 
 std::size_t CompleteLinesLength(std::string_view bytes) {

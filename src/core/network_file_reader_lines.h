@@ -43,7 +43,9 @@ struct DataLineContext {
     bool decodeRefs = false;   // labels are decoded from "&#...;" (8-bit files)
 };
 
-enum class DataLineError { None, NotInteger, OutOfRange };
+// BadValue: a value word whose number lies beyond the range of reals
+// ("1e400", 400 digits), which would otherwise drop the line unseen.
+enum class DataLineError { None, NotInteger, OutOfRange, BadValue };
 
 // True when a line of a two-mode network (n1 > 0) has both ends in one mode.
 inline bool IsWithinMode(vint from, vint to, vint n1) {
@@ -95,14 +97,16 @@ DataLineError ReadDataLine(std::string_view line, const DataLineContext& c, std:
             e != DataLineError::None)
             return e;
         const std::string_view word = ReadWordView(line, p);
+        if (RealOutOfRange(word))
+            return DataLineError::BadValue;
         const double value = word.empty() ? 1.0 : LeadingReal(word);
         if (std::fabs(value) > c.threshold) {
             std::string_view label;
             if constexpr (FullVertexData) {
                 if (p <= line.size()) {
                     label = line.substr(p - 1);
-                    if (c.decodeRefs && label.find('&') != std::string_view::npos) {
-                        decoded = DecodeXmlRefs(label);
+                    if (label.find('&') != std::string_view::npos) {
+                        decoded = DecodeFileText(label, !c.decodeRefs);
                         label = decoded;
                     }
                 }

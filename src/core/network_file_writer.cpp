@@ -1,5 +1,6 @@
 #include "core/network_file_writer.h"
 
+#include "core/command_frame.h"
 #include "core/gedcom_writer.h"
 #include "core/graphml_writer.h"
 #include "core/ketra_writer.h"
@@ -101,7 +102,7 @@ public:
 
 private:
     std::string UserText(std::string_view text) const {
-        return out_.TextFileUtf8 ? std::string(text) : EncodeXmlRefs(text);
+        return EncodeFileText(text, out_.TextFileUtf8);
     }
     void Progress();
     void VertexSection();
@@ -216,10 +217,7 @@ void NetworkWriter::PairLine(const lines* line) {
         if (label != nullptr && !label->op.empty()) {
             b += ' ';
             std::string_view text = std::string_view(label->op).substr(1);
-            if (out_.TextFileUtf8)
-                b += text;
-            else
-                b += EncodeXmlRefs(text);
+            b += EncodeFileText(text, out_.TextFileUtf8);
         }
     }
     out_.EndLine();
@@ -430,9 +428,7 @@ bool IsNetworkFormatWritten(int format) {
 }
 
 void WriteRelationHeader(ObjectFileOutput& out, const net1& net, std::int32_t r) {
-    std::string label = RelationLabel(r, net.mulnet);
-    if (!out.TextFileUtf8)
-        label = EncodeXmlRefs(label);
+    const std::string label = EncodeFileText(RelationLabel(r, net.mulnet), out.TextFileUtf8);
     if (r == 1 && label.empty()) {
         out.EndLine();
         return;
@@ -462,16 +458,15 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
         name = WithShortExtensionOrDefault(fileName, Formats[format].extension);
         const bool utf8 = settings.SaveUnicode && !IsOwnEightBitOnly(format);
         if (!ownOutput.Open(name, utf8, settings.withBom)) {
-            s.Hooks.Warn("It is not possible to write to file " + name);
+            ShowWriteFailure(s, name);
             return;
         }
         output = &ownOutput;
     } else {
         if (output == nullptr)
             return; // appending needs the caller's open output
-        std::string title = CaptionDescription(net.vsebina);
-        if (!output->TextFileUtf8)
-            title = EncodeXmlRefs(title);
+        const std::string title =
+            EncodeFileText(CaptionDescription(net.vsebina), output->TextFileUtf8);
         output->WriteOutputLine("*Network " + title);
     }
     s.Hooks.Begin("Saving network to file   ---    " + name);
@@ -479,7 +474,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
     writer.Write();
     if (newFile) {
         if (!ownOutput.Close()) {
-            s.Hooks.Warn("It is not possible to write to file " + name);
+            ShowWriteFailure(s, name);
         } else {
             s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " WN \"" + name + "\" " +
                         IntToString(format) + " (" + IntToString(net.dimen) + ")");

@@ -5,6 +5,7 @@
 
 #include "core/objects.h"
 
+#include <cassert>
 #include <string_view>
 
 namespace vanzo {
@@ -24,13 +25,24 @@ clu1* FindSecondPermutation(const Session& s, bool selectorVisible, std::string_
 void DisposePartitionOrPermutation(Session& s, clu1*& head, clu1*& object,
                                    std::string_view kindText, bool log, bool decrement);
 
-// Appends `object` at the end of the list starting at head.
-template <class T> void AppendToList(T*& head, T* object) {
+// True when `object` is in the list starting at head.
+template <class T> bool ListHolds(const T* head, const T* object) {
+    for (; head != nullptr; head = head->nasl)
+        if (head == object)
+            return true;
+    return false;
+}
+
+// Appends `object` at the end of the list starting at head. The walk to the
+// end starts at `from`, an object of the list (the current one, usually
+// the last made), so that making many objects in a row stays linear.
+template <class T> void AppendToList(T*& head, T* object, T* from = nullptr) {
     if (head == nullptr) {
         head = object;
         return;
     }
-    T* last = head;
+    assert(from == nullptr || ListHolds<T>(head, from));
+    T* last = from != nullptr ? from : head;
     while (last->nasl != nullptr)
         last = last->nasl;
     last->nasl = object;

@@ -97,6 +97,12 @@ struct Session {
     std::string WorkingFolder = ".";
     std::string ReportFileName;
     std::string LogFileName;
+    // Saves that failed in this run (ShowWriteFailure): a macro line whose
+    // save failed ends its macro, and a headless run ends with status 1.
+    int FailedSaves = 0;
+    // Bytes that CheckMemoryFor lets one allocation take; 0: what the
+    // system has available (tests set a small figure).
+    std::int64_t MemoryBudget = 0;
     bool RecordingMacro = false;
     // The folder the object open dialogs start in.
     std::string Net_Dir;
@@ -120,6 +126,9 @@ struct Session {
     // passes made by ReportLine (above 0 while a command is running).
     bool FrameOpen = false;
     int MessagePassDepth = 0;
+    // "#" typed in the Report while a command runs: ends the command and,
+    // in a macro, the repetitions still to come (the runner clears it).
+    bool StopRequested = false;
 
     // ---- Values kept in the settings file (Net_Dir and PartitionSymbols
     // above belong here too)

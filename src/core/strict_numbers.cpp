@@ -1,5 +1,6 @@
 #include "core/strict_numbers.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vanzo {
@@ -42,6 +43,16 @@ bool TryStringToReal(std::string_view text, double& value) {
         return false;
     value = parsed;
     return true;
+}
+
+bool RealOutOfRange(std::string_view text) {
+    std::size_t at = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    if (at >= text.size() || !((text[at] >= '0' && text[at] <= '9') || text[at] == '.'))
+        return false;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data() + at, text.data() + text.size(), value,
+                                           std::chars_format::general);
+    return ec == std::errc::result_out_of_range;
 }
 
 double LeadingReal(std::string_view text) {

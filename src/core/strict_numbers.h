@@ -26,6 +26,9 @@ template <std::signed_integral T> bool TryStringToInteger(std::string_view text,
 // and nothing else; "inf" and "nan" are no numbers.
 bool TryStringToReal(std::string_view text, double& value);
 
+// True when the text begins with a number beyond the range of reals
+// ("1e400", "-1e-400", 400 digits).
+bool RealOutOfRange(std::string_view text);
 // The real number the text begins with, 0 when it begins with none
 // ("1.5x" gives 1.5, "x" gives 0).
 double LeadingReal(std::string_view text);

@@ -46,8 +46,10 @@ void TForm4::FitMemo() {
 }
 
 void TForm4::Save1Click() {
-    SaveWindowText(s_, *this, Memo1.Lines, "");
-    AppendLogLine(s_, "SAVEREPORT \"" + s_.ReportFileName + "\"");
+    if (SaveWindowText(s_, *this, Memo1.Lines, ""))
+        AppendLogLine(s_, "SAVEREPORT \"" + s_.ReportFileName + "\"");
+    else
+        ShowWriteFailure(s_, s_.ReportFileName);
 }
 
 void TForm4::SaveAs1Click() {
@@ -58,8 +60,8 @@ void TForm4::SaveAs1Click() {
     std::optional<FileDialogResult> chosen = DialogsOf(s_).SaveFile(request);
     if (!chosen)
         return;
-    SaveWindowText(s_, *this, Memo1.Lines, chosen->path);
-    AppendLogLine(s_, "SAVEREPORT \"" + chosen->path + "\"");
+    if (SaveWindowText(s_, *this, Memo1.Lines, chosen->path))
+        AppendLogLine(s_, "SAVEREPORT \"" + chosen->path + "\"");
 }
 
 void TForm4::AddTime1Click() {
@@ -79,8 +81,11 @@ void TForm4::StopandExitVanzo1Click() {
 }
 
 void TForm4::Memo1KeyPress(char& key) {
-    if (key == '#')
+    if (key == '#') {
+        if (s_.FrameOpen || s_.MessagePassDepth > 0)
+            s_.StopRequested = true;
         EndCommand(s_);
+    }
 }
 
 void TForm4::FormCreate() {

@@ -9,6 +9,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -34,7 +35,7 @@ std::int64_t CountAfter(std::string_view upper, std::string_view key, std::int64
 std::string LabelText(const ForeignReadState& st, std::string_view line) {
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
         line = line.substr(1, line.size() - 2);
-    return st.decode ? DecodeXmlRefs(line) : std::string(line);
+    return DecodeFileText(line, !st.decode);
 }
 
 } // namespace
@@ -50,7 +51,10 @@ DlSize ReadDlSizeLine(std::string_view line) {
         n1 = CountAt(upper, 4);
         const std::size_t nc = upper.find("NC=", 3);
         const std::int64_t columns = nc == std::string::npos ? 0 : CountAt(upper, nc + 4);
-        n = n1 > 0 && columns > 0 ? n1 + columns : 0;
+        // Both counts may be as large as a number can be: checked before adding.
+        n = n1 > 0 && columns > 0 && columns <= std::numeric_limits<std::int64_t>::max() - n1
+                ? n1 + columns
+                : 0;
         m = CountAfter(upper, "NM=", 1);
     } else if (StartsWith(upper, "DIM")) {
         std::size_t p = 4;
@@ -112,9 +116,12 @@ bool ReadUcinetDlFile(ForeignReadState& st) {
     while (!st.failed && next()) {
         const std::string upper = AsciiUpper(st.line);
         if (StartsWith(upper, "LEVEL LABELS:") || StartsWith(upper, "LABELS 3")) {
+            // Each label goes before the ones read earlier; joined once at
+            // the end, as prepending each would copy the text every time.
+            std::vector<std::string> labels;
             for (std::int32_t r = 1; r <= m && next(); ++r)
-                net.mulnet =
-                    "*" + IntToString(r) + "* \"" + LabelText(st, st.line) + "\" " + net.mulnet;
+                labels.push_back("*" + IntToString(r) + "* \"" + LabelText(st, st.line) + "\" ");
+            net.mulnet = JoinNewestFirst(labels) + net.mulnet;
         } else if (StartsWith(upper, "ROW LABELS:")) {
             vertexLabels(1, st.n1);
         } else if (StartsWith(upper, "COLUMN LABELS:") || StartsWith(upper, "LABELS")) {

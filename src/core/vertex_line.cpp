@@ -42,8 +42,8 @@ void ReadVertexLineFields(std::string_view line, std::size_t p, bool decodeRefs,
     p = SkipBlanks(line, p);
     fields.hasLabelItem = p <= line.size();
     fields.label = ReadVertexLabel(line, p);
-    if (decodeRefs && fields.label.find('&') != std::string::npos)
-        fields.label = DecodeXmlRefs(fields.label);
+    if (fields.label.find('&') != std::string::npos)
+        fields.label = DecodeFileText(fields.label, !decodeRefs);
     std::size_t q = SkipBlanks(line, p);
     if (q <= line.size() && (line[q - 1] == '-' || (line[q - 1] >= '0' && line[q - 1] <= '9'))) {
         fields.x = LeadingReal(ReadQuotedTokenSigned(line, p));

@@ -21,6 +21,9 @@ std::string Encode(std::string_view text, bool refsForNonAscii) {
         } else if (c == '&') {
             out += i + 1 < text.size() && text[i + 1] == '#' ? "&" : "&#38;";
             ++i;
+        } else if (c == '\r' || c == '\n') {
+            out += c == '\r' ? "&#13;" : "&#10;";
+            ++i;
         } else if (refsForNonAscii && static_cast<unsigned char>(c) >= 0x80) {
             const char32_t cp = DecodeUtf8(text, i);
             out += "&#";
@@ -64,6 +67,48 @@ std::string EncodeXmlRefs(std::string_view text) {
 
 std::string EncodeXmlApostropheAmp(std::string_view text) {
     return Encode(text, false);
+}
+
+std::string EncodeLineEnds(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == '\r')
+            out += "&#13;";
+        else if (c == '\n')
+            out += "&#10;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string DecodeLineEndRefs(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("&#13;") || rest.starts_with("&#10;")) {
+            out += rest[3] == '3' ? '\r' : '\n';
+            i += 5;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+std::string EncodeFileText(std::string_view text, bool utf8) {
+    return utf8 ? EncodeLineEnds(text) : EncodeXmlRefs(text);
+}
+
+std::string DecodeFileText(std::string_view text, bool utf8) {
+    if (text.find('&') == std::string_view::npos)
+        return std::string(text);
+    return utf8 ? DecodeLineEndRefs(text) : DecodeXmlRefs(text);
 }
 
 std::string DecodeXmlRefs(std::string_view text) {

@@ -8,11 +8,26 @@
 namespace vanzo {
 
 // "'" becomes "&#39;", "&" becomes "&#38;" unless a "#" follows (an "&" that
-// begins a reference is kept), and every character above 127 becomes "&#",
-// its code point in decimal and ";". Everything else is copied.
+// begins a reference is kept), every character above 127 becomes "&#", its
+// code point in decimal and ";", and so do the line ends CR and LF, so that
+// the text stays on one line of a file. Everything else is copied.
 std::string EncodeXmlRefs(std::string_view text);
-// Only "'" and "&" as in EncodeXmlRefs; other characters are copied.
+// Only "'", "&", CR and LF as in EncodeXmlRefs; other characters are copied.
 std::string EncodeXmlApostropheAmp(std::string_view text);
+
+// CR and LF as "&#13;" and "&#10;"; everything else is copied.
+std::string EncodeLineEnds(std::string_view text);
+// "&#13;" and "&#10;" back to CR and LF; every other "&" is copied.
+std::string DecodeLineEndRefs(std::string_view text);
+
+// A text from the user (label, title, relation label) as a file holds it:
+// in an 8-bit file in the form of EncodeXmlRefs; in a UTF-8 file as it is
+// but for its line ends (EncodeLineEnds), which would otherwise split the
+// line it stands on.
+std::string EncodeFileText(std::string_view text, bool utf8);
+// What a reader makes of such a text: DecodeXmlRefs in an 8-bit file,
+// DecodeLineEndRefs in a UTF-8 file.
+std::string DecodeFileText(std::string_view text, bool utf8);
 
 // Every "&#", decimal digits and ";" (or the end of the text in place of the
 // ";") becomes the character with that code. A high and a low surrogate

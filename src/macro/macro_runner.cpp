@@ -17,13 +17,20 @@
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
 
 namespace vanzo {
 
 namespace {
 
 constexpr std::size_t RepeatTail = 300;
+
+// The most repetitions an OBJECTS line asks for; larger counts are cut to it.
+constexpr std::int64_t MostRepetitions = 1000000;
 
 // Rebuilds the line for the next pass of the pending repetitions: for each
 // counter k of 2 or more, the token in place k + 3 is increased by 1.
@@ -50,6 +57,14 @@ std::string RepeatedLine(std::string line, std::array<std::int64_t, 4>& counters
         line = std::move(rebuilt);
     }
     return line;
+}
+
+// The file the run's log is being appended to (by any name of it).
+bool IsRunLog(const Session& s, const std::string& fileName) {
+    if (s.LogFileName.empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(fileName, s.LogFileName, ec) && !ec;
 }
 
 bool AnyRepetitionPending(const std::array<std::int64_t, 4>& counters) {
@@ -101,9 +116,9 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             AppendLogLine(s, "EMPTYREPORT");
     } else if (word == "SAVEREPORT") {
         const std::string name = FileNameFromColumn(line, 12);
-        if (s.Report != nullptr)
-            SaveWindowText(s, *s.Report, s.Report->Lines(), name);
-        AppendLogLine(s, "SAVEREPORT \"" + name + "\"");
+        out.ok = s.Report == nullptr || SaveWindowText(s, *s.Report, s.Report->Lines(), name);
+        if (out.ok)
+            AppendLogLine(s, "SAVEREPORT \"" + name + "\"");
     } else if (word == "EXCEL") {
         // The program named on the line is never started: the spreadsheet
         // program located in the settings opens the file.
@@ -119,19 +134,21 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
     } else if (word == "LOADINI") {
         const std::string name = FileNameFromColumn(line, 9);
         if (ctx.services.LoadIni)
-            ctx.services.LoadIni(name);
+            out.ok = ctx.services.LoadIni(name);
         else if (s.Report != nullptr)
             LoadReportWindowSettings(*s.Report, name);
-        AppendLogLine(s, line);
+        if (out.ok)
+            AppendLogLine(s, line);
     } else if (word == "SAVEINI") {
-        if (ctx.services.SaveIni)
-            ctx.services.SaveIni(FileNameFromColumn(line, 9));
-        AppendLogLine(s, line);
+        out.ok = !ctx.services.SaveIni || ctx.services.SaveIni(FileNameFromColumn(line, 9));
+        if (out.ok)
+            AppendLogLine(s, line);
     } else if (word == "OBJECTS1" || word == "OBJECTS2" || word == "OBJECTS3" ||
                word == "OBJECTS4") {
         // A count below 1 (or not a number) counts as 1: nothing repeats.
         const std::int64_t n = StringToInt64(FromColumn(line, 9));
-        counters[static_cast<std::size_t>(word[7] - '1')] = n < 1 ? 1 : n;
+        counters[static_cast<std::size_t>(word[7] - '1')] =
+            std::clamp<std::int64_t>(n, 1, MostRepetitions);
     } else if (word == "MSG") {
         const std::string text = DecodeXmlRefs(FromColumn(line, 5));
         if (UpperCase(text) == "TIME")
@@ -140,7 +157,10 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             ReportLine(s, text);
         AppendLogLine(s, line);
     } else if (t1.size() == 1 && std::string_view("NCPESHV").find(t1[0]) != std::string::npos) {
-        out.ok = RunKindMacroCommand(t1[0], ctx, line, offsets);
+        // A save that failed inside the command (its writer showed why)
+        // fails the line as well.
+        const int failedSaves = s.FailedSaves;
+        out.ok = RunKindMacroCommand(t1[0], ctx, line, offsets) && s.FailedSaves == failedSaves;
     } else {
         static constexpr std::array<std::string_view, 6> Begins = {
             "NETBEGIN", "CLUBEGIN", "PERBEGIN", "CLSBEGIN", "HIEBEGIN", "VECBEGIN"};
@@ -154,6 +174,24 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
                 BindMacroParameter(s, ctx.numbering, kind, LeadingWholeNumber(t2));
         }
     }
+    return out;
+}
+
+// A line whose command runs out of memory fails with a message; the run and
+// the program go on.
+LineOutcome CarryOutLineSafely(MacroContext& ctx, const std::string& line,
+                               const RoleOffsets& offsets, std::array<std::int64_t, 4>& counters) {
+    try {
+        return CarryOutLine(ctx, line, offsets, counters);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    Session& s = ctx.s;
+    if (s.FrameOpen)
+        EndCommand(s);
+    ShowWarning(s, "Not enough memory!");
+    LineOutcome out;
+    out.ok = false;
     return out;
 }
 
@@ -182,18 +220,30 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
         ReportLine(s, FrameRule);
         ReportLine(s, "Running Macro file ");
         ReportLine(s, FrameRule);
+        if (IsRunLog(s, fileName)) {
+            // Each line played is logged again: the file would never end.
+            ShowWarning(s, "The log of this run cannot be played while it is written!");
+            return false;
+        }
         if (!in.Open(fileName, TextEncoding::Ansi)) {
             ShowWarning(s, "Cannot open macro file!");
             return false;
         }
     }
+    s.StopRequested = false;
 
     std::array<std::int64_t, 4> counters{1, 1, 1, 1};
     std::string line;
     bool haveLine = false;
     bool ok = true;
+    std::int64_t lineNumber = 0;
     while (ok) {
         bool repeated = false;
+        if (s.StopRequested) {
+            // "#" in the Report: the pending repetitions are dropped.
+            s.StopRequested = false;
+            counters = {1, 1, 1, 1};
+        }
         if (haveLine && AnyRepetitionPending(counters)) {
             std::size_t p = 1;
             if (UpperCase(ReadToken(line, p)).substr(0, 7) != "OBJECTS") {
@@ -205,19 +255,26 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
             if (fileMode) {
                 if (!in.ReadLine(line))
                     break;
+                ++lineNumber;
             } else {
                 line = singleLine;
             }
         }
         haveLine = true;
-        const LineOutcome out = CarryOutLine(ctx, line, offsets, counters);
+        const LineOutcome out = CarryOutLineSafely(ctx, line, offsets, counters);
         ok = out.ok;
         if (out.leave || !fileMode)
             break;
     }
     in.Close();
-    if (!ok)
-        ShowWarning(s, "Abnormal termination of running macro file!");
+    if (!ok) {
+        // Which line stopped the run: the command's own message came first.
+        std::string text = "Abnormal termination of running macro file!";
+        if (fileMode)
+            text += "\nLine " + IntToString(lineNumber) + ": " +
+                    std::string(Utf8Left(line, RepeatTail));
+        ShowWarning(s, text);
+    }
     ctx.numbering.Reset();
     return ok;
 }

@@ -180,8 +180,7 @@ bool ComCls(MacroCall& c) {
     if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Create Complete Cluster",
                      "Dimension of Cluster"))
         return false;
-    CreateCompleteCluster(c.s, static_cast<vint>(n));
-    return true;
+    return CreateCompleteCluster(c.s, static_cast<vint>(n));
 }
 // In a macro a dimension given as a number is asked again, and then the
 // number of random vertices; Cancel at either question ends the line.

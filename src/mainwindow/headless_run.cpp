@@ -58,7 +58,9 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     MacroContext macro(s);
     macro.selectors = selectors.Selectors();
     ConnectMacroFileServices(macro);
-    return OpenCommandLineFiles(files, dialogs, &macro);
+    const int status = OpenCommandLineFiles(files, dialogs, &macro);
+    // A save that failed anywhere in the run fails the run.
+    return status == 0 && s.FailedSaves > 0 ? 1 : status;
 }
 
 } // namespace vanzo

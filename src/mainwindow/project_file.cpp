@@ -63,7 +63,7 @@ std::string ReadProjectSectionName(std::string_view line, bool utf8) {
     if (blank == std::string_view::npos)
         return std::string();
     const std::string_view name = line.substr(blank + 1);
-    return utf8 ? std::string(name) : DecodeXmlRefs(name);
+    return DecodeFileText(name, utf8);
 }
 
 bool ReadProjectFile(Session& s, const std::string& name) {
@@ -130,8 +130,8 @@ bool WriteProjectFile(Session& s, const std::string& name) {
     const NetworkFileSettings settings = NetworkFileSettingsOf(s);
     ObjectFileOutput file;
     if (!file.Open(name, settings.SaveUnicode, settings.withBom)) {
-        bool ok = true;
-        ShowWarningAndFail(s, "It is not possible to write to file " + name, ok);
+        ShowWriteFailure(s, name);
+        EndCommand(s);
         return false;
     }
     ObjectFileOutput* former = s.OutputFile;
@@ -159,7 +159,7 @@ bool WriteProjectFile(Session& s, const std::string& name) {
          [&](const hier& o) { WriteHierarchySection(s, o, name); });
     s.OutputFile = former;
     if (!file.Close()) {
-        ShowWarning(s, "It is not possible to write to file " + name);
+        ShowWriteFailure(s, name);
         return false;
     }
     s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));

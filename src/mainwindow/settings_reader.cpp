@@ -287,7 +287,9 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
     }
-    if (logLine)
+    if (!ok)
+        ShowWarning(s, "Cannot open file " + path);
+    else if (logLine)
         s.Hooks.Log("LOADINI \"" + path + "\"");
     EndCommandWithTime(s);
     if (ok)

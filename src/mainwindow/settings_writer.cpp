@@ -142,7 +142,7 @@ bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport) {
         if (file.Close())
             return true;
     }
-    ShowWarning(w.s, "It is not possible to write to file " + path);
+    ShowWriteFailure(w.s, path);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/format_real.h"
 #include "core/hierarchy_nodes.h"
 #include "core/input_dialogs.h"
+#include "core/memory_check.h"
 #include "core/number_text.h"
 #include "core/selection.h"
 #include "core/session.h"
@@ -129,7 +130,11 @@ void CreateEmptyCluster(Session& s) {
     s.Hooks.End();
 }
 
-void CreateCompleteCluster(Session& s, vint n) {
+bool CreateCompleteCluster(Session& s, vint n) {
+    // The dimension may come from a replayed line.
+    if (!CheckMemoryFor(s, n, 4 * static_cast<std::int64_t>(sizeof(vint)),
+                        "Not enough memory for a cluster of " + IntToString(n) + " vertices!"))
+        return false;
     s.Hooks.Begin("Creating Complete Cluster");
     NewCluster(s, s.ClusterList, s.CurrentCluster);
     skupina& cluster = *s.CurrentCluster;
@@ -141,6 +146,7 @@ void CreateCompleteCluster(Session& s, vint n) {
     s.Hooks.Log("S " + IntToString(cluster.oznaka_tabele) + " COMCLS (" +
                 IntToString(cluster.dimen) + ")");
     s.Hooks.End();
+    return true;
 }
 
 void CreateRandomCluster(Session& s, Random& random, vint n, vint size) {

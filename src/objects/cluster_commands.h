@@ -37,7 +37,8 @@ bool ClusterFromHierarchyNode(Session& s, const std::string& name);
 vint CollectNodeVertices(vozel* start, skupina& cluster);
 
 void CreateEmptyCluster(Session& s);
-void CreateCompleteCluster(Session& s, vint n);
+// False, with a message, when n vertices cannot be held.
+bool CreateCompleteCluster(Session& s, vint n);
 // size distinct vertices of 1..n in increasing order (1 <= size <= n).
 void CreateRandomCluster(Session& s, Random& random, vint n, vint size);
 // The vertices whose values in the current vector are below (lower) or

@@ -157,7 +157,7 @@ void WriteHierarchyNodes(Session& s, const hier& h, const std::string& name, Obj
         [&](vozel* node, std::int64_t depth) {
             text = Spaces(2 * depth - 1);
             text += "+\"";
-            text += ansi ? EncodeXmlRefs(node->ime) : node->ime;
+            text += EncodeFileText(node->ime, !ansi);
             text += "\" ";
             text += IntToString(node->tip);
             text += ' ';

@@ -87,12 +87,12 @@ bool WriteObjectFile(Session& s, const std::string& path,
                      const std::string& logLine) {
     ObjectOutput out(s);
     if (!out.Create(path)) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         return false;
     }
     writeBody(out);
     if (!out.Finish()) {
-        s.Hooks.Warn("It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         s.Hooks.End();
         return false;
     }
@@ -102,10 +102,7 @@ bool WriteObjectFile(Session& s, const std::string& path,
 }
 
 std::string SectionLine(std::string_view keyword, const std::string& title, bool ansi) {
-    std::string description = CaptionDescription(title);
-    if (ansi)
-        description = EncodeXmlRefs(description);
-    return std::string(keyword) + " " + description;
+    return std::string(keyword) + " " + EncodeFileText(CaptionDescription(title), !ansi);
 }
 
 } // namespace vanzo

@@ -64,6 +64,11 @@ public:
     void Close();
 
     bool AtEnd() { return in_->Eof(); }
+    // The size of the file read (the project file for a section); -1 when
+    // not known.
+    std::int64_t FileBytes() const { return in_->FileBytes; }
+    // Reading stopped at a line beyond the reader's limit.
+    bool LineTooLong() const { return in_->File.LineTooLong(); }
     // Reads the next line into Line(); false at the end of the file.
     bool Next() { return in_->ReadLine(); }
     std::string& Line() { return in_->LineBuffer; }

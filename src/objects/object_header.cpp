@@ -70,6 +70,10 @@ bool ValuesFitInMemory(vint n, std::size_t valueBytes, std::size_t objects) {
     return needed <= static_cast<double>(available);
 }
 
+bool CountBackedByFile(vint n, std::int64_t fileBytes) {
+    return fileBytes < 0 || n <= ShortObjectValues || static_cast<std::int64_t>(n) <= fileBytes;
+}
+
 void ReportShortOrLongObject(const Session& s, vint read, vint n, vint surplus) {
     if (read < n)
         s.Hooks.Report(" Note: Only " + IntToString(read) + " of " + IntToString(n) +

@@ -29,6 +29,14 @@ ObjectHeader ScanObjectHeader(const Session& s, ObjectInput& in, bool vectorHead
 // memory the system has available (a header may announce any n).
 bool ValuesFitInMemory(vint n, std::size_t valueBytes, std::size_t objects = 1);
 
+// False when a header's count of n values is more than a file of fileBytes
+// bytes can hold (each value takes a byte at least) and more than
+// ShortObjectValues, up to which a short object is still made (its missing
+// values 0): such a header is refused before anything is allocated. An
+// unknown size (-1) passes.
+inline constexpr vint ShortObjectValues = 1 << 20;
+bool CountBackedByFile(vint n, std::int64_t fileBytes);
+
 // Report notes for an object whose file held fewer values than it announced
 // (the rest are 0) or more (those were not kept).
 void ReportShortOrLongObject(const Session& s, vint read, vint n, vint surplus);

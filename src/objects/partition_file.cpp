@@ -47,7 +47,7 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
     }
 
     in.Line().clear();
-    bool made = ValuesFitInMemory(n, sizeof(vint));
+    bool made = CountBackedByFile(n, in.FileBytes()) && ValuesFitInMemory(n, sizeof(vint));
     if (made) {
         try {
             AppendPartitionNode(s, head, current, n, isPartition);
@@ -95,6 +95,10 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
             else
                 ++surplus;
         }
+    }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
     }
     in.Close();
 

@@ -14,7 +14,7 @@ void AppendPartitionNode(Session& s, clu1*& head, clu1*& current, vint n, bool i
     made->oznaka_tabele = counter++;
     made->vsebina = NewTitle;
     made->dimen = n;
-    AppendToList(head, made);
+    AppendToList(head, made, current);
     current = made;
 }
 

@@ -86,7 +86,7 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         return fail(true);
     const std::size_t k = values.size();
 
-    if (!ValuesFitInMemory(n, sizeof(double), k))
+    if (!CountBackedByFile(n, in.FileBytes()) || !ValuesFitInMemory(n, sizeof(double), k))
         return fail(true);
     std::vector<vec*> made;
     try {
@@ -134,6 +134,10 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
             ++surplus;
         }
         ++i;
+    }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
     }
     in.Close();
     if (!ok) {

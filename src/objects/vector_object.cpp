@@ -15,7 +15,7 @@ void NewVector(Session& s, vec*& head, vec*& current, vint n) {
     made->oznaka_tabele = s.VectorCounter++;
     made->vsebina = NewTitle;
     made->dimen = n;
-    AppendToList(head, made);
+    AppendToList(head, made, current);
     current = made;
 }
 

@@ -1,6 +1,7 @@
 #include "objects/vector_transforms.h"
 
 #include "core/command_frame.h"
+#include "core/memory_check.h"
 #include "core/number_text.h"
 #include "core/session.h"
 #include "objects/vector_command.h"
@@ -300,10 +301,9 @@ bool VectorFitsInMemory(vint n, const MemoryStatus& m) {
 
 bool CreateConstantVector(Session& s, vint n, double x) {
     // The dimension may come from a replayed line: refuse what cannot be held.
-    if (!VectorFitsInMemory(n, QueryMemoryStatus())) {
-        ShowWarning(s, "Not enough memory for a Vector of dimension " + IntToString(n) + ".");
+    if (!CheckMemoryFor(s, n < 0 ? -1 : static_cast<std::int64_t>(n) + 1, sizeof(double),
+                        "Not enough memory for a Vector of dimension " + IntToString(n) + "."))
         return false;
-    }
     vec& r = BeginVectorCommand(s, "Constant Vector", n);
     for (vint i = 1; i <= n; ++i)
         r.p[i] = x;

@@ -3,11 +3,19 @@
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 
-#include <cstdlib>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vanzo {
+
+void IgnoreFileSizeSignal() {
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
+}
 
 SafeFileWriter::~SafeFileWriter() {
     Abandon();
@@ -15,33 +23,29 @@ SafeFileWriter::~SafeFileWriter() {
 
 bool SafeFileWriter::Open(const std::string& path) {
     Abandon();
-    // Replace the file a symbolic link points to, not the link.
-    std::string target = path;
-    struct stat link {};
-    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* real = realpath(path.c_str(), nullptr);
-        if (real != nullptr) {
-            target = real;
-            std::free(real);
-        }
-    }
+    IgnoreFileSizeSignal();
+    // The new file is renamed over the name itself. A symbolic link there is
+    // replaced, never written through: a link planted in the working folder
+    // must not redirect a save onto another file.
+    struct stat named {};
+    const bool exists = lstat(path.c_str(), &named) == 0;
+    const bool isLink = exists && S_ISLNK(named.st_mode);
     // A read-only file stays as it is, although its folder would allow
     // replacing it.
-    if (IsReadOnly(target) || IsDirectory(target)) {
+    if (!isLink && (IsReadOnly(path) || IsDirectory(path))) {
         return false;
     }
     int fd = -1;
     const std::string temp =
-        CreateTempFile(FolderOf(target), "." + FileNameOf(target) + ".", ".tmp", fd);
+        CreateTempFile(FolderOf(path), "." + FileNameOf(path) + ".", ".tmp", fd);
     if (temp.empty()) {
         return false;
     }
-    // mkstemp makes the file private; give it the mode the target has, or
-    // the usual mode of a new file.
-    struct stat st {};
+    // mkstemp makes the file private; give it the mode the file has, or the
+    // usual mode of a new file.
     mode_t mode = 0;
-    if (stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    if (exists && S_ISREG(named.st_mode)) {
+        mode = named.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
         umask(mask);
@@ -54,7 +58,7 @@ bool SafeFileWriter::Open(const std::string& path) {
         unlink(temp.c_str());
         return false;
     }
-    target_ = target;
+    target_ = path;
     temp_ = temp;
     ok_ = true;
     return true;

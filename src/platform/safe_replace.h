@@ -10,6 +10,12 @@
 
 namespace vanzo {
 
+// Ignores SIGXFSZ for the whole program (once), so that a write beyond the
+// file-size limit fails with an error the writer reports, instead of the
+// signal killing the program and leaving its temporary file. Every writer
+// of this file calls it.
+void IgnoreFileSizeSignal();
+
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -17,8 +23,9 @@ public:
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // Creates the temporary file next to target (the file a symbolic link
-    // names); false when it cannot, or when the target is read-only.
+    // Creates the temporary file next to target; false when it cannot, or
+    // when the target is a read-only file or a folder. A symbolic link named
+    // target is replaced by the new file, never written through.
     bool Open(const std::string& target);
     bool IsOpen() const { return file_ != nullptr; }
     // False once any write has failed (the content can then not be committed).

@@ -5,6 +5,9 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vanzo {
 
@@ -47,13 +50,14 @@ bool TextFileReader::Open(const std::string& path, TextEncoding withoutBom) {
     if (IsDirectory(path)) {
         return false;
     }
-    file_ = std::fopen(path.c_str(), "rbe");
+    file_ = OpenRegularFileForReading(path);
     if (file_ == nullptr) {
         return false;
     }
     buffer_.resize(ReadBufferSize);
     pos_ = end_ = 0;
     failed_ = false;
+    tooLong_ = false;
     hadBom_ = false;
     encoding_ = withoutBom;
     Fill();
@@ -100,7 +104,7 @@ bool TextFileReader::Fill() {
 }
 
 int TextFileReader::Peek() {
-    if (pos_ == end_ && !Fill()) {
+    if (tooLong_ || (pos_ == end_ && !Fill())) {
         return -1;
     }
     return static_cast<unsigned char>(buffer_[pos_]);
@@ -139,6 +143,12 @@ bool TextFileReader::ReadLine(std::string& line) {
         }
         raw.append(begin, p);
         pos_ += static_cast<std::size_t>(p - begin);
+        if (raw.size() > lineLimit_) {
+            tooLong_ = true;
+            failed_ = true;
+            line.clear();
+            return false;
+        }
         if (p != stop) {
             const int c = Get();
             if (c == '\r' && Peek() == '\n') {
@@ -201,12 +211,21 @@ bool TextFileWriter::Close() {
 }
 
 bool AppendLineToFile(const std::string& path, std::string_view text, TextWriteOptions options) {
-    std::FILE* f = std::fopen(path.c_str(), "abe");
+    IgnoreFileSizeSignal();
+    // Never through a symbolic link: a link in place of the log would add
+    // lines to whatever file it names.
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    std::FILE* f = fdopen(fd, "ab");
     if (f == nullptr) {
+        close(fd);
         return false;
     }
     std::string bytes;
-    if (options.encoding == TextEncoding::Utf8Bom && std::ftell(f) == 0) {
+    struct stat st {};
+    if (options.encoding == TextEncoding::Utf8Bom && fstat(fd, &st) == 0 && st.st_size == 0) {
         bytes = Utf8Bom;
     }
     bytes += EncodeForFile(text, options.encoding);
@@ -218,8 +237,26 @@ bool AppendLineToFile(const std::string& path, std::string_view text, TextWriteO
 
 // ---- detection ----
 
+std::FILE* OpenRegularFileForReading(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (f == nullptr) {
+        close(fd);
+    }
+    return f;
+}
+
 bool FileHasUtf8Bom(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rbe");
+    std::FILE* f = OpenRegularFileForReading(path);
     if (f == nullptr) {
         return false;
     }
@@ -257,7 +294,7 @@ bool IsNonAsciiUtf8(std::string_view bytes, bool truncated) {
 }
 
 bool FileIsNonAsciiUtf8(const std::string& path, std::size_t sampleBytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rbe");
+    std::FILE* f = OpenRegularFileForReading(path);
     if (f == nullptr) {
         return false;
     }

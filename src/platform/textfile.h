@@ -32,6 +32,10 @@ enum class LineEnd { CrLf, Lf };
 
 inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
+// The message of a reader that stopped at a line beyond the limit.
+inline constexpr std::string_view LineTooLongText =
+    "Error reading file! A line is longer than 64 MB.";
+
 std::string_view LineEndText(LineEnd end);
 
 // Encodes a UTF-8 text for a file of the given encoding (1252 replaces
@@ -45,9 +49,13 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
+    // The longest line read: a longer one ends the reading (LineTooLong).
+    static constexpr std::size_t MaxLineBytes = std::size_t{64} << 20;
+
     // Opens the file. With a byte-order mark it is read as UTF-8, otherwise
     // as withoutBom says (Ansi, or Utf8 / Utf8Bom for UTF-8). False when the
-    // file cannot be opened.
+    // file cannot be opened or is not a regular file (a folder, a pipe or a
+    // device: such input may never end).
     bool Open(const std::string& path, TextEncoding withoutBom = TextEncoding::Ansi);
     bool IsOpen() const { return file_ != nullptr; }
     void Close();
@@ -61,8 +69,14 @@ public:
     bool ReadLine(std::string& line);
     // True when no line is left.
     bool Eof();
-    // True when a read from the disk failed (as opposed to the end).
+    // True when a read from the disk failed (as opposed to the end), or a
+    // line was longer than the limit.
     bool Failed() const { return failed_; }
+    // True when reading stopped at a line longer than the limit: ReadLine
+    // gave false and the file counts as ended.
+    bool LineTooLong() const { return tooLong_; }
+    // A smaller limit than MaxLineBytes (tests).
+    void SetLineLimit(std::size_t bytes) { lineLimit_ = bytes; }
 
     // For readers that cut many lines at once: the bytes not read yet as
     // they are in the file (not decoded, line ends included), at least
@@ -85,6 +99,8 @@ private:
     std::size_t end_ = 0;
     bool hadBom_ = false;
     bool failed_ = false;
+    bool tooLong_ = false;
+    std::size_t lineLimit_ = MaxLineBytes;
     TextEncoding encoding_ = TextEncoding::Ansi;
 };
 
@@ -123,6 +139,10 @@ private:
 bool AppendLineToFile(const std::string& path, std::string_view text,
                       TextWriteOptions options = {TextEncoding::Ansi, LineEnd::CrLf});
 
+// Opens a regular file for reading, never waiting (a pipe without writer)
+// and refusing anything else; nullptr when it cannot.
+std::FILE* OpenRegularFileForReading(const std::string& path);
+
 // True when the file starts with a UTF-8 byte-order mark.
 bool FileHasUtf8Bom(const std::string& path);
 
@@ -132,7 +152,7 @@ bool FileHasUtf8Bom(const std::string& path);
 bool IsNonAsciiUtf8(std::string_view bytes, bool truncated = false);
 // The same test on a file: its first sampleBytes bytes, or the whole file
 // when sampleBytes is 0. A byte-order mark counts as UTF-8 content. False
-// when the file cannot be read.
+// when the file cannot be read or is not a regular file.
 bool FileIsNonAsciiUtf8(const std::string& path, std::size_t sampleBytes = 0);
 
 } // namespace vanzo

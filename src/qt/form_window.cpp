@@ -24,6 +24,7 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -228,6 +229,11 @@ void FormWindow::SyncWindow() {
     }
     if (this->font() != font) {
         setFont(font);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && renderer_.KeepsOnScreen()) {
+        const QRect desk = screen->availableVirtualGeometry();
+        form_.KeepOnScreen(desk.x(), desk.y(), desk.width(), desk.height());
     }
     int cw = form_.ClientWidth(), ch = form_.ClientHeight();
     if (cw != clientWidth_ || ch != clientHeight_) {

@@ -31,6 +31,10 @@ public:
     // The form whose hiding ends the event loop.
     void SetMainForm(const Form& form) { mainForm_ = &form; }
     bool IsMainForm(const Form& form) const { return mainForm_ == &form; }
+    // Keeps every window on the desktop (Form::KeepOnScreen): the program
+    // asks for it; tests render forms larger than the offscreen screen.
+    void SetKeepOnScreen(bool on) { keepOnScreen_ = on; }
+    bool KeepsOnScreen() const { return keepOnScreen_; }
 
     // Model to widgets, for every rendered form.
     void SyncAll();
@@ -48,6 +52,7 @@ private:
     bool syncPosted_ = false;
     // Receives the posted syncs; they go with the renderer.
     std::unique_ptr<QObject> context_;
+    bool keepOnScreen_ = false;
 };
 
 } // namespace vanzo

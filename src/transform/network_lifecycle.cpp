@@ -1,6 +1,7 @@
 #include "transform/network_lifecycle.h"
 
 #include "core/input_dialogs.h"
+#include "core/memory_check.h"
 #include "core/number_text.h"
 #include "core/object_lists.h"
 #include "core/selector_append.h"
@@ -85,6 +86,10 @@ void AppendVertexIdsOfCopy(Session& s, const net1& copy, vint extra) {
 
 bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
     if (net == nullptr || extra < 0 || extra > MostVerticesToAdd(net->dimen))
+        return false;
+    if (!CheckMemoryFor(
+            s, static_cast<std::int64_t>(net->dimen) + extra + 1, BytesPerNetworkVertex(),
+            "Not enough memory for a network of " + IntToString(net->dimen + extra) + " vertices!"))
         return false;
     s.Hooks.Begin("Copying Network");
     const std::int32_t old = net->oznaka_tabele;

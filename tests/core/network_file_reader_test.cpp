@@ -4,6 +4,7 @@
 #include "net_file_fixture.h"
 #include "platform/scripted_dialogs.h"
 
+#include <sys/stat.h>
 #include <tuple>
 
 namespace vanzo {
@@ -105,12 +106,29 @@ TEST_F(ReaderTest, NameWithoutExtensionGetsNet) {
     EXPECT_EQ(warnings.back(), "Cannot open file " + Path("missing.net"));
 }
 
+// A line longer than the limit (a file without line ends) ends the read
+// with a message instead of growing one line without bound; a pipe or a
+// device is not opened at all, so the read never waits for input.
+TEST_F(ReaderTest, EndlessLinesAndPipesAreRefused) {
+    const std::string big =
+        "*Vertices 2\n*Arcs\n1 2 " + std::string(TextFileReader::MaxLineBytes + 1, '1');
+    EXPECT_FALSE(Read("big.net", big));
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.back(), LineTooLongText);
+    EXPECT_EQ(s.NetworkList, nullptr);
+    ASSERT_EQ(mkfifo(Path("pipe.net").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadPath(Path("pipe.net")));
+    EXPECT_FALSE(ReadPath("/dev/zero"));
+    EXPECT_EQ(s.NetworkList, nullptr);
+}
+
 TEST_F(ReaderTest, FilesWithoutVerticesAreNotRead) {
     // The header line ends like the file's name: the scan stops before the count.
     EXPECT_FALSE(Read("film.net", "*Network film.net\n*Vertices 5\n"));
     EXPECT_FALSE(Read("empty.net", ""));
     EXPECT_FALSE(Read("zero.net", "*Vertices 0\n"));
-    EXPECT_TRUE(warnings.empty());
+    // None fails silently.
+    EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(s.NetworkList, nullptr);
     EXPECT_TRUE(Read("film2.net", "*Network film\n*Vertices 5\n"));
 }

@@ -43,6 +43,36 @@ TEST_F(EditionFilesTest, LargeVertexNumbers) {
     EXPECT_EQ(warnings.back(), "Not enough memory for a network of 5000000000 vertices!");
 }
 
+// Files no edition can take: each is refused with a message, counts are
+// compared without overflowing, and no network is left.
+TEST_F(EditionFilesTest, BadHeadersFailWithAMessage) {
+    const std::string huge = "9223372036854775807";
+    const std::string digits400(400, '7');
+    const std::string rows[] = {
+        "*Vertices " + huge + "\n",
+        "*Vertices " + digits400 + "\n",
+        "",
+        "% a comment only\n",
+        std::string("\xFF\xFE*\0V\0e\0r\0t\0i\0c\0e\0s\0 \0001\0\n\0", 26),
+        "DL\nNR=" + huge + " NC=1\nDATA:\n1\n",
+        "DL\nN=" + huge + "\nDATA:\n1\n",
+        // Values beyond the range of reals are bad values, not dropped lines.
+        "*Vertices 2\n*Arcs\n1 2 1e400\n",
+        "*Vertices 2\n*Edges\n1 2 " + digits400 + "\n",
+    };
+    for (const std::string& text : rows) {
+        SCOPED_TRACE(text);
+        warnings.clear();
+        const int networks = NetworkCount();
+        Put("bad.net", text);
+        std::uint8_t kind = 0;
+        vint n1 = 0;
+        EXPECT_FALSE(ReadNetworkFile(s, Path("bad.net"), kind, n1, settings));
+        EXPECT_FALSE(warnings.empty());
+        EXPECT_EQ(NetworkCount(), networks);
+    }
+}
+
 TEST_F(EditionFilesTest, WritingVertexLines) {
     NewCurrentNetwork(s, 2, 0);
     net1& net = *s.CurrentNetwork;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -78,6 +79,21 @@ TEST_F(LogFileTest, ReportFileIsCreatedEmpty) {
     EXPECT_EQ(ReadBytes(s.ReportFileName), "");
     EXPECT_EQ(FileNameOf(s.ReportFileName), "rep1.rep");
     EXPECT_EQ(s.ReportFileName.front(), '/');
+}
+
+// The fixed-name files of the working folder replace a symbolic link put in
+// their place; the file the link names is left as it was.
+TEST_F(LogFileTest, FixedNameFilesReplaceLinksInsteadOfWritingThroughThem) {
+    std::ofstream(In("precious.txt")) << "keep";
+    std::filesystem::create_symlink(In("precious.txt"), In("rep1.rep"));
+    std::filesystem::create_symlink(In("precious.txt"), In("log1.log"));
+    ASSERT_TRUE(CreateReportFile(s));
+    EXPECT_EQ(ReadBytes(In("rep1.rep")), "");
+    EXPECT_FALSE(std::filesystem::is_symlink(In("rep1.rep")));
+    s.LogFileName = In("log1.log");
+    ASSERT_TRUE(StartLogFile(s));
+    EXPECT_FALSE(std::filesystem::is_symlink(In("log1.log")));
+    EXPECT_EQ(ReadBytes(In("precious.txt")), "keep");
 }
 
 TEST_F(LogFileTest, MessagesAreEncoded) {

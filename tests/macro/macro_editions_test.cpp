@@ -17,7 +17,8 @@ TEST_F(MacroTest, ReplayInEveryEdition) {
     EXPECT_EQ(v->p[2], -2.5);
     EXPECT_EQ(s.NetworkList->vsebina, "1. first (4)");
     EXPECT_EQ(dialogs.MessageTexts(),
-              std::vector<std::string>{"Abnormal termination of running macro file!"});
+              std::vector<std::string>{"Abnormal termination of running macro file!\n"
+                                       "Line 4: N 4000000000 NETNAME nowhere"});
 }
 
 // The editor's line edits replay in every edition; only the standard one

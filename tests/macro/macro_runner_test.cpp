@@ -65,7 +65,8 @@ TEST_F(MacroRunnerTest, HeaderLinesMapNumbers) {
         Play({"VECBEGIN 2", "VECPARAM 1", "", "V 1 PUT 1 9", "V 10000000 PUT 2 8", "V 2 PUT 3 7"}));
     EXPECT_EQ(Values(*third), (std::vector<double>{9, 8, 0}));
     EXPECT_EQ(dialogs.MessageTexts(),
-              std::vector<std::string>{"Abnormal termination of running macro file!"});
+              std::vector<std::string>{"Abnormal termination of running macro file!\n"
+                                       "Line 6: V 2 PUT 3 7"});
 }
 
 TEST_F(MacroRunnerTest, UnknownCodeStopsTheRunWithTwoMessages) {
@@ -73,7 +74,8 @@ TEST_F(MacroRunnerTest, UnknownCodeStopsTheRunWithTwoMessages) {
     EXPECT_FALSE(Play({"N 1 netname lower case", "MSG not reached"}));
     EXPECT_EQ(dialogs.MessageTexts(),
               (std::vector<std::string>{"Unknown command: N 1 netname lower case",
-                                        "Abnormal termination of running macro file!"}));
+                                        "Abnormal termination of running macro file!\n"
+                                        "Line 1: N 1 netname lower case"}));
     EXPECT_TRUE(LogBody().empty());
 }
 
@@ -89,7 +91,8 @@ TEST_F(MacroRunnerTest, WaitAsksToContinue) {
     dialogs.AddAnswers({"yes", "no"});
     EXPECT_FALSE(Play({"WAIT", "WAIT", "MSG not reached"}));
     EXPECT_EQ(LogBody(), std::vector<std::string>{"WAIT"});
-    EXPECT_EQ(dialogs.MessageTexts().back(), "Abnormal termination of running macro file!");
+    EXPECT_EQ(dialogs.MessageTexts().back(),
+              "Abnormal termination of running macro file!\nLine 2: WAIT");
 }
 
 TEST_F(MacroRunnerTest, SaveReportWithAndWithoutQuotes) {

@@ -100,7 +100,8 @@ TEST_F(HeadlessFiles, AbnormalEndAndMissingMacroGiveOne) {
     std::ostringstream err;
     EXPECT_EQ(RunHeadless({job}, nullptr, err), 1);
     EXPECT_EQ(err.str(), "Unknown command: N 1 NOSUCHCODE\n"
-                         "Abnormal termination of running macro file!\n");
+                         "Abnormal termination of running macro file!\n"
+                         "Line 1: N 1 NOSUCHCODE\n");
     std::ostringstream err2;
     EXPECT_EQ(RunHeadless({(dir_ / "none.log").string()}, nullptr, err2), 1);
     EXPECT_EQ(err2.str(), "Cannot open macro file!\n");
@@ -123,6 +124,32 @@ TEST_F(HeadlessFiles, SettingsFileOnTheCommandLineSetsTheOptions) {
     EXPECT_EQ(Read("out.net").find("0.1000"), std::string::npos);
     EXPECT_EQ(Read("out.rep").substr(0, 3), "\r\n=");
     EXPECT_EQ(Read("vanzo.ini"), "Form9.CheckBox12\r\n");
+}
+
+// A save that fails says so, is not logged, and fails the macro and the run.
+TEST_F(HeadlessFiles, FailedSavesGiveOneAndAreNotLogged) {
+    Write("a.net", "*Vertices 2\n*Arcs\n1 2\n");
+    Write("a.clu", "*Vertices 2\n1\n2\n");
+    Write("a.vec", "*Vertices 2\n1\n2\n");
+    std::filesystem::create_directory(dir_ / "folder");
+    const std::string reads = "N 1 RDN \"a.net\"\nC 1 RDC \"a.clu\"\nV 1 RDV \"a.vec\"\n";
+    const char* saves[] = {
+        "SAVEREPORT \"missing/out.rep\"", "SAVEREPORT \"folder\"",
+        "N 1 WN \"missing/x.net\" 0",     "C 1 WC \"missing/x.clu\"",
+        "V 1 WV \"missing/x.vec\" 0",     "SAVEINI \"missing/x.ini\"",
+    };
+    for (const char* save : saves) {
+        SCOPED_TRACE(save);
+        std::filesystem::remove(dir_ / "log1.log");
+        const std::string job = Write("job.log", reads + save + "\nMSG after\n");
+        std::ostringstream err;
+        EXPECT_EQ(RunHeadless({job}, nullptr, err), 1);
+        EXPECT_NE(err.str().find("It is not possible to write to file "), std::string::npos)
+            << err.str();
+        const std::string log = Read("log1.log");
+        EXPECT_EQ(log.find(std::string(save).substr(0, 8)), std::string::npos) << log;
+        EXPECT_EQ(log.find("MSG after"), std::string::npos) << log;
+    }
 }
 
 } // namespace

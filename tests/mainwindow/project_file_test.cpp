@@ -94,6 +94,32 @@ TEST_F(ProjectFileTest, FailuresLeaveWhatWasRead) {
     EXPECT_EQ(log.back(), "N 9999 RDVNZ \"" + Path("bad.vnz") + "\"");
 }
 
+// Titles holding line ends are written as references in every encoding: the
+// saved project reads back with the same objects and titles.
+TEST_F(ProjectFileTest, TitlesWithLineEndsAddNoSections) {
+    const std::string text = "*Network n&#13;&#10;*Vector v (1)\r\n*Vertices 1\r\n\r\n"
+                             "*Partition a&#10;*Vector b (1)\r\n*Vertices 1\r\n1\r\n\r\n";
+    ASSERT_TRUE(ReadProjectFile(s, Put("in.vnz", text)));
+    ASSERT_EQ(Count(s.PartitionList), 1);
+    ASSERT_EQ(Count(s.NetworkList), 1);
+    const std::string partition = s.PartitionList->vsebina;
+    const std::string network = s.NetworkList->vsebina;
+    EXPECT_NE(partition.find("a\n*Vector b"), std::string::npos) << partition;
+    for (int encoding = 0; encoding < 3; ++encoding) {
+        SCOPED_TRACE(encoding);
+        s.SaveUnicode = encoding > 0;
+        s.withBom = encoding == 2;
+        ASSERT_TRUE(WriteProjectFile(s, Path("a.vnz")));
+        Session fresh;
+        ASSERT_TRUE(ReadProjectFile(fresh, Path("a.vnz")));
+        EXPECT_EQ(Count(fresh.VectorList), 0);
+        ASSERT_EQ(Count(fresh.PartitionList), 1);
+        ASSERT_EQ(Count(fresh.NetworkList), 1);
+        EXPECT_EQ(fresh.PartitionList->vsebina, partition);
+        EXPECT_EQ(fresh.NetworkList->vsebina, network);
+    }
+}
+
 // The dialogs: Cancel does nothing; a name without an extension of three
 // letters gets ".vnz"; the folder of the file becomes Net_Dir; a read
 // refreshes the selectors.

@@ -74,5 +74,18 @@ TEST_F(ObjectReadersGarbageTest, ReadsAddWholeObjectsOrNothing) {
           [&] { return ReadVectorFile(s, s.VectorList, path, s.CurrentVector); });
 }
 
+// A tiny file announcing a billion values is refused before anything is
+// allocated; a short file of a modest count is still a short object.
+TEST_F(ObjectReadersGarbageTest, CountsTheFileCannotBackAreRefused) {
+    const std::string path = Path("big.clu");
+    std::ofstream(path, std::ios::binary) << "*Vertices 999999999\n1\n2\n";
+    EXPECT_FALSE(ReadPartitionFile(s, s.PartitionList, path, s.CurrentPartition, true));
+    EXPECT_EQ(s.PartitionList, nullptr);
+    EXPECT_FALSE(ReadVectorFile(s, s.VectorList, path, s.CurrentVector));
+    EXPECT_EQ(s.VectorList, nullptr);
+    std::ofstream(path, std::ios::binary) << "*Vertices 100\n1\n2\n";
+    EXPECT_TRUE(ReadPartitionFile(s, s.PartitionList, path, s.CurrentPartition, true));
+}
+
 } // namespace
 } // namespace vanzo

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vanzo {
@@ -183,6 +185,53 @@ TEST_F(TextFileTest, WriterReplacesOnlyWhenComplete) {
     EXPECT_EQ(files, 1);
 }
 
+// Beyond the file-size limit a save fails (no SIGXFSZ ends the program),
+// the old file stays and no temporary file is left behind.
+TEST_F(TextFileTest, WriterBeyondTheFileSizeLimitFailsCleanly) {
+    const std::string path = Put("big.txt", "old\r\n");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    TextFileWriter w;
+    bool opened = w.Open(path);
+    bool written = opened && w.Write(std::string(1 << 20, 'x'));
+    bool closed = opened && w.Close();
+    const bool appended = AppendLineToFile(path, std::string(8192, 'y'));
+    setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(written && closed);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(Bytes(path).substr(0, 5), "old\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+// Input that may never end is refused before anything is read: a pipe
+// without writer, a device, a folder. A line beyond the limit stops reading.
+TEST_F(TextFileTest, ReaderRefusesWhatIsNotARegularFileAndBoundsLines) {
+    const std::string fifo = JoinPath(dir_, "fifo.net");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir_}) {
+        SCOPED_TRACE(path);
+        TextFileReader r;
+        EXPECT_FALSE(r.Open(path));
+        EXPECT_FALSE(FileIsNonAsciiUtf8(path));
+        EXPECT_FALSE(FileHasUtf8Bom(path));
+    }
+    TextFileReader r;
+    ASSERT_TRUE(r.Open(Put("long.txt", "short\n" + std::string(100, 'x'))));
+    r.SetLineLimit(16);
+    std::string line;
+    EXPECT_TRUE(r.ReadLine(line));
+    EXPECT_FALSE(r.ReadLine(line));
+    EXPECT_TRUE(r.LineTooLong());
+    EXPECT_TRUE(r.Eof());
+}
+
 TEST_F(TextFileTest, WriterFailsInMissingFolder) {
     TextFileWriter w;
     EXPECT_FALSE(w.Open(JoinPath(dir_, "no/such/file.txt")));
@@ -190,7 +239,9 @@ TEST_F(TextFileTest, WriterFailsInMissingFolder) {
     EXPECT_FALSE(w.Close());
 }
 
-TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndFollowsLinks) {
+// A symbolic link at the name is replaced by the new file; the file it
+// pointed to keeps its content, whether saved or appended to.
+TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndReplacesLinks) {
     const std::string real = Put("real.txt", "old\r\n");
     const std::string link = JoinPath(dir_, "link.txt");
     std::filesystem::create_symlink(real, link);
@@ -198,12 +249,18 @@ TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndFollowsLinks) {
     ASSERT_TRUE(w.Open(link));
     w.WriteLine("new");
     ASSERT_TRUE(w.Close());
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(Bytes(real), "new\r\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Bytes(link), "new\r\n");
+    EXPECT_EQ(Bytes(real), "old\r\n");
+
+    const std::string appended = JoinPath(dir_, "appended.log");
+    std::filesystem::create_symlink(real, appended);
+    EXPECT_FALSE(AppendLineToFile(appended, "x"));
+    EXPECT_EQ(Bytes(real), "old\r\n");
 
     ASSERT_TRUE(SetReadOnly(real, true));
     EXPECT_FALSE(w.Open(real));
-    EXPECT_EQ(Bytes(real), "new\r\n");
+    EXPECT_EQ(Bytes(real), "old\r\n");
     SetReadOnly(real, false);
 }
 

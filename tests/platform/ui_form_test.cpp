@@ -122,3 +122,34 @@ TEST(UiForm, DroppedFilesReachTheHandlerOnlyWhenTheFormAcceptsDrops) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+
+// Places and sizes read from another screen's settings are brought onto the
+// desktop: too large is cut to it, off its edges is moved in.
+TEST(UiForm, KeepOnScreen) {
+    struct Row {
+        int left, top, width, height;        // as read
+        int wantLeft, wantTop, wantW, wantH; // on a 1000 x 800 desk at (0, 20)
+    };
+    const Row rows[] = {
+        {100, 100, 640, 480, 100, 100, 640, 480},   // inside: unchanged
+        {-5000, -300, 640, 480, 0, 20, 640, 480},   // beyond the top left
+        {5000, 9000, 640, 480, 360, 340, 640, 480}, // beyond the bottom right
+        {10, 30, 4000, 3000, 0, 20, 1000, 800},     // larger than the desk
+    };
+    for (const Row& r : rows) {
+        Form f("FormX");
+        f.Left = r.left;
+        f.Top = r.top;
+        f.Width = r.width;
+        f.Height = r.height;
+        f.KeepOnScreen(0, 20, 1000, 800);
+        EXPECT_EQ(f.Left, r.wantLeft);
+        EXPECT_EQ(f.Top, r.wantTop);
+        EXPECT_EQ(f.Width, r.wantW);
+        EXPECT_EQ(f.Height, r.wantH);
+    }
+}
+
+} // namespace vanzo

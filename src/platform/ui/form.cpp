@@ -72,6 +72,15 @@ void Form::Activated() {
     }
 }
 
+void Form::KeepOnScreen(int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    Width = std::min(Width, width);
+    Height = std::min(Height, height);
+    Left = std::clamp(Left, left, left + width - Width);
+    Top = std::clamp(Top, top, top + height - Height);
+}
+
 void Form::Resized(int clientWidth, int clientHeight) {
     SetClientWidth(clientWidth);
     SetClientHeight(clientHeight);

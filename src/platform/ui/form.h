@@ -62,6 +62,11 @@ public:
     void Activated();
     // The renderer's report of a new size of the client area: OnResize.
     void Resized(int clientWidth, int clientHeight);
+    // Keeps the window inside the screen area given (the desktop the
+    // renderer shows it on): a size larger than the area is cut to it, and
+    // the window is moved in so that all of it is seen. Places and sizes
+    // come from the settings file, written on another screen perhaps.
+    void KeepOnScreen(int left, int top, int width, int height);
 
     // The renderer's report of files dropped on the window from the desktop,
     // full paths in the desktop's order: OnDropFiles, when the form accepts

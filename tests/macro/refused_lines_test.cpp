@@ -1,0 +1,89 @@
+// Replayed lines that ask for too much: sizes beyond memory are refused with
+// a message, and a line that fails says which line of the macro it was.
+#include "macro/macro_runner.h"
+
+#include "platform/message_pump.h"
+
+#include "macro_fixture.h"
+
+#include <algorithm>
+
+namespace vanzo {
+namespace {
+
+class RefusedLinesTest : public MacroTest {
+protected:
+    std::vector<std::string> Warnings() {
+        std::vector<std::string> texts;
+        for (const auto& r : dialogs.Records())
+            texts.push_back(r.text);
+        return texts;
+    }
+};
+
+TEST_F(RefusedLinesTest, SizesBeyondMemoryAreRefusedBeforeAllocating) {
+    s.MemoryBudget = 1 << 20;
+    AddNetwork(4);
+    const std::int32_t networks = s.NetworkCounter;
+    const struct {
+        const char* line;
+        const char* message;
+    } rows[] = {
+        {"S 1 COMCLS (2147483647)", "Not enough memory for a cluster of 2147483647 vertices!"},
+        {"V 1 IDVEC (1000000000)", "Not enough memory for a Vector of dimension 1000000000."},
+        {"N 2 NCOPY 1 [900000000]  (900000004)",
+         "Not enough memory for a network of 900000004 vertices!"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, r.line));
+        const std::vector<std::string> w = Warnings();
+        EXPECT_NE(std::find(w.begin(), w.end(), r.message), w.end());
+    }
+    EXPECT_EQ(s.ClusterList, nullptr);
+    EXPECT_EQ(s.VectorList, nullptr);
+    EXPECT_EQ(s.NetworkCounter, networks);
+    EXPECT_TRUE(LogBody().empty());
+}
+
+TEST_F(RefusedLinesTest, AFailingLineIsNamedWithItsNumber) {
+    WriteFile("m.mcr", {"MSG one", "N 1 NOSUCHCODE", "MSG never"});
+    EXPECT_FALSE(RunMacro(ctx, Path("m.mcr"), RoleOffsets{}));
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_EQ(Warnings().back(),
+              "Abnormal termination of running macro file!\nLine 2: N 1 NOSUCHCODE");
+}
+
+// Playing the log this run is appending to would never end: refused, by any
+// name of the file.
+TEST_F(RefusedLinesTest, TheRunLogIsNotPlayed) {
+    WriteFile("log1.log", {"MSG again"});
+    for (const std::string& name : {Path("log1.log"), folder + "/./log1.log"}) {
+        EXPECT_FALSE(RunMacro(ctx, name, RoleOffsets{}));
+        EXPECT_EQ(Warnings().back(), "The log of this run cannot be played while it is written!");
+    }
+    EXPECT_EQ(ReadLines(s.LogFileName), std::vector<std::string>{"MSG again"});
+}
+
+// "#" typed in the Report while a repetition runs drops the repetitions
+// still to come; the macro goes on with its next line.
+TEST_F(RefusedLinesTest, TheFramesStopEndsRepetitions) {
+    int passes = 0;
+    SetMessagePump([&] {
+        if (++passes == 7) { // the run's four heading lines, then three lines played
+            char key = '#';
+            report.Memo1KeyPress(key);
+        }
+    });
+    WriteFile("m.mcr", {"OBJECTS1 1000000000", "MSG a b 1", "MSG done"});
+    const bool ok = RunMacro(ctx, Path("m.mcr"), RoleOffsets{});
+    SetMessagePump(nullptr);
+    EXPECT_TRUE(ok);
+    const std::vector<std::string> body = LogBody();
+    ASSERT_FALSE(body.empty());
+    EXPECT_EQ(body.back(), "MSG done");
+    EXPECT_LT(body.size(), 6u);
+}
+
+} // namespace
+} // namespace vanzo
