@@ -36,8 +36,18 @@ function(vanzo_test_pch target edition)
     vanzo_warnings(${pch})
     vanzo_test_target(${pch})
     target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS})
+    vanzo_pch_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
+  vanzo_pch_launcher(${target})
+endfunction()
+
+# ccache takes a compile with a precompiled header only when told to.
+function(vanzo_pch_launcher target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
 endfunction()
 
 # vanzo_add_gtest(<target> <prefix> <name> [ENVIRONMENT <env>...]): registers
