@@ -1,10 +1,34 @@
-# The two set-up commands of the README: `make run` and `make test`.
+# The two set-up commands of the README, `make run` and `make test`, and the
+# stages of `make test` one by one (docs/build.md says how the build is laid out).
+#
+#   make run         installs what is missing, builds the three programs, starts Vanzo
+#   make test        build, unit, e2e, crosscheck, sanitize, fuzz: in that order
+#   make build       the three programs and their tests (Release: -O2, no debug
+#                    information; DEBUG_INFO=1 for RelWithDebInfo in a new build folder)
+#   make unit        the unit tests of all three editions (ctest label "unit")
+#   make e2e         the end-to-end cases (label "e2e")
+#   make crosscheck  the cross-checks against other programs (label "crosscheck")
+#   make sanitize    one clang build with ASan + UBSan and the fuzzers' coverage
+#                    instrumentation (standard edition, without Qt); its unit
+#                    tests and cross-checks run there (`make asan` is the same)
+#   make fuzz        the fuzz targets of that build, FUZZ_SECONDS each
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
-CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ifeq ($(DEBUG_INFO),1)
+BUILD_TYPE ?= RelWithDebInfo
+else
+BUILD_TYPE ?= Release
+endif
+# `make test` registers one ctest test per test program (cmake/testing.cmake).
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVANZO_TEST_PER_CASE=OFF
+ASAN_FLAGS  ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANZO_SANITIZE=ON -DVANZO_WITH_QT=OFF -DVANZO_WITH_BENCH=OFF -DVANZO_EDITIONS=1 \
+  -DVANZO_TEST_PER_CASE=OFF
+CTEST   = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test deps build build-asan unit asan fuzz bench format clean
+.PHONY: run test deps build unit e2e crosscheck sanitize asan sanitize-build fuzz bench \
+  format clean
 
 deps:
 	@scripts/install-deps
@@ -18,26 +42,38 @@ build: deps $(BUILD)/build.ninja
 run: build
 	$(BUILD)/bin/Vanzo
 
-# Unit tests, end-to-end cases and cross-checks of all three editions, then
-# the unit tests again under AddressSanitizer and UBSan (standard edition,
-# without Qt), then a short run of every fuzz target.
+# The stages run one after the other, so scripts/ci-time can time each.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(MAKE) asan
+	$(MAKE) unit
+	$(MAKE) e2e
+	$(MAKE) crosscheck
+	$(MAKE) sanitize
 	$(MAKE) fuzz
 
-$(ASAN)/build.ninja:
-	cmake -S . -B $(ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANZO_SANITIZE=ON \
-	  -DVANZO_WITH_QT=OFF -DVANZO_WITH_BENCH=OFF -DVANZO_EDITIONS=1
+unit: build
+	$(CTEST) --test-dir $(BUILD) -L '^unit$$'
 
-asan: deps $(ASAN)/build.ninja
+e2e: build
+	$(CTEST) --test-dir $(BUILD) -L '^e2e$$'
+
+crosscheck: build
+	$(CTEST) --test-dir $(BUILD) -L '^crosscheck$$'
+
+$(ASAN)/build.ninja:
+	cmake -S . -B $(ASAN) $(ASAN_FLAGS)
+
+sanitize-build: deps $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
+
+sanitize: sanitize-build
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	  $(CTEST) --test-dir $(ASAN)
+
+asan: sanitize
 
 FUZZ_SECONDS ?= 15
-fuzz: deps
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) scripts/run-fuzz
+fuzz: sanitize-build
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/run-fuzz
 
 bench: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

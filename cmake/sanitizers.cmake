@@ -1,6 +1,20 @@
-# VANZO_SANITIZE=ON builds everything with AddressSanitizer and UBSan.
+# VANZO_SANITIZE=ON builds everything with AddressSanitizer and UBSan. With
+# clang the same build also carries libFuzzer's coverage instrumentation and
+# builds the fuzz targets of tests/fuzz (VANZO_FUZZ): one sanitizer build
+# serves the unit tests and the fuzzers. The code is compiled at -O1 with line
+# tables (readable reports, quick enough to fuzz); the test programs at -O0
+# (cmake/testing.cmake).
 option(VANZO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(VANZO_FUZZ OFF)
 if(VANZO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-fsanitize=fuzzer-no-link -O1 -gline-tables-only)
+    add_link_options(-fsanitize=fuzzer-no-link)
+    set(VANZO_FUZZ ON)
+  else()
+    message(STATUS "Fuzz targets skipped: they need clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
 endif()

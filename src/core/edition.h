@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #ifndef VANZO_EDITION
+// A file built once for all editions must not include this header: re-run
+// cmake and it moves to the edition libraries (docs/build.md).
 #error "VANZO_EDITION must be defined (1, 2 or 3)"
 #endif
 

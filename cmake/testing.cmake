@@ -1,0 +1,80 @@
+# How test programs are built and registered with ctest (docs/build.md).
+include(GoogleTest)
+
+# VANZO_TEST_PER_CASE=ON registers every GoogleTest case as its own ctest test
+# (handy with `ctest -R <case>`), at the cost of listing the cases at build
+# time and one process per case. OFF (what `make test` uses) registers one
+# ctest test per test program, which runs all its cases in one process;
+# `<program> --gtest_filter=<pattern>` picks cases then.
+option(VANZO_TEST_PER_CASE "One ctest test per GoogleTest case" ON)
+
+# vanzo_test_target(<target>): test code is compiled for a quick compile
+# rather than speed: -O0 in a Release build and under the sanitizers (at -O1
+# GCC 12 reports false array bounds inside std::string's inline copies). Other
+# build types (RelWithDebInfo, Debug: asked for) keep their own flags.
+function(vanzo_test_target target)
+  if(VANZO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
+  endif()
+endfunction()
+
+# vanzo_test_pch(<target> <edition>): the headers nearly every test includes
+# (GoogleTest and the common standard headers) are precompiled once per
+# edition, in vanzo_test_pch_e<edition>, and reused by every test program of
+# that edition built like it: one library and the test data define. A test
+# program with other flags (the Qt tests) parses the headers itself.
+set(VANZO_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional>
+    <memory> <set> <sstream> <string> <vector>)
+function(vanzo_test_pch target edition)
+  set(pch vanzo_test_pch_e${edition})
+  if(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${VANZO_EMPTY_SOURCE})
+    target_link_libraries(${pch} PRIVATE vanzo_e${edition} GTest::gtest GTest::gmock)
+    target_compile_definitions(${pch} PRIVATE VANZO_TEST_DATA="${VANZO_TEST_DATA}")
+    vanzo_warnings(${pch})
+    vanzo_test_target(${pch})
+    target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS})
+    vanzo_pch_launcher(${pch})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  vanzo_pch_launcher(${target})
+endfunction()
+
+# ccache takes a compile with a precompiled header only when told to.
+function(vanzo_pch_launcher target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
+# vanzo_add_gtest(<target> <prefix> <name> [ENVIRONMENT <env>...]): registers
+# the GoogleTest program <target> under the label "unit": as
+# <prefix>.<Suite>.<Case> per case, or as the one test <prefix>.<name>.
+function(vanzo_add_gtest target prefix name)
+  cmake_parse_arguments(arg "" "" "ENVIRONMENT" ${ARGN})
+  if(VANZO_TEST_PER_CASE)
+    gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" LABELS unit)
+  else()
+    add_test(NAME ${prefix}.${name} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" LABELS unit
+                                            TIMEOUT 1200)
+  endif()
+endfunction()
+
+# vanzo_label_tests(<label>): every test that the calling folder's
+# CMakeLists.txt adds carries <label> (`ctest -L <label>` runs them), however
+# that file ends.
+function(vanzo_label_tests label)
+  # A deferred call reads its arguments when it runs: pass the label as text.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vanzo_label_tests_now [[${label}]])")
+endfunction()
+function(vanzo_label_tests_now label)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES LABELS ${label})
+  endif()
+endfunction()
