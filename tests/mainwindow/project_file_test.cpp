@@ -107,8 +107,8 @@ TEST_F(ProjectFileTest, TitlesWithLineEndsAddNoSections) {
     EXPECT_NE(partition.find("a\n*Vector b"), std::string::npos) << partition;
     for (int encoding = 0; encoding < 3; ++encoding) {
         SCOPED_TRACE(encoding);
-        s.SaveUnicode = encoding > 0;
-        s.withBom = encoding == 2;
+        s.Options.SaveUnicode = encoding > 0;
+        s.Options.withBom = encoding == 2;
         ASSERT_TRUE(WriteProjectFile(s, Path("a.vnz")));
         Session fresh;
         ASSERT_TRUE(ReadProjectFile(fresh, Path("a.vnz")));
