@@ -66,7 +66,7 @@ namespace {
 // The large editions keep a VertexID per copy that has new vertices: the
 // old vertices keep the values of the VertexID current before (when it
 // fits), the new ones get their own numbers.
-void AppendVertexIdsOfCopy(Session& s, const net1& copy, vint extra) {
+[[maybe_unused]] void AppendVertexIdsOfCopy(Session& s, const net1& copy, vint extra) {
     const vint n = copy.dimen;
     const vint old = n - extra;
     clu1* before = s.CurrentPermutation;

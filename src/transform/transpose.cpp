@@ -18,7 +18,7 @@ namespace {
 
 // The large editions: the result's VertexIDs, taken from the current VertexID
 // object when it fits the source, else the source's vertex numbers.
-void MoveVertexIds(Session& s, const net1& result, vint m) {
+[[maybe_unused]] void MoveVertexIds(Session& s, const net1& result, vint m) {
     const vint n = result.dimen;
     const clu1* before = s.CurrentPermutation;
     const bool fits = before != nullptr && before->dimen == n;
