@@ -4,6 +4,7 @@
 // labels and coordinates. Prints the times and the ratios igraph / Vanzo.
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
+#include "bench_env.h"
 #include "core/network_file_reader.h"
 #include "core/network_file_writer.h"
 #include "core/session.h"
@@ -27,13 +28,8 @@ namespace {
 
 using namespace vanzo;
 
-std::int64_t FromEnv(const char* name, std::int64_t fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr ? std::atoll(text) : fallback;
-}
-
-const std::int64_t Vertices = FromEnv("VANZO_BENCH_VERTICES", 1000000);
-const std::int64_t Arcs = FromEnv("VANZO_BENCH_ARCS", 10000000);
+const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 1000000);
+const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 10000000);
 
 struct Files {
     std::string folder, plain, labelled;

@@ -7,6 +7,7 @@
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "analysis/network_info.h"
+#include "bench_env.h"
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/network_walks.h"
@@ -33,13 +34,8 @@ namespace {
 
 using namespace vanzo;
 
-std::int64_t FromEnv(const char* name, std::int64_t fallback) {
-    const char* text = std::getenv(name);
-    return text != nullptr ? std::atoll(text) : fallback;
-}
-
-const std::int64_t Vertices = FromEnv("VANZO_BENCH_VERTICES", 2000000);
-const std::int64_t Arcs = FromEnv("VANZO_BENCH_ARCS", 8000000);
+const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 2000000);
+const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 8000000);
 
 // The generated file, and the network read from it once for the counts.
 struct Input {
