@@ -14,6 +14,8 @@ std::span<const MacroCommandRow> NetworkCommandRows();
 std::span<const MacroCommandRow> TransformCommandRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
+// Shrinking among the N codes.
+std::span<const MacroCommandRow> ShrinkCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

@@ -215,6 +215,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
         const std::span<const MacroCommandRow> more = TransformCommandRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> shrink = ShrinkCommandRows();
+        all.insert(all.end(), shrink.begin(), shrink.end());
         return all;
     }();
     return rows;

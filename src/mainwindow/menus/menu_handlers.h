@@ -103,6 +103,10 @@ void ExtractCluster1Click(TForm1& f, MenuItem& item);
 void MakePartition2Click(TForm1& f, MenuItem& item);
 void MakePermutation3Click(TForm1& f, MenuItem& item);
 void Hierarchy4Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition, + VertexID, + Hierarchy > Shrink Network.
+void Partition1Click(TForm1& f, MenuItem& item);
+void ShrinkvidClick(TForm1& f, MenuItem& item);
+void Hierarchy2Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.

@@ -1,6 +1,7 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/shrink.h"
 
 namespace vanzo {
 
@@ -27,7 +28,7 @@ constexpr MenuRow Rows[] = {
         .Key("Ctrl+F"),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge),
     Item(3, "asTwo1", "2-Mode Network"),
-    Item(2, "Partition1", "Shrink Network"),
+    Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value"),
     Item(3, "Max11", "Max Line Value"),
@@ -193,10 +194,10 @@ constexpr MenuRow Rows[] = {
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex"),
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
-    Item(2, "Hierarchy2", "Shrink Network"),
+    Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
     Item(2, "Reduction1", "Expand Reduction").Shown(HideInLarge),
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
-    Item(2, "Shrinkvid", "Shrink Network"),
+    Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
     Item(2, "Partition3", "Reorder Partition"),
     Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation"),
