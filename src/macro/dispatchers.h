@@ -16,6 +16,8 @@ std::span<const MacroCommandRow> TransformCommandRows();
 std::span<const MacroCommandRow> TransformPartitionRows();
 // Shrinking among the N codes.
 std::span<const MacroCommandRow> ShrinkCommandRows();
+// The commands on a network and a partition among the N codes.
+std::span<const MacroCommandRow> LinesByPartitionCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

@@ -217,6 +217,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> shrink = ShrinkCommandRows();
         all.insert(all.end(), shrink.begin(), shrink.end());
+        const std::span<const MacroCommandRow> byPartition = LinesByPartitionCommandRows();
+        all.insert(all.end(), byPartition.begin(), byPartition.end());
         return all;
     }();
     return rows;

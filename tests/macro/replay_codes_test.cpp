@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]",
         "E 1 ADDA [1,2]|N 2 SHR 1 1 [1 ,0,1] (5)", "N 2 SHR 1 1 [-3 ,0,2] (5)",
         "N 2 SHR 1 1 [-10  0.250,0,1] (5)", "N 2 SHRID 1 [1 ,0,2] (5)",
-        "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)"));
+        "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
+        "E 1 ADDE [1,2]|N 2 REMLINCLU 1 1 [0] 1 (5)", "N 1 REMBETWCLU 1 1 0 (5)",
+        "E 1 ADDA [1,2]|N 2 REMBTW2CLUA 1 1  [0,-1,1] (5)", "N 2 REMBTW2CLUE 1 1  [0,0,1] (5)",
+        "E 1 ADDE [1,2]|N 2 ETOAINC 1 1 1 (5)", "N 1 ETOADEC 1 1 0 DEL (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -107,6 +107,15 @@ void Hierarchy4Click(TForm1& f, MenuItem& item);
 void Partition1Click(TForm1& f, MenuItem& item);
 void ShrinkvidClick(TForm1& f, MenuItem& item);
 void Hierarchy2Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Identify, Transform > Remove Lines,
+// Transform > Direction.
+void Identify1Click(TForm1& f, MenuItem& item);
+void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
+void LinesBetweenClusters1Click(TForm1& f, MenuItem& item);
+void Arcs2Click(TForm1& f, MenuItem& item);
+void Edges2Click(TForm1& f, MenuItem& item);
+void EarlierLater1Click(TForm1& f, MenuItem& item);
+void HigherLower1Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.
