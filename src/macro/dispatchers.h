@@ -18,6 +18,8 @@ std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> ShrinkCommandRows();
 // The commands on a network and a partition among the N codes.
 std::span<const MacroCommandRow> LinesByPartitionCommandRows();
+// The operations on two networks among the N codes.
+std::span<const MacroCommandRow> TwoNetworksCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

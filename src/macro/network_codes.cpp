@@ -219,6 +219,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), shrink.begin(), shrink.end());
         const std::span<const MacroCommandRow> byPartition = LinesByPartitionCommandRows();
         all.insert(all.end(), byPartition.begin(), byPartition.end());
+        const std::span<const MacroCommandRow> two = TwoNetworksCommandRows();
+        all.insert(all.end(), two.begin(), two.end());
         return all;
     }();
     return rows;

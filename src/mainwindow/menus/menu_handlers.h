@@ -116,6 +116,15 @@ void Arcs2Click(TForm1& f, MenuItem& item);
 void Edges2Click(TForm1& f, MenuItem& item);
 void EarlierLater1Click(TForm1& f, MenuItem& item);
 void HigherLower1Click(TForm1& f, MenuItem& item);
+// Networks menu: unions, intersections (the rule in the item's Tag),
+// differences, the extended network.
+void Fuse1Click(TForm1& f, MenuItem& item);
+void Add1Click(TForm1& f, MenuItem& item);
+void CrossIntersectionClick(TForm1& f, MenuItem& item);
+void RelationIntersectionClick(TForm1& f, MenuItem& item);
+void CrossDifference1Click(TForm1& f, MenuItem& item);
+void Difference1Click(TForm1& f, MenuItem& item);
+void NetworkShrink1Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.
