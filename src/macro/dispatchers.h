@@ -20,6 +20,8 @@ std::span<const MacroCommandRow> ShrinkCommandRows();
 std::span<const MacroCommandRow> LinesByPartitionCommandRows();
 // The operations on two networks among the N codes.
 std::span<const MacroCommandRow> TwoNetworksCommandRows();
+// The one- and two-mode conversions and the additions among the N codes.
+std::span<const MacroCommandRow> ModeAndAddingCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

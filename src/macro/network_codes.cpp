@@ -221,6 +221,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), byPartition.begin(), byPartition.end());
         const std::span<const MacroCommandRow> two = TwoNetworksCommandRows();
         all.insert(all.end(), two.begin(), two.end());
+        const std::span<const MacroCommandRow> modes = ModeAndAddingCommandRows();
+        all.insert(all.end(), modes.begin(), modes.end());
         return all;
     }();
     return rows;

@@ -137,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
         "E 1 ADDE [1,2]|N 2 REMLINCLU 1 1 [0] 1 (5)", "N 1 REMBETWCLU 1 1 0 (5)",
         "E 1 ADDA [1,2]|N 2 REMBTW2CLUA 1 1  [0,-1,1] (5)", "N 2 REMBTW2CLUE 1 1  [0,0,1] (5)",
-        "E 1 ADDE [1,2]|N 2 ETOAINC 1 1 1 (5)", "N 1 ETOADEC 1 1 0 DEL (5)"));
+        "E 1 ADDE [1,2]|N 2 ETOAINC 1 1 1 (5)", "N 1 ETOADEC 1 1 0 DEL (5)",
+        "E 1 ADDA [1,2]|N 2 FUSE 1 1 (5)", "N 2 ADDNET 1 1 (10)",
+        "E 1 ADDA [1,2]|N 2 INTERSECT 1 1 3 (5)", "N 2 DIFFERENCE 1 1 (5)",
+        "E 1 ADDE [1,2]|N 2 CROSSINTERSECT 1 1 8 (5)", "N 2 CROSSDIFFERENCE 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 INCIDENCE2MODE 1 (6)", "E 1 ADDE [1,2]|N 2 1MODE2MODE 1 (10)",
+        "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODE 2 (5)",
+        "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODESIMPLE 2 1 (10)",
+        "E 1 ADDA [1,2]|N 2 ADDSS 1 [-2.500]  (7)", "E 1 ADDA [1,1]|N 2 LOOPSTODUPLICATES 1 1 (6)",
+        "E 1 ADDA [1,2]|N 2 ADDSIBL0 1 (5)", "E 1 ADDA [1,2]|N 2 ADDSIBL1 1 (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -125,6 +125,25 @@ void RelationIntersectionClick(TForm1& f, MenuItem& item);
 void CrossDifference1Click(TForm1& f, MenuItem& item);
 void Difference1Click(TForm1& f, MenuItem& item);
 void NetworkShrink1Click(TForm1& f, MenuItem& item);
+// Network > 2-Mode Network > 2-Mode to 1-Mode > Rows=Cols, Cols=0, Normalize
+// 1-Mode; Transform > 1-Mode to 2-Mode, Incidence Network.
+void IncidenceNetwork1Click(TForm1& f, MenuItem& item);
+void N1Modeto2Mode1Click(TForm1& f, MenuItem& item);
+void RowsCols1Click(TForm1& f, MenuItem& item);
+void Cols01Click(TForm1& f, MenuItem& item);
+void Geo1Click(TForm1& f, MenuItem& item);
+void Input20Click(TForm1& f, MenuItem& item);
+void Output21Click(TForm1& f, MenuItem& item);
+void Min2Click(TForm1& f, MenuItem& item);
+void Max3Click(TForm1& f, MenuItem& item);
+void MinDir1Click(TForm1& f, MenuItem& item);
+void MaxDir1Click(TForm1& f, MenuItem& item);
+// Add Source and Sink, Replace Loops with Duplicates of Vertices, Sibling Edges.
+void Addsourcesink1Click(TForm1& f, MenuItem& item);
+void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
+void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
+void Input18Click(TForm1& f, MenuItem& item);
+void Output19Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.
