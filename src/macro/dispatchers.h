@@ -22,6 +22,8 @@ std::span<const MacroCommandRow> LinesByPartitionCommandRows();
 std::span<const MacroCommandRow> TwoNetworksCommandRows();
 // The one- and two-mode conversions and the additions among the N codes.
 std::span<const MacroCommandRow> ModeAndAddingCommandRows();
+// The reductions and the networks of hierarchies among the N codes.
+std::span<const MacroCommandRow> ReductionCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

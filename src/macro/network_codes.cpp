@@ -223,6 +223,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), two.begin(), two.end());
         const std::span<const MacroCommandRow> modes = ModeAndAddingCommandRows();
         all.insert(all.end(), modes.begin(), modes.end());
+        const std::span<const MacroCommandRow> reductions = ReductionCommandRows();
+        all.insert(all.end(), reductions.begin(), reductions.end());
         return all;
     }();
     return rows;

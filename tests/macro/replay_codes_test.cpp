@@ -145,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODE 2 (5)",
         "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODESIMPLE 2 1 (10)",
         "E 1 ADDA [1,2]|N 2 ADDSS 1 [-2.500]  (7)", "E 1 ADDA [1,1]|N 2 LOOPSTODUPLICATES 1 1 (6)",
-        "E 1 ADDA [1,2]|N 2 ADDSIBL0 1 (5)", "E 1 ADDA [1,2]|N 2 ADDSIBL1 1 (5)"));
+        "E 1 ADDA [1,2]|N 2 ADDSIBL0 1 (5)", "E 1 ADDA [1,2]|N 2 ADDSIBL1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 DEGRED 1 [2,1,0,1] (0)", "N 1 DEGRED 1 [0,2,1,0] (5)",
+        "S 1 ADDCLS 4|N 2 DEGREDCLS 1 1 [1,1,0,1] (4)", "E 1 ADDE [1,2]|N 2 REDB 1  (2)",
+        "E 1 ADDA [1,2]|N 2 MCCABE 1 1 (2)", "E 1 ADDE [1,2]|N 2 RED 1 (0)",
+        "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

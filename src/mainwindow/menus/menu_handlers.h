@@ -144,6 +144,16 @@ void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
 void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
 void Input18Click(TForm1& f, MenuItem& item);
 void Output19Click(TForm1& f, MenuItem& item);
+// Reduction > Degree, Subdivisions, Design (McCabe), Hierarchy; Expand
+// Reduction; Hierarchy > Make Network.
+void Input3Click(TForm1& f, MenuItem& item);
+void Output4Click(TForm1& f, MenuItem& item);
+void All5Click(TForm1& f, MenuItem& item);
+void Betweenness1Click(TForm1& f, MenuItem& item);
+void McCabe1Click(TForm1& f, MenuItem& item);
+void Hierarchy3Click(TForm1& f, MenuItem& item);
+void Reduction1Click(TForm1& f, MenuItem& item);
+void MakeNetwork1Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.

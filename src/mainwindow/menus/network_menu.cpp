@@ -5,11 +5,13 @@
 #include "transform/adding.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
+#include "transform/reductions.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
 
@@ -122,14 +124,14 @@ constexpr MenuRow Rows[] = {
     Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
-    Item(5, "Input3", "Input").Tag(2),
-    Item(5, "Output4", "Output").Tag(2),
-    Item(5, "All5", "All").Tag(2),
+    Item(5, "Input3", "Input").Tag(2).Runs(&Input3Click, DegreeReductionCode),
+    Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
+    Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
     Item(4, "Pathfinder1", "Pathfinder*").Hint("0"),
-    Item(4, "Hierarchy3", "Hierarchy"),
-    Item(4, "Betweenness1", "Subdivisions"),
-    Item(4, "McCabe1", "Design (McCabe)"),
+    Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
+    Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
+    Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)"),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")

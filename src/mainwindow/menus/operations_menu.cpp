@@ -1,6 +1,7 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/shrink.h"
 
@@ -198,7 +199,9 @@ constexpr MenuRow Rows[] = {
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
-    Item(2, "Reduction1", "Expand Reduction").Shown(HideInLarge),
+    Item(2, "Reduction1", "Expand Reduction")
+        .Shown(HideInLarge)
+        .Runs(&Reduction1Click, ExpandReductionCode),
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
     Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
