@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|N 2 DEGRED 1 [2,1,0,1] (0)", "N 1 DEGRED 1 [0,2,1,0] (5)",
         "S 1 ADDCLS 4|N 2 DEGREDCLS 1 1 [1,1,0,1] (4)", "E 1 ADDE [1,2]|N 2 REDB 1  (2)",
         "E 1 ADDA [1,2]|N 2 MCCABE 1 1 (2)", "E 1 ADDE [1,2]|N 2 RED 1 (0)",
-        "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)"));
+        "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)",
+        "N 2 SHR 1 1 [1 ,0,2] (5)|N 3 SHRCOORC 2 1 1 0 (5)",
+        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

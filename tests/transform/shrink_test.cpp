@@ -5,6 +5,7 @@
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 #include "transform/shrink.h"
+#include "transform/shrink_coordinates.h"
 #include "transform/shrink_rules.h"
 
 #include "core/hierarchy_nodes.h"
@@ -238,6 +239,30 @@ TEST_F(ShrinkTest, ByHierarchy) {
     EXPECT_EQ(LineTexts(*result),
               (Texts{"1->1 v=1.0000 r=1", "1->2 v=1.0000 r=1", "2->3 v=1.0000 r=1"}));
     EXPECT_EQ(LastLog(), "N 2 SHRH 1 1 [1] (3)");
+}
+
+TEST_F(ShrinkTest, CoordinatesGoBackToTheShrunkNetwork) {
+    net1& source = Network(4);
+    clu1& part = Partition({1, 1, 0, 2});
+    net1* shrunk = Shrink(1, 0, false);
+    ASSERT_NE(shrunk, nullptr);
+    shrunk->vd[1]->x = 0.25;
+    shrunk->vd[3]->y = 0.75;
+    s.CurrentPartition = &part;
+    Random random(5);
+    ASSERT_TRUE(ShrinkCoordinates(s, *shrunk, source, false, 0, random));
+    net1& copy = *s.CurrentNetwork;
+    EXPECT_NEAR(copy.vd[2]->x, 0.25, 0.01);
+    EXPECT_NEAR(copy.vd[3]->y, shrunk->vd[3]->y, 0.01);
+    EXPECT_NE(copy.vd[2], source.vd[2]); // a deep copy
+    EXPECT_EQ(copy.vsebina,
+              "3. Replace coordinates in N1 using shrinking N2 according to C1 [0] (4)");
+    EXPECT_EQ(LastLog(), "N 3 SHRCOORC 2 1 1 0 (4)");
+    // Keeping cluster 1 gives another count of vertices.
+    EXPECT_FALSE(ShrinkCoordinates(s, *shrunk, source, false, 1, random));
+    EXPECT_EQ(Messages().back(), "Partition/Hierarchy does not match!");
+    EXPECT_FALSE(ShrinkCoordinates(s, source, *shrunk, false, 0, random));
+    EXPECT_EQ(Messages().back(), "First network must be of lower dimension!");
 }
 
 } // namespace

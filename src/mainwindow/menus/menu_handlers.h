@@ -107,6 +107,9 @@ void Hierarchy4Click(TForm1& f, MenuItem& item);
 void Partition1Click(TForm1& f, MenuItem& item);
 void ShrinkvidClick(TForm1& f, MenuItem& item);
 void Hierarchy2Click(TForm1& f, MenuItem& item);
+// Networks > Shrink Cooordinates (First to Second) > Partition, Hierarchy.
+void Partition4Click(TForm1& f, MenuItem& item);
+void Hierarchy5Click(TForm1& f, MenuItem& item);
 // Operations > Network + Partition > Identify, Transform > Remove Lines,
 // Transform > Direction.
 void Identify1Click(TForm1& f, MenuItem& item);

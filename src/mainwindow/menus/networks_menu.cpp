@@ -1,6 +1,7 @@
 // The Networks menu: the first network with the second.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/shrink_coordinates.h"
 #include "transform/two_networks.h"
 
 namespace vanzo {
@@ -38,8 +39,8 @@ constexpr MenuRow Rows[] = {
     Item(1, "MatchVertexLabels1", "Match Vertex Labels").Shown(HideInLarge),
     Item(1, "ShrinkCooordinatesFirsttoSecond1", "Shrink Cooordinates (First to Second)")
         .Shown(HideInLarge),
-    Item(2, "Partition4", "Partition"),
-    Item(2, "Hierarchy5", "Hierarchy"),
+    Item(2, "Partition4", "Partition").Runs(&Partition4Click, ShrinkCoordinatesByPartitionCode),
+    Item(2, "Hierarchy5", "Hierarchy").Runs(&Hierarchy5Click, ShrinkCoordinatesByHierarchyCode),
     Item(1, "MultiplyFirstSecond1", "Multiply Networks"),
     Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only"),
     Item(1, "NetworkShrink1", "Extended Network")

@@ -6,6 +6,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "transform/shrink.h"
+#include "transform/shrink_coordinates.h"
 
 namespace vanzo {
 
@@ -84,6 +85,20 @@ void Hierarchy2Click(TForm1& f, MenuItem&) {
         return;
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     ShowVertexIds(f, idsBefore);
+}
+
+void Partition4Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    net1* source = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
+    if (ShrinkCoordinatesCommand(s, source, false, f.Rng))
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void Hierarchy5Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    net1* source = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
+    if (ShrinkCoordinatesCommand(s, source, true, f.Rng))
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 } // namespace vanzo
