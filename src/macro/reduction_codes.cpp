@@ -60,7 +60,7 @@ bool McCabe(MacroCall& c) {
 
 // The hierarchy commands need vertex records: nothing in the large editions.
 bool Red(MacroCall& c) {
-    if (LargeEdition || c.s.CurrentHierarchy == nullptr)
+    if (LargeEdition)
         return true;
     ReduceByHierarchy(c.s);
     return true;
