@@ -94,7 +94,7 @@ TEST_F(Transforms2EditionsTest, IdentifyUnionAndSourceSinkMakeVertexIds) {
         EXPECT_EQ(made->p[6], 3);
         const std::vector<std::string> log = LogLines();
         EXPECT_EQ(log[log.size() - 3], "P 1 SELECT");
-        EXPECT_EQ(log[log.size() - 2], "P 2 SELECT2");
+        EXPECT_EQ(log[log.size() - 2], "P 3 SELECT2"); // Identify made VertexID 2
     }
 
     s.CurrentNetwork = &net;
