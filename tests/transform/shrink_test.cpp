@@ -241,6 +241,69 @@ TEST_F(ShrinkTest, ByHierarchy) {
     EXPECT_EQ(LastLog(), "N 2 SHRH 1 1 [1] (3)");
 }
 
+// Border vertices stay single with the empty look and lose the lines
+// between them; a Cut node's vertex has the empty look too; under a minimum
+// of 2 a line between single vertices is kept only by its own mark.
+TEST_F(ShrinkTest, ByHierarchyBorderAndCut) {
+    net1& net = Network(6);
+    AddLine(net, 1, 2, 1, 1, 1, false); // two border vertices: dropped
+    AddLine(net, 2, 3, 1, 1, 1, false); // border and plain: its mark 1 < 2
+    AddLine(net, 3, 4, 2, 1, 1, false); // plain and plain, mark 2: kept
+    AddLine(net, 5, 6, 1, 1, 1, false); // inside the Cut node: a loop of 1 line
+    AddLine(net, 5, 6, 1, 1, 1, false);
+    hier& h = Hierarchy();
+    h.dimen = 6;
+    vozel* border = AddChildNode(h.k, "B", "", 2, 1.0, NodeBorder, 1);
+    AppendToRing(border->cluster, 1);
+    AppendToRing(border->cluster, 2);
+    vozel* cut = AddChildNode(h.k, "X", "", 3, 1.0, NodeCut, 1);
+    AppendToRing(cut->cluster, 5);
+    AppendToRing(cut->cluster, 6);
+    net1* result = s.CurrentNetwork;
+    ASSERT_TRUE(ShrinkByHierarchy(s, result, 2, 0.5));
+    EXPECT_EQ(result->dimen, 5);
+    EXPECT_EQ(LineTexts(*result), (Texts{"4->5 v=1.0000 r=1", "1->1 v=2.0000 r=1"}));
+    EXPECT_EQ(result->vd[1]->id, "");
+    EXPECT_EQ(*result->vd[1]->opis, " empty x_fact 0.01 y_fact 0.01");
+    EXPECT_EQ(result->vd[2]->id, "");
+    EXPECT_EQ(*result->vd[2]->opis, " empty x_fact 0.01 y_fact 0.01");
+}
+
+// The minimum must be 1..32765 and the kept cluster at least 0; after a
+// refusal the dialog comes again with the texts as typed.
+TEST_F(ShrinkTest, DialogsRefuseAndRemember) {
+    net1& net = Network(3);
+    AddLine(net, 1, 2, 1, 1, 1, false);
+    AddLine(net, 1, 2, 1, 1, 1, false);
+    Partition({1, 2, 2});
+    std::int64_t minimum = 1, kept = 0;
+    dialogs.AddAnswers({"0\t0", "32766\t0", "2\t-1", "<cancel>"});
+    net1* result = s.CurrentNetwork;
+    ASSERT_FALSE(ShrinkByMinLinesCommand(s, result, true, minimum, kept));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Input Minimum Number of Lines between Clusters [1..32765].",
+                              "Input Minimum Number of Lines between Clusters [1..32765].",
+                              "Select Cluster that will not be Shrunk."}));
+    EXPECT_EQ(minimum, 1); // Cancel changes nothing
+    dialogs.AddAnswers({"32765\t2"});
+    ASSERT_TRUE(ShrinkByMinLinesCommand(s, result, true, minimum, kept));
+    EXPECT_EQ(minimum, 32765);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(LastLog(), "N 2 SHR 1 1 [32765 ,2,1] (3)");
+
+    // A connection type offers to simplify first; the density is asked for type 10.
+    s.CurrentNetwork = &net;
+    s.CurrentPartition = s.PartitionList;
+    s.Options.ConnectionType = 10;
+    dialogs.AddAnswers({"yes", "0\t1.5", "0\t0.25"});
+    result = s.CurrentNetwork;
+    ASSERT_TRUE(ShrinkByConnectionTypeCommand(s, result, false, kept));
+    EXPECT_EQ(Messages().back(), "Input Minimun Density of Lines [0..1].");
+    const std::vector<std::string> log = LogLines();
+    EXPECT_EQ(log[log.size() - 2], "N 1 SIMPLS 1 (3)");
+    EXPECT_EQ(LastLog(), "N 3 SHR 1 1 [-10  0.250,0,2] (2)");
+}
+
 TEST_F(ShrinkTest, CoordinatesGoBackToTheShrunkNetwork) {
     net1& source = Network(4);
     clu1& part = Partition({1, 1, 0, 2});
