@@ -189,7 +189,9 @@ void AddSiblingEdges(Session& s, int direction) {
     s.CurrentNetwork = made;
     const int filter = direction == 1 ? 1 : 0;
     std::vector<vint> others;
+    VertexProgress progress(s, n);
     for (vint v = 1; v <= n; ++v) {
+        progress.At(v);
         others.clear();
         const linesp entry = source.vl[static_cast<std::size_t>(v)];
         for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;

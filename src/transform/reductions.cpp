@@ -108,7 +108,9 @@ public:
 private:
     bool Sweep(std::int32_t r) {
         bool changed = false;
+        VertexProgress progress(s_, net_.dimen);
         for (vint v = 1; v <= net_.dimen; ++v) {
+            progress.At(v);
             if (!Reducible(v))
                 continue;
             lines* two[2] = {nullptr, nullptr};

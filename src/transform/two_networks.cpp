@@ -106,7 +106,9 @@ void MatchLines(Session& s, net1& first, net1& second, bool sameRelation, bool i
     s.CurrentNetwork = result;
     const vint n = first.dimen, m = second.dimen;
     const vint last = intersection ? std::min(n, m) : n;
+    VertexProgress progress(s, last);
     for (vint i = 1; i <= last; ++i) {
+        progress.At(i);
         for (bool edge : {false, true}) {
             const lines* const* p = a.Begin(i);
             const lines* const* pe = a.End(i);
