@@ -59,8 +59,8 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-double bestVanzo = 1e300, bestIgraph = 1e300;
-std::int64_t vanzoLines = 0, igraphLines = 0;
+[[maybe_unused]] double bestVanzo = 1e300, bestIgraph = 1e300;
+[[maybe_unused]] std::int64_t vanzoLines = 0, igraphLines = 0;
 
 void VanzoShrink(benchmark::State& state) {
     const Input& in = Generated();

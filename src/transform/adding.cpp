@@ -22,7 +22,7 @@ vint Head(const lines& line) {
     return line.smer ? line.j : line.i;
 }
 
-std::vector<vint> KeptAndAdded(vint resultSize, vint n) {
+[[maybe_unused]] std::vector<vint> KeptAndAdded(vint resultSize, vint n) {
     std::vector<vint> sources(static_cast<std::size_t>(resultSize) + 1, 0);
     for (vint w = 1; w <= n; ++w)
         sources[static_cast<std::size_t>(w)] = w;
