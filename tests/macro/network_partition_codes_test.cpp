@@ -46,5 +46,18 @@ TEST_F(MacroTest, ShrinkLinesAreCheckedStrictly) {
     }
 }
 
+TEST_F(MacroTest, ExtendedNetworkReplays) {
+    net1* first = AddNetwork(4);
+    AddLine(*first, 1, 2, 1, 1, 1, true);
+    AddLine(*first, 2, 3, 1, 1, 1, true);
+    net1* shrunk = AddNetwork(2);
+    AddLine(*shrunk, 1, 2, 1, 1, 1, true);
+    Partition({1, 1, 2, 2});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 3 ADDEXP 1 2 1 (6)"));
+    EXPECT_EQ(LogBody().back(), "N 3 ADDEXP 1 2 1 (6)");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 6);
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
+}
+
 } // namespace
 } // namespace vanzo
