@@ -15,6 +15,9 @@ std::span<const MacroCommandRow> TransformCommandRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
+// The operations on partitions, permutations, clusters and vectors with
+// partitions among the C, P, S and V codes.
+std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();
