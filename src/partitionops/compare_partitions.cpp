@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace vanzo {
 
@@ -21,17 +20,46 @@ double Pairs(double x) {
     return x * (x - 1) / 2;
 }
 
-// The distinct values of xs in increasing order, and each x's index among them.
-std::vector<vint> Distinct(std::vector<vint> xs) {
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    return xs;
-}
+// The distinct values of a list in increasing order and the index of each
+// value among them: a table over the value range when the range is not much
+// wider than the list (one pass, no sort), else a sort and binary searches.
+class ValueIndex {
+public:
+    explicit ValueIndex(const std::vector<std::int64_t>& xs) {
+        if (xs.empty())
+            return;
+        const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
+        low_ = *lo;
+        const double range = static_cast<double>(*hi) - static_cast<double>(*lo) + 1;
+        if (range <= 2.0 * static_cast<double>(xs.size()) + 1024) {
+            table_.assign(static_cast<std::size_t>(range), 0);
+            for (std::int64_t x : xs)
+                table_[static_cast<std::size_t>(x - low_)] = 1;
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < table_.size(); ++i)
+                if (table_[i] != 0) {
+                    values_.push_back(low_ + static_cast<std::int64_t>(i));
+                    table_[i] = next++;
+                }
+        } else {
+            values_ = xs;
+            std::sort(values_.begin(), values_.end());
+            values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+        }
+    }
+    const std::vector<std::int64_t>& Values() const { return values_; }
+    std::size_t operator()(std::int64_t x) const {
+        if (!table_.empty())
+            return table_[static_cast<std::size_t>(x - low_)];
+        return static_cast<std::size_t>(std::lower_bound(values_.begin(), values_.end(), x) -
+                                        values_.begin());
+    }
 
-std::size_t IndexOf(const std::vector<vint>& values, vint x) {
-    return static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), x) -
-                                    values.begin());
-}
+private:
+    std::int64_t low_ = 0;
+    std::vector<std::size_t> table_;
+    std::vector<std::int64_t> values_;
+};
 
 void Statistics(Crosstab& t, const CrosstabOptions& options) {
     const std::size_t rows = t.rowValues.size();
@@ -98,68 +126,80 @@ void Statistics(Crosstab& t, const CrosstabOptions& options) {
 Crosstab ComputeCrosstab(const clu1& a, const clu1& b, const CrosstabOptions& options) {
     Crosstab t;
     t.n = a.dimen;
-    std::vector<vint> xs;
-    std::vector<vint> ys;
+    std::vector<std::int64_t> xs;
+    std::vector<std::int64_t> ys;
     for (vint i = 1; i <= a.dimen; ++i)
         if (!IsMissing(At(a, i)) && !IsMissing(At(b, i))) {
             xs.push_back(At(a, i));
             ys.push_back(At(b, i));
         }
     t.m = static_cast<std::int64_t>(xs.size());
-    t.rowValues = Distinct(xs);
-    t.colValues = Distinct(ys);
+    const ValueIndex rowIndex(xs);
+    const ValueIndex colIndex(ys);
+    t.rowValues.assign(rowIndex.Values().begin(), rowIndex.Values().end());
+    t.colValues.assign(colIndex.Values().begin(), colIndex.Values().end());
     const std::size_t rows = t.rowValues.size();
     const std::size_t cols = t.colValues.size();
-    if (static_cast<double>(rows) * static_cast<double>(cols) > MaxCrosstabCells) {
+    const double pairs = static_cast<double>(rows) * static_cast<double>(cols);
+    if (pairs > MaxCrosstabCells) {
         t.tooLarge = true;
         return t;
     }
     t.rowTotals.assign(rows, 0);
     t.colTotals.assign(cols, 0);
-    // Each vertex as one cell key, row-major; sorting gathers the cells.
+    // Each vertex as one cell key, row-major: counted in a table of all
+    // cells when there are not many more cells than vertices, else sorted.
     std::vector<std::uint64_t> keys(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k) {
-        const std::size_t r = IndexOf(t.rowValues, xs[k]);
-        const std::size_t c = IndexOf(t.colValues, ys[k]);
+        const std::size_t r = rowIndex(xs[k]);
+        const std::size_t c = colIndex(ys[k]);
         ++t.rowTotals[r];
         ++t.colTotals[c];
         keys[k] = static_cast<std::uint64_t>(r) * cols + c;
     }
     if (options.progress)
         options.progress();
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t k = 0; k < keys.size();) {
-        std::size_t e = k;
-        while (e < keys.size() && keys[e] == keys[k])
-            ++e;
-        t.cells.push_back({static_cast<std::size_t>(keys[k] / cols),
-                           static_cast<std::size_t>(keys[k] % cols),
-                           static_cast<std::int64_t>(e - k)});
-        k = e;
+    if (pairs <= 2.0 * static_cast<double>(keys.size()) + 1024) {
+        std::vector<std::int64_t> counts(rows * cols, 0);
+        for (std::uint64_t key : keys)
+            ++counts[key];
+        for (std::size_t key = 0; key < counts.size(); ++key)
+            if (counts[key] != 0)
+                t.cells.push_back({key / cols, key % cols, counts[key]});
+    } else {
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t k = 0; k < keys.size();) {
+            std::size_t e = k;
+            while (e < keys.size() && keys[e] == keys[k])
+                ++e;
+            t.cells.push_back({static_cast<std::size_t>(keys[k] / cols),
+                               static_cast<std::size_t>(keys[k] % cols),
+                               static_cast<std::int64_t>(e - k)});
+            k = e;
+        }
     }
     Statistics(t, options);
     return t;
 }
 
-std::vector<double> RanksWithTies(const std::vector<double>& keys, vint n) {
-    std::vector<vint> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), vint{1});
-    // Equal keys share the mean of their positions, so the order of the
-    // vertices inside a tie group does not change any rank.
-    std::sort(order.begin(), order.end(), [&keys](vint x, vint y) {
-        return keys[static_cast<std::size_t>(x)] < keys[static_cast<std::size_t>(y)];
-    });
-    std::vector<double> ranks(static_cast<std::size_t>(n) + 1, 0.0);
-    for (std::size_t i = 0; i < order.size();) {
-        std::size_t e = i;
-        const double key = keys[static_cast<std::size_t>(order[i])];
-        while (e < order.size() && keys[static_cast<std::size_t>(order[e])] == key)
-            ++e;
-        const double mean = (static_cast<double>(i + 1) + static_cast<double>(e)) / 2;
-        for (std::size_t k = i; k < e; ++k)
-            ranks[static_cast<std::size_t>(order[k])] = mean;
-        i = e;
+std::vector<double> RanksWithTies(const std::vector<std::int64_t>& keys, vint n) {
+    // Equal keys share the mean of their positions, so a rank follows from
+    // the number of smaller keys and the number of equal ones: no sort of
+    // the vertices is needed.
+    const std::vector<std::int64_t> used(keys.begin() + 1, keys.begin() + n + 1);
+    const ValueIndex index(used);
+    std::vector<std::int64_t> count(index.Values().size() + 1, 0);
+    for (std::int64_t key : used)
+        ++count[index(key) + 1];
+    std::vector<double> mean(index.Values().size(), 0.0);
+    std::int64_t before = 0;
+    for (std::size_t g = 0; g < mean.size(); ++g) {
+        mean[g] = static_cast<double>(before) + (static_cast<double>(count[g + 1]) + 1) / 2;
+        before += count[g + 1];
     }
+    std::vector<double> ranks(static_cast<std::size_t>(n) + 1, 0.0);
+    for (vint v = 1; v <= n; ++v)
+        ranks[static_cast<std::size_t>(v)] = mean[index(keys[static_cast<std::size_t>(v)])];
     return ranks;
 }
 
@@ -168,10 +208,9 @@ SpearmanResult ComputeSpearman(const clu1& a, const clu1& b) {
     // A vertex missing in the other partition gets the infinity key, so it
     // sorts last and forms no tie group with the vertices that count.
     auto keysOf = [n](const clu1& x, const clu1& other) {
-        std::vector<double> keys(static_cast<std::size_t>(n) + 1, 0.0);
+        std::vector<std::int64_t> keys(static_cast<std::size_t>(n) + 1, 0);
         for (vint v = 1; v <= n; ++v)
-            keys[static_cast<std::size_t>(v)] =
-                static_cast<double>(IsMissing(At(other, v)) ? Infinity : At(x, v));
+            keys[static_cast<std::size_t>(v)] = IsMissing(At(other, v)) ? Infinity : At(x, v);
         return keys;
     };
     const std::vector<double> ra = RanksWithTies(keysOf(a, b), n);

@@ -30,7 +30,7 @@ struct Crosstab {
     };
     std::int64_t n = 0; // the partitions' dimension
     std::int64_t m = 0; // the vertices counted
-    std::vector<vint> rowValues, colValues;
+    std::vector<std::int64_t> rowValues, colValues;
     std::vector<std::int64_t> rowTotals, colTotals;
     std::vector<Cell> cells; // by row, then column
     // More non-empty row-column pairs than the statistics walk.
@@ -60,7 +60,7 @@ struct SpearmanResult {
     double rho = 0;
 };
 // Tie-averaged ranks of the keys 1..n (entry 0 unused), ties being equal keys.
-std::vector<double> RanksWithTies(const std::vector<double>& keys, vint n);
+std::vector<double> RanksWithTies(const std::vector<std::int64_t>& keys, vint n);
 SpearmanResult ComputeSpearman(const clu1& a, const clu1& b);
 
 // kind 1: the crosstabulation, kind 2: Spearman. Reports, sets the reported

@@ -74,7 +74,7 @@ TEST_F(CompareTest, NegativeAndLargeClusterNumbersAreOrdinaryRows) {
     const clu1& a = Partition({-5, -5, Infinity - 2, Infinity - 2});
     const clu1& b = Partition({1, 1, 2, 2});
     const Crosstab t = ComputeCrosstab(a, b);
-    EXPECT_EQ(t.rowValues, (Ints{-5, Infinity - 2}));
+    EXPECT_EQ(t.rowValues, (std::vector<std::int64_t>{-5, Infinity - 2}));
     EXPECT_FALSE(t.tooLarge);
     EXPECT_DOUBLE_EQ(t.adjustedRand, 1.0);
 }

@@ -34,7 +34,7 @@ TEST_F(PartitionOpsEditions, IntersectionWidthsAndTheLargestValues) {
     // The sum of the two largest ordinary values is refused in every edition.
     EXPECT_FALSE(AddPartitions(s, a, a));
     const Crosstab t = ComputeCrosstab(a, b);
-    EXPECT_EQ(t.rowValues, (Ints{1, top}));
+    EXPECT_EQ(t.rowValues, (std::vector<std::int64_t>{1, top}));
     EXPECT_EQ(t.m, 3);
 }
 
