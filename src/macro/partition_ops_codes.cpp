@@ -29,9 +29,7 @@ namespace vanzo {
 namespace {
 
 constexpr std::optional<MacroRole> None = std::nullopt;
-constexpr MacroRole Part = MacroRole::FirstPartition;
 constexpr MacroRole Perm = MacroRole::Permutation;
-constexpr MacroRole Clu = MacroRole::Cluster;
 
 template <class T> T* Numbered(T* head, std::int64_t number) {
     for (; head != nullptr; head = head->nasl)
