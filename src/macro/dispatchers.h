@@ -25,6 +25,9 @@ std::span<const MacroCommandRow> ModeAndAddingCommandRows();
 // The reductions and the networks of hierarchies among the N codes.
 std::span<const MacroCommandRow> ReductionCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
+// The operations on partitions, permutations, clusters and vectors with
+// partitions among the C, P, S and V codes.
+std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

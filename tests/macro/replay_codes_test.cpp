@@ -151,7 +151,30 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|N 2 MCCABE 1 1 (2)", "E 1 ADDE [1,2]|N 2 RED 1 (0)",
         "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)",
         "N 2 SHR 1 1 [1 ,0,2] (5)|N 3 SHRCOORC 2 1 1 0 (5)",
-        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)"));
+        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)",
+        "C 2 CONSTANTC 3 (5)", "C 2 NULLC (5)", "C 2 IDPART (5)", "C 2 RANDOMC 2 (5)",
+        "C 2 RANDOMC2M 2 3 1 2 (5)", "C 2 BIN 1 [1-*] (5)", "C 2 FUSECL 1 0 [2,5] (5)",
+        "C 2 CAN 1 [0] (5)", "C 2 CAN 1 [1] (5)", "C 2 CANDECR 1 (5)", "P 2 MPER 1 (5)",
+        "P 2 IDPERM 1 (5)", "P 2 RNDP  (5)", "P 2 RNDP2M [2] (5)",
+        "P 2 IDPERM 1 (5)|P 3 INVPERM 2 (5)", "P 2 IDPERM 1 (5)|P 3 MIRRORPERM 2 (5)",
+        "P 2 IDPERM 1 (5)|C 2 MAKEPERMPAR 2 [2] (5)", "P 2 IDPERM 1 (5)|C 2 ORBITS 2 (5)",
+        "C 2 EXTP 1 1 [0] (5)", "C 2 ADDP 1 1 (5)", "C 2 MINP 1 1 (5)", "C 2 MAXP 1 1 (5)",
+        "C 2 INTERSECTP 1 1 (5)", "C 2 FUSEP 1 1 (10)", "C 2 EXPP 1 1 0 (5)",
+        "C 2 EXPPEXT 1 1 1 [0] (5)", "C 2 COVERWITHP 1 1 3 (5)", "C 2 MERGEP 1 1 1 (5)",
+        "C 2 FUNCCOMPPARTPART 1 1 (5)", "P 2 IDPERM 1 (5)|P 3 FUSEPERM 2 2 (10)",
+        "P 2 IDPERM 1 (5)|P 3 FUNCCOMPPERMPERM 2 2 (5)", "C 2 REORPART 1 1 (5)",
+        "C 2 FUNCCOMPPARTPERM 1 1 (5)", "C 2 FUNCCOMPPERMPART 1 1 (5)",
+        "C 2 IDPART (5)|C 1 INFO2CLU1 1 2 (5)", "C 2 IDPART (5)|C 1 INFO2CLU2 1 2 (5)",
+        "P 2 MKPERMOX 1 [0] (5)", "P 2 PERADJMOX 1 1 [0] (5)", "C 2 MAKEIDPAR 1 (5)",
+        "C 2 IDPART (5)|P 2 MVERTID 2 (5)", "P 2 IDPERM 1 (5)|C 2 EXPANDID2PART 2 5 (5)",
+        "C 2 MPAR 1 (5)", "C 2 BINCLS 1 1 (5)", "S 1 ADDCLS 4|S 2 CLSADJ 1 1 [0] (5)",
+        "C 2 IDPART (5)|S 2 CLREPR 2 (5)", "P 2 IDPERM 1 (5)|C 2 COLORN 1 2 (5)",
+        "P 2 IDPERM 1 (5)|C 2 COLORE 1 2 1 (5)", "P 2 NUMBCD 1 (5)",
+        "E 1 ADDA [1,2]|P 2 BECKER 1 (5)", "V 2 EXTV 1 1 [0] (5)", "V 2 SHRV 1 1 [0,1] (5)",
+        "V 2 SHRV 1 1 [2,5] (5)", "V 2 MVEC 1 (5)", "P 2 IDPERM 1 (5)|V 2 MAKEPERMVEC 2 (5)",
+        "V 2 FUNCCOMPPARTVECT 1 1 (5)", "P 2 IDPERM 1 (5)|V 2 FUNCCOMPPERMVECT 2 1 (5)",
+        "C 2 MAKETRUNCPAR 1 (5)", "P 2 MAKEVECPERM 1 (5)", "C 2 INFPAR 1 (0)",
+        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -295,7 +295,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Breadthfirst1", "Breadth first"),
     Item(3, "Strong5", "Strong"),
     Item(3, "Weak5", "Weak"),
-    Item(2, "Heuristic1", "Core + Degree"),
+    Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
@@ -362,7 +362,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "SelectSinkVertices1", "Select Last Vertices"),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
     Item(3, "opologicalSort1", "Topological Ordering"),
-    Item(3, "Beckersheuristics1", "Becker's Heuristic"),
+    Item(3, "Beckersheuristics1", "Becker's Heuristic")
+        .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
     Item(4, "PathsCountMethod1", "Search Path Count (SPC)"),

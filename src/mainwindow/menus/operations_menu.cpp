@@ -81,8 +81,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All19", "All"),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
-    Item(4, "Permutation2", "Create New"),
-    Item(4, "Continue1", "Complete Old"),
+    Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
+    Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, {'C', "COLORE"}),
     Item(2, "Info3", "Info"),
     Item(3, "Modularity1", "Modularity"),
     Item(3, "VOSQuality1", "VOS Quality"),
@@ -205,25 +205,31 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
     Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
-    Item(2, "Partition3", "Reorder Partition"),
-    Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation"),
-    Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition"),
+    Item(2, "Partition3", "Reorder Partition").Runs(&Partition3Click, {'C', "REORPART"}),
+    Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation")
+        .Runs(&PermutationPartition1Click, {'C', "FUNCCOMPPARTPERM"}),
+    Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition")
+        .Runs(&PartitionPermutation1Click, {'C', "FUNCCOMPPERMPART"}),
     Item(1, "PartitionPlusCluster1", "Partition + Cluster"),
-    Item(2, "BinarizePartition1", "Binarize Partition"),
+    Item(2, "BinarizePartition1", "Binarize Partition")
+        .Runs(&BinarizePartition1Click, {'C', "BINCLS"}),
     Item(1, "VectorPlusPartition1", "Vector + Partition"),
-    Item(2, "Extract2", "Extract  SubVector"),
+    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, {'V', "EXTV"}),
     Item(2, "ShrinkVector1", "Shrink Vector"),
-    Item(3, "Sum2", "Sum"),
-    Item(3, "a1", "Mean"),
-    Item(3, "Min3", "Min"),
-    Item(3, "Max4", "Max"),
-    Item(3, "Median2", "Median"),
-    Item(2, "VectorPartition1", "Functional Composition Partition*Vector"),
+    Item(3, "Sum2", "Sum").Runs(&Sum2Click, {'V', "SHRV"}),
+    Item(3, "a1", "Mean").Runs(&a1Click, {'V', "SHRV"}),
+    Item(3, "Min3", "Min").Runs(&Min3Click, {'V', "SHRV"}),
+    Item(3, "Max4", "Max").Runs(&Max4Click, {'V', "SHRV"}),
+    Item(3, "Median2", "Median").Runs(&Median2Click, {'V', "SHRV"}),
+    Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
+        .Runs(&VectorPartition1Click, {'V', "FUNCCOMPPARTVECT"}),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
     Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, {'V', "REORVECT"}),
-    Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector"),
+    Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
+        .Runs(&VectorPermutation1Click, {'V', "FUNCCOMPPERMVECT"}),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
-    Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs"),
+    Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs")
+        .Runs(&ExtractSubclusteraccordingtoPartition1Click, {'P', "PERADJMOX"}),
 };
 
 } // namespace
