@@ -12,6 +12,8 @@ namespace vanzo {
 std::span<const MacroCommandRow> NetworkCommandRows();
 // The transformations of one network among the N codes.
 std::span<const MacroCommandRow> TransformCommandRows();
+// The generators of new networks (N lines).
+std::span<const MacroCommandRow> GeneratorCommandRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> PartitionCommandRows();

@@ -210,11 +210,13 @@ constexpr MacroCommandRow Rows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> NetworkCommandRows() {
-    // The rows above, then those of the transformations.
+    // The rows above, then those of the transformations and the generators.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
         const std::span<const MacroCommandRow> more = TransformCommandRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> generators = GeneratorCommandRows();
+        all.insert(all.end(), generators.begin(), generators.end());
         return all;
     }();
     return rows;

@@ -1,0 +1,59 @@
+// What every generator of new networks shares: the proposed number of
+// vertices, the check of the memory a requested size needs, and the new
+// network itself with its vertex records.
+#pragma once
+
+#include "core/edition.h"
+#include "core/network.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+class Random;
+
+// The number of vertices a generator's dialog proposes: that of the current
+// network, else of the current partition, permutation (VertexID) or vector,
+// else fallback.
+vint ProposedVertexCount(const Session& s, vint fallback);
+
+// True when a network of n vertices and m lines (and extraBytes of working
+// storage) fits in memory; otherwise "Not enough memory ..." is shown.
+bool CheckGeneratedSize(Session& s, std::int64_t n, std::int64_t m, std::int64_t extraBytes = 0);
+
+// Where the vertices of a new network stand.
+enum class Placement { Origin, Circle };
+
+// A new network of n vertices that becomes the current network, without
+// lines; in the standard edition every vertex gets its record "v<i>",
+// placed as asked, all sharing one empty description.
+net1& MakeGeneratedNetwork(Session& s, vint n, Placement placement, vint firstModeSize = 0);
+// The records of vertices from..to placed on the circle of `points` points.
+void PlaceOnCircle(net1& net, vint from, vint to, vint points);
+
+// Adds a line of value 1, relation 1, mark 1 and no label.
+inline linesp AddGeneratedLine(net1& net, vint from, vint to, bool isEdge) {
+    return AddLine(net, from, to, 1, 1, 1.0, isEdge);
+}
+
+// The input dialog of a generator: shows the fields with their texts until
+// check finds them valid (nothing) or the user cancels (false). A refusal is
+// shown as a warning and the dialog comes back with the texts as typed.
+using FieldsCheck = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+bool AskGeneratorFields(Session& s, const std::string& caption,
+                        const std::vector<std::string>& prompts, std::vector<std::string>& values,
+                        const FieldsCheck& check);
+
+// The refusal of a number of vertices outside 1 .. infinity - 2.
+std::string VertexCountRefusal();
+
+// The generators that reseed do it from the clock, so that a replayed line
+// makes another network with the same parameters.
+void Reseed(Random& random);
+
+} // namespace vanzo
