@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|N 1 REMLINVALVERT 1 1 2 1 (5)", "E 1 ADDE [1,2] (5)", "E 1 ADDA [2,1] (5)",
         "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
         "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
-        "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]"));
+        "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]",
+        "N 2 EMPTYNET (3)", "N 2 EMPTYNET N", "N 2 COMPLETEDIRNET (4)", "N 2 COMPLETEUNDIRNET N",
+        "N 2 RNDNS  [1,3] (100)", "N 2 RNDNF [0,2] (10)", "N 2 RNDNFS [12] (4)",
+        "N 2 RNDNFF [30] N", "N 2 ERDREN  [100, 4.000, 1, 0] (100)",
+        "N 2 ERDREN  [60, 2.500, 5, 20] (60)", "N 2 SMALLWORLD [100, 2, 0.500] (100)",
+        "N 2 SCALEF  [2 1 200 999999999 5 4.00000 0.20000 0.30000 0.30000] (200)",
+        "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
+        "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
+        "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
+        "N 1 DN|N 1 PART2MODE 1 0 (6)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

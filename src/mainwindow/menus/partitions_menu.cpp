@@ -1,6 +1,7 @@
 // The Partitions menu: the first partition with the second and third.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
@@ -24,7 +25,8 @@ constexpr MenuRow Rows[] = {
     Item(1, "Coverwith1", "Merge Partitions"),
     Item(1, "Fuse2", "Fuse Partitions"),
     Item(1, "PartitionPartition1", "Functional Composition First*Second"),
-    Item(1, "MakeRandomNetwork2", "Make Random Network"),
+    Item(1, "MakeRandomNetwork2", "Make Random Network")
+        .Runs(&MakeRandomNetwork2Click, InOutDegreesNetworkCode),
 };
 
 } // namespace
