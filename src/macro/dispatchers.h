@@ -14,6 +14,9 @@ std::span<const MacroCommandRow> NetworkCommandRows();
 std::span<const MacroCommandRow> TransformCommandRows();
 // The generators of new networks (N lines).
 std::span<const MacroCommandRow> GeneratorCommandRows();
+// The Petri net executions (C and H lines).
+std::span<const MacroCommandRow> PetriPartitionRows();
+std::span<const MacroCommandRow> PetriHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> PartitionCommandRows();

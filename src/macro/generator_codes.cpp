@@ -3,6 +3,7 @@
 // generator's dialog opens instead, proposing them.
 #include "core/command_frame.h"
 #include "core/edition.h"
+#include "core/input_dialogs.h"
 #include "core/session.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
@@ -10,6 +11,8 @@
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/networks_from_partitions.h"
+#include "transform/petri_net.h"
+#include "transform/preprint.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
@@ -140,6 +143,29 @@ bool Part2Mode(MacroCall& c) {
     return TwoModeNetworkFromPartition(c.s, c.arg(flag).whole == 1);
 }
 
+bool Preprint(MacroCall& c) {
+    return PreprintTransformation(c.s) > 0;
+}
+
+bool Petri(MacroCall& c) {
+    if (RunPetriNetRandom(c.s, Rng(c)))
+        return true;
+    ShowWarning(c.s, "Network and compatible partition (marking of places) needed.");
+    return false;
+}
+
+// A played macro asks the depth again, proposing the logged one.
+bool PetriH(MacroCall& c) {
+    std::int64_t depth = c.arg(2).whole;
+    if ((c.s.MacroMode &&
+         !InputInteger(c.s, "Maximum depth", "Input maximum depth (0-no limit)", depth)) ||
+        !RunPetriNetComplete(c.s, depth < 0 ? 0 : depth)) {
+        ShowWarning(c.s, "Network and appropriate partition (marking of places) needed!");
+        return false;
+    }
+    return true;
+}
+
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 // In the order the codes are compared.
@@ -154,6 +180,7 @@ constexpr MacroCommandRow Rows[] = {
     {DegreesNetworkCode.word, CodeMatch::Whole, 0, "part byte TRUEany", None, &RndNP},
     {UndirectedDegreesNetworkCode.word, CodeMatch::Whole, 0, "part", None, &RndNPUn},
     {InOutDegreesNetworkCode.word, CodeMatch::Whole, 0, "part part2", None, &RndNPInOut},
+    {PreprintCode.word, CodeMatch::Whole, 0, "net", None, &Preprint},
     {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},
     {CompleteDirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<true>},
     {CompleteUndirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<false>},
@@ -163,10 +190,24 @@ constexpr MacroCommandRow Rows[] = {
      &ScaleF},
 };
 
+constexpr MacroCommandRow PartitionRows[] = {
+    {PetriRandomCode.word, CodeMatch::Whole, 0, "net part", None, &Petri},
+};
+
+constexpr MacroCommandRow HierarchyRows[] = {
+    {PetriCompleteCode.word, CodeMatch::Whole, 0, "net part int", None, &PetriH},
+};
+
 } // namespace
 
 std::span<const MacroCommandRow> GeneratorCommandRows() {
     return Rows;
+}
+std::span<const MacroCommandRow> PetriPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> PetriHierarchyRows() {
+    return HierarchyRows;
 }
 
 } // namespace vanzo

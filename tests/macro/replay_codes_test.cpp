@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
         "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
         "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
-        "N 1 DN|N 1 PART2MODE 1 0 (6)"));
+        "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)",
+        "C 2 PETRI 1 1 (5)", "H 2 PETRIH 1 1 [0] (0)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -9,6 +9,7 @@
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/multiple_lines.h"
+#include "transform/preprint.h"
 #include "transform/remove_lines.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
@@ -395,7 +396,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&ToggleCheck)
         .Checked(),
     Item(2, "Transform5", "Transform"),
-    Item(3, "PreprintTransformation1", "Preprint Transformation"),
+    Item(3, "PreprintTransformation1", "Preprint Transformation")
+        .Runs(&PreprintTransformation1Click, PreprintCode),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
     Item(1, "SignedNetwork1", "Signed Network"),
