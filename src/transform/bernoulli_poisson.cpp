@@ -143,6 +143,7 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
     const bool isEdge = IsEdgeKind(kind);
     std::int64_t at = 0;
     std::int64_t count = 0;
+    GeneratedLines made(net, isEdge);
     while (at < total) {
         const double skip = std::trunc(std::log(1 - random.NextDouble()) / q);
         // A skip beyond the last pair ends the walk (and cannot overflow).
@@ -150,10 +151,11 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
             break;
         at += static_cast<std::int64_t>(skip) + 1;
         const VertexPair pair = pairs.Decode(at);
-        AddGeneratedLine(net, static_cast<vint>(pair.a), static_cast<vint>(pair.b), isEdge);
+        made.Add(static_cast<vint>(pair.a), static_cast<vint>(pair.b));
         if (++count % 500000 == 0)
             ReportLine(s, IntToStringWidth(count, 15) + " lines generated.");
     }
+    made.Flush();
     ReportLine(s, IntToStringWidth(count, 15) + " lines generated.");
     s.Hooks.End();
     const std::string degree = RealToString(d, 0, 3);

@@ -80,6 +80,27 @@ std::string VertexCountRefusal() {
     return "Input Number of Vertices [1.." + IntToString(Infinity - 2) + "].";
 }
 
+void GeneratedLines::Flush() {
+    // Two steps ahead: first the ring entries of both ends, then the lines
+    // they point to (the lines a new line is linked behind).
+    constexpr int entries = 16;
+    constexpr int rings = 8;
+    for (int k = 0; k < count_; ++k) {
+        if (k + entries < count_) {
+            __builtin_prefetch(&net_.vl[static_cast<std::size_t>(pending_[k + entries].from)]);
+            __builtin_prefetch(&net_.vl[static_cast<std::size_t>(pending_[k + entries].to)]);
+        }
+        if (k + rings < count_) {
+            if (const lines* e = net_.vl[static_cast<std::size_t>(pending_[k + rings].from)])
+                __builtin_prefetch(e, 1);
+            if (const lines* e = net_.vl[static_cast<std::size_t>(pending_[k + rings].to)])
+                __builtin_prefetch(e, 1);
+        }
+        AddGeneratedLine(net_, pending_[k].from, pending_[k].to, isEdge_);
+    }
+    count_ = 0;
+}
+
 void Reseed(Random& random) {
     random.SeedFromClock();
 }

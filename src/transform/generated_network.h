@@ -52,6 +52,36 @@ bool AskGeneratorFields(Session& s, const std::string& caption,
 // The refusal of a number of vertices outside 1 .. infinity - 2.
 std::string VertexCountRefusal();
 
+// Adds many lines of value 1 (relation 1, mark 1, no label) in the order
+// given, as AddGeneratedLine would one by one. The lines wait in a small
+// buffer, so that the rings they join are fetched from memory ahead of
+// their turn: large random networks are memory-bound, not compute-bound.
+class GeneratedLines {
+public:
+    GeneratedLines(net1& net, bool isEdge) : net_(net), isEdge_(isEdge) {}
+    GeneratedLines(const GeneratedLines&) = delete;
+    GeneratedLines& operator=(const GeneratedLines&) = delete;
+    ~GeneratedLines() { Flush(); }
+
+    void Add(vint from, vint to) {
+        pending_[count_++] = {from, to};
+        if (count_ == Capacity)
+            Flush();
+    }
+    // Adds the lines still waiting.
+    void Flush();
+
+private:
+    static constexpr int Capacity = 256;
+    net1& net_;
+    bool isEdge_;
+    struct Pair {
+        vint from, to;
+    };
+    Pair pending_[Capacity];
+    int count_ = 0;
+};
+
 // The generators that reseed do it from the clock, so that a replayed line
 // makes another network with the same parameters.
 void Reseed(Random& random);

@@ -130,9 +130,12 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
     ReportLine(s, " Final average degree of vertices: " +
                       RealToString(static_cast<double>(count) * c / static_cast<double>(j), 0, 8));
     ReportLine(s, " Wait: generating network...");
-    for (std::int64_t line = 0; line < count; ++line)
-        AddGeneratedLine(net, ends[static_cast<std::size_t>(2 * line)],
-                         ends[static_cast<std::size_t>(2 * line + 1)], p.kind == 2);
+    {
+        GeneratedLines made(net, p.kind == 2);
+        for (std::int64_t line = 0; line < count; ++line)
+            made.Add(ends[static_cast<std::size_t>(2 * line)],
+                     ends[static_cast<std::size_t>(2 * line + 1)]);
+    }
     std::vector<vint>().swap(ends);
     const std::string k = N(net.oznaka_tabele);
     net.vsebina = k + ". " + TitleOf(p.kind) + N(j) + ")";

@@ -7,8 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "transform/generated_network.h"
-#include "transform/network_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,26 +21,63 @@ std::string N(std::int64_t x) {
     return IntToString(x);
 }
 
-// The position in the lattice phase's skip: how many lattice lines to make
-// before the next one is left out.
+// How many lattice lines to make before the next one is left out.
 std::int64_t DrawSkip(Random& random, double logKeep) {
     const double skip = std::trunc(std::log(1 - random.NextDouble()) / logKeep);
     return skip < 9.0e18 ? static_cast<std::int64_t>(skip) : std::int64_t{9000000000000000000};
 }
 
-linesp EdgeOfPosition(const net1& net, std::int64_t x) {
-    std::int64_t a = 0;
-    std::int64_t b = 0;
-    TriangularIndexToPair(x, a, b);
-    return FindLine(net, static_cast<vint>(a), static_cast<vint>(b), true, true);
+// The number of the pair (a, b), a > b, in the order of TriangularIndexToPair.
+std::int64_t PairNumber(std::int64_t a, std::int64_t b) {
+    return (a - 2) * (a - 1) / 2 + b - 1;
 }
 
-// The entry of position x of the virtual array of pairs: the value kept in
-// the edge of pair x when it exists, else x itself.
-double PositionEntry(const net1& net, std::int64_t x) {
-    const linesp line = EdgeOfPosition(net, x);
-    return line != nullptr ? line->val : static_cast<double>(x);
-}
+// The virtual array of all pairs: an edge joining pair x keeps the entry of
+// position x; every other position holds itself. The entries live in a
+// table keyed by the number of the joined pair (open addressing), so a
+// position's entry and whether its pair is joined cost one probe, where a
+// walk of the ring of lines would cost one memory access per line.
+class PairEntries {
+public:
+    explicit PairEntries(std::int64_t lines) {
+        std::size_t size = 16;
+        while (static_cast<double>(size) < 1.5 * static_cast<double>(lines))
+            size *= 2;
+        slots_.assign(size, Slot{-1, 0});
+        mask_ = size - 1;
+    }
+    static std::int64_t BytesFor(std::int64_t lines) {
+        double size = 16;
+        while (size < 1.5 * static_cast<double>(lines))
+            size *= 2;
+        return static_cast<std::int64_t>(size) * static_cast<std::int64_t>(sizeof(Slot));
+    }
+    bool Joined(std::int64_t x) const { return slots_[Find(x)].key == x; }
+    std::int64_t Entry(std::int64_t x) const {
+        const Slot& slot = slots_[Find(x)];
+        return slot.key == x ? slot.entry : x;
+    }
+    void Set(std::int64_t x, std::int64_t entry) {
+        Slot& slot = slots_[Find(x)];
+        slot.key = x;
+        slot.entry = entry;
+    }
+
+private:
+    struct Slot {
+        std::int64_t key, entry;
+    };
+    std::size_t Find(std::int64_t x) const {
+        std::size_t at =
+            static_cast<std::size_t>(static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL >> 20) &
+            mask_;
+        while (slots_[at].key != -1 && slots_[at].key != x)
+            at = (at + 1) & mask_;
+        return at;
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 } // namespace
 
@@ -77,24 +114,36 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
         return false;
     }
     const std::int64_t lineCount = static_cast<std::int64_t>(n) * k;
-    if (!CheckGeneratedSize(s, n, lineCount))
+    if (!CheckGeneratedSize(s, n, lineCount, PairEntries::BytesFor(lineCount)))
         return false;
     s.Hooks.Begin("Small World random network generator");
     Reseed(random);
     net1& net = MakeGeneratedNetwork(s, n, Placement::Circle);
+    PairEntries entries(lineCount);
+    GeneratedLines made(net, true);
+    // A new edge of pair x first holds its value 1, then the entry of
+    // position t (which may be its own 1).
+    auto join = [&](std::int64_t x, std::int64_t t) {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        TriangularIndexToPair(x, a, b);
+        made.Add(static_cast<vint>(a), static_cast<vint>(b));
+        entries.Set(x, 1);
+        entries.Set(x, entries.Entry(t));
+    };
     const double logKeep = std::log(1 - p);
     std::int64_t skip = DrawSkip(random, logKeep);
     std::int64_t c = 0;
     for (std::int64_t i = 0; i < n; ++i) {
         for (std::int64_t step = 1; step <= k; ++step) {
             if (skip > 0) {
-                linesp e = AddGeneratedLine(net, static_cast<vint>(i + 1),
-                                            static_cast<vint>((i + step) % n + 1), true);
+                const std::int64_t u = i + 1;
+                const std::int64_t w = (i + step) % n + 1;
                 --skip;
                 ++c;
                 if (c % 500000 == 0)
                     ReportLine(s, IntToStringWidth(c, 10) + " lines generated.");
-                e->val = PositionEntry(net, c);
+                join(PairNumber(std::max(u, w), std::min(u, w)), c);
             } else {
                 skip = DrawSkip(random, logKeep);
             }
@@ -103,35 +152,27 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
     // Fisher-Yates over the positions t..P-1 of the virtual array of pairs.
     const double pairs = static_cast<double>(n) / 2 * static_cast<double>(n - 1);
     bool gaveUp = false;
-    for (std::int64_t t = c + 1; t <= lineCount && !gaveUp; ++t) {
-        const auto x = static_cast<std::int64_t>(
-                           std::trunc(random.NextDouble() * (pairs - static_cast<double>(t)))) +
-                       t;
-        std::int64_t a = 0;
-        std::int64_t b = 0;
-        TriangularIndexToPair(x, a, b);
-        linesp taken = FindLine(net, static_cast<vint>(a), static_cast<vint>(b), true, true);
-        if (taken != nullptr) {
-            TriangularIndexToPair(static_cast<std::int64_t>(std::nearbyint(taken->val)), a, b);
+    for (std::int64_t t = c + 1; t <= lineCount; ++t) {
+        std::int64_t x = static_cast<std::int64_t>(
+                             std::trunc(random.NextDouble() * (pairs - static_cast<double>(t)))) +
+                         t;
+        if (entries.Joined(x)) {
+            x = entries.Entry(x);
             int draws = 0;
-            while (FindLine(net, static_cast<vint>(a), static_cast<vint>(b), true, true) !=
-                       nullptr &&
-                   draws < 1000) {
+            while (entries.Joined(x) && draws < 1000) {
                 ++draws;
-                TriangularIndexToPair(
-                    static_cast<std::int64_t>(std::trunc(random.NextDouble() * pairs)), a, b);
+                x = static_cast<std::int64_t>(std::trunc(random.NextDouble() * pairs));
             }
             if (draws == 1000) {
                 gaveUp = true;
                 break;
             }
         }
-        linesp e = AddGeneratedLine(net, static_cast<vint>(a), static_cast<vint>(b), true);
         if (t % 500000 == 0)
             ReportLine(s, IntToStringWidth(t, 10) + " lines generated.");
-        e->val = PositionEntry(net, t);
+        join(x, t);
     }
-    ForEachLine(net, [](lines& line) { line.val = 1.0; });
+    made.Flush();
     if (gaveUp)
         DialogsOf(s).ShowMessage("Number of linked neighbors too large. Some lines are missing.");
     s.Hooks.End();
