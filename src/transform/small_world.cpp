@@ -57,6 +57,8 @@ public:
         const Slot& slot = slots_[Find(x)];
         return slot.key == x ? slot.entry : x;
     }
+    // Starts fetching the slot where x is looked for.
+    void Prefetch(std::int64_t x) const { __builtin_prefetch(&slots_[Home(x)]); }
     void Set(std::int64_t x, std::int64_t entry) {
         Slot& slot = slots_[Find(x)];
         slot.key = x;
@@ -67,10 +69,13 @@ private:
     struct Slot {
         std::int64_t key, entry;
     };
+    std::size_t Home(std::int64_t x) const {
+        return static_cast<std::size_t>(static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL >>
+                                        20) &
+               mask_;
+    }
     std::size_t Find(std::int64_t x) const {
-        std::size_t at =
-            static_cast<std::size_t>(static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL >> 20) &
-            mask_;
+        std::size_t at = Home(x);
         while (slots_[at].key != -1 && slots_[at].key != x)
             at = (at + 1) & mask_;
         return at;
@@ -79,17 +84,43 @@ private:
     std::size_t mask_ = 0;
 };
 
+// The run's random reals, drawn a few ahead so that the positions they
+// will choose can be fetched early; they are taken in the order drawn.
+class LookaheadReals {
+public:
+    explicit LookaheadReals(Random& random) : random_(random) {
+        for (double& r : ahead_)
+            r = random_.NextDouble();
+    }
+    double Next() {
+        const double r = ahead_[head_];
+        ahead_[head_] = random_.NextDouble();
+        head_ = (head_ + 1) % Size;
+        return r;
+    }
+    // The real that the k-th call of Next after the next one will give.
+    double Peek(std::size_t k) const { return ahead_[(head_ + k) % Size]; }
+
+private:
+    static constexpr std::size_t Size = 16;
+    Random& random_;
+    double ahead_[Size];
+    std::size_t head_ = 0;
+};
+
 } // namespace
 
 void TriangularIndexToPair(std::int64_t x, std::int64_t& a, std::int64_t& b) {
-    // q: the largest whole number with q(q+1)/2 <= x.
+    // q: the largest whole number with q(q+1)/2 <= x, from a root in doubles
+    // corrected in exact arithmetic (the double root alone is wrong by one
+    // for some x from about 10^16 on).
     using Wide = unsigned __int128;
     const Wide wx = static_cast<Wide>(x);
     auto tri = [](Wide q) { return q * (q + 1) / 2; };
-    Wide q = static_cast<Wide>(std::sqrt(2.0L * static_cast<long double>(x) + 0.25L) - 0.5L);
+    auto q = static_cast<std::uint64_t>(std::sqrt(2.0 * static_cast<double>(x) + 0.25) - 0.5);
     while (q > 0 && tri(q) > wx)
         --q;
-    while (tri(q + 1) <= wx)
+    while (tri(Wide{q} + 1) <= wx)
         ++q;
     a = static_cast<std::int64_t>(q) + 2;
     b = x - static_cast<std::int64_t>(tri(q)) + 1;
@@ -138,11 +169,17 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
         for (std::int64_t step = 1; step <= k; ++step) {
             if (skip > 0) {
                 const std::int64_t u = i + 1;
-                const std::int64_t w = (i + step) % n + 1;
+                const std::int64_t w = i + step < n ? i + step + 1 : i + step - n + 1;
                 --skip;
                 ++c;
                 if (c % 500000 == 0)
                     ReportLine(s, IntToStringWidth(c, 10) + " lines generated.");
+                // The slots of a later step: the entry of position c + 8
+                // and the pair of the next vertex's line of this step.
+                entries.Prefetch(c + 8);
+                const std::int64_t u2 = u < n ? u + 1 : 1;
+                const std::int64_t w2 = w < n ? w + 1 : 1;
+                entries.Prefetch(PairNumber(std::max(u2, w2), std::min(u2, w2)));
                 join(PairNumber(std::max(u, w), std::min(u, w)), c);
             } else {
                 skip = DrawSkip(random, logKeep);
@@ -152,16 +189,25 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
     // Fisher-Yates over the positions t..P-1 of the virtual array of pairs.
     const double pairs = static_cast<double>(n) / 2 * static_cast<double>(n - 1);
     bool gaveUp = false;
+    LookaheadReals reals(random);
+    constexpr std::int64_t ahead = 8;
     for (std::int64_t t = c + 1; t <= lineCount; ++t) {
-        std::int64_t x = static_cast<std::int64_t>(
-                             std::trunc(random.NextDouble() * (pairs - static_cast<double>(t)))) +
-                         t;
+        // The slots of a later step, as it will draw unless a redraw comes
+        // between: its position and the entry it moves.
+        const std::int64_t future = t + ahead;
+        entries.Prefetch(static_cast<std::int64_t>(std::trunc(
+                             reals.Peek(ahead) * (pairs - static_cast<double>(future)))) +
+                         future);
+        entries.Prefetch(future);
+        std::int64_t x =
+            static_cast<std::int64_t>(std::trunc(reals.Next() * (pairs - static_cast<double>(t)))) +
+            t;
         if (entries.Joined(x)) {
             x = entries.Entry(x);
             int draws = 0;
             while (entries.Joined(x) && draws < 1000) {
                 ++draws;
-                x = static_cast<std::int64_t>(std::trunc(random.NextDouble() * pairs));
+                x = static_cast<std::int64_t>(std::trunc(reals.Next() * pairs));
             }
             if (draws == 1000) {
                 gaveUp = true;
