@@ -10,6 +10,7 @@
 #include "macro/macro_context.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
+#include "transform/extended_model.h"
 #include "transform/networks_from_partitions.h"
 #include "transform/petri_net.h"
 #include "transform/preprint.h"
@@ -143,6 +144,12 @@ bool Part2Mode(MacroCall& c) {
     return TwoModeNetworkFromPartition(c.s, c.arg(flag).whole == 1);
 }
 
+template <bool Simple> bool Extended(MacroCall& c) {
+    return GenerateExtendedRandomNetwork(
+        c.s, Rng(c), static_cast<vint>(c.arg(4).whole), static_cast<vint>(c.arg(0).whole),
+        static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
+}
+
 bool Preprint(MacroCall& c) {
     return PreprintTransformation(c.s) > 0;
 }
@@ -170,6 +177,9 @@ constexpr std::optional<MacroRole> None = std::nullopt;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
+    {ExtendedModelSimpleCode.word, CodeMatch::Whole, 0, "int int real real int", None,
+     &Extended<true>},
+    {ExtendedModelCode.word, CodeMatch::Whole, 0, "int int real real int", None, &Extended<false>},
     {FixedOutDegreeSimpleCode.word, CodeMatch::Whole, 0, "int int int", None,
      &FixedOutDegree<true>},
     {FixedOutDegreeCode.word, CodeMatch::Whole, 0, "int int int", None, &FixedOutDegree<false>},

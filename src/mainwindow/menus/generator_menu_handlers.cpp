@@ -11,6 +11,7 @@
 #include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 #include "transform/bernoulli_poisson.h"
+#include "transform/extended_model.h"
 #include "transform/generated_network.h"
 #include "transform/networks_from_partitions.h"
 #include "transform/scale_free.h"
@@ -258,6 +259,53 @@ void MakeRandomNetwork2Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const clu1* second = FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
     if (RandomNetworkFromInOutDegreesCommand(s, f.Rng, second))
+        ShowNetwork(f);
+}
+
+void ExtendedModel1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    MenuItem& top = f.Item("Random1");
+    std::vector<InputField> fields = {
+        {"Number of Vertices", "1000", nullptr},
+        {"With how many Isolated Vertices to Start", IntToString(top.Tag), nullptr},
+        {"How many Lines to Add in each Step", IntToString(item.Tag), nullptr},
+        {"Probability to Add New Lines", RealToString(StoredReal(top), 0, 5), nullptr},
+        {"Probability to Rewire Lines", RealToString(StoredReal(item), 0, 5), nullptr}};
+    // The checks read the texts of all fields, in the order of the dialog.
+    fields[0].check = [&s](const std::string&) -> std::optional<std::string> {
+        const auto n = ParseWholeNumber<std::int64_t>(s.DialogValues[0]);
+        if (!n || *n < 1 || *n > Infinity - 2)
+            return "Input Number of Vertices [1.." + IntToString(Infinity - 2) + "]";
+        const auto i = ParseWholeNumber<std::int64_t>(s.DialogValues[1]);
+        if (!i || *i < 1 || *i > *n)
+            return "Input Number of Isolated Vertices to Start (0.." + IntToString(*n) + "].";
+        const auto k = ParseWholeNumber<std::int64_t>(s.DialogValues[2]);
+        if (!k || *k < 1 || *k > *i)
+            return "Input Number of Lines to Add in each Step [1.." + IntToString(*i) + "].";
+        const auto pa = ParseRealNumber(s.DialogValues[3]);
+        if (!pa || *pa < 0 || *pa > 1)
+            return std::string("Input Probability to Add new Lines [0..1].");
+        const auto pr = ParseRealNumber(s.DialogValues[4]);
+        if (!pr || *pr < 0 || *pr > 1 - *pa)
+            return "Input Probability to Rewire Lines [0.." + RealToString(1 - *pa, 0, 6) + "].";
+        return std::nullopt;
+    };
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        fields[i].check = [](const std::string&) { return std::optional<std::string>(); };
+    if (!AskFieldsUntilValid(s, "Random Network: Extended Model", fields))
+        return;
+    const vint n = static_cast<vint>(Whole(fields[0].text));
+    const vint m0 = static_cast<vint>(Whole(fields[1].text));
+    const vint k = static_cast<vint>(Whole(fields[2].text));
+    const double pa = ParseRealNumber(fields[3].text).value_or(0);
+    const double pr = ParseRealNumber(fields[4].text).value_or(0);
+    const bool simple = AskYesNo(s, "Network without multiple lines?");
+    const bool made = GenerateExtendedRandomNetwork(s, f.Rng, n, m0, k, pa, pr, simple);
+    top.Tag = static_cast<int>(m0);
+    item.Tag = static_cast<int>(k);
+    top.Hint = RealToString(pa, 0, 5);
+    item.Hint = RealToString(pr, 0, 5);
+    if (made)
         ShowNetwork(f);
 }
 

@@ -121,6 +121,7 @@ void Undirected3Click(TForm1& f, MenuItem& item);
 void Directed2Click(TForm1& f, MenuItem& item);
 void Acyclic3Click(TForm1& f, MenuItem& item);
 void SmallWorld1Click(TForm1& f, MenuItem& item);
+void ExtendedModel1Click(TForm1& f, MenuItem& item);
 void NoofLines1Click(TForm1& f, MenuItem& item);
 void VertexDegree1Click(TForm1& f, MenuItem& item);
 void EmptyNetwork1Click(TForm1& f, MenuItem& item);

@@ -5,6 +5,7 @@
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/extended_model.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Random1", "Create Random Network").Tag(3),
+    Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
     Item(3, "Undirected1", "Undirected"),
     Item(4, "General2", "General").Runs(&General2Click, BernoulliPoissonCode),
@@ -44,7 +45,10 @@ constexpr MenuRow Rows[] = {
         .Tag(2)
         .Hint("0.5")
         .Runs(&SmallWorld1Click, SmallWorldCode),
-    Item(2, "ExtendedModel1", "Extended Model").Tag(2),
+    Item(2, "ExtendedModel1", "Extended Model")
+        .Tag(2)
+        .Hint("0.33333")
+        .Runs(&ExtendedModel1Click, ExtendedModelCode),
     Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000).Runs(&NoofLines1Click, FixedArcsCode),
     Item(2, "VertexDegree1", "Vertices Output Degree")
         .Tag(1)
