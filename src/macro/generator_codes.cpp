@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
+#include "transform/flow_graph_reduction.h"
 #include "transform/networks_from_partitions.h"
 #include "transform/petri_net.h"
 #include "transform/preprint.h"
@@ -150,6 +151,13 @@ template <bool Simple> bool Extended(MacroCall& c) {
         static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
 }
 
+bool FlowRed(MacroCall& c) {
+    if (ReduceFlowGraph(c.s))
+        return true;
+    ShowWarning(c.s, "Network does not represent data flow!");
+    return false;
+}
+
 bool Preprint(MacroCall& c) {
     return PreprintTransformation(c.s) > 0;
 }
@@ -191,6 +199,7 @@ constexpr MacroCommandRow Rows[] = {
     {UndirectedDegreesNetworkCode.word, CodeMatch::Whole, 0, "part", None, &RndNPUn},
     {InOutDegreesNetworkCode.word, CodeMatch::Whole, 0, "part part2", None, &RndNPInOut},
     {PreprintCode.word, CodeMatch::Whole, 0, "net", None, &Preprint},
+    {FlowReductionCode.word, CodeMatch::Whole, 0, "net", None, &FlowRed},
     {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},
     {CompleteDirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<true>},
     {CompleteUndirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<false>},

@@ -134,9 +134,10 @@ void Undirected4Click(TForm1& f, MenuItem& item);
 void ExixtedClassesOnly1Click(TForm1& f, MenuItem& item);
 void All33Click(TForm1& f, MenuItem& item);
 void MakeRandomNetwork2Click(TForm1& f, MenuItem& item);
-// Network > Acyclic Network > Transform > Preprint Transformation,
-// Operations > Network + Partition > Petri.
+// Network > Acyclic Network > Transform > Preprint Transformation, the
+// flow-graph reduction, Operations > Network + Partition > Petri.
 void PreprintTransformation1Click(TForm1& f, MenuItem& item);
+void Structuralflowgraph1Click(TForm1& f, MenuItem& item);
 void RandomExecution1Click(TForm1& f, MenuItem& item);
 void Complete1Click(TForm1& f, MenuItem& item);
 

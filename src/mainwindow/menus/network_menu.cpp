@@ -6,6 +6,7 @@
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
+#include "transform/flow_graph_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
@@ -144,7 +145,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Hierarchy3", "Hierarchy"),
     Item(4, "Betweenness1", "Subdivisions"),
     Item(4, "McCabe1", "Design (McCabe)"),
-    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)"),
+    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
+        .Shown(HideInLarge)
+        .Runs(&Structuralflowgraph1Click, FlowReductionCode),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")
         .Runs(&AroundVertices1Click, SortLinesCode),

@@ -1,11 +1,13 @@
 // The built commands of Network > Acyclic Network > Transform > Preprint
-// Transformation and of Operations > Network + Partition > Petri.
+// Transformation, Network > Create New Network > Transform > Reduction >
+// Structural (Flow Graph) and Operations > Network + Partition > Petri.
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
+#include "transform/flow_graph_reduction.h"
 #include "transform/petri_net.h"
 #include "transform/preprint.h"
 
@@ -25,6 +27,17 @@ void PreprintTransformation1Click(TForm1& f, MenuItem&) {
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if constexpr (LargeEdition)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+void Structuralflowgraph1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    if (!ReduceFlowGraph(s)) {
+        ShowWarning(s, "Network does not represent data flow.");
+        return;
+    }
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 namespace {
