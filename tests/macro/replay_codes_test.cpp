@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
         "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
         "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
-        "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)",
-        "C 2 PETRI 1 1 (5)", "H 2 PETRIH 1 1 [0] (0)"));
+        "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
+        "H 2 PETRIH 1 1 [0] (0)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -346,6 +346,36 @@ TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
     EXPECT_EQ(h->k->ime, "New & old");
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHTYPE [New &#38; old,2]"));
     EXPECT_EQ(h->k->tip, NodeCut);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// While a macro file plays, the generators' dialogs open with the logged
+// values; "N" in place of the size takes the current network's without a
+// dialog; replayed lines are checked as the dialogs check them.
+TEST_F(MacroTest, GeneratorLinesAskAgainWhileAMacroPlays) {
+    s.MacroMode = true;
+    dialogs.AddAnswers({"<ok>", "no"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 RNDNFS [500] (100)"));
+    EXPECT_EQ(dialogs.Records()[0].caption, "Erdos-Renyi Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100);
+    EXPECT_EQ(LogBody().back(), "N 1 RNDNFF [500] (100)");
+    const std::size_t asked = dialogs.Records().size();
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 4 EMPTYNET N"));
+    EXPECT_EQ(dialogs.Records().size(), asked);
+    EXPECT_EQ(LogBody().back(), "N 2 EMPTYNET (100)");
+    dialogs.AddAnswers({"<ok>"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 3 ERDREN  [60, 2.500, 7, 20] (60)"));
+    EXPECT_EQ(dialogs.Records().back().caption, "Bernoulli/Poisson Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100); // the proposal is the current network's size
+    s.MacroMode = false;
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 SMALLWORLD [5, 2, 0.500] (5)"));
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 ERDREN  [10, 8.500, 1, 0] (10)"));
+    EXPECT_EQ(s.NetworkCounter, 4);
 }
 
 } // namespace
