@@ -83,8 +83,8 @@ std::string VertexCountRefusal() {
 void GeneratedLines::Flush() {
     // Two steps ahead: first the ring entries of both ends, then the lines
     // they point to (the lines a new line is linked behind).
-    constexpr int entries = 16;
-    constexpr int rings = 8;
+    constexpr int entries = 32;
+    constexpr int rings = 16;
     for (int k = 0; k < count_; ++k) {
         if (k + entries < count_) {
             __builtin_prefetch(&net_.vl[static_cast<std::size_t>(pending_[k + entries].from)]);
