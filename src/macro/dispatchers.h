@@ -19,6 +19,16 @@ std::span<const MacroCommandRow> PetriPartitionRows();
 std::span<const MacroCommandRow> PetriHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
+// Shrinking among the N codes.
+std::span<const MacroCommandRow> ShrinkCommandRows();
+// The commands on a network and a partition among the N codes.
+std::span<const MacroCommandRow> LinesByPartitionCommandRows();
+// The operations on two networks among the N codes.
+std::span<const MacroCommandRow> TwoNetworksCommandRows();
+// The one- and two-mode conversions and the additions among the N codes.
+std::span<const MacroCommandRow> ModeAndAddingCommandRows();
+// The reductions and the networks of hierarchies among the N codes.
+std::span<const MacroCommandRow> ReductionCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();

@@ -103,6 +103,60 @@ void ExtractCluster1Click(TForm1& f, MenuItem& item);
 void MakePartition2Click(TForm1& f, MenuItem& item);
 void MakePermutation3Click(TForm1& f, MenuItem& item);
 void Hierarchy4Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition, + VertexID, + Hierarchy > Shrink Network.
+void Partition1Click(TForm1& f, MenuItem& item);
+void ShrinkvidClick(TForm1& f, MenuItem& item);
+void Hierarchy2Click(TForm1& f, MenuItem& item);
+// Networks > Shrink Cooordinates (First to Second) > Partition, Hierarchy.
+void Partition4Click(TForm1& f, MenuItem& item);
+void Hierarchy5Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Identify, Transform > Remove Lines,
+// Transform > Direction.
+void Identify1Click(TForm1& f, MenuItem& item);
+void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
+void LinesBetweenClusters1Click(TForm1& f, MenuItem& item);
+void Arcs2Click(TForm1& f, MenuItem& item);
+void Edges2Click(TForm1& f, MenuItem& item);
+void EarlierLater1Click(TForm1& f, MenuItem& item);
+void HigherLower1Click(TForm1& f, MenuItem& item);
+// Networks menu: unions, intersections (the rule in the item's Tag),
+// differences, the extended network.
+void Fuse1Click(TForm1& f, MenuItem& item);
+void Add1Click(TForm1& f, MenuItem& item);
+void CrossIntersectionClick(TForm1& f, MenuItem& item);
+void RelationIntersectionClick(TForm1& f, MenuItem& item);
+void CrossDifference1Click(TForm1& f, MenuItem& item);
+void Difference1Click(TForm1& f, MenuItem& item);
+void NetworkShrink1Click(TForm1& f, MenuItem& item);
+// Network > 2-Mode Network > 2-Mode to 1-Mode > Rows=Cols, Cols=0, Normalize
+// 1-Mode; Transform > 1-Mode to 2-Mode, Incidence Network.
+void IncidenceNetwork1Click(TForm1& f, MenuItem& item);
+void N1Modeto2Mode1Click(TForm1& f, MenuItem& item);
+void RowsCols1Click(TForm1& f, MenuItem& item);
+void Cols01Click(TForm1& f, MenuItem& item);
+void Geo1Click(TForm1& f, MenuItem& item);
+void Input20Click(TForm1& f, MenuItem& item);
+void Output21Click(TForm1& f, MenuItem& item);
+void Min2Click(TForm1& f, MenuItem& item);
+void Max3Click(TForm1& f, MenuItem& item);
+void MinDir1Click(TForm1& f, MenuItem& item);
+void MaxDir1Click(TForm1& f, MenuItem& item);
+// Add Source and Sink, Replace Loops with Duplicates of Vertices, Sibling Edges.
+void Addsourcesink1Click(TForm1& f, MenuItem& item);
+void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
+void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
+void Input18Click(TForm1& f, MenuItem& item);
+void Output19Click(TForm1& f, MenuItem& item);
+// Reduction > Degree, Subdivisions, Design (McCabe), Hierarchy; Expand
+// Reduction; Hierarchy > Make Network.
+void Input3Click(TForm1& f, MenuItem& item);
+void Output4Click(TForm1& f, MenuItem& item);
+void All5Click(TForm1& f, MenuItem& item);
+void Betweenness1Click(TForm1& f, MenuItem& item);
+void McCabe1Click(TForm1& f, MenuItem& item);
+void Hierarchy3Click(TForm1& f, MenuItem& item);
+void Reduction1Click(TForm1& f, MenuItem& item);
+void MakeNetwork1Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.

@@ -2,16 +2,20 @@
 #include "analysis/line_value_info.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
 #include "transform/flow_graph_reduction.h"
+#include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
+#include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
 #include "transform/preprint.h"
+#include "transform/reductions.h"
 #include "transform/remove_lines.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
@@ -101,8 +105,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&PutLineValuestoLabels1Click, LineValuesAsLabelsCode)
         .Shown(HideInLarge),
     Item(4, "SiblingEdges1", "Sibling Edges"),
-    Item(5, "Input18", "Input"),
-    Item(5, "Output19", "Output"),
+    Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
+    Item(5, "Output19", "Output").Runs(&Output19Click, SiblingEdgesCode),
     Item(3, "EdgesArcs1", "Edges->Arcs").Runs(&EdgesArcs1Click, EdgesToArcsCode),
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
     Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
@@ -137,14 +141,14 @@ constexpr MenuRow Rows[] = {
     Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
-    Item(5, "Input3", "Input").Tag(2),
-    Item(5, "Output4", "Output").Tag(2),
-    Item(5, "All5", "All").Tag(2),
+    Item(5, "Input3", "Input").Tag(2).Runs(&Input3Click, DegreeReductionCode),
+    Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
+    Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
     Item(4, "Pathfinder1", "Pathfinder*").Hint("0"),
-    Item(4, "Hierarchy3", "Hierarchy"),
-    Item(4, "Betweenness1", "Subdivisions"),
-    Item(4, "McCabe1", "Design (McCabe)"),
+    Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
+    Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
+    Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
         .Shown(HideInLarge)
         .Runs(&Structuralflowgraph1Click, FlowReductionCode),
@@ -158,10 +162,12 @@ constexpr MenuRow Rows[] = {
     Item(5, "Ascending3", "Ascending").Runs(&Ascending3Click, SortRingsAscendingCode),
     Item(5, "Descending3", "Descending").Runs(&Descending3Click, SortRingsDescendingCode),
     Item(3, "ReplaceLoopswithDuplicatesofVertices1", "Replace Loops with Duplicates of Vertices"),
-    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices"),
-    Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines"),
-    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode"),
-    Item(3, "IncidenceNetwork1", "Incidence Network"),
+    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices")
+        .Runs(&DuplicateonlyVertices1Click, LoopsToDuplicatesCode),
+    Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines")
+        .Runs(&DupplicatealsoIncidentLines1Click, LoopsToDuplicatesCode),
+    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode").Runs(&N1Modeto2Mode1Click, OneModeToTwoModeCode),
+    Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
     Item(4, "Undirected2", "Undirected"),
@@ -331,15 +337,15 @@ constexpr MenuRow Rows[] = {
     Item(4, "Rowsmax1", "Rows (max)"),
     Item(4, "Columnmax1", "Columns (max)"),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
-    Item(4, "Geo1", "Geo"),
-    Item(4, "Input20", "Input"),
-    Item(4, "Output21", "Output"),
-    Item(4, "Min2", "Min"),
-    Item(4, "Max3", "Max"),
-    Item(4, "MinDir1", "MinDir"),
-    Item(4, "MaxDir1", "MaxDir"),
-    Item(3, "RowsCols1", "Rows=Cols"),
-    Item(3, "Cols01", "Cols=0"),
+    Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
+    Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
+    Item(4, "Output21", "Output").Runs(&Output21Click, NormalizeByLoopsCode),
+    Item(4, "Min2", "Min").Runs(&Min2Click, NormalizeByLoopsCode),
+    Item(4, "Max3", "Max").Runs(&Max3Click, NormalizeByLoopsCode),
+    Item(4, "MinDir1", "MinDir").Runs(&MinDir1Click, NormalizeByLoopsCode),
+    Item(4, "MaxDir1", "MaxDir").Runs(&MaxDir1Click, NormalizeByLoopsCode),
+    Item(3, "RowsCols1", "Rows=Cols").Runs(&RowsCols1Click, TwoModeToOneModeCode),
+    Item(3, "Cols01", "Cols=0").Runs(&Cols01Click, TwoModeColsZeroCode),
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
@@ -405,6 +411,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Transform5", "Transform"),
     Item(3, "PreprintTransformation1", "Preprint Transformation")
         .Runs(&PreprintTransformation1Click, PreprintCode),
+    Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
     Item(1, "SignedNetwork1", "Signed Network"),
