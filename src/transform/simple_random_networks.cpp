@@ -118,7 +118,9 @@ bool GenerateRandomFixedOutDegree(Session& s, Random& random, vint n, std::int64
         }
     }
     const std::string range = " [" + N(minOut) + "," + N(maxOut) + "] (" + N(n) + ")";
-    Finish(s, net, std::string(simple ? "Simple " : "") + "Random network " + range,
+    // The title has one blank before the bracket (5. Simple Random network
+    // [1,3] (100)), the log line of RNDNS two.
+    Finish(s, net, std::string(simple ? "Simple " : "") + "Random network" + range,
            std::string(simple ? " RNDNS " : " RNDNF") + range);
     return true;
 }

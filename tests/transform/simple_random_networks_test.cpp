@@ -91,7 +91,7 @@ TEST_F(SimpleRandomNetworks, FixedOutDegree) {
     ASSERT_TRUE(GenerateRandomFixedOutDegree(s, random, 5, 4, 4, true));
     EXPECT_EQ(Lines(*s.CurrentNetwork).size(), 20u);
     EXPECT_FALSE(HasMultipleLines(*s.CurrentNetwork, false));
-    EXPECT_EQ(s.CurrentNetwork->vsebina, "1. Simple Random network  [4,4] (5)");
+    EXPECT_EQ(s.CurrentNetwork->vsebina, "1. Simple Random network [4,4] (5)");
     EXPECT_EQ(LastLog(), "N 1 RNDNS  [4,4] (5)");
     // One vertex: no arc at all without the simplicity test; refused with it.
     ASSERT_TRUE(GenerateRandomFixedOutDegree(s, random, 1, 2, 3, false));
