@@ -400,3 +400,31 @@ TEST_F(MacroTest, GeneratorLinesAskAgainWhileAMacroPlays) {
 
 } // namespace
 } // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// The flow-graph reduction and the extended model need a flow graph and a
+// folder for random.tim: their lines replay on a state made for them.
+TEST_F(MacroTest, FlowReductionAndExtendedModelReplayToTheirLines) {
+    net1* chain = AddNetwork(4);
+    for (vint v = 1; v < 4; ++v)
+        AddLine(*chain, v, v + 1, 1, 1, 1.0, false);
+    ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 FLOWRED 1  (2)"));
+    EXPECT_EQ(LogBody().back(), "N 2 FLOWRED 1  (2)");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 2);
+    // Not a flow graph: the dispatcher's message, and the run stops.
+    AddNetwork(3);
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 FLOWRED 3  (2)"));
+    EXPECT_EQ(dialogs.MessageTexts().front(), "Network does not represent data flow!");
+    s.Net_Dir = folder;
+    for (const char* line :
+         {"N 4 EXTRNDS  [5,2,0.200,0.200] (50)", "N 5 EXTRND  [3,1,0.000,0.000] (20)"}) {
+        dialogs.AddAnswer("yes"); // the second run replaces random.tim
+        ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
+        EXPECT_EQ(LogBody().back(), line);
+    }
+}
+
+} // namespace
+} // namespace vanzo
