@@ -12,6 +12,11 @@ namespace vanzo {
 std::span<const MacroCommandRow> NetworkCommandRows();
 // The transformations of one network among the N codes.
 std::span<const MacroCommandRow> TransformCommandRows();
+// The generators of new networks (N lines).
+std::span<const MacroCommandRow> GeneratorCommandRows();
+// The Petri net executions (C and H lines).
+std::span<const MacroCommandRow> PetriPartitionRows();
+std::span<const MacroCommandRow> PetriHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 // Shrinking among the N codes.

@@ -210,7 +210,7 @@ constexpr MacroCommandRow Rows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> NetworkCommandRows() {
-    // The rows above, then those of the transformations.
+    // The rows above, then those of the transformations and the generators.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
         const std::span<const MacroCommandRow> more = TransformCommandRows();
@@ -225,6 +225,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), modes.begin(), modes.end());
         const std::span<const MacroCommandRow> reductions = ReductionCommandRows();
         all.insert(all.end(), reductions.begin(), reductions.end());
+        const std::span<const MacroCommandRow> generators = GeneratorCommandRows();
+        all.insert(all.end(), generators.begin(), generators.end());
         return all;
     }();
     return rows;

@@ -492,13 +492,16 @@ std::vector<MacroCommandRow> Joined(std::span<const MacroCommandRow> first,
 } // namespace
 
 std::span<const MacroCommandRow> PartitionCommandRows() {
-    // The rows above, then the partitions made by transformations.
+    // The rows above, then the partitions made by transformations and the
+    // Petri net execution.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all(std::begin(PartitionRows), std::end(PartitionRows));
         const std::span<const MacroCommandRow> more = TransformPartitionRows();
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('C');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> petri = PetriPartitionRows();
+        all.insert(all.end(), petri.begin(), petri.end());
         return all;
     }();
     return rows;
@@ -512,7 +515,14 @@ std::span<const MacroCommandRow> ClusterCommandRows() {
     return rows;
 }
 std::span<const MacroCommandRow> HierarchyCommandRows() {
-    return HierarchyRows;
+    // The rows above, then the Petri net's tree of markings.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(HierarchyRows), std::end(HierarchyRows));
+        const std::span<const MacroCommandRow> more = PetriHierarchyRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 std::span<const MacroCommandRow> VectorCommandRows() {
     // The rows above, then those of the vector arithmetic and statistics.

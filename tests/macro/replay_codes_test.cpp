@@ -174,7 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
         "V 2 SHRV 1 1 [2,5] (5)", "V 2 MVEC 1 (5)", "P 2 IDPERM 1 (5)|V 2 MAKEPERMVEC 2 (5)",
         "V 2 FUNCCOMPPARTVECT 1 1 (5)", "P 2 IDPERM 1 (5)|V 2 FUNCCOMPPERMVECT 2 1 (5)",
         "C 2 MAKETRUNCPAR 1 (5)", "P 2 MAKEVECPERM 1 (5)", "C 2 INFPAR 1 (0)",
-        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)"));
+        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)",
+        "N 2 EMPTYNET (3)", "N 2 EMPTYNET N",
+        "N 2 COMPLETEDIRNET (4)", "N 2 COMPLETEUNDIRNET N", "N 2 RNDNS  [1,3] (100)",
+        "N 2 RNDNF [0,2] (10)", "N 2 RNDNFS [12] (4)", "N 2 RNDNFF [30] N",
+        "N 2 ERDREN  [100, 4.000, 1, 0] (100)", "N 2 ERDREN  [60, 2.500, 5, 20] (60)",
+        "N 2 SMALLWORLD [100, 2, 0.500] (100)",
+        "N 2 SCALEF  [2 1 200 999999999 5 4.00000 0.20000 0.30000 0.30000] (200)",
+        "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
+        "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
+        "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
+        "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
+        "H 2 PETRIH 1 1 [0] (0)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -379,6 +390,64 @@ TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
     EXPECT_EQ(h->k->ime, "New & old");
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHTYPE [New &#38; old,2]"));
     EXPECT_EQ(h->k->tip, NodeCut);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// While a macro file plays, the generators' dialogs open with the logged
+// values; "N" in place of the size takes the current network's without a
+// dialog; replayed lines are checked as the dialogs check them.
+TEST_F(MacroTest, GeneratorLinesAskAgainWhileAMacroPlays) {
+    s.MacroMode = true;
+    dialogs.AddAnswers({"<ok>", "no"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 RNDNFS [500] (100)"));
+    EXPECT_EQ(dialogs.Records()[0].caption, "Erdos-Renyi Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100);
+    EXPECT_EQ(LogBody().back(), "N 1 RNDNFF [500] (100)");
+    const std::size_t asked = dialogs.Records().size();
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 4 EMPTYNET N"));
+    EXPECT_EQ(dialogs.Records().size(), asked);
+    EXPECT_EQ(LogBody().back(), "N 2 EMPTYNET (100)");
+    dialogs.AddAnswers({"<ok>"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 3 ERDREN  [60, 2.500, 7, 20] (60)"));
+    EXPECT_EQ(dialogs.Records().back().caption, "Bernoulli/Poisson Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100); // the proposal is the current network's size
+    s.MacroMode = false;
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 SMALLWORLD [5, 2, 0.500] (5)"));
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 ERDREN  [10, 8.500, 1, 0] (10)"));
+    EXPECT_EQ(s.NetworkCounter, 4);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// The flow-graph reduction and the extended model need a flow graph and a
+// folder for random.tim: their lines replay on a state made for them.
+TEST_F(MacroTest, FlowReductionAndExtendedModelReplayToTheirLines) {
+    net1* chain = AddNetwork(4);
+    for (vint v = 1; v < 4; ++v)
+        AddLine(*chain, v, v + 1, 1, 1, 1.0, false);
+    ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 FLOWRED 1  (2)"));
+    EXPECT_EQ(LogBody().back(), "N 2 FLOWRED 1  (2)");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 2);
+    // Not a flow graph: the dispatcher's message, and the run stops.
+    AddNetwork(3);
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 FLOWRED 3  (2)"));
+    EXPECT_EQ(dialogs.MessageTexts().front(), "Network does not represent data flow!");
+    s.Net_Dir = folder;
+    for (const char* line :
+         {"N 4 EXTRNDS  [5,2,0.200,0.200] (50)", "N 5 EXTRND  [3,1,0.000,0.000] (20)"}) {
+        dialogs.AddAnswer("yes"); // the second run replaces random.tim
+        ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
+        EXPECT_EQ(LogBody().back(), line);
+    }
 }
 
 } // namespace

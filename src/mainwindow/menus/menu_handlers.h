@@ -162,6 +162,38 @@ void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.
 void lowerthan2Click(TForm1& f, MenuItem& item);
 void higherthan2Click(TForm1& f, MenuItem& item);
+// Network > Create Random Network, Network > Create New Network > Empty
+// Network and Complete Network.
+void General2Click(TForm1& f, MenuItem& item);
+void General3Click(TForm1& f, MenuItem& item);
+void Acyclic2Click(TForm1& f, MenuItem& item);
+void Bipartite1Click(TForm1& f, MenuItem& item);
+void Bipartite2Click(TForm1& f, MenuItem& item);
+void AcyclicBipartite1Click(TForm1& f, MenuItem& item);
+void N2Mode1Click(TForm1& f, MenuItem& item);
+void Undirected3Click(TForm1& f, MenuItem& item);
+void Directed2Click(TForm1& f, MenuItem& item);
+void Acyclic3Click(TForm1& f, MenuItem& item);
+void SmallWorld1Click(TForm1& f, MenuItem& item);
+void ExtendedModel1Click(TForm1& f, MenuItem& item);
+void NoofLines1Click(TForm1& f, MenuItem& item);
+void VertexDegree1Click(TForm1& f, MenuItem& item);
+void EmptyNetwork1Click(TForm1& f, MenuItem& item);
+void Undio1Click(TForm1& f, MenuItem& item);
+void Directed4Click(TForm1& f, MenuItem& item);
+// Partition > Make Network, Partitions > Make Random Network.
+void Input4Click(TForm1& f, MenuItem& item);
+void Output5Click(TForm1& f, MenuItem& item);
+void Undirected4Click(TForm1& f, MenuItem& item);
+void ExixtedClassesOnly1Click(TForm1& f, MenuItem& item);
+void All33Click(TForm1& f, MenuItem& item);
+void MakeRandomNetwork2Click(TForm1& f, MenuItem& item);
+// Network > Acyclic Network > Transform > Preprint Transformation, the
+// flow-graph reduction, Operations > Network + Partition > Petri.
+void PreprintTransformation1Click(TForm1& f, MenuItem& item);
+void Structuralflowgraph1Click(TForm1& f, MenuItem& item);
+void RandomExecution1Click(TForm1& f, MenuItem& item);
+void Complete1Click(TForm1& f, MenuItem& item);
 
 // Partitions, permutations, VertexIDs, clusters and vectors with partitions
 // (partition_ops_menu_handlers.cpp).

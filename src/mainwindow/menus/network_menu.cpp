@@ -3,16 +3,23 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/adding.h"
+#include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/extended_model.h"
+#include "transform/flow_graph_reduction.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
+#include "transform/preprint.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
+#include "transform/scale_free.h"
+#include "transform/simple_random_networks.h"
+#include "transform/small_world.h"
 #include "transform/transpose.h"
 
 namespace vanzo {
@@ -21,32 +28,42 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Random1", "Create Random Network").Tag(3),
+    Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
     Item(3, "Undirected1", "Undirected"),
-    Item(4, "General2", "General"),
-    Item(4, "Bipartite1", "Bipartite"),
-    Item(4, "N2Mode1", "2-Mode"),
+    Item(4, "General2", "General").Runs(&General2Click, BernoulliPoissonCode),
+    Item(4, "Bipartite1", "Bipartite").Runs(&Bipartite1Click, BernoulliPoissonCode),
+    Item(4, "N2Mode1", "2-Mode").Runs(&N2Mode1Click, BernoulliPoissonCode),
     Item(3, "Directed1", "Directed"),
-    Item(4, "General3", "General"),
-    Item(4, "Acyclic2", "Acyclic"),
-    Item(4, "Bipartite2", "Bipartite"),
-    Item(4, "AcyclicBipartite1", "Acyclic Bipartite"),
-    Item(2, "ScaleFree1", "Scale Free"),
-    Item(3, "Undirected3", "Undirected"),
-    Item(3, "Directed2", "Directed").Tag(10),
-    Item(3, "Acyclic3", "Acyclic").Hint("0.0"),
+    Item(4, "General3", "General").Runs(&General3Click, BernoulliPoissonCode),
+    Item(4, "Acyclic2", "Acyclic").Runs(&Acyclic2Click, BernoulliPoissonCode),
+    Item(4, "Bipartite2", "Bipartite").Runs(&Bipartite2Click, BernoulliPoissonCode),
+    Item(4, "AcyclicBipartite1", "Acyclic Bipartite")
+        .Runs(&AcyclicBipartite1Click, BernoulliPoissonCode),
+    Item(2, "ScaleFree1", "Scale Free").Hint("2.0"),
+    Item(3, "Undirected3", "Undirected").Hint("0.2").Runs(&Undirected3Click, ScaleFreeCode),
+    Item(3, "Directed2", "Directed").Tag(10).Hint(".25").Runs(&Directed2Click, ScaleFreeCode),
+    Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
     Item(3, "Adding1", "Adding"),
     Item(4, "Free1", "Free").Runs(&ToggleCheck).Checked(),
-    Item(2, "SmallWorld1", "Small World").Tag(2),
-    Item(2, "ExtendedModel1", "Extended Model").Tag(2),
-    Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000),
-    Item(2, "VertexDegree1", "Vertices Output Degree").Tag(1).Hint("2"),
+    Item(2, "SmallWorld1", "Small World")
+        .Tag(2)
+        .Hint("0.5")
+        .Runs(&SmallWorld1Click, SmallWorldCode),
+    Item(2, "ExtendedModel1", "Extended Model")
+        .Tag(2)
+        .Hint("0.33333")
+        .Runs(&ExtendedModel1Click, ExtendedModelCode),
+    Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000).Runs(&NoofLines1Click, FixedArcsCode),
+    Item(2, "VertexDegree1", "Vertices Output Degree")
+        .Tag(1)
+        .Hint("2")
+        .Runs(&VertexDegree1Click, FixedOutDegreeCode),
     Item(1, "CreateNewNetwork1", "Create New Network"),
-    Item(2, "EmptyNetwork1", "Empty Network"),
+    Item(2, "EmptyNetwork1", "Empty Network").Runs(&EmptyNetwork1Click, EmptyNetworkCode),
     Item(2, "CompleteNetwork1", "Complete Network"),
-    Item(3, "Undio1", "Undirected"),
-    Item(3, "Directed4", "Directed"),
+    Item(3, "Undio1", "Undirected").Runs(&Undio1Click, CompleteUndirectedCode),
+    Item(3, "Directed4", "Directed").Runs(&Directed4Click, CompleteDirectedCode),
     Item(2, "Transform1", "Transform"),
     Item(3, "N1Mode2", "Transpose 1-Mode").Runs(&N1Mode2Click, TransposeCode),
     Item(3, "Remove1", "Remove"),
@@ -132,7 +149,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
     Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
     Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
-    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)"),
+    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
+        .Shown(HideInLarge)
+        .Runs(&Structuralflowgraph1Click, FlowReductionCode),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")
         .Runs(&AroundVertices1Click, SortLinesCode),
@@ -391,7 +410,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&ToggleCheck)
         .Checked(),
     Item(2, "Transform5", "Transform"),
-    Item(3, "PreprintTransformation1", "Preprint Transformation"),
+    Item(3, "PreprintTransformation1", "Preprint Transformation")
+        .Runs(&PreprintTransformation1Click, PreprintCode),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),

@@ -3,6 +3,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
+#include "transform/petri_net.h"
 #include "transform/shrink.h"
 
 namespace vanzo {
@@ -55,8 +56,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge),
     Item(2, "BrokerageRoles1", "Brokerage Roles"),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
-    Item(3, "RandomExecution1", "Random"),
-    Item(3, "Complete1", "Complete"),
+    Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
+    Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
     Item(4, "RemoveLinesInsideClusters1", "Inside Clusters")

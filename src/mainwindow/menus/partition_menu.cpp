@@ -1,6 +1,7 @@
 // The Partition menu.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
@@ -24,12 +25,13 @@ constexpr MenuRow Rows[] = {
     Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, {'C', "FUSECL"}),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
-    Item(3, "Input4", "Input"),
-    Item(3, "Output5", "Output"),
-    Item(3, "Undirected4", "Undirected"),
+    Item(3, "Input4", "Input").Runs(&Input4Click, DegreesNetworkCode),
+    Item(3, "Output5", "Output").Runs(&Output5Click, DegreesNetworkCode),
+    Item(3, "Undirected4", "Undirected").Runs(&Undirected4Click, UndirectedDegreesNetworkCode),
     Item(2, "N2ModeNetwork2", "2-Mode Network"),
-    Item(3, "ExixtedClassesOnly1", "Existing Clusters only"),
-    Item(3, "All33", "All"),
+    Item(3, "ExixtedClassesOnly1", "Existing Clusters only")
+        .Runs(&ExixtedClassesOnly1Click, TwoModeFromPartitionCode),
+    Item(3, "All33", "All").Runs(&All33Click, TwoModeFromPartitionCode),
     Item(1, "MakePermutation1", "Make Permutation")
         .Runs(&MakePermutation1Click, {'P', "MPER"})
         .Key("F3")

@@ -1,6 +1,7 @@
 // The Partitions menu: the first partition with the second and third.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
@@ -30,7 +31,8 @@ constexpr MenuRow Rows[] = {
     Item(1, "Fuse2", "Fuse Partitions").Runs(&Fuse2Click, {'C', "FUSEP"}),
     Item(1, "PartitionPartition1", "Functional Composition First*Second")
         .Runs(&PartitionPartition1Click, {'C', "FUNCCOMPPARTPART"}),
-    Item(1, "MakeRandomNetwork2", "Make Random Network"),
+    Item(1, "MakeRandomNetwork2", "Make Random Network")
+        .Runs(&MakeRandomNetwork2Click, InOutDegreesNetworkCode),
 };
 
 } // namespace
