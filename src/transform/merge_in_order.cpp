@@ -238,20 +238,33 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
     // end the kept line met last is the successor; only the line written to
     // is read. Then the stretches are joined at each vertex, and the newest
     // kept line closes the ring and becomes the entry.
+    // The lines that went are chained for the free list as freeing them one
+    // by one in order would leave it.
     std::vector<AtVertex> ends(parts); // per stretch: its newest and oldest kept line
+    std::vector<AtVertex> goneEnds(parts);
+    std::vector<std::size_t> goneCount(parts, 0);
     SideBySide(parts, [&](std::size_t c) {
         std::vector<AtVertex>& kept = at[c];
         std::fill(kept.begin(), kept.end(), AtVertex());
         const std::size_t from = From(m, parts, c);
         lines* after = nullptr;
+        lines* newerGone = nullptr;
         for (std::size_t t = To(m, parts, c); t-- > from;) {
             if (t >= from + FetchDistance) {
                 const lines* ahead = line[t - FetchDistance];
                 __builtin_prefetch(&kept[static_cast<std::size_t>(ahead->i)], 1);
                 __builtin_prefetch(&kept[static_cast<std::size_t>(ahead->j)], 1);
             }
-            if ((fate[t] & Gone) != 0)
+            if ((fate[t] & Gone) != 0) {
+                lines* g = line[t];
+                if (newerGone != nullptr)
+                    newerGone->nextl = g;
+                else
+                    goneEnds[c].a = g;
+                newerGone = g;
+                ++goneCount[c];
                 continue;
+            }
             lines* x = line[t];
             if (fate[t] == ValueMerged)
                 x->val = merged[t];
@@ -275,6 +288,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
             j.b = x;
         }
         ends[c].b = after;
+        goneEnds[c].b = newerGone;
     });
     SideBySide(parts, [&](std::size_t part) {
         const std::size_t to = To(slots - 1, parts, part) + 1;
@@ -311,10 +325,9 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
     if (newest != nullptr)
         newest->nextl = oldest;
     net.l = newest;
-    // The lines that went are freed in order.
-    for (std::size_t t = 0; t < m; ++t)
-        if ((fate[t] & Gone) != 0)
-            net.arena.Free(line[t]);
+    for (std::size_t c = 0; c < parts; ++c)
+        if (goneCount[c] > 0)
+            net.arena.FreeChain(goneEnds[c].a, goneEnds[c].b, goneCount[c]);
     return true;
 }
 

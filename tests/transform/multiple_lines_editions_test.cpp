@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -233,6 +234,7 @@ TEST_F(MultipleLines, MergingGivesTheLinesRingsAndValuesOfTheRules) {
                                   0.1 * static_cast<double>(random.Below(100)) - 3);
             }
             net1& net = Make(c.n, made);
+            const std::vector<const lines*> before = testing::AllLines(net);
             EXPECT_TRUE(SimplifyLines(s, net, false, mode));
             const std::vector<Line> expected = Expected(made, mode);
             ASSERT_EQ(Lines(net), expected);
@@ -246,8 +248,18 @@ TEST_F(MultipleLines, MergingGivesTheLinesRingsAndValuesOfTheRules) {
                         ring.emplace_back(from, to);
                 ASSERT_EQ(testing::InOrder(net, v), ring) << "vertex " << v;
             }
-            for (const lines* l : testing::AllLines(net))
+            const std::vector<const lines*> after = testing::AllLines(net);
+            for (const lines* l : after)
                 ASSERT_EQ(l->k, 1);
+            // The records of the lines that went are handed out again last
+            // one first, as freeing them one by one leaves them.
+            const std::set<const lines*> kept(after.begin(), after.end());
+            std::vector<const lines*> gone;
+            for (const lines* l : before)
+                if (kept.count(l) == 0)
+                    gone.push_back(l);
+            for (auto g = gone.rbegin(); g != gone.rend(); ++g)
+                ASSERT_EQ(AddLine(net, 1, 1, 1, 1, 0.0, false), *g);
         }
     }
 }
