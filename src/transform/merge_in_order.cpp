@@ -190,8 +190,8 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         const std::size_t from = From(slots - 1, parts, part) + 1;
         const std::size_t to = To(slots - 1, parts, part) + 1;
         for (std::size_t v = from; v < to; ++v) {
-            if (part == 0) // the share of the first part stands for the whole
-                progress.At(static_cast<vint>((v - from) * parts + 1));
+            if (part == 0) // the first part's progress stands for the whole
+                progress.At(static_cast<vint>((v - from + 1) * parts));
             Member* const a = member.get() + begin[v];
             Member* const b = member.get() + begin[v + 1];
             if (b - a < 2)
