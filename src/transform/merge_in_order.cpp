@@ -101,6 +101,12 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
     std::vector<std::vector<AtVertex>> at(parts);
     std::unique_ptr<std::uint8_t[]> fate(new std::uint8_t[m]);
     std::vector<char> inOrder(parts, 1);
+    // Allocated here, where running out of memory can be thrown; filled by
+    // each part.
+    for (std::size_t c = 0; c < parts; ++c) {
+        count[c].reserve(slots);
+        at[c].reserve(slots);
+    }
     SideBySide(parts, [&](std::size_t c) {
         count[c].assign(slots, 0);
         at[c].assign(slots, AtVertex());
