@@ -2,8 +2,12 @@
 // beside the same work in igraph on the same edge list: transposing
 // (igraph_reverse_edges), arcs to edges (igraph_to_undirected, each arc its
 // own edge) and removing multiple lines (igraph_simplify, multiple lines
-// only; Vanzo also sums their values, igraph has no attributes here). Only
-// the transformation is timed; building the network is not. Sorting lines:
+// only, Vanzo summing their values). For the same work igraph sums them too:
+// the line values are its edge attribute "weight", combined by the sum
+// (igraph's attribute handler is on for that run only); the figure of
+// igraph_simplify without attributes is printed beside it. Only the
+// transformation is timed; building the network and setting the weights
+// are not. Sorting lines:
 // the ring of all lines by value, and in igraph the edge ids sorted by their
 // values (igraph_vector_qsort_ind) and the graph made again in that order. Prints the best
 // time of each and the ratio.
@@ -61,11 +65,13 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-enum Work { Transpose, ArcsToEdges, Simplify, Sort, WorkCount };
-const char* const WorkNames[] = {"transpose", "arcs to edges", "removing multiple lines",
-                                 "sorting lines"};
-double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300};
-double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300};
+// SimplifyPlain is igraph's side only: its Vanzo figure is Simplify's.
+enum Work { Transpose, ArcsToEdges, Simplify, Sort, SimplifyPlain, WorkCount };
+const char* const WorkNames[] = {
+    "transpose", "arcs to edges", "removing multiple lines (values summed on both sides)",
+    "sorting lines", "removing multiple lines (igraph without values)"};
+double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
 
 // The line values: the same for both programs.
 double ValueOf(std::int64_t k) {
@@ -138,10 +144,18 @@ template <Work W> void IgraphWork(benchmark::State& state) {
     igraph_vector_init(&values, Lines);
     for (std::int64_t k = 0; k < Lines; ++k)
         VECTOR(values)[k] = ValueOf(k);
+    // The weights are summed by igraph's attribute handler.
+    igraph_attribute_combination_t sum;
+    igraph_attribute_combination(&sum, "weight", IGRAPH_ATTRIBUTE_COMBINE_SUM,
+                                 IGRAPH_NO_MORE_ATTRIBUTES);
+    if constexpr (W == Simplify)
+        igraph_set_attribute_table(&igraph_cattribute_table);
     for (auto _ : state) {
         state.PauseTiming();
         igraph_t graph;
         igraph_create(&graph, &edges, Vertices, IGRAPH_DIRECTED);
+        if constexpr (W == Simplify)
+            igraph_cattribute_EAN_setv(&graph, "weight", &values);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if constexpr (W == Transpose)
@@ -149,6 +163,8 @@ template <Work W> void IgraphWork(benchmark::State& state) {
         else if constexpr (W == ArcsToEdges)
             igraph_to_undirected(&graph, IGRAPH_TO_UNDIRECTED_EACH, nullptr);
         else if constexpr (W == Simplify)
+            igraph_simplify(&graph, true, false, &sum);
+        else if constexpr (W == SimplifyPlain)
             igraph_simplify(&graph, true, false, nullptr);
         else
             SortEdgesByValue(graph, values);
@@ -157,6 +173,9 @@ template <Work W> void IgraphWork(benchmark::State& state) {
         igraph_destroy(&graph);
         state.ResumeTiming();
     }
+    if constexpr (W == Simplify)
+        igraph_set_attribute_table(nullptr);
+    igraph_attribute_combination_destroy(&sum);
     igraph_vector_destroy(&values);
     igraph_vector_int_destroy(&edges);
 }
@@ -164,6 +183,7 @@ BENCHMARK(IgraphWork<Transpose>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<ArcsToEdges>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Simplify>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Sort>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<SimplifyPlain>)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
 } // namespace
@@ -173,6 +193,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 #ifdef VANZO_HAVE_IGRAPH
+    bestVanzo[SimplifyPlain] = bestVanzo[Simplify];
     for (int w = 0; w < WorkCount; ++w)
         if (bestVanzo[w] < 1e300 && bestIgraph[w] < 1e300)
             std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f\n", EditionProgramName,

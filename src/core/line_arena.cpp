@@ -51,6 +51,12 @@ void LineArena::Free(lines* line) {
     free_ = line;
 }
 
+void LineArena::FreeChain(lines* newest, lines* oldest, std::size_t count) {
+    live_ -= count;
+    oldest->nextl = free_;
+    free_ = newest;
+}
+
 void LineArena::Clear() {
     blocks_.clear();
     blockSizes_.clear();

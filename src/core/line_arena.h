@@ -25,6 +25,10 @@ public:
     void Adopt(std::unique_ptr<lines[]> block, std::size_t size, std::size_t used);
     // Returns a record to the free list (its nextl link is reused for that).
     void Free(lines* line);
+    // Returns count records at once, as Free would one by one from oldest to
+    // newest: they are linked by nextl from newest to oldest, and oldest's
+    // link is set here.
+    void FreeChain(lines* newest, lines* oldest, std::size_t count);
     // Frees every record at once.
     void Clear();
 

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/session.h"
+#include "transform/merge_in_order.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 #include "transform/ring_table.h"
@@ -28,6 +29,19 @@ CommandCode SimplifyCode(bool loops, int mode) {
     }
 }
 
+double MergedValue(int mode, double kept, double merged) {
+    switch (mode) {
+    case MinValue:
+        return std::min(kept, merged);
+    case MaxValue:
+        return std::max(kept, merged);
+    case SingleLine:
+        return kept;
+    default: // the sum; in the Number mode every value is 1
+        return kept + merged;
+    }
+}
+
 namespace {
 
 const char* ModeName(int mode) {
@@ -42,19 +56,6 @@ const char* ModeName(int mode) {
         return "Single Line";
     default:
         return "SUM";
-    }
-}
-
-double Merged(int mode, double kept, double merged) {
-    switch (mode) {
-    case MinValue:
-        return std::min(kept, merged);
-    case MaxValue:
-        return std::max(kept, merged);
-    case SingleLine:
-        return kept;
-    default: // the sum; in the Number mode every value is 1
-        return kept + merged;
     }
 }
 
@@ -75,7 +76,7 @@ bool MergeGroup(std::vector<lines*>& group, int mode) {
             if (d->edge == c->edge) {
                 if (c->edge || d->smer == c->smer) {
                     d->k = 0;
-                    c->val = Merged(mode, c->val, d->val);
+                    c->val = MergedValue(mode, c->val, d->val);
                     changed = true;
                 }
             } else {
@@ -99,25 +100,10 @@ void GroupsAt(const std::vector<lines*>& ring, vint v, std::vector<lines*>& out)
     });
 }
 
-} // namespace
-
-bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
-    s.Hooks.Begin(loops ? "Removing loops" : "Removing multiple lines");
-    bool changed = false;
-    if (loops) {
-        ForEachLine(net, [&changed](lines& line) {
-            line.k = line.i == line.j ? 0 : 1;
-            changed = changed || line.k == 0;
-        });
-        if (changed) {
-            RingTable table(net);
-            for (vint v = 1; v <= net.dimen; ++v)
-                table.Relink(v);
-            table.Finish();
-        }
-        s.Hooks.End();
-        return changed;
-    }
+// The general path, for networks with a vertex ring in another order than
+// the ring of all lines: each ring read through a RingTable, merged at the
+// smaller ends and relinked. True when a line went.
+bool MergeAlongRings(net1& net, int mode, VertexProgress& progress) {
     // The Number and Single modes count lines: every value 1, the old values
     // kept to put back when nothing is merged.
     std::vector<double> values;
@@ -129,9 +115,9 @@ bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
             line.val = 1.0;
         }
     });
+    bool changed = false;
     {
         RingTable table(net);
-        VertexProgress progress(s, net.dimen);
         std::vector<lines*> at;
         std::vector<lines*> group;
         for (vint v = 1; v <= net.dimen; ++v) {
@@ -154,13 +140,38 @@ bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
             // merged here, the others at their smaller ends before.
             table.Relink(v);
         }
-        progress.Done();
         table.Finish();
     }
     if (counting && !changed) {
         std::size_t i = 0;
         ForEachLine(net, [&values, &i](lines& line) { line.val = values[i++]; });
     }
+    return changed;
+}
+
+} // namespace
+
+bool SimplifyLines(Session& s, net1& net, bool loops, int mode) {
+    s.Hooks.Begin(loops ? "Removing loops" : "Removing multiple lines");
+    bool changed = false;
+    if (loops) {
+        ForEachLine(net, [&changed](lines& line) {
+            line.k = line.i == line.j ? 0 : 1;
+            changed = changed || line.k == 0;
+        });
+        if (changed) {
+            RingTable table(net);
+            for (vint v = 1; v <= net.dimen; ++v)
+                table.Relink(v);
+            table.Finish();
+        }
+        s.Hooks.End();
+        return changed;
+    }
+    VertexProgress progress(s, net.dimen);
+    if (!MergeMultipleLinesInOrder(net, mode, progress, changed))
+        changed = MergeAlongRings(net, mode, progress);
+    progress.Done();
     s.Hooks.End();
     return changed;
 }

@@ -21,6 +21,9 @@ inline constexpr CommandCode SimplifySingleCode{'N', "SIMPLSINGLE"};
 // The merging modes.
 enum MultipleLinesMode : int { SumValues = 1, NumberOfLines, MinValue, MaxValue, SingleLine };
 
+// The value a kept line has after merging a line into it.
+double MergedValue(int mode, double kept, double merged);
+
 // The code of a merging mode (mode 1..5), or of removing loops.
 CommandCode SimplifyCode(bool loops, int mode);
 

@@ -4,6 +4,7 @@
 #include "../core/network_test_util.h"
 #include "core/network.h"
 #include "core/session.h"
+#include "platform/random.h"
 #include "platform/scripted_dialogs.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/multiple_lines.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -166,6 +169,129 @@ TEST_F(MultipleLines, TheFirstLineInTheRingOfTheSmallerEndStays) {
         EXPECT_EQ(net.vl[2], kept);
         EXPECT_EQ(kept->val, 6.0);
         EXPECT_EQ(testing::InOrder(net, 1).size(), 2u);
+    }
+}
+
+// What merging leaves, worked out from the lines in the order they were made
+// (every ring in that order): per (smaller end, larger end, relation) the
+// first edge with the edges' values folded in, or else the first arc each
+// way with the values of its direction; in the order the lines were made.
+std::vector<Line> Expected(const std::vector<Line>& made, int mode) {
+    struct Group {
+        int keep[3] = {-1, -1, -1};
+        double value[3] = {0, 0, 0};
+    };
+    std::map<std::tuple<vint, vint, int>, Group> groups;
+    std::vector<int> groupOf;
+    std::vector<Group*> at;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const auto& [from, to, edge, relation, value] = made[k];
+        Group& g = groups[{std::min(from, to), std::max(from, to), relation}];
+        const int kind = edge ? 0 : from <= to ? 1 : 2;
+        const double v = mode == NumberOfLines || mode == SingleLine ? 1.0 : value;
+        if (g.keep[kind] < 0) {
+            g.keep[kind] = static_cast<int>(k);
+            g.value[kind] = v;
+        } else {
+            g.value[kind] = MergedValue(mode, g.value[kind], v);
+        }
+        at.push_back(&g);
+    }
+    std::vector<Line> out;
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        const Group& g = *at[k];
+        for (int kind = 0; kind < 3; ++kind)
+            if (g.keep[kind] == static_cast<int>(k) && (kind == 0 || g.keep[0] < 0)) {
+                Line l = made[k];
+                std::get<4>(l) = g.value[kind];
+                out.push_back(l);
+            }
+    }
+    return out;
+}
+
+TEST_F(MultipleLines, MergingGivesTheLinesRingsAndValuesOfTheRules) {
+    // Multigraphs with arcs both ways, edges, loops and two relations; the
+    // large one is done in parts side by side. Values with fractions show
+    // the order in which they are summed.
+    struct Case {
+        vint n;
+        int lines;
+    };
+    for (const Case c : {Case{6, 60}, Case{40, 400}, Case{1500, 70000}}) {
+        for (int mode : {SumValues, NumberOfLines, MinValue, MaxValue, SingleLine}) {
+            SCOPED_TRACE(std::to_string(c.lines) + " lines, mode " + std::to_string(mode));
+            Random random(static_cast<std::uint64_t>(c.lines * 10 + mode));
+            std::vector<Line> made;
+            for (int k = 0; k < c.lines; ++k) {
+                const vint from = 1 + static_cast<vint>(random.Below(c.n));
+                const vint to =
+                    random.Below(9) == 0 ? from : 1 + static_cast<vint>(random.Below(c.n));
+                const bool edge = random.Below(5) == 0;
+                // An edge reads back from its smaller end.
+                made.emplace_back(edge ? std::min(from, to) : from, edge ? std::max(from, to) : to,
+                                  edge, 1 + static_cast<int>(random.Below(2)),
+                                  0.1 * static_cast<double>(random.Below(100)) - 3);
+            }
+            net1& net = Make(c.n, made);
+            const std::vector<const lines*> before = testing::AllLines(net);
+            EXPECT_TRUE(SimplifyLines(s, net, false, mode));
+            const std::vector<Line> expected = Expected(made, mode);
+            ASSERT_EQ(Lines(net), expected);
+            EXPECT_EQ(net.arena.LiveCount(), expected.size());
+            // Each ring: its lines in the order they were made, from the
+            // oldest after the entry; the marks are 1.
+            for (vint v = 1; v <= c.n; ++v) {
+                testing::Pairs ring;
+                for (const auto& [from, to, edge, relation, value] : expected)
+                    if (from == v || to == v)
+                        ring.emplace_back(from, to);
+                ASSERT_EQ(testing::InOrder(net, v), ring) << "vertex " << v;
+            }
+            const std::vector<const lines*> after = testing::AllLines(net);
+            for (const lines* l : after)
+                ASSERT_EQ(l->k, 1);
+            // The records of the lines that went are handed out again last
+            // one first, as freeing them one by one leaves them.
+            const std::set<const lines*> kept(after.begin(), after.end());
+            std::vector<const lines*> gone;
+            for (const lines* l : before)
+                if (kept.count(l) == 0)
+                    gone.push_back(l);
+            for (auto g = gone.rbegin(); g != gone.rend(); ++g)
+                ASSERT_EQ(AddLine(net, 1, 1, 1, 1, 0.0, false), *g);
+        }
+    }
+}
+
+TEST_F(MultipleLines, ARingInAnotherOrderIsMergedInItsOwnOrder) {
+    // Vertex 1's ring holds a, c, b though they were made a, b, c; the sum
+    // in ring order is 1, in the order they were made 0. With many lines
+    // a, b and c lie in different parts of the work.
+    for (int others : {0, 70000}) {
+        SCOPED_TRACE(others);
+        net1& net = Make(1500, {});
+        Random random(7);
+        auto fill = [&](int count) {
+            for (int k = 0; k < count; ++k)
+                AddLine(net, 3 + static_cast<vint>(random.Below(1498)),
+                        3 + static_cast<vint>(random.Below(1498)), 1, 1, 1.0, false);
+        };
+        lines* a = AddLine(net, 1, 2, 1, 1, 1e16, false);
+        fill(others / 2);
+        lines* b = AddLine(net, 1, 2, 1, 1, 1.0, false);
+        fill(others / 2);
+        lines* c = AddLine(net, 1, 2, 1, 1, -1e16, false);
+        for (vint v : {1, 2}) {
+            LinkAt(a, v) = c;
+            LinkAt(c, v) = b;
+            LinkAt(b, v) = a;
+            net.vl[static_cast<std::size_t>(v)] = b;
+        }
+        EXPECT_TRUE(SimplifyLines(s, net, false, SumValues));
+        ASSERT_EQ(net.vl[1], a);
+        EXPECT_EQ(a->val, 1.0);
+        EXPECT_EQ(NextAt(a, 1), a);
     }
 }
 
