@@ -1,6 +1,7 @@
 // Start-up of the main window (working folder, defaults, log and report
 // files, settings, the edition's menus, the start-up replay and the
 // command-line files) and its closing.
+#include "draw/palette.h"
 #include "core/edition.h"
 #include "core/report_services.h"
 #include "core/token_readers.h"
@@ -52,6 +53,7 @@ void TForm1::initialize() {
     s.WorkingFolder = *folder;
 
     SetDefaultSymbols(s);
+    BuildPaletteOrders(s);
     ProgramSettings defaults;
     defaults.WorkingFolder = Settings.WorkingFolder;
     Settings = defaults;
