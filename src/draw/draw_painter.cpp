@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/session.h"
 #include "draw/draw_walks.h"
+#include "draw/layout_transforms.h"
 #include "draw/palette.h"
 #include "draw/tform8.h"
 #include "platform/utf8.h"
@@ -236,16 +237,7 @@ void TForm8::FreeClusterMarks() {
 }
 
 void TForm8::CircularLayout() {
-    net1* net = s_.CurrentNetwork;
-    if (!FullVertexData || net == nullptr || net->vd.size() <= static_cast<std::size_t>(net->dimen))
-        return;
-    for (vint i = 1; i <= net->dimen; ++i) {
-        datav& d = *net->vd[static_cast<std::size_t>(i)];
-        d.x = ShadeCos(i, net->dimen);
-        d.y = ShadeSin(i, net->dimen);
-        d.z = 0.5;
-    }
-    AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) + " CIRCULAR");
+    vanzo::CircularLayout(s_);
 }
 
 bool TForm8::LineDrawn(const lines& l) const {

@@ -226,6 +226,7 @@ void LayoutGeodesicCorrelation(Session& s) {
         while (!queue.empty()) {
             const vint u = queue.front();
             queue.pop_front();
+            members.back().push_back(u);
             ForEachIncidentLine(*net, u, [&](const lines& l) {
                 const vint w = OtherEnd(&l, u);
                 if (comp[static_cast<std::size_t>(w)] == 0) {

@@ -53,6 +53,19 @@ net1* LaidOutNetwork(Session& s) {
     return net;
 }
 
+void CircularLayout(Session& s) {
+    net1* net = LaidOutNetwork(s);
+    if (net == nullptr)
+        return;
+    for (vint i = 1; i <= net->dimen; ++i) {
+        datav& d = *net->vd[static_cast<std::size_t>(i)];
+        d.x = ShadeCos(i, net->dimen);
+        d.y = ShadeSin(i, net->dimen);
+        d.z = 0.5;
+    }
+    AppendLogLine(s, Head(*net) + "CIRCULAR");
+}
+
 void NormalizeLayoutCommonRange(Session& s) {
     net1* net = LaidOutNetwork(s);
     if (net == nullptr || net->dimen < 1)

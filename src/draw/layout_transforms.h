@@ -15,6 +15,9 @@ namespace vanzo {
 struct Session;
 struct ZoomRect;
 
+// Vertex i at circle position i of n (vertex 1 at (0.1, 0.5)), z = 0.5.
+void CircularLayout(Session& s);
+
 // x and y with one common scale and a margin of 0.05; no log line.
 void NormalizeLayoutCommonRange(Session& s);
 void NormalizeLayoutPerAxis(Session& s, bool writeLog);

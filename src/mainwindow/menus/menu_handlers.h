@@ -109,4 +109,14 @@ void Vector4Click(TForm1& f, MenuItem& item);
 void lowerthan2Click(TForm1& f, MenuItem& item);
 void higherthan2Click(TForm1& f, MenuItem& item);
 
+// Draw menu and the Draw Network button (draw_menu_handlers.cpp).
+bool DrawWindowConnected(const TForm1& f);
+void Draw1Click(TForm1& f, MenuItem& item);
+void DrawPartition1Click(TForm1& f, MenuItem& item);
+void DrawVector1Click(TForm1& f, MenuItem& item);
+void DrawVectors1Click(TForm1& f, MenuItem& item);
+void DrawVectorPartition1Click(TForm1& f, MenuItem& item);
+void DrawPartitionVectors1Click(TForm1& f, MenuItem& item);
+void NetButton1Click(TForm1& f);
+
 } // namespace vanzo

@@ -1,0 +1,193 @@
+#include "qt/qt_canvas.h"
+
+#include "qt/qt_text.h"
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPolygon>
+
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+Qt::PenStyle ToQt(PenStyle s) {
+    switch (s) {
+    case PenStyle::Solid:
+        return Qt::SolidLine;
+    case PenStyle::Dash:
+        return Qt::DashLine;
+    case PenStyle::Dot:
+        return Qt::DotLine;
+    case PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case PenStyle::Clear:
+        return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+QRect ToQRect(const Rect& r) {
+    // Windows rectangles exclude their right and bottom edges.
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+QPolygon ToQPolygon(const std::vector<Point>& points) {
+    QPolygon p;
+    for (const Point& q : points)
+        p << QPoint(q.x, q.y);
+    return p;
+}
+
+int AngleSixteenths(const Rect& r, Point p) {
+    const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    return static_cast<int>(std::lround(std::atan2(cy - p.y, p.x - cx) * 180 / M_PI * 16));
+}
+
+} // namespace
+
+QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(std::make_unique<QPainter>(&image)) {}
+
+QFont QtCanvas::Font() const {
+    QFont f(vanzo::ToQt(font.name.empty() ? std::string("Arial") : font.name));
+    f.setPointSize(std::max(1, font.size));
+    f.setBold(font.style.bold);
+    f.setItalic(font.style.italic);
+    f.setUnderline(font.style.underline);
+    f.setStrikeOut(font.style.strikeout);
+    return f;
+}
+
+void QtCanvas::Use(bool withBrush) {
+    QPen p(ToQColor(pen.color));
+    p.setWidth(std::max(1, pen.width));
+    p.setStyle(ToQt(pen.style));
+    painter_->setPen(p);
+    if (withBrush && brush.style == BrushStyle::Solid)
+        painter_->setBrush(ToQColor(brush.color));
+    else
+        painter_->setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::Clear(Color color) {
+    image_.fill(ToQColor(color));
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    Use(false);
+    painter_->drawLine(pos_.x, pos_.y, x, y);
+    pos_ = {x, y};
+}
+
+void QtCanvas::Rectangle(const Rect& r) {
+    Use(true);
+    painter_->drawRect(ToQRect(r));
+}
+
+void QtCanvas::RoundRect(const Rect& r, int cw, int ch) {
+    Use(true);
+    painter_->drawRoundedRect(ToQRect(r), cw / 2.0, ch / 2.0);
+}
+
+void QtCanvas::FillRect(const Rect& r) {
+    painter_->fillRect(ToQRect(r), ToQColor(brush.color));
+}
+
+void QtCanvas::Ellipse(const Rect& r) {
+    Use(true);
+    painter_->drawEllipse(ToQRect(r));
+}
+
+void QtCanvas::Polygon(const std::vector<Point>& points) {
+    Use(true);
+    painter_->drawPolygon(ToQPolygon(points));
+}
+
+void QtCanvas::Polyline(const std::vector<Point>& points) {
+    Use(false);
+    painter_->drawPolyline(ToQPolygon(points));
+}
+
+void QtCanvas::Arc(const Rect& r, Point start, Point end) {
+    Use(false);
+    const int a = AngleSixteenths(r, start), b = AngleSixteenths(r, end);
+    int span = b - a;
+    if (span <= 0)
+        span += 360 * 16;
+    painter_->drawArc(ToQRect(r), a, span);
+}
+
+void QtCanvas::Pie(const Rect& r, Point start, Point end) {
+    Use(true);
+    const int a = AngleSixteenths(r, start), b = AngleSixteenths(r, end);
+    int span = b - a;
+    if (span <= 0)
+        span += 360 * 16;
+    painter_->drawPie(ToQRect(r), a, span);
+}
+
+void QtCanvas::SetPixel(int x, int y, Color color) {
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+        image_.setPixelColor(x, y, ToQColor(color));
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) {
+    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFont f = Font();
+    painter_->setFont(f);
+    const QFontMetrics m(f);
+    if (!transparentText && brush.style == BrushStyle::Solid)
+        painter_->fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), ToQColor(brush.color));
+    painter_->setPen(ToQColor(font.color));
+    painter_->drawText(x, y + m.ascent(), t);
+}
+
+int QtCanvas::TextWidth(std::string_view text) const {
+    return QFontMetrics(Font()).horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int QtCanvas::TextHeight(std::string_view) const {
+    return QFontMetrics(Font()).height();
+}
+
+void QtCanvas::Finish() {
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+QtSurface::QtSurface(int width, int height)
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32), canvas_(image_) {}
+
+const QImage& QtSurface::Image() const {
+    canvas_.Finish();
+    return image_;
+}
+
+bool QtSurface::SaveBitmap(const std::string& path) const {
+    return Image().save(ToQt(path), "BMP");
+}
+
+bool QtSurface::SaveJpeg(const std::string& path, int quality, bool greyScale) const {
+    QImageWriter writer(ToQt(path), "JPEG");
+    writer.setQuality(std::clamp(quality, 1, 100));
+    return writer.write(greyScale ? Image().convertToFormat(QImage::Format_Grayscale8) : Image());
+}
+
+bool QtSurface::CopyToClipboard() const {
+    if (QGuiApplication::clipboard() == nullptr)
+        return false;
+    QGuiApplication::clipboard()->setImage(Image());
+    return true;
+}
+
+std::unique_ptr<DrawSurface> MakeQtSurface(int width, int height) {
+    return std::make_unique<QtSurface>(width, height);
+}
+
+} // namespace vanzo
