@@ -30,6 +30,8 @@ const std::string& Description(const datav& d) {
 
 // A keyword, or the same with a TAB in place of its leading blank.
 bool HasKeyword(std::string_view text, std::string_view keyword) {
+    if (text.size() < keyword.size())
+        return false;
     if (text.find(keyword) != std::string_view::npos)
         return true;
     if (!keyword.empty() && keyword[0] == ' ') {
@@ -42,6 +44,8 @@ bool HasKeyword(std::string_view text, std::string_view keyword) {
 
 // Every blank of the keyword also tried as a TAB.
 bool HasKeywordTabs(std::string_view text, std::string_view keyword) {
+    if (text.size() < keyword.size())
+        return false;
     if (text.find(keyword) != std::string_view::npos)
         return true;
     std::string tabbed(keyword);
@@ -240,6 +244,56 @@ void TForm8::CircularLayout() {
     vanzo::CircularLayout(s_);
 }
 
+void TForm8::FillVertexCache() {
+    const net1& net = *s_.CurrentNetwork;
+    const auto n = static_cast<std::size_t>(net.dimen) + 1;
+    cache_.x.resize(n);
+    cache_.y.resize(n);
+    cache_.w.resize(n);
+    cache_.h.resize(n);
+    cache_.r.resize(n);
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const datav& d = *net.vd[static_cast<std::size_t>(v)];
+        cache_.x[static_cast<std::size_t>(v)] = WorldToScreenX(d.x);
+        cache_.y[static_cast<std::size_t>(v)] = WorldToScreenY(d.y);
+        cache_.w[static_cast<std::size_t>(v)] = VertexSize(v, false);
+        cache_.h[static_cast<std::size_t>(v)] = VertexSize(v, true);
+    }
+    cache_.valid = true;
+    for (vint v = 1; v <= net.dimen; ++v)
+        cache_.r[static_cast<std::size_t>(v)] = EndRadius(v);
+}
+
+double TForm8::EndRadius(vint v) const {
+    const datav& d = *s_.CurrentNetwork->vd[static_cast<std::size_t>(v)];
+    double r = Realsizes1.Checked || SecondVector != nullptr ? std::min(SizeX(v), SizeY(v)) : SizeX(v);
+    if (d.opis) {
+        if (d.opis->find("triangle") != std::string::npos)
+            r /= 2.5;
+        if (d.opis->find("empty") != std::string::npos)
+            r = 0;
+    }
+    return r;
+}
+
+double TForm8::SizeX(vint v) const {
+    return cache_.valid ? cache_.w[static_cast<std::size_t>(v)] : VertexSize(v, false);
+}
+
+double TForm8::SizeY(vint v) const {
+    return cache_.valid ? cache_.h[static_cast<std::size_t>(v)] : VertexSize(v, true);
+}
+
+int TForm8::PointX(vint v) const {
+    return cache_.valid ? cache_.x[static_cast<std::size_t>(v)]
+                        : WorldToScreenX(s_.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x);
+}
+
+int TForm8::PointY(vint v) const {
+    return cache_.valid ? cache_.y[static_cast<std::size_t>(v)]
+                        : WorldToScreenY(s_.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y);
+}
+
 bool TForm8::LineDrawn(const lines& l) const {
     if (!RelationsToDraw.empty()) {
         bool in = false;
@@ -419,9 +473,6 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
 void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode) {
     if (l.i == l.j)
         return;
-    const net1& net = *s_.CurrentNetwork;
-    const datav& di = *net.vd[static_cast<std::size_t>(l.i)];
-    const datav& dj = *net.vd[static_cast<std::size_t>(l.j)];
     const linelab* label = LineLabel(&l);
     const std::string_view desc = label != nullptr ? std::string_view(label->op) : std::string_view();
     PenStyle style = l.val < 0 ? PenStyle::Dot : PenStyle::Solid;
@@ -444,25 +495,15 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
         color = BackGroundColor;
     const int width = DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
     auto radius = [&](vint v) {
-        const datav& d = *net.vd[static_cast<std::size_t>(v)];
-        double r;
-        if (Realsizes1.Checked || SecondVector != nullptr)
-            r = std::min(VertexSize(v, false), VertexSize(v, true));
-        else
-            r = VertexSize(v, false);
-        if (d.opis) {
-            if (d.opis->find("triangle") != std::string::npos)
-                r /= 2.5;
-            if (d.opis->find("empty") != std::string::npos)
-                r = 0;
-        }
-        return r;
+        if (cache_.valid)
+            return cache_.r[static_cast<std::size_t>(v)];
+        return EndRadius(v);
     };
     const double ri = radius(l.i), rj = radius(l.j);
     if (Dreaattachedlines1.Checked && (ri == 0 || rj == 0))
         return;
-    double px = WorldToScreenX(di.x), py = WorldToScreenY(di.y);
-    double qx = WorldToScreenX(dj.x), qy = WorldToScreenY(dj.y);
+    const double px = PointX(l.i), py = PointY(l.i);
+    const double qx = PointX(l.j), qy = PointY(l.j);
     const double dx = qx - px, dy = qy - py;
     const double a = dx != 0 ? std::atan(std::fabs(dy / dx)) : M_PI / 2;
     const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
@@ -478,9 +519,8 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
     const vint from = l.smer ? l.i : l.j, to = l.smer ? l.j : l.i;
     if (from == to)
         return;
-    const net1& net = *s_.CurrentNetwork;
-    const double wf = VertexSize(from, false), hf = VertexSize(from, true);
-    const double wt = VertexSize(to, false), ht = VertexSize(to, true);
+    const double wf = SizeX(from), hf = SizeY(from);
+    const double wt = SizeX(to), ht = SizeY(to);
     if (Dreaattachedlines1.Checked && (wf == 0 || wt == 0))
         return;
     const linelab* label = LineLabel(&l);
@@ -501,10 +541,8 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
         L *= std::fabs(l.val);
     double B = Round(std::max(wt + 1, ht + 1));
     const double u = Round(std::max(wf + 1, hf + 1));
-    const datav& df = *net.vd[static_cast<std::size_t>(from)];
-    const datav& dt = *net.vd[static_cast<std::size_t>(to)];
-    const double fx = WorldToScreenX(df.x), fy = WorldToScreenY(df.y);
-    const double tx = WorldToScreenX(dt.x), ty = WorldToScreenY(dt.y);
+    const double fx = PointX(from), fy = PointY(from);
+    const double tx = PointX(to), ty = PointY(to);
     const double dx = tx - fx, dy = ty - fy;
     if (Arrowsinthemiddle1.Checked) {
         const double D = std::sqrt(dx * dx + dy * dy);
@@ -644,6 +682,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     }
     BuildClusterMarks();
     UpdateViewMenus();
+    FillVertexCache();
     const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
     std::unique_ptr<DrawSurface> surface = MakeSurface ? MakeSurface(width, height)
                                                        : std::make_unique<RecordingSurface>(width, height);
@@ -704,6 +743,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
             DrawVertex(c, v, markMode, false);
     }
     canvas_ = nullptr;
+    cache_.valid = false;
     Picture = std::move(surface);
     if (Present)
         Present(*Picture);

@@ -435,6 +435,19 @@ private:
     void ClusterChangeAt(bool alt);
     void SnapToGrid(double& x, double& y) const;
 
+    // Screen points and sizes of the vertices, taken once per redraw.
+    struct VertexCache {
+        std::vector<int> x, y;
+        std::vector<double> w, h, r; // r: the radius a line ends at
+        bool valid = false;
+    } cache_;
+    double EndRadius(vint v) const;
+    void FillVertexCache();
+    double SizeX(vint v) const;
+    double SizeY(vint v) const;
+    int PointX(vint v) const;
+    int PointY(vint v) const;
+
     Session& s_;
     // Vertices in drawing order (by ascending z), 1-based.
     std::vector<vint> order_;

@@ -63,24 +63,53 @@ QFont QtCanvas::Font() const {
     return f;
 }
 
+void QtCanvas::SetPainterPen(const Pen& p) {
+    if (penSet_ && p == lastPen_)
+        return;
+    QPen q(ToQColor(p.color));
+    q.setWidth(std::max(1, p.width));
+    q.setStyle(ToQt(p.style));
+    painter_->setPen(q);
+    lastPen_ = p;
+    penSet_ = true;
+}
+
+// Consecutive lines of one pen are drawn together.
+void QtCanvas::Flush() {
+    if (batch_.empty())
+        return;
+    SetPainterPen(batchPen_);
+    painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    batch_.clear();
+}
+
 void QtCanvas::Use(bool withBrush) {
-    QPen p(ToQColor(pen.color));
-    p.setWidth(std::max(1, pen.width));
-    p.setStyle(ToQt(pen.style));
-    painter_->setPen(p);
-    if (withBrush && brush.style == BrushStyle::Solid)
+    Flush();
+    // The painter's state changes only when the canvas's does: most calls of
+    // a picture repeat the pen and brush of the call before.
+    SetPainterPen(pen);
+    const bool solid = withBrush && brush.style == BrushStyle::Solid;
+    if (brushSet_ && solid == lastSolid_ && (!solid || brush.color == lastBrush_))
+        return;
+    if (solid)
         painter_->setBrush(ToQColor(brush.color));
     else
         painter_->setBrush(Qt::NoBrush);
+    lastSolid_ = solid;
+    lastBrush_ = brush.color;
+    brushSet_ = true;
 }
 
 void QtCanvas::Clear(Color color) {
+    Flush();
     image_.fill(ToQColor(color));
 }
 
 void QtCanvas::LineTo(int x, int y) {
-    Use(false);
-    painter_->drawLine(pos_.x, pos_.y, x, y);
+    if (!batch_.empty() && !(pen == batchPen_))
+        Flush();
+    batchPen_ = pen;
+    batch_.emplace_back(pos_.x, pos_.y, x, y);
     pos_ = {x, y};
 }
 
@@ -95,6 +124,7 @@ void QtCanvas::RoundRect(const Rect& r, int cw, int ch) {
 }
 
 void QtCanvas::FillRect(const Rect& r) {
+    Flush();
     painter_->fillRect(ToQRect(r), ToQColor(brush.color));
 }
 
@@ -132,11 +162,13 @@ void QtCanvas::Pie(const Rect& r, Point start, Point end) {
 }
 
 void QtCanvas::SetPixel(int x, int y, Color color) {
+    Flush();
     if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
         image_.setPixelColor(x, y, ToQColor(color));
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
+    Flush();
     const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFont f = Font();
     painter_->setFont(f);
@@ -144,6 +176,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
     if (!transparentText && brush.style == BrushStyle::Solid)
         painter_->fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), ToQColor(brush.color));
     painter_->setPen(ToQColor(font.color));
+    penSet_ = false;
     painter_->drawText(x, y + m.ascent(), t);
 }
 
@@ -157,6 +190,7 @@ int QtCanvas::TextHeight(std::string_view) const {
 }
 
 void QtCanvas::Finish() {
+    Flush();
     if (painter_ && painter_->isActive())
         painter_->end();
 }

@@ -5,9 +5,11 @@
 #include "draw/draw_surface.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 namespace vanzo {
 
@@ -37,10 +39,19 @@ public:
 
 private:
     void Use(bool withBrush);
+    void SetPainterPen(const Pen& p);
+    void Flush();
     QFont Font() const;
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     Point pos_;
+    std::vector<QLine> batch_;
+    Pen batchPen_;
+    Pen lastPen_;
+    bool penSet_ = false;
+    Color lastBrush_ = 0;
+    bool lastSolid_ = false;
+    bool brushSet_ = false;
 };
 
 class QtSurface final : public DrawSurface {
