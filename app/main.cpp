@@ -9,8 +9,8 @@
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
 #include "platform/message_pump.h"
-#include "qt/form_modal.h"
 #include "qt/draw_view.h"
+#include "qt/form_modal.h"
 #include "qt/form_window.h"
 #include "qt/qt_canvas.h"
 #include "qt/qt_clipboard.h"
@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
         // BITMAP and JPEG lines write their files without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr, vanzo::MakeQtSurface);
+        return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr,
+                                  vanzo::MakeQtSurface);
     }
     return RunWindowed(argc, argv);
 }

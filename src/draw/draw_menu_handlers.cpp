@@ -92,9 +92,9 @@ void TForm8::DeclareHandlers() {
         ShapesBelongingtoPartitionClusters1.Checked = false;
         redraw();
     };
-    for (MenuItem* m : {&Realsizes1, &SelectedGroup1, &Edges2, &Arcs1, &Greyscale1,
-                        &Arrowsinthemiddle1, &Drawvertex1, &Dreaattachedlines1, &BoldFace1,
-                        &BoldFace2, &VectorValues1, &CenterLabels})
+    for (MenuItem* m :
+         {&Realsizes1, &SelectedGroup1, &Edges2, &Arcs1, &Greyscale1, &Arrowsinthemiddle1,
+          &Drawvertex1, &Dreaattachedlines1, &BoldFace1, &BoldFace2, &VectorValues1, &CenterLabels})
         toggle(*m);
     LabelsasTooltips1.OnClick = [this, redraw] {
         LabelsasTooltips1.Checked = !LabelsasTooltips1.Checked;
@@ -255,7 +255,8 @@ void TForm8::DeclareHandlers() {
     colorPage(Font2, 2);
     colorPage(RelationColors1, 0);
     int theme = 0;
-    for (MenuItem* m : {&Default2, &DefaultDarkBackground1, &DefaultWhiteBackground1, &Blackboard1}) {
+    for (MenuItem* m :
+         {&Default2, &DefaultDarkBackground1, &DefaultWhiteBackground1, &Blackboard1}) {
         m->OnClick = [this, theme, redraw] {
             ApplyTheme(theme);
             redraw();
@@ -294,7 +295,8 @@ void TForm8::DeclareHandlers() {
                 return;
             if (Utf8Length(symbol) == 1) {
                 const std::size_t a = Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c));
-                const std::size_t b = Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c) + 1);
+                const std::size_t b =
+                    Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c) + 1);
                 s.PartitionSymbols.replace(a, b - a, symbol);
                 redraw();
                 continue;
@@ -307,7 +309,9 @@ void TForm8::DeclareHandlers() {
         ReportPartitionSymbols("Symbols belonging to Partition Clusters set to Default");
         redraw();
     };
-    Display1.OnClick = [this] { ReportPartitionSymbols("Symbols belonging to Partition Clusters"); };
+    Display1.OnClick = [this] {
+        ReportPartitionSymbols("Symbols belonging to Partition Clusters");
+    };
     auto valueMode = [this](MenuItem& m, char mode) {
         m.OnClick = [this, &m, mode] {
             LineValueMode = mode;
@@ -320,13 +324,15 @@ void TForm8::DeclareHandlers() {
     DecimalPlaces1.OnClick = [this, &s] {
         std::int64_t d = DecimalPlaces;
         // Cancel keeps the old value.
-        if (InputWholeNumber(s, "Number of decimal places", "Decimal places in draw window", d, 0, 15))
+        if (InputWholeNumber(s, "Number of decimal places", "Decimal places in draw window", d, 0,
+                             15))
             DecimalPlaces = static_cast<int>(d);
     };
     ShowSubLabel1.OnClick = [this, &s, redraw] {
         std::vector<std::string> v{IntToString(LabelStart), IntToString(LabelStop)};
         for (;;) {
-            if (!InputQueryDialog(s, "Show Sublabel", {"Select Interval: From", "Select Interval: To"}, v))
+            if (!InputQueryDialog(s, "Show Sublabel",
+                                  {"Select Interval: From", "Select Interval: To"}, v))
                 return;
             std::int64_t from = 0, to = 0;
             if (!TryParseWhole(v[0], from) || from <= 0) {
@@ -453,8 +459,8 @@ void TForm8::DeclareHandlers() {
     };
     Maxnumber1.OnClick = [this, &s] {
         std::int64_t k = MaxNumber();
-        InputWholeNumber(s, "Maximum next/previous networks to show", "Input number of networks", k, 1,
-                         Infinity);
+        InputWholeNumber(s, "Maximum next/previous networks to show", "Input number of networks", k,
+                         1, Infinity);
         Maxnumber1.Caption = "Max. number: " + IntToString(k);
         Next1.Caption = k < 2 ? "Next" : "Next(" + IntToString(k) + ")";
         Previous1.Caption = k < 2 ? "Previous" : "Previous(" + IntToString(k) + ")";
@@ -475,7 +481,9 @@ void TForm8::DeclareHandlers() {
         Wait1.Tag = static_cast<int>(w);
     };
     for (MenuItem* m : {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2})
-        m->OnClick = [this, m] { Choose(*m, {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2}); };
+        m->OnClick = [this, m] {
+            Choose(*m, {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2});
+        };
     for (MenuItem* m : {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
                         &PartitionVector1, &NetworkPartitionVector1})
         m->OnClick = [this, m] {
@@ -498,7 +506,8 @@ void TForm8::DeclareHandlers() {
         if (!InputReal(s, "FishEye", "Amount of movement", a, 2))
             return;
         if (a <= 0) {
-            DialogsOf(s).ShowMessage("Amount of movement must be larger than 0.\nDefault value 3 will be used.");
+            DialogsOf(s).ShowMessage(
+                "Amount of movement must be larger than 0.\nDefault value 3 will be used.");
             a = 3;
         }
         FishEyeAmount = RealToString(a, 0, 2);
@@ -532,8 +541,10 @@ void TForm8::DeclareHandlers() {
         };
     Minstep1.OnClick = [this, &s] {
         std::vector<std::string> v{
-            IntToString(MoveGridX > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridX - 1)) : 0),
-            IntToString(MoveGridY > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridY - 1)) : 0)};
+            IntToString(MoveGridX > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridX - 1))
+                                      : 0),
+            IntToString(MoveGridY > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridY - 1))
+                                      : 0)};
         for (;;) {
             if (!InputQueryDialog(s, "Grid",
                                   {"Number of Positions in x-direction (0 - no limit)",
@@ -559,12 +570,15 @@ void TForm8::DeclareHandlers() {
     };
     Circles1.OnClick = [this, &s] {
         std::vector<std::string> v{
-            IntToString(MoveGridX < 0 ? -static_cast<std::int64_t>(std::nearbyint(0.5 / MoveGridX)) : 0),
-            IntToString(MoveGridY < 0 ? -static_cast<std::int64_t>(std::nearbyint(2 * M_PI / MoveGridY))
-                                      : 0)};
+            IntToString(MoveGridX < 0 ? -static_cast<std::int64_t>(std::nearbyint(0.5 / MoveGridX))
+                                      : 0),
+            IntToString(MoveGridY < 0
+                            ? -static_cast<std::int64_t>(std::nearbyint(2 * M_PI / MoveGridY))
+                            : 0)};
         for (;;) {
             if (!InputQueryDialog(s, "Circles",
-                                  {"Number of Circles", "Number of Equidistant Points on Circles"}, v)) {
+                                  {"Number of Circles", "Number of Equidistant Points on Circles"},
+                                  v)) {
                 MoveGridX = MoveGridY = 0;
                 break;
             }
@@ -589,7 +603,9 @@ void TForm8::DeclareHandlers() {
             return;
         SpinLayout3D(angle, SpinStep());
     };
-    Normal1.OnClick = [this, &s] { InputSpinNormal(s, SpinNormal[0], SpinNormal[1], SpinNormal[2]); };
+    Normal1.OnClick = [this, &s] {
+        InputSpinNormal(s, SpinNormal[0], SpinNormal[1], SpinNormal[2]);
+    };
     Stepindegrees21.OnClick = [this, &s] {
         double step = SpinStep();
         if (InputReal(s, "Step", "Step in Degrees", step, 6))
@@ -597,14 +613,15 @@ void TForm8::DeclareHandlers() {
     };
     RenderingRefreshPeriod.OnClick = [this, &s] {
         double p = RefreshPeriod;
-        if (!InputReal(s, "Rendering Refresh Period", "Refresh Period in Seconds (0: without Refreshes)", p,
-                       2))
+        if (!InputReal(s, "Rendering Refresh Period",
+                       "Refresh Period in Seconds (0: without Refreshes)", p, 2))
             return;
         RenderingRefreshPeriod.Hint = RealToString(p, 0, 2);
         RefreshPeriod = StringToDouble(RenderingRefreshPeriod.Hint);
         RenderingRefreshPeriod.Caption =
-            RefreshPeriod > 0 ? "Rendering Refresh Period: " + RenderingRefreshPeriod.Hint + " seconds"
-                              : "Rendering Refresh Period: without Refreshes";
+            RefreshPeriod > 0
+                ? "Rendering Refresh Period: " + RenderingRefreshPeriod.Hint + " seconds"
+                : "Rendering Refresh Period: without Refreshes";
     };
     auto secondPair = [this, redraw](MenuItem& m, MenuItem& other, bool firstRedraw) {
         m.OnClick = [this, &m, &other, firstRedraw, redraw] {

@@ -109,7 +109,8 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
         if (GraspState >= 1) {
             const vint v = static_cast<vint>(GraspState);
             datav& d = *net->vd[static_cast<std::size_t>(v)];
-            const double px = ScreenToWorldX(x + GraspOffset.x), py = ScreenToWorldY(y + GraspOffset.y);
+            const double px = ScreenToWorldX(x + GraspOffset.x),
+                         py = ScreenToWorldY(y + GraspOffset.y);
             double dx = 0, dy = 0;
             if (!x2.Checked && !y2.Checked && !radius1.Checked) {
                 dx = px - d.x;
@@ -132,11 +133,11 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
             const double Dx = ScreenToWorldX(x) - ScreenToWorldX(LastMousePoint.x);
             const double Dy = ScreenToWorldY(y) - ScreenToWorldY(LastMousePoint.y);
             const double a1 = AngleOf(0.5 - ScreenToWorldY(y), ScreenToWorldX(x) - 0.5);
-            const double a0 =
-                AngleOf(0.5 - ScreenToWorldY(LastMousePoint.y), ScreenToWorldX(LastMousePoint.x) - 0.5);
+            const double a0 = AngleOf(0.5 - ScreenToWorldY(LastMousePoint.y),
+                                      ScreenToWorldX(LastMousePoint.x) - 0.5);
             for (vint v = 1; v <= net->dimen; ++v) {
                 const std::int64_t c = part.p[static_cast<std::size_t>(v)];
-                const bool member = ClosestClassonly1.Checked ? c == g
+                const bool member = ClosestClassonly1.Checked        ? c == g
                                     : ClosestClassandHigher1.Checked ? c >= g
                                                                      : c <= g;
                 if (!member)
@@ -145,7 +146,8 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
                 double dx = 0, dy = 0;
                 if (radius1.Checked) {
                     const double m = AngleOf(0.5 - d.y, d.x - 0.5);
-                    const double r = std::sqrt((d.x - 0.5) * (d.x - 0.5) + (d.y - 0.5) * (d.y - 0.5));
+                    const double r =
+                        std::sqrt((d.x - 0.5) * (d.x - 0.5) + (d.y - 0.5) * (d.y - 0.5));
                     dx = 0.5 + r * std::cos(m + a1 - a0) - d.x;
                     dy = 0.5 - r * std::sin(m + a1 - a0) - d.y;
                 } else if (!x2.Checked && !y2.Checked) {
@@ -271,7 +273,8 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
                 if (SafeAddress(address))
                     OpenAddress(address);
                 else
-                    ShowWarning(s_, "Only http and https addresses without quotes or blanks are opened.");
+                    ShowWarning(
+                        s_, "Only http and https addresses without quotes or blanks are opened.");
                 return;
             }
             if (ShowVertexLinesEditor)
@@ -307,7 +310,7 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
             const std::int64_t g = -GraspState;
             for (vint v = 1; v <= net->dimen; ++v) {
                 const std::int64_t c = part->p[static_cast<std::size_t>(v)];
-                const bool member = ClosestClassonly1.Checked ? c == g
+                const bool member = ClosestClassonly1.Checked        ? c == g
                                     : ClosestClassandHigher1.Checked ? c >= g
                                                                      : c <= g;
                 if (member) {
@@ -316,7 +319,8 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
                 }
             }
         }
-        if (RestoreCoordinatesafterMoving1.Checked && SavedX.size() == static_cast<std::size_t>(net->dimen) + 1) {
+        if (RestoreCoordinatesafterMoving1.Checked &&
+            SavedX.size() == static_cast<std::size_t>(net->dimen) + 1) {
             for (vint v = 1; v <= net->dimen; ++v) {
                 net->vd[static_cast<std::size_t>(v)]->x = SavedX[static_cast<std::size_t>(v)];
                 net->vd[static_cast<std::size_t>(v)]->y = SavedY[static_cast<std::size_t>(v)];
@@ -396,16 +400,30 @@ void TForm8::FormKeyPress(char key) {
     int axis = -1;
     bool capital = false;
     switch (key) {
-    case 'x': case 'X': axis = 0; break;
-    case 'y': case 'Y': axis = 1; break;
-    case 'z': case 'Z': axis = 2; break;
-    case 's': case 'S': axis = 3; break;
-    default: return;
+    case 'x':
+    case 'X':
+        axis = 0;
+        break;
+    case 'y':
+    case 'Y':
+        axis = 1;
+        break;
+    case 'z':
+    case 'Z':
+        axis = 2;
+        break;
+    case 's':
+    case 'S':
+        axis = 3;
+        break;
+    default:
+        return;
     }
     capital = key >= 'A' && key <= 'Z';
     if (RefreshPeriod > 0) {
-        DialogsOf(s_).ShowMessage(std::string("Pressing key \"") + key + "\" rotates layout only if\n" +
-                                  RefreshNote + "\nis set to: \"without Refreshes\"");
+        DialogsOf(s_).ShowMessage(std::string("Pressing key \"") + key +
+                                  "\" rotates layout only if\n" + RefreshNote +
+                                  "\nis set to: \"without Refreshes\"");
         return;
     }
     if (Network() == nullptr)
@@ -446,9 +464,10 @@ void TForm8::SpinLayout3D(std::int64_t total, double step) {
         const double rest = (ratio - static_cast<double>(steps)) * signedStep;
         turn(rest);
     }
-    AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) + " ROT3D " + RealToString(SpinNormal[0], 0, 3) +
-                          " " + RealToString(SpinNormal[1], 0, 3) + " " + RealToString(SpinNormal[2], 0, 3) +
-                          " " + IntToString(total) + " " + RealToString(std::fabs(step), 0, 3));
+    AppendLogLine(
+        s_, "E " + IntToString(net->oznaka_tabele) + " ROT3D " + RealToString(SpinNormal[0], 0, 3) +
+                " " + RealToString(SpinNormal[1], 0, 3) + " " + RealToString(SpinNormal[2], 0, 3) +
+                " " + IntToString(total) + " " + RealToString(std::fabs(step), 0, 3));
 }
 
 void TForm8::SetTooltip(int x, int y) {
@@ -478,7 +497,8 @@ void TForm8::SetTooltip(int x, int y) {
     if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
         vector = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
-            vector += "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
+            vector +=
+                "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         vector += "] ";
     }
     VertexHint = vector.empty() ? label : label.empty() ? vector : vector + "\n" + label;

@@ -110,7 +110,8 @@ constexpr double PixelsPerInch = 96;
 
 bool HasNoLayout(const net1& net) {
     for (vint v = 1; v <= net.dimen; ++v)
-        if (net.vd[static_cast<std::size_t>(v)]->x != 0 || net.vd[static_cast<std::size_t>(v)]->y != 0)
+        if (net.vd[static_cast<std::size_t>(v)]->x != 0 ||
+            net.vd[static_cast<std::size_t>(v)]->y != 0)
             return false;
     return true;
 }
@@ -196,7 +197,9 @@ bool TForm8::FindVertexAt(int column, int row, vint& v) const {
             hit = std::sqrt(dx * dx + dy * dy) < std::min(w, h);
         } else {
             const std::string& desc = *d.opis;
-            auto ellipse = [&] { return w > 0 && h > 0 && dx * dx / (w * w) + dy * dy / (h * h) < 1; };
+            auto ellipse = [&] {
+                return w > 0 && h > 0 && dx * dx / (w * w) + dy * dy / (h * h) < 1;
+            };
             if (HasKeyword(desc, " box") || HasKeyword(desc, " man"))
                 hit = std::fabs(dx) < w && std::fabs(dy) < h;
             else if (HasKeyword(desc, " ellipse") || HasKeyword(desc, " woman"))
@@ -266,7 +269,8 @@ void TForm8::FillVertexCache() {
 
 double TForm8::EndRadius(vint v) const {
     const datav& d = *s_.CurrentNetwork->vd[static_cast<std::size_t>(v)];
-    double r = Realsizes1.Checked || SecondVector != nullptr ? std::min(SizeX(v), SizeY(v)) : SizeX(v);
+    double r =
+        Realsizes1.Checked || SecondVector != nullptr ? std::min(SizeX(v), SizeY(v)) : SizeX(v);
     if (d.opis) {
         if (d.opis->find("triangle") != std::string::npos)
             r /= 2.5;
@@ -329,7 +333,8 @@ void TForm8::WarnVertexSizesReduced() {
         return;
     double a = 0;
     for (vint v = 1; v <= net.dimen; ++v)
-        a = std::max({a, VertexSize(v, false) / SizeofVertices, VertexSize(v, true) / SizeofVertices});
+        a = std::max(
+            {a, VertexSize(v, false) / SizeofVertices, VertexSize(v, true) / SizeofVertices});
     if (a * SizeofVertices > 200) {
         SizeofVertices = std::min(SizeofVertices, 190 / a);
         ShowWarning(s_, "Sizes of vertices reduced!");
@@ -347,8 +352,8 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     const int penWidth = Round(SizeofVertexBorder);
     vanzo::Color fill = VertexColor;
     vanzo::Color border = AsDefinedonInputFile1.Checked
-                       ? FindColorInDescription(" bc ", desc, VertexBorderColor)
-                       : VertexBorderColor;
+                              ? FindColorInDescription(" bc ", desc, VertexBorderColor)
+                              : VertexBorderColor;
     const clu1* part = s_.CurrentPartition;
     if (PartitionShown && part != nullptr && part->dimen == net.dimen)
         fill = ClusterColor(part->p[static_cast<std::size_t>(v)], s_.PartitionColors).i;
@@ -396,8 +401,8 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
             const std::int64_t at = ((cluster % k) + k) % k;
             text = std::string(Utf8Mid(s_.PartitionSymbols, static_cast<std::size_t>(at), 1));
         }
-        const int size =
-            SizeofSymbol < 0 ? Round(std::fabs(SizeofSymbol)) : Round(std::min(w, h) * SizeofSymbol * 1.2);
+        const int size = SizeofSymbol < 0 ? Round(std::fabs(SizeofSymbol))
+                                          : Round(std::min(w, h) * SizeofSymbol * 1.2);
         if (size != 0 && !text.empty()) {
             vanzo::Color color = d.z < 0.499 ? grey : FontColor;
             const clu1* third = ShownThirdPartition();
@@ -427,7 +432,8 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
         text = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
-            text += "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
+            text +=
+                "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         text += "]";
     }
     std::string name;
@@ -452,8 +458,10 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     c.font = FontSpec{s_.FontName, fontSize, {BoldFace1.Checked, false, false, false}, color};
     const double lineHeight = fontSize * (PixelsPerInch / 72 + 0.15);
     const bool opaque = !LabelswithTransparentBackGround1.Checked && !CenterLabels.Checked;
-    double dx = shape == Shape::Box ? w + 1 : shape == Shape::Diamond ? 1.4 * w
-                : shape == Shape::Triangle ? 1.05 * w + 1 : w;
+    double dx = shape == Shape::Box        ? w + 1
+                : shape == Shape::Diamond  ? 1.4 * w
+                : shape == Shape::Triangle ? 1.05 * w + 1
+                                           : w;
     if (opaque)
         dx += 2;
     c.transparentText = !opaque;
@@ -474,7 +482,8 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     if (l.i == l.j)
         return;
     const linelab* label = LineLabel(&l);
-    const std::string_view desc = label != nullptr ? std::string_view(label->op) : std::string_view();
+    const std::string_view desc =
+        label != nullptr ? std::string_view(label->op) : std::string_view();
     PenStyle style = l.val < 0 ? PenStyle::Dot : PenStyle::Solid;
     if (markMode != 4) {
         if (HasKeywordTabs(desc, "p Dots"))
@@ -493,7 +502,8 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
         color = ClusterColor(l.nnum, s_.RelationColors).i;
     if (erase)
         color = BackGroundColor;
-    const int width = DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
+    const int width =
+        DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
     auto radius = [&](vint v) {
         if (cache_.valid)
             return cache_.r[static_cast<std::size_t>(v)];
@@ -524,7 +534,8 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
     if (Dreaattachedlines1.Checked && (wf == 0 || wt == 0))
         return;
     const linelab* label = LineLabel(&l);
-    const std::string_view desc = label != nullptr ? std::string_view(label->op) : std::string_view();
+    const std::string_view desc =
+        label != nullptr ? std::string_view(label->op) : std::string_view();
     vanzo::Color color = ArcColor;
     if (Greyscale1.Checked)
         color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), ArcColor);
@@ -570,7 +581,8 @@ void TForm8::DrawLineLabel(Canvas& c, const lines& l) {
             text = LineLabelText(label->op);
     } else {
         const double a = std::fabs(l.val);
-        text = a - std::trunc(a) < 1e-5 ? RealToString(l.val, 0, 0) : RealToString(l.val, 0, DecimalPlaces);
+        text = a - std::trunc(a) < 1e-5 ? RealToString(l.val, 0, 0)
+                                        : RealToString(l.val, 0, DecimalPlaces);
     }
     if (text.empty() || l.i == l.j)
         return;
@@ -684,8 +696,9 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     UpdateViewMenus();
     FillVertexCache();
     const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
-    std::unique_ptr<DrawSurface> surface = MakeSurface ? MakeSurface(width, height)
-                                                       : std::make_unique<RecordingSurface>(width, height);
+    std::unique_ptr<DrawSurface> surface = MakeSurface
+                                               ? MakeSurface(width, height)
+                                               : std::make_unique<RecordingSurface>(width, height);
     Canvas& c = surface->Paint();
     canvas_ = &c;
     if (showWindow) {
@@ -711,7 +724,9 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
             });
         }
         if (labels || values) {
-            c.font = FontSpec{s_.FontName, Round(SizeofFont), {BoldFace1.Checked, false, false, false},
+            c.font = FontSpec{s_.FontName,
+                              Round(SizeofFont),
+                              {BoldFace1.Checked, false, false, false},
                               FontLinesColor};
             ForEachLine(*net, [&](const lines& l) {
                 if (LineDrawn(l))
@@ -729,7 +744,8 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         ForEachLine(*net, [&](const lines& l) {
             if (!LineDrawn(l))
                 return;
-            if (net->vd[static_cast<std::size_t>(l.i)]->x > 1 && net->vd[static_cast<std::size_t>(l.j)]->x > 1)
+            if (net->vd[static_cast<std::size_t>(l.i)]->x > 1 &&
+                net->vd[static_cast<std::size_t>(l.j)]->x > 1)
                 return;
             DrawLine(c, l, false, markMode);
             if (!l.edge && markMode < 4)
@@ -756,8 +772,7 @@ void TForm8::SavePendingPicture() {
     const net1& net = *s_.CurrentNetwork;
     const std::string& file = PendingPictureFile;
     const std::size_t len = Utf8Length(file);
-    const std::string before =
-        len >= 4 ? std::string(Utf8Mid(file, len - 4, 3)) : std::string();
+    const std::string before = len >= 4 ? std::string(Utf8Mid(file, len - 4, 3)) : std::string();
     const bool jpeg = before.find("jp") != std::string::npos;
     bool ok = true;
     if (jpeg)
@@ -770,7 +785,9 @@ void TForm8::SavePendingPicture() {
         ShowWriteFailure(s_, file);
         return;
     }
-    auto number = [](auto* o) { return o != nullptr ? IntToString(o->oznaka_tabele) : std::string("0"); };
+    auto number = [](auto* o) {
+        return o != nullptr ? IntToString(o->oznaka_tabele) : std::string("0");
+    };
     std::string line = "E " + IntToString(net.oznaka_tabele) + (jpeg ? " JPEG " : " BITMAP ");
     line += (PartitionShown ? number(s_.CurrentPartition) : "0") + " ";
     line += (VectorShown ? number(s_.CurrentVector) : "0") + " ";
@@ -845,7 +862,8 @@ void TForm8::FormResize() {
 void TForm8::FormPaint() {
     if (!onpaint1.Checked || !Drawable() || MarkVerticesUsing >= 10)
         return;
-    if (std::fabs(ZoomWindow.xmin - ZoomWindow.xmax) + std::fabs(ZoomWindow.ymin - ZoomWindow.ymax) >
+    if (std::fabs(ZoomWindow.xmin - ZoomWindow.xmax) +
+            std::fabs(ZoomWindow.ymin - ZoomWindow.ymax) >
         0.005)
         RedrawNetwork(MarkVerticesUsing, false);
 }

@@ -18,15 +18,30 @@ std::string Real10(double x) {
 } // namespace
 
 void TForm8::ResetDrawSettings() {
-    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1, &onpaint1,
-                        &onResized1, &BoldFace1})
+    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
+                        &onpaint1, &onResized1, &BoldFace1})
         m->Checked = true;
-    for (MenuItem* m : {&RestoreCoordinatesafterMoving1, &RealProportions1, &Arrowsinthemiddle1,
-                        &CenterLabels, &ofVertices1, &Drawvertex1, &Dreaattachedlines1, &Realsizes1,
-                        &DifferentWidths2, &Greyscale1, &withLabels1, &withValues1, &BoldFace2,
-                        &VectorValues1, &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
-                        &SecondPartitionforFont1, &UseThirdPartitionforFontSize1,
-                        &UseThirdPartitionforColorofSymbols1, &LabelsasTooltips1, &SelectedGroup1})
+    for (MenuItem* m : {&RestoreCoordinatesafterMoving1,
+                        &RealProportions1,
+                        &Arrowsinthemiddle1,
+                        &CenterLabels,
+                        &ofVertices1,
+                        &Drawvertex1,
+                        &Dreaattachedlines1,
+                        &Realsizes1,
+                        &DifferentWidths2,
+                        &Greyscale1,
+                        &withLabels1,
+                        &withValues1,
+                        &BoldFace2,
+                        &VectorValues1,
+                        &PartitionClasses1,
+                        &ShapesBelongingtoPartitionClusters1,
+                        &SecondPartitionforFont1,
+                        &UseThirdPartitionforFontSize1,
+                        &UseThirdPartitionforColorofSymbols1,
+                        &LabelsasTooltips1,
+                        &SelectedGroup1})
         m->Checked = false;
     No3.Checked = true;
     ofVertices1.Caption = "of Vertices";
@@ -80,30 +95,43 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"RedrawonResized1", &onResized1},
     };
     std::map<std::string, MenuItem*> clicks{
-        {"Form8.Forget2", &Forget2},         {"Form8.Similarities2", &Similarities2},
-        {"Form8.Dissimilarities1", &Dissimilarities1}, {"Form8.KamadaKawai1", &KamadaKawai1},
-        {"Form8.FruchtRein2D1", &FruchtRein2D1}, {"Form8.FruchtRein3D1", &FruchtRein3D1},
-        {"Form8.No2", &No2},                 {"Form8.Network3", &Network3},
-        {"Form8.Partition3", &Partition3},   {"Form8.Vector3", &Vector3},
-        {"Form8.NetworkPartition1", &NetworkPartition1}, {"Form8.NetworkVector1", &NetworkVector1},
+        {"Form8.Forget2", &Forget2},
+        {"Form8.Similarities2", &Similarities2},
+        {"Form8.Dissimilarities1", &Dissimilarities1},
+        {"Form8.KamadaKawai1", &KamadaKawai1},
+        {"Form8.FruchtRein2D1", &FruchtRein2D1},
+        {"Form8.FruchtRein3D1", &FruchtRein3D1},
+        {"Form8.No2", &No2},
+        {"Form8.Network3", &Network3},
+        {"Form8.Partition3", &Partition3},
+        {"Form8.Vector3", &Vector3},
+        {"Form8.NetworkPartition1", &NetworkPartition1},
+        {"Form8.NetworkVector1", &NetworkVector1},
         {"Form8.PartitionVector1", &PartitionVector1},
         {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
     };
     std::map<std::string, double*> reals{
-        {"Form8.SizeofVertices", &SizeofVertices}, {"Form8.SizeofLines", &SizeofLines},
-        {"Form8.SizeofVertexBorder", &SizeofVertexBorder}, {"Form8.SizeofArrows", &SizeofArrows},
-        {"Form8.SizeofFont", &SizeofFont},         {"Form8.SizeofSymbol", &SizeofSymbol},
+        {"Form8.SizeofVertices", &SizeofVertices},
+        {"Form8.SizeofLines", &SizeofLines},
+        {"Form8.SizeofVertexBorder", &SizeofVertexBorder},
+        {"Form8.SizeofArrows", &SizeofArrows},
+        {"Form8.SizeofFont", &SizeofFont},
+        {"Form8.SizeofSymbol", &SizeofSymbol},
     };
     std::map<std::string, vanzo::Color*> colors{
-        {"Form8.BackGroundColor", &BackGroundColor}, {"Form8.VertexColor", &VertexColor},
-        {"Form8.VertexBorder", &VertexBorderColor},  {"Form8.ArcColor", &ArcColor},
-        {"Form8.EdgeColor", &EdgeColor},             {"Form8.FontColor", &FontColor},
+        {"Form8.BackGroundColor", &BackGroundColor},
+        {"Form8.VertexColor", &VertexColor},
+        {"Form8.VertexBorder", &VertexBorderColor},
+        {"Form8.ArcColor", &ArcColor},
+        {"Form8.EdgeColor", &EdgeColor},
+        {"Form8.FontColor", &FontColor},
         {"Form8.FontLinesColor", &FontLinesColor},
     };
     if (auto it = flagOn.find(key); it != flagOn.end()) {
         it->second->Checked = true;
         if (key == "Form8.withLabels1" || key == "Form8.withValues1")
-            No3.Checked = false, (key == "Form8.withLabels1" ? withValues1 : withLabels1).Checked = false;
+            No3.Checked = false,
+            (key == "Form8.withLabels1" ? withValues1 : withLabels1).Checked = false;
         if (key == "Form8.DefinedonInputFile1")
             Select1.Checked = false;
         if (key == "Form8.AsDefinedonInputFile1")
@@ -152,7 +180,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "MarkUsingPartition" || key == "MarkUsingSymbols") {
-        (key == "MarkUsingPartition" ? PartitionClasses1 : ShapesBelongingtoPartitionClusters1).Checked = true;
+        (key == "MarkUsingPartition" ? PartitionClasses1 : ShapesBelongingtoPartitionClusters1)
+            .Checked = true;
         UseThirdPartitionforColorofSymbols1.Visible = true;
         SecondPartitionforFont1.Visible = false;
         UseThirdPartitionforFontSize1.Visible = false;
@@ -163,15 +192,42 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         ofVertices1.Caption = "of Vertices (AutoSize)";
         return true;
     }
-    if (key == "Form8.Left") { Left = whole(); return true; }
-    if (key == "Form8.Top") { Top = whole(); return true; }
-    if (key == "Form8.Height") { Height = whole(); return true; }
-    if (key == "Form8.Width") { Width = whole(); return true; }
-    if (key == "Form8.ClientHeight") { SetClientHeight(whole()); return true; }
-    if (key == "Form8.ClientWidth") { SetClientWidth(whole()); return true; }
-    if (key == "Form8.LabelStart") { LabelStart = StringToInt64(word()); return true; }
-    if (key == "Form8.LabelStop") { LabelStop = StringToInt64(word()); return true; }
-    if (key == "DecimalPlaces") { DecimalPlaces = whole(); return true; }
+    if (key == "Form8.Left") {
+        Left = whole();
+        return true;
+    }
+    if (key == "Form8.Top") {
+        Top = whole();
+        return true;
+    }
+    if (key == "Form8.Height") {
+        Height = whole();
+        return true;
+    }
+    if (key == "Form8.Width") {
+        Width = whole();
+        return true;
+    }
+    if (key == "Form8.ClientHeight") {
+        SetClientHeight(whole());
+        return true;
+    }
+    if (key == "Form8.ClientWidth") {
+        SetClientWidth(whole());
+        return true;
+    }
+    if (key == "Form8.LabelStart") {
+        LabelStart = StringToInt64(word());
+        return true;
+    }
+    if (key == "Form8.LabelStop") {
+        LabelStop = StringToInt64(word());
+        return true;
+    }
+    if (key == "DecimalPlaces") {
+        DecimalPlaces = whole();
+        return true;
+    }
     if (key == "Form8.MarkVerticesUsing") {
         const int m = whole();
         MarkVerticesUsing = static_cast<std::uint8_t>(m);
@@ -203,9 +259,18 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
                                              : "Rendering Refresh Period: without Refreshes";
         return true;
     }
-    if (key == "Form8.CompressionQuality1") { CompressionQuality = whole(); return true; }
-    if (key == "Form8.GreyScaleJPG") { GreyScaleJpeg = true; return true; }
-    if (key == "Form8.ResizeClusters1") { ResizeClusters1.Tag = whole(); return true; }
+    if (key == "Form8.CompressionQuality1") {
+        CompressionQuality = whole();
+        return true;
+    }
+    if (key == "Form8.GreyScaleJPG") {
+        GreyScaleJpeg = true;
+        return true;
+    }
+    if (key == "Form8.ResizeClusters1") {
+        ResizeClusters1.Tag = whole();
+        return true;
+    }
     return false;
 }
 
@@ -266,14 +331,20 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"RedrawonResized1", &onResized1},
     };
     const std::map<std::string, double> reals{
-        {"Form8.SizeofVertices", SizeofVertices}, {"Form8.SizeofLines", SizeofLines},
-        {"Form8.SizeofVertexBorder", SizeofVertexBorder}, {"Form8.SizeofArrows", SizeofArrows},
-        {"Form8.SizeofFont", SizeofFont},         {"Form8.SizeofSymbol", SizeofSymbol},
+        {"Form8.SizeofVertices", SizeofVertices},
+        {"Form8.SizeofLines", SizeofLines},
+        {"Form8.SizeofVertexBorder", SizeofVertexBorder},
+        {"Form8.SizeofArrows", SizeofArrows},
+        {"Form8.SizeofFont", SizeofFont},
+        {"Form8.SizeofSymbol", SizeofSymbol},
     };
     const std::map<std::string, vanzo::Color> colors{
-        {"Form8.BackGroundColor", BackGroundColor}, {"Form8.VertexColor", VertexColor},
-        {"Form8.VertexBorder", VertexBorderColor},  {"Form8.ArcColor", ArcColor},
-        {"Form8.EdgeColor", EdgeColor},             {"Form8.FontColor", FontColor},
+        {"Form8.BackGroundColor", BackGroundColor},
+        {"Form8.VertexColor", VertexColor},
+        {"Form8.VertexBorder", VertexBorderColor},
+        {"Form8.ArcColor", ArcColor},
+        {"Form8.EdgeColor", EdgeColor},
+        {"Form8.FontColor", FontColor},
         {"Form8.FontLinesColor", FontLinesColor},
     };
     const std::map<std::string, std::int64_t> wholes{

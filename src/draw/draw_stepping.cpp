@@ -34,7 +34,8 @@ void TForm8::StepToNextDrawObjects() {
     const bool partitions = Partition3.Checked || PartitionVector1.Checked;
     const bool vectors = Vector3.Checked || PartitionVector1.Checked;
     if (Partition3.Checked || Vector3.Checked || PartitionVector1.Checked) {
-        if (PartitionShown && partitions && s.CurrentPartition != nullptr && s.CurrentPartition->nasl) {
+        if (PartitionShown && partitions && s.CurrentPartition != nullptr &&
+            s.CurrentPartition->nasl) {
             s.CurrentPartition = s.CurrentPartition->nasl;
             if (ShowCurrentTitle)
                 ShowCurrentTitle('C');
@@ -162,8 +163,10 @@ void TForm8::StepPreviousNext(bool forward) {
     const bool partitionKind = Partition3.Checked || PartitionVector1.Checked;
     const bool vectorKind = Vector3.Checked || PartitionVector1.Checked;
     const bool networkKind = !(Partition3.Checked || Vector3.Checked || PartitionVector1.Checked);
-    const std::int64_t cp = PartitionShown && partitionKind ? countList(s.PartitionList, s.CurrentPartition) : inf;
-    const std::int64_t cv = VectorShown && vectorKind ? countList(s.VectorList, s.CurrentVector) : inf;
+    const std::int64_t cp =
+        PartitionShown && partitionKind ? countList(s.PartitionList, s.CurrentPartition) : inf;
+    const std::int64_t cv =
+        VectorShown && vectorKind ? countList(s.VectorList, s.CurrentVector) : inf;
     std::int64_t cn = inf;
     if (networkKind) {
         cn = 0;
@@ -218,9 +221,9 @@ void TForm8::ApplyFishEye(bool cartesian) {
     SavedX.assign(static_cast<std::size_t>(n) + 1, 0);
     SavedY.assign(static_cast<std::size_t>(n) + 1, 0);
     for (;;) {
-        if (!InputQueryDialog(s, std::string(cartesian ? "Cartesian" : "Polar") + " Fisheye",
-                              {"Focal Vertex Number, or 0 for current window center", "Amount of movement"},
-                              v))
+        if (!InputQueryDialog(
+                s, std::string(cartesian ? "Cartesian" : "Polar") + " Fisheye",
+                {"Focal Vertex Number, or 0 for current window center", "Amount of movement"}, v))
             break;
         const auto vertex = ParseWholeNumber<std::int64_t>(v[0]);
         if (!vertex || *vertex < 0 || *vertex > n) {
@@ -235,7 +238,8 @@ void TForm8::ApplyFishEye(bool cartesian) {
         FocalVertex = static_cast<vint>(*vertex);
         FishEyeAmount = RealToString(*amount, 0, 5);
         const double a = StringToDouble(FishEyeAmount);
-        double cx = (ZoomWindow.xmin + ZoomWindow.xmax) / 2, cy = (ZoomWindow.ymin + ZoomWindow.ymax) / 2;
+        double cx = (ZoomWindow.xmin + ZoomWindow.xmax) / 2,
+               cy = (ZoomWindow.ymin + ZoomWindow.ymax) / 2;
         if (FocalVertex > 0) {
             cx = net->vd[static_cast<std::size_t>(FocalVertex)]->x;
             cy = net->vd[static_cast<std::size_t>(FocalVertex)]->y;
@@ -255,8 +259,9 @@ void TForm8::ApplyFishEye(bool cartesian) {
         RedrawNetwork(MarkVerticesUsing, true);
         if (AskYesNo(s, "Keep these coordinates?")) {
             AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) +
-                                 (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + RealToString(a, 0, 5) +
-                                 " " + RealToString(cx, 0, 5) + " " + RealToString(cy, 0, 5));
+                                 (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+                                 RealToString(a, 0, 5) + " " + RealToString(cx, 0, 5) + " " +
+                                 RealToString(cy, 0, 5));
             break;
         }
         for (vint i = 1; i <= n; ++i) {
@@ -347,8 +352,8 @@ void TForm8::FishEyeMousePress(int x, int y) {
             else
                 FishEyePolar(s_, ZoomWindow, a, cx, cy);
             AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) +
-                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + FishEyeAmount + " " +
-                                  RealToString(cx, 0, 5) + " " + RealToString(cy, 0, 5));
+                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + FishEyeAmount +
+                                  " " + RealToString(cx, 0, 5) + " " + RealToString(cy, 0, 5));
             SavedX.clear();
         } else {
             for (vint i = 1; i <= net->dimen; ++i) {

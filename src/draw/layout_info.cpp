@@ -25,7 +25,8 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 
 double Distance3(const datav& a, const datav& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) +
+                     (a.z - b.z) * (a.z - b.z));
 }
 
 std::string ColourOf(const Session& s, int mark) {
@@ -106,8 +107,8 @@ void ReportLayoutInfo(Session& s, const LayoutInfoFlags& f) {
             markV(bj, 2);
             markV(bk, 2);
             ReportLine(s, ColourOf(s, 2) + "The smallest angle: " + IntToString(bj) + "." +
-                              IntToString(bi) + "." + IntToString(bk) + ". Angle: " +
-                              D5(best * 180 / Pi));
+                              IntToString(bi) + "." + IntToString(bk) +
+                              ". Angle: " + D5(best * 180 / Pi));
         }
     }
     const auto ring = LinesFromLast(net);
@@ -175,8 +176,8 @@ void ReportLayoutInfo(Session& s, const LayoutInfoFlags& f) {
             markV(bl->i, 6);
             markV(bl->j, 6);
             ReportLine(s, ColourOf(s, 6) + "Closest vertex to line: " + IntToString(bv) + " to " +
-                              IntToString(bl->i) + "." + IntToString(bl->j) + ". Distance: " +
-                              D5(best));
+                              IntToString(bl->i) + "." + IntToString(bl->j) +
+                              ". Distance: " + D5(best));
         }
     }
 }
@@ -193,9 +194,10 @@ void ShowLayoutInfo(TForm8& form, const LayoutInfoFlags& flags) {
     if (form.AddPartitionTitle)
         form.AddPartitionTitle(part.vsebina);
     if (net->dimen > s.Options.MaxVerticesToDraw) {
-        ShowWarning(s, "If you want to draw networks of such size\nenlarge max. number of vertices to "
-                       "draw in Options/ReadWrite.\nCurrent max. number of vertices is " +
-                           IntToString(s.Options.MaxVerticesToDraw) + ".");
+        ShowWarning(s,
+                    "If you want to draw networks of such size\nenlarge max. number of vertices to "
+                    "draw in Options/ReadWrite.\nCurrent max. number of vertices is " +
+                        IntToString(s.Options.MaxVerticesToDraw) + ".");
         return;
     }
     form.ZoomWindow = ZoomRect{};
@@ -284,9 +286,11 @@ void LayoutGeodesicCorrelation(Session& s) {
                     }
                 });
             }
-            const datav& dp = *net->vd[static_cast<std::size_t>(m[static_cast<std::size_t>(p - 1)])];
+            const datav& dp =
+                *net->vd[static_cast<std::size_t>(m[static_cast<std::size_t>(p - 1)])];
             for (vint q = 1; q < p; ++q) {
-                const double e = Distance3(dp, *net->vd[static_cast<std::size_t>(m[static_cast<std::size_t>(q - 1)])]);
+                const double e = Distance3(
+                    dp, *net->vd[static_cast<std::size_t>(m[static_cast<std::size_t>(q - 1)])]);
                 const double g = static_cast<double>(dist[static_cast<std::size_t>(q)]);
                 E.push_back(e);
                 G.push_back(g);
@@ -311,9 +315,9 @@ void LayoutGeodesicCorrelation(Session& s) {
             ReportLine(s, " Correlation (Layout, Geodesics) = " + RealToString(r, 0, 4));
         else
             ReportLine(s, IntToStringWidth(static_cast<std::int64_t>(ci) + 1, 4) +
-                              ". Component: Correlation (Layout, Geodesics) = " + (r < 0 ? "-" : " ") +
-                              RealToString(std::fabs(r), 0, 4) + IntToStringWidth(size, LargeEdition ? 11 : 10) +
-                              " vertices");
+                              ". Component: Correlation (Layout, Geodesics) = " +
+                              (r < 0 ? "-" : " ") + RealToString(std::fabs(r), 0, 4) +
+                              IntToStringWidth(size, LargeEdition ? 11 : 10) + " vertices");
         measured = true;
     }
     if (measured)

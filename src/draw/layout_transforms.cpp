@@ -92,7 +92,8 @@ void NormalizeLayoutPerAxis(Session& s, bool writeLog) {
             a = std::min(a, d.*axis);
             b = std::max(b, d.*axis);
         });
-        ForEachVertex(*net, [&](datav& d) { d.*axis = (d.*axis - (a - 0.05)) / ((b + 0.05) - (a - 0.05)); });
+        ForEachVertex(
+            *net, [&](datav& d) { d.*axis = (d.*axis - (a - 0.05)) / ((b + 0.05) - (a - 0.05)); });
     }
     if (writeLog)
         AppendLogLine(s, Head(*net) + "NORMLAYOUT1");
@@ -215,7 +216,8 @@ bool ResizeClusterAreas(Session& s, double f) {
         source[static_cast<std::size_t>(v)] = value;
     }
     const vint k = RenumberClusters(source, target, n, true) - 1;
-    std::vector<double> sx(static_cast<std::size_t>(k) + 2), sy(sx.size()), sz(sx.size()), count(sx.size());
+    std::vector<double> sx(static_cast<std::size_t>(k) + 2), sy(sx.size()), sz(sx.size()),
+        count(sx.size());
     auto clusterOf = [&](vint v) {
         return missing[static_cast<std::size_t>(v)] ? k + 1 : target[static_cast<std::size_t>(v)];
     };

@@ -3,9 +3,9 @@
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
-#include "core/token_readers.h"
 #include "core/number_text.h"
 #include "core/session.h"
+#include "core/token_readers.h"
 #include "draw/layout_info.h"
 #include "draw/layout_transforms.h"
 #include "platform/dialogs.h"
@@ -77,7 +77,10 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
 
 void TForm8::SetMarkMode(std::uint8_t mode) {
     MarkVerticesUsing = mode;
-    Choose(mode == 1 ? Labels2 : mode == 2 ? Number1 : mode == 0 ? No1 : NoLabelsnoArrows1,
+    Choose(mode == 1   ? Labels2
+           : mode == 2 ? Number1
+           : mode == 0 ? No1
+                       : NoLabelsnoArrows1,
            {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
 }
 
@@ -85,10 +88,14 @@ void TForm8::SetLineColorSource(bool edges, int source) {
     MenuItem& group = edges ? Edges1 : Lines1;
     group.Tag = source;
     if (edges)
-        Choose(source == 1 ? Select2 : source == 2 ? DefinedonInputFile3 : RelationNumber1,
+        Choose(source == 1   ? Select2
+               : source == 2 ? DefinedonInputFile3
+                             : RelationNumber1,
                {&Select2, &DefinedonInputFile3, &RelationNumber1});
     else
-        Choose(source == 1 ? Select3 : source == 2 ? DefinedonInputFile2 : RelationNumber2,
+        Choose(source == 1   ? Select3
+               : source == 2 ? DefinedonInputFile2
+                             : RelationNumber2,
                {&Select3, &DefinedonInputFile2, &RelationNumber2});
 }
 
@@ -117,8 +124,9 @@ void TForm8::ApplyTheme(int theme) {
     static const Theme themes[] = {
         {RgbColor(244, 238, 221), RgbColor(255, 205, 100), RgbColor(133, 163, 167),
          RgbColor(174, 174, 174), RgbColor(128, 0, 0), RgbColor(128, 0, 0), RgbColor(227, 153, 0)},
-        {RgbColor(0, 0, 64), RgbColor(147, 0, 147), RgbColor(119, 187, 187), RgbColor(112, 151, 254),
-         RgbColor(255, 255, 145), RgbColor(255, 128, 64), RgbColor(111, 111, 111)},
+        {RgbColor(0, 0, 64), RgbColor(147, 0, 147), RgbColor(119, 187, 187),
+         RgbColor(112, 151, 254), RgbColor(255, 255, 145), RgbColor(255, 128, 64),
+         RgbColor(111, 111, 111)},
         {RgbColor(255, 255, 255), RgbColor(216, 216, 216), RgbColor(128, 128, 128),
          RgbColor(128, 128, 128), RgbColor(0, 0, 0), RgbColor(0, 0, 0), RgbColor(0, 0, 0)},
         {RgbColor(0, 0, 0), RgbColor(51, 51, 51), RgbColor(192, 192, 192), RgbColor(192, 192, 192),

@@ -239,8 +239,7 @@ public:
     MenuItem NoofCrossings1{*this, "NoofCrossings1", &Info1, "No. of Crossings"};
     MenuItem VertexClosesttoLine1{*this, "VertexClosesttoLine1", &Info1, "Vertex Closest to Line"};
     MenuItem AllProperties1{*this, "AllProperties1", &Info1, "All Properties"};
-    MenuItem CorrelationwithGraphTheoreticDistance1{*this,
-                                                    "CorrelationwithGraphTheoreticDistance1",
+    MenuItem CorrelationwithGraphTheoreticDistance1{*this, "CorrelationwithGraphTheoreticDistance1",
                                                     &Info1, "Correlation (Layout, Geodesics)*"};
     MenuItem FishEye1{*this, "FishEye1", nullptr, "FishEye"};
     MenuItem Cartesian2{*this, "Cartesian2", &FishEye1, "Cartesian"};

@@ -33,7 +33,8 @@ void ShowAndRedraw(MacroCall& c) {
 }
 
 ZoomRect Window(const MacroCall& c) {
-    return c.ctx.services.DrawWindow != nullptr ? c.ctx.services.DrawWindow->ZoomWindow : ZoomRect{};
+    return c.ctx.services.DrawWindow != nullptr ? c.ctx.services.DrawWindow->ZoomWindow
+                                                : ZoomRect{};
 }
 
 template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
@@ -117,8 +118,9 @@ template <bool Cartesian> bool FishEye(MacroCall& c) {
         FishEyePolar(c.s, Window(c), a, x, y);
     ShowAndRedraw(c);
     AppendLogLine(c.s, "E " + IntToString(c.s.CurrentNetwork->oznaka_tabele) +
-                           (Cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + RealToString(a, 0, 5) +
-                           " " + RealToString(x, 0, 5) + " " + RealToString(y, 0, 5));
+                           (Cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+                           RealToString(a, 0, 5) + " " + RealToString(x, 0, 5) + " " +
+                           RealToString(y, 0, 5));
     return true;
 }
 
@@ -188,7 +190,8 @@ bool DrawLine(MacroCall& c) {
 
 constexpr MacroCommandRow Rows[] = {
     {"RESIZECLUSTER", CodeMatch::Whole, 0, "part real", std::nullopt, &Gated<ResizeCluster>},
-    {"BITMAP", CodeMatch::Whole, 0, "int int int int int file", std::nullopt, &Gated<Picture<false>>},
+    {"BITMAP", CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
+     &Gated<Picture<false>>},
     {"JPEG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
      &Gated<Picture<true>>},
     {"DRAW", CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
@@ -203,7 +206,8 @@ constexpr MacroCommandRow Rows[] = {
     {"ROTATELAYOUT", CodeMatch::Whole, 0, "sreal", std::nullopt, &Gated<Rotate>},
     {"ROT3D", CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt, &Gated<Spin>},
     {"FISHEYECART", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<FishEye<true>>},
-    {"FISHEYEPOLAR", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<FishEye<false>>},
+    {"FISHEYEPOLAR", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
+     &Gated<FishEye<false>>},
 };
 
 } // namespace

@@ -188,9 +188,10 @@ bool LayoutCorr(MacroCall& c) {
     if (!FullVertexData)
         return true;
     if (net->dimen < 4 || net->dimen >= 50000) {
-        ShowWarning(c.s, net->dimen < 4 ? "Option can be used for networks with at least 4 vertices."
-                                        : "Option can be used for networks with less than 50000 "
-                                          "vertices only.");
+        ShowWarning(c.s, net->dimen < 4
+                             ? "Option can be used for networks with at least 4 vertices."
+                             : "Option can be used for networks with less than 50000 "
+                               "vertices only.");
         return false;
     }
     LayoutGeodesicCorrelation(c.s);

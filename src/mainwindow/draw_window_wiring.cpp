@@ -22,7 +22,9 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
     draw.LookUpThirdPartition = [&f, &s] {
         return FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text);
     };
-    draw.LookUpSecondVector = [&f, &s] { return FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text); };
+    draw.LookUpSecondVector = [&f, &s] {
+        return FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text);
+    };
     draw.ShowVertexLinesEditor = [&editor](vint v) { editor.ShowVertexLinesEditor(v, -1); };
     editor.RedrawDrawWindow = [&draw] { draw.RedrawNetwork(draw.MarkVerticesUsing, true); };
     draw.OpenAddress = [&f](const std::string& address) {

@@ -6,8 +6,8 @@
 #include "draw/draw_surface.h"
 
 #include <functional>
-#include <memory>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

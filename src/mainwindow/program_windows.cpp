@@ -10,8 +10,8 @@
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
-    : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s), Form9(s),
-      Form12(s), Ini(s), s_(s) {
+    : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
+      Form9(s), Form12(s), Ini(s), s_(s) {
     Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
     Form1m.Caption = "Blockmodeling";
     Form2m.Caption = "2-Mode Blockmodeling";

@@ -20,12 +20,14 @@ namespace vanzo {
 namespace {
 
 MouseButton ButtonOf(Qt::MouseButton b) {
-    return b == Qt::RightButton ? MouseButton::Right : b == Qt::MiddleButton ? MouseButton::Middle
-                                                                              : MouseButton::Left;
+    return b == Qt::RightButton    ? MouseButton::Right
+           : b == Qt::MiddleButton ? MouseButton::Middle
+                                   : MouseButton::Left;
 }
 
 ShiftState ShiftOf(Qt::KeyboardModifiers m) {
-    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier), m.testFlag(Qt::ControlModifier)};
+    return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier),
+            m.testFlag(Qt::ControlModifier)};
 }
 
 } // namespace
@@ -61,8 +63,9 @@ void DrawView::mousePressEvent(QMouseEvent* e) {
 
 void DrawView::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
-    form_.FormMouseMove(e->buttons().testFlag(Qt::LeftButton), e->buttons().testFlag(Qt::RightButton),
-                        ShiftOf(e->modifiers()), at.x(), at.y());
+    form_.FormMouseMove(e->buttons().testFlag(Qt::LeftButton),
+                        e->buttons().testFlag(Qt::RightButton), ShiftOf(e->modifiers()), at.x(),
+                        at.y());
     if (form_.ShowHint && form_.VertexHintOn)
         QToolTip::showText(e->globalPosition().toPoint(), vanzo::ToQt(form_.VertexHint), this);
     else

@@ -1,7 +1,7 @@
 // The Draw window's E lines replayed with the window there.
 #include "draw/tform8.h"
-#include "macro/macro_runner.h"
 #include "macro/macro_fixture.h"
+#include "macro/macro_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,8 @@ TEST_F(DrawCodesTest, CorrelationOfComponents) {
     // Component 1 lies on a line in path order: layout and graph distances
     // agree exactly.
     EXPECT_NEAR(s.ReportedConstants[0], 1, 1e-12);
-    EXPECT_TRUE(Reported("   1. Component: Correlation (Layout, Geodesics) =  1.0000        10 vertices"));
+    EXPECT_TRUE(
+        Reported("   1. Component: Correlation (Layout, Geodesics) =  1.0000        10 vertices"));
     EXPECT_EQ(LogBody().back(), "N 2 LAYOUTCORR 2 (12)");
     // Four isolated vertices: nothing is measured, nothing logged.
     AddNetwork(4);

@@ -76,7 +76,8 @@ protected:
 inline std::vector<std::string> ExpectedRecording(const std::string& name,
                                                   const std::vector<std::string>& actual) {
     const std::string path = std::string(VANZO_TEST_DATA) + "/draw/" + name + ".txt";
-    if (const char* w = std::getenv("VANZO_WRITE_EXPECTED"); w != nullptr && std::string(w) == "1") {
+    if (const char* w = std::getenv("VANZO_WRITE_EXPECTED");
+        w != nullptr && std::string(w) == "1") {
         std::ofstream out(path);
         for (const auto& l : actual)
             out << l << "\n";

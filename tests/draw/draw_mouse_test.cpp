@@ -103,7 +103,8 @@ TEST_F(MouseTest, AddressesOpenOnlyWhenSafe) {
     form.OpenAddress = [&](const std::string& a) { opened.push_back(a); };
     ShiftState ctrl;
     ctrl.ctrl = true;
-    for (const char* d : {"URL https://example.org/x", "URL \"http://a b\"", "URL file:///etc/passwd"}) {
+    for (const char* d :
+         {"URL https://example.org/x", "URL \"http://a b\"", "URL file:///etc/passwd"}) {
         Describe(net, 1, d);
         form.FormMouseDown(MouseButton::Right, ctrl, 100, 100);
         form.FormMouseUp(MouseButton::Right, ctrl, 100, 100);

@@ -62,7 +62,8 @@ TEST_F(PainterTest, DepthOrderAndGreyLabelsBehind) {
     }
     EXPECT_LT(first, line);
     EXPECT_LT(line, second);
-    EXPECT_NE(log[first + 1].find("\"v1\" font=Arial/8/B/#808080"), std::string::npos) << log[first + 1];
+    EXPECT_NE(log[first + 1].find("\"v1\" font=Arial/8/B/#808080"), std::string::npos)
+        << log[first + 1];
 }
 
 TEST_F(PainterTest, LineStylesFromValuesAndDescriptions) {

@@ -12,13 +12,13 @@ TEST(Palette, ColourTexts) {
         Color expected;
     } cases[] = {
         {"Red", RgbColor(255, 0, 0)},
-        {"red", fallback},            // names are case-sensitive
+        {"red", fallback}, // names are case-sensitive
         {"rgb(1,0,0)", RgbColor(255, 0, 0)},
         {"RGBFF0000", RgbColor(255, 0, 0)},
         {"RGB(1,0,0)", RgbColor(255, 0, 0)},
         {"RGBFF8000", RgbColor(255, 128, 0)},
         {"RGB(0.5,0.5,0.5)", RgbColor(128, 128, 128)}, // 127.5 rounds to even
-        {"RGBXX0000", fallback},     // not hexadecimal
+        {"RGBXX0000", fallback},                       // not hexadecimal
         {"CMYK(0,0,0,1)", RgbColor(0, 0, 0)},
         {"CMYK00000000", RgbColor(255, 255, 255)},
         {"No", ColorWhite},

@@ -46,16 +46,15 @@ protected:
         form.SetClientHeight(400);
         form.MakeSurface = MakeQtSurface;
     }
-    void SetSymbols() {
-        s.PartitionSymbols = "\u25A0\u25CF\u25C6\u2605";
-    }
+    void SetSymbols() { s.PartitionSymbols = "\u25A0\u25CF\u25C6\u2605"; }
     void Sample() {
         NewCurrentNetwork(s, 8, 0);
         net1& net = *s.CurrentNetwork;
         net.vsebina = "1. Sample (8)";
         const double xy[8][2] = {{0.15, 0.2}, {0.5, 0.1}, {0.85, 0.2}, {0.2, 0.6},
-                                 {0.5, 0.5}, {0.8, 0.6}, {0.35, 0.9}, {0.7, 0.9}};
-        const char* shapes[8] = {"", " box", " diamond", " triangle", "", " box ic Red", "", " empty"};
+                                 {0.5, 0.5},  {0.8, 0.6}, {0.35, 0.9}, {0.7, 0.9}};
+        const char* shapes[8] = {"", " box",        " diamond", " triangle",
+                                 "", " box ic Red", "",         " empty"};
         for (vint v = 1; v <= 8; ++v) {
             datav& d = *net.vd[static_cast<std::size_t>(v)];
             d.x = xy[v - 1][0];
@@ -170,8 +169,10 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
         }
         for (std::int64_t k = 0; k < m; ++k) {
             const vint a = 1 + static_cast<vint>(random.Below(n));
-            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3, 0, side - 1);
-            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3, 0, side - 1);
+            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
+            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
             const vint b = std::min<vint>(n, r * side + c + 1);
             AddLine(net, a, b, 1, 1, 1.0, k % 2 == 0);
         }
@@ -196,7 +197,8 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     constexpr int frames = 30;
     t0 = Clock::now();
     for (int i = 1; i <= frames; ++i)
-        form.FormMouseMove(true, false, {}, std::clamp(x + i * 3, 1, 998), std::clamp(y + i, 1, 798));
+        form.FormMouseMove(true, false, {}, std::clamp(x + i * 3, 1, 998),
+                           std::clamp(y + i, 1, 798));
     const double drag = std::chrono::duration<double>(Clock::now() - t0).count();
     form.FormMouseUp(MouseButton::Left, {}, x, y);
     std::printf("Drag in a 10000-vertex layout: %.1f frames per second\n", frames / drag);

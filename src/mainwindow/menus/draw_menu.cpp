@@ -1,7 +1,7 @@
 // The Draw menu (hidden in the large editions).
+#include "draw/draw_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "draw/draw_codes.h"
 
 namespace vanzo {
 
@@ -9,7 +9,10 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Draw1", "Network").Key("Ctrl+G").Runs(&Draw1Click, DrawCode).When(&DrawWindowConnected),
+    Item(1, "Draw1", "Network")
+        .Key("Ctrl+G")
+        .Runs(&Draw1Click, DrawCode)
+        .When(&DrawWindowConnected),
     Item(1, "DrawPartition1", "Network + First Partition")
         .Key("Ctrl+P")
         .Runs(&DrawPartition1Click, DrawCode)

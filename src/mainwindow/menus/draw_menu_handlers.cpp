@@ -21,9 +21,10 @@ enum class Drawn { Network, Partition, Vectors, PartitionAndVectors };
 bool TooLarge(Session& s, const net1& net) {
     if (net.dimen <= s.Options.MaxVerticesToDraw)
         return false;
-    ShowWarning(s, "If you want to draw networks of such size\nenlarge max. number of vertices to draw "
-                   "in Options/ReadWrite.\nCurrent max. number of vertices is " +
-                       IntToString(s.Options.MaxVerticesToDraw) + ".");
+    ShowWarning(
+        s, "If you want to draw networks of such size\nenlarge max. number of vertices to draw "
+           "in Options/ReadWrite.\nCurrent max. number of vertices is " +
+               IntToString(s.Options.MaxVerticesToDraw) + ".");
     return true;
 }
 
@@ -165,7 +166,8 @@ void NetButton1Click(TForm1& f) {
     w->SecondPartitionforFont1.Checked = f.ParButton2.Checked && f.Drugipart.Visible;
     if (!w->SecondPartitionforFont1.Checked)
         w->PartitionClasses1.Checked = w->ShapesBelongingtoPartitionClusters1.Checked = false;
-    const bool symbols = w->PartitionClasses1.Checked || w->ShapesBelongingtoPartitionClusters1.Checked;
+    const bool symbols =
+        w->PartitionClasses1.Checked || w->ShapesBelongingtoPartitionClusters1.Checked;
     w->SecondPartitionforFont1.Visible = !symbols;
     w->UseThirdPartitionforFontSize1.Visible = !symbols;
     w->UseThirdPartitionforColorofSymbols1.Visible = symbols;
@@ -193,7 +195,8 @@ void NetButton1Click(TForm1& f) {
     }
     if (w->UseThirdPartitionforFontSize1.Checked && net != nullptr && s.ThirdPartition == nullptr) {
         f.ParButton3.Checked = false;
-        w->UseThirdPartitionforFontSize1.Checked = w->UseThirdPartitionforColorofSymbols1.Checked = false;
+        w->UseThirdPartitionforFontSize1.Checked = w->UseThirdPartitionforColorofSymbols1.Checked =
+            false;
     }
     if (f.VectButton1.Checked && net != nullptr &&
         (s.CurrentVector == nullptr || s.CurrentVector->dimen != net->dimen)) {
