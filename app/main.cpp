@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
         // Qt's offscreen platform paints the Draw window's pictures, so
         // BITMAP and JPEG lines write their files without a display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own notes (a missing runtime folder) are not the run's messages.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         QGuiApplication app(argc, argv);
         return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr,
                                   vanzo::MakeQtSurface);

@@ -67,6 +67,7 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     usingPartition1.Enabled = false;
     Layers1.Enabled = false;
     Export1.Enabled = false;
+    KamadaKawai1.Enabled = FruchtRein2D1.Enabled = FruchtRein3D1.Enabled = false;
     DeclareHandlers();
     OnResize = [this] { FormResize(); };
     OnClose = [this] {
