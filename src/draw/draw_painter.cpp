@@ -106,6 +106,19 @@ std::string LineLabelText(std::string_view d) {
 
 constexpr double PixelsPerInch = 96;
 
+// The cosine and sine of the direction angle arctan(|dy / dx|) of a line; a
+// vertical line (or none) has the angle pi / 2.
+void DirectionOf(double dx, double dy, double& ca, double& sa) {
+    if (dx == 0) {
+        ca = 0;
+        sa = 1;
+        return;
+    }
+    const double len = std::sqrt(dx * dx + dy * dy);
+    ca = std::fabs(dx) / len;
+    sa = std::fabs(dy) / len;
+}
+
 } // namespace
 
 bool HasNoLayout(const net1& net) {
@@ -515,10 +528,11 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     const double px = PointX(l.i), py = PointY(l.i);
     const double qx = PointX(l.j), qy = PointY(l.j);
     const double dx = qx - px, dy = qy - py;
-    const double a = dx != 0 ? std::atan(std::fabs(dy / dx)) : M_PI / 2;
+    double ca = 0, sa = 1;
+    DirectionOf(dx, dy, ca, sa);
     const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
-    const double npx = px + sx * ri * std::cos(a), npy = py + sy * ri * std::sin(a);
-    const double nqx = qx - sx * rj * std::cos(a), nqy = qy - sy * rj * std::sin(a);
+    const double npx = px + sx * ri * ca, npy = py + sy * ri * sa;
+    const double nqx = qx - sx * rj * ca, nqy = qy - sy * rj * sa;
     if ((npx - qx) * (npx - qx) + (npy - qy) * (npy - qy) <= rj * rj)
         return;
     c.pen = Pen{color, width, style};
@@ -559,11 +573,12 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
         const double D = std::sqrt(dx * dx + dy * dy);
         B = Round((D - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
     }
-    const double a = dx != 0 ? std::atan(std::fabs(dy / dx)) : M_PI / 2;
+    double ca = 0, sa = 1;
+    DirectionOf(dx, dy, ca, sa);
     const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
-    const double tipx = tx - sx * Round(B * std::cos(a)), tipy = ty - sy * Round(B * std::sin(a));
+    const double tipx = tx - sx * Round(B * ca), tipy = ty - sy * Round(B * sa);
     const double back = Round(L) + B;
-    const double bx = tx - sx * Round(back * std::cos(a)), by = ty - sy * Round(back * std::sin(a));
+    const double bx = tx - sx * Round(back * ca), by = ty - sy * Round(back * sa);
     // Perpendicular unit vector.
     const double len = std::sqrt(dx * dx + dy * dy);
     const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
