@@ -70,6 +70,19 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     KamadaKawai1.Enabled = FruchtRein2D1.Enabled = FruchtRein3D1.Enabled = false;
     DeclareHandlers();
     OnResize = [this] { FormResize(); };
+    // A one-line step towards the start of a bar is -1, towards its end 1,
+    // any other move 0.
+    for (ScrollBar* b : {&ScrollBar1, &ScrollBar2}) {
+        b->OnChange = [this, b, last = b->Position]() mutable {
+            const int diff = b->Position - last;
+            last = b->Position;
+            const int code = diff == -b->SmallChange ? -1 : diff == b->SmallChange ? 1 : 0;
+            if (b == &ScrollBar1)
+                ScrollBar1Scroll(code);
+            else
+                ScrollBar2Scroll(code);
+        };
+    }
     OnClose = [this] {
         if (FishEyeMode != FishEyeKind::Off)
             ExitFishEyeMode();
