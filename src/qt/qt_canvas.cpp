@@ -129,12 +129,45 @@ void QtCanvas::FillRect(const Rect& r) {
 }
 
 void QtCanvas::Ellipse(const Rect& r) {
-    Use(true);
-    painter_->drawEllipse(ToQRect(r));
+    // Vertices of one look are drawn once into a small picture that is then
+    // copied: pictures repeat a few looks many times.
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const int margin = std::max(1, pen.width);
+    if (w <= 0 || h <= 0 || w > 64 || h > 64 || brush.style != BrushStyle::Solid) {
+        Use(true);
+        painter_->drawEllipse(ToQRect(r));
+        return;
+    }
+    Flush();
+    const SpriteKey key{w, h, pen.width, pen.color, brush.color, static_cast<int>(pen.style)};
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) {
+        if (sprites_.size() > 512)
+            sprites_.clear();
+        QImage sprite(w + 2 * margin, h + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        QPen q(ToQColor(pen.color));
+        q.setWidth(std::max(1, pen.width));
+        q.setStyle(ToQt(pen.style));
+        p.setPen(q);
+        p.setBrush(ToQColor(brush.color));
+        p.drawEllipse(QRect(QPoint(margin, margin), QPoint(margin + w - 1, margin + h - 1)));
+        p.end();
+        it = sprites_.emplace(key, std::move(sprite)).first;
+    }
+    painter_->drawImage(r.left - margin, r.top - margin, it->second);
 }
 
 void QtCanvas::Polygon(const std::vector<Point>& points) {
     Use(true);
+    // Triangles (arrows) are convex, which the painter fills faster.
+    if (points.size() == 3) {
+        const QPoint t[3] = {{points[0].x, points[0].y}, {points[1].x, points[1].y},
+                             {points[2].x, points[2].y}};
+        painter_->drawConvexPolygon(t, 3);
+        return;
+    }
     painter_->drawPolygon(ToQPolygon(points));
 }
 
@@ -196,7 +229,7 @@ void QtCanvas::Finish() {
 }
 
 QtSurface::QtSurface(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32), canvas_(image_) {}
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied), canvas_(image_) {}
 
 const QImage& QtSurface::Image() const {
     canvas_.Finish();

@@ -8,7 +8,9 @@
 #include <QLine>
 #include <QPainter>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace vanzo {
@@ -45,6 +47,8 @@ private:
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
     Point pos_;
+    using SpriteKey = std::tuple<int, int, int, Color, Color, int>;
+    std::map<SpriteKey, QImage> sprites_;
     std::vector<QLine> batch_;
     Pen batchPen_;
     Pen lastPen_;
