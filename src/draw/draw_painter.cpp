@@ -268,7 +268,9 @@ void TForm8::FillVertexCache() {
     cache_.w.resize(n);
     cache_.h.resize(n);
     cache_.r.resize(n);
+    cache_.outside.resize(n);
     for (vint v = 1; v <= net.dimen; ++v) {
+        cache_.outside[static_cast<std::size_t>(v)] = net.vd[static_cast<std::size_t>(v)]->x > 1;
         const datav& d = *net.vd[static_cast<std::size_t>(v)];
         cache_.x[static_cast<std::size_t>(v)] = WorldToScreenX(d.x);
         cache_.y[static_cast<std::size_t>(v)] = WorldToScreenY(d.y);
@@ -759,8 +761,8 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         ForEachLine(*net, [&](const lines& l) {
             if (!LineDrawn(l))
                 return;
-            if (net->vd[static_cast<std::size_t>(l.i)]->x > 1 &&
-                net->vd[static_cast<std::size_t>(l.j)]->x > 1)
+            if (cache_.outside[static_cast<std::size_t>(l.i)] != 0 &&
+                cache_.outside[static_cast<std::size_t>(l.j)] != 0)
                 return;
             DrawLine(c, l, false, markMode);
             if (!l.edge && markMode < 4)

@@ -437,7 +437,8 @@ private:
     // Screen points and sizes of the vertices, taken once per redraw.
     struct VertexCache {
         std::vector<int> x, y;
-        std::vector<double> w, h, r; // r: the radius a line ends at
+        std::vector<double> w, h, r;       // r: the radius a line ends at
+        std::vector<std::uint8_t> outside; // x > 1: not drawn
         bool valid = false;
     } cache_;
     double EndRadius(vint v) const;

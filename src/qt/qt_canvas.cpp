@@ -163,8 +163,8 @@ void QtCanvas::Polygon(const std::vector<Point>& points) {
     Use(true);
     // Triangles (arrows) are convex, which the painter fills faster.
     if (points.size() == 3) {
-        const QPoint t[3] = {{points[0].x, points[0].y}, {points[1].x, points[1].y},
-                             {points[2].x, points[2].y}};
+        const QPoint t[3] = {
+            {points[0].x, points[0].y}, {points[1].x, points[1].y}, {points[2].x, points[2].y}};
         painter_->drawConvexPolygon(t, 3);
         return;
     }
@@ -229,7 +229,8 @@ void QtCanvas::Finish() {
 }
 
 QtSurface::QtSurface(int width, int height)
-    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied), canvas_(image_) {}
+    : image_(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied),
+      canvas_(image_) {}
 
 const QImage& QtSurface::Image() const {
     canvas_.Finish();
