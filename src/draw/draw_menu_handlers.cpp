@@ -34,11 +34,6 @@ bool TryParseWhole(const std::string& text, std::int64_t& x) {
     return v.has_value();
 }
 
-void Choose(MenuItem& on, std::initializer_list<MenuItem*> group) {
-    for (MenuItem* m : group)
-        m->Checked = m == &on;
-}
-
 bool AskNumbers(Session& s, const std::string& caption, const std::vector<std::string>& prompts,
                 std::vector<std::string>& values, const std::vector<std::string>& messages,
                 std::vector<double>& out) {
@@ -84,7 +79,7 @@ void TForm8::DeclareHandlers() {
     mark(NoLabelsnoArrows1, 4);
     Edit1.OnClick = [this, redraw] {
         ZoomWindow = ZoomRect{};
-        Choose(No3, {&No3, &withLabels1, &withValues1});
+        ChooseItem(No3, {&No3, &withLabels1, &withValues1});
         if (MarkVerticesUsing != 5)
             SetMarkMode(4);
         ApplyRealProportions();
@@ -114,7 +109,7 @@ void TForm8::DeclareHandlers() {
     };
     for (MenuItem* m : {&No3, &withLabels1, &withValues1})
         m->OnClick = [this, m, redraw] {
-            Choose(*m, {&No3, &withLabels1, &withValues1});
+            ChooseItem(*m, {&No3, &withLabels1, &withValues1});
             redraw();
         };
     ofVertices1.OnClick = [this, &s, redraw] {
@@ -315,7 +310,7 @@ void TForm8::DeclareHandlers() {
     auto valueMode = [this](MenuItem& m, char mode) {
         m.OnClick = [this, &m, mode] {
             LineValueMode = mode;
-            Choose(m, {&Forget2, &Similarities2, &Dissimilarities1});
+            ChooseItem(m, {&Forget2, &Similarities2, &Dissimilarities1});
         };
     };
     valueMode(Forget2, 'n');
@@ -360,7 +355,7 @@ void TForm8::DeclareHandlers() {
         ZoomWindow = ZoomRect{};
         ApplyRealProportions();
         SetMarkMode(1);
-        Choose(No3, {&No3, &withLabels1, &withValues1});
+        ChooseItem(No3, {&No3, &withLabels1, &withValues1});
         DifferentWidths2.Checked = Greyscale1.Checked = false;
         Edges2.Checked = Arcs1.Checked = true;
         DefaultSizes();
@@ -482,13 +477,13 @@ void TForm8::DeclareHandlers() {
     };
     for (MenuItem* m : {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2})
         m->OnClick = [this, m] {
-            Choose(*m, {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2});
+            ChooseItem(*m, {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2});
         };
     for (MenuItem* m : {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
                         &PartitionVector1, &NetworkPartitionVector1})
         m->OnClick = [this, m] {
-            Choose(*m, {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
-                        &PartitionVector1, &NetworkPartitionVector1});
+            ChooseItem(*m, {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
+                            &PartitionVector1, &NetworkPartitionVector1});
         };
     // FishEye menu.
     Cartesian2.OnClick = [this] {
@@ -537,7 +532,7 @@ void TForm8::DeclareHandlers() {
     };
     for (MenuItem* m : {&ClosestClassonly1, &ClosestClassandHigher1, &ClosestClassandLower1})
         m->OnClick = [this, m] {
-            Choose(*m, {&ClosestClassonly1, &ClosestClassandHigher1, &ClosestClassandLower1});
+            ChooseItem(*m, {&ClosestClassonly1, &ClosestClassandHigher1, &ClosestClassandLower1});
         };
     Minstep1.OnClick = [this, &s] {
         std::vector<std::string> v{

@@ -15,16 +15,6 @@
 
 namespace vanzo {
 
-namespace {
-
-// One item of a radio group on, the others off.
-void Choose(MenuItem& on, std::initializer_list<MenuItem*> group) {
-    for (MenuItem* m : group)
-        m->Checked = m == &on;
-}
-
-} // namespace
-
 TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     Caption = "Draw";
     Width = 640;
@@ -91,26 +81,26 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
 
 void TForm8::SetMarkMode(std::uint8_t mode) {
     MarkVerticesUsing = mode;
-    Choose(mode == 1   ? Labels2
-           : mode == 2 ? Number1
-           : mode == 0 ? No1
-                       : NoLabelsnoArrows1,
-           {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
+    ChooseItem(mode == 1   ? Labels2
+               : mode == 2 ? Number1
+               : mode == 0 ? No1
+                           : NoLabelsnoArrows1,
+               {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
 }
 
 void TForm8::SetLineColorSource(bool edges, int source) {
     MenuItem& group = edges ? Edges1 : Lines1;
     group.Tag = source;
     if (edges)
-        Choose(source == 1   ? Select2
-               : source == 2 ? DefinedonInputFile3
-                             : RelationNumber1,
-               {&Select2, &DefinedonInputFile3, &RelationNumber1});
+        ChooseItem(source == 1   ? Select2
+                   : source == 2 ? DefinedonInputFile3
+                                 : RelationNumber1,
+                   {&Select2, &DefinedonInputFile3, &RelationNumber1});
     else
-        Choose(source == 1   ? Select3
-               : source == 2 ? DefinedonInputFile2
-                             : RelationNumber2,
-               {&Select3, &DefinedonInputFile2, &RelationNumber2});
+        ChooseItem(source == 1   ? Select3
+                   : source == 2 ? DefinedonInputFile2
+                                 : RelationNumber2,
+                   {&Select3, &DefinedonInputFile2, &RelationNumber2});
 }
 
 void TForm8::SetVertexColorSource(bool border, bool fromFile) {

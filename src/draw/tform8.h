@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,7 +365,13 @@ public:
     // log line.
     void SavePendingPicture();
 
-    // ---- Options and settings (draw_options.cpp)
+    // One item of a radio group checked, the others not.
+    static void ChooseItem(MenuItem& on, std::initializer_list<MenuItem*> group) {
+        for (MenuItem* m : group)
+            m->Checked = m == &on;
+    }
+
+    // ---- Options and settings (tform8.cpp, draw_menu_handlers.cpp, draw_settings.cpp)
     void SetMarkMode(std::uint8_t mode);
     void LogDrawCommand();
     void ApplyTheme(int theme);

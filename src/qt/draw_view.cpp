@@ -89,10 +89,6 @@ void DrawView::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-bool DrawView::event(QEvent* e) {
-    return QWidget::event(e);
-}
-
 DrawView* AttachDrawView(FormWindow& window, TForm8& form) {
     auto* view = new DrawView(form, window.Client());
     view->setGeometry(0, 0, form.ClientWidth(), form.ClientHeight());
