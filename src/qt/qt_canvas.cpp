@@ -76,11 +76,23 @@ void QtCanvas::SetPainterPen(const Pen& p) {
 
 // Consecutive lines of one pen are drawn together.
 void QtCanvas::Flush() {
-    if (batch_.empty())
+    if (batch_.empty() && triangles_.empty())
         return;
     SetPainterPen(batchPen_);
-    painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    if (!batch_.empty())
+        painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
+    if (!triangles_.empty()) {
+        // Arrows of the lines' own colour: the same pixels whether drawn
+        // after each line or after the run.
+        Pen solid{batchPen_.color, 1, PenStyle::Solid};
+        SetPainterPen(solid);
+        painter_->setBrush(ToQColor(batchPen_.color));
+        brushSet_ = false;
+        for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3)
+            painter_->drawConvexPolygon(&triangles_[i], 3);
+        triangles_.clear();
+    }
 }
 
 void QtCanvas::Use(bool withBrush) {
@@ -106,7 +118,7 @@ void QtCanvas::Clear(Color color) {
 }
 
 void QtCanvas::LineTo(int x, int y) {
-    if (!batch_.empty() && !(pen == batchPen_))
+    if ((!batch_.empty() || !triangles_.empty()) && !(pen == batchPen_))
         Flush();
     batchPen_ = pen;
     batch_.emplace_back(pos_.x, pos_.y, x, y);
@@ -160,6 +172,14 @@ void QtCanvas::Ellipse(const Rect& r) {
 }
 
 void QtCanvas::Polygon(const std::vector<Point>& points) {
+    // An arrow of the colour of the lines being gathered joins them.
+    if (points.size() == 3 && !batch_.empty() && pen.width <= 1 && pen.style == PenStyle::Solid &&
+        pen.color == batchPen_.color && brush.style == BrushStyle::Solid &&
+        brush.color == batchPen_.color) {
+        for (const Point& q : points)
+            triangles_.emplace_back(q.x, q.y);
+        return;
+    }
     Use(true);
     // Triangles (arrows) are convex, which the painter fills faster.
     if (points.size() == 3) {

@@ -50,6 +50,7 @@ private:
     using SpriteKey = std::tuple<int, int, int, Color, Color, int>;
     std::map<SpriteKey, QImage> sprites_;
     std::vector<QLine> batch_;
+    std::vector<QPoint> triangles_; // three corners each
     Pen batchPen_;
     Pen lastPen_;
     bool penSet_ = false;

@@ -158,7 +158,7 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     Random random(7);
     // A laid-out network: the vertices on a jittered grid, each line to a
     // vertex at most three grid steps away (as a layout puts neighbours).
-    auto build = [&](vint n, std::int64_t m) {
+    auto build = [&](vint n, std::int64_t m, bool alsoEdges = true) {
         NewCurrentNetwork(s, n, 0);
         net1& net = *s.CurrentNetwork;
         const vint side = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(n))));
@@ -174,7 +174,7 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
             const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
                                             0, side - 1);
             const vint b = std::min<vint>(n, r * side + c + 1);
-            AddLine(net, a, b, 1, 1, 1.0, k % 2 == 0);
+            AddLine(net, a, b, 1, 1, 1.0, alsoEdges && k % 2 == 0);
         }
     };
     form.SetClientWidth(1000);
@@ -186,7 +186,13 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     auto t0 = Clock::now();
     form.RedrawNetwork(0, false);
     const double redraw = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("Redraw of 100000 vertices and 1000000 lines: %.3f s\n", redraw);
+    std::printf("Redraw of 100000 vertices and 1000000 lines (edges and arcs): %.3f s\n", redraw);
+    build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M, false);
+    form.RedrawNetwork(0, false);
+    t0 = Clock::now();
+    form.RedrawNetwork(0, false);
+    std::printf("Redraw of 100000 vertices and 1000000 arcs: %.3f s\n",
+                std::chrono::duration<double>(Clock::now() - t0).count());
 
     build(10000, 20000);
     form.RedrawNetwork(0, false);
