@@ -232,11 +232,14 @@ void OrderByCluster(const IntArray& values, IntArray& order, vint n) {
     if (n <= 0)
         return;
     assert(Fits(values, n) && Fits(order, n));
-    RealArray keys(static_cast<std::size_t>(n) + 1, 0.0);
+    // The key is the pair (cluster, vertex): exact for every value, where a
+    // real key cluster + v / (n + 1) loses the vertex part for large values.
+    // Every key is distinct, so any correct sort gives this one order.
     for (vint i = 1; i <= n; ++i)
-        keys[i] = static_cast<double>(values[i]) +
-                  static_cast<double>(i) / (static_cast<double>(n) + 1.0);
-    HeapSortAscending(keys, order, n);
+        order[i] = i;
+    std::sort(order.begin() + 1, order.begin() + n + 1, [&values](vint a, vint b) {
+        return values[a] != values[b] ? values[a] < values[b] : a < b;
+    });
 }
 
 void Shuffle(Random& random, IntArray& p, vint n) {

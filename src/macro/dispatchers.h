@@ -12,9 +12,27 @@ namespace vanzo {
 std::span<const MacroCommandRow> NetworkCommandRows();
 // The transformations of one network among the N codes.
 std::span<const MacroCommandRow> TransformCommandRows();
+// The generators of new networks (N lines).
+std::span<const MacroCommandRow> GeneratorCommandRows();
+// The Petri net executions (C and H lines).
+std::span<const MacroCommandRow> PetriPartitionRows();
+std::span<const MacroCommandRow> PetriHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
+// Shrinking among the N codes.
+std::span<const MacroCommandRow> ShrinkCommandRows();
+// The commands on a network and a partition among the N codes.
+std::span<const MacroCommandRow> LinesByPartitionCommandRows();
+// The operations on two networks among the N codes.
+std::span<const MacroCommandRow> TwoNetworksCommandRows();
+// The one- and two-mode conversions and the additions among the N codes.
+std::span<const MacroCommandRow> ModeAndAddingCommandRows();
+// The reductions and the networks of hierarchies among the N codes.
+std::span<const MacroCommandRow> ReductionCommandRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
+// The operations on partitions, permutations, clusters and vectors with
+// partitions among the C, P, S and V codes.
+std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -229,11 +229,23 @@ constexpr MacroCommandRow Rows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> NetworkCommandRows() {
-    // The rows above, then those of the transformations.
+    // The rows above, then those of the transformations and the generators.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
         const std::span<const MacroCommandRow> more = TransformCommandRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> shrink = ShrinkCommandRows();
+        all.insert(all.end(), shrink.begin(), shrink.end());
+        const std::span<const MacroCommandRow> byPartition = LinesByPartitionCommandRows();
+        all.insert(all.end(), byPartition.begin(), byPartition.end());
+        const std::span<const MacroCommandRow> two = TwoNetworksCommandRows();
+        all.insert(all.end(), two.begin(), two.end());
+        const std::span<const MacroCommandRow> modes = ModeAndAddingCommandRows();
+        all.insert(all.end(), modes.begin(), modes.end());
+        const std::span<const MacroCommandRow> reductions = ReductionCommandRows();
+        all.insert(all.end(), reductions.begin(), reductions.end());
+        const std::span<const MacroCommandRow> generators = GeneratorCommandRows();
+        all.insert(all.end(), generators.begin(), generators.end());
         return all;
     }();
     return rows;

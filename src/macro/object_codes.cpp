@@ -481,26 +481,48 @@ constexpr MacroCommandRow VectorRows[] = {
     {"VECNAME", CodeMatch::Whole, 0, "rest300", Vec, &VecName},
 };
 
+// The rows of a table, then more rows.
+std::vector<MacroCommandRow> Joined(std::span<const MacroCommandRow> first,
+                                    std::span<const MacroCommandRow> more) {
+    std::vector<MacroCommandRow> all(first.begin(), first.end());
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
 } // namespace
 
 std::span<const MacroCommandRow> PartitionCommandRows() {
-    // The rows above, then the partitions made by transformations.
+    // The rows above, then the partitions made by transformations and the
+    // Petri net execution.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all(std::begin(PartitionRows), std::end(PartitionRows));
         const std::span<const MacroCommandRow> more = TransformPartitionRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> ops = PartitionOpsRows('C');
+        all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> petri = PetriPartitionRows();
+        all.insert(all.end(), petri.begin(), petri.end());
         return all;
     }();
     return rows;
 }
 std::span<const MacroCommandRow> PermutationCommandRows() {
-    return PermutationRows;
+    static const std::vector<MacroCommandRow> rows = Joined(PermutationRows, PartitionOpsRows('P'));
+    return rows;
 }
 std::span<const MacroCommandRow> ClusterCommandRows() {
-    return ClusterRows;
+    static const std::vector<MacroCommandRow> rows = Joined(ClusterRows, PartitionOpsRows('S'));
+    return rows;
 }
 std::span<const MacroCommandRow> HierarchyCommandRows() {
-    return HierarchyRows;
+    // The rows above, then the Petri net's tree of markings.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(HierarchyRows), std::end(HierarchyRows));
+        const std::span<const MacroCommandRow> more = PetriHierarchyRows();
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }();
+    return rows;
 }
 std::span<const MacroCommandRow> VectorCommandRows() {
     // The rows above, then those of the vector arithmetic and statistics.
@@ -508,6 +530,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(VectorRows), std::end(VectorRows));
         const std::span<const MacroCommandRow> more = VectorArithmeticRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> ops = PartitionOpsRows('V');
+        all.insert(all.end(), ops.begin(), ops.end());
         return all;
     }();
     return rows;

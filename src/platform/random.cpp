@@ -30,6 +30,10 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 void Random::SeedFromClock() {
+    if (fixedSeeds_) {
+        Seed(fixedSeed_++);
+        return;
+    }
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const std::uint64_t n = ++clockSeedCounter;

@@ -14,6 +14,12 @@ public:
     // Seeds from a high-resolution clock mixed with a call counter, so two
     // calls within one clock tick still give different sequences.
     void SeedFromClock();
+    // Tests: from now on SeedFromClock seeds from seed plus the number of
+    // reseeds since, so a command that reseeds makes the same draws every run.
+    void FixClockSeeds(std::uint64_t seed) {
+        fixedSeeds_ = true;
+        fixedSeed_ = seed;
+    }
 
     std::uint64_t Next();
     // Uniform in [0, 1), with 53 random bits.
@@ -23,6 +29,8 @@ public:
 
 private:
     std::uint64_t state_[4];
+    bool fixedSeeds_ = false;
+    std::uint64_t fixedSeed_ = 0;
 };
 
 } // namespace vanzo

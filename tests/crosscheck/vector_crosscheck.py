@@ -13,6 +13,11 @@ import sys
 
 import numpy as np
 
+try:
+    from scipy import stats as scipy_stats
+except ImportError:  # scipy is optional here
+    scipy_stats = None
+
 MISSING = 999999998.0
 INFINITY = 999999999.0
 
@@ -78,6 +83,9 @@ def check_case(check, driver, folder, case, x, y, thresholds, first, step):
     varies = xu.size > 0 and np.ptp(xu) > 0.0001 and np.ptp(yu) > 0.0001
     check.close(tag + " pearson", float(r["pearson"]),
                 np.corrcoef(xu, yu)[0, 1] if varies else INFINITY)
+    if varies and scipy_stats is not None:
+        check.close(tag + " pearson scipy", float(r["pearson"]),
+                    scipy_stats.pearsonr(xu, yu)[0])
 
     if varies:
         b, a = np.polyfit(xu, yu, 1)

@@ -132,12 +132,69 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
         "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
         "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]",
+<<<<<<< ours
         "E 1 CIRCULAR", "E 1 CIRCULAR|E 1 NORMLAYOUT1", "E 1 CIRCULAR|E 1 NORMLAYOUT2",
         "E 1 CIRCULAR|E 1 NORMLAYOUT2D", "E 1 RESIZELAYOUT 2.000 0.500 1.000",
         "E 1 TRANSLATELAYOUT -0.100 0.200 0.000", "E 1 REFLECTYAXIS", "E 1 SETZTO05",
         "E 1 CIRCULAR|E 1 ROTATELAYOUT -90.000", "E 1 CIRCULAR|E 1 RESIZECLUSTER 1 0.50000",
         "E 1 CIRCULAR|E 1 FISHEYECART 3.00000 0.50000 0.50000",
         "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000"));
+=======
+        "E 1 ADDA [1,2]|N 2 SHR 1 1 [1 ,0,1] (5)", "N 2 SHR 1 1 [-3 ,0,2] (5)",
+        "N 2 SHR 1 1 [-10  0.250,0,1] (5)", "N 2 SHRID 1 [1 ,0,2] (5)",
+        "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
+        "E 1 ADDE [1,2]|N 2 REMLINCLU 1 1 [0] 1 (5)", "N 1 REMBETWCLU 1 1 0 (5)",
+        "E 1 ADDA [1,2]|N 2 REMBTW2CLUA 1 1  [0,-1,1] (5)", "N 2 REMBTW2CLUE 1 1  [0,0,1] (5)",
+        "E 1 ADDE [1,2]|N 2 ETOAINC 1 1 1 (5)", "N 1 ETOADEC 1 1 0 DEL (5)",
+        "E 1 ADDA [1,2]|N 2 FUSE 1 1 (5)", "N 2 ADDNET 1 1 (10)",
+        "E 1 ADDA [1,2]|N 2 INTERSECT 1 1 3 (5)", "N 2 DIFFERENCE 1 1 (5)",
+        "E 1 ADDE [1,2]|N 2 CROSSINTERSECT 1 1 8 (5)", "N 2 CROSSDIFFERENCE 1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 INCIDENCE2MODE 1 (6)", "E 1 ADDE [1,2]|N 2 1MODE2MODE 1 (10)",
+        "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODE 2 (5)",
+        "N 2 1MODE2MODE 1 (10)|N 3 2MODE1MODESIMPLE 2 1 (10)",
+        "E 1 ADDA [1,2]|N 2 ADDSS 1 [-2.500]  (7)", "E 1 ADDA [1,1]|N 2 LOOPSTODUPLICATES 1 1 (6)",
+        "E 1 ADDA [1,2]|N 2 ADDSIBL0 1 (5)", "E 1 ADDA [1,2]|N 2 ADDSIBL1 1 (5)",
+        "E 1 ADDA [1,2]|N 2 DEGRED 1 [2,1,0,1] (0)", "N 1 DEGRED 1 [0,2,1,0] (5)",
+        "S 1 ADDCLS 4|N 2 DEGREDCLS 1 1 [1,1,0,1] (4)", "E 1 ADDE [1,2]|N 2 REDB 1  (2)",
+        "E 1 ADDA [1,2]|N 2 MCCABE 1 1 (2)", "E 1 ADDE [1,2]|N 2 RED 1 (0)",
+        "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)",
+        "N 2 SHR 1 1 [1 ,0,2] (5)|N 3 SHRCOORC 2 1 1 0 (5)",
+        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)",
+        "C 2 CONSTANTC 3 (5)", "C 2 NULLC (5)", "C 2 IDPART (5)", "C 2 RANDOMC 2 (5)",
+        "C 2 RANDOMC2M 2 3 1 2 (5)", "C 2 BIN 1 [1-*] (5)", "C 2 FUSECL 1 0 [2,5] (5)",
+        "C 2 CAN 1 [0] (5)", "C 2 CAN 1 [1] (5)", "C 2 CANDECR 1 (5)", "P 2 MPER 1 (5)",
+        "P 2 IDPERM 1 (5)", "P 2 RNDP  (5)", "P 2 RNDP2M [2] (5)",
+        "P 2 IDPERM 1 (5)|P 3 INVPERM 2 (5)", "P 2 IDPERM 1 (5)|P 3 MIRRORPERM 2 (5)",
+        "P 2 IDPERM 1 (5)|C 2 MAKEPERMPAR 2 [2] (5)", "P 2 IDPERM 1 (5)|C 2 ORBITS 2 (5)",
+        "C 2 EXTP 1 1 [0] (5)", "C 2 ADDP 1 1 (5)", "C 2 MINP 1 1 (5)", "C 2 MAXP 1 1 (5)",
+        "C 2 INTERSECTP 1 1 (5)", "C 2 FUSEP 1 1 (10)", "C 2 EXPP 1 1 0 (5)",
+        "C 2 EXPPEXT 1 1 1 [0] (5)", "C 2 COVERWITHP 1 1 3 (5)", "C 2 MERGEP 1 1 1 (5)",
+        "C 2 FUNCCOMPPARTPART 1 1 (5)", "P 2 IDPERM 1 (5)|P 3 FUSEPERM 2 2 (10)",
+        "P 2 IDPERM 1 (5)|P 3 FUNCCOMPPERMPERM 2 2 (5)", "C 2 REORPART 1 1 (5)",
+        "C 2 FUNCCOMPPARTPERM 1 1 (5)", "C 2 FUNCCOMPPERMPART 1 1 (5)",
+        "C 2 IDPART (5)|C 1 INFO2CLU1 1 2 (5)", "C 2 IDPART (5)|C 1 INFO2CLU2 1 2 (5)",
+        "P 2 MKPERMOX 1 [0] (5)", "P 2 PERADJMOX 1 1 [0] (5)", "C 2 MAKEIDPAR 1 (5)",
+        "C 2 IDPART (5)|P 2 MVERTID 2 (5)", "P 2 IDPERM 1 (5)|C 2 EXPANDID2PART 2 5 (5)",
+        "C 2 MPAR 1 (5)", "C 2 BINCLS 1 1 (5)", "S 1 ADDCLS 4|S 2 CLSADJ 1 1 [0] (5)",
+        "C 2 IDPART (5)|S 2 CLREPR 2 (5)", "P 2 IDPERM 1 (5)|C 2 COLORN 1 2 (5)",
+        "P 2 IDPERM 1 (5)|C 2 COLORE 1 2 1 (5)", "P 2 NUMBCD 1 (5)",
+        "E 1 ADDA [1,2]|P 2 BECKER 1 (5)", "V 2 EXTV 1 1 [0] (5)", "V 2 SHRV 1 1 [0,1] (5)",
+        "V 2 SHRV 1 1 [2,5] (5)", "V 2 MVEC 1 (5)", "P 2 IDPERM 1 (5)|V 2 MAKEPERMVEC 2 (5)",
+        "V 2 FUNCCOMPPARTVECT 1 1 (5)", "P 2 IDPERM 1 (5)|V 2 FUNCCOMPPERMVECT 2 1 (5)",
+        "C 2 MAKETRUNCPAR 1 (5)", "P 2 MAKEVECPERM 1 (5)", "C 2 INFPAR 1 (0)",
+        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)",
+        "N 2 EMPTYNET (3)", "N 2 EMPTYNET N",
+        "N 2 COMPLETEDIRNET (4)", "N 2 COMPLETEUNDIRNET N", "N 2 RNDNS  [1,3] (100)",
+        "N 2 RNDNF [0,2] (10)", "N 2 RNDNFS [12] (4)", "N 2 RNDNFF [30] N",
+        "N 2 ERDREN  [100, 4.000, 1, 0] (100)", "N 2 ERDREN  [60, 2.500, 5, 20] (60)",
+        "N 2 SMALLWORLD [100, 2, 0.500] (100)",
+        "N 2 SCALEF  [2 1 200 999999999 5 4.00000 0.20000 0.30000 0.30000] (200)",
+        "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
+        "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
+        "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
+        "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
+        "H 2 PETRIH 1 1 [0] (0)"));
+>>>>>>> theirs
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
@@ -342,6 +399,64 @@ TEST_F(MacroTest, NodeNamesKeepTheirBlanksAndAreDecoded) {
     EXPECT_EQ(h->k->ime, "New & old");
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "H 1 CHTYPE [New &#38; old,2]"));
     EXPECT_EQ(h->k->tip, NodeCut);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// While a macro file plays, the generators' dialogs open with the logged
+// values; "N" in place of the size takes the current network's without a
+// dialog; replayed lines are checked as the dialogs check them.
+TEST_F(MacroTest, GeneratorLinesAskAgainWhileAMacroPlays) {
+    s.MacroMode = true;
+    dialogs.AddAnswers({"<ok>", "no"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 RNDNFS [500] (100)"));
+    EXPECT_EQ(dialogs.Records()[0].caption, "Erdos-Renyi Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100);
+    EXPECT_EQ(LogBody().back(), "N 1 RNDNFF [500] (100)");
+    const std::size_t asked = dialogs.Records().size();
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 4 EMPTYNET N"));
+    EXPECT_EQ(dialogs.Records().size(), asked);
+    EXPECT_EQ(LogBody().back(), "N 2 EMPTYNET (100)");
+    dialogs.AddAnswers({"<ok>"});
+    EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 3 ERDREN  [60, 2.500, 7, 20] (60)"));
+    EXPECT_EQ(dialogs.Records().back().caption, "Bernoulli/Poisson Random Network");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100); // the proposal is the current network's size
+    s.MacroMode = false;
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 SMALLWORLD [5, 2, 0.500] (5)"));
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 ERDREN  [10, 8.500, 1, 0] (10)"));
+    EXPECT_EQ(s.NetworkCounter, 4);
+}
+
+} // namespace
+} // namespace vanzo
+
+namespace vanzo {
+namespace {
+
+// The flow-graph reduction and the extended model need a flow graph and a
+// folder for random.tim: their lines replay on a state made for them.
+TEST_F(MacroTest, FlowReductionAndExtendedModelReplayToTheirLines) {
+    net1* chain = AddNetwork(4);
+    for (vint v = 1; v < 4; ++v)
+        AddLine(*chain, v, v + 1, 1, 1, 1.0, false);
+    ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "N 2 FLOWRED 1  (2)"));
+    EXPECT_EQ(LogBody().back(), "N 2 FLOWRED 1  (2)");
+    EXPECT_EQ(s.CurrentNetwork->dimen, 2);
+    // Not a flow graph: the dispatcher's message, and the run stops.
+    AddNetwork(3);
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "N 4 FLOWRED 3  (2)"));
+    EXPECT_EQ(dialogs.MessageTexts().front(), "Network does not represent data flow!");
+    s.Net_Dir = folder;
+    for (const char* line :
+         {"N 4 EXTRNDS  [5,2,0.200,0.200] (50)", "N 5 EXTRND  [3,1,0.000,0.000] (20)"}) {
+        dialogs.AddAnswer("yes"); // the second run replaces random.tim
+        ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
+        EXPECT_EQ(LogBody().back(), line);
+    }
 }
 
 } // namespace

@@ -69,7 +69,11 @@ TEST(MemoryReport, ScarceAddressSpaceIsReportedOnItsLine) {
     EXPECT_EQ(l[2], "Global Memory Status, 32bit OS, call=2");
     EXPECT_EQ(l[12], "kilobytes of free virtual address space:         1,048,576 kB (-50 % "
                      "since Vanzo start)");
-    EXPECT_EQ(l[13], std::string(61, ' ') + " (-1,048,576 kB since the last call)");
+    ASSERT_GE(l.size(), 14u);
+    // Appended rather than built with operator+, which GCC 12 at -O2 -g flags as out of bounds.
+    std::string changeLine(61, ' ');
+    changeLine.append(" (-1,048,576 kB since the last call)");
+    EXPECT_EQ(l[13], changeLine);
 }
 
 } // namespace

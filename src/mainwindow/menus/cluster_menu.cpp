@@ -16,7 +16,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&CreateRandomCluster1Click, {'S', "RANDOMCLS"})
         .Tag(10)
         .Hint("100"),
-    Item(1, "MakePartition1", "Make Partition"),
+    Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, {'C', "MPAR"}),
     Item(1, "Info8", "Info").Runs(&Info8Click, {'S', "INFOCLS"}),
 };
 

@@ -1,6 +1,7 @@
 // The Hierarchy menu.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/hierarchy_reduction.h"
 
 namespace vanzo {
 
@@ -13,7 +14,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "MakePermutation3", "Make Permutation")
         .Runs(&MakePermutation3Click, {'P', "HIEPERM"})
         .Shown(HideInLarge),
-    Item(1, "MakeNetwork1", "Make Network").Shown(HideInLarge),
+    Item(1, "MakeNetwork1", "Make Network")
+        .Runs(&MakeNetwork1Click, HierarchyNetworkCode)
+        .Shown(HideInLarge),
     Item(1, "Hierarchy4", "Info").Runs(&Hierarchy4Click, {'H', "INFOHIE"}),
 };
 

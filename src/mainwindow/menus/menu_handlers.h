@@ -103,11 +103,159 @@ void ExtractCluster1Click(TForm1& f, MenuItem& item);
 void MakePartition2Click(TForm1& f, MenuItem& item);
 void MakePermutation3Click(TForm1& f, MenuItem& item);
 void Hierarchy4Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition, + VertexID, + Hierarchy > Shrink Network.
+void Partition1Click(TForm1& f, MenuItem& item);
+void ShrinkvidClick(TForm1& f, MenuItem& item);
+void Hierarchy2Click(TForm1& f, MenuItem& item);
+// Networks > Shrink Cooordinates (First to Second) > Partition, Hierarchy.
+void Partition4Click(TForm1& f, MenuItem& item);
+void Hierarchy5Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Identify, Transform > Remove Lines,
+// Transform > Direction.
+void Identify1Click(TForm1& f, MenuItem& item);
+void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
+void LinesBetweenClusters1Click(TForm1& f, MenuItem& item);
+void Arcs2Click(TForm1& f, MenuItem& item);
+void Edges2Click(TForm1& f, MenuItem& item);
+void EarlierLater1Click(TForm1& f, MenuItem& item);
+void HigherLower1Click(TForm1& f, MenuItem& item);
+// Networks menu: unions, intersections (the rule in the item's Tag),
+// differences, the extended network.
+void Fuse1Click(TForm1& f, MenuItem& item);
+void Add1Click(TForm1& f, MenuItem& item);
+void CrossIntersectionClick(TForm1& f, MenuItem& item);
+void RelationIntersectionClick(TForm1& f, MenuItem& item);
+void CrossDifference1Click(TForm1& f, MenuItem& item);
+void Difference1Click(TForm1& f, MenuItem& item);
+void NetworkShrink1Click(TForm1& f, MenuItem& item);
+// Network > 2-Mode Network > 2-Mode to 1-Mode > Rows=Cols, Cols=0, Normalize
+// 1-Mode; Transform > 1-Mode to 2-Mode, Incidence Network.
+void IncidenceNetwork1Click(TForm1& f, MenuItem& item);
+void N1Modeto2Mode1Click(TForm1& f, MenuItem& item);
+void RowsCols1Click(TForm1& f, MenuItem& item);
+void Cols01Click(TForm1& f, MenuItem& item);
+void Geo1Click(TForm1& f, MenuItem& item);
+void Input20Click(TForm1& f, MenuItem& item);
+void Output21Click(TForm1& f, MenuItem& item);
+void Min2Click(TForm1& f, MenuItem& item);
+void Max3Click(TForm1& f, MenuItem& item);
+void MinDir1Click(TForm1& f, MenuItem& item);
+void MaxDir1Click(TForm1& f, MenuItem& item);
+// Add Source and Sink, Replace Loops with Duplicates of Vertices, Sibling Edges.
+void Addsourcesink1Click(TForm1& f, MenuItem& item);
+void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
+void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
+void Input18Click(TForm1& f, MenuItem& item);
+void Output19Click(TForm1& f, MenuItem& item);
+// Reduction > Degree, Subdivisions, Design (McCabe), Hierarchy; Expand
+// Reduction; Hierarchy > Make Network.
+void Input3Click(TForm1& f, MenuItem& item);
+void Output4Click(TForm1& f, MenuItem& item);
+void All5Click(TForm1& f, MenuItem& item);
+void Betweenness1Click(TForm1& f, MenuItem& item);
+void McCabe1Click(TForm1& f, MenuItem& item);
+void Hierarchy3Click(TForm1& f, MenuItem& item);
+void Reduction1Click(TForm1& f, MenuItem& item);
+void MakeNetwork1Click(TForm1& f, MenuItem& item);
 // Operations > Vector + Permutation > Reorder Vector.
 void Vector4Click(TForm1& f, MenuItem& item);
 // Vector > Make Cluster > Vertices with Vector Value lower than, higher than.
 void lowerthan2Click(TForm1& f, MenuItem& item);
 void higherthan2Click(TForm1& f, MenuItem& item);
+// Network > Create Random Network, Network > Create New Network > Empty
+// Network and Complete Network.
+void General2Click(TForm1& f, MenuItem& item);
+void General3Click(TForm1& f, MenuItem& item);
+void Acyclic2Click(TForm1& f, MenuItem& item);
+void Bipartite1Click(TForm1& f, MenuItem& item);
+void Bipartite2Click(TForm1& f, MenuItem& item);
+void AcyclicBipartite1Click(TForm1& f, MenuItem& item);
+void N2Mode1Click(TForm1& f, MenuItem& item);
+void Undirected3Click(TForm1& f, MenuItem& item);
+void Directed2Click(TForm1& f, MenuItem& item);
+void Acyclic3Click(TForm1& f, MenuItem& item);
+void SmallWorld1Click(TForm1& f, MenuItem& item);
+void ExtendedModel1Click(TForm1& f, MenuItem& item);
+void NoofLines1Click(TForm1& f, MenuItem& item);
+void VertexDegree1Click(TForm1& f, MenuItem& item);
+void EmptyNetwork1Click(TForm1& f, MenuItem& item);
+void Undio1Click(TForm1& f, MenuItem& item);
+void Directed4Click(TForm1& f, MenuItem& item);
+// Partition > Make Network, Partitions > Make Random Network.
+void Input4Click(TForm1& f, MenuItem& item);
+void Output5Click(TForm1& f, MenuItem& item);
+void Undirected4Click(TForm1& f, MenuItem& item);
+void ExixtedClassesOnly1Click(TForm1& f, MenuItem& item);
+void All33Click(TForm1& f, MenuItem& item);
+void MakeRandomNetwork2Click(TForm1& f, MenuItem& item);
+// Network > Acyclic Network > Transform > Preprint Transformation, the
+// flow-graph reduction, Operations > Network + Partition > Petri.
+void PreprintTransformation1Click(TForm1& f, MenuItem& item);
+void Structuralflowgraph1Click(TForm1& f, MenuItem& item);
+void RandomExecution1Click(TForm1& f, MenuItem& item);
+void Complete1Click(TForm1& f, MenuItem& item);
+
+// Partitions, permutations, VertexIDs, clusters and vectors with partitions
+// (partition_ops_menu_handlers.cpp).
+void CreateNullPartition1Click(TForm1& f, MenuItem& item);
+void CreateIdentityPartition1Click(TForm1& f, MenuItem& item);
+void N1Mode3Click(TForm1& f, MenuItem& item);
+void N2Mode7Click(TForm1& f, MenuItem& item);
+void Binarize1Click(TForm1& f, MenuItem& item);
+void asd1Click(TForm1& f, MenuItem& item);
+void CanonicalPartitionDecreasingfrequencies1Click(TForm1& f, MenuItem& item);
+void FuseClusters1Click(TForm1& f, MenuItem& item);
+void MakePermutation1Click(TForm1& f, MenuItem& item);
+void MakeVector1Click(TForm1& f, MenuItem& item);
+void MakeVertexID1Click(TForm1& f, MenuItem& item);
+void PutRepresentativestoCluster1Click(TForm1& f, MenuItem& item);
+void MinMaxVector1Click(TForm1& f, MenuItem& item);
+void CramersV1Click(TForm1& f, MenuItem& item);
+void SpearmanRank1Click(TForm1& f, MenuItem& item);
+void ExtractSecondFromFirst1Click(TForm1& f, MenuItem& item);
+void AddPartitions1Click(TForm1& f, MenuItem& item);
+void Min5Click(TForm1& f, MenuItem& item);
+void Max6Click(TForm1& f, MenuItem& item);
+void Intersection2Click(TForm1& f, MenuItem& item);
+void Coverwith2Click(TForm1& f, MenuItem& item);
+void Coverwith1Click(TForm1& f, MenuItem& item);
+void Fuse2Click(TForm1& f, MenuItem& item);
+void ExpandFirstAccordingtoSecondShrink1Click(TForm1& f, MenuItem& item);
+void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem& item);
+void PartitionPartition1Click(TForm1& f, MenuItem& item);
+void Identity1Click(TForm1& f, MenuItem& item);
+void N1Mode4Click(TForm1& f, MenuItem& item);
+void Random2Mode1Click(TForm1& f, MenuItem& item);
+void Inverse1Click(TForm1& f, MenuItem& item);
+void Mirror1Click(TForm1& f, MenuItem& item);
+void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem& item);
+void Orbits1Click(TForm1& f, MenuItem& item);
+void MakeVector2Click(TForm1& f, MenuItem& item);
+void PermutationPermutation1Click(TForm1& f, MenuItem& item);
+void FusePermutations1Click(TForm1& f, MenuItem& item);
+void DefaultVertexID1Click(TForm1& f, MenuItem& item);
+void MakePartition6Click(TForm1& f, MenuItem& item);
+void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem& item);
+void MakePartition1Click(TForm1& f, MenuItem& item);
+void Partition3Click(TForm1& f, MenuItem& item);
+void PermutationPartition1Click(TForm1& f, MenuItem& item);
+void PartitionPermutation1Click(TForm1& f, MenuItem& item);
+void BinarizePartition1Click(TForm1& f, MenuItem& item);
+void Extract2Click(TForm1& f, MenuItem& item);
+void Sum2Click(TForm1& f, MenuItem& item);
+void a1Click(TForm1& f, MenuItem& item);
+void Min3Click(TForm1& f, MenuItem& item);
+void Max4Click(TForm1& f, MenuItem& item);
+void Median2Click(TForm1& f, MenuItem& item);
+void VectorPartition1Click(TForm1& f, MenuItem& item);
+void VectorPermutation1Click(TForm1& f, MenuItem& item);
+void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem& item);
+void Permutation2Click(TForm1& f, MenuItem& item);
+void Continue1Click(TForm1& f, MenuItem& item);
+void Heuristic1Click(TForm1& f, MenuItem& item);
+void Beckersheuristics1Click(TForm1& f, MenuItem& item);
+void byTruncating1Click(TForm1& f, MenuItem& item);
+void MakePermutation2Click(TForm1& f, MenuItem& item);
 
 // Draw menu and the Draw Network button (draw_menu_handlers.cpp).
 bool DrawWindowConnected(const TForm1& f);

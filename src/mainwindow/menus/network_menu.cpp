@@ -2,13 +2,24 @@
 #include "analysis/line_value_info.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/adding.h"
+#include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
+#include "transform/extended_model.h"
+#include "transform/flow_graph_reduction.h"
+#include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
+#include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
+#include "transform/preprint.h"
+#include "transform/reductions.h"
 #include "transform/remove_lines.h"
+#include "transform/scale_free.h"
+#include "transform/simple_random_networks.h"
+#include "transform/small_world.h"
 #include "transform/transpose.h"
 
 namespace vanzo {
@@ -17,32 +28,42 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Random1", "Create Random Network").Tag(3),
+    Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
     Item(3, "Undirected1", "Undirected"),
-    Item(4, "General2", "General"),
-    Item(4, "Bipartite1", "Bipartite"),
-    Item(4, "N2Mode1", "2-Mode"),
+    Item(4, "General2", "General").Runs(&General2Click, BernoulliPoissonCode),
+    Item(4, "Bipartite1", "Bipartite").Runs(&Bipartite1Click, BernoulliPoissonCode),
+    Item(4, "N2Mode1", "2-Mode").Runs(&N2Mode1Click, BernoulliPoissonCode),
     Item(3, "Directed1", "Directed"),
-    Item(4, "General3", "General"),
-    Item(4, "Acyclic2", "Acyclic"),
-    Item(4, "Bipartite2", "Bipartite"),
-    Item(4, "AcyclicBipartite1", "Acyclic Bipartite"),
-    Item(2, "ScaleFree1", "Scale Free"),
-    Item(3, "Undirected3", "Undirected"),
-    Item(3, "Directed2", "Directed").Tag(10),
-    Item(3, "Acyclic3", "Acyclic").Hint("0.0"),
+    Item(4, "General3", "General").Runs(&General3Click, BernoulliPoissonCode),
+    Item(4, "Acyclic2", "Acyclic").Runs(&Acyclic2Click, BernoulliPoissonCode),
+    Item(4, "Bipartite2", "Bipartite").Runs(&Bipartite2Click, BernoulliPoissonCode),
+    Item(4, "AcyclicBipartite1", "Acyclic Bipartite")
+        .Runs(&AcyclicBipartite1Click, BernoulliPoissonCode),
+    Item(2, "ScaleFree1", "Scale Free").Hint("2.0"),
+    Item(3, "Undirected3", "Undirected").Hint("0.2").Runs(&Undirected3Click, ScaleFreeCode),
+    Item(3, "Directed2", "Directed").Tag(10).Hint(".25").Runs(&Directed2Click, ScaleFreeCode),
+    Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
     Item(3, "Adding1", "Adding"),
     Item(4, "Free1", "Free").Runs(&ToggleCheck).Checked(),
-    Item(2, "SmallWorld1", "Small World").Tag(2),
-    Item(2, "ExtendedModel1", "Extended Model").Tag(2),
-    Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000),
-    Item(2, "VertexDegree1", "Vertices Output Degree").Tag(1).Hint("2"),
+    Item(2, "SmallWorld1", "Small World")
+        .Tag(2)
+        .Hint("0.5")
+        .Runs(&SmallWorld1Click, SmallWorldCode),
+    Item(2, "ExtendedModel1", "Extended Model")
+        .Tag(2)
+        .Hint("0.33333")
+        .Runs(&ExtendedModel1Click, ExtendedModelCode),
+    Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000).Runs(&NoofLines1Click, FixedArcsCode),
+    Item(2, "VertexDegree1", "Vertices Output Degree")
+        .Tag(1)
+        .Hint("2")
+        .Runs(&VertexDegree1Click, FixedOutDegreeCode),
     Item(1, "CreateNewNetwork1", "Create New Network"),
-    Item(2, "EmptyNetwork1", "Empty Network"),
+    Item(2, "EmptyNetwork1", "Empty Network").Runs(&EmptyNetwork1Click, EmptyNetworkCode),
     Item(2, "CompleteNetwork1", "Complete Network"),
-    Item(3, "Undio1", "Undirected"),
-    Item(3, "Directed4", "Directed"),
+    Item(3, "Undio1", "Undirected").Runs(&Undio1Click, CompleteUndirectedCode),
+    Item(3, "Directed4", "Directed").Runs(&Directed4Click, CompleteDirectedCode),
     Item(2, "Transform1", "Transform"),
     Item(3, "N1Mode2", "Transpose 1-Mode").Runs(&N1Mode2Click, TransposeCode),
     Item(3, "Remove1", "Remove"),
@@ -84,8 +105,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&PutLineValuestoLabels1Click, LineValuesAsLabelsCode)
         .Shown(HideInLarge),
     Item(4, "SiblingEdges1", "Sibling Edges"),
-    Item(5, "Input18", "Input"),
-    Item(5, "Output19", "Output"),
+    Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
+    Item(5, "Output19", "Output").Runs(&Output19Click, SiblingEdgesCode),
     Item(3, "EdgesArcs1", "Edges->Arcs").Runs(&EdgesArcs1Click, EdgesToArcsCode),
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
     Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
@@ -120,15 +141,17 @@ constexpr MenuRow Rows[] = {
     Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
-    Item(5, "Input3", "Input").Tag(2),
-    Item(5, "Output4", "Output").Tag(2),
-    Item(5, "All5", "All").Tag(2),
+    Item(5, "Input3", "Input").Tag(2).Runs(&Input3Click, DegreeReductionCode),
+    Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
+    Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
     Item(4, "Pathfinder1", "Pathfinder*").Hint("0"),
-    Item(4, "Hierarchy3", "Hierarchy"),
-    Item(4, "Betweenness1", "Subdivisions"),
-    Item(4, "McCabe1", "Design (McCabe)"),
-    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)"),
+    Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
+    Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
+    Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
+    Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
+        .Shown(HideInLarge)
+        .Runs(&Structuralflowgraph1Click, FlowReductionCode),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")
         .Runs(&AroundVertices1Click, SortLinesCode),
@@ -139,10 +162,12 @@ constexpr MenuRow Rows[] = {
     Item(5, "Ascending3", "Ascending").Runs(&Ascending3Click, SortRingsAscendingCode),
     Item(5, "Descending3", "Descending").Runs(&Descending3Click, SortRingsDescendingCode),
     Item(3, "ReplaceLoopswithDuplicatesofVertices1", "Replace Loops with Duplicates of Vertices"),
-    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices"),
-    Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines"),
-    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode"),
-    Item(3, "IncidenceNetwork1", "Incidence Network"),
+    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices")
+        .Runs(&DuplicateonlyVertices1Click, LoopsToDuplicatesCode),
+    Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines")
+        .Runs(&DupplicatealsoIncidentLines1Click, LoopsToDuplicatesCode),
+    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode").Runs(&N1Modeto2Mode1Click, OneModeToTwoModeCode),
+    Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
     Item(4, "Undirected2", "Undirected"),
@@ -289,7 +314,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Breadthfirst1", "Breadth first"),
     Item(3, "Strong5", "Strong"),
     Item(3, "Weak5", "Weak"),
-    Item(2, "Heuristic1", "Core + Degree"),
+    Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
@@ -312,15 +337,15 @@ constexpr MenuRow Rows[] = {
     Item(4, "Rowsmax1", "Rows (max)"),
     Item(4, "Columnmax1", "Columns (max)"),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
-    Item(4, "Geo1", "Geo"),
-    Item(4, "Input20", "Input"),
-    Item(4, "Output21", "Output"),
-    Item(4, "Min2", "Min"),
-    Item(4, "Max3", "Max"),
-    Item(4, "MinDir1", "MinDir"),
-    Item(4, "MaxDir1", "MaxDir"),
-    Item(3, "RowsCols1", "Rows=Cols"),
-    Item(3, "Cols01", "Cols=0"),
+    Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
+    Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
+    Item(4, "Output21", "Output").Runs(&Output21Click, NormalizeByLoopsCode),
+    Item(4, "Min2", "Min").Runs(&Min2Click, NormalizeByLoopsCode),
+    Item(4, "Max3", "Max").Runs(&Max3Click, NormalizeByLoopsCode),
+    Item(4, "MinDir1", "MinDir").Runs(&MinDir1Click, NormalizeByLoopsCode),
+    Item(4, "MaxDir1", "MaxDir").Runs(&MaxDir1Click, NormalizeByLoopsCode),
+    Item(3, "RowsCols1", "Rows=Cols").Runs(&RowsCols1Click, TwoModeToOneModeCode),
+    Item(3, "Cols01", "Cols=0").Runs(&Cols01Click, TwoModeColsZeroCode),
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
@@ -356,7 +381,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "SelectSinkVertices1", "Select Last Vertices"),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
     Item(3, "opologicalSort1", "Topological Ordering"),
-    Item(3, "Beckersheuristics1", "Becker's Heuristic"),
+    Item(3, "Beckersheuristics1", "Becker's Heuristic")
+        .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
     Item(4, "PathsCountMethod1", "Search Path Count (SPC)"),
@@ -384,7 +410,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&ToggleCheck)
         .Checked(),
     Item(2, "Transform5", "Transform"),
-    Item(3, "PreprintTransformation1", "Preprint Transformation"),
+    Item(3, "PreprintTransformation1", "Preprint Transformation")
+        .Runs(&PreprintTransformation1Click, PreprintCode),
+    Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
     Item(1, "SignedNetwork1", "Signed Network"),

@@ -1,6 +1,10 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/hierarchy_reduction.h"
+#include "transform/lines_by_partition.h"
+#include "transform/petri_net.h"
+#include "transform/shrink.h"
 
 namespace vanzo {
 
@@ -27,7 +31,7 @@ constexpr MenuRow Rows[] = {
         .Key("Ctrl+F"),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge),
     Item(3, "asTwo1", "2-Mode Network"),
-    Item(2, "Partition1", "Shrink Network"),
+    Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value"),
     Item(3, "Max11", "Max Line Value"),
@@ -44,7 +48,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0"),
     Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial"),
     Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal"),
-    Item(2, "Identify1", "Identify"),
+    Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong"),
     Item(3, "Weak3", "Weak"),
@@ -52,21 +56,23 @@ constexpr MenuRow Rows[] = {
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge),
     Item(2, "BrokerageRoles1", "Brokerage Roles"),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
-    Item(3, "RandomExecution1", "Random"),
-    Item(3, "Complete1", "Complete"),
+    Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
+    Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
-    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters"),
-    Item(4, "LinesBetweenClusters1", "Between Clusters"),
+    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters")
+        .Runs(&RemoveLinesInsideClusters1Click, RemoveInsideClustersCode),
+    Item(4, "LinesBetweenClusters1", "Between Clusters")
+        .Runs(&LinesBetweenClusters1Click, RemoveBetweenClustersCode),
     Item(4, "BetweenTwoClusters1", "Between Two Clusters"),
-    Item(5, "Arcs2", "Arcs"),
-    Item(5, "Edges2", "Edges"),
+    Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
+    Item(5, "Edges2", "Edges").Runs(&Edges2Click, RemoveEdgesBetweenTwoCode),
     Item(4, "InsideClusterswithvalue1", "Inside Clusters with value"),
     Item(5, "lowerthanVector1", "lower than Vector value"),
     Item(5, "higherthanVector1", "higher than Vector value"),
     Item(3, "Direction1", "Direction"),
-    Item(4, "EarlierLater1", "Lower -> Higher"),
-    Item(4, "HigherLower1", "Higher -> Lower"),
+    Item(4, "EarlierLater1", "Lower -> Higher").Runs(&EarlierLater1Click, DirectIncreasingCode),
+    Item(4, "HigherLower1", "Higher -> Lower").Runs(&HigherLower1Click, DirectDecreasingCode),
     Item(3, "TimeintervalsdetermindebyPartitions1", "Add Time Intervals determined by Partitions")
         .Shown(HideInLarge),
     Item(2, "PlusCluster1", "+ Cluster"),
@@ -76,8 +82,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All19", "All"),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
-    Item(4, "Permutation2", "Create New"),
-    Item(4, "Continue1", "Complete Old"),
+    Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
+    Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, {'C', "COLORE"}),
     Item(2, "Info3", "Info"),
     Item(3, "Modularity1", "Modularity"),
     Item(3, "VOSQuality1", "VOS Quality"),
@@ -193,30 +199,38 @@ constexpr MenuRow Rows[] = {
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex"),
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
-    Item(2, "Hierarchy2", "Shrink Network"),
-    Item(2, "Reduction1", "Expand Reduction").Shown(HideInLarge),
+    Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
+    Item(2, "Reduction1", "Expand Reduction")
+        .Shown(HideInLarge)
+        .Runs(&Reduction1Click, ExpandReductionCode),
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
-    Item(2, "Shrinkvid", "Shrink Network"),
+    Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
-    Item(2, "Partition3", "Reorder Partition"),
-    Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation"),
-    Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition"),
+    Item(2, "Partition3", "Reorder Partition").Runs(&Partition3Click, {'C', "REORPART"}),
+    Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation")
+        .Runs(&PermutationPartition1Click, {'C', "FUNCCOMPPARTPERM"}),
+    Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition")
+        .Runs(&PartitionPermutation1Click, {'C', "FUNCCOMPPERMPART"}),
     Item(1, "PartitionPlusCluster1", "Partition + Cluster"),
-    Item(2, "BinarizePartition1", "Binarize Partition"),
+    Item(2, "BinarizePartition1", "Binarize Partition")
+        .Runs(&BinarizePartition1Click, {'C', "BINCLS"}),
     Item(1, "VectorPlusPartition1", "Vector + Partition"),
-    Item(2, "Extract2", "Extract  SubVector"),
+    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, {'V', "EXTV"}),
     Item(2, "ShrinkVector1", "Shrink Vector"),
-    Item(3, "Sum2", "Sum"),
-    Item(3, "a1", "Mean"),
-    Item(3, "Min3", "Min"),
-    Item(3, "Max4", "Max"),
-    Item(3, "Median2", "Median"),
-    Item(2, "VectorPartition1", "Functional Composition Partition*Vector"),
+    Item(3, "Sum2", "Sum").Runs(&Sum2Click, {'V', "SHRV"}),
+    Item(3, "a1", "Mean").Runs(&a1Click, {'V', "SHRV"}),
+    Item(3, "Min3", "Min").Runs(&Min3Click, {'V', "SHRV"}),
+    Item(3, "Max4", "Max").Runs(&Max4Click, {'V', "SHRV"}),
+    Item(3, "Median2", "Median").Runs(&Median2Click, {'V', "SHRV"}),
+    Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
+        .Runs(&VectorPartition1Click, {'V', "FUNCCOMPPARTVECT"}),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
     Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, {'V', "REORVECT"}),
-    Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector"),
+    Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
+        .Runs(&VectorPermutation1Click, {'V', "FUNCCOMPPERMVECT"}),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
-    Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs"),
+    Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs")
+        .Runs(&ExtractSubclusteraccordingtoPartition1Click, {'P', "PERADJMOX"}),
 };
 
 } // namespace

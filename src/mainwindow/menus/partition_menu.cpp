@@ -1,6 +1,7 @@
 // The Partition menu.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
@@ -8,33 +9,44 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "CreateNullPartition1", "Create Constant Partition").Hint("100"),
-    Item(1, "CreateIdentityPartition1", "Create Identity Partition"),
+    Item(1, "CreateNullPartition1", "Create Constant Partition")
+        .Runs(&CreateNullPartition1Click, {'C', "CONSTANTC"})
+        .Hint("100"),
+    Item(1, "CreateIdentityPartition1", "Create Identity Partition")
+        .Runs(&CreateIdentityPartition1Click, {'C', "IDPART"}),
     Item(1, "CreateRandomPartition1", "Create Random Partition").Tag(2).Hint("50"),
-    Item(2, "N1Mode3", "1-Mode").Tag(2).Hint("100"),
-    Item(2, "N2Mode7", "2-Mode").Tag(2).Hint("50"),
-    Item(1, "Binarize1", "Binarize Partition"),
+    Item(2, "N1Mode3", "1-Mode").Runs(&N1Mode3Click, {'C', "RANDOMC"}).Tag(2).Hint("100"),
+    Item(2, "N2Mode7", "2-Mode").Runs(&N2Mode7Click, {'C', "RANDOMC2M"}).Tag(2).Hint("50"),
+    Item(1, "Binarize1", "Binarize Partition").Runs(&Binarize1Click, {'C', "BIN"}),
     Item(1, "CanonicalPartition1", "Canonical Partition"),
-    Item(2, "asd1", "with Vertex 1 in Cluster 1"),
-    Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies"),
-    Item(1, "FuseClusters1", "Fuse Clusters"),
+    Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(&asd1Click, {'C', "CAN"}),
+    Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies")
+        .Runs(&CanonicalPartitionDecreasingfrequencies1Click, {'C', "CANDECR"}),
+    Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, {'C', "FUSECL"}),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
-    Item(3, "Input4", "Input"),
-    Item(3, "Output5", "Output"),
-    Item(3, "Undirected4", "Undirected"),
+    Item(3, "Input4", "Input").Runs(&Input4Click, DegreesNetworkCode),
+    Item(3, "Output5", "Output").Runs(&Output5Click, DegreesNetworkCode),
+    Item(3, "Undirected4", "Undirected").Runs(&Undirected4Click, UndirectedDegreesNetworkCode),
     Item(2, "N2ModeNetwork2", "2-Mode Network"),
-    Item(3, "ExixtedClassesOnly1", "Existing Clusters only"),
-    Item(3, "All33", "All"),
-    Item(1, "MakePermutation1", "Make Permutation").Key("F3").Shown(HideInLarge),
-    Item(1, "MakeVector1", "Copy to Vector").Key("F5"),
-    Item(1, "MakeVertexID1", "Copy to VertexID").Shown(HideInStandard),
+    Item(3, "ExixtedClassesOnly1", "Existing Clusters only")
+        .Runs(&ExixtedClassesOnly1Click, TwoModeFromPartitionCode),
+    Item(3, "All33", "All").Runs(&All33Click, TwoModeFromPartitionCode),
+    Item(1, "MakePermutation1", "Make Permutation")
+        .Runs(&MakePermutation1Click, {'P', "MPER"})
+        .Key("F3")
+        .Shown(HideInLarge),
+    Item(1, "MakeVector1", "Copy to Vector").Runs(&MakeVector1Click, {'V', "MVEC"}).Key("F5"),
+    Item(1, "MakeVertexID1", "Copy to VertexID")
+        .Runs(&MakeVertexID1Click, {'P', "MVERTID"})
+        .Shown(HideInStandard),
     Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(&MakeHierarchy1Click, {'H', "MHIE"}),
     Item(1, "MakeCluster1", "Make Cluster"),
-    Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster"),
+    Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster")
+        .Runs(&PutRepresentativestoCluster1Click, {'S', "CLREPR"}),
     Item(2, "SelectClusters1", "Vertices from selected Clusters")
         .Runs(&SelectClusters1Click, {'S', "MCLS"}),
-    Item(1, "MinMaxVector1", "Count, Min-Max Vector"),
+    Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, {'C', "INFPAR"}),
     Item(1, "Clustering3", "Info")
         .Runs(&Clustering3Click, {'C', "INFOCLU"})
         .Key("F8")

@@ -1,6 +1,7 @@
 // The Partitions menu: the first partition with the second and third.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
@@ -9,22 +10,29 @@ namespace {
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "Info11", "Info"),
-    Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index"),
-    Item(2, "SpearmanRank1", "Spearman Rank"),
-    Item(1, "ExtractSecondFromFirst1", "Extract SubPartition (Second from First)"),
+    Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index")
+        .Runs(&CramersV1Click, {'C', "INFO2CLU"}),
+    Item(2, "SpearmanRank1", "Spearman Rank").Runs(&SpearmanRank1Click, {'C', "INFO2CLU"}),
+    Item(1, "ExtractSecondFromFirst1", "Extract SubPartition (Second from First)")
+        .Runs(&ExtractSecondFromFirst1Click, {'C', "EXTP"}),
     Item(1, "ExpandPartition2", "Expand Partition"),
-    Item(2, "ExpandFirstAccordingtoSecondShrink1", "First according to Second (Shrink)"),
+    Item(2, "ExpandFirstAccordingtoSecondShrink1", "First according to Second (Shrink)")
+        .Runs(&ExpandFirstAccordingtoSecondShrink1Click, {'C', "EXPP"}),
     Item(2, "CurrentAccordingtoFirstandSecondExtract1",
-         "Insert First into Second according to Third (Extract)"),
-    Item(1, "AddPartitions1", "Add (First+Second)"),
-    Item(1, "Min5", "Min (First, Second)"),
-    Item(1, "Max6", "Max (First, Second)"),
-    Item(1, "Intersection2", "Intersection of Partitions"),
-    Item(1, "Coverwith2", "Cover with"),
-    Item(1, "Coverwith1", "Merge Partitions"),
-    Item(1, "Fuse2", "Fuse Partitions"),
-    Item(1, "PartitionPartition1", "Functional Composition First*Second"),
-    Item(1, "MakeRandomNetwork2", "Make Random Network"),
+         "Insert First into Second according to Third (Extract)")
+        .Runs(&CurrentAccordingtoFirstandSecondExtract1Click, {'C', "EXPPEXT"}),
+    Item(1, "AddPartitions1", "Add (First+Second)").Runs(&AddPartitions1Click, {'C', "ADDP"}),
+    Item(1, "Min5", "Min (First, Second)").Runs(&Min5Click, {'C', "MINP"}),
+    Item(1, "Max6", "Max (First, Second)").Runs(&Max6Click, {'C', "MAXP"}),
+    Item(1, "Intersection2", "Intersection of Partitions")
+        .Runs(&Intersection2Click, {'C', "INTERSECTP"}),
+    Item(1, "Coverwith2", "Cover with").Runs(&Coverwith2Click, {'C', "COVERWITHP"}),
+    Item(1, "Coverwith1", "Merge Partitions").Runs(&Coverwith1Click, {'C', "MERGEP"}),
+    Item(1, "Fuse2", "Fuse Partitions").Runs(&Fuse2Click, {'C', "FUSEP"}),
+    Item(1, "PartitionPartition1", "Functional Composition First*Second")
+        .Runs(&PartitionPartition1Click, {'C', "FUNCCOMPPARTPART"}),
+    Item(1, "MakeRandomNetwork2", "Make Random Network")
+        .Runs(&MakeRandomNetwork2Click, InOutDegreesNetworkCode),
 };
 
 } // namespace

@@ -8,8 +8,10 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "PermutationPermutation1", "Functional Composition First*Second"),
-    Item(1, "FusePermutations1", "Fuse Permutations"),
+    Item(1, "PermutationPermutation1", "Functional Composition First*Second")
+        .Runs(&PermutationPermutation1Click, {'P', "FUNCCOMPPERMPERM"}),
+    Item(1, "FusePermutations1", "Fuse Permutations")
+        .Runs(&FusePermutations1Click, {'P', "FUSEPERM"}),
 };
 
 } // namespace

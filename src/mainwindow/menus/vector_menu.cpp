@@ -35,8 +35,12 @@ constexpr MenuRow Rows[] = {
         .Runs(&OnVectors<FirstThresholdandStep1Click>, {'C', "MAKEVECPARSTEP"}),
     Item(3, "SelectedThresholds2", "Selected Thresholds")
         .Runs(&OnVectors<SelectedThresholds2Click>, {'C', "MAKEVECPAR"}),
-    Item(2, "byTruncating1", "Copy to Partition by Truncating (Abs)").Key("F6"),
-    Item(1, "MakePermutation2", "Make Permutation").Shown(HideInLarge),
+    Item(2, "byTruncating1", "Copy to Partition by Truncating (Abs)")
+        .Runs(&byTruncating1Click, {'C', "MAKETRUNCPAR"})
+        .Key("F6"),
+    Item(1, "MakePermutation2", "Make Permutation")
+        .Runs(&MakePermutation2Click, {'P', "MAKEVECPERM"})
+        .Shown(HideInLarge),
     // Hint: the last threshold of both items.
     Item(1, "MakeCluster2", "Make Cluster").Hint("0"),
     Item(2, "lowerthan2", "Vertices with Vector Value lower than")

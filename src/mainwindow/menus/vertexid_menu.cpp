@@ -8,9 +8,11 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "DefaultVertexID1", "Default VertexIDs"),
-    Item(1, "MakePartition6", "Copy VertexIDs to Partition"),
-    Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition"),
+    Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, {'P', "IDPERM"}),
+    Item(1, "MakePartition6", "Copy VertexIDs to Partition")
+        .Runs(&MakePartition6Click, {'C', "MAKEIDPAR"}),
+    Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition")
+        .Runs(&ExpandVertexIDtoPartition1Click, {'C', "EXPANDID2PART"}),
     Item(1, "Info10", "Info").Runs(&Info10Click, {'P', "INFOVERTEXID"}),
 };
 

@@ -1,0 +1,232 @@
+// The N lines of the generators of new networks. A replayed line calls the
+// generator with the logged values; while a macro file is played the
+// generator's dialog opens instead, proposing them.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "macro/command_table.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "platform/random.h"
+#include "transform/bernoulli_poisson.h"
+#include "transform/extended_model.h"
+#include "transform/flow_graph_reduction.h"
+#include "transform/networks_from_partitions.h"
+#include "transform/petri_net.h"
+#include "transform/preprint.h"
+#include "transform/scale_free.h"
+#include "transform/simple_random_networks.h"
+#include "transform/small_world.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+Random& Rng(MacroCall& c) {
+    return *c.ctx.random;
+}
+
+// "N" in place of the number of vertices: the current network's size, 10
+// when there is none.
+vint SizeOrCurrent(const MacroCall& c, const MacroArg& a, bool& given) {
+    given = a.dimKind == 'N';
+    if (given)
+        return c.s.CurrentNetwork != nullptr ? c.s.CurrentNetwork->dimen : 10;
+    return static_cast<vint>(a.whole);
+}
+
+bool EmptyNet(MacroCall& c) {
+    bool current = false;
+    const vint n = SizeOrCurrent(c, c.arg(0), current);
+    if (!current && c.s.MacroMode)
+        return EmptyNetworkCommand(c.s, n);
+    GenerateEmptyNetwork(c.s, n);
+    return true;
+}
+
+template <bool Directed> bool CompleteNet(MacroCall& c) {
+    bool current = false;
+    const vint n = SizeOrCurrent(c, c.arg(0), current);
+    if (!current && c.s.MacroMode)
+        return CompleteNetworkCommand(c.s, n, Directed);
+    GenerateCompleteNetwork(c.s, n, Directed);
+    return true;
+}
+
+template <bool Simple> bool FixedOutDegree(MacroCall& c) {
+    std::int64_t minOut = c.arg(0).whole;
+    std::int64_t maxOut = c.arg(1).whole;
+    const vint n = static_cast<vint>(c.arg(2).whole);
+    if (c.s.MacroMode)
+        return RandomFixedOutDegreeCommand(c.s, Rng(c), n, minOut, maxOut);
+    if (n < 1 || n > Infinity - 2 || minOut < 0 || maxOut < minOut) {
+        ShowWarning(c.s, "Input Number of Vertices [1.." + std::to_string(Infinity - 2) +
+                             "] and Min <= Max Number of Arcs from Vertex.");
+        return false;
+    }
+    return GenerateRandomFixedOutDegree(c.s, Rng(c), n, minOut, maxOut, Simple);
+}
+
+template <bool Simple> bool FixedArcs(MacroCall& c) {
+    std::int64_t m = c.arg(0).whole;
+    bool current = false;
+    vint n = SizeOrCurrent(c, c.arg(1), current);
+    if (!current && c.s.MacroMode)
+        return ErdosRenyiFixedLinesCommand(c.s, Rng(c), n, m);
+    if (n < 1 || n > Infinity - 2 || m < 0) {
+        ShowWarning(c.s, "Input Number of Vertices [1.." + std::to_string(Infinity - 2) +
+                             "] and Number of Arcs (>=0).");
+        return false;
+    }
+    return GenerateErdosRenyiFixedLines(c.s, Rng(c), n, m, Simple);
+}
+
+bool ErdRen(MacroCall& c) {
+    const vint n = static_cast<vint>(c.arg(0).whole);
+    double d = c.arg(1).real;
+    const int kind = static_cast<int>(c.arg(2).whole);
+    std::int64_t f = c.arg(3).whole;
+    if (c.s.MacroMode)
+        return BernoulliPoissonCommand(c.s, Rng(c), n, d, kind, f);
+    return GenerateBernoulliPoisson(c.s, Rng(c), n, d, kind, f);
+}
+
+bool SmallWorld(MacroCall& c) {
+    return GenerateSmallWorld(c.s, Rng(c), static_cast<vint>(c.arg(0).whole), c.arg(1).whole,
+                              c.arg(2).real);
+}
+
+bool ScaleF(MacroCall& c) {
+    ScaleFreeParameters p;
+    p.kind = static_cast<int>(c.arg(0).whole);
+    p.adding = static_cast<int>(c.arg(1).whole);
+    p.nMax = c.arg(2).whole;
+    p.mMax = c.arg(3).whole;
+    p.nInit = c.arg(4).whole;
+    p.d = c.arg(5).real;
+    p.p0 = c.arg(6).real;
+    p.alpha = c.arg(7).real;
+    p.beta = c.arg(8).real;
+    return GenerateScaleFreeRetrying(c.s, Rng(c), p);
+}
+
+bool RndNP(MacroCall& c) {
+    return RandomNetworkFromDegrees(c.s, Rng(c), c.arg(1).truth, c.arg(2).truth);
+}
+
+bool RndNPUn(MacroCall& c) {
+    return RandomUndirectedNetworkFromDegrees(c.s, Rng(c));
+}
+
+clu1* PartitionNumbered(Session& s, std::int64_t number) {
+    for (clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
+        if (p->oznaka_tabele == number)
+            return p;
+    return nullptr;
+}
+
+// Both partitions are mapped as the current one in turn, so the second is
+// the current one afterwards.
+bool RndNPInOut(MacroCall& c) {
+    clu1* in = PartitionNumbered(c.s, c.arg(0).whole);
+    clu1* out = PartitionNumbered(c.s, c.arg(1).whole);
+    if (in == nullptr || out == nullptr || in->dimen != out->dimen) {
+        ShowWarning(c.s, "Select two partitions of same dimensions first!");
+        return false;
+    }
+    return RandomNetworkFromInOutDegrees(c.s, Rng(c), *in, *out);
+}
+
+bool Part2Mode(MacroCall& c) {
+    const std::size_t flag = c.args.size() - 1;
+    return TwoModeNetworkFromPartition(c.s, c.arg(flag).whole == 1);
+}
+
+template <bool Simple> bool Extended(MacroCall& c) {
+    return GenerateExtendedRandomNetwork(
+        c.s, Rng(c), static_cast<vint>(c.arg(4).whole), static_cast<vint>(c.arg(0).whole),
+        static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
+}
+
+bool FlowRed(MacroCall& c) {
+    if (ReduceFlowGraph(c.s))
+        return true;
+    ShowWarning(c.s, "Network does not represent data flow!");
+    return false;
+}
+
+bool Preprint(MacroCall& c) {
+    return PreprintTransformation(c.s) > 0;
+}
+
+bool Petri(MacroCall& c) {
+    if (RunPetriNetRandom(c.s, Rng(c)))
+        return true;
+    ShowWarning(c.s, "Network and compatible partition (marking of places) needed.");
+    return false;
+}
+
+// A played macro asks the depth again, proposing the logged one.
+bool PetriH(MacroCall& c) {
+    std::int64_t depth = c.arg(2).whole;
+    if ((c.s.MacroMode &&
+         !InputInteger(c.s, "Maximum depth", "Input maximum depth (0-no limit)", depth)) ||
+        !RunPetriNetComplete(c.s, depth < 0 ? 0 : depth)) {
+        ShowWarning(c.s, "Network and appropriate partition (marking of places) needed!");
+        return false;
+    }
+    return true;
+}
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+// In the order the codes are compared.
+constexpr MacroCommandRow Rows[] = {
+    {ExtendedModelSimpleCode.word, CodeMatch::Whole, 0, "int int real real int", None,
+     &Extended<true>},
+    {ExtendedModelCode.word, CodeMatch::Whole, 0, "int int real real int", None, &Extended<false>},
+    {FixedOutDegreeSimpleCode.word, CodeMatch::Whole, 0, "int int int", None,
+     &FixedOutDegree<true>},
+    {FixedOutDegreeCode.word, CodeMatch::Whole, 0, "int int int", None, &FixedOutDegree<false>},
+    {FixedArcsSimpleCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<true>},
+    {FixedArcsCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<false>},
+    {TwoModeFromPartitionCode.word, CodeMatch::Whole, 0, "part byte", None, &Part2Mode},
+    {TwoModeFromPartitionNetCode.word, CodeMatch::Whole, 0, "part net byte", None, &Part2Mode},
+    {DegreesNetworkCode.word, CodeMatch::Whole, 0, "part byte TRUEany", None, &RndNP},
+    {UndirectedDegreesNetworkCode.word, CodeMatch::Whole, 0, "part", None, &RndNPUn},
+    {InOutDegreesNetworkCode.word, CodeMatch::Whole, 0, "part part2", None, &RndNPInOut},
+    {PreprintCode.word, CodeMatch::Whole, 0, "net", None, &Preprint},
+    {FlowReductionCode.word, CodeMatch::Whole, 0, "net", None, &FlowRed},
+    {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},
+    {CompleteDirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<true>},
+    {CompleteUndirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<false>},
+    {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", None, &ErdRen},
+    {SmallWorldCode.word, CodeMatch::Whole, 0, "int int real", None, &SmallWorld},
+    {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", None,
+     &ScaleF},
+};
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {PetriRandomCode.word, CodeMatch::Whole, 0, "net part", None, &Petri},
+};
+
+constexpr MacroCommandRow HierarchyRows[] = {
+    {PetriCompleteCode.word, CodeMatch::Whole, 0, "net part int", None, &PetriH},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> GeneratorCommandRows() {
+    return Rows;
+}
+std::span<const MacroCommandRow> PetriPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> PetriHierarchyRows() {
+    return HierarchyRows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,86 @@
+// The N lines of the commands on a network and a partition: IDENT,
+// REMLINCLU, REMBETWCLU, REMBTW2CLUA, REMBTW2CLUE, ETOAINC and ETOADEC.
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "core/text_case.h"
+#include "core/token_readers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "transform/lines_by_partition.h"
+
+namespace vanzo {
+
+namespace {
+
+// The mapped network and partition must be of one size, as the menu checks.
+bool SameSize(MacroCall& c) {
+    if (c.s.CurrentNetwork != nullptr && c.s.CurrentPartition != nullptr &&
+        c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen)
+        return true;
+    ShowWarning(c.s, "Network and Partition of equal size needed.");
+    return false;
+}
+
+bool Ident(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    if (IdentifyVertices(c.s))
+        return true;
+    ShowWarning(c.s, "Cannot identify - number 0 in partition!");
+    return false;
+}
+
+bool RemLinClu(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    RemoveLinesInsideClusters(c.s, c.arg(2).text, c.arg(3).truth);
+    return true;
+}
+
+bool RemBetwClu(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    RemoveLinesBetweenClusters(c.s, c.arg(2).truth);
+    return true;
+}
+
+template <bool Edges> bool RemBtw2Clu(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    // "[c1,c2,b]": the cluster numbers keep their signs.
+    const std::int64_t c1 = LeadingWholeNumber(ReadTokenKeepDash(c.line, c.cursor));
+    const std::int64_t c2 = LeadingWholeNumber(ReadTokenKeepDash(c.line, c.cursor));
+    const bool asNew = (ReadIntArg(c.line, c.cursor) & 0xff) != 0;
+    RemoveLinesBetweenTwoClusters(c.s, Edges, static_cast<vint>(c1), static_cast<vint>(c2), asNew);
+    return true;
+}
+
+template <bool Increasing> bool EtoA(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    const bool deleteInside = UpperCase(ReadToken(c.line, c.cursor)) == "DEL";
+    DirectByPartition(c.s, Increasing, deleteInside, c.arg(2).whole == 1);
+    return true;
+}
+
+constexpr MacroCommandRow Rows[] = {
+    {IdentifyCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &Ident},
+    {RemoveInsideClustersCode.word, CodeMatch::Whole, 0, "net part sel byte", std::nullopt,
+     &RemLinClu},
+    {RemoveBetweenClustersCode.word, CodeMatch::Whole, 0, "net part byte", std::nullopt,
+     &RemBetwClu},
+    {RemoveEdgesBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
+     &RemBtw2Clu<true>},
+    {RemoveArcsBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
+     &RemBtw2Clu<false>},
+    {DirectIncreasingCode.word, CodeMatch::Whole, 0, "net part int", std::nullopt, &EtoA<true>},
+    {DirectDecreasingCode.word, CodeMatch::Whole, 0, "net part int", std::nullopt, &EtoA<false>},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> LinesByPartitionCommandRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,585 @@
+// The C, P, S and V lines of the operations on partitions, permutations,
+// VertexIDs, clusters and vectors with partitions, and of the vertex
+// numberings. Every row checks what its line carries as strictly as the menu
+// command checks its dialog, then calls the command's procedure.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/memory_check.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "macro/code_helpers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+#include "partitionops/cluster_conversions.h"
+#include "partitionops/compare_partitions.h"
+#include "partitionops/one_partition.h"
+#include "partitionops/one_permutation.h"
+#include "partitionops/two_partitions.h"
+#include "partitionops/vector_partition_ops.h"
+#include "partitionops/vertex_id_conversions.h"
+#include "partitionops/vertex_ids_net_file.h"
+#include "partitionops/vertex_numberings.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+constexpr MacroRole Perm = MacroRole::Permutation;
+
+template <class T> T* Numbered(T* head, std::int64_t number) {
+    for (; head != nullptr; head = head->nasl)
+        if (head->oznaka_tabele == number)
+            return head;
+    return nullptr;
+}
+
+// The partition (permutation) an object argument mapped; the dispatcher made
+// the last one current, the earlier ones are kept by their numbers.
+clu1& PartitionArg(MacroCall& c, std::size_t i) {
+    clu1* p = Numbered(c.s.PartitionList, c.arg(i).whole);
+    return p != nullptr ? *p : *c.s.CurrentPartition;
+}
+clu1& PermutationArg(MacroCall& c, std::size_t i) {
+    clu1* p = Numbered(c.s.PermutationList, c.arg(i).whole);
+    return p != nullptr ? *p : *c.s.CurrentPermutation;
+}
+
+// A new object's dimension as the menu's dialog accepts it, and memory for it.
+bool ValidDimension(MacroCall& c, std::int64_t n, const std::string& what) {
+    if (n < 1 || n > Infinity - 2) {
+        ShowWarning(c.s, "Input Dimension of " + what + " [1.." + IntToString(Infinity - 2) + "].");
+        return false;
+    }
+    return CheckMemoryFor(c.s, n, static_cast<std::int64_t>(sizeof(vint)),
+                          "Not enough memory for " + IntToString(n) + " vertices.");
+}
+
+bool InRange(MacroCall& c, std::int64_t v, std::int64_t lo, std::int64_t hi,
+             const std::string& what) {
+    if (v >= lo && v <= hi)
+        return true;
+    ShowWarning(c.s, "Input " + what + " [" + IntToString(lo) + ".." + IntToString(hi) + "].");
+    return false;
+}
+
+bool ValidPermutation(MacroCall& c, const clu1& p, const std::string& text) {
+    if (IsPermutation(p.p, p.dimen))
+        return true;
+    ShowWarning(c.s, text);
+    return false;
+}
+
+bool SameDimensions(MacroCall& c, const clu1& a, const clu1& b, const std::string& text) {
+    if (a.dimen == b.dimen)
+        return true;
+    ShowWarning(c.s, text);
+    return false;
+}
+
+constexpr const char* PartitionsDiffer = "Partitions must be of same dimensions!";
+
+// ---- One partition or permutation.
+
+bool DimensionOf(MacroCall& c, std::size_t i, const std::string& caption, const std::string& prompt,
+                 std::int64_t& n) {
+    n = c.arg(i).whole;
+    return ReaskNumber(c, n, c.arg(i).dimKind == '\0', caption, prompt);
+}
+
+bool NullC(MacroCall& c) {
+    std::int64_t n = 0;
+    if (!DimensionOf(c, 0, "Create Null Partition", "Dimension of Partition", n) ||
+        !ValidDimension(c, n, "Partition"))
+        return false;
+    CreateConstantPartition(c.s, static_cast<vint>(n), 0);
+    return true;
+}
+bool ConstantC(MacroCall& c) {
+    std::int64_t n = 0;
+    if (!DimensionOf(c, 1, "Create Constant Partition", "Dimension of Partition", n) ||
+        !ValidDimension(c, n, "Partition") ||
+        !InRange(c, c.arg(0).whole, 0, Infinity - 2, "Constant"))
+        return false;
+    CreateConstantPartition(c.s, static_cast<vint>(n), static_cast<vint>(c.arg(0).whole));
+    return true;
+}
+bool IdPart(MacroCall& c) {
+    std::int64_t n = 0;
+    if (!DimensionOf(c, 0, "Create Identity Partition", "Dimension of Partition", n) ||
+        !ValidDimension(c, n, "Partition"))
+        return false;
+    CreateIdentityPartition(c.s, static_cast<vint>(n));
+    return true;
+}
+// Only the last dialog decides (a cancelled earlier one keeps the line's value).
+bool RandomC(MacroCall& c) {
+    std::int64_t k = c.arg(0).whole;
+    std::int64_t n = c.arg(1).whole;
+    bool go = true;
+    if (c.s.MacroMode) {
+        InputInteger(c.s, "Creating Random 1-Mode Partition", "Dimension of Partition", n);
+        go = InputInteger(c.s, "Number of clusters", "between 1 and " + IntToString(n), k);
+    }
+    if (!go || !ValidDimension(c, n, "Partition") || !InRange(c, k, 1, n, "Number of clusters"))
+        return false;
+    CreateRandomPartition(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(k));
+    return true;
+}
+bool RandomC2M(MacroCall& c) {
+    std::int64_t rows = c.arg(0).whole;
+    std::int64_t cols = c.arg(1).whole;
+    std::int64_t rowClusters = c.arg(2).whole;
+    std::int64_t colClusters = c.arg(3).whole;
+    bool go = true;
+    if (c.s.MacroMode) {
+        InputInteger(c.s, "Number of Rows", "Input number of vertices in the first mode", rows);
+        InputInteger(c.s, "Number of Cols", "Input number of vertices in the second mode", cols);
+        InputInteger(c.s, "Number of Row clusters", "between 1 and " + IntToString(rows),
+                     rowClusters);
+        go = InputInteger(c.s, "Number of Col clusters", "between 1 and " + IntToString(cols),
+                          colClusters);
+    }
+    if (!go || !InRange(c, rows, 1, Infinity - 2, "Number of Vertices in the First Mode") ||
+        !InRange(c, rowClusters, 1, rows, "Number of Row Clusters") ||
+        !InRange(c, cols, 1, Infinity - 2, "Number of Vertices in the Second Mode") ||
+        !InRange(c, colClusters, 1, cols, "Number of Col Clusters") ||
+        !ValidDimension(c, rows + cols, "Partition"))
+        return false;
+    CreateRandomTwoModePartition(c.s, *c.ctx.random, static_cast<vint>(rows),
+                                 static_cast<vint>(cols), static_cast<vint>(rowClusters),
+                                 static_cast<vint>(colClusters));
+    return true;
+}
+bool Bin(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    BinarizePartition(c.s, *c.s.CurrentPartition, selection);
+    return true;
+}
+bool FuseCl(MacroCall& c) {
+    std::string selection = c.arg(2).text;
+    std::int64_t k = c.arg(1).whole;
+    const bool asked = c.s.MacroMode && selection.find('?') != std::string::npos;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    if (asked && !InputInteger(c.s, "New cluster number", "Select new cluster number", k))
+        return false;
+    if (!InRange(c, k, 0, Infinity - 2, "New Cluster Number"))
+        return false;
+    FuseClusters(c.s, *c.s.CurrentPartition, selection, static_cast<vint>(k));
+    return true;
+}
+bool Can(MacroCall& c) {
+    CanonizePartition(c.s, c.arg(1).whole == 0);
+    return true;
+}
+bool CanDecr(MacroCall& c) {
+    return CanonizePartitionByFrequency(c.s);
+}
+bool MPer(MacroCall& c) {
+    MakePermutationFromPartition(c.s);
+    return true;
+}
+bool IdPerm(MacroCall& c) {
+    std::int64_t n = 0;
+    if (!DimensionOf(c, 1, "Create Identity Permutation", "Dimension of Permutation", n) ||
+        !ValidDimension(c, n, "Permutation") ||
+        !InRange(c, c.arg(0).whole, 1, Infinity - 2 - (n - 1), "first VertexID"))
+        return false;
+    CreateIdentityPermutation(c.s, static_cast<vint>(n), static_cast<vint>(c.arg(0).whole));
+    return true;
+}
+bool Rndp(MacroCall& c) {
+    std::int64_t n = 0;
+    if (!DimensionOf(c, 0, "Creating Random 1-Mode Permutation", "Dimension of Permutation", n) ||
+        !ValidDimension(c, n, "Permutation"))
+        return false;
+    CreateRandomPermutation(c.s, *c.ctx.random, static_cast<vint>(n));
+    return true;
+}
+bool Rndp2M(MacroCall& c) {
+    const std::string& first = c.arg(0).text;
+    std::int64_t f = LeadingWholeNumber(first);
+    if (first == "N")
+        f = c.s.CurrentNetwork != nullptr ? c.s.CurrentNetwork->dimen2 : 0;
+    else if (first == "C")
+        f = c.s.CurrentPartition != nullptr ? c.s.CurrentPartition->dimen : 0;
+    std::int64_t n = c.arg(1).whole;
+    if (c.s.MacroMode && c.arg(1).dimKind == '\0') {
+        if (!InputInteger(c.s, "Creating Random 2-Mode Permutation", "Dimension of Permutation",
+                          n) ||
+            !InputInteger(c.s, "Creating Random 2-Mode Permutation",
+                          "Number of vertices in the first subset", f))
+            return false;
+    }
+    if (!ValidDimension(c, n, "Permutation") ||
+        !InRange(c, f, 1, n - 1, "Number of Vertices in the First Mode"))
+        return false;
+    CreateRandomTwoModePermutation(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(f));
+    return true;
+}
+template <void (*Command)(Session&)> bool OfValidPermutation(MacroCall& c) {
+    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
+        return false;
+    Command(c.s);
+    return true;
+}
+bool MakePermPar(MacroCall& c) {
+    const clu1& p = *c.s.CurrentPermutation;
+    std::int64_t k = c.arg(1).whole;
+    if (c.s.MacroMode &&
+        !InputInteger(c.s, "Number of clusters", "between 1 and " + IntToString(p.dimen), k))
+        return false;
+    if (!ValidPermutation(c, p, "This is not a valid Permutation.") ||
+        !InRange(c, k, 1, Infinity - 2, "Number of Clusters"))
+        return false;
+    PartitionFromPermutation(c.s, static_cast<vint>(k));
+    return true;
+}
+
+// ---- Two or three partitions.
+
+bool ExtP(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    if (!SameDimensions(c, a, b, PartitionsDiffer))
+        return false;
+    ExtractSubpartition(c.s, a, b, c.arg(2).text);
+    return true;
+}
+template <int Operation> bool TwoPartitions(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    if (!SameDimensions(c, a, b, PartitionsDiffer))
+        return false;
+    switch (Operation) {
+    case 1:
+        return AddPartitions(c.s, a, b);
+    case 2:
+        MinOfPartitions(c.s, a, b);
+        return true;
+    case 3:
+        MaxOfPartitions(c.s, a, b);
+        return true;
+    default:
+        IntersectPartitions(c.s, a, b);
+        return true;
+    }
+}
+bool FuseP(MacroCall& c) {
+    return FusePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
+}
+bool ExpP(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    if (b.dimen < a.dimen) {
+        ShowWarning(c.s, "First partition must be of lower (or equal) dimension!");
+        return false;
+    }
+    ExpandShrunkPartition(c.s, a, b, static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+bool ExpPExt(MacroCall& c) {
+    const clu1& second = PartitionArg(c, 0);
+    const clu1& third = PartitionArg(c, 1);
+    if (!SameDimensions(c, second, third, "Select two partitions of equal dimension first!"))
+        return false;
+    return InsertSubpartition(c.s, PartitionArg(c, 2), second, third, c.arg(3).text);
+}
+bool CoverWithP(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    if (!SameDimensions(c, a, b, PartitionsDiffer))
+        return false;
+    std::int64_t k = c.arg(2).whole;
+    if (c.s.MacroMode && !InputInteger(c.s, "Cluster number", "Input cluster number", k))
+        return false;
+    CoverPartition(c.s, a, b, static_cast<vint>(k));
+    return true;
+}
+bool MergeP(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    const clu1& t = PartitionArg(c, 2);
+    if (a.dimen != b.dimen || a.dimen != t.dimen) {
+        ShowWarning(c.s, "All three partitions must be of same dimensions!");
+        return false;
+    }
+    MergePartitions(c.s, a, b, t);
+    return true;
+}
+bool CompPartPart(MacroCall& c) {
+    ComposePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
+    return true;
+}
+bool FusePerm(MacroCall& c) {
+    FusePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
+    return true;
+}
+bool CompPermPerm(MacroCall& c) {
+    ComposePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
+    return true;
+}
+bool ReorPart(MacroCall& c) {
+    const clu1& p = PartitionArg(c, 0);
+    const clu1& q = *c.s.CurrentPermutation;
+    if (p.dimen != q.dimen) {
+        ShowWarning(c.s, "Cannot reorder partition!");
+        return false;
+    }
+    ReorderPartition(c.s, p, q);
+    return true;
+}
+bool CompPartPerm(MacroCall& c) {
+    ComposePartitionPermutation(c.s, PartitionArg(c, 0), *c.s.CurrentPermutation);
+    return true;
+}
+bool CompPermPart(MacroCall& c) {
+    ComposePermutationPartition(c.s, *c.s.CurrentPermutation, PartitionArg(c, 1));
+    return true;
+}
+// INFO2CLU<kind>: the kind is the character after the code word.
+bool Info2Clu(MacroCall& c) {
+    const clu1& a = PartitionArg(c, 0);
+    const clu1& b = PartitionArg(c, 1);
+    if (&a == &b || a.dimen != b.dimen) {
+        ShowWarning(c.s, PartitionsDiffer);
+        return false;
+    }
+    const int kind = c.code.size() > 8 ? c.code[8] - '0' : 0;
+    ComparePartitions(c.s, a, b, kind == 1 ? 1 : 2);
+    return true;
+}
+
+// ---- VertexIDs and clusters.
+
+bool MkPermOx(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    VertexIdsFromSelectedClusters(c.s, *c.s.CurrentPartition, selection);
+    return true;
+}
+bool PerAdjMox(MacroCall& c) {
+    std::string selection = c.arg(2).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    ExtractSubVertexIds(c.s, *c.s.CurrentPartition, PermutationArg(c, 0), selection);
+    return true;
+}
+bool WDefLpMox(MacroCall& c) {
+    WriteVertexIdsAsNetFile(c.s, c.arg(0).text);
+    return true;
+}
+bool MakeIdPar(MacroCall& c) {
+    PartitionFromVertexIds(c.s);
+    return true;
+}
+bool MVertId(MacroCall& c) {
+    return VertexIdsFromPartition(c.s);
+}
+bool ExpandId2Part(MacroCall& c) {
+    std::int64_t d = c.arg(1).whole;
+    if (!c.arg(1).text.empty() && c.arg(1).text[0] == '?') {
+        if (!InputInteger(c.s, "Dimension of Partition", "", d))
+            return false;
+    } else if (!ReaskNumber(c, d, c.arg(1).dimKind == '\0', "Expand VertexIDs to Partition",
+                            "Dimension of Partition")) {
+        return false;
+    }
+    if (!ValidDimension(c, d, "Partition"))
+        return false;
+    ExpandVertexIdsToPartition(c.s, static_cast<vint>(d));
+    return true;
+}
+bool MPar(MacroCall& c) {
+    std::int64_t d = c.arg(1).whole;
+    if (!ReaskNumber(c, d, true, "Dimension of Partition", "Input dimension of Partition") ||
+        !ValidDimension(c, d, "Partition"))
+        return false;
+    PartitionFromCluster(c.s, static_cast<vint>(d));
+    return true;
+}
+bool BinCls(MacroCall& c) {
+    BinarizePartitionByCluster(c.s);
+    return true;
+}
+bool ClsAdj(MacroCall& c) {
+    std::string selection = c.arg(2).text;
+    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
+        return false;
+    // The partition was mapped last; the cluster to adjust is the mapped one.
+    skupina* cluster = Numbered(c.s.ClusterList, c.arg(0).whole);
+    if (cluster != nullptr)
+        c.s.CurrentCluster = cluster;
+    return AdjustClusterToPartition(c.s, *c.s.CurrentPartition, selection);
+}
+bool ClRepr(MacroCall& c) {
+    ClusterRepresentatives(c.s, *c.ctx.random);
+    return true;
+}
+
+// ---- Numberings.
+
+bool ColorN(MacroCall& c) {
+    ColorVertices(c.s);
+    return true;
+}
+bool ColorE(MacroCall& c) {
+    CompleteColoring(c.s);
+    return true;
+}
+bool NumbCD(MacroCall& c) {
+    NumberByCoreDegree(c.s);
+    return true;
+}
+bool Becker(MacroCall& c) {
+    return OrderByBeckerHeuristic(c.s);
+}
+
+// ---- Vectors with partitions and permutations.
+
+bool VectorAndPartition(MacroCall& c) {
+    if (c.s.CurrentVector->dimen == c.s.CurrentPartition->dimen)
+        return true;
+    ShowWarning(c.s, "Partition and Vector must be of same dimensions!");
+    return false;
+}
+bool ExtV(MacroCall& c) {
+    if (!VectorAndPartition(c))
+        return false;
+    ExtractSubvector(c.s, c.arg(2).text);
+    return true;
+}
+bool ShrV(MacroCall& c) {
+    if (!VectorAndPartition(c) || !InRange(c, c.arg(3).whole, 1, 5, "Rule"))
+        return false;
+    return ShrinkVector(c.s, static_cast<vint>(c.arg(2).whole), static_cast<int>(c.arg(3).whole));
+}
+template <void (*Command)(Session&)> bool Plain(MacroCall& c) {
+    Command(c.s);
+    return true;
+}
+bool MakeTruncPar(MacroCall& c) {
+    return VectorToPartitionByTruncating(c.s);
+}
+bool MakePermVec(MacroCall& c) {
+    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
+        return false;
+    PermutationToVector(c.s);
+    return true;
+}
+// INFPARVEC reads the vector; INFPAR none.
+bool InfPar(MacroCall& c) {
+    bool withVector = false;
+    if (c.code == "INFPARVEC") {
+        const std::int64_t v = c.Resolve(MacroRole::FirstVector, ReadIntArg(c.line, c.cursor));
+        if (v == 0)
+            return false;
+        withVector =
+            c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen == c.s.CurrentPartition->dimen;
+    }
+    return CountMinMaxByPartition(c.s, withVector);
+}
+bool CompPermVect(MacroCall& c) {
+    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
+        return false;
+    ComposePermutationWithVector(c.s);
+    return true;
+}
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {"NULLC", CodeMatch::Whole, 0, "dim", None, &NullC},
+    {"CONSTANTC", CodeMatch::Whole, 0, "int dim", None, &ConstantC},
+    {"IDPART", CodeMatch::Whole, 0, "dim", None, &IdPart},
+    {"RANDOMC", CodeMatch::Whole, 0, "int int", None, &RandomC},
+    {"RANDOMC2M", CodeMatch::Whole, 0, "int int int int", None, &RandomC2M},
+    {"BIN", CodeMatch::Whole, 0, "part sel", None, &Bin},
+    {"FUSECL", CodeMatch::Whole, 0, "part int sel", None, &FuseCl},
+    {"CAN", CodeMatch::Whole, 0, "part int", None, &Can},
+    {"CANDECR", CodeMatch::Whole, 0, "part", None, &CanDecr},
+    {"MAKEPERMPAR", CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
+    {"ORBITS", CodeMatch::Whole, 0, "perm", None, &OfValidPermutation<PermutationOrbits>},
+    {"EXTP", CodeMatch::Whole, 0, "part part2 sel", None, &ExtP},
+    {"ADDP", CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<1>},
+    {"MINP", CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<2>},
+    {"MAXP", CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<3>},
+    {"INTERSECTP", CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<4>},
+    {"FUSEP", CodeMatch::Whole, 0, "part part2", None, &FuseP},
+    {"EXPP", CodeMatch::Whole, 0, "part part2 int", None, &ExpP},
+    {"EXPPEXT", CodeMatch::Whole, 0, "part part2 part3 sel", None, &ExpPExt},
+    {"COVERWITHP", CodeMatch::Whole, 0, "part part2 int", None, &CoverWithP},
+    {"MERGEP", CodeMatch::Whole, 0, "part part2 part3", None, &MergeP},
+    {"FUNCCOMPPARTPART", CodeMatch::Whole, 0, "part part", None, &CompPartPart},
+    {"FUNCCOMPPERMPERM", CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
+    {"REORPART", CodeMatch::Whole, 0, "part perm", None, &ReorPart},
+    {"FUNCCOMPPARTPERM", CodeMatch::Whole, 0, "part perm", None, &CompPartPerm},
+    {"FUNCCOMPPERMPART", CodeMatch::Whole, 0, "perm part", None, &CompPermPart},
+    {"INFO2CLU", CodeMatch::Prefix, 8, "part part2", None, &Info2Clu},
+    {"MAKEIDPAR", CodeMatch::Whole, 0, "perm", None, &MakeIdPar},
+    {"EXPANDID2PART", CodeMatch::Whole, 0, "perm dim", None, &ExpandId2Part},
+    {"MPAR", CodeMatch::Whole, 0, "clu int", None, &MPar},
+    {"BINCLS", CodeMatch::Whole, 0, "part clu", None, &BinCls},
+    {"COLORN", CodeMatch::Whole, 0, "net perm", None, &ColorN},
+    {"COLORE", CodeMatch::Whole, 0, "net perm part", None, &ColorE},
+    {"MAKETRUNCPAR", CodeMatch::Whole, 0, "vec", None, &MakeTruncPar},
+    {"INFPARVEC", CodeMatch::Whole, 0, "part", None, &InfPar},
+    {"INFPAR", CodeMatch::Whole, 0, "part", None, &InfPar},
+};
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {"MPER", CodeMatch::Whole, 0, "part", None, &MPer},
+    {"IDPERM", CodeMatch::Whole, 0, "int dim", None, &IdPerm},
+    {"RNDP", CodeMatch::Whole, 0, "dim", None, &Rndp},
+    {"RNDP2M", CodeMatch::Whole, 0, "word dim", None, &Rndp2M},
+    {"INVPERM", CodeMatch::Whole, 0, "perm", None, &OfValidPermutation<CreateInversePermutation>},
+    {"MIRRORPERM", CodeMatch::Whole, 0, "perm", None, &OfValidPermutation<CreateMirrorPermutation>},
+    {"FUSEPERM", CodeMatch::Whole, 0, "perm perm", None, &FusePerm},
+    {"FUNCCOMPPERMPERM", CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
+    {"MKPERMOX", CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
+    {"PERADJMOX", CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
+    {"WDEFLPMOX", CodeMatch::Whole, 0, "file", Perm, &WDefLpMox},
+    {"MVERTID", CodeMatch::Whole, 0, "part", None, &MVertId},
+    {"NUMBCD", CodeMatch::Whole, 0, "net", None, &NumbCD},
+    {"BECKER", CodeMatch::Whole, 0, "net", None, &Becker},
+    {"MAKEVECPERM", CodeMatch::Whole, 0, "vec", None, &Plain<VectorToPermutation>},
+};
+
+constexpr MacroCommandRow ClusterRows[] = {
+    {"CLSADJ", CodeMatch::Whole, 0, "clu part sel", None, &ClsAdj},
+    {"CLREPR", CodeMatch::Whole, 0, "part", None, &ClRepr},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {"EXTV", CodeMatch::Whole, 0, "vec part sel", None, &ExtV},
+    {"SHRV", CodeMatch::Whole, 0, "vec part int int", None, &ShrV},
+    {"MVEC", CodeMatch::Whole, 0, "part", None, &Plain<PartitionToVector>},
+    {"MAKEPERMVEC", CodeMatch::Whole, 0, "perm", None, &MakePermVec},
+    {"FUNCCOMPPARTVECT", CodeMatch::Whole, 0, "part vec", None, &Plain<ComposePartitionWithVector>},
+    {"FUNCCOMPPERMVECT", CodeMatch::Whole, 0, "perm vec", None, &CompPermVect},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> PartitionOpsRows(char kind) {
+    switch (kind) {
+    case 'C':
+        return PartitionRows;
+    case 'P':
+        return PermutationRows;
+    case 'S':
+        return ClusterRows;
+    case 'V':
+        return VectorRows;
+    default:
+        return {};
+    }
+}
+
+} // namespace vanzo

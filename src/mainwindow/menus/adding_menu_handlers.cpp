@@ -1,0 +1,75 @@
+// Network > Acyclic Network > Transform > Add Source and Sink, Network >
+// Create New Network > Transform > Replace Loops with Duplicates of Vertices
+// and Add > Sibling Edges.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "transform/adding.h"
+
+namespace vanzo {
+
+namespace {
+
+void ShowVertexIds(TForm1& f, const clu1* idsBefore) {
+    Session& s = f.S();
+    if (LargeEdition && s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+void Duplicates(TForm1& f, int alsoIncidentLines) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
+        return;
+    const clu1* idsBefore = s.CurrentPermutation;
+    ReplaceLoopsWithDuplicates(s, alsoIncidentLines);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    ShowVertexIds(f, idsBefore);
+}
+
+void Siblings(TForm1& f, int direction) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    AddSiblingEdges(s, direction);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+} // namespace
+
+void Addsourcesink1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    double value = 1;
+    if (!InputReal(s, "Add Source and Sink", "Values on lines to be added", value, 6))
+        return;
+    const clu1* idsBefore = s.CurrentPermutation;
+    if (!AddSourceAndSink(s, s.CurrentNetwork, value)) {
+        // The refusal names a cycle only when there is one.
+        ShowWarning(s, IsAcyclicForSourceAndSink(*s.CurrentNetwork)
+                           ? "Network has no vertex without incoming or outgoing lines."
+                           : "Network is not acyclic.");
+        return;
+    }
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    ShowVertexIds(f, idsBefore);
+}
+
+void DuplicateonlyVertices1Click(TForm1& f, MenuItem&) {
+    Duplicates(f, 0);
+}
+void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem&) {
+    Duplicates(f, 1);
+}
+void Input18Click(TForm1& f, MenuItem&) {
+    Siblings(f, 1);
+}
+void Output19Click(TForm1& f, MenuItem&) {
+    Siblings(f, 0);
+}
+
+} // namespace vanzo

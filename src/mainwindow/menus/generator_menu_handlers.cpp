@@ -1,0 +1,322 @@
+// The built commands of Network > Create Random Network and of Network >
+// Create New Network > Empty Network and Complete Network. The random models
+// keep their last parameters in their menu items' Tags and Hints.
+#include "core/command_frame.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/object_lists.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "platform/dialogs.h"
+#include "transform/bernoulli_poisson.h"
+#include "transform/extended_model.h"
+#include "transform/generated_network.h"
+#include "transform/networks_from_partitions.h"
+#include "transform/scale_free.h"
+#include "transform/simple_random_networks.h"
+#include "transform/small_world.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+void ShowNetwork(TForm1& f) {
+    ShowNewObject(f.Relations, f.S().CurrentNetwork->vsebina);
+}
+
+void BernoulliPoisson(TForm1& f, int kind) {
+    Session& s = f.S();
+    MenuItem& kept = f.Item("ErdosRenyi1");
+    double d = StoredReal(kept);
+    std::int64_t first = kept.Tag;
+    if (!BernoulliPoissonCommand(s, f.Rng, 1000, d, kind, first))
+        return;
+    ShowNetwork(f);
+    if (kind >= 4)
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    kept.Tag = static_cast<int>(first);
+    kept.Hint = RealToString(d, 0, 6);
+}
+
+// The whole number of a Hint (0 when it holds none).
+std::int64_t Whole(const std::string& text) {
+    return ParseWholeNumber<std::int64_t>(text).value_or(0);
+}
+
+} // namespace
+
+void General2Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 1);
+}
+void General3Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 2);
+}
+void Acyclic2Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 3);
+}
+void Bipartite1Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 4);
+}
+void Bipartite2Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 5);
+}
+void AcyclicBipartite1Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 6);
+}
+void N2Mode1Click(TForm1& f, MenuItem&) {
+    BernoulliPoisson(f, 7);
+}
+
+void SmallWorld1Click(TForm1& f, MenuItem& item) {
+    std::int64_t k = item.Tag;
+    double p = StoredReal(item);
+    if (!SmallWorldCommand(f.S(), f.Rng, 1000, k, p))
+        return;
+    ShowNetwork(f);
+    item.Tag = static_cast<int>(k);
+    item.Hint = RealToString(p, 0, 6);
+}
+
+void EmptyNetwork1Click(TForm1& f, MenuItem&) {
+    if (EmptyNetworkCommand(f.S(), 1000))
+        ShowNetwork(f);
+}
+void Undio1Click(TForm1& f, MenuItem&) {
+    if (CompleteNetworkCommand(f.S(), 10, false))
+        ShowNetwork(f);
+}
+void Directed4Click(TForm1& f, MenuItem&) {
+    if (CompleteNetworkCommand(f.S(), 10, true))
+        ShowNetwork(f);
+}
+
+void VertexDegree1Click(TForm1& f, MenuItem& item) {
+    std::int64_t minOut = item.Tag;
+    std::int64_t maxOut = Whole(item.Hint);
+    if (!RandomFixedOutDegreeCommand(f.S(), f.Rng, 1000, minOut, maxOut))
+        return;
+    ShowNetwork(f);
+    item.Tag = static_cast<int>(minOut);
+    item.Hint = IntToString(maxOut);
+}
+
+void NoofLines1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    vint n = static_cast<vint>(item.Tag);
+    if (s.CurrentNetwork != nullptr || s.CurrentPartition != nullptr ||
+        s.CurrentPermutation != nullptr || s.CurrentVector != nullptr)
+        n = ProposedVertexCount(s, n);
+    std::int64_t m = Whole(item.Hint);
+    if (!ErdosRenyiFixedLinesCommand(s, f.Rng, n, m))
+        return;
+    ShowNetwork(f);
+    item.Tag = static_cast<int>(n);
+    item.Hint = IntToString(m);
+}
+
+// The scale-free dialog: kind 1 directed, 2 undirected, 3 acyclic.
+bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
+    Session& s = f.S();
+    MenuItem& top = f.Item("ScaleFree1");
+    MenuItem& undirected = f.Item("Undirected3");
+    MenuItem& directed = f.Item("Directed2");
+    MenuItem& acyclic = f.Item("Acyclic3");
+    const int adding = f.Item("Free1").Checked ? 1 : 2;
+    std::vector<std::string> prompts = {
+        "Number of Vertices (0 - no constraint)", "Number of Lines (0 - no constraint)",
+        "Average Degree of Vertices", "Number of Vertices in Initial Erdos-Renyi Network",
+        "Initial Probability of Lines (0..1)"};
+    std::vector<std::string> values = {IntToString(top.Tag),
+                                       IntToString(undirected.Tag),
+                                       RealToString(StoredReal(top), 0, 6),
+                                       IntToString(directed.Tag),
+                                       RealToString(StoredReal(undirected), 0, 6),
+                                       RealToString(StoredReal(directed), 0, 6)};
+    if (kind == 2) {
+        prompts.push_back("Alpha [0..0.5]");
+    } else {
+        prompts.push_back("Alpha [0..1]");
+        prompts.push_back("Beta [0..1-Alpha]");
+        values.push_back(RealToString(StoredReal(acyclic), 0, 6));
+    }
+    std::vector<InputField> inputs;
+    for (std::size_t i = 0; i < prompts.size(); ++i)
+        inputs.push_back({prompts[i], values[i], nullptr});
+    ScaleFreeParameters p;
+    p.kind = kind;
+    p.adding = adding;
+    // The fields are checked together, in the order of the dialog.
+    inputs[0].check = [&](const std::string&) -> std::optional<std::string> {
+        const auto v = ParseWholeNumber<std::int64_t>(s.DialogValues[0]);
+        const auto m = ParseWholeNumber<std::int64_t>(s.DialogValues[1]);
+        if (!v || *v < 0 || *v >= Infinity - 1 || !m || *m < 0 || *v + *m <= 0)
+            return "Constraint must be set to Number of Vertices or/and Number of Lines.";
+        p.nMax = *v == 0 ? Infinity : *v;
+        p.mMax = *m == 0 ? Infinity : *m;
+        const std::int64_t most = std::min<std::int64_t>(p.nMax - 1, p.mMax);
+        const auto d = ParseRealNumber(s.DialogValues[2]);
+        if (!d || *d < 0.00001 || *d > static_cast<double>(most))
+            return "Input Average Degree of Vertices (0.." + IntToString(most) + "].";
+        p.d = *d;
+        const auto k = ParseWholeNumber<std::int64_t>(s.DialogValues[3]);
+        if (!k || *k < 1 || *k > p.nMax)
+            return "Input Number of Vertices in Initial Erdos-Renyi Network [1.." +
+                   IntToString(p.nMax) + "].";
+        p.nInit = *k;
+        const auto p0 = ParseRealNumber(s.DialogValues[4]);
+        if (!p0 || *p0 < 0.00001 || *p0 > 0.99999999)
+            return std::string("Input Initial Probability of Lines (0..1).");
+        p.p0 = *p0;
+        const auto a = ParseRealNumber(s.DialogValues[5]);
+        if (kind == 2) {
+            if (!a || *a < 0 || *a > 0.5)
+                return std::string("Input Alpha [0..0.5].");
+            p.alpha = p.beta = *a;
+            return std::nullopt;
+        }
+        if (!a || *a < 0 || *a > 1)
+            return std::string("Input Alpha [0..1].");
+        p.alpha = *a;
+        const auto b = ParseRealNumber(s.DialogValues[6]);
+        if (!b || *b < 0 || *b > 1 - *a)
+            return "Input Beta [0.." + RealToString(1 - *a, 0, 6) + "].";
+        p.beta = *b;
+        if (kind == 3 && p.alpha > 0 && p.beta > 0)
+            return std::string("For acycling networks Alpha or Beta should be set to 0");
+        return std::nullopt;
+    };
+    for (std::size_t i = 1; i < inputs.size(); ++i)
+        inputs[i].check = [](const std::string&) { return std::optional<std::string>(); };
+    if (!AskFieldsUntilValid(s, "Scale Free Random Network", inputs))
+        return false;
+    if (adding == 1 && p.alpha + p.beta > 0.999 &&
+        !AskYesNo(s, "Your selection: adding=free and Alpha+Beta=" +
+                         RealToString(p.alpha + p.beta, 0, 5) + ". Do you want to continue?"))
+        return false;
+    const bool made = GenerateScaleFreeRetrying(s, f.Rng, p);
+    top.Tag = static_cast<int>(p.nMax >= Infinity ? 0 : p.nMax);
+    undirected.Tag = static_cast<int>(p.mMax >= Infinity ? 0 : p.mMax);
+    directed.Tag = static_cast<int>(p.nInit);
+    top.Hint = RealToString(p.d, 0, 6);
+    undirected.Hint = RealToString(p.p0, 0, 6);
+    directed.Hint = RealToString(p.alpha, 0, 6);
+    acyclic.Hint = RealToString(p.beta, 0, 6);
+    if (made)
+        ShowNetwork(f);
+    return made;
+}
+
+// Partition > Make Network and Partitions > Make Random Network.
+namespace {
+
+bool HasPartition(TForm1& f, const char* refusal) {
+    if (f.S().CurrentPartition != nullptr)
+        return true;
+    DialogsOf(f.S()).ShowMessage(refusal);
+    return false;
+}
+
+void FromDegrees(TForm1& f, bool output) {
+    if (!HasPartition(f, "Partition must be defined first."))
+        return;
+    const bool simple = AskYesNo(f.S(), "Network without multiple lines?");
+    if (RandomNetworkFromDegrees(f.S(), f.Rng, output, simple))
+        ShowNetwork(f);
+}
+
+void TwoMode(TForm1& f, bool existingOnly) {
+    if (HasPartition(f, "Partition must be selected first.") &&
+        TwoModeNetworkFromPartition(f.S(), existingOnly))
+        ShowNetwork(f);
+}
+
+} // namespace
+
+void Input4Click(TForm1& f, MenuItem&) {
+    FromDegrees(f, false);
+}
+void Output5Click(TForm1& f, MenuItem&) {
+    FromDegrees(f, true);
+}
+void Undirected4Click(TForm1& f, MenuItem&) {
+    if (HasPartition(f, "Partition must be defined first.") &&
+        RandomUndirectedNetworkFromDegrees(f.S(), f.Rng))
+        ShowNetwork(f);
+}
+void ExixtedClassesOnly1Click(TForm1& f, MenuItem&) {
+    TwoMode(f, true);
+}
+void All33Click(TForm1& f, MenuItem&) {
+    TwoMode(f, false);
+}
+void MakeRandomNetwork2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* second = FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
+    if (RandomNetworkFromInOutDegreesCommand(s, f.Rng, second))
+        ShowNetwork(f);
+}
+
+void ExtendedModel1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    MenuItem& top = f.Item("Random1");
+    std::vector<InputField> fields = {
+        {"Number of Vertices", "1000", nullptr},
+        {"With how many Isolated Vertices to Start", IntToString(top.Tag), nullptr},
+        {"How many Lines to Add in each Step", IntToString(item.Tag), nullptr},
+        {"Probability to Add New Lines", RealToString(StoredReal(top), 0, 5), nullptr},
+        {"Probability to Rewire Lines", RealToString(StoredReal(item), 0, 5), nullptr}};
+    // The checks read the texts of all fields, in the order of the dialog.
+    fields[0].check = [&s](const std::string&) -> std::optional<std::string> {
+        const auto n = ParseWholeNumber<std::int64_t>(s.DialogValues[0]);
+        if (!n || *n < 1 || *n > Infinity - 2)
+            return "Input Number of Vertices [1.." + IntToString(Infinity - 2) + "]";
+        const auto i = ParseWholeNumber<std::int64_t>(s.DialogValues[1]);
+        if (!i || *i < 1 || *i > *n)
+            return "Input Number of Isolated Vertices to Start (0.." + IntToString(*n) + "].";
+        const auto k = ParseWholeNumber<std::int64_t>(s.DialogValues[2]);
+        if (!k || *k < 1 || *k > *i)
+            return "Input Number of Lines to Add in each Step [1.." + IntToString(*i) + "].";
+        const auto pa = ParseRealNumber(s.DialogValues[3]);
+        if (!pa || *pa < 0 || *pa > 1)
+            return std::string("Input Probability to Add new Lines [0..1].");
+        const auto pr = ParseRealNumber(s.DialogValues[4]);
+        if (!pr || *pr < 0 || *pr > 1 - *pa)
+            return "Input Probability to Rewire Lines [0.." + RealToString(1 - *pa, 0, 6) + "].";
+        return std::nullopt;
+    };
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        fields[i].check = [](const std::string&) { return std::optional<std::string>(); };
+    if (!AskFieldsUntilValid(s, "Random Network: Extended Model", fields))
+        return;
+    const vint n = static_cast<vint>(Whole(fields[0].text));
+    const vint m0 = static_cast<vint>(Whole(fields[1].text));
+    const vint k = static_cast<vint>(Whole(fields[2].text));
+    const double pa = ParseRealNumber(fields[3].text).value_or(0);
+    const double pr = ParseRealNumber(fields[4].text).value_or(0);
+    const bool simple = AskYesNo(s, "Network without multiple lines?");
+    const bool made = GenerateExtendedRandomNetwork(s, f.Rng, n, m0, k, pa, pr, simple);
+    top.Tag = static_cast<int>(m0);
+    item.Tag = static_cast<int>(k);
+    top.Hint = RealToString(pa, 0, 5);
+    item.Hint = RealToString(pr, 0, 5);
+    if (made)
+        ShowNetwork(f);
+}
+
+void Undirected3Click(TForm1& f, MenuItem&) {
+    ScaleFreeNetworkCommand(f, 2);
+}
+void Directed2Click(TForm1& f, MenuItem&) {
+    ScaleFreeNetworkCommand(f, 1);
+}
+void Acyclic3Click(TForm1& f, MenuItem&) {
+    ScaleFreeNetworkCommand(f, 3);
+}
+
+} // namespace vanzo

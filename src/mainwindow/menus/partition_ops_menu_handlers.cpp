@@ -1,0 +1,778 @@
+// The commands of the Partition, Partitions, Permutation, Permutations,
+// VertexID and Cluster menus that make partitions, permutations, VertexIDs,
+// clusters and vectors from one, two or three objects; of Operations >
+// Partition + Permutation, Partition + Cluster, Vector + Partition, Vector +
+// Permutation, VertexID + Partition and Network + Partition > + Permutation;
+// of the Network menu's numberings and of Vector > Make Partition and Make
+// Permutation.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/object_lists.h"
+#include "core/partition_arrays.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "partitionops/cluster_conversions.h"
+#include "partitionops/compare_partitions.h"
+#include "partitionops/one_partition.h"
+#include "partitionops/one_permutation.h"
+#include "partitionops/two_partitions.h"
+#include "partitionops/vector_partition_ops.h"
+#include "partitionops/vertex_id_conversions.h"
+#include "partitionops/vertex_numberings.h"
+
+namespace vanzo {
+
+namespace {
+
+vint WholeOf(const std::string& text) {
+    return static_cast<vint>(ParseWholeNumber<std::int64_t>(text).value_or(0));
+}
+
+std::string Top() {
+    return IntToString(Infinity - 2);
+}
+
+vint NetworkSizeOr(const Session& s, vint fallback) {
+    return s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : fallback;
+}
+
+// The field keeps the text it accepted, for the checks of later fields.
+void Remembered(std::vector<InputField>& fields, std::size_t i) {
+    auto check = fields[i].check;
+    fields[i].check = [&fields, i, check](const std::string& text) {
+        std::optional<std::string> refusal = check(text);
+        if (!refusal)
+            fields[i].text = text;
+        return refusal;
+    };
+}
+// A whole number from 1 to the value of an earlier field.
+std::function<std::optional<std::string>(const std::string&)>
+UpToField(const std::vector<InputField>& fields, std::size_t i, const std::string& what,
+          vint below = 0) {
+    return [&fields, i, what, below](const std::string& text) {
+        const vint top = WholeOf(fields[i].text) - below;
+        return WholeNumberField(1, top, "Input " + what + " [1.." + IntToString(top) + "].")(text);
+    };
+}
+
+void ShowPartition(TForm1& f) {
+    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
+}
+void ShowPermutation(TForm1& f) {
+    ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
+}
+void ShowVector(TForm1& f) {
+    ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
+}
+void ShowCluster(TForm1& f) {
+    ShowNewObject(f.Cluster, f.S().CurrentCluster->vsebina);
+}
+
+// Runs a command that may make a partition and shows it when it did.
+template <class F> void ShowingPartition(TForm1& f, F command) {
+    const clu1* before = f.S().CurrentPartition;
+    command();
+    if (f.S().CurrentPartition != nullptr && f.S().CurrentPartition != before)
+        ShowPartition(f);
+}
+template <class F> void ShowingPermutation(TForm1& f, F command) {
+    const clu1* before = f.S().CurrentPermutation;
+    command();
+    if (f.S().CurrentPermutation != nullptr && f.S().CurrentPermutation != before)
+        ShowPermutation(f);
+}
+
+clu1* Second(TForm1& f) {
+    return FindSecondPartition(f.S(), f.Drugipart.Visible, f.Drugipart.Text);
+}
+clu1* Third(TForm1& f) {
+    return FindThirdPartition(f.S(), f.TretjiPart.Visible, f.TretjiPart.Text);
+}
+clu1* SecondPermutation(TForm1& f) {
+    return FindSecondPermutation(f.S(), f.Drugiperm.Visible, f.Drugiperm.Text);
+}
+
+bool ValidPermutation(Session& s, const std::string& warning) {
+    return Precondition(s, s.CurrentPermutation != nullptr, "") &&
+           Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen),
+                        warning);
+}
+
+// The first and second partitions of equal dimensions, or the warning.
+bool TwoOfSameDimension(TForm1& f, clu1*& a, clu1*& b) {
+    a = f.S().CurrentPartition;
+    b = Second(f);
+    return Precondition(f.S(), a != nullptr && b != nullptr && a->dimen == b->dimen,
+                        "Select two partitions of same dimensions first!");
+}
+
+template <int Operation> void TwoPartitions(TForm1& f) {
+    clu1* a = nullptr;
+    clu1* b = nullptr;
+    if (!TwoOfSameDimension(f, a, b))
+        return;
+    ShowingPartition(f, [&] {
+        if (Operation == 1)
+            AddPartitions(f.S(), *a, *b);
+        else if (Operation == 2)
+            MinOfPartitions(f.S(), *a, *b);
+        else if (Operation == 3)
+            MaxOfPartitions(f.S(), *a, *b);
+        else
+            IntersectPartitions(f.S(), *a, *b);
+    });
+}
+
+void Compare(TForm1& f, int kind) {
+    Session& s = f.S();
+    clu1* a = s.CurrentPartition;
+    clu1* b = Second(f);
+    if (!Precondition(s, a != nullptr && b != nullptr && a != b && a->dimen == b->dimen,
+                      "Select two different partitions of same dimensions first!"))
+        return;
+    ComparePartitions(s, *a, *b, kind);
+}
+
+void Shrink(TForm1& f, int rule) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
+                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
+                      "Vector and Partition of equal size needed."))
+        return;
+    vint keep = 0;
+    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster that will not be shrunk",
+                      keep))
+        return;
+    if (ShrinkVector(s, keep, rule))
+        ShowVector(f);
+}
+
+} // namespace
+
+// ---- Partition menu.
+
+void CreateNullPartition1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    std::vector<InputField> fields = {
+        {"Dimension", IntToString(NetworkSizeOr(s, WholeOf(item.Hint))),
+         WholeNumberField(1, Infinity - 2, "Input Dimension of Partition [1.." + Top() + "].")},
+        {"Constant", IntToString(item.Tag),
+         WholeNumberField(0, Infinity - 2, "Input Constant [0.." + Top() + "].")},
+    };
+    if (!AskFieldsUntilValid(s, "Create Constant Partition", fields))
+        return;
+    const vint n = WholeOf(fields[0].text);
+    const vint c = WholeOf(fields[1].text);
+    CreateConstantPartition(s, n, c);
+    ShowPartition(f);
+    item.Tag = static_cast<int>(c);
+    item.Hint = IntToString(n);
+}
+
+void CreateIdentityPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    vint n = NetworkSizeOr(s, 1);
+    if (!InputIntegerInRange(s, "Create Identity Partition", "Dimension of Partition", n, 1,
+                             Infinity - 2))
+        return;
+    CreateIdentityPartition(s, n);
+    ShowPartition(f);
+}
+
+void N1Mode3Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    std::vector<InputField> fields = {
+        {"Dimension", IntToString(NetworkSizeOr(s, WholeOf(item.Hint))),
+         WholeNumberField(1, Infinity - 2, "Input Dimension of Partition [1.." + Top() + "].")},
+        {"Number of Clusters", IntToString(item.Tag), nullptr},
+    };
+    Remembered(fields, 0);
+    fields[1].check = UpToField(fields, 0, "Number of clusters");
+    if (!AskFieldsUntilValid(s, "Create Random 1-Mode Partition", fields))
+        return;
+    const vint n = WholeOf(fields[0].text);
+    const vint k = WholeOf(fields[1].text);
+    CreateRandomPartition(s, f.Rng, n, k);
+    ShowPartition(f);
+    item.Tag = static_cast<int>(k);
+    item.Hint = IntToString(n);
+}
+
+void N2Mode7Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    MenuItem& cols = f.Item("CreateRandomPartition1");
+    const net1* net = s.CurrentNetwork;
+    const bool twoMode = net != nullptr && net->dimen2 > 0;
+    std::vector<InputField> fields = {
+        {"Number of Rows", twoMode ? IntToString(net->dimen2) : item.Hint,
+         WholeNumberField(1, Infinity - 2,
+                          "Input Number of Vertices in the First Mode [1.." + Top() + "].")},
+        {"Number of Row Clusters", IntToString(item.Tag), nullptr},
+        {"Number of Cols", twoMode ? IntToString(net->dimen - net->dimen2) : cols.Hint,
+         WholeNumberField(1, Infinity - 2,
+                          "Input Number of Vertices in the Second Mode [1.." + Top() + "].")},
+        {"Number of Col Clusters", IntToString(cols.Tag), nullptr},
+    };
+    Remembered(fields, 0);
+    Remembered(fields, 2);
+    fields[1].check = UpToField(fields, 0, "Number of Row Clusters");
+    fields[3].check = UpToField(fields, 2, "Number of Col Clusters");
+    if (!AskFieldsUntilValid(s, "Create Random 2-Mode Partition", fields))
+        return;
+    const vint rows = WholeOf(fields[0].text);
+    const vint rowClusters = WholeOf(fields[1].text);
+    const vint columns = WholeOf(fields[2].text);
+    const vint colClusters = WholeOf(fields[3].text);
+    CreateRandomTwoModePartition(s, f.Rng, rows, columns, rowClusters, colClusters);
+    ShowPartition(f);
+    item.Hint = IntToString(rows);
+    item.Tag = static_cast<int>(rowClusters);
+    cols.Hint = IntToString(columns);
+    cols.Tag = static_cast<int>(colClusters);
+}
+
+void Binarize1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr && AskBinarizePartition(f.S()))
+        ShowPartition(f);
+}
+
+void asd1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPartition == nullptr)
+        return;
+    CanonizePartition(s, AskYesNo(s, "0 legal cluster number?"));
+    ShowPartition(f);
+}
+
+void CanonicalPartitionDecreasingfrequencies1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr && CanonizePartitionByFrequency(f.S()))
+        ShowPartition(f);
+}
+
+void FuseClusters1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return;
+    std::vector<InputField> fields = {
+        {"Clusters to Fuse", "",
+         [](const std::string& t) -> std::optional<std::string> {
+             if (t.find_first_not_of(" \t") == std::string::npos)
+                 return std::string("Select Clusters to Fuse.");
+             return std::nullopt;
+         }},
+        {"New Cluster Number", "0",
+         WholeNumberField(0, Infinity - 2, "Input New Cluster Number [0.." + Top() + "].")},
+    };
+    if (!AskFieldsUntilValid(s, "Fuse Clusters", fields))
+        return;
+    std::string list = fields[0].text;
+    SpacesToCommas(list);
+    FuseClusters(s, *c, "[" + list + "]", WholeOf(fields[1].text));
+    ShowPartition(f);
+}
+
+void MakePermutation1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition == nullptr)
+        return;
+    MakePermutationFromPartition(f.S());
+    ShowPermutation(f);
+}
+
+void MakeVector1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition == nullptr)
+        return;
+    PartitionToVector(f.S());
+    ShowVector(f);
+}
+
+void MakeVertexID1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr && VertexIdsFromPartition(f.S()))
+        ShowPermutation(f);
+}
+
+void PutRepresentativestoCluster1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition == nullptr)
+        return;
+    ClusterRepresentatives(f.S(), f.Rng);
+    ShowCluster(f);
+}
+
+void MinMaxVector1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* c = s.CurrentPartition;
+    if (!Precondition(s, c != nullptr, "Partition (and Vector of equal size) needed."))
+        return;
+    const bool withVector = s.CurrentVector != nullptr && s.CurrentVector->dimen == c->dimen;
+    if (!CountMinMaxByPartition(s, withVector))
+        return;
+    ShowPartition(f);
+    if (withVector) {
+        // Both new vectors go to the selector; the last made is current.
+        for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
+            if (v->nasl == s.CurrentVector)
+                f.Vector.Items.push_back(v->vsebina);
+        ShowVector(f);
+    }
+}
+
+// ---- Partitions menu.
+
+void CramersV1Click(TForm1& f, MenuItem&) {
+    Compare(f, 1);
+}
+void SpearmanRank1Click(TForm1& f, MenuItem&) {
+    Compare(f, 2);
+}
+
+void ExtractSecondFromFirst1Click(TForm1& f, MenuItem&) {
+    clu1* a = nullptr;
+    clu1* b = nullptr;
+    if (!TwoOfSameDimension(f, a, b))
+        return;
+    std::string text = f.Item("Partition2").Hint;
+    if (!AskSelection(f.S(), "Select clusters", "Example: 1-3,6,10-15", text))
+        return;
+    ExtractSubpartition(f.S(), *a, *b, "[" + text + "]");
+    ShowPartition(f);
+}
+
+void AddPartitions1Click(TForm1& f, MenuItem&) {
+    TwoPartitions<1>(f);
+}
+void Min5Click(TForm1& f, MenuItem&) {
+    TwoPartitions<2>(f);
+}
+void Max6Click(TForm1& f, MenuItem&) {
+    TwoPartitions<3>(f);
+}
+void Intersection2Click(TForm1& f, MenuItem&) {
+    TwoPartitions<4>(f);
+}
+
+void Coverwith2Click(TForm1& f, MenuItem&) {
+    clu1* a = nullptr;
+    clu1* b = nullptr;
+    if (!TwoOfSameDimension(f, a, b))
+        return;
+    vint k = 0;
+    if (!InputInteger(f.S(), "Cluster number", "Input cluster number", k))
+        return;
+    CoverPartition(f.S(), *a, *b, k);
+    ShowPartition(f);
+}
+
+void Coverwith1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    clu1* a = s.CurrentPartition;
+    clu1* b = Second(f);
+    clu1* c = Third(f);
+    if (!Precondition(s,
+                      a != nullptr && b != nullptr && c != nullptr && a->dimen == b->dimen &&
+                          a->dimen == c->dimen,
+                      "Select three partitions of same dimensions first!"))
+        return;
+    MergePartitions(s, *a, *b, *c);
+    ShowPartition(f);
+}
+
+void Fuse2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    clu1* a = s.CurrentPartition;
+    clu1* b = Second(f);
+    if (!Precondition(s, a != nullptr && b != nullptr, "Select two partitions first!"))
+        return;
+    ShowingPartition(f, [&] { FusePartitions(s, *a, *b); });
+}
+
+void ExpandFirstAccordingtoSecondShrink1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    clu1* a = s.CurrentPartition;
+    clu1* b = Second(f);
+    if (!Precondition(s, a != nullptr && b != nullptr && a->dimen <= b->dimen,
+                      "Select two partitions first - dimension of first must be lower or equal "
+                      "as dimension of second!"))
+        return;
+    vint k = 0;
+    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster which was not shrunk", k))
+        return;
+    ExpandShrunkPartition(s, *a, *b, k);
+    ShowPartition(f);
+}
+
+void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    clu1* r = s.CurrentPartition;
+    if (r == nullptr)
+        return;
+    clu1* second = Second(f);
+    clu1* third = Third(f);
+    if (!Precondition(s, second != nullptr && third != nullptr && second->dimen == third->dimen,
+                      "Select three Partitions first. Second and Third must be of the same "
+                      "dimension."))
+        return;
+    std::string text = f.Item("Partition2").Hint;
+    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
+        return;
+    ShowingPartition(f, [&] { InsertSubpartition(s, *r, *second, *third, "[" + text + "]"); });
+}
+
+void PartitionPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    clu1* a = s.CurrentPartition;
+    clu1* b = Second(f);
+    if (!Precondition(s, a != nullptr && b != nullptr, "Two Partitions needed. Select them first."))
+        return;
+    ComposePartitions(s, *a, *b);
+    ShowPartition(f);
+}
+
+// ---- Permutation and Permutations menus.
+
+void Identity1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    vint n = NetworkSizeOr(s, 1);
+    if (!InputIntegerInRange(s, "Create Identity Permutation", "Dimension of Permutation", n, 1,
+                             Infinity - 2))
+        return;
+    CreateIdentityPermutation(s, n, 1);
+    ShowPermutation(f);
+}
+
+void N1Mode4Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    vint n = NetworkSizeOr(s, 1);
+    if (!InputIntegerInRange(s, "Creating Random 1-Mode Permutation", "Dimension of Permutation", n,
+                             1, Infinity - 2))
+        return;
+    CreateRandomPermutation(s, f.Rng, n);
+    ShowPermutation(f);
+}
+
+void Random2Mode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    std::vector<InputField> fields = {
+        {"Dimension", IntToString(net != nullptr ? net->dimen : 10),
+         WholeNumberField(1, Infinity - 2, "Input Dimension of Permutation [1.." + Top() + "].")},
+        {"Number of Vertices in the First Mode", IntToString(net != nullptr ? net->dimen2 : 6),
+         nullptr},
+    };
+    Remembered(fields, 0);
+    fields[1].check = UpToField(fields, 0, "Number of Vertices in the First Mode", 1);
+    if (!AskFieldsUntilValid(s, "Create Random Permutation", fields))
+        return;
+    CreateRandomTwoModePermutation(s, f.Rng, WholeOf(fields[0].text), WholeOf(fields[1].text));
+    ShowPermutation(f);
+}
+
+void Inverse1Click(TForm1& f, MenuItem&) {
+    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
+        return;
+    CreateInversePermutation(f.S());
+    ShowPermutation(f);
+}
+
+void Mirror1Click(TForm1& f, MenuItem&) {
+    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
+        return;
+    CreateMirrorPermutation(f.S());
+    ShowPermutation(f);
+}
+
+void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!ValidPermutation(s, "This is not a valid Permutation."))
+        return;
+    vint k = 1;
+    const vint n = s.CurrentPermutation->dimen;
+    // The prompt names the range; the dialog asks again outside it.
+    if (!InputIntegerInRange(s, "Number of Clusters", "between 1 and " + IntToString(n), k, 1,
+                             std::max<vint>(n, 1)))
+        return;
+    PartitionFromPermutation(s, k);
+    ShowPartition(f);
+}
+
+void Orbits1Click(TForm1& f, MenuItem&) {
+    if (!ValidPermutation(f.S(), " This is not a valid Permutation."))
+        return;
+    PermutationOrbits(f.S());
+    ShowPartition(f);
+}
+
+void MakeVector2Click(TForm1& f, MenuItem&) {
+    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
+        return;
+    PermutationToVector(f.S());
+    ShowVector(f);
+}
+
+namespace {
+
+// Both permutations, each valid, or the warnings.
+bool TwoValidPermutations(TForm1& f, const std::string& missing, clu1*& a, clu1*& b) {
+    Session& s = f.S();
+    a = s.CurrentPermutation;
+    b = SecondPermutation(f);
+    return Precondition(s, a != nullptr && b != nullptr, missing) &&
+           Precondition(s, IsPermutation(a->p, a->dimen),
+                        "First Permutation is not a valid Permutation.") &&
+           Precondition(s, IsPermutation(b->p, b->dimen),
+                        "Second Permutation is not a valid Permutation.");
+}
+
+} // namespace
+
+void PermutationPermutation1Click(TForm1& f, MenuItem&) {
+    clu1* a = nullptr;
+    clu1* b = nullptr;
+    if (!TwoValidPermutations(f, "Two Permutations needed. Select them first.", a, b))
+        return;
+    ComposePermutations(f.S(), *a, *b);
+    if (a->dimen == b->dimen)
+        ShowPermutation(f);
+    else
+        ShowPartition(f);
+}
+
+void FusePermutations1Click(TForm1& f, MenuItem&) {
+    clu1* a = nullptr;
+    clu1* b = nullptr;
+    if (!TwoValidPermutations(f, "Select two permutations first!", a, b))
+        return;
+    FusePermutations(f.S(), *a, *b);
+    ShowPermutation(f);
+}
+
+// ---- VertexID menu.
+
+void DefaultVertexID1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    std::vector<InputField> fields = {
+        {"Dimension", IntToString(NetworkSizeOr(s, 1)),
+         WholeNumberField(1, Infinity - 2, "Input Dimension of Partition [1.." + Top() + "].")},
+        {"Start with", "1",
+         WholeNumberField(1, Infinity - 2, "Input first VertexID [1.." + Top() + "].")},
+    };
+    if (!AskFieldsUntilValid(s, "Default VertexIDs", fields))
+        return;
+    const vint n = WholeOf(fields[0].text);
+    const vint start = WholeOf(fields[1].text);
+    // The last VertexID must still be an ordinary value.
+    if (!Precondition(s, start - 1 <= Infinity - 2 - n,
+                      "Input first VertexID [1.." + IntToString(Infinity - 2 - n + 1) + "]."))
+        return;
+    CreateIdentityPermutation(s, n, start);
+    ShowPermutation(f);
+}
+
+void MakePartition6Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPermutation == nullptr)
+        return;
+    PartitionFromVertexIds(f.S());
+    ShowPartition(f);
+}
+
+void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentPermutation == nullptr)
+        return;
+    vint d = s.CurrentNetwork != nullptr     ? s.CurrentNetwork->dimen
+             : s.CurrentPartition != nullptr ? s.CurrentPartition->dimen
+             : s.CurrentVector != nullptr    ? s.CurrentVector->dimen
+                                             : s.CurrentPermutation->dimen;
+    if (!InputIntegerInRange(s, "Expand VertexIDs to Partition", "Dimension of Partition", d, 1,
+                             Infinity - 2))
+        return;
+    ExpandVertexIdsToPartition(s, d);
+    ShowPartition(f);
+}
+
+// ---- Cluster menu.
+
+void MakePartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentCluster == nullptr)
+        return;
+    vint d = s.CurrentNetwork != nullptr     ? s.CurrentNetwork->dimen
+             : s.CurrentPartition != nullptr ? s.CurrentPartition->dimen
+             : s.CurrentVector != nullptr    ? s.CurrentVector->dimen
+                                             : 1;
+    if (!InputIntegerInRange(s, "Dimension of partition", "Input dimension of partition", d, 1,
+                             Infinity - 2))
+        return;
+    PartitionFromCluster(s, d);
+    ShowPartition(f);
+}
+
+// ---- Operations menu.
+
+void Partition3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* c = s.CurrentPartition;
+    const clu1* p = s.CurrentPermutation;
+    if (!Precondition(s, c != nullptr && p != nullptr && c->dimen == p->dimen, "Cannot Reorder.") ||
+        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
+        return;
+    ReorderPartition(s, *c, *p);
+    ShowPartition(f);
+}
+
+void PermutationPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* c = s.CurrentPartition;
+    const clu1* p = s.CurrentPermutation;
+    if (!Precondition(s, c != nullptr && p != nullptr, "Partition and Permutation needed.") ||
+        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
+        return;
+    ComposePartitionPermutation(s, *c, *p);
+    ShowPartition(f);
+}
+
+void PartitionPermutation1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* c = s.CurrentPartition;
+    const clu1* p = s.CurrentPermutation;
+    if (!Precondition(s, c != nullptr && p != nullptr, "Permutation and Partition needed.") ||
+        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
+        return;
+    ComposePermutationPartition(s, *p, *c);
+    ShowPartition(f);
+}
+
+void BinarizePartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentCluster != nullptr && s.CurrentPartition != nullptr,
+                      "Cluster and Partition needed."))
+        return;
+    BinarizePartitionByCluster(s);
+    ShowPartition(f);
+}
+
+void Extract2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
+                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
+                      "Vector and Partition of equal size needed."))
+        return;
+    std::string text = f.Item("Partition2").Hint;
+    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
+        return;
+    ExtractSubvector(s, "[" + text + "]");
+    ShowVector(f);
+}
+
+void Sum2Click(TForm1& f, MenuItem&) {
+    Shrink(f, 1);
+}
+void a1Click(TForm1& f, MenuItem&) {
+    Shrink(f, 2);
+}
+void Min3Click(TForm1& f, MenuItem&) {
+    Shrink(f, 3);
+}
+void Max4Click(TForm1& f, MenuItem&) {
+    Shrink(f, 4);
+}
+void Median2Click(TForm1& f, MenuItem&) {
+    Shrink(f, 5);
+}
+
+void VectorPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentPartition != nullptr && s.CurrentVector != nullptr,
+                      "Partition and Vector needed."))
+        return;
+    ComposePartitionWithVector(s);
+    ShowVector(f);
+}
+
+void VectorPermutation1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentPermutation != nullptr && s.CurrentVector != nullptr,
+                      "Permutation and Vector needed.") ||
+        !ValidPermutation(s, "This is not a valid Permutation."))
+        return;
+    ComposePermutationWithVector(s);
+    ShowVector(f);
+}
+
+void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const clu1* ids = s.CurrentPermutation;
+    const clu1* c = s.CurrentPartition;
+    if (!Precondition(s, ids != nullptr && c != nullptr && ids->dimen == c->dimen,
+                      "Partition and VertexID of equal size needed."))
+        return;
+    std::string text = f.Item("Partition2").Hint;
+    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
+        return;
+    ExtractSubVertexIds(s, *c, *ids, "[" + text + "]");
+    ShowPermutation(f);
+}
+
+void Permutation2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentPermutation->dimen,
+                      "Network and Permutation of equal size needed."))
+        return;
+    ColorVertices(s);
+    ShowPartition(f);
+}
+
+void Continue1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const clu1* p = s.CurrentPermutation;
+    const clu1* c = s.CurrentPartition;
+    if (!Precondition(s, net != nullptr && p != nullptr && c != nullptr,
+                      "Network, Partition  and Permutation of equal size needed.") ||
+        !Precondition(s, net->dimen == p->dimen && net->dimen == c->dimen,
+                      "Network, Partition and Permutation of equal size needed."))
+        return;
+    if (CompleteColoring(s))
+        ShowPartition(f);
+}
+
+// ---- Network menu numberings.
+
+void Heuristic1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork == nullptr)
+        return;
+    NumberByCoreDegree(f.S());
+    ShowPermutation(f);
+}
+
+void Beckersheuristics1Click(TForm1& f, MenuItem&) {
+    const net1* net = f.S().CurrentNetwork;
+    if (net == nullptr || net->l == nullptr)
+        return;
+    ShowingPermutation(f, [&] { OrderByBeckerHeuristic(f.S()); });
+}
+
+// ---- Vector menu.
+
+void byTruncating1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr && VectorToPartitionByTruncating(f.S()))
+        ShowPartition(f);
+}
+
+void MakePermutation2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector == nullptr)
+        return;
+    VectorToPermutation(f.S());
+    ShowPermutation(f);
+}
+
+} // namespace vanzo

@@ -1,0 +1,115 @@
+// Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
+// Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
+// and Hierarchy > Make Network.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/object_combos.h"
+#include "core/objects.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "platform/dialogs.h"
+#include "transform/hierarchy_reduction.h"
+#include "transform/reductions.h"
+
+namespace vanzo {
+
+namespace {
+
+void ShowVertexIds(TForm1& f, const clu1* idsBefore) {
+    Session& s = f.S();
+    if (LargeEdition && s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+// The minimum is the chosen item's Tag.
+void ReduceByDegreeCommand(TForm1& f, MenuItem& item, int direction) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const bool inCluster = f.Item("VerticesinClusteronly1").Checked;
+    if (!Precondition(s, !inCluster || s.CurrentCluster != nullptr, "Network and Cluster needed."))
+        return;
+    vint minimum = item.Tag;
+    if (!InputInteger(s, "Minimum degree of vertices", "Input min. degree", minimum))
+        return;
+    item.Tag = static_cast<int>(minimum);
+    const bool recursive = AskYesNo(s, "Repeat recursively - as long as possible?");
+    const bool asNew =
+        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
+    const clu1* idsBefore = s.CurrentPermutation;
+    DegreeReduction(s, direction, minimum, recursive, asNew, inCluster);
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    ShowVertexIds(f, idsBefore);
+}
+
+} // namespace
+
+void Input3Click(TForm1& f, MenuItem& item) {
+    ReduceByDegreeCommand(f, item, 0);
+}
+void Output4Click(TForm1& f, MenuItem& item) {
+    ReduceByDegreeCommand(f, item, 1);
+}
+void All5Click(TForm1& f, MenuItem& item) {
+    ReduceByDegreeCommand(f, item, 2);
+}
+
+void Betweenness1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const clu1* idsBefore = s.CurrentPermutation;
+    ReduceSubdivisions(s);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    ShowVertexIds(f, idsBefore);
+}
+
+void McCabe1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
+                      "Natwork and Partition of equal size needed."))
+        return;
+    ReduceMcCabe(s);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void Hierarchy3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!FullVertexData || s.CurrentNetwork == nullptr)
+        return;
+    ReduceByHierarchy(s);
+    ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void Reduction1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!FullVertexData || s.CurrentNetwork == nullptr || s.CurrentHierarchy == nullptr ||
+        s.CurrentHierarchy->dimen < s.CurrentNetwork->dimen)
+        return;
+    if (s.CurrentHierarchy->vsebina.find(':') != std::string::npos) {
+        DialogsOf(s).ShowMessage("Hierarchy must be built, not read from file.");
+        return;
+    }
+    ExpandReduction(s, f.Rng);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void MakeNetwork1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!FullVertexData || s.CurrentHierarchy == nullptr)
+        return;
+    const bool units = AskYesNo(s, "Export also units not only clusters?");
+    const net1* labels = nullptr;
+    if (units && s.CurrentNetwork != nullptr && AskYesNo(s, "Use labels of vertices from network?"))
+        labels = s.CurrentNetwork;
+    NetworkFromHierarchy(s, units, labels != nullptr, labels);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+} // namespace vanzo

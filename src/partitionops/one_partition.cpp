@@ -1,0 +1,135 @@
+#include "partitionops/one_partition.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "partitionops/partition_result.h"
+
+namespace vanzo {
+
+void CreateConstantPartition(Session& s, vint n, vint c) {
+    BeginCommand(s, "Constant Partition");
+    clu1& r = NewPartitionResult(s, n);
+    for (vint i = 1; i <= n; ++i)
+        r.p[static_cast<std::size_t>(i)] = c;
+    TitleAndLog(s, r, 'C', "Constant [" + IntToString(c) + "] partition",
+                "CONSTANTC " + IntToString(c));
+    EndCommandWithTime(s);
+}
+
+void CreateIdentityPartition(Session& s, vint n) {
+    BeginCommand(s, "Creating Identity Partition");
+    clu1& r = NewPartitionResult(s, n);
+    for (vint i = 1; i <= n; ++i)
+        r.p[static_cast<std::size_t>(i)] = i;
+    TitleAndLog(s, r, 'C', "Identity partition", "IDPART");
+    EndCommandWithTime(s);
+}
+
+void CreateRandomPartition(Session& s, Random& random, vint n, vint k) {
+    BeginCommand(s, "Random Partition");
+    clu1& r = NewPartitionResult(s, n);
+    IntArray q = MakeIntArray(k);
+    RandomBalancedPartition(random, r.p, q, n, k);
+    TitleAndLog(s, r, 'C', "Random partition into " + IntToString(k) + " clusters",
+                "RANDOMC " + IntToString(k));
+    EndCommandWithTime(s);
+}
+
+void CreateRandomTwoModePartition(Session& s, Random& random, vint rows, vint cols,
+                                  vint rowClusters, vint colClusters) {
+    BeginCommand(s, "2-Mode Random Partition");
+    clu1& r = NewPartitionResult(s, rows + cols);
+    RandomTwoModePartition(random, rows, cols, rowClusters, colClusters, r.p);
+    TitleAndLog(s, r, 'C',
+                "Random 2-Mode partition [" + IntToString(rows) + "-" + IntToString(rowClusters) +
+                    "," + IntToString(cols) + "-" + IntToString(colClusters) + "]",
+                "RANDOMC2M " + IntToString(rows) + " " + IntToString(cols) + " " +
+                    IntToString(rowClusters) + " " + IntToString(colClusters));
+    EndCommandWithTime(s);
+}
+
+void BinarizePartition(Session& s, const clu1& c, const std::string& selection) {
+    BeginCommand(s, "Binarizing Partition");
+    const clu1& in = c;
+    clu1& r = NewPartitionResult(s, in.dimen);
+    SelectionIndicator(in.p, r.p, in.dimen, selection);
+    TitleAndLog(s, r, 'C', "Binarized " + Named('C', in) + " " + selection,
+                "BIN " + IntToString(in.oznaka_tabele) + " " + selection);
+    EndCommandWithTime(s);
+}
+
+bool AskBinarizePartition(Session& s) {
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return false;
+    std::string text = "1-*";
+    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
+        return false;
+    BinarizePartition(s, *c, "[" + text + "]");
+    return true;
+}
+
+void FuseClusters(Session& s, const clu1& c, const std::string& selection, vint k) {
+    BeginCommand(s, "Fuse Clusters");
+    const clu1& in = c;
+    clu1& r = NewPartitionResult(s, in.dimen);
+    Selection list;
+    ParseSelection(selection, list);
+    RecodeSelected(
+        in.p, r.p, in.dimen, [&list](vint v) { return InSelection(v, list); }, k);
+    TitleAndLog(s, r, 'C',
+                "Fused clusters of " + Named('C', in) + " " + selection + " [" + IntToString(k) +
+                    "]",
+                "FUSECL " + IntToString(in.oznaka_tabele) + " " + IntToString(k) + " " + selection);
+    EndCommandWithTime(s);
+}
+
+void CanonizePartition(Session& s, bool zeroIsCluster) {
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return;
+    BeginCommand(s, "Canonical Partition - with Vertex 1 in Cluster 1");
+    clu1& r = NewPartitionResult(s, c->dimen);
+    const vint next = RenumberClusters(c->p, r.p, c->dimen, zeroIsCluster);
+    ReportLine(s, "Number of valid clusters: " + IntToString(next - 1));
+    const std::string z = zeroIsCluster ? "0" : "1";
+    TitleAndLog(s, r, 'C', "Canonized " + Named('C', *c) + " [" + z + "]",
+                "CAN " + IntToString(c->oznaka_tabele) + " [" + z + "]");
+    EndCommandWithTime(s);
+}
+
+bool CanonizePartitionByFrequency(Session& s) {
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return false;
+    IntArray values = MakeIntArray(c->dimen);
+    if (!RenumberBySize(c->p, values, c->dimen)) {
+        ShowWarning(s, "Cluster numbers too large.");
+        return false;
+    }
+    BeginCommand(s, "Canonical Partition - with Decreasing Frequencies");
+    clu1& r = NewPartitionResult(s, c->dimen);
+    r.p = std::move(values);
+    TitleAndLog(s, r, 'C', "Canonized [Decreasing frequencies] " + Named('C', *c),
+                "CANDECR " + IntToString(c->oznaka_tabele));
+    EndCommandWithTime(s);
+    return true;
+}
+
+void MakePermutationFromPartition(Session& s) {
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return;
+    BeginCommand(s, "Converting Partition to Permutation");
+    clu1& r = NewPermutationResult(s, c->dimen);
+    OrderByCluster(c->p, r.p, c->dimen);
+    TitleAndLog(s, r, 'P', "From Partition " + Named('C', *c),
+                "MPER " + IntToString(c->oznaka_tabele));
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

@@ -1,0 +1,100 @@
+#include "partitionops/one_permutation.h"
+
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "partitionops/partition_result.h"
+#include "platform/random.h"
+
+namespace vanzo {
+
+void CreateIdentityPermutation(Session& s, vint n, vint start) {
+    BeginCommand(s, LargeEdition ? "Creating Default VertexID" : "Creating Identity Permutation");
+    clu1& r = NewPermutationResult(s, n);
+    for (vint i = 1; i <= n; ++i)
+        r.p[static_cast<std::size_t>(i)] = start + i - 1;
+    TitleAndLog(s, r, 'P',
+                LargeEdition ? "Identity VertexID [" + IntToString(start) + "]"
+                             : std::string("Identity permutation"),
+                "IDPERM " + IntToString(start));
+    EndCommandWithTime(s);
+}
+
+void CreateRandomPermutation(Session& s, Random& random, vint n) {
+    BeginCommand(s, "Random Permutation");
+    clu1& r = NewPermutationResult(s, n);
+    random.SeedFromClock();
+    RandomPermutation(random, r.p, n);
+    TitleAndLog(s, r, 'P', "Random permutation", "RNDP ");
+    EndCommandWithTime(s);
+}
+
+void CreateRandomTwoModePermutation(Session& s, Random& random, vint n, vint firstMode) {
+    BeginCommand(s, "Creating Random 2-Mode Permutation");
+    clu1& r = NewPermutationResult(s, n);
+    random.SeedFromClock();
+    IntArray part = MakeIntArray(n - firstMode);
+    RandomPermutation(random, part, n - firstMode);
+    for (vint i = 1; i <= n - firstMode; ++i)
+        r.p[static_cast<std::size_t>(firstMode + i)] =
+            part[static_cast<std::size_t>(i)] + firstMode;
+    part = MakeIntArray(firstMode);
+    RandomPermutation(random, part, firstMode);
+    for (vint i = 1; i <= firstMode; ++i)
+        r.p[static_cast<std::size_t>(i)] = part[static_cast<std::size_t>(i)];
+    TitleAndLog(s, r, 'P', "Random 2-Mode permutation [" + IntToString(firstMode) + "]",
+                "RNDP2M [" + IntToString(firstMode) + "]");
+    EndCommandWithTime(s);
+}
+
+void CreateInversePermutation(Session& s) {
+    const clu1* p = s.CurrentPermutation;
+    if (p == nullptr)
+        return;
+    BeginCommand(s, "Creating Inverse Permutation");
+    clu1& r = NewPermutationResult(s, p->dimen);
+    InversePermutation(p->p, r.p, p->dimen);
+    TitleAndLog(s, r, 'P', "Inverse permutation of " + Named('P', *p),
+                "INVPERM " + IntToString(p->oznaka_tabele));
+    EndCommandWithTime(s);
+}
+
+void CreateMirrorPermutation(Session& s) {
+    const clu1* p = s.CurrentPermutation;
+    if (p == nullptr)
+        return;
+    BeginCommand(s, "Creating Mirror Permutation");
+    clu1& r = NewPermutationResult(s, p->dimen);
+    ReverseOrder(p->p, r.p, p->dimen);
+    TitleAndLog(s, r, 'P', "Mirror permutation of " + Named('P', *p),
+                "MIRRORPERM " + IntToString(p->oznaka_tabele));
+    EndCommandWithTime(s);
+}
+
+void PartitionFromPermutation(Session& s, vint k) {
+    const clu1* p = s.CurrentPermutation;
+    if (p == nullptr)
+        return;
+    BeginCommand(s, "Creating Partition from Permutation");
+    clu1& r = NewPartitionResult(s, p->dimen);
+    GroupsFromOrder(p->p, r.p, p->dimen, k);
+    TitleAndLog(s, r, 'C', "From Permutation " + Named('P', *p) + " [" + IntToString(k) + "]",
+                "MAKEPERMPAR " + IntToString(p->oznaka_tabele) + " [" + IntToString(k) + "]");
+    EndCommandWithTime(s);
+}
+
+void PermutationOrbits(Session& s) {
+    const clu1* p = s.CurrentPermutation;
+    if (p == nullptr)
+        return;
+    BeginCommand(s, "Orbital Partition");
+    clu1& r = NewPartitionResult(s, p->dimen);
+    const vint count = PermutationCycles(s, p->p, r.p, p->dimen);
+    ReportLine(s, " Number of Orbits: " + IntToString(count));
+    TitleAndLog(s, r, 'C', "Orbits of Permutation " + Named('P', *p),
+                "ORBITS " + IntToString(p->oznaka_tabele));
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

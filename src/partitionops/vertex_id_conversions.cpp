@@ -1,0 +1,108 @@
+#include "partitionops/vertex_id_conversions.h"
+
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "partitionops/partition_result.h"
+
+namespace vanzo {
+
+namespace {
+
+std::size_t I(vint i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+void VertexIdsFromSelectedClusters(Session& s, const clu1& partition,
+                                   const std::string& selection) {
+    Selection list;
+    ParseSelection(selection, list);
+    vint count = 0;
+    for (vint i = 1; i <= partition.dimen; ++i)
+        count += InSelection(At(partition, i), list) ? 1 : 0;
+    clu1& r = NewPermutationResult(s, count);
+    vint k = 0;
+    for (vint i = 1; i <= partition.dimen; ++i)
+        if (InSelection(At(partition, i), list))
+            r.p[I(++k)] = i;
+    TitleAndLog(s, r, 'P', "VertexID from Partition " + Named('C', partition) + " " + selection,
+                "MKPERMOX " + IntToString(partition.oznaka_tabele) + " " + selection);
+}
+
+void ExtractSubVertexIds(Session& s, const clu1& partition, const clu1& ids,
+                         const std::string& selection) {
+    BeginCommand(s, "Extracting SubVertexIDs");
+    Selection list;
+    ParseSelection(selection, list);
+    // Only the vertices both objects have take part.
+    const vint n = std::min(partition.dimen, ids.dimen);
+    vint count = 0;
+    for (vint i = 1; i <= n; ++i)
+        count += InSelection(At(partition, i), list) ? 1 : 0;
+    clu1& r = NewPermutationResult(s, count);
+    vint k = 0;
+    for (vint i = 1; i <= n; ++i)
+        if (InSelection(At(partition, i), list))
+            r.p[I(++k)] = At(ids, i);
+    TitleAndLog(s, r, 'P',
+                "VertexID " + IntToString(ids.oznaka_tabele) + " adjusted to Partition " +
+                    Named('C', partition) + " " + selection,
+                "PERADJMOX " + IntToString(ids.oznaka_tabele) + " " +
+                    IntToString(partition.oznaka_tabele) + " " + selection);
+    EndCommandWithTime(s);
+}
+
+void PartitionFromVertexIds(Session& s) {
+    const clu1* ids = s.CurrentPermutation;
+    if (ids == nullptr)
+        return;
+    BeginCommand(s, "Copying VertexIDs to Partition");
+    clu1& r = NewPartitionResult(s, ids->dimen);
+    r.p = ids->p;
+    TitleAndLog(s, r, 'C', "From VertexID " + IntToString(ids->oznaka_tabele),
+                "MAKEIDPAR " + IntToString(ids->oznaka_tabele));
+    EndCommandWithTime(s);
+}
+
+bool VertexIdsFromPartition(Session& s) {
+    const clu1* c = s.CurrentPartition;
+    if (c == nullptr)
+        return false;
+    for (vint i = 1; i <= c->dimen; ++i)
+        if (At(*c, i) == 0) {
+            ShowWarning(s, "Error - Number 0 in Partition!");
+            return false;
+        }
+    BeginCommand(s, "Copy to VertexID");
+    clu1& r = NewPermutationResult(s, c->dimen);
+    r.p = c->p;
+    TitleAndLog(s, r, 'P', "Copy of Partition " + Named('C', *c),
+                "MVERTID " + IntToString(c->oznaka_tabele));
+    EndCommandWithTime(s);
+    return true;
+}
+
+void ExpandVertexIdsToPartition(Session& s, vint d) {
+    const clu1* ids = s.CurrentPermutation;
+    if (ids == nullptr)
+        return;
+    BeginCommand(s, "Expanding VertexIDs to Partition");
+    clu1& r = NewPartitionResult(s, d);
+    // VertexIDs are vertex numbers from 1; others name no vertex here.
+    for (vint i = 1; i <= ids->dimen; ++i) {
+        const vint x = At(*ids, i);
+        if (x >= 1 && x <= d)
+            r.p[I(x)] = 1;
+    }
+    // The log line comes before the title.
+    LogResult(s, 'C', r.oznaka_tabele,
+              "EXPANDID2PART " + IntToString(ids->oznaka_tabele) + " " + IntToString(d), d);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". VertexID " + IntToString(ids->oznaka_tabele) +
+                " Expanded to Partition (" + IntToString(d) + ")";
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

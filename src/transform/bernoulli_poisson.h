@@ -1,0 +1,53 @@
+// Bernoulli/Poisson random networks: every candidate pair of vertices is
+// joined independently with one probability, found by geometric skips over
+// the numbered pairs, so the time grows with the lines made.
+#pragma once
+
+#include "core/command_code.h"
+#include "core/edition.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+struct Session;
+class Random;
+
+inline constexpr CommandCode BernoulliPoissonCode{'N', "ERDREN"};
+
+// A candidate pair: from a to b (an edge for the undirected kinds).
+struct VertexPair {
+    std::int64_t a = 0;
+    std::int64_t b = 0;
+};
+
+// Decodes the growing numbers s = 1, 2, ... of the candidate pairs of one
+// kind (1..7) on n vertices with the first f in the first set, walking
+// forward from the row the previous number reached.
+class CandidatePairs {
+public:
+    CandidatePairs(int kind, std::int64_t n, std::int64_t f);
+    // The number of candidate pairs.
+    std::int64_t Count() const { return total_; }
+    // The pair of number s (s never below the previous one).
+    VertexPair Decode(std::int64_t s);
+
+private:
+    int kind_;
+    std::int64_t n_, f_, total_;
+    std::int64_t row_ = 1;
+    bool secondBlock_ = false;
+};
+
+// The probability of each candidate pair for average degree d.
+double BernoulliPoissonProbability(int kind, std::int64_t n, double d, std::int64_t f);
+
+// The dialog "Bernoulli/Poisson Random Network"; d and f proposed and kept.
+bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d, int kind,
+                             std::int64_t& firstModeSize);
+// The network (current) and, for kinds 4-7, the partition into the two sets
+// (current); false when the degree is refused.
+bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int kind,
+                              std::int64_t firstModeSize);
+
+} // namespace vanzo

@@ -1,0 +1,37 @@
+// Moving between one-mode and two-mode networks: the incidence network, a
+// one-mode network written as a two-mode one and back, dropping the split,
+// and normalising line values by the loops of a network made from a
+// two-mode one.
+#pragma once
+
+#include "core/command_code.h"
+#include "core/network.h"
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode IncidenceCode{'N', "INCIDENCE2MODE"};
+inline constexpr CommandCode OneModeToTwoModeCode{'N', "1MODE2MODE"};
+inline constexpr CommandCode TwoModeToOneModeCode{'N', "2MODE1MODE"};
+inline constexpr CommandCode TwoModeColsZeroCode{'N', "2MODE1MODESIMPLE"};
+inline constexpr CommandCode NormalizeByLoopsCode{'N', "NORM12"};
+
+// Each makes a new network that becomes the current network (Cols=0 may
+// work in place).
+void MakeIncidenceNetwork(Session& s);
+void OneModeToTwoMode(Session& s);
+// Row i and column h + i become vertex i (h = half the vertices); an end
+// in the second half always moves by h, so no line leaves the network.
+void TwoModeToOneModeRowsEqualCols(Session& s);
+void TwoModeToOneModeColsZero(Session& s, bool asNewNetwork);
+
+// kind 1 Geo, 2 Input, 3 Output, 4 Min, 5 Max, 6 MinDir, 7 MaxDir.
+enum class NormalizeResult { Done, ZeroLoop, NegativeLoop };
+// Refuses (nothing made) when a loop value is below 0.0001 in absolute
+// value, and Geo when a loop value is negative (its square root).
+NormalizeResult NormalizeOneModeByLoops(Session& s, int kind);
+// The message of a refusal.
+const char* NormalizeRefusal(NormalizeResult r);
+
+} // namespace vanzo

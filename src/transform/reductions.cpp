@@ -1,0 +1,344 @@
+#include "transform/reductions.h"
+
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/objects.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "transform/kept_vertices.h"
+#include "transform/multiple_lines.h"
+#include "transform/network_command.h"
+#include "transform/network_lifecycle.h"
+#include "transform/result_vertex_ids.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+std::string Num(std::int64_t x) {
+    return IntToString(x);
+}
+
+// Whether a line leaves v: an arc from v, an edge from its lower end.
+bool Leaves(const lines* line, vint v) {
+    if (line->edge)
+        return v == line->i;
+    return (line->smer ? line->i : line->j) == v;
+}
+
+// The working state of the subdivision and design reductions on one network.
+class Reducer {
+public:
+    Reducer(Session& s, net1& net, const clu1* partition, bool mcCabe)
+        : s_(s), net_(net), p_(partition), mcCabe_(mcCabe) {}
+
+    bool Reducible(vint v) const {
+        if (!mcCabe_)
+            return true;
+        return v != 1 && v != net_.dimen && Value(v) != 1;
+    }
+    vint Value(vint v) const { return p_ != nullptr ? p_->p[v] : 0; }
+
+    // Replaces vertices of exactly two lines of a relation by one line;
+    // every relation that the lines carry is swept until nothing changes.
+    bool MergeTwoLineVertices() {
+        std::set<std::int32_t> relations;
+        ForEachLine(net_, [&relations](lines& line) { relations.insert(line.nnum); });
+        bool any = false;
+        for (std::int32_t r : relations) {
+            for (;;) {
+                bool changed = Sweep(r);
+                if (!changed && mcCabe_) {
+                    DeleteMarkedLines(net_, 1); // the merging of lines sees no deleted line
+                    changed = SimplifyLines(s_, net_, false, 1);
+                }
+                if (!changed)
+                    break;
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    bool RemoveRedundantBranches() {
+        bool any = false;
+        for (;;) {
+            bool deleted = false;
+            for (vint i = 1; i <= net_.dimen; ++i) {
+                lines* two[2] = {nullptr, nullptr};
+                int count = 0;
+                const linesp entry = net_.vl[static_cast<std::size_t>(i)];
+                for (linesp line = FirstIncidentLine(entry, i, 1); line != nullptr && count < 3;
+                     line = NextIncidentLine(entry, line, i, 1))
+                    if (line->k > 0) {
+                        if (count < 2)
+                            two[count] = line;
+                        ++count;
+                    }
+                if (count != 2)
+                    continue;
+                lines* p = two[0];
+                lines* q = two[1];
+                const vint a = OtherEnd(p, i), b = OtherEnd(q, i);
+                lines* victim = nullptr;
+                if (Reducible(a) && PathExistsAvoiding(a, b, p, q))
+                    victim = q;
+                else if (Reducible(b) && PathExistsAvoiding(b, a, p, q))
+                    victim = p;
+                else if (PathExistsAvoiding(a, i, p, q))
+                    victim = p;
+                else if (PathExistsAvoiding(b, i, p, q))
+                    victim = q;
+                if (victim != nullptr) {
+                    victim->k = 0;
+                    deleted = true;
+                }
+            }
+            if (!deleted)
+                return any;
+            any = true;
+        }
+    }
+
+private:
+    bool Sweep(std::int32_t r) {
+        bool changed = false;
+        VertexProgress progress(s_, net_.dimen);
+        for (vint v = 1; v <= net_.dimen; ++v) {
+            progress.At(v);
+            if (!Reducible(v))
+                continue;
+            lines* two[2] = {nullptr, nullptr};
+            int count = 0;
+            const linesp entry = net_.vl[static_cast<std::size_t>(v)];
+            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, 2)) {
+                if (mcCabe_ && line->i == line->j && Value(v) == 0)
+                    line->k = 0;
+                if (line->k == 0 || line->nnum != r)
+                    continue;
+                if (count < 2)
+                    two[count] = line;
+                if (++count == 3)
+                    break;
+            }
+            if (count != 2)
+                continue;
+            lines* p = two[0];
+            lines* q = two[1];
+            const vint f = OtherEnd(p, v), g = OtherEnd(q, v);
+            if (!mcCabe_) {
+                if (f == g)
+                    continue;
+                p->k = 0;
+                q->k = 0;
+                AddLine(net_, f, g, 1, r, p->val + q->val, true);
+                changed = true;
+                continue;
+            }
+            const bool pOut = Leaves(p, v), qOut = Leaves(q, v);
+            if (pOut == qOut)
+                continue;
+            p->k = 0;
+            q->k = 0;
+            AddLine(net_, pOut ? g : f, pOut ? f : g, 1, 1, 1.0, false);
+            changed = true;
+        }
+        return changed;
+    }
+
+    // A search along lines leaving each vertex (edges both ways) that are not
+    // deleted and are neither line1 nor line2, through unvisited vertices of
+    // cluster 0; true when a line reaches `to`.
+    bool PathExistsAvoiding(vint from, vint to, const lines* line1, const lines* line2) {
+        visited_.assign(static_cast<std::size_t>(net_.dimen) + 1, 0);
+        std::vector<vint> stack{from};
+        visited_[static_cast<std::size_t>(from)] = 1;
+        while (!stack.empty()) {
+            const vint v = stack.back();
+            stack.pop_back();
+            const linesp entry = net_.vl[static_cast<std::size_t>(v)];
+            for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, 1)) {
+                if (line->k <= 0 || line == line1 || line == line2)
+                    continue;
+                const vint w = OtherEnd(line, v);
+                if (w == to)
+                    return true;
+                if (visited_[static_cast<std::size_t>(w)] != 0 || Value(w) != 0)
+                    continue;
+                visited_[static_cast<std::size_t>(w)] = 1;
+                stack.push_back(w);
+            }
+        }
+        return false;
+    }
+
+    Session& s_;
+    net1& net_;
+    const clu1* p_;
+    bool mcCabe_;
+    std::vector<char> visited_;
+};
+
+} // namespace
+
+void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, bool asNewNetwork,
+                     bool inClusterOnly) {
+    s.Hooks.Begin("Reducing - according to degree");
+    net1* net = s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const std::int32_t src = net->oznaka_tabele;
+    const vint n = net->dimen;
+    std::vector<vint> degree = DegreesByDirection(*net, direction);
+    std::vector<char> candidate(static_cast<std::size_t>(n) + 1, inClusterOnly ? 0 : 1);
+    const skupina* cluster = s.CurrentCluster;
+    if (inClusterOnly && cluster != nullptr && cluster->k != nullptr) {
+        const stacktype* node = cluster->k;
+        do {
+            node = node->nasl;
+            if (node->id >= 1 && node->id <= n)
+                candidate[static_cast<std::size_t>(node->id)] = 1;
+        } while (node != cluster->k);
+    }
+    auto low = [&](vint v) { return degree[static_cast<std::size_t>(v)] < minDegree; };
+    if (recursive) {
+        // Each vertex is queued once; its lines feed its neighbours' degrees.
+        const int feed = direction == 1 ? 0 : direction == 0 ? 1 : 2;
+        std::vector<char> queued(static_cast<std::size_t>(n) + 1, 0);
+        std::deque<vint> queue;
+        for (vint v = 1; v <= n; ++v)
+            if (candidate[static_cast<std::size_t>(v)] != 0 && low(v)) {
+                queue.push_back(v);
+                queued[static_cast<std::size_t>(v)] = 1;
+            }
+        while (!queue.empty()) {
+            const vint o = queue.front();
+            queue.pop_front();
+            const linesp entry = net->vl[static_cast<std::size_t>(o)];
+            for (linesp line = FirstIncidentLine(entry, o, feed); line != nullptr;
+                 line = NextIncidentLine(entry, line, o, feed)) {
+                const vint w = OtherEnd(line, o);
+                if (low(w))
+                    continue;
+                --degree[static_cast<std::size_t>(w)];
+                if (low(w) && candidate[static_cast<std::size_t>(w)] != 0 &&
+                    queued[static_cast<std::size_t>(w)] == 0) {
+                    queued[static_cast<std::size_t>(w)] = 1;
+                    queue.push_back(w);
+                }
+            }
+        }
+    }
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& part = *s.CurrentPartition;
+    std::vector<char> keep(static_cast<std::size_t>(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        part.p[v] = candidate[static_cast<std::size_t>(v)] != 0 && low(v) ? 0 : 1;
+        keep[static_cast<std::size_t>(v)] = part.p[v] == 1 ? 1 : 0;
+    }
+    net1* result = net;
+    if (asNewNetwork)
+        result = ExtractKeptVertices(s, *net, keep, true);
+    else
+        KeepVerticesInPlace(*net, keep);
+    s.CurrentNetwork = result;
+    std::string d = direction == 0 ? "Input " : direction == 1 ? "Output " : "All ";
+    if (recursive)
+        d += "(recursive) ";
+    const std::string r = Num(result->oznaka_tabele);
+    const std::string m = " [" + Num(minDegree) + "] (";
+    const std::string flags = " [" + Num(direction) + "," + Num(minDegree) + "," +
+                              (recursive ? "0" : "1") + "," + (asNewNetwork ? "1" : "0") + "] (" +
+                              Num(result->dimen) + ")";
+    if (inClusterOnly) {
+        const std::string what = d + " degree reduction of N" + Num(src) + " according to S" +
+                                 Num(cluster->oznaka_tabele);
+        result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
+        part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
+    } else {
+        const std::string what = d + "degree reduction of N" + Num(src);
+        result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
+        part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
+    }
+    if constexpr (LargeEdition) {
+        MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
+        LogSelectedVertexIds(s, idsBefore);
+    }
+    if (inClusterOnly)
+        s.Hooks.Log(DegreeReductionInClusterCode.Head(r) + Num(src) + " " +
+                    Num(cluster->oznaka_tabele) + flags);
+    else
+        s.Hooks.Log(DegreeReductionCode.Head(r) + Num(src) + flags);
+    s.Hooks.End();
+}
+
+void ReduceSubdivisions(Session& s) {
+    s.Hooks.Begin("Reducing - betweenness");
+    net1* source = s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const std::int32_t src = source->oznaka_tabele;
+    net1* copy = source;
+    EnlargeNetwork(s, copy, 0, true);
+    s.CurrentNetwork = copy;
+    Reducer(s, *copy, nullptr, false).MergeTwoLineVertices();
+    DeleteMarkedLines(*copy, 1);
+    const vint n = copy->dimen;
+    const std::vector<vint> degree = DegreesByDirection(*copy, 2);
+    std::vector<char> keep(degree.size(), 0);
+    for (std::size_t v = 1; v < degree.size(); ++v)
+        keep[v] = degree[v] >= 1 ? 1 : 0;
+    net1* result = ExtractKeptVertices(s, *copy, keep, true);
+    DisposeNetwork(s, copy, false, true);
+    result->oznaka_tabele -= 1;
+    s.CurrentNetwork = result;
+    const std::string r = Num(result->oznaka_tabele);
+    const std::string size = " (" + Num(result->dimen) + ")";
+    result->vsebina = r + ". Reduction (betweenness) of N" + Num(src) + size;
+    if constexpr (LargeEdition) {
+        MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
+        LogSelectedVertexIds(s, idsBefore);
+    }
+    s.Hooks.Log(SubdivisionsCode.Head(r) + Num(src) + " " + size);
+    s.Hooks.End();
+}
+
+void ReduceMcCabe(Session& s) {
+    s.Hooks.Begin("Reducing - McCabe");
+    net1* source = s.CurrentNetwork;
+    const clu1* partition = s.CurrentPartition;
+    const std::int32_t src = source->oznaka_tabele;
+    net1* copy = source;
+    EnlargeNetwork(s, copy, 0, true);
+    s.CurrentNetwork = copy;
+    Reducer reducer(s, *copy, partition, true);
+    for (;;) {
+        bool changed = reducer.MergeTwoLineVertices();
+        if (!changed)
+            changed = reducer.RemoveRedundantBranches();
+        DeleteMarkedLines(*copy, 1);
+        if (!changed)
+            break;
+    }
+    const std::vector<vint> degree = DegreesByDirection(*copy, 2);
+    std::vector<char> keep(degree.size(), 0);
+    for (std::size_t v = 1; v < degree.size(); ++v)
+        keep[v] = degree[v] >= 1 ? 1 : 0;
+    net1* result = ExtractKeptVertices(s, *copy, keep, true);
+    DisposeNetwork(s, copy, false, true);
+    result->oznaka_tabele -= 1;
+    s.CurrentNetwork = result;
+    const std::string r = Num(result->oznaka_tabele);
+    const std::string size = " (" + Num(result->dimen) + ")";
+    result->vsebina = r + ". Reduction (McCabe) of N" + Num(src) + " according to C" +
+                      Num(partition->oznaka_tabele) + size;
+    s.Hooks.Log(McCabeCode.Head(r) + Num(src) + " " + Num(partition->oznaka_tabele) + size);
+    s.Hooks.End();
+}
+
+} // namespace vanzo

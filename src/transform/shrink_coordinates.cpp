@@ -1,0 +1,99 @@
+#include "transform/shrink_coordinates.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/objects.h"
+#include "core/session.h"
+#include "objects/hierarchy_conversions.h"
+#include "platform/random.h"
+#include "transform/network_lifecycle.h"
+#include "transform/shrink.h"
+
+namespace vanzo {
+
+bool ShrinkCoordinatesCommand(Session& s, net1* source, bool byHierarchy, Random& random) {
+    net1* shrunk = s.CurrentNetwork;
+    if (byHierarchy) {
+        if (shrunk == nullptr || source == nullptr || s.CurrentHierarchy == nullptr) {
+            ShowWarning(s, "Select shrunken Network, original Network and corresponding Hierarchy "
+                           "first.");
+            return false;
+        }
+        return ShrinkCoordinates(s, *shrunk, *source, true, 0, random);
+    }
+    if (shrunk == nullptr || source == nullptr || s.CurrentPartition == nullptr ||
+        s.CurrentPartition->dimen != source->dimen) {
+        ShowWarning(s, "Select shrunken Network, original Network and corresponding Partition "
+                       "first.\nDimension of Partition must match dimension of second Network.");
+        return false;
+    }
+    vint kept = 0;
+    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster which was not shrunk",
+                      kept))
+        return false;
+    return ShrinkCoordinates(s, *shrunk, *source, false, kept, random);
+}
+
+bool ShrinkCoordinates(Session& s, net1& shrunk, net1& source, bool byHierarchy, vint kept,
+                       Random& random) {
+    s.Hooks.Begin("Shrinking Coordinates");
+    auto refuse = [&s](const std::string& text) {
+        ShowWarning(s, text);
+        s.Hooks.End();
+        return false;
+    };
+    if (source.dimen < shrunk.dimen)
+        return refuse("First network must be of lower dimension!");
+    const vint n = source.dimen;
+    IntArray clusters = MakeIntArray(n);
+    if (byHierarchy) {
+        IntArray marks = MakeIntArray(n);
+        if (!ClusterNumbersFromHierarchy(*s.CurrentHierarchy, clusters, marks, n))
+            return refuse("Error in hierarchy");
+    } else {
+        for (vint v = 1; v <= n; ++v) {
+            const vint c = s.CurrentPartition->p[v];
+            clusters[v] = c == kept ? 0 : c == 0 ? kept : c;
+        }
+    }
+    for (vint v = 1; v <= n; ++v)
+        if (clusters[v] >= MissingValue)
+            return refuse("Partition/Hierarchy does not match!");
+    const ShrinkNumbering numbering = NumberShrunkVertices(clusters, n);
+    if (numbering.size != shrunk.dimen)
+        return refuse("Partition/Hierarchy does not match!");
+    net1* copy = &source;
+    CopyNetworkDeep(s, copy, 0);
+    s.CurrentNetwork = copy;
+    if constexpr (FullVertexData) {
+        for (vint v = 1; v <= n; ++v) {
+            const datav& at = *shrunk.vd[static_cast<std::size_t>(numbering.newNumber[v])];
+            datav& record = *copy->vd[static_cast<std::size_t>(v)];
+            record.x = at.x + random.NextDouble() * 0.02 - 0.01;
+            record.y = at.y + random.NextDouble() * 0.02 - 0.01;
+            record.z = at.z;
+        }
+        const std::string c = IntToString(copy->oznaka_tabele);
+        const std::string size = " (" + IntToString(copy->dimen) + ")";
+        const std::string what = c + ". Replace coordinates in N" +
+                                 IntToString(source.oznaka_tabele) + " using shrinking N" +
+                                 IntToString(shrunk.oznaka_tabele);
+        const std::string pair =
+            IntToString(shrunk.oznaka_tabele) + " " + IntToString(source.oznaka_tabele) + " ";
+        if (byHierarchy) {
+            const std::string h = IntToString(s.CurrentHierarchy->oznaka_tabele);
+            copy->vsebina = what + " according to H" + h + size;
+            s.Hooks.Log(ShrinkCoordinatesByHierarchyCode.Head(c) + pair + h + size);
+        } else {
+            const std::string p = IntToString(s.CurrentPartition->oznaka_tabele);
+            copy->vsebina = what + " according to C" + p + " [" + IntToString(kept) + "]" + size;
+            s.Hooks.Log(ShrinkCoordinatesByPartitionCode.Head(c) + pair + p + " " +
+                        IntToString(kept) + size);
+        }
+    }
+    s.Hooks.End();
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,93 @@
+// The generator items of the Network and Partition menus: the values they
+// keep in their menu items, the scale-free and extended-model dialogs'
+// checks, and what they show in the selectors.
+#include "core/network.h"
+#include "core/session.h"
+#include "mainwindow/tform1.h"
+#include "platform/fileattr.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/tempfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vanzo {
+namespace {
+
+class GeneratorMenus : public ::testing::Test {
+protected:
+    GeneratorMenus() : f(s, d) {
+        folder = CreateTempFolder(TempFolder(), "vanzo-gen-");
+        s.Net_Dir = folder;
+        f.Rng.FixClockSeeds(3);
+    }
+    ~GeneratorMenus() override { DeleteFolderTree(folder); }
+    std::string folder;
+    Session s;
+    ScriptedDialogs d;
+    TForm1 f;
+};
+
+TEST_F(GeneratorMenus, ScaleFreeDialogChecksAndKeepsItsValues) {
+    // 0 vertices and 0 lines, then 100 vertices: an average degree up to 99.
+    d.AddAnswers({"0\t0", "100\t0\t99\t10\t0.2\t0.25\t0"});
+    f.Item("Directed2").OnClick();
+    EXPECT_EQ(d.MessageTexts()[0],
+              "Constraint must be set to Number of Vertices or/and Number of Lines.");
+    ASSERT_NE(s.CurrentNetwork, nullptr);
+    EXPECT_EQ(s.CurrentNetwork->dimen, 100);
+    EXPECT_EQ(f.Item("ScaleFree1").Tag, 100);
+    EXPECT_EQ(f.Item("Undirected3").Tag, 0); // no bound stays 0
+    EXPECT_EQ(f.Relations.Text, s.CurrentNetwork->vsebina);
+    // Acyclic with both Alpha and Beta above 0 is refused; Cancel ends.
+    d.AddAnswers({"100\t0\t2\t10\t0.2\t0.2\t0.1", "<cancel>"});
+    f.Item("Acyclic3").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "For acycling networks Alpha or Beta should be set to 0");
+    // Undirected, Alpha 0.5 with free adding: asked, and Beta follows Alpha.
+    d.AddAnswers({"50\t0\t2\t5\t0.2\t0.5", "yes"});
+    f.Item("Undirected3").OnClick();
+    EXPECT_EQ(d.Records().back().text,
+              "Your selection: adding=free and Alpha+Beta=1.00000. Do you want to continue?");
+    EXPECT_EQ(f.Item("Acyclic3").Hint, "0.500000");
+    EXPECT_EQ(s.NetworkCounter, 3);
+}
+
+TEST_F(GeneratorMenus, ExtendedModelDialog) {
+    d.AddAnswers({"10\t20", "<cancel>"});
+    f.Item("ExtendedModel1").OnClick();
+    EXPECT_EQ(d.MessageTexts()[0], "Input Number of Isolated Vertices to Start (0..10].");
+    EXPECT_EQ(d.Records()[2].answer, "<cancel>");
+    d.AddAnswers({"20\t4\t2\t0\t0", "yes"});
+    f.Item("ExtendedModel1").OnClick();
+    ASSERT_NE(s.CurrentNetwork, nullptr);
+    EXPECT_EQ(s.CurrentNetwork->dimen, 20);
+    EXPECT_EQ(f.Item("Random1").Tag, 4);
+    EXPECT_EQ(f.Item("ExtendedModel1").Hint, "0.00000");
+}
+
+TEST_F(GeneratorMenus, BernoulliKeepsDegreeAndFirstSetAndShowsThePartition) {
+    d.AddAnswers({"40\t3\t10"});
+    f.Item("Bipartite2").OnClick();
+    ASSERT_NE(s.CurrentPartition, nullptr);
+    EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
+    EXPECT_EQ(f.Item("ErdosRenyi1").Tag, 10);
+    EXPECT_EQ(f.Item("ErdosRenyi1").Hint, "3.000000");
+    d.AddAnswers({"<ok>"});
+    f.Item("General2").OnClick(); // proposes the current network's 40 vertices
+    EXPECT_EQ(s.CurrentNetwork->dimen, 40);
+}
+
+TEST_F(GeneratorMenus, PartitionItemsNeedAPartition) {
+    f.Item("Undirected4").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Partition must be defined first.");
+    f.Item("All33").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Partition must be selected first.");
+    f.Item("Complete1").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(),
+              "Network and appropriate partition (marking of places) needed.");
+    EXPECT_EQ(s.NetworkList, nullptr);
+}
+
+} // namespace
+} // namespace vanzo
