@@ -132,14 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDE [1,2]|E 1 DELE [1,2,1,1.00000] (5)", "E 1 DELA [2,1,1,1.00000]",
         "E 1 ADDA [1,2]|E 1 CHVALA [1,2,1, 1.00000, -2.00000] (5)", "E 1 CHVALE [1,2,1 1 2]",
         "E 1 CHRNUMA [1,2,1, 1.00000, 3] (5)", "E 1 ADDE [1,2]|E 1 CHRNUME [1,2,1 1.00000 3]",
-<<<<<<< ours
         "E 1 CIRCULAR", "E 1 CIRCULAR|E 1 NORMLAYOUT1", "E 1 CIRCULAR|E 1 NORMLAYOUT2",
         "E 1 CIRCULAR|E 1 NORMLAYOUT2D", "E 1 RESIZELAYOUT 2.000 0.500 1.000",
         "E 1 TRANSLATELAYOUT -0.100 0.200 0.000", "E 1 REFLECTYAXIS", "E 1 SETZTO05",
         "E 1 CIRCULAR|E 1 ROTATELAYOUT -90.000", "E 1 CIRCULAR|E 1 RESIZECLUSTER 1 0.50000",
         "E 1 CIRCULAR|E 1 FISHEYECART 3.00000 0.50000 0.50000",
-        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000"));
-=======
+        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000",
         "E 1 ADDA [1,2]|N 2 SHR 1 1 [1 ,0,1] (5)", "N 2 SHR 1 1 [-3 ,0,2] (5)",
         "N 2 SHR 1 1 [-10  0.250,0,1] (5)", "N 2 SHRID 1 [1 ,0,2] (5)",
         "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
@@ -194,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
         "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
         "H 2 PETRIH 1 1 [0] (0)"));
->>>>>>> theirs
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
