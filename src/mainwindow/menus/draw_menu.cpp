@@ -31,7 +31,10 @@ constexpr MenuRow Rows[] = {
     Item(1, "DrawPartitionVectors1", "Network + First Partition + First Vector + Second Vector")
         .Runs(&DrawPartitionVectors1Click, DrawCode)
         .When(&DrawWindowConnected),
-    Item(1, "DrawSelectAll1", "Network + Create Null Partition").Key("Ctrl+A"),
+    Item(1, "DrawSelectAll1", "Network + Create Null Partition")
+        .Key("Ctrl+A")
+        .Runs(&DrawSelectAll1Click, DrawCode)
+        .When(&DrawWindowConnected),
 };
 
 } // namespace

@@ -7,9 +7,11 @@
 #include "core/object_lists.h"
 #include "core/session.h"
 #include "draw/tform8.h"
+#include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/vector_object.h"
+#include "partitionops/one_partition.h"
 #include "platform/dialogs.h"
 
 namespace vanzo {
@@ -30,6 +32,29 @@ bool TooLarge(Session& s, const net1& net) {
 
 bool Records(const net1& net) {
     return FullVertexData && net.vd.size() > static_cast<std::size_t>(net.dimen);
+}
+
+// Steps common to every draw command: the whole layout, the drawing modes,
+// the second and third partitions, the picture and its log line.
+void ShowDrawing(TForm1& f, bool partition, bool vectors) {
+    Session& s = f.S();
+    TForm8* w = f.DrawWindow;
+    w->ZoomWindow = ZoomRect{};
+    w->PartitionShown = partition;
+    w->VectorShown = vectors;
+    w->VectorChoice = f.Draw.Tag;
+    const std::uint8_t saved = w->MarkVerticesUsing;
+    w->MarkVerticesUsing = 10;
+    s.SecondPartition = w->SecondPartitionforFont1.Checked
+                            ? FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text)
+                            : nullptr;
+    s.ThirdPartition = w->UseThirdPartitionforFontSize1.Checked
+                           ? FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text)
+                           : nullptr;
+    w->Show();
+    w->RedrawNetwork(saved, true);
+    w->MarkVerticesUsing = saved;
+    w->LogDrawCommand();
 }
 
 void DrawWith(TForm1& f, Drawn what) {
@@ -82,22 +107,8 @@ void DrawWith(TForm1& f, Drawn what) {
     }
     if (TooLarge(s, *net))
         return;
-    w->ZoomWindow = ZoomRect{};
-    w->PartitionShown = what == Drawn::Partition || what == Drawn::PartitionAndVectors;
-    w->VectorShown = what == Drawn::Vectors || what == Drawn::PartitionAndVectors;
-    w->VectorChoice = f.Draw.Tag;
-    const std::uint8_t saved = w->MarkVerticesUsing;
-    w->MarkVerticesUsing = 10;
-    s.SecondPartition = w->SecondPartitionforFont1.Checked
-                            ? FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text)
-                            : nullptr;
-    s.ThirdPartition = w->UseThirdPartitionforFontSize1.Checked
-                           ? FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text)
-                           : nullptr;
-    w->Show();
-    w->RedrawNetwork(saved, true);
-    w->MarkVerticesUsing = saved;
-    w->LogDrawCommand();
+    ShowDrawing(f, what == Drawn::Partition || what == Drawn::PartitionAndVectors,
+                what == Drawn::Vectors || what == Drawn::PartitionAndVectors);
 }
 
 // The menu items show the Draw window before the checks when a network exists.
@@ -144,6 +155,19 @@ void DrawPartitionVectors1Click(TForm1& f, MenuItem&) {
     f.Draw.Tag = 1;
     ShowFirst(f);
     DrawWith(f, Drawn::PartitionAndVectors);
+}
+
+void DrawSelectAll1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    f.Draw.Tag = 0;
+    const net1* net = s.CurrentNetwork;
+    if (f.DrawWindow == nullptr || net == nullptr || net->dimen < 1 || !Records(*net))
+        return;
+    if (TooLarge(s, *net))
+        return;
+    CreateConstantPartition(s, net->dimen, 0);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    ShowDrawing(f, true, f.DrawWindow->VectorShown);
 }
 
 void NetButton1Click(TForm1& f) {

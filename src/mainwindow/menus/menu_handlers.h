@@ -265,6 +265,7 @@ void DrawVector1Click(TForm1& f, MenuItem& item);
 void DrawVectors1Click(TForm1& f, MenuItem& item);
 void DrawVectorPartition1Click(TForm1& f, MenuItem& item);
 void DrawPartitionVectors1Click(TForm1& f, MenuItem& item);
+void DrawSelectAll1Click(TForm1& f, MenuItem& item);
 void NetButton1Click(TForm1& f);
 
 } // namespace vanzo
