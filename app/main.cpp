@@ -9,8 +9,10 @@
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"
 #include "platform/message_pump.h"
+#include "qt/draw_view.h"
 #include "qt/form_modal.h"
 #include "qt/form_window.h"
+#include "qt/qt_canvas.h"
 #include "qt/qt_clipboard.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_message_pump.h"
@@ -18,6 +20,7 @@
 #include "qt/qt_text.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdlib>
@@ -48,6 +51,7 @@ int RunWindowed(int argc, char** argv) {
         renderer.Render(*f);
     }
     renderer.SetMainForm(form1);
+    vanzo::AttachDrawView(*renderer.WindowOf(windows.Form8), windows.Form8);
     vanzo::InstallQtMessagePump(renderer);
     vanzo::InstallQtClipboard();
     form1.CommandLineFiles = files;
@@ -82,7 +86,14 @@ int main(int argc, char** argv) {
     }
     if (*mode == vanzo::RunMode::Headless) {
         std::vector<std::string> files(argv + 1, argv + argc);
-        return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr);
+        // Qt's offscreen platform paints the Draw window's pictures, so
+        // BITMAP and JPEG lines write their files without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's own notes (a missing runtime folder) are not the run's messages.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        QGuiApplication app(argc, argv);
+        return vanzo::RunHeadless(files, std::getenv("VANZO_ANSWERS"), std::cerr,
+                                  vanzo::MakeQtSurface);
     }
     return RunWindowed(argc, argv);
 }

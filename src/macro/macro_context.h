@@ -17,6 +17,7 @@
 namespace vanzo {
 
 struct Session;
+class TForm8;
 
 // The services a macro line can ask for beyond the object model. An empty
 // slot means the service is not there; the runner then logs the line and
@@ -36,6 +37,9 @@ struct MacroServices {
     // EXCEL: starts the spreadsheet program located in the settings with the
     // file; the program named on the line is never started.
     std::function<void(const std::string& file)> OpenInExcel;
+    // The Draw window, which the E lines of pictures and layouts show and
+    // paint; without it they change the layout only.
+    TForm8* DrawWindow = nullptr;
     // EXIT: ends the program at once (the windowed program; the headless
     // run stops after the macro instead).
     std::function<void()> ExitProgram;

@@ -13,6 +13,7 @@
 #include "core/object_combos.h"
 #include "core/read_network_command.h"
 #include "core/session.h"
+#include "draw/layout_info.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
@@ -180,7 +181,25 @@ bool InfoMulNet(MacroCall& c) {
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
+// LAYOUTCORR: the correlation of layout and graph distances, refused
+// outside 4 .. 49999 vertices as the menu refuses it.
+bool LayoutCorr(MacroCall& c) {
+    const net1* net = c.s.CurrentNetwork;
+    if (!FullVertexData)
+        return true;
+    if (net->dimen < 4 || net->dimen >= 50000) {
+        ShowWarning(c.s, net->dimen < 4
+                             ? "Option can be used for networks with at least 4 vertices."
+                             : "Option can be used for networks with less than 50000 "
+                               "vertices only.");
+        return false;
+    }
+    LayoutGeodesicCorrelation(c.s);
+    return true;
+}
+
 constexpr MacroCommandRow Rows[] = {
+    {"LAYOUTCORR", CodeMatch::Whole, 0, "net", std::nullopt, &LayoutCorr},
     {"RDN", CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
     {"RDVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
     {"WN", CodeMatch::Whole, 0, "file byte", Net, &WN},

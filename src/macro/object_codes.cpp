@@ -536,9 +536,16 @@ std::span<const MacroCommandRow> VectorCommandRows() {
     }();
     return rows;
 }
-// The E lines: so far the network editor's line edits.
+// The E lines: the network editor's line edits, then the Draw window's codes.
 std::span<const MacroCommandRow> DrawCommandRows() {
-    return LineEditCommandRows();
+    static const std::vector<MacroCommandRow> rows = [] {
+        const std::span<const MacroCommandRow> edits = LineEditCommandRows();
+        const std::span<const MacroCommandRow> draw = DrawWindowCommandRows();
+        std::vector<MacroCommandRow> all(edits.begin(), edits.end());
+        all.insert(all.end(), draw.begin(), draw.end());
+        return all;
+    }();
+    return rows;
 }
 
 } // namespace vanzo

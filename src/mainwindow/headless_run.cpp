@@ -3,6 +3,7 @@
 #include "core/command_frame.h"
 #include "core/session.h"
 #include "core/tform4.h"
+#include "draw/tform8.h"
 #include "macro/log_file.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
@@ -28,7 +29,8 @@ std::optional<RunMode> RunModeFromEnvironment(const char* value) {
     return std::nullopt;
 }
 
-int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err) {
+int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err,
+                const SurfaceMaker& surfaces) {
     ScriptedDialogs dialogs;
     if (answers != nullptr && *answers != '\0' && !dialogs.LoadAnswers(answers)) {
         err << "Cannot read the answers file " << answers << '\n';
@@ -57,6 +59,11 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     SelectorWindow selectors;
     MacroContext macro(s);
     macro.selectors = selectors.Selectors();
+    // The Draw window paints on the surfaces given (pictures can be saved),
+    // else on recording surfaces.
+    TForm8 draw(s);
+    draw.MakeSurface = surfaces;
+    macro.services.DrawWindow = &draw;
     ConnectMacroFileServices(macro);
     const int status = OpenCommandLineFiles(files, dialogs, &macro);
     // A save that failed anywhere in the run fails the run.

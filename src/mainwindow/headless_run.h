@@ -3,7 +3,11 @@
 // once its command-line files are done.
 #pragma once
 
+#include "draw/draw_surface.h"
+
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +29,10 @@ inline constexpr int ExitMisuse = 2;
 // is the value of VANZO_ANSWERS (nullptr or empty: no answers). Returns the
 // exit status: 0 when everything ran to its end, 1 when a macro ended
 // abnormally or a file could not be opened, ExitMisuse on misuse.
-int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err);
+// surfaces makes the Draw window's pictures (the program's: Qt images, so
+// BITMAP and JPEG lines write files); empty: recording surfaces.
+using SurfaceMaker = std::function<std::unique_ptr<DrawSurface>(int width, int height)>;
+int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err,
+                const SurfaceMaker& surfaces = {});
 
 } // namespace vanzo

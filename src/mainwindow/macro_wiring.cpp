@@ -27,6 +27,7 @@ void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     macro.selectors = MainWindowSelectors(f);
     macro.random = &f.Rng;
     macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
+    macro.services.DrawWindow = f.DrawWindow;
     ConnectMacroFileServices(macro);
     // The start-up replay takes the logged arguments without asking.
     f.Commands.RunMacro = [&macro](const std::string& file) {

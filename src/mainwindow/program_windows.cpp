@@ -1,6 +1,7 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/command_frame.h"
+#include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
 #include "mainwindow/object_windows_wiring.h"
@@ -9,9 +10,8 @@
 namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
-    : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form9(s),
-      Form12(s), Ini(s), s_(s) {
-    Form8.Caption = "Draw";
+    : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
+      Form9(s), Form12(s), Ini(s), s_(s) {
     Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
     Form1m.Caption = "Blockmodeling";
     Form2m.Caption = "2-Mode Blockmodeling";
@@ -25,11 +25,13 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
                           &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
     Ini.Main = &Form1;
     Ini.Report = &Form4;
+    Ini.Draw = &Form8;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
     ConnectNetworkCommands(Form1, Form2);
     ConnectObjectWindows(Form1, {Form3, Form5, Form6, Form7, Form12});
     ConnectOptionsWindow(Form1, Form9, Ini);
+    ConnectDrawWindow(Form1, Form8, Form2, &Form9);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

@@ -10,6 +10,7 @@
 #include "about/tform11.h"
 #include "core/session.h"
 #include "core/tform4.h"
+#include "draw/tform8.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/tform9.h"
@@ -48,7 +49,7 @@ public:
     TForm5 Form5;
     TForm6 Form6;
     TForm7 Form7;
-    Form Form8{"Form8"};
+    TForm8 Form8;
     TForm9 Form9;
     Form Form10{"Form10"};
     TForm11 Form11;

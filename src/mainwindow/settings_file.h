@@ -14,6 +14,7 @@ namespace vanzo {
 
 class Form;
 class TForm4;
+class TForm8;
 class TextFileWriter;
 struct Session;
 
@@ -26,6 +27,7 @@ struct SettingsWindows {
     Form* Main = nullptr;    // TForm1
     Form* Options = nullptr; // TForm9
     TForm4* Report = nullptr;
+    TForm8* Draw = nullptr;
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;

@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "core/tform4.h"
 #include "core/token_readers.h"
+#include "draw/tform8.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/option_keys.h"
 #include "mainwindow/options_values.h"
@@ -70,6 +71,9 @@ void ReadSymbols(std::string& symbols, std::string_view line, std::size_t p) {
 // One value line of a row that belongs to the reading window.
 void ReadRowLine(SettingsWindows& w, const IniRow& r, const std::string& line, std::size_t p) {
     Session& s = w.s;
+    if (r.owner == IniOwner::Draw && w.Draw != nullptr &&
+        w.Draw->ReadDrawKey(std::string(r.key), line, p))
+        return;
     std::string value;
     switch (r.form) {
     case IniForm::Palette:
@@ -236,6 +240,13 @@ bool LoadOptions(SettingsWindows& w, const std::string& path) {
 }
 
 bool ReadDrawSettings(SettingsWindows& w, const std::string& path) {
+    {
+        TextFileReader probe;
+        if (!probe.Open(path, TextEncoding::Ansi))
+            return false;
+    }
+    if (w.Draw != nullptr)
+        w.Draw->ResetDrawSettings();
     return ReadOwnedRows(w, path, {IniOwner::Draw});
 }
 

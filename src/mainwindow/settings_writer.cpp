@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/report_services.h"
 #include "core/session.h"
+#include "draw/tform8.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"
@@ -49,6 +50,14 @@ void WriteUserPrograms(SettingsWindows& w, TextFileWriter& file) {
 void WriteRow(SettingsWindows& w, TextFileWriter& file, const IniRow& r) {
     Session& s = w.s;
     std::string key(r.key);
+    if (r.owner == IniOwner::Draw && w.Draw != nullptr) {
+        std::vector<std::string> lines;
+        if (w.Draw->DrawKeyLines(key, lines)) {
+            for (const auto& line : lines)
+                file.WriteLine(line);
+            return;
+        }
+    }
     switch (r.form) {
     case IniForm::UserPrograms:
         WriteUserPrograms(w, file);

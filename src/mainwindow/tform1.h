@@ -26,6 +26,7 @@
 namespace vanzo {
 
 class TForm4;
+class TForm8;
 class TForm9;
 struct MacroContext;
 
@@ -169,6 +170,8 @@ public:
     // Repeat Session and the last three items wait disabled).
     MacroContext* Macro = nullptr;
     TForm9* Options = nullptr;
+    // The Draw window (ConnectDrawWindow); the Draw commands wait disabled without it.
+    TForm8* DrawWindow = nullptr;
 
     // ---- Options window pages (the window connected: ConnectOptionsWindow)
     void ReadOptions1Click();

@@ -4,6 +4,7 @@
 #include "core/edition.h"
 #include "core/report_services.h"
 #include "core/token_readers.h"
+#include "draw/palette.h"
 #include "macro/log_file.h"
 #include "mainwindow/dropped_files.h"
 #include "mainwindow/program_version.h"
@@ -52,6 +53,7 @@ void TForm1::initialize() {
     s.WorkingFolder = *folder;
 
     SetDefaultSymbols(s);
+    BuildPaletteOrders(s);
     ProgramSettings defaults;
     defaults.WorkingFolder = Settings.WorkingFolder;
     Settings = defaults;

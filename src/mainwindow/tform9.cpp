@@ -109,6 +109,7 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     SetCaption(Button10, "RUN Command");
 
     Layout();
+    BuildClusterColorPage();
     for (Control* p : Pages)
         p->Visible = p == &GroupBox1;
 

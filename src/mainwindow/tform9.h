@@ -8,7 +8,9 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -121,6 +123,21 @@ public:
     Panel Panel44{*this, "Panel44", &Panel41};
     Button Button10{*this, "Button10", &Panel41};
 
+    // The cluster colour page: 40 squares of one colour order table.
+    GroupBox GroupBox3{*this, "GroupBox3"};
+    std::vector<std::unique_ptr<Panel>> ColorPanels; // Panel0 .. Panel39
+    Button Button1{*this, "Button1", &GroupBox3};
+    Button Button2{*this, "Button2", &GroupBox3};
+    Button Button3{*this, "Button3", &GroupBox3};
+    Button Button5{*this, "Button5", &GroupBox3};
+    // The table the page edits: 1 vertices, 2 symbols / font, else relations.
+    int ColorTable = 1;
+    // Opens the page on one table (cluster_color_page.cpp).
+    void ShowClusterColorPage(int table);
+    void PaintClusterColorPanels();
+    // A click on square c: asks the cluster whose colour it exchanges with.
+    bool PickClusterColor(int c);
+
     // Shows one page: the window sized to it, the others hidden, the caption
     // set; the window is shown without waiting.
     void ShowPage(Control& page, const std::string& caption);
@@ -137,11 +154,12 @@ public:
     std::function<void()> RunCommand;      // Button10
 
     // The page controls.
-    Control* const Pages[8] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a,
-                               &relconst,  &GroupBox4,   &Panel40,   &Panel41};
+    Control* const Pages[9] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a, &relconst,
+                               &GroupBox4, &Panel40,     &Panel41,   &GroupBox3};
 
 private:
     void Layout();
+    void BuildClusterColorPage();
     Session& s_;
 };
 

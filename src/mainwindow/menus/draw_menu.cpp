@@ -1,4 +1,5 @@
 // The Draw menu (hidden in the large editions).
+#include "draw/draw_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 
@@ -8,13 +9,32 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Draw1", "Network").Key("Ctrl+G"),
-    Item(1, "DrawPartition1", "Network + First Partition").Key("Ctrl+P"),
-    Item(1, "DrawVector1", "Network + First Vector").Key("Ctrl+U"),
-    Item(1, "DrawVectors1", "Network + First Vector + Second Vector"),
-    Item(1, "DrawVectorPartition1", "Network + First Partition + First Vector").Key("Ctrl+Q"),
-    Item(1, "DrawPartitionVectors1", "Network + First Partition + First Vector + Second Vector"),
-    Item(1, "DrawSelectAll1", "Network + Create Null Partition").Key("Ctrl+A"),
+    Item(1, "Draw1", "Network")
+        .Key("Ctrl+G")
+        .Runs(&Draw1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawPartition1", "Network + First Partition")
+        .Key("Ctrl+P")
+        .Runs(&DrawPartition1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawVector1", "Network + First Vector")
+        .Key("Ctrl+U")
+        .Runs(&DrawVector1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawVectors1", "Network + First Vector + Second Vector")
+        .Runs(&DrawVectors1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawVectorPartition1", "Network + First Partition + First Vector")
+        .Key("Ctrl+Q")
+        .Runs(&DrawVectorPartition1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawPartitionVectors1", "Network + First Partition + First Vector + Second Vector")
+        .Runs(&DrawPartitionVectors1Click, DrawCode)
+        .When(&DrawWindowConnected),
+    Item(1, "DrawSelectAll1", "Network + Create Null Partition")
+        .Key("Ctrl+A")
+        .Runs(&DrawSelectAll1Click, DrawCode)
+        .When(&DrawWindowConnected),
 };
 
 } // namespace

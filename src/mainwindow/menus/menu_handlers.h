@@ -257,4 +257,15 @@ void Beckersheuristics1Click(TForm1& f, MenuItem& item);
 void byTruncating1Click(TForm1& f, MenuItem& item);
 void MakePermutation2Click(TForm1& f, MenuItem& item);
 
+// Draw menu and the Draw Network button (draw_menu_handlers.cpp).
+bool DrawWindowConnected(const TForm1& f);
+void Draw1Click(TForm1& f, MenuItem& item);
+void DrawPartition1Click(TForm1& f, MenuItem& item);
+void DrawVector1Click(TForm1& f, MenuItem& item);
+void DrawVectors1Click(TForm1& f, MenuItem& item);
+void DrawVectorPartition1Click(TForm1& f, MenuItem& item);
+void DrawPartitionVectors1Click(TForm1& f, MenuItem& item);
+void DrawSelectAll1Click(TForm1& f, MenuItem& item);
+void NetButton1Click(TForm1& f);
+
 } // namespace vanzo

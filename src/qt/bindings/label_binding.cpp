@@ -5,17 +5,38 @@
 #include "qt/qt_text.h"
 
 #include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
 
 namespace vanzo {
 
 namespace {
+
+// A label that reports clicks (a panel's OnClick).
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (clicked && rect().contains(e->position().toPoint()))
+            clicked();
+    }
+};
 
 // Panels and labels are labels: a panel has a raised frame and centres its
 // caption.
 class LabelBinding : public ControlBinding {
 public:
     LabelBinding(Control& c, QWidget* parent, FormWindow& w)
-        : ControlBinding(c, new QLabel(parent), w), label_(static_cast<QLabel*>(widget_)) {
+        : ControlBinding(c, new ClickLabel(parent), w), label_(static_cast<QLabel*>(widget_)) {
+        static_cast<ClickLabel*>(label_)->clicked = [this] {
+            if (control_.OnClick)
+                Fire(control_.OnClick);
+        };
         if (c.Kind() == ControlKind::Panel) {
             label_->setFrameStyle(QFrame::Panel | QFrame::Raised);
             label_->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,393 @@
+// The Draw window's keys of the settings file: the reset before a file is
+// read, the reading of one key and the lines written for it.
+#include "core/number_text.h"
+#include "core/session.h"
+#include "core/token_readers.h"
+#include "draw/tform8.h"
+
+#include <map>
+
+namespace vanzo {
+
+namespace {
+
+std::string Real10(double x) {
+    return RealToString(x, 0, 10);
+}
+
+} // namespace
+
+void TForm8::ResetDrawSettings() {
+    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
+                        &onpaint1, &onResized1, &BoldFace1})
+        m->Checked = true;
+    for (MenuItem* m : {&RestoreCoordinatesafterMoving1,
+                        &RealProportions1,
+                        &Arrowsinthemiddle1,
+                        &CenterLabels,
+                        &ofVertices1,
+                        &Drawvertex1,
+                        &Dreaattachedlines1,
+                        &Realsizes1,
+                        &DifferentWidths2,
+                        &Greyscale1,
+                        &withLabels1,
+                        &withValues1,
+                        &BoldFace2,
+                        &VectorValues1,
+                        &PartitionClasses1,
+                        &ShapesBelongingtoPartitionClusters1,
+                        &SecondPartitionforFont1,
+                        &UseThirdPartitionforFontSize1,
+                        &UseThirdPartitionforColorofSymbols1,
+                        &LabelsasTooltips1,
+                        &SelectedGroup1})
+        m->Checked = false;
+    No3.Checked = true;
+    ofVertices1.Caption = "of Vertices";
+    SetVertexColorSource(false, false);
+    SetVertexColorSource(true, false);
+    SetLineColorSource(true, 1);
+    SetLineColorSource(false, 1);
+    LineValueMode = 'n';
+    Forget2.Checked = true;
+    Similarities2.Checked = Dissimilarities1.Checked = false;
+    No2.OnClick();
+    Network3.OnClick();
+    SecondPartitionforFont1.Visible = true;
+    UseThirdPartitionforFontSize1.Visible = true;
+    UseThirdPartitionforColorofSymbols1.Visible = false;
+    ShowHint = false;
+    GreyScaleJpeg = false;
+    SetMarkMode(1);
+}
+
+bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::size_t p) {
+    auto word = [&] { return ReadQuotedTokenSigned(line, p); };
+    auto whole = [&] { return static_cast<int>(StringToInt(word())); };
+    auto real = [&] { return StringToDouble(word()); };
+    std::map<std::string, MenuItem*> flagOn{
+        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
+        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
+        {"Form8.realsizes1", &Realsizes1},
+        {"Form8.DifferentWidths2", &DifferentWidths2},
+        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
+        {"Form8.SelectedGroup1", &SelectedGroup1},
+        {"Form8.BoldFace2", &BoldFace2},
+        {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
+        {"CenterLabels", &CenterLabels},
+        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
+        {"RealProportions1", &RealProportions1},
+        {"Drawvertex1", &Drawvertex1},
+        {"Drawattachedlines1", &Dreaattachedlines1},
+        {"LabelsasTooltips1", &LabelsasTooltips1},
+        {"Greyscale1", &Greyscale1},
+        {"MarkUsingVector", &VectorValues1},
+        {"Form8.withLabels1", &withLabels1},
+        {"Form8.withValues1", &withValues1},
+    };
+    std::map<std::string, MenuItem*> flagOff{
+        {"Form8.BoldFace1", &BoldFace1},
+        {"Redrawduringmoving1", &Redrawduringmoving1},
+        {"Redrawaftermoving1", &aftermoving1},
+        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
+        {"Redrawonpaint1", &onpaint1},
+        {"RedrawonResized1", &onResized1},
+    };
+    std::map<std::string, MenuItem*> clicks{
+        {"Form8.Forget2", &Forget2},
+        {"Form8.Similarities2", &Similarities2},
+        {"Form8.Dissimilarities1", &Dissimilarities1},
+        {"Form8.KamadaKawai1", &KamadaKawai1},
+        {"Form8.FruchtRein2D1", &FruchtRein2D1},
+        {"Form8.FruchtRein3D1", &FruchtRein3D1},
+        {"Form8.No2", &No2},
+        {"Form8.Network3", &Network3},
+        {"Form8.Partition3", &Partition3},
+        {"Form8.Vector3", &Vector3},
+        {"Form8.NetworkPartition1", &NetworkPartition1},
+        {"Form8.NetworkVector1", &NetworkVector1},
+        {"Form8.PartitionVector1", &PartitionVector1},
+        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
+    };
+    std::map<std::string, double*> reals{
+        {"Form8.SizeofVertices", &SizeofVertices},
+        {"Form8.SizeofLines", &SizeofLines},
+        {"Form8.SizeofVertexBorder", &SizeofVertexBorder},
+        {"Form8.SizeofArrows", &SizeofArrows},
+        {"Form8.SizeofFont", &SizeofFont},
+        {"Form8.SizeofSymbol", &SizeofSymbol},
+    };
+    std::map<std::string, vanzo::Color*> colors{
+        {"Form8.BackGroundColor", &BackGroundColor},
+        {"Form8.VertexColor", &VertexColor},
+        {"Form8.VertexBorder", &VertexBorderColor},
+        {"Form8.ArcColor", &ArcColor},
+        {"Form8.EdgeColor", &EdgeColor},
+        {"Form8.FontColor", &FontColor},
+        {"Form8.FontLinesColor", &FontLinesColor},
+    };
+    if (auto it = flagOn.find(key); it != flagOn.end()) {
+        it->second->Checked = true;
+        if (key == "Form8.withLabels1" || key == "Form8.withValues1")
+            No3.Checked = false,
+            (key == "Form8.withLabels1" ? withValues1 : withLabels1).Checked = false;
+        if (key == "Form8.DefinedonInputFile1")
+            Select1.Checked = false;
+        if (key == "Form8.AsDefinedonInputFile1")
+            Select4.Checked = false;
+        if (key == "LabelsasTooltips1")
+            ShowHint = true;
+        return true;
+    }
+    if (auto it = flagOff.find(key); it != flagOff.end()) {
+        it->second->Checked = false;
+        return true;
+    }
+    if (auto it = clicks.find(key); it != clicks.end()) {
+        it->second->OnClick();
+        return true;
+    }
+    if (auto it = reals.find(key); it != reals.end()) {
+        *it->second = real();
+        return true;
+    }
+    if (auto it = colors.find(key); it != colors.end()) {
+        *it->second = static_cast<vanzo::Color>(whole());
+        if (key == "Form8.BackGroundColor")
+            Color = BackGroundColor;
+        return true;
+    }
+    if (key == "Max." || key == "Seconds") {
+        std::string caption = line;
+        if (!caption.empty() && caption[0] == '&')
+            caption.erase(0, 1);
+        if (key == "Seconds") {
+            Wait1.Caption = caption;
+            return true;
+        }
+        Maxnumber1.Caption = caption;
+        std::size_t q = 14;
+        const std::int64_t k = StringToInt64(ReadQuotedTokenSigned(caption, q));
+        if (k > 1) {
+            Next1.Caption = "Next(" + IntToString(k) + ")";
+            Previous1.Caption = "Previous(" + IntToString(k) + ")";
+        }
+        return true;
+    }
+    if (key == "Form8.UseThirdPartitionforFontSize1") {
+        UseThirdPartitionforFontSize1.Checked = UseThirdPartitionforColorofSymbols1.Checked = true;
+        return true;
+    }
+    if (key == "MarkUsingPartition" || key == "MarkUsingSymbols") {
+        (key == "MarkUsingPartition" ? PartitionClasses1 : ShapesBelongingtoPartitionClusters1)
+            .Checked = true;
+        UseThirdPartitionforColorofSymbols1.Visible = true;
+        SecondPartitionforFont1.Visible = false;
+        UseThirdPartitionforFontSize1.Visible = false;
+        return true;
+    }
+    if (key == "ofVertices1") {
+        ofVertices1.Checked = true;
+        ofVertices1.Caption = "of Vertices (AutoSize)";
+        return true;
+    }
+    if (key == "Form8.Left") {
+        Left = whole();
+        return true;
+    }
+    if (key == "Form8.Top") {
+        Top = whole();
+        return true;
+    }
+    if (key == "Form8.Height") {
+        Height = whole();
+        return true;
+    }
+    if (key == "Form8.Width") {
+        Width = whole();
+        return true;
+    }
+    if (key == "Form8.ClientHeight") {
+        SetClientHeight(whole());
+        return true;
+    }
+    if (key == "Form8.ClientWidth") {
+        SetClientWidth(whole());
+        return true;
+    }
+    if (key == "Form8.LabelStart") {
+        LabelStart = StringToInt64(word());
+        return true;
+    }
+    if (key == "Form8.LabelStop") {
+        LabelStop = StringToInt64(word());
+        return true;
+    }
+    if (key == "DecimalPlaces") {
+        DecimalPlaces = whole();
+        return true;
+    }
+    if (key == "Form8.MarkVerticesUsing") {
+        const int m = whole();
+        MarkVerticesUsing = static_cast<std::uint8_t>(m);
+        if (m == 0 || m == 1 || m == 2 || m == 4)
+            SetMarkMode(static_cast<std::uint8_t>(m));
+        return true;
+    }
+    if (key == "Form8.Edges1.Tag" || key == "Form8.Lines1.Tag") {
+        const int t = whole();
+        const bool edges = key == "Form8.Edges1.Tag";
+        if (t == 2 || t == 3)
+            SetLineColorSource(edges, t);
+        else
+            (edges ? Edges1 : Lines1).Tag = t;
+        return true;
+    }
+    if (key == "Form8.Fisheye") {
+        FishEyeAmount = word();
+        FishEye1.Hint = FishEyeAmount;
+        Factor2.Caption = "Factor: " + FishEyeAmount;
+        return true;
+    }
+    if (key == "Form8.RenderingRefreshPeriod") {
+        const std::string w = word();
+        RenderingRefreshPeriod.Hint = w;
+        RefreshPeriod = StringToDouble(w);
+        RenderingRefreshPeriod.Caption = RefreshPeriod > 0
+                                             ? "Rendering Refresh Period: " + w + " seconds"
+                                             : "Rendering Refresh Period: without Refreshes";
+        return true;
+    }
+    if (key == "Form8.CompressionQuality1") {
+        CompressionQuality = whole();
+        return true;
+    }
+    if (key == "Form8.GreyScaleJPG") {
+        GreyScaleJpeg = true;
+        return true;
+    }
+    if (key == "Form8.ResizeClusters1") {
+        ResizeClusters1.Tag = whole();
+        return true;
+    }
+    return false;
+}
+
+bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out) const {
+    auto flag = [&](bool on) {
+        if (on)
+            out.push_back(key);
+        return true;
+    };
+    auto value = [&](const std::string& v) {
+        out.push_back(key + " " + v);
+        return true;
+    };
+    const std::map<std::string, const MenuItem*> flagOn{
+        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
+        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
+        {"Form8.realsizes1", &Realsizes1},
+        {"Form8.DifferentWidths2", &DifferentWidths2},
+        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
+        {"Form8.SelectedGroup1", &SelectedGroup1},
+        {"Form8.BoldFace2", &BoldFace2},
+        {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
+        {"CenterLabels", &CenterLabels},
+        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
+        {"RealProportions1", &RealProportions1},
+        {"Drawvertex1", &Drawvertex1},
+        {"Drawattachedlines1", &Dreaattachedlines1},
+        {"LabelsasTooltips1", &LabelsasTooltips1},
+        {"Greyscale1", &Greyscale1},
+        {"MarkUsingVector", &VectorValues1},
+        {"MarkUsingPartition", &PartitionClasses1},
+        {"MarkUsingSymbols", &ShapesBelongingtoPartitionClusters1},
+        {"ofVertices1", &ofVertices1},
+        {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
+        {"Form8.withLabels1", &withLabels1},
+        {"Form8.withValues1", &withValues1},
+        {"Form8.Forget2", &Forget2},
+        {"Form8.Similarities2", &Similarities2},
+        {"Form8.Dissimilarities1", &Dissimilarities1},
+        {"Form8.KamadaKawai1", &KamadaKawai1},
+        {"Form8.FruchtRein2D1", &FruchtRein2D1},
+        {"Form8.FruchtRein3D1", &FruchtRein3D1},
+        {"Form8.No2", &No2},
+        {"Form8.Network3", &Network3},
+        {"Form8.Partition3", &Partition3},
+        {"Form8.Vector3", &Vector3},
+        {"Form8.NetworkPartition1", &NetworkPartition1},
+        {"Form8.NetworkVector1", &NetworkVector1},
+        {"Form8.PartitionVector1", &PartitionVector1},
+        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
+    };
+    const std::map<std::string, const MenuItem*> flagOff{
+        {"Form8.BoldFace1", &BoldFace1},
+        {"Redrawduringmoving1", &Redrawduringmoving1},
+        {"Redrawaftermoving1", &aftermoving1},
+        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
+        {"Redrawonpaint1", &onpaint1},
+        {"RedrawonResized1", &onResized1},
+    };
+    const std::map<std::string, double> reals{
+        {"Form8.SizeofVertices", SizeofVertices},
+        {"Form8.SizeofLines", SizeofLines},
+        {"Form8.SizeofVertexBorder", SizeofVertexBorder},
+        {"Form8.SizeofArrows", SizeofArrows},
+        {"Form8.SizeofFont", SizeofFont},
+        {"Form8.SizeofSymbol", SizeofSymbol},
+    };
+    const std::map<std::string, vanzo::Color> colors{
+        {"Form8.BackGroundColor", BackGroundColor},
+        {"Form8.VertexColor", VertexColor},
+        {"Form8.VertexBorder", VertexBorderColor},
+        {"Form8.ArcColor", ArcColor},
+        {"Form8.EdgeColor", EdgeColor},
+        {"Form8.FontColor", FontColor},
+        {"Form8.FontLinesColor", FontLinesColor},
+    };
+    const std::map<std::string, std::int64_t> wholes{
+        {"Form8.Left", Left},
+        {"Form8.Top", Top},
+        {"Form8.Height", Height},
+        {"Form8.Width", Width},
+        {"Form8.ClientHeight", ClientHeight()},
+        {"Form8.ClientWidth", ClientWidth()},
+        {"Form8.LabelStart", LabelStart},
+        {"Form8.LabelStop", LabelStop},
+        {"DecimalPlaces", DecimalPlaces},
+        {"Form8.MarkVerticesUsing", MarkVerticesUsing},
+        {"Form8.Edges1.Tag", Edges1.Tag},
+        {"Form8.Lines1.Tag", Lines1.Tag},
+        {"Form8.CompressionQuality1", CompressionQuality},
+        {"Form8.ResizeClusters1", ResizeClusters1.Tag},
+    };
+    if (auto it = flagOn.find(key); it != flagOn.end())
+        return flag(it->second->Checked);
+    if (auto it = flagOff.find(key); it != flagOff.end())
+        return flag(!it->second->Checked);
+    if (auto it = reals.find(key); it != reals.end())
+        return value(Real10(it->second));
+    if (auto it = colors.find(key); it != colors.end())
+        return value(IntToString(static_cast<std::int64_t>(it->second)));
+    if (auto it = wholes.find(key); it != wholes.end())
+        return value(IntToString(it->second));
+    if (key == "Max.") {
+        out.push_back(Maxnumber1.Caption);
+        return true;
+    }
+    if (key == "Seconds") {
+        out.push_back(Wait1.Caption);
+        return true;
+    }
+    if (key == "Form8.Fisheye")
+        return value(FishEyeAmount);
+    if (key == "Form8.RenderingRefreshPeriod")
+        return value(RenderingRefreshPeriod.Hint);
+    if (key == "Form8.GreyScaleJPG")
+        return flag(GreyScaleJpeg);
+    return false;
+}
+
+} // namespace vanzo

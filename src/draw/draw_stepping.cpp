@@ -1,0 +1,369 @@
+// Previous/Next stepping through networks, partitions and vectors, and the
+// FishEye lenses: applied once with a chosen focus, or followed live under
+// the pointer in FishEye mode.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/log_line.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "draw/layout_transforms.h"
+#include "draw/tform8.h"
+
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+template <class T> T* Predecessor(T* head, const T* x) {
+    for (T* p = head; p != nullptr; p = p->nasl)
+        if (p->nasl == x)
+            return p;
+    return nullptr;
+}
+
+bool OnEdge(const ZoomRect& w, double cx, double cy) {
+    return cx <= w.xmin || cx >= w.xmax || cy <= w.ymin || cy >= w.ymax;
+}
+
+} // namespace
+
+void TForm8::StepToNextDrawObjects() {
+    Session& s = s_;
+    const bool partitions = Partition3.Checked || PartitionVector1.Checked;
+    const bool vectors = Vector3.Checked || PartitionVector1.Checked;
+    if (Partition3.Checked || Vector3.Checked || PartitionVector1.Checked) {
+        if (PartitionShown && partitions && s.CurrentPartition != nullptr &&
+            s.CurrentPartition->nasl) {
+            s.CurrentPartition = s.CurrentPartition->nasl;
+            if (ShowCurrentTitle)
+                ShowCurrentTitle('C');
+            ApplyRealProportions();
+            RedrawNetwork(MarkVerticesUsing, false);
+        }
+        if (VectorShown && vectors && s.CurrentVector != nullptr && s.CurrentVector->nasl) {
+            s.CurrentVector = s.CurrentVector->nasl;
+            if (ShowCurrentTitle)
+                ShowCurrentTitle('V');
+            ApplyRealProportions();
+            RedrawNetwork(MarkVerticesUsing, false);
+        }
+    } else if (s.CurrentNetwork != nullptr && s.CurrentNetwork->nasl != nullptr) {
+        s.CurrentNetwork = s.CurrentNetwork->nasl;
+        if (ShowCurrentTitle)
+            ShowCurrentTitle('N');
+        const vint n = s.CurrentNetwork->dimen;
+        if (VectorShown && (NetworkVector1.Checked || NetworkPartitionVector1.Checked)) {
+            vec* next = s.CurrentVector != nullptr ? s.CurrentVector->nasl : nullptr;
+            if (next != nullptr && next->dimen == n) {
+                s.CurrentVector = next;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('V');
+            } else {
+                VectorShown = false;
+            }
+        }
+        if (VectorShown && (s.CurrentVector == nullptr || s.CurrentVector->dimen != n))
+            VectorShown = false;
+        if (PartitionShown && (NetworkPartition1.Checked || NetworkPartitionVector1.Checked)) {
+            clu1* next = s.CurrentPartition != nullptr ? s.CurrentPartition->nasl : nullptr;
+            if (next != nullptr && next->dimen == n) {
+                s.CurrentPartition = next;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('C');
+            } else {
+                PartitionShown = false;
+            }
+        }
+        if (PartitionShown && (s.CurrentPartition == nullptr || s.CurrentPartition->dimen != n))
+            PartitionShown = false;
+        ApplyRealProportions();
+        RedrawNetwork(MarkVerticesUsing, false);
+    }
+    SetCaptionFromObjects();
+}
+
+void TForm8::StepToPreviousDrawObjects() {
+    Session& s = s_;
+    const bool partitions = Partition3.Checked || PartitionVector1.Checked;
+    const bool vectors = Vector3.Checked || PartitionVector1.Checked;
+    if (Partition3.Checked || Vector3.Checked || PartitionVector1.Checked) {
+        if (PartitionShown && partitions) {
+            if (clu1* p = Predecessor(s.PartitionList, s.CurrentPartition)) {
+                s.CurrentPartition = p;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('C');
+                ApplyRealProportions();
+                RedrawNetwork(MarkVerticesUsing, false);
+            }
+        }
+        if (VectorShown && vectors) {
+            if (vec* p = Predecessor(s.VectorList, s.CurrentVector)) {
+                s.CurrentVector = p;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('V');
+                ApplyRealProportions();
+                RedrawNetwork(MarkVerticesUsing, false);
+            }
+        }
+    } else if (net1* prev = Predecessor(s.NetworkList, s.CurrentNetwork)) {
+        s.CurrentNetwork = prev;
+        if (ShowCurrentTitle)
+            ShowCurrentTitle('N');
+        const vint n = prev->dimen;
+        if (VectorShown && (NetworkVector1.Checked || NetworkPartitionVector1.Checked)) {
+            vec* p = Predecessor(s.VectorList, s.CurrentVector);
+            if (p != nullptr && p->dimen == n) {
+                s.CurrentVector = p;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('V');
+            } else {
+                VectorShown = false;
+            }
+        }
+        if (VectorShown && (s.CurrentVector == nullptr || s.CurrentVector->dimen != n))
+            VectorShown = false;
+        if (PartitionShown && (NetworkPartition1.Checked || NetworkPartitionVector1.Checked)) {
+            clu1* p = Predecessor(s.PartitionList, s.CurrentPartition);
+            if (p != nullptr && p->dimen == n) {
+                s.CurrentPartition = p;
+                if (ShowCurrentTitle)
+                    ShowCurrentTitle('C');
+            } else {
+                PartitionShown = false;
+            }
+        }
+        if (PartitionShown && (s.CurrentPartition == nullptr || s.CurrentPartition->dimen != n))
+            PartitionShown = false;
+        ApplyRealProportions();
+        RedrawNetwork(MarkVerticesUsing, false);
+    }
+    SetCaptionFromObjects();
+}
+
+void TForm8::StepPreviousNext(bool forward) {
+    Session& s = s_;
+    const std::int64_t k = MaxNumber();
+    const double w = SecondsToWait();
+    const std::int64_t inf = Infinity;
+    auto countList = [&](auto* head, auto* current) -> std::int64_t {
+        if (current == nullptr)
+            return 0;
+        std::int64_t c = 0;
+        if (forward) {
+            for (auto* p = current->nasl; p != nullptr && p->dimen == current->dimen; p = p->nasl)
+                ++c;
+        } else {
+            for (auto* p = head; p != nullptr && p != current; p = p->nasl)
+                c = p->dimen == current->dimen ? c + 1 : 0;
+        }
+        return c;
+    };
+    const bool partitionKind = Partition3.Checked || PartitionVector1.Checked;
+    const bool vectorKind = Vector3.Checked || PartitionVector1.Checked;
+    const bool networkKind = !(Partition3.Checked || Vector3.Checked || PartitionVector1.Checked);
+    const std::int64_t cp =
+        PartitionShown && partitionKind ? countList(s.PartitionList, s.CurrentPartition) : inf;
+    const std::int64_t cv =
+        VectorShown && vectorKind ? countList(s.VectorList, s.CurrentVector) : inf;
+    std::int64_t cn = inf;
+    if (networkKind) {
+        cn = 0;
+        if (forward) {
+            for (net1* p = s.CurrentNetwork->nasl; p != nullptr; p = p->nasl)
+                ++cn;
+        } else {
+            for (net1* p = s.NetworkList; p != nullptr && p != s.CurrentNetwork; p = p->nasl)
+                ++cn;
+        }
+    }
+    const std::int64_t h = std::min({k, cp, cv, cn});
+    if (h <= 0) {
+        if (Beep)
+            Beep();
+        return;
+    }
+    if (h >= 2)
+        Wait2.Visible = true;
+    auto pause = [&](double seconds) {
+        // Waits let window events through (a timer, not a loop on the clock).
+        if (seconds > 0 && Wait)
+            Wait(seconds);
+    };
+    for (std::int64_t i = 1; i <= h; ++i) {
+        if (h >= 2) {
+            Wait2.Caption = IntToString(h - i + 1);
+            Changed();
+        }
+        if (forward)
+            StepToNextDrawObjects();
+        else
+            StepToPreviousDrawObjects();
+        pause(w / 2);
+        // The energy layouts are another part of the program; "No" is the
+        // only choice their absence leaves.
+        pause(w / 2);
+    }
+    Wait2.Visible = false;
+    Wait2.Caption = "Wait";
+    Changed();
+}
+
+void TForm8::ApplyFishEye(bool cartesian) {
+    net1* net = Network();
+    if (net == nullptr)
+        return;
+    Session& s = s_;
+    const vint n = net->dimen;
+    std::vector<std::string> v{IntToString(FocalVertex > n ? 0 : FocalVertex),
+                               RealToString(StringToDouble(FishEyeAmount), 0, 5)};
+    SavedX.assign(static_cast<std::size_t>(n) + 1, 0);
+    SavedY.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (;;) {
+        if (!InputQueryDialog(
+                s, std::string(cartesian ? "Cartesian" : "Polar") + " Fisheye",
+                {"Focal Vertex Number, or 0 for current window center", "Amount of movement"}, v))
+            break;
+        const auto vertex = ParseWholeNumber<std::int64_t>(v[0]);
+        if (!vertex || *vertex < 0 || *vertex > n) {
+            ShowWarning(s, "Input Vertex Number, or 0 for current window center.");
+            continue;
+        }
+        const auto amount = ParseRealNumber(v[1]);
+        if (!amount || *amount < 0) {
+            ShowWarning(s, "Amount of movement must be larger than 0.");
+            continue;
+        }
+        FocalVertex = static_cast<vint>(*vertex);
+        FishEyeAmount = RealToString(*amount, 0, 5);
+        const double a = StringToDouble(FishEyeAmount);
+        double cx = (ZoomWindow.xmin + ZoomWindow.xmax) / 2,
+               cy = (ZoomWindow.ymin + ZoomWindow.ymax) / 2;
+        if (FocalVertex > 0) {
+            cx = net->vd[static_cast<std::size_t>(FocalVertex)]->x;
+            cy = net->vd[static_cast<std::size_t>(FocalVertex)]->y;
+        }
+        if (OnEdge(ZoomWindow, cx, cy)) {
+            ShowWarning(s, "The focus must lie inside the window.");
+            continue;
+        }
+        for (vint i = 1; i <= n; ++i) {
+            SavedX[static_cast<std::size_t>(i)] = net->vd[static_cast<std::size_t>(i)]->x;
+            SavedY[static_cast<std::size_t>(i)] = net->vd[static_cast<std::size_t>(i)]->y;
+        }
+        if (cartesian)
+            FishEyeCartesian(s, ZoomWindow, a, cx, cy);
+        else
+            FishEyePolar(s, ZoomWindow, a, cx, cy);
+        RedrawNetwork(MarkVerticesUsing, true);
+        if (AskYesNo(s, "Keep these coordinates?")) {
+            AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) +
+                                 (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+                                 RealToString(a, 0, 5) + " " + RealToString(cx, 0, 5) + " " +
+                                 RealToString(cy, 0, 5));
+            break;
+        }
+        for (vint i = 1; i <= n; ++i) {
+            net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
+            net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
+        }
+        RedrawNetwork(MarkVerticesUsing, true);
+        v = {IntToString(FocalVertex), FishEyeAmount};
+    }
+    SavedX.clear();
+    SavedY.clear();
+}
+
+void TForm8::EnterFishEyeMode(bool cartesian) {
+    net1* net = Network();
+    if (net == nullptr)
+        return;
+    if (RefreshPeriod > 0 && ProcessMessages)
+        ProcessMessages();
+    if (FishEyeMode == FishEyeKind::Off) {
+        const vint n = net->dimen;
+        SavedX.assign(static_cast<std::size_t>(n) + 1, 0);
+        SavedY.assign(static_cast<std::size_t>(n) + 1, 0);
+        for (vint i = 1; i <= n; ++i) {
+            SavedX[static_cast<std::size_t>(i)] = net->vd[static_cast<std::size_t>(i)]->x;
+            SavedY[static_cast<std::size_t>(i)] = net->vd[static_cast<std::size_t>(i)]->y;
+        }
+        FishEyeNetwork = net->oznaka_tabele;
+        FishEyeDimension = n;
+    }
+    FishEyeMode = cartesian ? FishEyeKind::Cartesian : FishEyeKind::Polar;
+    Exit1.Visible = true;
+    Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = false;
+    FishEye1.Caption = "FishEye*";
+    Changed();
+}
+
+void TForm8::ExitFishEyeMode() {
+    SavedX.clear();
+    SavedY.clear();
+    FishEyeMode = FishEyeKind::Off;
+    FishEye1.Caption = "FishEye";
+    Exit1.Visible = false;
+    Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = true;
+    Cartesian2.Checked = Polar2.Checked = false;
+    Changed();
+    RedrawNetwork(MarkVerticesUsing, true);
+}
+
+void TForm8::FishEyeMouseMove(int x, int y) {
+    net1* net = s_.CurrentNetwork;
+    if (net == nullptr || net->oznaka_tabele != FishEyeNetwork || net->dimen != FishEyeDimension) {
+        ExitFishEyeMode();
+        return;
+    }
+    const double cx = ScreenToWorldX(x), cy = ScreenToWorldY(y);
+    if (OnEdge(ZoomWindow, cx, cy))
+        return;
+    const double a = StringToDouble(FishEyeAmount);
+    if (FishEyeMode == FishEyeKind::Cartesian)
+        FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
+    else
+        FishEyePolar(s_, ZoomWindow, a, cx, cy);
+    RedrawNetwork(MarkVerticesUsing, false);
+    if (LabelsasTooltips1.Checked)
+        SetTooltip(x, y);
+    for (vint i = 1; i <= net->dimen; ++i) {
+        net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
+        net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
+    }
+}
+
+void TForm8::FishEyeMousePress(int x, int y) {
+    net1* net = s_.CurrentNetwork;
+    if (net != nullptr && net->oznaka_tabele == FishEyeNetwork && net->dimen == FishEyeDimension) {
+        const double cx = ScreenToWorldX(x), cy = ScreenToWorldY(y);
+        if (OnEdge(ZoomWindow, cx, cy)) {
+            ShowWarning(s_, "The focus must lie inside the window.");
+        } else if (AskYesNo(s_, "Keep these coordinates?")) {
+            const bool cartesian = FishEyeMode == FishEyeKind::Cartesian;
+            const double a = StringToDouble(FishEyeAmount);
+            for (vint i = 1; i <= net->dimen; ++i) {
+                net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
+                net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
+            }
+            if (cartesian)
+                FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
+            else
+                FishEyePolar(s_, ZoomWindow, a, cx, cy);
+            AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) +
+                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + FishEyeAmount +
+                                  " " + RealToString(cx, 0, 5) + " " + RealToString(cy, 0, 5));
+            SavedX.clear();
+        } else {
+            for (vint i = 1; i <= net->dimen; ++i) {
+                net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
+                net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
+            }
+        }
+    }
+    ExitFishEyeMode();
+    MouseButtonDepth = 0;
+}
+
+} // namespace vanzo

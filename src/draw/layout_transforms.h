@@ -1,0 +1,46 @@
+// Geometric operations on the current network's layout (the x, y, z of its
+// vertex records): the normalisations back into the unit square or cube,
+// the transforms of the Draw window's Options > Transform menu, the fish-eye
+// lenses and the 3D rotation. Transforms that take a zoom window act only on
+// the vertices inside it unless it is the unit square. Each logged form
+// writes its E line.
+#pragma once
+
+#include "core/network.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+struct Session;
+struct ZoomRect;
+
+// Vertex i at circle position i of n (vertex 1 at (0.1, 0.5)), z = 0.5.
+void CircularLayout(Session& s);
+
+// x and y with one common scale and a margin of 0.05; no log line.
+void NormalizeLayoutCommonRange(Session& s);
+void NormalizeLayoutPerAxis(Session& s, bool writeLog);
+void NormalizeLayoutToMargins(Session& s);
+void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD);
+
+void ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz);
+void TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz);
+void ReflectLayoutY(Session& s, const ZoomRect& w);
+void RotateLayout2D(Session& s, const ZoomRect& w, double degrees);
+void SetLayoutZToHalf(Session& s);
+// Clusters of the current partition drawn together (f < 1) or spread out.
+// False when there is no current partition of the network's size.
+bool ResizeClusterAreas(Session& s, double factor);
+
+// The lenses with amount a and focus (cx, cy); only x and y change.
+void FishEyeCartesian(Session& s, const ZoomRect& w, double a, double cx, double cy);
+void FishEyePolar(Session& s, const ZoomRect& w, double a, double cx, double cy);
+
+// Turns every vertex about the axis (a, b, c) through (0.5, 0.5, 0.5).
+void RotateLayout3DAbout(Session& s, double a, double b, double c, double degrees);
+
+// The current network with vertex records, or nullptr.
+net1* LaidOutNetwork(Session& s);
+
+} // namespace vanzo

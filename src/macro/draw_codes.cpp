@@ -1,0 +1,219 @@
+// The E lines of the Draw window: what the window shows (DRAW), the pictures
+// it saves (BITMAP, JPEG), the circular first layout and the moves of the
+// layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
+// cluster areas, 3D spin, fish-eye lenses). The large editions keep no
+// vertex records: there these lines read nothing more and do nothing.
+#include "core/edition.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "draw/layout_transforms.h"
+#include "draw/tform8.h"
+#include "macro/command_table.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+// The window is shown and painted unless DRAWWINDOW OFF is in force; the
+// mark mode is held at 10 meanwhile so that window events do not redraw.
+void ShowAndRedraw(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (w == nullptr || c.s.DrawWindowOff)
+        return;
+    const std::uint8_t mode = w->MarkVerticesUsing;
+    w->MarkVerticesUsing = 10;
+    w->Show();
+    w->RedrawNetwork(mode, true);
+    w->MarkVerticesUsing = mode;
+}
+
+ZoomRect Window(const MacroCall& c) {
+    return c.ctx.services.DrawWindow != nullptr ? c.ctx.services.DrawWindow->ZoomWindow
+                                                : ZoomRect{};
+}
+
+template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
+    if (!FullVertexData)
+        return true;
+    return Body(c);
+}
+
+bool Circular(MacroCall& c) {
+    CircularLayout(c.s);
+    ShowAndRedraw(c);
+    return true;
+}
+
+template <bool Log, bool ThreeD> bool KeepAspect(MacroCall& c) {
+    NormalizeLayoutKeepAspect(c.s, Log, ThreeD);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool PerAxis(MacroCall& c) {
+    NormalizeLayoutPerAxis(c.s, true);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Resize(MacroCall& c) {
+    ResizeLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Translate(MacroCall& c) {
+    TranslateLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Reflect(MacroCall& c) {
+    ReflectLayoutY(c.s, Window(c));
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool ZToHalf(MacroCall& c) {
+    SetLayoutZToHalf(c.s);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Rotate(MacroCall& c) {
+    RotateLayout2D(c.s, Window(c), c.arg(0).real);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool ResizeCluster(MacroCall& c) {
+    ResizeClusterAreas(c.s, c.arg(1).real);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Spin(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    const double ax = c.arg(0).real, ay = c.arg(1).real, az = c.arg(2).real;
+    const double len = std::sqrt(ax * ax + ay * ay + az * az);
+    // A zero axis has no direction to turn about.
+    if (len == 0 || w == nullptr)
+        return false;
+    w->SpinNormal = {ax / len, ay / len, az / len};
+    ShowAndRedraw(c);
+    w->SpinLayout3D(c.arg(3).whole, c.arg(4).real);
+    return true;
+}
+
+template <bool Cartesian> bool FishEye(MacroCall& c) {
+    const double a = c.arg(0).real, x = c.arg(1).real, y = c.arg(2).real;
+    if (Cartesian)
+        FishEyeCartesian(c.s, Window(c), a, x, y);
+    else
+        FishEyePolar(c.s, Window(c), a, x, y);
+    ShowAndRedraw(c);
+    AppendLogLine(c.s, "E " + IntToString(c.s.CurrentNetwork->oznaka_tabele) +
+                           (Cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+                           RealToString(a, 0, 5) + " " + RealToString(x, 0, 5) + " " +
+                           RealToString(y, 0, 5));
+    return true;
+}
+
+// The objects of a picture line: partition, vector, second vector, second
+// and third partition (0 for none); an object that does not map counts as
+// none.
+void PictureObjects(MacroCall& c, TForm8& w) {
+    Session& s = c.s;
+    const std::int64_t part = c.arg(0).whole;
+    std::int64_t mapped = part >= 1 ? c.Resolve(MacroRole::FirstPartition, part) : 0;
+    w.PartitionShown = mapped != 0;
+    clu1* first = s.CurrentPartition;
+    const std::int64_t vector = c.arg(1).whole;
+    mapped = vector >= 1 ? c.Resolve(MacroRole::FirstVector, vector) : 0;
+    w.VectorShown = mapped != 0;
+    vec* firstVector = s.CurrentVector;
+    const std::int64_t second = w.VectorShown ? c.arg(2).whole : 0;
+    w.SecondVector = nullptr;
+    if (second >= 1 && c.Resolve(MacroRole::FirstVector, second) != 0)
+        w.SecondVector = s.CurrentVector;
+    s.CurrentVector = firstVector;
+    s.SecondVector = w.SecondVector;
+    for (int k = 0; k < 2; ++k) {
+        const std::int64_t number = c.arg(static_cast<std::size_t>(3 + k)).whole;
+        clu1* found = nullptr;
+        if (number >= 1 && c.Resolve(MacroRole::FirstPartition, number) != 0)
+            found = s.CurrentPartition;
+        (k == 0 ? s.SecondPartition : s.ThirdPartition) = found;
+        s.CurrentPartition = first;
+    }
+}
+
+template <bool Jpeg> bool Picture(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (w == nullptr)
+        return true;
+    PictureObjects(c, *w);
+    w->VectorChoice = 2;
+    if (Jpeg) {
+        if (c.arg(6).whole >= 1)
+            w->CompressionQuality = static_cast<int>(std::min<std::int64_t>(c.arg(6).whole, 100));
+        if (c.arg(7).whole >= 1)
+            w->GreyScaleJpeg = true;
+    }
+    if (c.s.DrawWindowOff)
+        return true;
+    w->PendingPictureFile = c.arg(5).text;
+    const std::uint8_t mode = w->MarkVerticesUsing;
+    w->MarkVerticesUsing = 10;
+    w->Show();
+    w->RedrawNetwork(mode, false);
+    w->MarkVerticesUsing = mode;
+    w->PendingPictureFile.clear();
+    return true;
+}
+
+bool DrawLine(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (w == nullptr)
+        return true;
+    PictureObjects(c, *w);
+    w->VectorChoice = 2;
+    ShowAndRedraw(c);
+    w->LogDrawCommand();
+    return true;
+}
+
+constexpr MacroCommandRow Rows[] = {
+    {"RESIZECLUSTER", CodeMatch::Whole, 0, "part real", std::nullopt, &Gated<ResizeCluster>},
+    {"BITMAP", CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
+     &Gated<Picture<false>>},
+    {"JPEG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
+     &Gated<Picture<true>>},
+    {"DRAW", CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
+    {"CIRCULAR", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Circular>},
+    {"NORMLAYOUT2", CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, true>>},
+    {"NORMLAYOUT2D", CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, false>>},
+    {"NORMLAYOUT1", CodeMatch::Whole, 0, "", std::nullopt, &Gated<PerAxis>},
+    {"RESIZELAYOUT", CodeMatch::Whole, 0, "real real real", std::nullopt, &Gated<Resize>},
+    {"TRANSLATELAYOUT", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<Translate>},
+    {"REFLECTYAXIS", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Reflect>},
+    {"SETZTO05", CodeMatch::Whole, 0, "", std::nullopt, &Gated<ZToHalf>},
+    {"ROTATELAYOUT", CodeMatch::Whole, 0, "sreal", std::nullopt, &Gated<Rotate>},
+    {"ROT3D", CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt, &Gated<Spin>},
+    {"FISHEYECART", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<FishEye<true>>},
+    {"FISHEYEPOLAR", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
+     &Gated<FishEye<false>>},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> DrawWindowCommandRows() {
+    return Rows;
+}
+
+} // namespace vanzo

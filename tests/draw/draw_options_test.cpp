@@ -1,0 +1,122 @@
+#include "draw_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace vanzo {
+
+namespace {
+
+class OptionsTest : public DrawTest {};
+
+TEST_F(OptionsTest, SizeDialogsAndTheirCancels) {
+    Placed({{0.5, 0.5}});
+    dialogs.AddAnswer("0");
+    form.ofVertices1.OnClick();
+    EXPECT_TRUE(form.ofVertices1.Checked);
+    EXPECT_EQ(form.ofVertices1.Caption, "of Vertices (AutoSize)");
+    dialogs.AddAnswer("6");
+    form.ofVertices1.OnClick();
+    EXPECT_FALSE(form.ofVertices1.Checked);
+    EXPECT_EQ(form.SizeofVertices, 6);
+    // Cancel in Decimal Places keeps the old value.
+    form.DecimalPlaces = 3;
+    dialogs.AddAnswer("<cancel>");
+    form.DecimalPlaces1.OnClick();
+    EXPECT_EQ(form.DecimalPlaces, 3);
+    form.DifferentWidths2.OnClick();
+    form.SizeofLines = 4;
+    form.SizeofArrows = 9;
+    form.DifferentWidths2.OnClick();
+    EXPECT_EQ(form.SizeofLines, 1);
+    EXPECT_EQ(form.SizeofArrows, 7);
+}
+
+TEST_F(OptionsTest, FontColourTurnsSecondPartitionModesOff) {
+    Placed({{0.5, 0.5}});
+    form.SecondPartitionforFont1.Checked = true;
+    form.PartitionClasses1.Checked = true;
+    dialogs.AddAnswer("#00FF00");
+    form.Select5.OnClick();
+    EXPECT_EQ(form.FontColor, RgbColor(0, 255, 0));
+    EXPECT_FALSE(form.SecondPartitionforFont1.Checked);
+    EXPECT_FALSE(form.PartitionClasses1.Checked);
+}
+
+TEST_F(OptionsTest, ThemesSetColoursAndSources) {
+    Placed({{0.5, 0.5}});
+    form.RelationNumber1.OnClick();
+    EXPECT_EQ(form.EdgeColorSource(), 3);
+    form.Blackboard1.OnClick();
+    EXPECT_EQ(form.BackGroundColor, RgbColor(0, 0, 0));
+    EXPECT_EQ(form.EdgeColorSource(), 1);
+    EXPECT_TRUE(form.Select2.Checked);
+}
+
+TEST_F(OptionsTest, SymbolsRefuseAnEmptyString) {
+    s.PartitionSymbols = "ab";
+    dialogs.AddAnswer("");
+    form.Change1.OnClick();
+    EXPECT_EQ(s.PartitionSymbols, "ab");
+    EXPECT_EQ(Messages().back(), "Input at least one symbol.");
+    dialogs.AddAnswers({"1", "xy", "c", "<cancel>"});
+    form.ChangeSingleSymbol1.OnClick();
+    EXPECT_EQ(s.PartitionSymbols, "ac");
+    EXPECT_EQ(Messages().back(), "Input single symbol.");
+}
+
+TEST_F(OptionsTest, StepsThroughPartitionsOfOneDimension) {
+    Placed({{0.3, 0.3}, {0.6, 0.6}});
+    Partition({1, 2});
+    Partition({2, 1});
+    Partition({1, 1, 1});
+    s.CurrentPartition = s.PartitionList;
+    form.PartitionShown = true;
+    form.Partition3.OnClick();
+    dialogs.AddAnswer("5");
+    form.Maxnumber1.OnClick();
+    EXPECT_EQ(form.Next1.Caption, "Next(5)");
+    int beeps = 0;
+    form.Beep = [&] { ++beeps; };
+    form.Next1.OnClick();
+    EXPECT_EQ(s.CurrentPartition->oznaka_tabele, 2); // stops before the other dimension
+    form.Next1.OnClick();
+    EXPECT_EQ(beeps, 1);
+    form.Network3.OnClick();
+    form.Previous1.OnClick(); // the first network: a beep
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(OptionsTest, FishEyeAskedAgainAndRestoredOnNo) {
+    net1& net = Placed({{0.75, 0.5}, {0.2, 0.4}});
+    dialogs.AddAnswers({"0\t3", "No", "<cancel>"});
+    form.Cartesian1.OnClick();
+    EXPECT_EQ(net.vd[1]->x, 0.75);
+    EXPECT_EQ(net.vd[2]->y, 0.4);
+    EXPECT_TRUE(LogLines().empty());
+    dialogs.AddAnswers({"1\t3", "Yes"});
+    form.Polar1.OnClick();
+    EXPECT_EQ(LastLog(), "E 1 FISHEYEPOLAR 3.00000 0.75000 0.50000");
+}
+
+TEST_F(OptionsTest, FishEyeModeFollowsThePointerAndEndsOnAPress) {
+    net1& net = Placed({{0.75, 0.5}, {0.2, 0.4}});
+    form.Cartesian2.OnClick();
+    EXPECT_EQ(form.FishEyeMode, FishEyeKind::Cartesian);
+    EXPECT_FALSE(form.Move1.Visible);
+    form.FormMouseMove(false, false, {}, 100, 100);
+    EXPECT_EQ(net.vd[1]->x, 0.75); // shown through the lens, then restored
+    dialogs.AddAnswer("No");
+    form.FormMouseDown(MouseButton::Left, {}, 100, 100);
+    EXPECT_EQ(form.FishEyeMode, FishEyeKind::Off);
+    EXPECT_EQ(net.vd[1]->x, 0.75);
+    EXPECT_EQ(form.MouseButtonDepth, 0);
+    form.Cartesian2.OnClick();
+    dialogs.AddAnswer("Yes");
+    form.FormMouseDown(MouseButton::Left, {}, 100, 100);
+    EXPECT_EQ(LastLog(), "E 1 FISHEYECART 3 0.50000 0.50000");
+    EXPECT_NEAR(net.vd[1]->x, 0.9, 1e-12);
+}
+
+} // namespace
+
+} // namespace vanzo

@@ -1,0 +1,215 @@
+// The Draw window as Qt shows it: the painted picture in the view, pictures
+// saved as bitmap and JPEG files of the window's size, the speed of a
+// redraw and of a drag (printed). With VANZO_SCREENSHOTS set to a folder, a
+// picture of each drawing mode is saved there.
+#include "core/network.h"
+#include "core/session.h"
+#include "draw/palette.h"
+#include "draw/tform8.h"
+#include "objects/partition_object.h"
+#include "objects/vector_object.h"
+#include "platform/random.h"
+#include "platform/scripted_dialogs.h"
+#include "qt/draw_view.h"
+#include "qt/form_window.h"
+#include "qt/qt_canvas.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#ifndef VANZO_DRAW_BENCH_N
+#define VANZO_DRAW_BENCH_N 100000
+#define VANZO_DRAW_BENCH_M 1000000
+#endif
+
+namespace vanzo {
+namespace {
+
+class DrawWindowQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestApp();
+        s.dialogs = &dialogs;
+        BuildPaletteOrders(s);
+        SetSymbols();
+        form.SetClientWidth(400);
+        form.SetClientHeight(400);
+        form.MakeSurface = MakeQtSurface;
+    }
+    void SetSymbols() { s.PartitionSymbols = "\u25A0\u25CF\u25C6\u2605"; }
+    void Sample() {
+        NewCurrentNetwork(s, 8, 0);
+        net1& net = *s.CurrentNetwork;
+        net.vsebina = "1. Sample (8)";
+        const double xy[8][2] = {{0.15, 0.2}, {0.5, 0.1}, {0.85, 0.2}, {0.2, 0.6},
+                                 {0.5, 0.5},  {0.8, 0.6}, {0.35, 0.9}, {0.7, 0.9}};
+        const char* shapes[8] = {"", " box",        " diamond", " triangle",
+                                 "", " box ic Red", "",         " empty"};
+        for (vint v = 1; v <= 8; ++v) {
+            datav& d = *net.vd[static_cast<std::size_t>(v)];
+            d.x = xy[v - 1][0];
+            d.y = xy[v - 1][1];
+            d.opis = std::make_shared<std::string>(shapes[v - 1]);
+        }
+        const int arcs[][2] = {{1, 2}, {2, 3}, {3, 6}, {6, 5}, {5, 1}};
+        for (auto [a, b] : arcs)
+            AddLine(s, net, a, b, 1, 1, a + 0.5, false);
+        AddLine(s, net, 4, 5, 1, 2, -2, true);
+        AddLine(s, net, 4, 7, 1, 3, 3, true);
+        AddLine(s, net, 7, 8, 1, 1, 1, true);
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 8, true);
+        for (vint v = 1; v <= 8; ++v)
+            s.CurrentPartition->p[static_cast<std::size_t>(v)] = v % 4;
+        NewVector(s, s.VectorList, s.CurrentVector, 8);
+        for (vint v = 1; v <= 8; ++v)
+            s.CurrentVector->p[static_cast<std::size_t>(v)] = 0.5 + v * 0.25;
+    }
+    const QImage& Image() const { return static_cast<const QtSurface&>(*form.Picture).Image(); }
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
+            Image().save(QString(dir) + "/" + name);
+    }
+    Session s;
+    ScriptedDialogs dialogs;
+    TForm8 form{s};
+};
+
+TEST_F(DrawWindowQt, EachDrawingModePaintsThePicture) {
+    Sample();
+    struct Mode {
+        const char* file;
+        std::function<void()> set;
+    } modes[] = {
+        {"draw_labels.png", [&] { form.SetMarkMode(1); }},
+        {"draw_numbers.png", [&] { form.SetMarkMode(2); }},
+        {"draw_no_labels.png", [&] { form.SetMarkMode(0); }},
+        {"draw_partition.png", [&] { form.SetMarkMode(1), form.PartitionShown = true; }},
+        {"draw_vectors.png", [&] { form.VectorShown = true, form.VectorValues1.Checked = true; }},
+        {"draw_symbols.png",
+         [&] {
+             s.SecondPartition = s.CurrentPartition;
+             form.ShapesBelongingtoPartitionClusters1.Checked = true;
+         }},
+        {"draw_values_relations.png",
+         [&] {
+             form.withValues1.Checked = true;
+             form.No3.Checked = false;
+             form.SetLineColorSource(true, 3);
+             form.SetLineColorSource(false, 3);
+         }},
+        {"draw_dark_theme.png", [&] { form.ApplyTheme(1); }},
+    };
+    for (const Mode& m : modes) {
+        m.set();
+        form.RedrawNetwork(form.MarkVerticesUsing, false);
+        ASSERT_TRUE(form.Picture);
+        EXPECT_EQ(Image().width(), 400);
+        EXPECT_EQ(Image().height(), 400);
+        // The background is not all there is.
+        int other = 0;
+        const QRgb back = Image().pixel(1, 1);
+        for (int y = 0; y < 400; y += 4)
+            for (int x = 0; x < 400; x += 4)
+                other += Image().pixel(x, y) != back;
+        EXPECT_GT(other, 30) << m.file;
+        Shot(m.file);
+    }
+}
+
+TEST_F(DrawWindowQt, SavedPicturesHaveTheWindowsSize) {
+    Sample();
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    for (const char* name : {"/vanzo-draw-test.bmp", "/vanzo-draw-test.jpg"}) {
+        const std::string path = dir + name;
+        form.PendingPictureFile = path;
+        form.RedrawNetwork(form.MarkVerticesUsing, false);
+        form.PendingPictureFile.clear();
+        QImageReader reader(QString::fromStdString(path));
+        EXPECT_EQ(reader.size(), QSize(400, 400)) << path;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(DrawWindowQt, ViewShowsThePicture) {
+    Sample();
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(form);
+    DrawView* view = AttachDrawView(window, form);
+    form.RedrawNetwork(1, true);
+    LetEventsThrough();
+    EXPECT_EQ(view->width(), form.ClientWidth());
+    const QImage shown = view->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(60, 80), Image().pixelColor(60, 80));
+}
+
+// The speed targets: a redraw of 100,000 vertices and 1,000,000 lines, and
+// the frames per second of a drag in a 10,000-vertex layout.
+TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
+    Random random(7);
+    // A laid-out network: the vertices on a jittered grid, each line to a
+    // vertex at most three grid steps away (as a layout puts neighbours).
+    auto build = [&](vint n, std::int64_t m, bool alsoEdges = true) {
+        NewCurrentNetwork(s, n, 0);
+        net1& net = *s.CurrentNetwork;
+        const vint side = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(n))));
+        for (vint v = 1; v <= n; ++v) {
+            const vint r = (v - 1) / side, c = (v - 1) % side;
+            net.vd[static_cast<std::size_t>(v)]->x = (c + 0.2 + 0.6 * random.NextDouble()) / side;
+            net.vd[static_cast<std::size_t>(v)]->y = (r + 0.2 + 0.6 * random.NextDouble()) / side;
+        }
+        for (std::int64_t k = 0; k < m; ++k) {
+            const vint a = 1 + static_cast<vint>(random.Below(n));
+            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
+            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
+            const vint b = std::min<vint>(n, r * side + c + 1);
+            AddLine(net, a, b, 1, 1, 1.0, alsoEdges && k % 2 == 0);
+        }
+    };
+    form.SetClientWidth(1000);
+    form.SetClientHeight(800);
+    form.SetMarkMode(0);
+    build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M);
+    using Clock = std::chrono::steady_clock;
+    form.RedrawNetwork(0, false);
+    auto t0 = Clock::now();
+    form.RedrawNetwork(0, false);
+    const double redraw = std::chrono::duration<double>(Clock::now() - t0).count();
+    std::printf("Redraw of 100000 vertices and 1000000 lines (edges and arcs): %.3f s\n", redraw);
+    build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M, false);
+    form.RedrawNetwork(0, false);
+    t0 = Clock::now();
+    form.RedrawNetwork(0, false);
+    std::printf("Redraw of 100000 vertices and 1000000 arcs: %.3f s\n",
+                std::chrono::duration<double>(Clock::now() - t0).count());
+
+    build(10000, 20000);
+    form.RedrawNetwork(0, false);
+    const net1& net = *s.CurrentNetwork;
+    const int x = form.WorldToScreenX(net.vd[1]->x), y = form.WorldToScreenY(net.vd[1]->y);
+    form.FormMouseDown(MouseButton::Left, {}, x, y);
+    ASSERT_EQ(form.GraspState, 1);
+    constexpr int frames = 30;
+    t0 = Clock::now();
+    for (int i = 1; i <= frames; ++i)
+        form.FormMouseMove(true, false, {}, std::clamp(x + i * 3, 1, 998),
+                           std::clamp(y + i, 1, 798));
+    const double drag = std::chrono::duration<double>(Clock::now() - t0).count();
+    form.FormMouseUp(MouseButton::Left, {}, x, y);
+    std::printf("Drag in a 10000-vertex layout: %.1f frames per second\n", frames / drag);
+    SUCCEED();
+}
+
+} // namespace
+} // namespace vanzo
