@@ -15,6 +15,12 @@ std::span<const MacroCommandRow> TransformCommandRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 std::span<const MacroCommandRow> PartitionCommandRows();
+// Components, acyclic networks, degrees, cores, extraction and removal of
+// vertices, among the N, C, P and V codes.
+std::span<const MacroCommandRow> AnalysisNetworkRows();
+std::span<const MacroCommandRow> AnalysisPartitionRows();
+std::span<const MacroCommandRow> AnalysisPermutationRows();
+std::span<const MacroCommandRow> AnalysisVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -215,6 +215,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(Rows), std::end(Rows));
         const std::span<const MacroCommandRow> more = TransformCommandRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisNetworkRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;

@@ -489,12 +489,21 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(PartitionRows), std::end(PartitionRows));
         const std::span<const MacroCommandRow> more = TransformPartitionRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;
 }
 std::span<const MacroCommandRow> PermutationCommandRows() {
-    return PermutationRows;
+    // The rows above, then the permutations computed from networks.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all(std::begin(PermutationRows), std::end(PermutationRows));
+        const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
+        return all;
+    }();
+    return rows;
 }
 std::span<const MacroCommandRow> ClusterCommandRows() {
     return ClusterRows;
@@ -508,6 +517,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(VectorRows), std::end(VectorRows));
         const std::span<const MacroCommandRow> more = VectorArithmeticRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;
