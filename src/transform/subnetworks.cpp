@@ -180,33 +180,89 @@ void ExtractSubnetworkByPartition(Session& s, const clu1& partition, std::string
 void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_view selection) {
     BeginCommand(s, "Extracting Subnetworks induced by each selected Cluster");
     const net1& src = *s.CurrentNetwork;
-    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = src.dimen;
+    [[maybe_unused]] const clu1* idsBefore = s.CurrentPermutation;
     const std::string srcNumber = IntToString(src.oznaka_tabele);
     const std::string partNumber = IntToString(partition.oznaka_tabele);
     Selection list;
     ParseSelection(selection, list);
-    // Only the cluster numbers the partition holds: never a walk over the
-    // range between its smallest and largest values.
-    std::vector<vint> clusters(partition.p.begin() + 1,
-                               partition.p.begin() + 1 + static_cast<std::ptrdiff_t>(src.dimen));
-    std::sort(clusters.begin(), clusters.end());
-    clusters.erase(std::unique(clusters.begin(), clusters.end()), clusters.end());
+    // The vertices grouped by cluster, in vertex order within a cluster. Only
+    // the cluster numbers the partition holds are visited, never the range
+    // between its smallest and largest values.
+    std::vector<vint> byCluster(At(n));
+    for (vint v = 1; v <= n; ++v)
+        byCluster[At(v) - 1] = v;
+    std::stable_sort(byCluster.begin(), byCluster.end(),
+                     [&](vint a, vint b) { return partition.p[At(a)] < partition.p[At(b)]; });
+    // Each selected cluster's network, and every vertex's place in it.
+    struct Group {
+        vint cluster;
+        net1* net;
+        std::size_t from, to; // its vertices in byCluster
+    };
+    std::vector<Group> groups;
+    std::vector<std::int32_t> groupOf(At(n) + 1, -1);
+    std::vector<vint> local(At(n) + 1, 0);
+    for (std::size_t a = 0; a < byCluster.size();) {
+        const vint c = partition.p[At(byCluster[a])];
+        std::size_t b = a;
+        while (b < byCluster.size() && partition.p[At(byCluster[b])] == c)
+            ++b;
+        if (InSelection(c, list)) {
+            vint first = 0;
+            for (std::size_t k = a; k < b; ++k) {
+                const vint v = byCluster[k];
+                groupOf[At(v)] = static_cast<std::int32_t>(groups.size());
+                local[At(v)] = static_cast<vint>(k - a + 1);
+                if (src.dimen2 > 0 && v <= src.dimen2)
+                    ++first;
+            }
+            const vint size = static_cast<vint>(b - a);
+            net1* made = nullptr;
+            NewNetwork(s, made, size, first > 0 && first < size ? first : 0);
+            ClearAdjacency(*made);
+            made->mulnet = src.mulnet;
+            if constexpr (FullVertexData)
+                for (std::size_t k = a; k < b; ++k)
+                    made->vd[k - a + 1] = src.vd[At(byCluster[k])];
+            groups.push_back({c, made, a, b});
+        }
+        a = b;
+    }
+    // One pass over the lines puts each line inside a selected cluster into
+    // its cluster's network, in ring order.
+    ForEachLine(src, [&](const lines& line) {
+        const std::int32_t g = groupOf[At(line.i)];
+        if (g < 0 || g != groupOf[At(line.j)])
+            return;
+        const vint a = local[At(line.i)];
+        const vint b = local[At(line.j)];
+        AddLine(*groups[static_cast<std::size_t>(g)].net, line.smer ? a : b, line.smer ? b : a,
+                line.k, line.nnum, line.val, line.edge, LineLabel(&line));
+    });
     net1* last = s.CurrentNetwork;
-    for (vint c : clusters) {
-        if (!InSelection(c, list))
-            continue;
-        const VertexMap m = MapVerticesWhere(src, [&](vint v) { return partition.p[At(v)] == c; });
-        ExtractByVertexMap(s, src, last, m, true);
+    for (const Group& g : groups) {
+        last = g.net;
         s.CurrentNetwork = last;
-        const std::string size = Size(m.kept);
+        const std::string size = Size(last->dimen);
         last->vsebina = IntToString(last->oznaka_tabele) + ". Subnetwork of N" + srcNumber +
-                        " induced by C" + partNumber + " [" + IntToString(c) + "]" + size;
-        if constexpr (LargeEdition)
-            MakeVertexIdsOfMap(s, *last, src.dimen, m, idsBefore);
-        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, m.kept, true);
+                        " induced by C" + partNumber + " [" + IntToString(g.cluster) + "]" + size;
+        if constexpr (LargeEdition) {
+            const bool fits = idsBefore != nullptr && idsBefore->dimen == n;
+            AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, last->dimen, false);
+            clu1& ids = *s.CurrentPermutation;
+            for (std::size_t k = g.from; k < g.to; ++k) {
+                const vint v = byCluster[k];
+                ids.p[k - g.from + 1] = fits ? idsBefore->p[At(v)] : v;
+            }
+            ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
+                          IntToString(last->oznaka_tabele) + size;
+        }
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, last->dimen, true);
         clu1& made = *s.CurrentPartition;
-        std::fill(made.p.begin() + 1, made.p.end(), c);
-        made.vsebina = IntToString(made.oznaka_tabele) + ". Cluster=" + IntToString(c) + size;
+        std::fill(made.p.begin() + 1, made.p.end(), g.cluster);
+        made.vsebina =
+            IntToString(made.oznaka_tabele) + ". Cluster=" + IntToString(g.cluster) + size;
     }
     if constexpr (LargeEdition)
         LogVertexIdSelection(s, idsBefore);
