@@ -1,6 +1,7 @@
 // Components, cores and extraction on a network of 1,000,000 vertices and
 // 10,000,000 arcs (uniformly random ends), beside the same work in igraph
-// on the same edge list: weak and strong components
+// on the same edge list: weak and strong components as partitions, and
+// strong components in the search's closing order
 // (igraph_connected_components), core numbers over all lines
 // (igraph_coreness) and the subnetwork induced by every second vertex
 // (igraph_induced_subgraph). Building the networks is not timed. Prints the
@@ -57,11 +58,15 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-enum Work { Weak, Strong, Cores, Extract, WorkCount };
-const char* const WorkNames[] = {"weak components", "strong components", "k-cores",
+// Weak and Strong: the partitions the commands make (numbered by smallest
+// vertex); StrongClosing: the building block's numbering in closing order,
+// which reads the lines in the order of the vertex rings.
+enum Work { Weak, Strong, StrongClosing, Cores, Extract, WorkCount };
+const char* const WorkNames[] = {"weak components", "strong components",
+                                 "strong components in closing order", "k-cores",
                                  "extracting half the vertices"};
-double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300};
-double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300};
+double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
 
 // The one network all Vanzo runs read.
 Session& Network() {
@@ -85,8 +90,11 @@ template <Work W> void VanzoWork(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         net1* made = nullptr;
         if constexpr (W == Weak)
-            benchmark::DoNotOptimize(ComputeComponents(net, out, WeakComponents, 1).count);
+            benchmark::DoNotOptimize(ComputeComponentsPartition(net, out, WeakComponents, 1).count);
         else if constexpr (W == Strong)
+            benchmark::DoNotOptimize(
+                ComputeComponentsPartition(net, out, StrongComponents, 1).count);
+        else if constexpr (W == StrongClosing)
             benchmark::DoNotOptimize(ComputeComponents(net, out, StrongComponents, 1).count);
         else if constexpr (W == Cores)
             benchmark::DoNotOptimize(ComputeCoreNumbers(net, out, AllMode));
@@ -103,6 +111,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
 }
 BENCHMARK(VanzoWork<Weak>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Strong>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<StrongClosing>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -141,7 +150,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         if constexpr (W == Weak)
             igraph_connected_components(&graph, &membership, &sizes, &count, IGRAPH_WEAK);
-        else if constexpr (W == Strong)
+        else if constexpr (W == Strong || W == StrongClosing)
             igraph_connected_components(&graph, &membership, &sizes, &count, IGRAPH_STRONG);
         else if constexpr (W == Cores)
             igraph_coreness(&graph, &membership, IGRAPH_ALL);
@@ -161,6 +170,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
 }
 BENCHMARK(IgraphWork<Weak>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Strong>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<StrongClosing>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif

@@ -55,17 +55,21 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
     return a;
 }
 
-Adjacency UnorderedAdjacency(const net1& net, int filter) {
+Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
     const vint n = net.dimen;
     Adjacency a;
     a.start.assign(static_cast<std::size_t>(n) + 2, 0);
     ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
         EndsPassing(line, filter, [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
     });
     PrefixSums(a.start);
     a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
     std::vector<std::int64_t> fill(a.start);
     ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
         EndsPassing(line, filter, [&](vint v, vint w) {
             a.to[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = w;
         });

@@ -26,8 +26,9 @@ struct Adjacency {
 // lines whose mark is positive.
 Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly = false);
 
-// The same lines in no particular order (for work whose result does not
-// depend on the order): one pass over the ring of all lines.
-Adjacency UnorderedAdjacency(const net1& net, int filter);
+// The same lines in the order of the ring of all lines (for work whose
+// result does not depend on the order): read in memory order, which is
+// much faster than walking the vertex rings.
+Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly = false);
 
 } // namespace vanzo

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <span>
 
@@ -25,43 +26,53 @@ std::size_t At(vint v) {
 // Tarjan's search over the adjacency without recursion: roots in increasing
 // vertex number, lines in adjacency order. closed(members) is called when a
 // component closes, its members still on the component stack (the closing
-// vertex first).
+// vertex first). A vertex's visit and low numbers sit side by side, and a
+// vertex whose component has closed gets the largest visit number, so that
+// "visited earlier and still on the stack" is one comparison.
 template <class Closed>
 void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed) {
+    struct Node {
+        vint visit;
+        vint low;
+    };
     struct Frame {
         vint v;
         std::int64_t next;
     };
-    std::vector<vint> visit(At(n) + 1, 0);
-    std::vector<vint> low(At(n) + 1, 0);
-    std::vector<std::uint8_t> onStack(At(n) + 1, 0);
+    constexpr vint Done = std::numeric_limits<vint>::max();
+    std::vector<Node> node(At(n) + 1, Node{0, 0});
     std::vector<vint> stack;
     std::vector<Frame> search;
+    const vint* to = adj.to.data();
     vint counter = 1;
     auto enter = [&](vint v) {
-        visit[At(v)] = low[At(v)] = counter++;
+        node[At(v)] = {counter, counter};
+        ++counter;
         stack.push_back(v);
-        onStack[At(v)] = 1;
         search.push_back({v, adj.start[At(v)]});
     };
     for (vint root = 1; root <= n; ++root) {
         if (progress.at)
             progress.at(root);
-        if (visit[At(root)] != 0)
+        if (node[At(root)].visit != 0)
             continue;
         enter(root);
         while (!search.empty()) {
             Frame& f = search.back();
             const vint v = f.v;
-            if (f.next < adj.start[At(v) + 1]) {
-                const vint w = adj.to[static_cast<std::size_t>(f.next++)];
-                if (visit[At(w)] == 0)
+            const std::int64_t end = adj.start[At(v) + 1];
+            if (f.next < end) {
+                if (f.next + 4 < end)
+                    __builtin_prefetch(&node[At(to[f.next + 4])]);
+                const vint w = to[f.next++];
+                const vint seen = node[At(w)].visit;
+                if (seen == 0)
                     enter(w);
-                else if (visit[At(w)] < visit[At(v)] && onStack[At(w)] != 0)
-                    low[At(v)] = std::min(low[At(v)], visit[At(w)]);
+                else if (seen < node[At(v)].visit)
+                    node[At(v)].low = std::min(node[At(v)].low, seen);
                 continue;
             }
-            if (low[At(v)] == visit[At(v)]) {
+            if (node[At(v)].low == node[At(v)].visit) {
                 std::size_t from = stack.size();
                 do
                     --from;
@@ -69,13 +80,13 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
                 const std::span<const vint> members(stack.data() + from, stack.size() - from);
                 closed(members);
                 for (vint w : members)
-                    onStack[At(w)] = 0;
+                    node[At(w)].visit = Done;
                 stack.resize(from);
             }
             search.pop_back();
             if (!search.empty()) {
-                const vint p = search.back().v;
-                low[At(p)] = std::min(low[At(p)], low[At(v)]);
+                Node& p = node[At(search.back().v)];
+                p.low = std::min(p.low, node[At(v)].low);
             }
         }
     }
@@ -133,6 +144,22 @@ ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
     return r;
 }
 
+// comp[v] := the closing number of v's strong component, 0 below minSize.
+ComponentsResult NumberStrongComponents(const Adjacency& adj, vint n, IntArray& comp, vint minSize,
+                                        const ComponentsProgress& progress) {
+    ComponentsResult r;
+    StrongSearch(adj, n, progress, [&](std::span<const vint> members) {
+        const vint s = static_cast<vint>(members.size());
+        if (s < minSize)
+            return;
+        ++r.count;
+        for (vint w : members)
+            comp[At(w)] = r.count;
+        r.largest = std::max(r.largest, s);
+    });
+    return r;
+}
+
 void Resize(IntArray& a, vint n) {
     a.assign(At(n) + 1, 0);
 }
@@ -153,17 +180,29 @@ ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vi
     Resize(comp, n);
     if (kind != StrongComponents)
         return WeakSearch(net, comp, minSize, progress, markedOnly);
-    const Adjacency adj = RingOrderAdjacency(net, 1, markedOnly);
-    ComponentsResult r;
-    StrongSearch(adj, n, progress, [&](std::span<const vint> members) {
-        const vint s = static_cast<vint>(members.size());
-        if (s < minSize)
-            return;
-        ++r.count;
-        for (vint w : members)
-            comp[At(w)] = r.count;
-        r.largest = std::max(r.largest, s);
-    });
+    return NumberStrongComponents(RingOrderAdjacency(net, 1, markedOnly), n, comp, minSize,
+                                  progress);
+}
+
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
+                                            const ComponentsProgress& progress, bool markedOnly) {
+    const vint n = net.dimen;
+    Resize(comp, n);
+    if (kind != StrongComponents)
+        return WeakSearch(net, comp, minSize, progress, markedOnly);
+    const ComponentsResult r =
+        NumberStrongComponents(UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
+    // By first appearance in vertex order; 0 stays 0.
+    std::vector<vint> renumber(At(r.count) + 1, 0);
+    vint next = 0;
+    for (vint v = 1; v <= n; ++v) {
+        vint& c = comp[At(v)];
+        if (c == 0)
+            continue;
+        if (renumber[At(c)] == 0)
+            renumber[At(c)] = ++next;
+        c = renumber[At(c)];
+    }
     return r;
 }
 
@@ -198,12 +237,13 @@ vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
     BeginCommand(s, ComponentsWord(kind));
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
-    vint largest = 0;
-    const vint count = ComputeComponents(s, p.p, kind, minSize, largest, true);
-    if (kind == StrongComponents) {
-        const IntArray closing = p.p;
-        RenumberClusters(closing, p.p, n, false);
-    }
+    VertexProgress progress(s, n);
+    const ComponentsResult r =
+        ComputeComponentsPartition(net, p.p, kind, minSize, ProgressOf(progress));
+    if (n > 1000000)
+        progress.Done();
+    const vint count = r.count;
+    const vint largest = r.largest;
     ResetReportedConstants(s, 3);
     SetReportedConstant(s, 1, static_cast<double>(count));
     SetReportedConstant(s, 2, static_cast<double>(largest));

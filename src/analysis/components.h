@@ -40,7 +40,15 @@ ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vi
                                    const ComponentsProgress& progress = {},
                                    bool markedOnly = false);
 
-// The same on the current network, with the Report's progress lines
+// The partition of the components numbered 1, 2, ... in the order of their
+// smallest vertex (the numbering of the Weak and Strong commands), 0 for
+// components below minSize. It does not depend on the order of the lines,
+// so they are read in memory order: the quickest way to a partition.
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
+                                            const ComponentsProgress& progress = {},
+                                            bool markedOnly = false);
+
+// ComputeComponents on the current network, with the Report's progress lines
 // (showProgress) and the closing "100.00% finished." of networks of more
 // than 1,000,000 vertices.
 vint ComputeComponents(Session& s, IntArray& comp, int kind, vint minSize, vint& largest,

@@ -2,6 +2,7 @@
 // minimum size, the commands' Report, titles, log lines and constants.
 #include "analysis/components.h"
 
+#include "platform/random.h"
 #include "support/session_fixture.h"
 
 #include <tuple>
@@ -89,6 +90,35 @@ TEST_F(ComponentsTest, SearchNumbersInClosingOrder) {
         EXPECT_EQ(comp, c.expected) << c.name;
         EXPECT_EQ(r.count, c.count) << c.name;
         EXPECT_EQ(r.largest, c.largest) << c.name;
+    }
+}
+
+TEST_F(ComponentsTest, PartitionIsTheClosingOrderRenumbered) {
+    Random random(11);
+    for (int round = 0; round < 20; ++round) {
+        Session fresh;
+        const vint n = 30;
+        NewCurrentNetwork(fresh, n, 0);
+        for (int k = 0; k < 45; ++k) {
+            const vint a = static_cast<vint>(random.Below(n)) + 1;
+            const vint b = static_cast<vint>(random.Below(n)) + 1;
+            linesp l = AddLine(fresh, *fresh.CurrentNetwork, a, b, 1, 1, 1.0, k % 7 == 0);
+            l->k = static_cast<std::int16_t>(k % 5 == 0 ? 0 : 1);
+        }
+        for (bool marked : {false, true})
+            for (int kind : {StrongComponents, WeakComponents}) {
+                IntArray closing;
+                const ComponentsResult a =
+                    ComputeComponents(*fresh.CurrentNetwork, closing, kind, 2, {}, marked);
+                IntArray renumbered = closing;
+                RenumberClusters(closing, renumbered, n, false);
+                IntArray partition;
+                const ComponentsResult b = ComputeComponentsPartition(
+                    *fresh.CurrentNetwork, partition, kind, 2, {}, marked);
+                EXPECT_EQ(partition, renumbered) << round << " " << kind << " " << marked;
+                EXPECT_EQ(a.count, b.count);
+                EXPECT_EQ(a.largest, b.largest);
+            }
     }
 }
 
