@@ -5,7 +5,7 @@
 // (igraph_connected_components), core numbers over all lines
 // (igraph_coreness) and the subnetwork induced by every second vertex
 // (igraph_induced_subgraph). Building the networks is not timed. Prints the
-// best time of each and the ratio.
+// best processor time of each and the ratio.
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
@@ -23,8 +23,8 @@
 #endif
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -54,8 +54,12 @@ const EdgeList& Edges() {
     return edges;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+// The thread's processor time: the work is single-threaded in both
+// programs, and on a shared machine it varies far less than wall time.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Weak and Strong: the partitions the commands make (numbered by smallest
@@ -87,7 +91,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
     IntArray out;
     const VertexMap half = MapVerticesWhere(net, [](vint v) { return v % 2 == 1; });
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         net1* made = nullptr;
         if constexpr (W == Weak)
             benchmark::DoNotOptimize(ComputeComponentsPartition(net, out, WeakComponents, 1).count);
@@ -100,7 +104,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
             benchmark::DoNotOptimize(ComputeCoreNumbers(net, out, AllMode));
         else
             ExtractByVertexMap(s, net, made, half, true);
-        bestVanzo[W] = std::min(bestVanzo[W], Seconds(std::chrono::steady_clock::now() - start));
+        bestVanzo[W] = std::min(bestVanzo[W], CpuSeconds() - start);
         if (made != nullptr) {
             state.PauseTiming();
             DisposeNetwork(s, made, false, true);
@@ -147,7 +151,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
     for (auto _ : state) {
         igraph_integer_t count = 0;
         igraph_t sub;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuSeconds();
         if constexpr (W == Weak)
             igraph_connected_components(&graph, &membership, &sizes, &count, IGRAPH_WEAK);
         else if constexpr (W == Strong || W == StrongClosing)
@@ -156,7 +160,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
             igraph_coreness(&graph, &membership, IGRAPH_ALL);
         else
             igraph_induced_subgraph(&graph, &sub, igraph_vss_vector(&half), IGRAPH_SUBGRAPH_AUTO);
-        bestIgraph[W] = std::min(bestIgraph[W], Seconds(std::chrono::steady_clock::now() - start));
+        bestIgraph[W] = std::min(bestIgraph[W], CpuSeconds() - start);
         benchmark::DoNotOptimize(count);
         if constexpr (W == Extract) {
             state.PauseTiming();

@@ -33,6 +33,14 @@ void PrefixSums(std::vector<std::int64_t>& start) {
     }
 }
 
+// After filling, each start[v] stands where v's lines end, which is where
+// the next vertex's begin: moving the table one place up restores it.
+void ShiftBack(std::vector<std::int64_t>& start) {
+    for (std::size_t v = start.size() - 1; v >= 1; --v)
+        start[v] = start[v - 1];
+    start[1] = 0;
+}
+
 } // namespace
 
 Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
@@ -46,12 +54,12 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
     });
     PrefixSums(a.start);
     a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
-    std::vector<std::int64_t> fill(a.start);
     WalkAllRings(net, filter, [&](vint v, const lines* line) {
         if (markedOnly && line->k <= 0)
             return;
-        a.to[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = OtherEnd(line, v);
+        a.to[static_cast<std::size_t>(a.start[static_cast<std::size_t>(v)]++)] = OtherEnd(line, v);
     });
+    ShiftBack(a.start);
     return a;
 }
 
@@ -66,14 +74,14 @@ Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
     });
     PrefixSums(a.start);
     a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
-    std::vector<std::int64_t> fill(a.start);
     ForEachLine(net, [&](const lines& line) {
         if (markedOnly && line.k <= 0)
             return;
         EndsPassing(line, filter, [&](vint v, vint w) {
-            a.to[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = w;
+            a.to[static_cast<std::size_t>(a.start[static_cast<std::size_t>(v)]++)] = w;
         });
     });
+    ShiftBack(a.start);
     return a;
 }
 

@@ -62,8 +62,8 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
             const vint v = f.v;
             const std::int64_t end = adj.start[At(v) + 1];
             if (f.next < end) {
-                if (f.next + 4 < end)
-                    __builtin_prefetch(&node[At(to[f.next + 4])]);
+                if (f.next + 8 < end)
+                    __builtin_prefetch(&node[At(to[f.next + 8])]);
                 const vint w = to[f.next++];
                 const vint seen = node[At(w)].visit;
                 if (seen == 0)

@@ -7,6 +7,7 @@
 #include "../core/network_test_util.h"
 #include "core/edition.h"
 #include "core/partition_arrays.h"
+#include "platform/random.h"
 #include "support/session_fixture.h"
 
 #include <tuple>
@@ -67,6 +68,32 @@ TEST_F(SubnetworksTest, SelectedClustersAsNewNetwork) {
     EXPECT_EQ(s.CurrentPartition->vsebina,
               "2. Extracting from C1 vertices determined by C1 [2] (2)");
     EXPECT_EQ(LastLog(), "N 2 EXT 1 1 [2] 1 (2)");
+}
+
+TEST_F(SubnetworksTest, RingsAreThoseOfAddingTheLinesOneByOne) {
+    Random random(5);
+    const vint n = 20;
+    net1& src = Network(n);
+    for (int k = 0; k < 120; ++k)
+        AddLine(s, src, static_cast<vint>(random.Below(n)) + 1,
+                static_cast<vint>(random.Below(n)) + 1, 1, 1, k, random.Below(3) == 0);
+    net1* made = nullptr;
+    ExtractBySelectedClusters(s, src, made,
+                              Ints({1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1}),
+                              "[1]", true);
+    // The same lines added one by one.
+    net1* expected = nullptr;
+    NewNetwork(s, expected, made->dimen, 0);
+    ClearAdjacency(*expected);
+    for (const lines* l : testing::AllLines(*made)) {
+        const auto [from, to] = testing::Ends(l);
+        AddLine(*expected, from, to, 1, 1, l->val, l->edge);
+    }
+    for (vint v = 1; v <= made->dimen; ++v) {
+        EXPECT_EQ(testing::FromEntry(*made, v), testing::FromEntry(*expected, v)) << v;
+        EXPECT_EQ(testing::InOrder(*made, v, 1), testing::InOrder(*expected, v, 1)) << v;
+    }
+    EXPECT_EQ(Lines(*made), Lines(*expected));
 }
 
 TEST_F(SubnetworksTest, InPlaceKeepsTheNumber) {
