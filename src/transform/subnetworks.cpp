@@ -259,7 +259,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
         std::size_t from, to; // its vertices in byCluster
     };
     std::vector<Group> groups;
-    std::vector<std::int32_t> groupOf(At(n) + 1, -1);
+    std::vector<vint> groupOf(At(n) + 1, -1);
     std::vector<vint> local(At(n) + 1, 0);
     for (std::size_t a = 0; a < byCluster.size();) {
         const vint c = partition.p[At(byCluster[a])];
@@ -270,7 +270,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
             vint first = 0;
             for (std::size_t k = a; k < b; ++k) {
                 const vint v = byCluster[k];
-                groupOf[At(v)] = static_cast<std::int32_t>(groups.size());
+                groupOf[At(v)] = static_cast<vint>(groups.size());
                 local[At(v)] = static_cast<vint>(k - a + 1);
                 if (src.dimen2 > 0 && v <= src.dimen2)
                     ++first;
@@ -290,7 +290,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     // One pass over the lines puts each line inside a selected cluster into
     // its cluster's network, in ring order.
     ForEachLine(src, [&](const lines& line) {
-        const std::int32_t g = groupOf[At(line.i)];
+        const vint g = groupOf[At(line.i)];
         if (g < 0 || g != groupOf[At(line.j)])
             return;
         const vint a = local[At(line.i)];
