@@ -67,6 +67,11 @@ struct Session {
     vec* SecondVector = nullptr;
     std::int32_t VectorCounter = 1;
 
+    // The direction of degrees, cores and neighbourhoods (0 input, 1 output,
+    // 2 all): set by the Input / Output / All menu items and by replayed
+    // lines that carry it.
+    std::uint8_t DirectionMode = 0;
+
     // The main figure the running command reported (read by the macro engine).
     double ReportedConstant = 0;
     // The constants the last command that reports constants left, first

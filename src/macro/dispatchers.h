@@ -33,6 +33,12 @@ std::span<const MacroCommandRow> PartitionCommandRows();
 // The operations on partitions, permutations, clusters and vectors with
 // partitions among the C, P, S and V codes.
 std::span<const MacroCommandRow> PartitionOpsRows(char kind);
+// Components, acyclic networks, degrees, cores, extraction and removal of
+// vertices, among the N, C, P and V codes.
+std::span<const MacroCommandRow> AnalysisNetworkRows();
+std::span<const MacroCommandRow> AnalysisPartitionRows();
+std::span<const MacroCommandRow> AnalysisPermutationRows();
+std::span<const MacroCommandRow> AnalysisVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

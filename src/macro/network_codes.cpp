@@ -246,6 +246,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), reductions.begin(), reductions.end());
         const std::span<const MacroCommandRow> generators = GeneratorCommandRows();
         all.insert(all.end(), generators.begin(), generators.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisNetworkRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;

@@ -502,12 +502,21 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), ops.begin(), ops.end());
         const std::span<const MacroCommandRow> petri = PetriPartitionRows();
         all.insert(all.end(), petri.begin(), petri.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;
 }
 std::span<const MacroCommandRow> PermutationCommandRows() {
-    static const std::vector<MacroCommandRow> rows = Joined(PermutationRows, PartitionOpsRows('P'));
+    // The rows above, the operations on permutations, then the permutations
+    // computed from networks.
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
+        const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
+        return all;
+    }();
     return rows;
 }
 std::span<const MacroCommandRow> ClusterCommandRows() {
@@ -532,6 +541,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('V');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
+        all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
     }();
     return rows;

@@ -66,6 +66,19 @@ template <class F> void ForEachLine(net1& net, F f) {
     }
 }
 
+// The same over a network that is only read.
+template <class F> void ForEachLine(const net1& net, F f) {
+    if (net.l == nullptr)
+        return;
+    const lines* line = net.l->nextl;
+    for (;;) {
+        f(*line);
+        if (line == net.l)
+            break;
+        line = line->nextl;
+    }
+}
+
 // Removes the lines whose mark is 0 from every ring and frees them.
 void DeleteMarkedLinesQuickly(net1& net);
 

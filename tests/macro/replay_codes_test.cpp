@@ -191,7 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
         "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
         "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
         "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
-        "H 2 PETRIH 1 1 [0] (0)"));
+        "H 2 PETRIH 1 1 [0] (0)",
+        "C 2 COMP 1 [1] [1] (5)", "C 2 COMP 1 [2] [3] (5)", "C 2 COMPPER 1 [2] (5)",
+        "C 2 DEGC 1 [1] (5)", "V 2 DEGV 1 [2] (5)", "C 2 CORE 1 [0] (5)",
+        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)", "E 1 ADDA [1,2]|C 2 DEP 1 (5)",
+        "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)", "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)",
+        "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)", "N 2 EXTNETALL 1 1 [0-2] (5)",
+        "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)", "N 1 REMVERT 1 [1] 0 (4)",
+        "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)", "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)",
+        "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -267,5 +267,40 @@ void DrawVectorPartition1Click(TForm1& f, MenuItem& item);
 void DrawPartitionVectors1Click(TForm1& f, MenuItem& item);
 void DrawSelectAll1Click(TForm1& f, MenuItem& item);
 void NetButton1Click(TForm1& f);
+// Network > Create Partition > Degree, Components, k-Core, Valued Core;
+// Create Vector > Centrality > Degree; Acyclic Network > Create Partition,
+// Create Permutation; Remove > Selected Vertices; Operations > Network +
+// Partition > Extract, Network + Permutation > Reorder Network, Network +
+// Cluster > Extract SubNetwork and Add Arcs.
+void Inout1Click(TForm1& f, MenuItem& item);
+void Output1Click(TForm1& f, MenuItem& item);
+void All1Click(TForm1& f, MenuItem& item);
+void Input28Click(TForm1& f, MenuItem& item);
+void Output30Click(TForm1& f, MenuItem& item);
+void All34Click(TForm1& f, MenuItem& item);
+void Weak1Click(TForm1& f, MenuItem& item);
+void Strong1Click(TForm1& f, MenuItem& item);
+void StrongPeriodic1Click(TForm1& f, MenuItem& item);
+void Input1Click(TForm1& f, MenuItem& item);
+void Output2Click(TForm1& f, MenuItem& item);
+void All2Click(TForm1& f, MenuItem& item);
+void Input9Click(TForm1& f, MenuItem& item);
+void Output10Click(TForm1& f, MenuItem& item);
+void All12Click(TForm1& f, MenuItem& item);
+void Input10Click(TForm1& f, MenuItem& item);
+void Output11Click(TForm1& f, MenuItem& item);
+void All13Click(TForm1& f, MenuItem& item);
+void Acyclic1Click(TForm1& f, MenuItem& item);
+void StoreSourceVerticestoPartition1Click(TForm1& f, MenuItem& item);
+void SelectSinkVertices1Click(TForm1& f, MenuItem& item);
+void opologicalSort1Click(TForm1& f, MenuItem& item);
+void selectedvertices1Click(TForm1& f, MenuItem& item);
+void Partition2Click(TForm1& f, MenuItem& item);
+void ExtractSubNetworksintoSeparateNetworks1Click(TForm1& f, MenuItem& item);
+void asTwo1Click(TForm1& f, MenuItem& item);
+void Network2Click(TForm1& f, MenuItem& item);
+void Cluster3Click(TForm1& f, MenuItem& item);
+void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
+void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,4 +1,8 @@
 // The Network menu: commands on the current network.
+#include "analysis/acyclic.h"
+#include "analysis/components.h"
+#include "analysis/cores.h"
+#include "analysis/degrees.h"
 #include "analysis/line_value_info.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -21,6 +25,7 @@
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
 #include "transform/transpose.h"
+#include "transform/vertex_renumbering.h"
 
 namespace vanzo {
 
@@ -67,7 +72,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "Transform1", "Transform"),
     Item(3, "N1Mode2", "Transpose 1-Mode").Runs(&N1Mode2Click, TransposeCode),
     Item(3, "Remove1", "Remove"),
-    Item(4, "selectedvertices1", "Selected Vertices"),
+    Item(4, "selectedvertices1", "Selected Vertices")
+        .Runs(&selectedvertices1Click, RemoveVerticesCode),
     Item(4, "Edges1", "all Edges").Runs(&Edges1Click, RemoveEdgesCode),
     Item(4, "Arcs1", "all Arcs").Runs(&Arcs1Click, RemoveArcsCode),
     Item(4, "MultipleLines1", "Multiple Lines"),
@@ -197,30 +203,32 @@ constexpr MenuRow Rows[] = {
     Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
-    Item(3, "Inout1", "Input"),
-    Item(3, "Output1", "Output"),
-    Item(3, "All1", "All"),
+    Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
+    Item(3, "Output1", "Output").Runs(&Output1Click, DegreePartitionCode),
+    Item(3, "All1", "All").Runs(&All1Click, DegreePartitionCode),
     Item(2, "Components1", "Components"),
-    Item(3, "Weak1", "Weak").Key("Ctrl+W").Tag(1),
-    Item(3, "Strong1", "Strong").Tag(1),
-    Item(3, "StrongPeriodic1", "Strong-Periodic").Tag(1),
+    Item(3, "Weak1", "Weak").Key("Ctrl+W").Tag(1).Runs(&Weak1Click, ComponentsCode),
+    Item(3, "Strong1", "Strong").Tag(1).Runs(&Strong1Click, ComponentsCode),
+    Item(3, "StrongPeriodic1", "Strong-Periodic")
+        .Tag(1)
+        .Runs(&StrongPeriodic1Click, PeriodicComponentsCode),
     Item(2, "kNeighbours1", "k-Neighbours"),
     Item(3, "Input2", "Input"),
     Item(3, "Output3", "Output"),
     Item(3, "All3", "All").Key("Ctrl+N"),
     Item(2, "kCore1", "k-Core"),
-    Item(3, "Input1", "Input"),
-    Item(3, "Output2", "Output"),
-    Item(3, "All2", "All").Key("Ctrl+O"),
+    Item(3, "Input1", "Input").Runs(&Input1Click, CorePartitionCode),
+    Item(3, "Output2", "Output").Runs(&Output2Click, CorePartitionCode),
+    Item(3, "All2", "All").Key("Ctrl+O").Runs(&All2Click, CorePartitionCode),
     Item(2, "ValuedCore1", "Valued Core"),
     Item(3, "FirstThresholdandStep2", "First Threshold and Step"),
-    Item(4, "Input9", "Input"),
-    Item(4, "Output10", "Output"),
-    Item(4, "All12", "All"),
+    Item(4, "Input9", "Input").Runs(&Input9Click, ValuedCoresByStepCode),
+    Item(4, "Output10", "Output").Runs(&Output10Click, ValuedCoresByStepCode),
+    Item(4, "All12", "All").Runs(&All12Click, ValuedCoresByStepCode),
     Item(3, "SelectedThresholds1", "Selected Thresholds"),
-    Item(4, "Input10", "Input"),
-    Item(4, "Output11", "Output"),
-    Item(4, "All13", "All"),
+    Item(4, "Input10", "Input").Runs(&Input10Click, ValuedCoresByVectorCode),
+    Item(4, "Output11", "Output").Runs(&Output11Click, ValuedCoresByVectorCode),
+    Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
     Item(3, "Strong2", "Strong"),
@@ -265,9 +273,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "CreateVector1", "Create Vector"),
     Item(2, "Centrality1", "Centrality").Tag(6),
     Item(3, "Degree2", "Degree"),
-    Item(4, "Input28", "Input"),
-    Item(4, "Output30", "Output"),
-    Item(4, "All34", "All").Key("Ctrl+D"),
+    Item(4, "Input28", "Input").Runs(&Input28Click, DegreeVectorCode),
+    Item(4, "Output30", "Output").Runs(&Output30Click, DegreeVectorCode),
+    Item(4, "All34", "All").Key("Ctrl+D").Runs(&All34Click, DegreeVectorCode),
     Item(3, "WeightedDegree1", "Weighted Degree"),
     Item(4, "Input22", "Input"),
     Item(4, "Output23", "Output"),
@@ -374,13 +382,16 @@ constexpr MenuRow Rows[] = {
     Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, {'N', "NETINDICES"}),
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
-    Item(4, "Acyclic1", "Acyclic"),
+    Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
     Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge),
     Item(4, "DAGWuad2", "Generational").Shown(HideInLarge),
-    Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices"),
-    Item(3, "SelectSinkVertices1", "Select Last Vertices"),
+    Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices")
+        .Runs(&StoreSourceVerticestoPartition1Click, FirstVerticesCode),
+    Item(3, "SelectSinkVertices1", "Select Last Vertices")
+        .Runs(&SelectSinkVertices1Click, LastVerticesCode),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
-    Item(3, "opologicalSort1", "Topological Ordering"),
+    Item(3, "opologicalSort1", "Topological Ordering")
+        .Runs(&opologicalSort1Click, TopologicalOrderCode),
     Item(3, "Beckersheuristics1", "Becker's Heuristic")
         .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),

@@ -5,6 +5,8 @@
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
 #include "transform/shrink.h"
+#include "transform/subnetworks.h"
+#include "transform/vertex_renumbering.h"
 
 namespace vanzo {
 
@@ -25,12 +27,14 @@ constexpr MenuRow Rows[] = {
     Item(2, "Extract1", "Extract"),
     Item(3, "Partition2", "SubNetwork Induced by Union of Selected Clusters")
         .Key("Ctrl+E")
-        .Hint("1-*"),
+        .Hint("1-*")
+        .Runs(&Partition2Click, ExtractByPartitionCode),
     Item(3, "ExtractSubNetworksintoSeparateNetworks1",
          "SubNetworks Induced by Each Selected Cluster Separately")
-        .Key("Ctrl+F"),
+        .Key("Ctrl+F")
+        .Runs(&ExtractSubNetworksintoSeparateNetworks1Click, ExtractEachClusterCode),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge),
-    Item(3, "asTwo1", "2-Mode Network"),
+    Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value"),
@@ -140,7 +144,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Info5", "Info"),
     Item(3, "Assortativity2", "Assortativity"),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
-    Item(2, "Network2", "Reorder Network"),
+    Item(2, "Network2", "Reorder Network").Runs(&Network2Click, ReorderNetworkCode),
     Item(2, "Numbering1", "Numbering*"),
     Item(3, "Negopy1", "R-Enumeration"),
     Item(3, "Seriation1", "Seriation"),
@@ -157,7 +161,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000"),
     Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0"),
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
-    Item(2, "Cluster3", "Extract SubNetwork"),
+    Item(2, "Cluster3", "Extract SubNetwork").Runs(&Cluster3Click, ExtractByClusterCode),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
     Item(3, "Input29", "Input"),
     Item(3, "Output31", "Output"),
@@ -195,8 +199,10 @@ constexpr MenuRow Rows[] = {
     Item(4, "CanberrausingVectorsinCluster1", "Canberra"),
     Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2"),
     Item(2, "Transform8", "Transform"),
-    Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster"),
-    Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex"),
+    Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster")
+        .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
+    Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
+        .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),

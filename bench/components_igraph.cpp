@@ -1,0 +1,195 @@
+// Components, cores and extraction on a network of 1,000,000 vertices and
+// 10,000,000 arcs (uniformly random ends), beside the same work in igraph
+// on the same edge list: weak and strong components as partitions, and
+// strong components in the search's closing order
+// (igraph_connected_components), core numbers over all lines
+// (igraph_coreness) and the subnetwork induced by every second vertex
+// (igraph_induced_subgraph). Building the networks is not timed. Prints the
+// best processor time of each and the ratio.
+#include "analysis/components.h"
+#include "analysis/cores.h"
+#include "analysis/degrees.h"
+#include "bench_env.h"
+#include "core/network.h"
+#include "core/session.h"
+#include "platform/random.h"
+#include "transform/network_lifecycle.h"
+#include "transform/subnetworks.h"
+
+#include <benchmark/benchmark.h>
+
+#ifdef VANZO_HAVE_IGRAPH
+#include <igraph.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace vanzo;
+
+const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 1000000);
+const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 10000000);
+
+struct EdgeList {
+    std::vector<vint> from, to;
+};
+
+const EdgeList& Edges() {
+    static const EdgeList edges = [] {
+        EdgeList e;
+        e.from.resize(static_cast<std::size_t>(Arcs));
+        e.to.resize(static_cast<std::size_t>(Arcs));
+        Random random(20261215);
+        for (std::size_t k = 0; k < e.from.size(); ++k) {
+            e.from[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(Vertices))) + 1;
+            e.to[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(Vertices))) + 1;
+        }
+        return e;
+    }();
+    return edges;
+}
+
+// The thread's processor time: the work is single-threaded in both
+// programs, and on a shared machine it varies far less than wall time.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Weak and Strong: the partitions the commands make (numbered by smallest
+// vertex); StrongClosing: the building block's numbering in closing order,
+// which reads the lines in the order of the vertex rings.
+enum Work { Weak, Strong, StrongClosing, Cores, Extract, WorkCount };
+const char* const WorkNames[] = {"weak components", "strong components",
+                                 "strong components in closing order", "k-cores",
+                                 "extracting half the vertices"};
+double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+
+// The one network all Vanzo runs read.
+Session& Network() {
+    static std::unique_ptr<Session> session = [] {
+        auto s = std::make_unique<Session>();
+        const EdgeList& e = Edges();
+        NewCurrentNetwork(*s, static_cast<vint>(Vertices), 0);
+        for (std::size_t k = 0; k < e.from.size(); ++k)
+            AddLine(*s->CurrentNetwork, e.from[k], e.to[k], 1, 1, 1.0, false);
+        return s;
+    }();
+    return *session;
+}
+
+template <Work W> void VanzoWork(benchmark::State& state) {
+    Session& s = Network();
+    const net1& net = *s.CurrentNetwork;
+    IntArray out;
+    const VertexMap half = MapVerticesWhere(net, [](vint v) { return v % 2 == 1; });
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        net1* made = nullptr;
+        if constexpr (W == Weak)
+            benchmark::DoNotOptimize(ComputeComponentsPartition(net, out, WeakComponents, 1).count);
+        else if constexpr (W == Strong)
+            benchmark::DoNotOptimize(
+                ComputeComponentsPartition(net, out, StrongComponents, 1).count);
+        else if constexpr (W == StrongClosing)
+            benchmark::DoNotOptimize(ComputeComponents(net, out, StrongComponents, 1).count);
+        else if constexpr (W == Cores)
+            benchmark::DoNotOptimize(ComputeCoreNumbers(net, out, AllMode));
+        else
+            ExtractByVertexMap(s, net, made, half, true);
+        bestVanzo[W] = std::min(bestVanzo[W], CpuSeconds() - start);
+        if (made != nullptr) {
+            state.PauseTiming();
+            DisposeNetwork(s, made, false, true);
+            s.CurrentNetwork = s.NetworkList;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(VanzoWork<Weak>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Strong>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<StrongClosing>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef VANZO_HAVE_IGRAPH
+igraph_t& Graph() {
+    static igraph_t graph;
+    static const bool made = [] {
+        const EdgeList& e = Edges();
+        igraph_vector_int_t edges;
+        igraph_vector_int_init(&edges, 2 * Arcs);
+        for (std::int64_t k = 0; k < Arcs; ++k) {
+            VECTOR(edges)[2 * k] = e.from[static_cast<std::size_t>(k)] - 1;
+            VECTOR(edges)[2 * k + 1] = e.to[static_cast<std::size_t>(k)] - 1;
+        }
+        igraph_create(&graph, &edges, Vertices, IGRAPH_DIRECTED);
+        igraph_vector_int_destroy(&edges);
+        return true;
+    }();
+    (void)made;
+    return graph;
+}
+
+template <Work W> void IgraphWork(benchmark::State& state) {
+    igraph_t& graph = Graph();
+    igraph_vector_int_t membership;
+    igraph_vector_int_init(&membership, 0);
+    igraph_vector_int_t sizes;
+    igraph_vector_int_init(&sizes, 0);
+    igraph_vector_int_t half;
+    igraph_vector_int_init(&half, 0);
+    for (igraph_integer_t v = 0; v < Vertices; v += 2)
+        igraph_vector_int_push_back(&half, v);
+    for (auto _ : state) {
+        igraph_integer_t count = 0;
+        igraph_t sub;
+        const double start = CpuSeconds();
+        if constexpr (W == Weak)
+            igraph_connected_components(&graph, &membership, &sizes, &count, IGRAPH_WEAK);
+        else if constexpr (W == Strong || W == StrongClosing)
+            igraph_connected_components(&graph, &membership, &sizes, &count, IGRAPH_STRONG);
+        else if constexpr (W == Cores)
+            igraph_coreness(&graph, &membership, IGRAPH_ALL);
+        else
+            igraph_induced_subgraph(&graph, &sub, igraph_vss_vector(&half), IGRAPH_SUBGRAPH_AUTO);
+        bestIgraph[W] = std::min(bestIgraph[W], CpuSeconds() - start);
+        benchmark::DoNotOptimize(count);
+        if constexpr (W == Extract) {
+            state.PauseTiming();
+            igraph_destroy(&sub);
+            state.ResumeTiming();
+        }
+    }
+    igraph_vector_int_destroy(&half);
+    igraph_vector_int_destroy(&sizes);
+    igraph_vector_int_destroy(&membership);
+}
+BENCHMARK(IgraphWork<Weak>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<Strong>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<StrongClosing>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IgraphWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+#ifdef VANZO_HAVE_IGRAPH
+    for (int w = 0; w < WorkCount; ++w)
+        if (bestVanzo[w] < 1e300 && bestIgraph[w] < 1e300)
+            std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f\n", EditionProgramName,
+                        WorkNames[w], bestVanzo[w], bestIgraph[w], bestVanzo[w] / bestIgraph[w]);
+#endif
+    return 0;
+}

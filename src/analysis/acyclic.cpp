@@ -1,0 +1,206 @@
+#include "analysis/acyclic.h"
+
+#include "analysis/adjacency.h"
+#include "analysis/degrees.h"
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+// visit(w, line) for every line leaving v (edges too), in ring order.
+template <class Visit> void Leaving(const net1& net, vint v, Visit visit) {
+    const linesp entry = net.vl[At(v)];
+    for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
+         line = NextIncidentLine(entry, line, v, 1))
+        visit(OtherEnd(line, v), line);
+}
+
+template <class Visit> void Entering(const net1& net, vint v, Visit visit) {
+    const linesp entry = net.vl[At(v)];
+    for (linesp line = FirstIncidentLine(entry, v, 0); line != nullptr;
+         line = NextIncidentLine(entry, line, v, 0))
+        visit(OtherEnd(line, v), line);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+// The partition of the vertices that no line enters (mode 0) or leaves
+// (mode 1), numbered 1, 2, ... in vertex order.
+void SelectEnds(Session& s, int mode) {
+    const bool first = mode == InputMode;
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, first ? "Selecting First Vertices" : "Selecting Last Vertices");
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    IntArray degree;
+    DegreesByDirection(net, degree, mode);
+    vint next = 0;
+    for (vint v = 1; v <= n; ++v)
+        p.p[At(v)] = degree[At(v)] == 0 ? ++next : 0;
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    p.vsebina =
+        number + (first ? ". First Vertices in N" : ". Last Vertices in N") + netNumber + Size(n);
+    AppendLogLine(s, (first ? FirstVerticesCode : LastVerticesCode).Head(number) + netNumber +
+                         Size(n));
+    EndCommandWithTime(s);
+}
+
+} // namespace
+
+bool ComputeTopologicalOrder(const net1& net, IntArray& order) {
+    const vint n = net.dimen;
+    if (order.size() < At(n) + 1)
+        order.resize(At(n) + 1);
+    IntArray in;
+    DegreesByDirection(net, in, InputMode);
+    // The order itself is the queue: taken from its front, appended at its end.
+    vint tail = 0;
+    for (vint v = 1; v <= n; ++v)
+        if (in[At(v)] == 0)
+            order[At(++tail)] = v;
+    for (vint head = 1; head <= tail; ++head)
+        Leaving(net, order[At(head)], [&](vint w, const lines*) {
+            if (--in[At(w)] == 0)
+                order[At(++tail)] = w;
+        });
+    return tail == n;
+}
+
+vint ComputeDepthLevels(const net1& net, const IntArray& order, IntArray& level) {
+    const vint n = net.dimen;
+    level.assign(At(n) + 1, 0);
+    vint depth = 0;
+    for (vint i = 1; i <= n; ++i) {
+        const vint v = order[At(i)];
+        if (level[At(v)] == 0)
+            level[At(v)] = 1;
+        Leaving(net, v, [&](vint w, const lines*) {
+            level[At(w)] = std::max(level[At(v)] + 1, level[At(w)]);
+        });
+        depth = std::max(depth, level[At(v)]);
+    }
+    return depth;
+}
+
+bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& latest,
+                              IntArray& work, bool useValues, vint& critical) {
+    const vint n = net.dimen;
+    earliest.assign(At(n) + 1, 0.0);
+    if (latest.size() < At(n) + 1)
+        latest.resize(At(n) + 1);
+    DegreesByDirection(net, work, InputMode);
+    std::vector<vint> queue;
+    queue.reserve(At(n));
+    for (vint v = 1; v <= n; ++v)
+        if (work[At(v)] == 0)
+            queue.push_back(v);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const vint v = queue[head];
+        Leaving(net, v, [&](vint w, const lines* line) {
+            earliest[At(w)] =
+                std::max(earliest[At(w)], earliest[At(v)] + LineWeight(useValues, line));
+            if (--work[At(w)] == 0)
+                queue.push_back(w);
+        });
+    }
+    for (vint v = 1; v <= n; ++v)
+        if (work[At(v)] >= 1)
+            return false;
+    DegreesByDirection(net, work, OutputMode);
+    double c = 0;
+    for (vint v = 1; v <= n; ++v)
+        if (work[At(v)] == 0)
+            c = std::max(c, earliest[At(v)]);
+    critical = 0;
+    queue.clear();
+    for (vint v = n; v >= 1; --v) {
+        latest[At(v)] = 1.7e308;
+        if (work[At(v)] == 0) {
+            queue.push_back(v);
+            latest[At(v)] = c;
+            if (earliest[At(v)] == c)
+                work[At(v)] = ++critical;
+        }
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const vint e = queue[head];
+        Entering(net, e, [&](vint g, const lines* line) {
+            latest[At(g)] = std::min(latest[At(g)], latest[At(e)] - LineWeight(useValues, line));
+            if (--work[At(g)] == 0) {
+                if (std::fabs(latest[At(g)] - earliest[At(g)]) < 1e-7)
+                    work[At(g)] = ++critical;
+                queue.push_back(g);
+            }
+        });
+    }
+    return true;
+}
+
+vint MakeDepthPartition(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Depth Partition of acyclic network");
+    IntArray order(At(n) + 1, 0);
+    vint depth = 0;
+    if (ComputeTopologicalOrder(net, order)) {
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+        clu1& p = *s.CurrentPartition;
+        depth = ComputeDepthLevels(net, order, p.p);
+        ResetReportedConstants(s, 1);
+        SetReportedConstant(s, 1, static_cast<double>(depth));
+        const std::string number = IntToString(p.oznaka_tabele);
+        const std::string netNumber = IntToString(net.oznaka_tabele);
+        p.vsebina = number + ". Depth partition of N" + netNumber +
+                    ", depth=" + IntToString(depth) + Size(n);
+        AppendLogLine(s, DepthPartitionCode.Head(number) + netNumber + Size(n));
+    }
+    EndCommandWithTime(s);
+    return depth;
+}
+
+bool MakeTopologicalOrdering(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Topological ordering of acyclic network");
+    IntArray order(At(n) + 1, 0);
+    const bool complete = ComputeTopologicalOrder(net, order);
+    if (complete) {
+        AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+        clu1& p = *s.CurrentPermutation;
+        for (vint i = 1; i <= n; ++i)
+            p.p[At(i)] = order[At(i)];
+        const std::string number = IntToString(p.oznaka_tabele);
+        const std::string netNumber = IntToString(net.oznaka_tabele);
+        p.vsebina = number + ". Topological ordering of N" + netNumber + Size(n);
+        AppendLogLine(s, TopologicalOrderCode.Head(number) + netNumber + Size(n));
+    }
+    EndCommandWithTime(s);
+    return complete;
+}
+
+void SelectFirstVertices(Session& s) {
+    SelectEnds(s, InputMode);
+}
+
+void SelectLastVertices(Session& s) {
+    SelectEnds(s, OutputMode);
+}
+
+} // namespace vanzo

@@ -1,0 +1,88 @@
+#include "analysis/adjacency.h"
+
+namespace vanzo {
+
+namespace {
+
+// Which ends of a line the filter lets a search leave from: an arc passes
+// "leaving" at its tail and "entering" at its head; edges pass everywhere.
+// A loop is one entry at its vertex, as its ring holds it once.
+template <class F> void EndsPassing(const lines& line, int filter, F at) {
+    const bool loop = line.i == line.j;
+    if (line.edge || (filter != 0 && filter != 1)) {
+        at(line.i, line.j);
+        if (!loop)
+            at(line.j, line.i);
+        return;
+    }
+    const vint tail = line.smer ? line.i : line.j;
+    const vint head = line.smer ? line.j : line.i;
+    if (filter == 1)
+        at(tail, head);
+    else
+        at(head, tail);
+}
+
+// Counts per vertex become the first position of each vertex's lines.
+void PrefixSums(std::vector<std::int64_t>& start) {
+    std::int64_t sum = 0;
+    for (std::int64_t& x : start) {
+        const std::int64_t c = x;
+        x = sum;
+        sum += c;
+    }
+}
+
+// After filling, each start[v] stands where v's lines end, which is where
+// the next vertex's begin: moving the table one place up restores it.
+void ShiftBack(std::vector<std::int64_t>& start) {
+    for (std::size_t v = start.size() - 1; v >= 1; --v)
+        start[v] = start[v - 1];
+    start[1] = 0;
+}
+
+} // namespace
+
+Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
+    const vint n = net.dimen;
+    Adjacency a;
+    a.start.assign(static_cast<std::size_t>(n) + 2, 0);
+    ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
+        EndsPassing(line, filter, [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
+    });
+    PrefixSums(a.start);
+    a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
+    WalkAllRings(net, filter, [&](vint v, const lines* line) {
+        if (markedOnly && line->k <= 0)
+            return;
+        a.to[static_cast<std::size_t>(a.start[static_cast<std::size_t>(v)]++)] = OtherEnd(line, v);
+    });
+    ShiftBack(a.start);
+    return a;
+}
+
+Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
+    const vint n = net.dimen;
+    Adjacency a;
+    a.start.assign(static_cast<std::size_t>(n) + 2, 0);
+    ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
+        EndsPassing(line, filter, [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
+    });
+    PrefixSums(a.start);
+    a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
+    ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
+        EndsPassing(line, filter, [&](vint v, vint w) {
+            a.to[static_cast<std::size_t>(a.start[static_cast<std::size_t>(v)]++)] = w;
+        });
+    });
+    ShiftBack(a.start);
+    return a;
+}
+
+} // namespace vanzo

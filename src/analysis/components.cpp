@@ -1,0 +1,342 @@
+#include "analysis/components.h"
+
+#include "analysis/adjacency.h"
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <span>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+// Tarjan's search over the adjacency without recursion: roots in increasing
+// vertex number, lines in adjacency order. closed(members) is called when a
+// component closes, its members still on the component stack (the closing
+// vertex first). A vertex's visit and low numbers sit side by side, and a
+// vertex whose component has closed gets the largest visit number, so that
+// "visited earlier and still on the stack" is one comparison.
+template <class Closed>
+void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed) {
+    struct Node {
+        vint visit;
+        vint low;
+    };
+    struct Frame {
+        vint v;
+        std::int64_t next;
+    };
+    constexpr vint Done = std::numeric_limits<vint>::max();
+    std::vector<Node> node(At(n) + 1, Node{0, 0});
+    std::vector<vint> stack;
+    std::vector<Frame> search;
+    const vint* to = adj.to.data();
+    vint counter = 1;
+    auto enter = [&](vint v) {
+        node[At(v)] = {counter, counter};
+        ++counter;
+        stack.push_back(v);
+        search.push_back({v, adj.start[At(v)]});
+    };
+    for (vint root = 1; root <= n; ++root) {
+        if (progress.at)
+            progress.at(root);
+        if (node[At(root)].visit != 0)
+            continue;
+        enter(root);
+        while (!search.empty()) {
+            Frame& f = search.back();
+            const vint v = f.v;
+            const std::int64_t end = adj.start[At(v) + 1];
+            if (f.next < end) {
+                if (f.next + 8 < end)
+                    __builtin_prefetch(&node[At(to[f.next + 8])]);
+                const vint w = to[f.next++];
+                const vint seen = node[At(w)].visit;
+                if (seen == 0)
+                    enter(w);
+                else if (seen < node[At(v)].visit)
+                    node[At(v)].low = std::min(node[At(v)].low, seen);
+                continue;
+            }
+            if (node[At(v)].low == node[At(v)].visit) {
+                std::size_t from = stack.size();
+                do
+                    --from;
+                while (stack[from] != v);
+                const std::span<const vint> members(stack.data() + from, stack.size() - from);
+                closed(members);
+                for (vint w : members)
+                    node[At(w)].visit = Done;
+                stack.resize(from);
+            }
+            search.pop_back();
+            if (!search.empty()) {
+                Node& p = node[At(search.back().v)];
+                p.low = std::min(p.low, node[At(v)].low);
+            }
+        }
+    }
+}
+
+// Weak components join the two ends of every line, so each closes whole at
+// its smallest vertex: a union of ends with the smaller vertex as root gives
+// the same numbers.
+ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
+                            const ComponentsProgress& progress, bool markedOnly) {
+    const vint n = net.dimen;
+    std::vector<vint> parent(At(n) + 1);
+    std::iota(parent.begin(), parent.end(), vint{0});
+    auto root = [&](vint v) {
+        while (parent[At(v)] != v) {
+            parent[At(v)] = parent[At(parent[At(v)])];
+            v = parent[At(v)];
+        }
+        return v;
+    };
+    ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
+        const vint a = root(line.i);
+        const vint b = root(line.j);
+        if (a < b)
+            parent[At(b)] = a;
+        else if (b < a)
+            parent[At(a)] = b;
+    });
+    // Sizes at the roots, then the numbers in root order.
+    std::vector<vint>& size = comp;
+    std::fill(size.begin(), size.end(), 0);
+    for (vint v = 1; v <= n; ++v) {
+        parent[At(v)] = root(v);
+        ++size[At(parent[At(v)])];
+    }
+    ComponentsResult r;
+    for (vint v = 1; v <= n; ++v) {
+        if (progress.at)
+            progress.at(v);
+        if (parent[At(v)] != v)
+            continue;
+        const vint s = size[At(v)];
+        if (s >= minSize) {
+            size[At(v)] = ++r.count;
+            r.largest = std::max(r.largest, s);
+        } else {
+            size[At(v)] = 0;
+        }
+    }
+    // Roots hold their numbers now, and every root is below its members.
+    for (vint v = 1; v <= n; ++v)
+        comp[At(v)] = comp[At(parent[At(v)])];
+    return r;
+}
+
+// comp[v] := the closing number of v's strong component, 0 below minSize.
+ComponentsResult NumberStrongComponents(const Adjacency& adj, vint n, IntArray& comp, vint minSize,
+                                        const ComponentsProgress& progress) {
+    ComponentsResult r;
+    StrongSearch(adj, n, progress, [&](std::span<const vint> members) {
+        const vint s = static_cast<vint>(members.size());
+        if (s < minSize)
+            return;
+        ++r.count;
+        for (vint w : members)
+            comp[At(w)] = r.count;
+        r.largest = std::max(r.largest, s);
+    });
+    return r;
+}
+
+void Resize(IntArray& a, vint n) {
+    a.assign(At(n) + 1, 0);
+}
+
+ComponentsProgress ProgressOf(VertexProgress& p) {
+    return {[&p](vint i) { p.At(i); }};
+}
+
+std::string ComponentsWord(int kind) {
+    return kind == StrongComponents ? "Strong Components" : "Weak Components";
+}
+
+} // namespace
+
+ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vint minSize,
+                                   const ComponentsProgress& progress, bool markedOnly) {
+    const vint n = net.dimen;
+    Resize(comp, n);
+    if (kind != StrongComponents)
+        return WeakSearch(net, comp, minSize, progress, markedOnly);
+    return NumberStrongComponents(RingOrderAdjacency(net, 1, markedOnly), n, comp, minSize,
+                                  progress);
+}
+
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
+                                            const ComponentsProgress& progress, bool markedOnly) {
+    const vint n = net.dimen;
+    Resize(comp, n);
+    if (kind != StrongComponents)
+        return WeakSearch(net, comp, minSize, progress, markedOnly);
+    const ComponentsResult r =
+        NumberStrongComponents(UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
+    // By first appearance in vertex order; 0 stays 0.
+    std::vector<vint> renumber(At(r.count) + 1, 0);
+    vint next = 0;
+    for (vint v = 1; v <= n; ++v) {
+        vint& c = comp[At(v)];
+        if (c == 0)
+            continue;
+        if (renumber[At(c)] == 0)
+            renumber[At(c)] = ++next;
+        c = renumber[At(c)];
+    }
+    return r;
+}
+
+vint ComputeComponents(Session& s, IntArray& comp, int kind, vint minSize, vint& largest,
+                       bool showProgress) {
+    const net1& net = *s.CurrentNetwork;
+    VertexProgress progress(s, net.dimen);
+    const ComponentsResult r = ComputeComponents(
+        net, comp, kind, minSize, showProgress ? ProgressOf(progress) : ComponentsProgress{});
+    if (net.dimen > 1000000)
+        progress.Done();
+    largest = r.largest;
+    return r.count;
+}
+
+vint ComputeComponentsIntoPartition(Session& s, clu1& partition, int kind, vint minSize,
+                                    vint& largest, bool showProgress) {
+    const net1& net = *s.CurrentNetwork;
+    VertexProgress progress(s, net.dimen);
+    const ComponentsResult r =
+        ComputeComponents(net, partition.p, kind, minSize,
+                          showProgress ? ProgressOf(progress) : ComponentsProgress{}, true);
+    if (showProgress && net.dimen > 1000000)
+        progress.Done();
+    largest = r.largest;
+    return r.count;
+}
+
+vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, ComponentsWord(kind));
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    VertexProgress progress(s, n);
+    const ComponentsResult r =
+        ComputeComponentsPartition(net, p.p, kind, minSize, ProgressOf(progress));
+    if (n > 1000000)
+        progress.Done();
+    const vint count = r.count;
+    const vint largest = r.largest;
+    ResetReportedConstants(s, 3);
+    SetReportedConstant(s, 1, static_cast<double>(count));
+    SetReportedConstant(s, 2, static_cast<double>(largest));
+    const double share = n > 0 ? static_cast<double>(largest) / static_cast<double>(n) : 0.0;
+    SetReportedConstant(s, 3, share);
+    ReportLine(s, " Number of components: " + IntToString(count));
+    ReportLine(s, " Size of the largest component: " + IntToString(largest) + " vertices (" +
+                      RealToString(share * 100, 0, 3) + "%).");
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    p.vsebina = number + ". " + ComponentsWord(kind) + " of N" + netNumber +
+                " [>=" + IntToString(minSize) + "] (" + IntToString(n) +
+                ", comp.=" + IntToString(count) + ")";
+    if (log)
+        AppendLogLine(s, ComponentsCode.Head(number) + netNumber + " [" +
+                             IntToString(kind == StrongComponents ? 1 : 2) + "] [" +
+                             IntToString(minSize) + "] (" + IntToString(n) + ")");
+    EndCommandWithTime(s);
+    return count;
+}
+
+vint ComputePeriodicComponents(const net1& net, IntArray& classes, IntArray& comp, vint minSize,
+                               const ComponentsProgress& progress) {
+    const vint n = net.dimen;
+    Resize(classes, n);
+    Resize(comp, n);
+    const Adjacency adj = RingOrderAdjacency(net, 1);
+    vint t = 1;
+    std::vector<vint> queue;
+    StrongSearch(adj, n, progress, [&](std::span<const vint> members) {
+        if (static_cast<vint>(members.size()) < minSize)
+            return;
+        for (vint w : members) {
+            comp[At(w)] = t;
+            classes[At(w)] = -1; // the level, not yet known
+        }
+        // Levels by a breadth-first search inside the component from its
+        // closing vertex; the period is the gcd of level differences + 1
+        // over the lines inside it.
+        const vint r = members.front();
+        classes[At(r)] = 0;
+        queue.assign(1, r);
+        vint e = 0;
+        for (std::size_t head = 0; head < queue.size() && e != 1; ++head) {
+            const vint f = queue[head];
+            for (const vint* w = adj.begin(f); w != adj.end(f); ++w) {
+                if (comp[At(*w)] != t)
+                    continue;
+                if (classes[At(*w)] == -1) {
+                    classes[At(*w)] = classes[At(f)] + 1;
+                    queue.push_back(*w);
+                } else {
+                    e = std::gcd(e, classes[At(f)] - classes[At(*w)] + 1);
+                    if (e == 1)
+                        break;
+                }
+            }
+        }
+        if (e <= 1) {
+            for (vint w : members)
+                classes[At(w)] = t;
+            t += 1;
+        } else {
+            for (vint w : members)
+                classes[At(w)] = classes[At(w)] % e + t;
+            t += e;
+        }
+    });
+    return t - 1;
+}
+
+vint MakePeriodicStrongComponents(Session& s, vint minSize) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Periodic Strong Components");
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    IntArray comp;
+    VertexProgress progress(s, n);
+    const vint count = ComputePeriodicComponents(net, p.p, comp, minSize, ProgressOf(progress));
+    if (n > 1000000)
+        progress.Done();
+    ResetReportedConstants(s, 1);
+    SetReportedConstant(s, 1, static_cast<double>(count));
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    p.vsebina = number + ". Periodic Strong Components of N" + netNumber +
+                " [>=" + IntToString(minSize) + "] (" + IntToString(n) +
+                ", comp.=" + IntToString(count) + ")";
+    AppendLogLine(s, PeriodicComponentsCode.Head(number) + netNumber + " [" + IntToString(minSize) +
+                         "] (" + IntToString(n) + ")");
+    EndCommandWithTime(s);
+    return count;
+}
+
+} // namespace vanzo

@@ -1,0 +1,74 @@
+// Strong and weak components, and the periodic classes of strong
+// components. ComputeComponents is the building block other commands call
+// (layouts per component, acyclic info, two-mode cores, preprints); the
+// Make... procedures are the commands of Create Partition > Components.
+#pragma once
+
+#include "core/command_code.h"
+#include "core/network.h"
+#include "core/objects.h"
+#include "core/partition_arrays.h"
+
+#include <functional>
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode ComponentsCode{'C', "COMP"};
+inline constexpr CommandCode PeriodicComponentsCode{'C', "COMPPER"};
+
+// The kinds of components, as the direction filter of the search.
+enum ComponentKind : int { StrongComponents = 1, WeakComponents = 2 };
+
+struct ComponentsResult {
+    vint count = 0;   // the counted components (at least minSize vertices)
+    vint largest = 0; // the size of the largest counted component, 0 when none
+};
+
+// Progress of the scan over the roots: at(i) before the root at position i.
+struct ComponentsProgress {
+    std::function<void(vint)> at;
+};
+
+// comp[v] := the number of v's component, or 0 when the component has fewer
+// than minSize vertices. Components are numbered in the order the search
+// closes them: weak components by their smallest vertex; a strong component
+// only after every component it reaches. With markedOnly only lines of
+// positive mark join vertices. comp gets n + 1 entries.
+ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vint minSize,
+                                   const ComponentsProgress& progress = {},
+                                   bool markedOnly = false);
+
+// The partition of the components numbered 1, 2, ... in the order of their
+// smallest vertex (the numbering of the Weak and Strong commands), 0 for
+// components below minSize. It does not depend on the order of the lines,
+// so they are read in memory order: the quickest way to a partition.
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
+                                            const ComponentsProgress& progress = {},
+                                            bool markedOnly = false);
+
+// ComputeComponents on the current network, with the Report's progress lines
+// (showProgress) and the closing "100.00% finished." of networks of more
+// than 1,000,000 vertices.
+vint ComputeComponents(Session& s, IntArray& comp, int kind, vint minSize, vint& largest,
+                       bool showProgress);
+// Into a partition's payload, seeing only lines of positive mark; the
+// closing line only with showProgress.
+vint ComputeComponentsIntoPartition(Session& s, clu1& partition, int kind, vint minSize,
+                                    vint& largest, bool showProgress);
+
+// Weak or Strong: a new current partition of the components of the current
+// network, numbered by their smallest vertex. The log line only with log.
+vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log);
+
+// The periodic classes: each counted strong component of period d split
+// into d classes by the distance of its vertices from the component's
+// closing vertex; classes numbered 1, 2, ... over all components. comp
+// receives the search's component numbers (the first class of each).
+vint ComputePeriodicComponents(const net1& net, IntArray& classes, IntArray& comp, vint minSize,
+                               const ComponentsProgress& progress = {});
+// Strong-Periodic: a new current partition of the classes.
+vint MakePeriodicStrongComponents(Session& s, vint minSize);
+
+} // namespace vanzo

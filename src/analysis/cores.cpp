@@ -1,0 +1,258 @@
+#include "analysis/cores.h"
+
+#include "analysis/adjacency.h"
+#include "analysis/degrees.h"
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/format_real.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+constexpr double RealInfinity = 999999999999999.9;
+
+// The lines that lower a neighbour's count are those that count at the
+// neighbour: for input degrees the lines leaving the vertex taken.
+int LoweringFilter(int mode) {
+    return mode == InputMode ? 1 : mode == OutputMode ? 0 : 2;
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+std::string Three(double x) {
+    return RealToString(x, 0, 3);
+}
+
+} // namespace
+
+vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
+                        const std::function<void(vint)>& progress) {
+    const vint n = net.dimen;
+    DegreesByDirection(net, core, mode);
+    std::vector<vint>& deg = core;
+    vint md = 0;
+    for (vint v = 1; v <= n; ++v)
+        md = std::max(md, deg[At(v)]);
+    const Adjacency adj = UnorderedAdjacency(net, LoweringFilter(mode));
+    std::vector<vint> bin(At(md) + 1, 0);
+    std::vector<vint> vert(At(n) + 1);
+    std::vector<vint> pos(At(n) + 1);
+    for (vint v = 1; v <= n; ++v)
+        ++bin[At(deg[At(v)])];
+    vint start = 1;
+    for (vint d = 0; d <= md; ++d) {
+        const vint count = bin[At(d)];
+        bin[At(d)] = start;
+        start += count;
+    }
+    for (vint v = 1; v <= n; ++v) {
+        pos[At(v)] = bin[At(deg[At(v)])];
+        vert[At(pos[At(v)])] = v;
+        ++bin[At(deg[At(v)])];
+    }
+    for (vint d = md; d >= 1; --d)
+        bin[At(d)] = bin[At(d - 1)];
+    bin[0] = 1;
+    for (vint i = 1; i <= n; ++i) {
+        if (progress)
+            progress(i);
+        const vint v = vert[At(i)];
+        const vint dv = deg[At(v)];
+        for (const vint* u = adj.begin(v); u != adj.end(v); ++u) {
+            const vint du = deg[At(*u)];
+            if (du <= dv)
+                continue;
+            const vint pu = pos[At(*u)];
+            const vint pw = bin[At(du)];
+            const vint w = vert[At(pw)];
+            if (*u != w) {
+                pos[At(*u)] = pw;
+                vert[At(pu)] = w;
+                pos[At(w)] = pu;
+                vert[At(pw)] = *u;
+            }
+            ++bin[At(du)];
+            deg[At(*u)] = du - 1;
+        }
+    }
+    vint k = 0;
+    for (vint v = 1; v <= n; ++v)
+        k = std::max(k, deg[At(v)]);
+    return k;
+}
+
+void CorePartition(Session& s, int mode) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Core Partition");
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    VertexProgress progress(s, n);
+    const vint k = ComputeCoreNumbers(net, p.p, mode, [&](vint i) { progress.At(i); });
+    if (n > 1000000)
+        progress.Done();
+    ResetReportedConstants(s, 1);
+    SetReportedConstant(s, 1, static_cast<double>(k));
+    EndCommandWithTime(s);
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    p.vsebina = number + ". " + DirectionWord(mode) + "core partition of N" + netNumber + " (" +
+                IntToString(n) + ", core=" + IntToString(k) + ")";
+    AppendLogLine(s, CorePartitionCode.Head(number) + netNumber + " [" + IntToString(mode) + "]" +
+                         Size(n));
+}
+
+std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& cluster,
+                                                const ValuedCoreOptions& o) {
+    const vint n = net.dimen;
+    cluster.assign(At(n) + 1, 0);
+    std::vector<std::uint8_t> removed(At(n) + 1, 0);
+    const vint dim = o.byVector ? o.thresholds->dimen : 0;
+    auto value = [&](vint i) { return o.thresholds->p[At(i)]; };
+    std::vector<ValuedCoreLevel> rows;
+    vint i = 0;
+    double t = o.byVector ? value(1) : o.first;
+    for (;;) {
+        // One level: passes over the vertices until one removes nothing.
+        double smallest = RealInfinity;
+        bool nothingRemoved = false;
+        bool nothingPresent = true;
+        vint count = 0;
+        while (!nothingRemoved) {
+            smallest = RealInfinity;
+            nothingRemoved = true;
+            nothingPresent = true;
+            for (vint j = 1; j <= n; ++j) {
+                if (removed[At(j)] != 0)
+                    continue;
+                nothingPresent = false;
+                double x = o.useMax ? -RealInfinity : 0.0;
+                const linesp entry = net.vl[At(j)];
+                for (linesp line = FirstIncidentLine(entry, j, o.mode); line != nullptr;
+                     line = NextIncidentLine(entry, line, j, o.mode)) {
+                    if (removed[At(OtherEnd(line, j))] != 0)
+                        continue;
+                    x = o.useMax ? std::max(x, line->val) : x + line->val;
+                }
+                if (t >= x) {
+                    removed[At(j)] = 1;
+                    cluster[At(j)] = i;
+                    nothingRemoved = false;
+                    ++count;
+                } else {
+                    smallest = std::min(smallest, x);
+                }
+            }
+        }
+        ValuedCoreLevel row{i, count, {}};
+        if (i == 0)
+            row.interval = "     " + Three(t) + " or less";
+        else if (!o.byVector)
+            row.interval = "    (" + Three(t - o.step) + "-" + Three(t) + "]";
+        else
+            row.interval = "    (" + Three(value(i)) + "-" + Three(value(i + 1)) + "]";
+        rows.push_back(row);
+        if (nothingPresent)
+            break;
+        if (!o.byVector) {
+            // A value that is not a number, or none below infinity, has no
+            // level to wait for.
+            if (!(smallest < RealInfinity))
+                break;
+            // Empty levels are skipped one step at a time, as their numbers
+            // still count; a gap of very many steps is crossed at once.
+            const double steps = (smallest - t) / o.step;
+            if (steps > static_cast<double>(Infinity))
+                break; // beyond any level number
+            if (steps > 1e6) {
+                const double k = std::floor(steps) - 1;
+                t += k * o.step;
+                i += static_cast<vint>(k);
+            }
+            while (smallest > t) {
+                t += o.step;
+                ++i;
+            }
+        } else {
+            if (i + 1 == dim)
+                break;
+            while (i + 1 < dim && smallest > t) {
+                ++i;
+                t = value(i + 1);
+            }
+            if (smallest > t)
+                break;
+        }
+    }
+    if (o.byVector) {
+        vint rest = 0;
+        for (vint v = 1; v <= n; ++v)
+            if (removed[At(v)] == 0) {
+                cluster[At(v)] = dim;
+                ++rest;
+            }
+        if (rest > 0)
+            rows.push_back({dim, rest, "     more than " + Three(value(dim))});
+    }
+    return rows;
+}
+
+void ValuedCorePartition(Session& s, const ValuedCoreOptions& o) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Valued Core Partition");
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    auto title = [&](double x) { return FormatReal(s, x, 0, 4, 8, 0.0001); };
+    ReportLine(s, "");
+    if (o.byVector)
+        ReportLine(s, " Thresholds given using vector.");
+    else
+        ReportLine(s, " First threshold: " + title(o.first) + " step " + title(o.step) + ".");
+    ReportLine(s, "");
+    ReportLine(s, "            m         Num    Threshold  ");
+    const std::string rule = "    ---------------------------------------------";
+    ReportLine(s, rule);
+    for (const ValuedCoreLevel& row : ComputeValuedCores(net, p.p, o))
+        ReportLine(s, "    " + IntToStringWidth(row.level, 9) + "   " +
+                          IntToStringWidth(row.count, 9) + row.interval);
+    ReportLine(s, rule);
+    ReportLine(s, "          Sum   " + IntToStringWidth(n, 9));
+    ReportLine(s, rule);
+    ReportLine(s, "");
+    const std::string word = o.useMax ? "max" : "sum";
+    const std::string label = DirectionWord(o.mode) + word + " ";
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string tail = " " + word + " [" + IntToString(o.mode) + "]" + Size(n);
+    if (o.byVector) {
+        const std::string vecNumber = IntToString(o.thresholds->oznaka_tabele);
+        p.vsebina = number + ". " + label + "valued core partition of N" + netNumber +
+                    " according to V" + vecNumber + Size(n);
+        AppendLogLine(s, ValuedCoresByVectorCode.Head(number) + netNumber + " " + vecNumber + tail);
+    } else {
+        auto logged = [&](double x) { return FormatReal(s, x, 0, 4, 14, 0.0001); };
+        p.vsebina = number + ". " + label + "valued core partition of N" + netNumber + " [" +
+                    title(o.first) + "," + title(o.step) + "]" + Size(n);
+        AppendLogLine(s, ValuedCoresByStepCode.Head(number) + netNumber + " " + logged(o.first) +
+                             " " + logged(o.step) + tail);
+    }
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

@@ -1,0 +1,227 @@
+// The lines of components, acyclic networks, degrees, cores, extraction
+// and removal of vertices: N, C, P and V rows.
+#include "analysis/acyclic.h"
+#include "analysis/components.h"
+#include "analysis/cores.h"
+#include "analysis/degrees.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "core/text_case.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+#include "transform/subnetworks.h"
+#include "transform/vertex_renumbering.h"
+
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+// A replayed line is checked as the menu checks it.
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+bool SamePartitionSize(MacroCall& c) {
+    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
+           Refuse(c, "Network and Partition of equal size needed.");
+}
+
+// The direction token, kept for the commands that read it later.
+int Direction(MacroCall& c, std::size_t at) {
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
+    const int mode = c.s.DirectionMode;
+    return mode == InputMode || mode == OutputMode ? mode : AllMode;
+}
+
+// ---- N
+
+bool Ext(MacroCall& c) {
+    if (!SamePartitionSize(c))
+        return false;
+    ExtractSubnetworkByPartition(c.s, *c.s.CurrentPartition, c.arg(2).text, c.arg(3).truth);
+    return true;
+}
+
+bool ExtNetAll(MacroCall& c) {
+    if (!SamePartitionSize(c))
+        return false;
+    ExtractEachSelectedCluster(c.s, *c.s.CurrentPartition, c.arg(2).text);
+    return true;
+}
+
+bool Ext2M(MacroCall& c) {
+    if (!SamePartitionSize(c))
+        return false;
+    ExtractTwoMode(c.s, c.arg(2).text, c.arg(3).text);
+    return true;
+}
+
+bool RemVert(MacroCall& c) {
+    RemoveVertices(c.s, c.arg(1).text, c.arg(2).truth);
+    return true;
+}
+
+bool Exts(MacroCall& c) {
+    return ExtractSubnetworkByCluster(c.s, c.arg(2).truth);
+}
+
+bool Reor(MacroCall& c) {
+    const clu1& p = *c.s.CurrentPermutation;
+    if (p.dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Cannot Reorder.");
+    if (!IsPermutation(p.p, p.dimen))
+        return Refuse(c, "This is not a valid Permutation.");
+    ReorderNetwork(c.s);
+    return true;
+}
+
+template <bool FromVertex> bool VertexCluster(MacroCall& c) {
+    vint vertex = static_cast<vint>(c.arg(2).whole);
+    if (!InputVertexNumber(c.s, vertex, "Select vertex"))
+        return false;
+    if (vertex < 1 || vertex > c.s.CurrentNetwork->dimen)
+        return false;
+    AddArcsVertexCluster(c.s, vertex, FromVertex);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {ExtractByPartitionCode.word, CodeMatch::Whole, 0, "net part sel byte", None, &Ext},
+    {ExtractEachClusterCode.word, CodeMatch::Whole, 0, "net part sel word", None, &ExtNetAll},
+    {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", None, &Ext2M},
+    {RemoveVerticesCode.word, CodeMatch::Whole, 0, "net sel byte", None, &RemVert},
+    {ExtractByClusterCode.word, CodeMatch::Whole, 0, "net clu byte", None, &Exts},
+    {ReorderNetworkCode.word, CodeMatch::Whole, 0, "net perm", None, &Reor},
+    {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<true>},
+    {ArcsToVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<false>},
+};
+
+// ---- C
+
+bool DegC(MacroCall& c) {
+    DegreePartition(c.s, Direction(c, 1));
+    return true;
+}
+
+bool Comp(MacroCall& c) {
+    const int kind = c.arg(1).whole == 1 ? StrongComponents : WeakComponents;
+    MakeComponentsPartition(c.s, kind, static_cast<vint>(c.arg(2).whole), true);
+    return true;
+}
+
+bool CompPer(MacroCall& c) {
+    MakePeriodicStrongComponents(c.s, static_cast<vint>(c.arg(1).whole));
+    return true;
+}
+
+bool Core(MacroCall& c) {
+    CorePartition(c.s, Direction(c, 1));
+    return true;
+}
+
+bool IsMax(const MacroArg& word) {
+    return UpperCase(word.text) == "MAX";
+}
+
+bool ValCoreT(MacroCall& c) {
+    const vec& v = *c.s.CurrentVector;
+    for (vint i = 2; i <= v.dimen; ++i)
+        if (!(v.p[static_cast<std::size_t>(i)] > v.p[static_cast<std::size_t>(i) - 1]))
+            return Refuse(c, "Thresholds in vector must be increasing numbers.");
+    if (v.dimen < 1)
+        return Refuse(c, "Thresholds in vector must be increasing numbers.");
+    ValuedCoreOptions o;
+    o.mode = Direction(c, 3);
+    o.useMax = IsMax(c.arg(2));
+    o.byVector = true;
+    o.first = o.step = -1;
+    o.thresholds = &v;
+    ValuedCorePartition(c.s, o);
+    return true;
+}
+
+bool ValCoreS(MacroCall& c) {
+    ValuedCoreOptions o;
+    o.first = c.arg(1).real;
+    o.step = c.arg(2).real;
+    if (!(o.step > 0) || !std::isfinite(o.first) || !std::isfinite(o.step))
+        return Refuse(c, "Input Step (>0).");
+    o.useMax = IsMax(c.arg(3));
+    o.mode = Direction(c, 4);
+    ValuedCorePartition(c.s, o);
+    return true;
+}
+
+bool Dep(MacroCall& c) {
+    if (MakeDepthPartition(c.s) > 0)
+        return true;
+    DialogsOf(c.s).ShowMessage("Depth partition not possible!");
+    return false;
+}
+
+bool SelSources(MacroCall& c) {
+    SelectFirstVertices(c.s);
+    return true;
+}
+
+bool SelSinks(MacroCall& c) {
+    SelectLastVertices(c.s);
+    return true;
+}
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {DegreePartitionCode.word, CodeMatch::Whole, 0, "net byte", None, &DegC},
+    {ComponentsCode.word, CodeMatch::Whole, 0, "net byte int", None, &Comp},
+    {PeriodicComponentsCode.word, CodeMatch::Whole, 0, "net int", None, &CompPer},
+    {CorePartitionCode.word, CodeMatch::Whole, 0, "net byte", None, &Core},
+    {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
+    {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},
+    {DepthPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Dep},
+    {FirstVerticesCode.word, CodeMatch::Whole, 0, "net", None, &SelSources},
+    {LastVerticesCode.word, CodeMatch::Whole, 0, "net", None, &SelSinks},
+};
+
+// ---- P and V
+
+bool TopSort(MacroCall& c) {
+    MakeTopologicalOrdering(c.s);
+    return true;
+}
+
+bool DegV(MacroCall& c) {
+    DegreeCentrality(c.s, Direction(c, 1));
+    return true;
+}
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {TopologicalOrderCode.word, CodeMatch::Whole, 0, "net", None, &TopSort},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {DegreeVectorCode.word, CodeMatch::Whole, 0, "net byte", None, &DegV},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> AnalysisNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> AnalysisPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> AnalysisPermutationRows() {
+    return PermutationRows;
+}
+std::span<const MacroCommandRow> AnalysisVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo

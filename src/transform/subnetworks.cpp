@@ -1,0 +1,378 @@
+#include "transform/subnetworks.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "partitionops/selected_vertices.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+// Adds the lines of src whose ends are both mapped to made (which has no
+// lines yet), in ring order, giving the same rings as AddLine one line after
+// the other: each vertex ring runs from the newest line to the oldest and
+// on in order of addition. The rings are linked as the lines are made, the
+// newest line at each vertex remembered with the link that continues it,
+// so no line already made is read again.
+void CopyKeptLines(const net1& src, net1& made, const VertexMap& m) {
+    const vint* map = m.map.data();
+    // One bit per source vertex: the filter stays in the nearest cache.
+    std::vector<std::uint64_t> kept((At(src.dimen) >> 6) + 1, 0);
+    for (vint v = 1; v <= src.dimen; ++v)
+        if (map[v] != 0)
+            kept[At(v) >> 6] |= std::uint64_t{1} << (At(v) & 63);
+    auto isKept = [&](vint v) { return (kept[At(v) >> 6] >> (At(v) & 63) & 1) != 0; };
+    // newest[v]: the newest line at v, with bit 0 set when its nextj (not
+    // its nexti) continues v's ring; made.vl[v] holds the oldest meanwhile.
+    std::vector<std::uintptr_t> newest(At(m.kept) + 1, 0);
+    lines* first = nullptr;
+    lines* last = nullptr;
+    auto join = [&](lines* line, vint v, bool viaJ) {
+        std::uintptr_t& top = newest[At(v)];
+        if (top == 0) {
+            made.vl[At(v)] = line;
+        } else {
+            lines* before = reinterpret_cast<lines*>(top & ~std::uintptr_t{1});
+            ((top & 1) != 0 ? before->nextj : before->nexti) = line;
+        }
+        top = reinterpret_cast<std::uintptr_t>(line) | (viaJ ? 1 : 0);
+    };
+    ForEachLine(src, [&](const lines& line) {
+        if (!isKept(line.i) || !isKept(line.j))
+            return;
+        const vint a = map[line.i];
+        const vint b = map[line.j];
+        lines* added = made.arena.Allocate();
+        // The ends keep their order, so the direction flag carries over.
+        FillLine(added, line.smer ? a : b, line.smer ? b : a, line.k, line.nnum, line.val,
+                 line.edge);
+#if VANZO_EDITION == 1
+        added->opis = line.opis;
+#endif
+        if (first == nullptr)
+            first = added;
+        else
+            last->nextl = added;
+        last = added;
+        join(added, added->i, false);
+        if (added->i != added->j)
+            join(added, added->j, true);
+        else
+            added->nextj = made.vl[At(added->i)]; // a loop's second link, never walked
+    });
+    if (last == nullptr)
+        return;
+    last->nextl = first;
+    made.l = last;
+    // Close each ring: the newest line continues to the oldest and is the entry.
+    for (vint v = 1; v <= m.kept; ++v) {
+        const std::uintptr_t top = newest[At(v)];
+        if (top == 0)
+            continue;
+        lines* entry = reinterpret_cast<lines*>(top & ~std::uintptr_t{1});
+        lines* oldest = made.vl[At(v)];
+        ((top & 1) != 0 ? entry->nextj : entry->nexti) = oldest;
+        made.vl[At(v)] = entry;
+    }
+}
+
+} // namespace
+
+void MakeVertexIdsOfMap(Session& s, const net1& made, vint sourceSize, const VertexMap& m,
+                        const clu1* idsBefore) {
+    const bool fits = idsBefore != nullptr && idsBefore->dimen == sourceSize;
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, m.kept, false);
+    clu1& ids = *s.CurrentPermutation;
+    for (vint v = 1; v <= sourceSize; ++v) {
+        const vint to = m.map[At(v)];
+        if (to > 0)
+            ids.p[At(to)] = fits ? idsBefore->p[At(v)] : v;
+    }
+    ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
+                  IntToString(made.oznaka_tabele) + Size(made.dimen);
+}
+
+void LogVertexIdSelection(Session& s, const clu1* idsBefore) {
+    if (idsBefore != nullptr)
+        AppendLogLine(s, "P " + IntToString(idsBefore->oznaka_tabele) + " SELECT");
+}
+
+VertexMap MapSelectedValues(const net1& src, const IntArray& values, std::string_view selection) {
+    Selection list;
+    ParseSelection(selection, list);
+    return MapVerticesWhere(src, [&](vint v) { return InSelection(values[At(v)], list); });
+}
+
+bool MapClusterMembers(const net1& src, const skupina& cluster, VertexMap& m) {
+    std::vector<std::uint8_t> member(At(src.dimen) + 1, 0);
+    bool ok = true;
+    if (cluster.k != nullptr) {
+        const stacktype* node = cluster.k->nasl;
+        do {
+            if (node->id >= 1 && node->id <= src.dimen)
+                member[At(node->id)] = 1;
+            else
+                ok = false;
+            node = node->nasl;
+        } while (node != cluster.k->nasl);
+    }
+    m = MapVerticesWhere(src, [&](vint v) { return member[At(v)] != 0; });
+    return ok;
+}
+
+void ExtractByVertexMap(Session& s, const net1& src, net1*& dst, const VertexMap& m,
+                        bool shareVertexData, bool withLines) {
+    net1* made = nullptr;
+    NewNetwork(s, made, m.kept, m.keptFirst);
+    ClearAdjacency(*made);
+    made->mulnet = src.mulnet;
+    if (withLines)
+        CopyKeptLines(src, *made, m);
+    if constexpr (FullVertexData) {
+        for (vint v = src.dimen; v >= 1; --v) {
+            const vint to = m.map[At(v)];
+            if (to == 0)
+                continue;
+            const datavp& record = src.vd[At(v)];
+            if (shareVertexData || record == nullptr) {
+                made->vd[At(to)] = record;
+                continue;
+            }
+            auto copy = std::make_shared<datav>();
+            copy->id = record->id;
+            copy->x = record->x;
+            copy->y = record->y;
+            copy->z = record->z;
+            copy->koord = record->koord;
+            copy->opis = std::make_shared<std::string>("  " + IntToString(v));
+            made->vd[At(to)] = std::move(copy);
+        }
+    }
+    dst = made;
+}
+
+void ExtractBySelectedClusters(Session& s, const net1& src, net1*& dst, const IntArray& values,
+                               std::string_view selection, bool shareVertexData) {
+    ExtractByVertexMap(s, src, dst, MapSelectedValues(src, values, selection), shareVertexData);
+}
+
+void KeepVerticesInPlace(net1& net, const VertexMap& m) {
+    const vint* map = m.map.data();
+    if (net.l != nullptr) {
+        RemoveLinesWhere(net,
+                         [&](const lines& line) { return map[line.i] == 0 || map[line.j] == 0; });
+        ForEachLine(net, [&](lines& line) {
+            line.i = map[line.i];
+            line.j = map[line.j];
+        });
+    }
+    std::vector<linesp> entries(At(m.kept) + 1, nullptr);
+    std::vector<datavp> records(FullVertexData ? At(m.kept) + 1 : 0);
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const vint to = map[v];
+        if (to == 0)
+            continue;
+        entries[At(to)] = net.vl[At(v)];
+        if constexpr (FullVertexData)
+            records[At(to)] = std::move(net.vd[At(v)]);
+    }
+    net.vl = std::move(entries);
+    if constexpr (FullVertexData)
+        net.vd = std::move(records);
+    net.dimen = m.kept;
+    net.dimen2 = m.keptFirst;
+}
+
+void KeepSelectedClustersInPlace(net1& net, const IntArray& values, std::string_view selection) {
+    KeepVerticesInPlace(net, MapSelectedValues(net, values, selection));
+}
+
+void ExtractSubnetworkByPartition(Session& s, const clu1& partition, std::string_view selection,
+                                  bool asNewNetwork) {
+    BeginCommand(s, "Extracting Subnetwork according to Partition");
+    net1& src = *s.CurrentNetwork;
+    const std::string srcNumber = IntToString(src.oznaka_tabele);
+    const clu1* idsBefore = s.CurrentPermutation;
+    [[maybe_unused]] const vint n = src.dimen;
+    const VertexMap m = MapSelectedValues(src, partition.p, selection);
+    net1* result = &src;
+    if (asNewNetwork)
+        ExtractByVertexMap(s, src, result, m, true);
+    else
+        KeepVerticesInPlace(src, m);
+    const std::string number = IntToString(result->oznaka_tabele);
+    const std::string partNumber = IntToString(partition.oznaka_tabele);
+    const std::string sel(selection);
+    result->vsebina = number + ". Extracting N" + srcNumber + " according to C" + partNumber + " " +
+                      sel + Size(m.kept);
+    if constexpr (LargeEdition) {
+        LogVertexIdSelection(s, idsBefore);
+        MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
+    }
+    AppendLogLine(s, ExtractByPartitionCode.Head(number) + srcNumber + " " + partNumber + " " +
+                         sel + (asNewNetwork ? " 1" : " 0") + Size(m.kept));
+    s.CurrentNetwork = result;
+    ExtractPartitionBySelectedClusters(s, partition, partition, selection);
+    clu1& made = *s.CurrentPartition;
+    made.vsebina = IntToString(made.oznaka_tabele) + ". Extracting from C" + partNumber +
+                   " vertices determined by C" + partNumber + " " + sel + Size(made.dimen);
+    EndCommandWithTime(s);
+}
+
+void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_view selection) {
+    BeginCommand(s, "Extracting Subnetworks induced by each selected Cluster");
+    const net1& src = *s.CurrentNetwork;
+    const vint n = src.dimen;
+    [[maybe_unused]] const clu1* idsBefore = s.CurrentPermutation;
+    const std::string srcNumber = IntToString(src.oznaka_tabele);
+    const std::string partNumber = IntToString(partition.oznaka_tabele);
+    Selection list;
+    ParseSelection(selection, list);
+    // The vertices grouped by cluster, in vertex order within a cluster. Only
+    // the cluster numbers the partition holds are visited, never the range
+    // between its smallest and largest values.
+    std::vector<vint> byCluster(At(n));
+    for (vint v = 1; v <= n; ++v)
+        byCluster[At(v) - 1] = v;
+    std::stable_sort(byCluster.begin(), byCluster.end(),
+                     [&](vint a, vint b) { return partition.p[At(a)] < partition.p[At(b)]; });
+    // Each selected cluster's network, and every vertex's place in it.
+    struct Group {
+        vint cluster;
+        net1* net;
+        std::size_t from, to; // its vertices in byCluster
+    };
+    std::vector<Group> groups;
+    std::vector<vint> groupOf(At(n) + 1, -1);
+    std::vector<vint> local(At(n) + 1, 0);
+    for (std::size_t a = 0; a < byCluster.size();) {
+        const vint c = partition.p[At(byCluster[a])];
+        std::size_t b = a;
+        while (b < byCluster.size() && partition.p[At(byCluster[b])] == c)
+            ++b;
+        if (InSelection(c, list)) {
+            vint first = 0;
+            for (std::size_t k = a; k < b; ++k) {
+                const vint v = byCluster[k];
+                groupOf[At(v)] = static_cast<vint>(groups.size());
+                local[At(v)] = static_cast<vint>(k - a + 1);
+                if (src.dimen2 > 0 && v <= src.dimen2)
+                    ++first;
+            }
+            const vint size = static_cast<vint>(b - a);
+            net1* made = nullptr;
+            NewNetwork(s, made, size, first > 0 && first < size ? first : 0);
+            ClearAdjacency(*made);
+            made->mulnet = src.mulnet;
+            if constexpr (FullVertexData)
+                for (std::size_t k = a; k < b; ++k)
+                    made->vd[k - a + 1] = src.vd[At(byCluster[k])];
+            groups.push_back({c, made, a, b});
+        }
+        a = b;
+    }
+    // One pass over the lines puts each line inside a selected cluster into
+    // its cluster's network, in ring order.
+    ForEachLine(src, [&](const lines& line) {
+        const vint g = groupOf[At(line.i)];
+        if (g < 0 || g != groupOf[At(line.j)])
+            return;
+        const vint a = local[At(line.i)];
+        const vint b = local[At(line.j)];
+        AddLine(*groups[static_cast<std::size_t>(g)].net, line.smer ? a : b, line.smer ? b : a,
+                line.k, line.nnum, line.val, line.edge, LineLabel(&line));
+    });
+    net1* last = s.CurrentNetwork;
+    for (const Group& g : groups) {
+        last = g.net;
+        s.CurrentNetwork = last;
+        const std::string size = Size(last->dimen);
+        last->vsebina = IntToString(last->oznaka_tabele) + ". Subnetwork of N" + srcNumber +
+                        " induced by C" + partNumber + " [" + IntToString(g.cluster) + "]" + size;
+        if constexpr (LargeEdition) {
+            const bool fits = idsBefore != nullptr && idsBefore->dimen == n;
+            AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, last->dimen, false);
+            clu1& ids = *s.CurrentPermutation;
+            for (std::size_t k = g.from; k < g.to; ++k) {
+                const vint v = byCluster[k];
+                ids.p[k - g.from + 1] = fits ? idsBefore->p[At(v)] : v;
+            }
+            ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
+                          IntToString(last->oznaka_tabele) + size;
+        }
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, last->dimen, true);
+        clu1& made = *s.CurrentPartition;
+        std::fill(made.p.begin() + 1, made.p.end(), g.cluster);
+        made.vsebina =
+            IntToString(made.oznaka_tabele) + ". Cluster=" + IntToString(g.cluster) + size;
+    }
+    if constexpr (LargeEdition)
+        LogVertexIdSelection(s, idsBefore);
+    AppendLogLine(s, ExtractEachClusterCode.Head(IntToString(last->oznaka_tabele)) + srcNumber +
+                         " " + partNumber + " " + std::string(selection) + Size(last->dimen));
+    EndCommandWithTime(s);
+}
+
+bool ExtractSelectedClustersCommand(Session& s, std::string& remembered, bool asNewNetwork,
+                                    bool unionOfClusters) {
+    std::string text = remembered;
+    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
+        return false;
+    remembered = text;
+    const clu1& partition = *s.CurrentPartition;
+    const std::string selection = "[" + text + "]";
+    if (unionOfClusters)
+        ExtractSubnetworkByPartition(s, partition, selection, asNewNetwork);
+    else
+        ExtractEachSelectedCluster(s, partition, selection);
+    return true;
+}
+
+bool ExtractSubnetworkByCluster(Session& s, bool asNewNetwork) {
+    BeginCommand(s, "Extracting Subnetwork according to Cluster");
+    net1& src = *s.CurrentNetwork;
+    const skupina& cluster = *s.CurrentCluster;
+    const clu1* idsBefore = s.CurrentPermutation;
+    VertexMap m;
+    const bool ok = MapClusterMembers(src, cluster, m);
+    if (ok) {
+        const std::string srcNumber = IntToString(src.oznaka_tabele);
+        [[maybe_unused]] const vint n = src.dimen;
+        net1* result = &src;
+        if (asNewNetwork)
+            ExtractByVertexMap(s, src, result, m, true);
+        else
+            KeepVerticesInPlace(src, m);
+        const std::string number = IntToString(result->oznaka_tabele);
+        const std::string clusterNumber = IntToString(cluster.oznaka_tabele);
+        result->vsebina = number + ". Extracting N" + srcNumber + " according to Cluster" +
+                          clusterNumber + Size(m.kept);
+        if constexpr (LargeEdition) {
+            LogVertexIdSelection(s, idsBefore);
+            MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
+        }
+        AppendLogLine(s, ExtractByClusterCode.Head(number) + srcNumber + " " + clusterNumber +
+                             (asNewNetwork ? " 1" : " 0") + Size(m.kept));
+        s.CurrentNetwork = result;
+    }
+    EndCommandWithTime(s);
+    return ok;
+}
+
+} // namespace vanzo

@@ -1,0 +1,238 @@
+#include "transform/vertex_renumbering.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "transform/subnetworks.h"
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+// Calls f(from, to, line) for every line in ring order, from and to in the
+// line's direction.
+template <class F> void ForEachDirectedLine(const net1& net, F f) {
+    if (net.l == nullptr)
+        return;
+    const lines* line = net.l->nextl;
+    for (;;) {
+        vint from = 0;
+        vint to = 0;
+        LineEnds(line, from, to);
+        f(from, to, *line);
+        if (line == net.l)
+            break;
+        line = line->nextl;
+    }
+}
+
+} // namespace
+
+void ReorderNetwork(Session& s) {
+    BeginCommand(s, "Reordering");
+    const net1& old = *s.CurrentNetwork;
+    const clu1& perm = *s.CurrentPermutation;
+    const vint n = old.dimen;
+    IntArray inverse(At(n) + 1, 0);
+    InversePermutation(perm.p, inverse, n);
+    net1* made = nullptr;
+    NewNetwork(s, made, n, old.dimen2);
+    ClearAdjacency(*made);
+    made->mulnet = old.mulnet;
+    if constexpr (FullVertexData)
+        for (vint i = 1; i <= n; ++i)
+            made->vd[At(i)] = old.vd[At(perm.p[At(i)])];
+    ForEachDirectedLine(old, [&](vint from, vint to, const lines& line) {
+        AddLine(*made, inverse[At(from)], inverse[At(to)], line.k, line.nnum, line.val, line.edge,
+                LineLabel(&line));
+    });
+    const std::string number = IntToString(made->oznaka_tabele);
+    const std::string oldNumber = IntToString(old.oznaka_tabele);
+    const std::string permNumber = IntToString(perm.oznaka_tabele);
+    made->vsebina =
+        number + ". Reordering of N" + oldNumber + " according to P" + permNumber + Size(n);
+    AppendLogLine(s, ReorderNetworkCode.Head(number) + oldNumber + " " + permNumber + Size(n));
+    s.CurrentNetwork = made;
+    EndCommandWithTime(s);
+}
+
+void AddArcsVertexCluster(Session& s, vint vertex, bool fromVertex) {
+    BeginCommand(s, fromVertex ? "Adding Arcs from Vertex to Cluster"
+                               : "Adding Arcs from Cluster to Vertex");
+    const std::string oldNumber = IntToString(s.CurrentNetwork->oznaka_tabele);
+    net1* copy = s.CurrentNetwork;
+    EnlargeNetwork(s, copy, 0, true);
+    s.CurrentNetwork = copy;
+    const vint n = copy->dimen;
+    const skupina& cluster = *s.CurrentCluster;
+    if (cluster.k != nullptr) {
+        const stacktype* node = cluster.k->nasl;
+        do {
+            const vint m = node->id;
+            if (m >= 1 && m <= n)
+                AddLine(*copy, fromVertex ? vertex : m, fromVertex ? m : vertex, 1, 1, 1.0, false);
+            node = node->nasl;
+        } while (node != cluster.k->nasl);
+    }
+    const std::string v = IntToString(vertex);
+    const std::string c = IntToString(cluster.oznaka_tabele);
+    const std::string text = fromVertex ? "Arcs from Vertex " + v + " to Cluster S" + c + " added"
+                                        : "Arcs from Cluster S" + c + " to Vertex " + v + " added";
+    const std::string number = IntToString(copy->oznaka_tabele);
+    copy->vsebina = number + ". " + text + " in N" + oldNumber + Size(n);
+    AppendLogLine(s, (fromVertex ? ArcsFromVertexCode : ArcsToVertexCode).Head(number) + oldNumber +
+                         " " + c + " [" + v + "]" + Size(n));
+    EndCommandWithTime(s);
+}
+
+void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork) {
+    BeginCommand(s, "Removing selected Vertices from Network");
+    net1& src = *s.CurrentNetwork;
+    const vint n = src.dimen;
+    const clu1* idsBefore = s.CurrentPermutation;
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& kept = *s.CurrentPartition;
+    Selection list;
+    ParseSelection(selection, list);
+    const VertexMap m = MapVerticesWhere(src, [&](vint v) { return !InSelection(v, list); });
+    const std::string srcNumber = IntToString(src.oznaka_tabele);
+    net1* result = &src;
+    if (asNewNetwork)
+        ExtractByVertexMap(s, src, result, m, true);
+    else
+        KeepVerticesInPlace(src, m);
+    for (vint v = 1; v <= n; ++v)
+        kept.p[At(v)] = m.map[At(v)] > 0 ? 1 : 0;
+    const std::string text =
+        ". Removing vertices " + std::string(selection) + " from N" + srcNumber;
+    const std::string number = IntToString(result->oznaka_tabele);
+    result->vsebina = number + text + Size(result->dimen);
+    kept.vsebina = IntToString(kept.oznaka_tabele) + text + Size(n);
+    if constexpr (LargeEdition) {
+        LogVertexIdSelection(s, idsBefore);
+        MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
+    }
+    AppendLogLine(s, RemoveVerticesCode.Head(number) + srcNumber + " " + std::string(selection) +
+                         (asNewNetwork ? " 1" : " 0") + Size(result->dimen));
+    s.CurrentNetwork = result;
+    EndCommandWithTime(s);
+}
+
+bool RemoveVerticesCommand(Session& s, std::string& remembered, bool asNewNetwork) {
+    std::string text = remembered;
+    if (!AskSelection(s, "Select vertices to remove", "Example: 1-3,6,10-15", text))
+        return false;
+    remembered = text;
+    RemoveVertices(s, "[" + text + "]", asNewNetwork);
+    return true;
+}
+
+void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view columnSelection) {
+    BeginCommand(s, "Extracting 2-Mode Network according to Partition");
+    const net1& old = *s.CurrentNetwork;
+    const clu1& partition = *s.CurrentPartition;
+    const vint n = old.dimen;
+    Selection rowList;
+    Selection columnList;
+    ParseSelection(rowSelection, rowList);
+    ParseSelection(columnSelection, columnList);
+    IntArray rows(At(n) + 1, 0);
+    IntArray columns(At(n) + 1, 0);
+    vint r = 0;
+    vint c = 0;
+    for (vint v = 1; v <= n; ++v) {
+        const vint cluster = partition.p[At(v)];
+        if (InSelection(cluster, rowList))
+            rows[At(v)] = ++r;
+        if (InSelection(cluster, columnList))
+            columns[At(v)] = ++c;
+    }
+    const vint size = r + c;
+    const std::string partNumber = IntToString(partition.oznaka_tabele);
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, size, true);
+    clu1& made = *s.CurrentPartition;
+    net1* net = nullptr;
+    NewNetwork(s, net, size, r);
+    ClearAdjacency(*net);
+    net->mulnet = old.mulnet;
+    for (vint v = 1; v <= n; ++v) {
+        const vint cluster = partition.p[At(v)];
+        if (rows[At(v)] > 0)
+            made.p[At(rows[At(v)])] = cluster;
+        if (columns[At(v)] > 0)
+            made.p[At(r + columns[At(v)])] = cluster;
+    }
+    ForEachDirectedLine(old, [&](vint from, vint to, const lines& line) {
+        vint a = 0;
+        vint b = 0;
+        if (rows[At(from)] > 0 && columns[At(to)] > 0) {
+            a = rows[At(from)];
+            b = r + columns[At(to)];
+        } else if (rows[At(to)] > 0 && columns[At(from)] > 0) {
+            a = r + columns[At(from)];
+            b = rows[At(to)];
+        } else {
+            return;
+        }
+        AddLine(*net, a, b, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
+    });
+    if constexpr (FullVertexData) {
+        for (vint v = 1; v <= n; ++v) {
+            const datavp& record = old.vd[At(v)];
+            if (rows[At(v)] > 0)
+                net->vd[At(rows[At(v)])] = record;
+            if (columns[At(v)] == 0)
+                continue;
+            if (rows[At(v)] == 0 || record == nullptr) {
+                net->vd[At(r + columns[At(v)])] = record;
+                continue;
+            }
+            // A vertex in both modes: its column image gets a record of its own.
+            auto copy = std::make_shared<datav>(*record);
+            if (record->opis != nullptr)
+                copy->opis = std::make_shared<std::string>(*record->opis);
+            net->vd[At(r + columns[At(v)])] = std::move(copy);
+        }
+    }
+    const std::string number = IntToString(net->oznaka_tabele);
+    const std::string oldNumber = IntToString(old.oznaka_tabele);
+    const std::string sels = std::string(rowSelection) + " " + std::string(columnSelection);
+    AppendLogLine(s, ExtractTwoModeCode.Head(number) + oldNumber + " " + partNumber + " " + sels +
+                         Size(size));
+    net->vsebina = number + ". 2-Mode Network obtained from N" + oldNumber + " according to C" +
+                   partNumber + " " + sels + Size(size);
+    made.vsebina = IntToString(made.oznaka_tabele) + ". Extracting from C" + partNumber +
+                   " vertices determined by C" + partNumber + " " + sels + Size(size);
+    s.CurrentNetwork = net;
+    EndCommandWithTime(s);
+}
+
+bool ExtractTwoModeCommand(Session& s, std::string& rows, std::string& columns) {
+    std::vector<std::string> values{rows, columns};
+    if (!InputQueryDialog(s, "Extracting 2-Mode Network",
+                          {"Clusters for the first mode (rows)\nExample: 1-3,6,10-15",
+                           "Clusters for the second mode (cols)\nExample: 1-3,6,10-15"},
+                          values))
+        return false;
+    SpacesToCommas(values[0]);
+    SpacesToCommas(values[1]);
+    rows = values[0];
+    columns = values[1];
+    ExtractTwoMode(s, "[" + rows + "]", "[" + columns + "]");
+    return true;
+}
+
+} // namespace vanzo

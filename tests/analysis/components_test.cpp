@@ -1,0 +1,229 @@
+// Strong, weak and periodic components: the numbering of the search, the
+// minimum size, the commands' Report, titles, log lines and constants.
+#include "analysis/components.h"
+
+#include "platform/random.h"
+#include "support/session_fixture.h"
+
+#include <tuple>
+
+namespace vanzo {
+namespace {
+
+// (tail, head, edge)
+using Line = std::tuple<vint, vint, bool>;
+
+class ComponentsTest : public SessionTest {
+protected:
+    net1& Make(vint n, const std::vector<Line>& lines) {
+        net1& net = Network(n);
+        for (const auto& [from, to, edge] : lines)
+            AddLine(s, net, from, to, 1, 1, 1.0, edge);
+        return net;
+    }
+};
+
+IntArray Values(std::initializer_list<vint> v) {
+    IntArray a{0};
+    a.insert(a.end(), v);
+    return a;
+}
+
+struct SearchCase {
+    const char* name;
+    vint n;
+    std::vector<Line> lines;
+    int kind;
+    vint minSize;
+    IntArray expected;
+    vint count, largest;
+};
+
+TEST_F(ComponentsTest, SearchNumbersInClosingOrder) {
+    const SearchCase cases[] = {
+        {"isolated vertices", 3, {}, StrongComponents, 1, Values({1, 2, 3}), 3, 1},
+        {"isolated below the minimum",
+         3,
+         {{1, 2, true}},
+         WeakComponents,
+         2,
+         Values({1, 1, 0}),
+         1,
+         2},
+        // The search closes {3} first, then {1}, then {2}.
+        {"arc 1->3", 3, {{1, 3, false}}, StrongComponents, 1, Values({2, 3, 1}), 3, 1},
+        {"weak by smallest vertex", 3, {{3, 1, false}}, WeakComponents, 1, Values({1, 2, 1}), 2, 2},
+        {"opposite arcs and a tail",
+         3,
+         {{1, 2, false}, {2, 1, false}, {3, 1, false}},
+         StrongComponents,
+         1,
+         Values({1, 1, 2}),
+         2,
+         2},
+        {"an edge joins both ways", 2, {{1, 2, true}}, StrongComponents, 1, Values({1, 1}), 1, 2},
+        {"a loop joins nothing",
+         2,
+         {{1, 1, false}, {1, 2, false}},
+         StrongComponents,
+         1,
+         Values({2, 1}),
+         2,
+         1},
+        {"minimum above every size",
+         3,
+         {{1, 2, false}},
+         WeakComponents,
+         4,
+         Values({0, 0, 0}),
+         0,
+         0},
+    };
+    for (const SearchCase& c : cases) {
+        Session fresh;
+        NewCurrentNetwork(fresh, c.n, 0);
+        for (const auto& [from, to, edge] : c.lines)
+            AddLine(fresh, *fresh.CurrentNetwork, from, to, 1, 1, 1.0, edge);
+        IntArray comp;
+        const ComponentsResult r =
+            ComputeComponents(*fresh.CurrentNetwork, comp, c.kind, c.minSize);
+        EXPECT_EQ(comp, c.expected) << c.name;
+        EXPECT_EQ(r.count, c.count) << c.name;
+        EXPECT_EQ(r.largest, c.largest) << c.name;
+    }
+}
+
+TEST_F(ComponentsTest, PartitionIsTheClosingOrderRenumbered) {
+    Random random(11);
+    for (int round = 0; round < 20; ++round) {
+        Session fresh;
+        const vint n = 30;
+        NewCurrentNetwork(fresh, n, 0);
+        for (int k = 0; k < 45; ++k) {
+            const vint a = static_cast<vint>(random.Below(n)) + 1;
+            const vint b = static_cast<vint>(random.Below(n)) + 1;
+            linesp l = AddLine(fresh, *fresh.CurrentNetwork, a, b, 1, 1, 1.0, k % 7 == 0);
+            l->k = static_cast<std::int16_t>(k % 5 == 0 ? 0 : 1);
+        }
+        for (bool marked : {false, true})
+            for (int kind : {StrongComponents, WeakComponents}) {
+                IntArray closing;
+                const ComponentsResult a =
+                    ComputeComponents(*fresh.CurrentNetwork, closing, kind, 2, {}, marked);
+                IntArray renumbered = closing;
+                RenumberClusters(closing, renumbered, n, false);
+                IntArray partition;
+                const ComponentsResult b = ComputeComponentsPartition(
+                    *fresh.CurrentNetwork, partition, kind, 2, {}, marked);
+                EXPECT_EQ(partition, renumbered) << round << " " << kind << " " << marked;
+                EXPECT_EQ(a.count, b.count);
+                EXPECT_EQ(a.largest, b.largest);
+            }
+    }
+}
+
+TEST_F(ComponentsTest, DeepChainsNeedNoMachineStack) {
+    const vint n = 300000;
+    net1& net = Network(n);
+    for (vint v = 1; v < n; ++v)
+        AddLine(s, net, v, v + 1, 1, 1, 1.0, false);
+    AddLine(s, net, n, 1, 1, 1, 1.0, false);
+    IntArray comp;
+    const ComponentsResult r = ComputeComponents(net, comp, StrongComponents, 1);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.largest, n);
+}
+
+TEST_F(ComponentsTest, IntoPartitionSeesOnlyMarkedLines) {
+    net1& net = Make(4, {{1, 2, false}, {2, 1, false}, {3, 4, true}});
+    net.vl[3]->k = 0; // the edge 3-4
+    clu1& p = Partition({9, 9, 9, 9});
+    vint largest = 0;
+    EXPECT_EQ(ComputeComponentsIntoPartition(s, p, StrongComponents, 1, largest, false), 3);
+    EXPECT_EQ(p.p, Values({1, 1, 2, 3}));
+    EXPECT_EQ(largest, 2);
+}
+
+TEST_F(ComponentsTest, StrongCommandRenumbersByFirstAppearance) {
+    Make(3, {{1, 3, false}});
+    EXPECT_EQ(MakeComponentsPartition(s, StrongComponents, 1, true), 3);
+    const clu1& p = *s.CurrentPartition;
+    EXPECT_EQ(p.p, Values({1, 2, 3}));
+    EXPECT_EQ(p.vsebina, "1. Strong Components of N1 [>=1] (3, comp.=3)");
+    EXPECT_EQ(LastLog(), "C 1 COMP 1 [1] [1] (3)");
+    EXPECT_TRUE(Reported(" Number of components: 3"));
+    EXPECT_TRUE(Reported(" Size of the largest component: 1 vertices (33.333%)."));
+    EXPECT_EQ(Constant(1), 3);
+    EXPECT_EQ(Constant(2), 1);
+    EXPECT_DOUBLE_EQ(Constant(3), 1.0 / 3);
+}
+
+TEST_F(ComponentsTest, WeakCommandWithMinimumSize) {
+    Make(4, {{1, 3, false}});
+    EXPECT_EQ(MakeComponentsPartition(s, WeakComponents, 2, false), 1);
+    EXPECT_EQ(s.CurrentPartition->p, Values({1, 0, 1, 0}));
+    EXPECT_EQ(s.CurrentPartition->vsebina, "1. Weak Components of N1 [>=2] (4, comp.=1)");
+    EXPECT_TRUE(LogLines().empty());
+}
+
+struct PeriodicCase {
+    const char* name;
+    vint n;
+    std::vector<Line> lines;
+    vint minSize;
+    IntArray classes;
+    vint count;
+};
+
+TEST_F(ComponentsTest, PeriodicClassesByDistanceFromTheClosingVertex) {
+    const PeriodicCase cases[] = {
+        {"cycle of 3", 3, {{1, 2, false}, {2, 3, false}, {3, 1, false}}, 1, Values({1, 2, 3}), 3},
+        {"cycles of 2 and 3",
+         3,
+         {{1, 2, false}, {2, 3, false}, {3, 1, false}, {2, 1, false}},
+         1,
+         Values({1, 1, 1}),
+         1},
+        {"a loop alone", 1, {{1, 1, false}}, 1, Values({1}), 1},
+        {"below the minimum", 3, {{1, 2, false}, {2, 1, false}}, 2, Values({1, 2, 0}), 2},
+        // {3, 4} closes first and takes classes 1 and 2.
+        {"two components",
+         4,
+         {{1, 2, false}, {2, 1, false}, {2, 3, false}, {3, 4, false}, {4, 3, false}},
+         1,
+         Values({3, 4, 1, 2}),
+         4},
+    };
+    for (const PeriodicCase& c : cases) {
+        Session fresh;
+        NewCurrentNetwork(fresh, c.n, 0);
+        for (const auto& [from, to, edge] : c.lines)
+            AddLine(fresh, *fresh.CurrentNetwork, from, to, 1, 1, 1.0, edge);
+        IntArray classes;
+        IntArray comp;
+        EXPECT_EQ(ComputePeriodicComponents(*fresh.CurrentNetwork, classes, comp, c.minSize),
+                  c.count)
+            << c.name;
+        EXPECT_EQ(classes, c.classes) << c.name;
+    }
+}
+
+TEST_F(ComponentsTest, PeriodicCommand) {
+    Make(2, {{1, 2, false}, {2, 1, false}});
+    EXPECT_EQ(MakePeriodicStrongComponents(s, 1), 2);
+    EXPECT_EQ(s.CurrentPartition->vsebina,
+              "1. Periodic Strong Components of N1 [>=1] (2, comp.=2)");
+    EXPECT_EQ(LastLog(), "C 1 COMPPER 1 [1] (2)");
+    EXPECT_EQ(Constant(1), 2);
+}
+
+TEST_F(ComponentsTest, LargeNetworksEndWithTheClosingLine) {
+    Network(1000001);
+    IntArray comp;
+    vint largest = 0;
+    ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    EXPECT_TRUE(Reported(" 100.00% finished."));
+}
+
+} // namespace
+} // namespace vanzo

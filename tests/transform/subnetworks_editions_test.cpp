@@ -1,0 +1,226 @@
+// Extraction of induced subnetworks: by selected clusters (as a new network
+// or in place), each selected cluster separately, and by the current
+// cluster; the partitions made beside them, and in the large editions the
+// VertexID objects and the "P n SELECT" lines.
+#include "transform/subnetworks.h"
+
+#include "../core/network_test_util.h"
+#include "core/edition.h"
+#include "core/partition_arrays.h"
+#include "platform/random.h"
+#include "support/session_fixture.h"
+
+#include <tuple>
+
+namespace vanzo {
+namespace {
+
+// (tail, head, edge)
+using Line = std::tuple<vint, vint, bool>;
+
+class SubnetworksTest : public SessionTest {
+protected:
+    net1& Make(vint n, const std::vector<Line>& lines, vint firstMode = 0) {
+        net1& net = Network(n, firstMode);
+        if constexpr (FullVertexData)
+            SetDefaultVertexData(net, "d");
+        for (const auto& [from, to, edge] : lines)
+            AddLine(s, net, from, to, 1, 1, 1.0, edge);
+        return net;
+    }
+    static std::vector<Line> Lines(const net1& net) {
+        std::vector<Line> out;
+        for (const lines* l : testing::AllLines(net)) {
+            const auto [from, to] = testing::Ends(l);
+            out.emplace_back(from, to, l->edge);
+        }
+        return out;
+    }
+    int Networks() const {
+        int k = 0;
+        for (const net1* n = s.NetworkList; n != nullptr; n = n->nasl)
+            ++k;
+        return k;
+    }
+};
+
+IntArray Ints(std::initializer_list<vint> v) {
+    IntArray a{0};
+    a.insert(a.end(), v);
+    return a;
+}
+
+TEST_F(SubnetworksTest, SelectedClustersAsNewNetwork) {
+    net1& src = Make(4, {{2, 4, false}, {1, 2, false}, {4, 2, true}});
+    clu1& p = Partition({1, 2, 1, 2});
+    ExtractSubnetworkByPartition(s, p, "[2]", true);
+    const net1& made = *s.CurrentNetwork;
+    ASSERT_NE(&made, &src);
+    EXPECT_EQ(made.dimen, 2);
+    EXPECT_EQ(Lines(made), (std::vector<Line>{{1, 2, false}, {1, 2, true}}));
+    EXPECT_EQ(made.vsebina, "2. Extracting N1 according to C1 [2] (2)");
+    if constexpr (FullVertexData) {
+        EXPECT_EQ(made.vd[1], src.vd[2]); // shared records
+        EXPECT_EQ(made.vd[2], src.vd[4]);
+    }
+    // The partition of the kept vertices' clusters.
+    EXPECT_EQ(s.CurrentPartition->p, Ints({2, 2}));
+    EXPECT_EQ(s.CurrentPartition->vsebina,
+              "2. Extracting from C1 vertices determined by C1 [2] (2)");
+    EXPECT_EQ(LastLog(), "N 2 EXT 1 1 [2] 1 (2)");
+}
+
+TEST_F(SubnetworksTest, RingsAreThoseOfAddingTheLinesOneByOne) {
+    Random random(5);
+    const vint n = 20;
+    net1& src = Network(n);
+    for (int k = 0; k < 120; ++k)
+        AddLine(s, src, static_cast<vint>(random.Below(n)) + 1,
+                static_cast<vint>(random.Below(n)) + 1, 1, 1, k, random.Below(3) == 0);
+    net1* made = nullptr;
+    ExtractBySelectedClusters(s, src, made,
+                              Ints({1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1}),
+                              "[1]", true);
+    // The same lines added one by one.
+    net1* expected = nullptr;
+    NewNetwork(s, expected, made->dimen, 0);
+    ClearAdjacency(*expected);
+    for (const lines* l : testing::AllLines(*made)) {
+        const auto [from, to] = testing::Ends(l);
+        AddLine(*expected, from, to, 1, 1, l->val, l->edge);
+    }
+    for (vint v = 1; v <= made->dimen; ++v) {
+        EXPECT_EQ(testing::FromEntry(*made, v), testing::FromEntry(*expected, v)) << v;
+        EXPECT_EQ(testing::InOrder(*made, v, 1), testing::InOrder(*expected, v, 1)) << v;
+    }
+    EXPECT_EQ(Lines(*made), Lines(*expected));
+}
+
+TEST_F(SubnetworksTest, InPlaceKeepsTheNumber) {
+    Make(4, {{2, 4, false}, {1, 2, false}, {3, 4, false}});
+    clu1& p = Partition({1, 2, 1, 2});
+    ExtractSubnetworkByPartition(s, p, "[2]", false);
+    EXPECT_EQ(Networks(), 1);
+    const net1& net = *s.CurrentNetwork;
+    EXPECT_EQ(net.dimen, 2);
+    EXPECT_EQ(Lines(net), (std::vector<Line>{{1, 2, false}}));
+    EXPECT_EQ(testing::FromEntry(net, 2), (std::vector<std::pair<vint, vint>>{{1, 2}}));
+    EXPECT_EQ(LastLog(), "N 1 EXT 1 1 [2] 0 (2)");
+}
+
+TEST_F(SubnetworksTest, TwoModeResultOnlyWithBothModes) {
+    struct Case {
+        IntArray keep;
+        vint dimen2;
+    };
+    const Case cases[] = {{Ints({0, 1, 1, 0, 1, 0, 0}), 2}, {Ints({1, 1, 1, 0, 0, 0, 0}), 0}};
+    for (const Case& c : cases) {
+        Session fresh;
+        NewCurrentNetwork(fresh, 7, 3);
+        net1* made = nullptr;
+        ExtractBySelectedClusters(fresh, *fresh.CurrentNetwork, made, c.keep, "[1]", true);
+        EXPECT_EQ(made->dimen, 3);
+        EXPECT_EQ(made->dimen2, c.dimen2);
+    }
+}
+
+TEST_F(SubnetworksTest, CopiedRecordsDescribeTheirOldVertex) {
+    if constexpr (!FullVertexData)
+        GTEST_SKIP();
+    net1& src = Make(3, {});
+    src.vd[3]->koord = {1.5, 2};
+    net1* made = nullptr;
+    ExtractBySelectedClusters(s, src, made, Ints({0, 1, 1}), "[1]", false);
+    ASSERT_NE(made->vd[2], src.vd[3]);
+    EXPECT_EQ(made->vd[2]->id, "v3");
+    EXPECT_EQ(*made->vd[2]->opis, "  3");
+    EXPECT_EQ(made->vd[2]->koord, (std::vector<double>{1.5, 2}));
+}
+
+TEST_F(SubnetworksTest, EachClusterSeparately) {
+    Make(4, {{1, 3, false}, {2, 4, false}});
+    clu1& p = Partition({3, 1, 3, 1});
+    ExtractEachSelectedCluster(s, p, "[1-3]");
+    EXPECT_EQ(Networks(), 3);
+    EXPECT_EQ(s.NetworkList->nasl->vsebina, "2. Subnetwork of N1 induced by C1 [1] (2)");
+    EXPECT_EQ(s.CurrentNetwork->vsebina, "3. Subnetwork of N1 induced by C1 [3] (2)");
+    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<Line>{{1, 2, false}}));
+    EXPECT_EQ(s.CurrentPartition->vsebina, "3. Cluster=3 (2)");
+    EXPECT_EQ(s.CurrentPartition->p, Ints({3, 3}));
+    EXPECT_EQ(LastLog(), "N 3 EXTNETALL 1 1 [1-3] (2)");
+}
+
+TEST_F(SubnetworksTest, EachClusterWalksOnlyTheClustersPresent) {
+    // The missing value and a huge selection: two networks, no walk over the range.
+    Make(2, {});
+    clu1& p = Partition({1, MissingValue});
+    ExtractEachSelectedCluster(s, p, "[1-*]");
+    EXPECT_EQ(Networks(), 3);
+    EXPECT_EQ(s.CurrentPartition->p, Ints({MissingValue}));
+}
+
+TEST_F(SubnetworksTest, NothingSelected) {
+    Make(2, {});
+    clu1& p = Partition({1, 1});
+    ExtractEachSelectedCluster(s, p, "[5]");
+    EXPECT_EQ(Networks(), 1);
+    EXPECT_EQ(LastLog(), "N 1 EXTNETALL 1 1 [5] (2)");
+    ExtractSubnetworkByPartition(s, p, "[5]", true);
+    EXPECT_EQ(s.CurrentNetwork->dimen, 0);
+}
+
+TEST_F(SubnetworksTest, ByCluster) {
+    Make(3, {{1, 3, true}, {1, 2, false}});
+    Cluster({3, 1, 3});
+    ASSERT_TRUE(ExtractSubnetworkByCluster(s, true));
+    EXPECT_EQ(s.CurrentNetwork->dimen, 2);
+    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<Line>{{1, 2, true}}));
+    EXPECT_EQ(s.CurrentNetwork->vsebina, "2. Extracting N1 according to Cluster1 (2)");
+    EXPECT_EQ(LastLog(), "N 2 EXTS 1 1 1 (2)");
+}
+
+TEST_F(SubnetworksTest, ClusterMemberOutOfRangeChangesNothing) {
+    for (vint bad : {vint{0}, vint{4}}) {
+        Session fresh;
+        NewCurrentNetwork(fresh, 3, 0);
+        NewCluster(fresh, fresh.ClusterList, fresh.CurrentCluster);
+        AppendToRing(fresh.CurrentCluster->k, 1);
+        AppendToRing(fresh.CurrentCluster->k, bad);
+        EXPECT_FALSE(ExtractSubnetworkByCluster(fresh, false));
+        EXPECT_EQ(fresh.CurrentNetwork->dimen, 3);
+    }
+}
+
+TEST_F(SubnetworksTest, EmptyClusterGivesNoVertices) {
+    Make(3, {{1, 2, false}});
+    Cluster({});
+    ASSERT_TRUE(ExtractSubnetworkByCluster(s, true));
+    EXPECT_EQ(s.CurrentNetwork->dimen, 0);
+    EXPECT_EQ(s.CurrentNetwork->l, nullptr);
+}
+
+TEST_F(SubnetworksTest, LargeEditionsMakeVertexIds) {
+    if constexpr (!LargeEdition)
+        GTEST_SKIP();
+    Make(4, {});
+    clu1& ids = Permutation({10, 20, 30, 40});
+    clu1& p = Partition({1, 2, 1, 2});
+    ExtractSubnetworkByPartition(s, p, "[2]", true);
+    ASSERT_NE(s.CurrentPermutation, &ids);
+    EXPECT_EQ(s.CurrentPermutation->p, Ints({20, 40}));
+    EXPECT_EQ(s.CurrentPermutation->vsebina, "2. VertexID of N2 (2)");
+    const std::vector<std::string> log = LogLines();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "P 1 SELECT");
+    EXPECT_EQ(log.back(), "N 2 EXT 1 1 [2] 1 (2)");
+    // A VertexID object of another size: the old vertex numbers.
+    Permutation({7});
+    Cluster({1, 3});
+    s.CurrentNetwork = s.NetworkList;
+    ASSERT_TRUE(ExtractSubnetworkByCluster(s, true));
+    EXPECT_EQ(s.CurrentPermutation->p, Ints({1, 3}));
+    EXPECT_EQ(LogLines()[LogLines().size() - 2], "P 3 SELECT");
+}
+
+} // namespace
+} // namespace vanzo
