@@ -274,7 +274,7 @@ void TForm8::DeclareHandlers() {
         ReportPartitionSymbols("Symbols belonging to Partition Clusters modified");
         redraw();
     };
-    ChangeSingleSymbol1.OnClick = [this, &s, redraw] {
+    ChangeSingleSymbol1.OnClick = [&s, redraw] {
         const auto k = static_cast<std::int64_t>(Utf8Length(s.PartitionSymbols));
         if (k == 0) {
             ShowWarning(s, "Input at least one symbol.");
