@@ -14,6 +14,7 @@
 #include "objects/partition_file.h"
 #include "objects/vector_file.h"
 #include "platform/safe_replace.h"
+#include "support/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -25,44 +26,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vanzo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ChildEnd {
-    bool exited = false; // else a signal ended it
-    int signal = 0;
-    std::string text; // what the child wrote back
-};
-
-// Runs body in a forked child and returns the text it gives back.
-ChildEnd InChild(const std::function<std::string()>& body) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipeEnds[0]);
-        const std::string text = body();
-        const ssize_t written = write(pipeEnds[1], text.data(), text.size());
-        _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    ChildEnd end;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        end.text.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    end.exited = WIFEXITED(status);
-    end.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    return end;
-}
 
 // Without this a process run as root writes into read-only folders.
 void DropFilePermissionOverride() {
