@@ -63,11 +63,30 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A fresh run: every object, message and log line of one input.
-struct Run {
-    Run() : caller(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (caller < 0 || chdir(Folder().c_str()) != 0)
+// The scratch folder as the current folder while an input runs; emptied
+// when the input is done.
+class Scratch {
+public:
+    Scratch() : caller_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (caller_ < 0 || chdir(Folder().c_str()) != 0)
             std::abort();
+    }
+    ~Scratch() {
+        ClearFolder();
+        if (fchdir(caller_) != 0)
+            std::abort();
+        close(caller_);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+private:
+    const int caller_; // the folder the fuzzer runs in
+};
+
+// The session of a run, its log in the scratch folder.
+struct RunState {
+    RunState() {
         s.WorkingFolder = Folder();
         s.LogFileName = JoinPath(Folder(), "run.log");
         s.clock = &clock;
@@ -77,21 +96,18 @@ struct Run {
         s.MemoryBudget = std::int64_t{256} << 20;
         InstallFrameHooks(s);
     }
-    ~Run() {
-        ClearFolder();
-        if (fchdir(caller) != 0)
-            std::abort();
-        close(caller);
-    }
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
 
-    const int caller; // the folder the fuzzer runs in
     Session s;
     FakeClock clock;
     ScriptedDialogs dialogs;
     TForm4 report{s};
     Form main{"Form1"};
 };
+
+// A fresh run for one input, in the scratch folder: every object, message
+// and file of the input goes with it.
+struct Run : Scratch, RunState {};
 
 } // namespace vanzo::fuzz
