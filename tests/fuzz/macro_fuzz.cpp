@@ -1,9 +1,10 @@
 // libFuzzer target: any bytes as a macro or log file, played line by line
 // by the runner (with the dispatchers' argument readers and the settings and
 // project file services) against a small session: a network, a partition,
-// a vector, a permutation, a cluster and a hierarchy of 4 vertices. Inputs
-// that hold a path separator are passed over, so that the files the lines
-// write stay in the scratch folder.
+// a vector, a permutation, a cluster and a hierarchy of 4 vertices, and the
+// files in.net, in.clu and in.vec that the seeds (the end-to-end cases)
+// read. Inputs that hold a path separator are passed over, so that the files
+// the lines write stay in the scratch folder.
 #include "fuzz_session.h"
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
@@ -28,6 +29,11 @@ const char* const SmallSession =
     "   *         3\r\n"
     "   *         4\r\n\r\n";
 
+const char* const InNet = "*Vertices 4\r\n1 \"a\"\r\n2 \"b\"\r\n3 \"c\"\r\n4 \"d\"\r\n*Arcs\r\n"
+                          "1 2 1\r\n2 3 2.5\r\n*Edges\r\n3 4 1\r\n";
+const char* const InClu = "*Vertices 4\r\n1\r\n1\r\n2\r\n2\r\n";
+const char* const InVec = "*Vertices 4\r\n0.5\r\n-1\r\n2\r\n3.25\r\n";
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string project = fuzz::PutInput("small.vnz", SmallSession);
     if (project.empty() || !ReadProjectFile(run.s, project))
         std::abort(); // the session the inputs play against is always there
+    fuzz::PutInput("in.net", InNet);
+    fuzz::PutInput("in.clu", InClu);
+    fuzz::PutInput("in.vec", InVec);
     const std::string path = fuzz::PutInput("input.mcr", bytes);
     if (!path.empty())
         PlayMacroFile(macro, path, (size & 1) != 0);
