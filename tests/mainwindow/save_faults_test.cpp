@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
@@ -56,6 +57,15 @@ std::vector<std::string> NamesIn(const std::string& folder) {
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// True when the file system of the folder makes unnamed files (O_TMPFILE).
+bool UnnamedFilesIn(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 const std::string OldBytes = "old content\r\n";
@@ -199,8 +209,12 @@ TEST_F(SaveFaultsTest, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
                     << end.text;
             }
             EXPECT_EQ(Bytes(path), OldBytes);
-            EXPECT_EQ(NamesIn(target), std::vector<std::string>{saver.name});
-            fs::remove(path);
+            // A killed writer leaves nothing only where the file system
+            // has unnamed files; elsewhere its temporary file stays.
+            if (!fault.killed || UnnamedFilesIn(target))
+                EXPECT_EQ(NamesIn(target), std::vector<std::string>{saver.name});
+            for (const std::string& name : NamesIn(target))
+                fs::remove(JoinPath(target, name));
         }
     }
 }
