@@ -211,8 +211,9 @@ TEST_F(SaveFaultsTest, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
             EXPECT_EQ(Bytes(path), OldBytes);
             // A killed writer leaves nothing only where the file system
             // has unnamed files; elsewhere its temporary file stays.
-            if (!fault.killed || UnnamedFilesIn(target))
+            if (!fault.killed || UnnamedFilesIn(target)) {
                 EXPECT_EQ(NamesIn(target), std::vector<std::string>{saver.name});
+            }
             for (const std::string& name : NamesIn(target))
                 fs::remove(JoinPath(target, name));
         }
