@@ -93,7 +93,7 @@ struct RunState {
         s.dialogs = &dialogs;
         s.Report = &report;
         s.FrameWindows = {&main};
-        s.MemoryBudget = std::int64_t{256} << 20;
+        s.MemoryBudget = std::int64_t{32} << 20;
         InstallFrameHooks(s);
     }
     RunState(const RunState&) = delete;
