@@ -443,7 +443,8 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
     if (!recognised) {
         // Say why: no header at all (an empty file, comments only, a text
         // in another encoding), or a count that is no number of vertices.
-        if (!failed_ && openAndLog_)
+        // In a project file too, which else stops at this section unseen.
+        if (!failed_)
             s_.Hooks.Warn(countRead_ && n_ == 0 ? "Error reading file!"
                                                 : "Error in vertices definition!");
         endCall(true);

@@ -9,6 +9,7 @@ NetworkFileSettings NetworkFileSettingsOf(const Session& s) {
     settings.MacroMode = s.MacroMode;
     settings.MacroRecording = s.RecordingMacro;
     settings.AddRecentFile = s.Hooks.AddRecentFile;
+    settings.VertexMemoryBudget = s.MemoryBudget;
     const OptionsModel& o = s.Options;
     settings.LineReadingThreshold = o.LineReadingThreshold;
     settings.ReadSaveVertexLabels = o.ReadSaveVertexLabels;

@@ -253,8 +253,16 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
         }
         if (!repeated) {
             if (fileMode) {
-                if (!in.ReadLine(line))
+                if (!in.ReadLine(line)) {
+                    if (in.LineTooLong()) {
+                        in.Close();
+                        ShowWarning(s, std::string(LineTooLongText) + "\nLine " +
+                                           IntToString(lineNumber + 1));
+                        ctx.numbering.Reset();
+                        return false;
+                    }
                     break;
+                }
                 ++lineNumber;
             } else {
                 line = singleLine;

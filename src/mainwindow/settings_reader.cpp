@@ -283,9 +283,31 @@ bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path) {
     return true;
 }
 
+namespace {
+
+// True when the file holds a line beyond the readers' limit, which would
+// end every reading pass there.
+bool HasOverlongLine(const std::string& path) {
+    TextFileReader in;
+    if (!in.Open(path, TextEncoding::Ansi))
+        return false;
+    std::string line;
+    while (in.ReadLine(line)) {
+    }
+    return in.LineTooLong();
+}
+
+} // namespace
+
 bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
     Session& s = w.s;
     BeginCommand(s, "Loading INI File");
+    if (HasOverlongLine(path)) {
+        // Nothing is changed: the keys after the line would be missing.
+        ShowWarning(s, std::string(LineTooLongText));
+        EndCommandWithTime(s);
+        return false;
+    }
     if (w.Options != nullptr)
         w.Options->Close();
     const bool ok = ReadMainWindowSettings(w, path);

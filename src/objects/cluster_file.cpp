@@ -49,6 +49,10 @@ bool ReadClusterObject(Session& s, skupina*& head, const std::string& name, skup
             ++count;
         }
     }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
+    }
     in.Close();
     cluster->dimen = count;
     if (!ok) {

@@ -117,6 +117,10 @@ bool ReadHierarchyObject(Session& s, hier*& head, const std::string& name, hier*
                 ++counted[static_cast<std::size_t>(parent->id - 1)];
         }
     }
+    if (ok && in.LineTooLong()) {
+        s.Hooks.Warn(std::string(LineTooLongText));
+        ok = false;
+    }
     in.Close();
 
     if (!ok) {

@@ -24,7 +24,7 @@ bool WriteVertexIdsAsNetFile(Session& s, const std::string& name) {
     for (int attempt = 0; attempt < WriteAttempts && !open; ++attempt)
         open = file.Open(path, {TextEncoding::Ansi, LineEnd::CrLf});
     if (!open) {
-        ShowWarning(s, "It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         return false;
     }
     file.WriteLine("*Vertices " + IntToString(ids->dimen));
@@ -32,7 +32,7 @@ bool WriteVertexIdsAsNetFile(Session& s, const std::string& name) {
         file.WriteLine(IntToString(i) + " v" + IntToString(ids->p[static_cast<std::size_t>(i)]));
     file.WriteLine("");
     if (!file.Close()) {
-        ShowWarning(s, "It is not possible to write to file " + path);
+        ShowWriteFailure(s, path);
         return false;
     }
     s.Hooks.Log("P " + IntToString(ids->oznaka_tabele) + " WDEFLPMOX \"" + path + "\" (" +

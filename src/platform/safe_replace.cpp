@@ -3,7 +3,11 @@
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,14 +39,7 @@ bool SafeFileWriter::Open(const std::string& path) {
     if (!isLink && (IsReadOnly(path) || IsDirectory(path))) {
         return false;
     }
-    int fd = -1;
-    const std::string temp =
-        CreateTempFile(FolderOf(path), "." + FileNameOf(path) + ".", ".tmp", fd);
-    if (temp.empty()) {
-        return false;
-    }
-    // mkstemp makes the file private; give it the mode the file has, or the
-    // usual mode of a new file.
+    // The mode the file has, or the usual mode of a new file.
     mode_t mode = 0;
     if (exists && S_ISREG(named.st_mode)) {
         mode = named.st_mode & 07777;
@@ -51,11 +48,26 @@ bool SafeFileWriter::Open(const std::string& path) {
         umask(mask);
         mode = 0666 & ~mask;
     }
+    // The new content goes to a file without a name where the file system
+    // allows it: a program killed in the middle of a save then leaves
+    // nothing behind. It gets its temporary name only when complete.
+    std::string temp;
+    int fd = -1;
+    if (access("/proc/self/fd", X_OK) == 0)
+        fd = open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        temp = CreateTempFile(FolderOf(path), "." + FileNameOf(path) + ".", ".tmp", fd);
+        if (temp.empty()) {
+            return false;
+        }
+    }
+    // mkstemp makes the file private, and the umask applies to O_TMPFILE.
     fchmod(fd, mode);
     file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
         close(fd);
-        unlink(temp.c_str());
+        if (!temp.empty())
+            unlink(temp.c_str());
         return false;
     }
     target_ = path;
@@ -74,17 +86,40 @@ bool SafeFileWriter::Write(std::string_view bytes) {
     return ok_;
 }
 
+// Gives the unnamed file open in fd a new unique name next to target: the
+// name, or "" when none could be made.
+static std::string LinkUnnamedFile(int fd, const std::string& target) {
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+        const std::string name =
+            JoinPath(FolderOf(target), "." + FileNameOf(target) + "." + suffix + ".tmp");
+        if (linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 bool SafeFileWriter::Commit() {
     if (file_ == nullptr) {
         return false;
     }
     bool good = ok_ && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    if (good && temp_.empty()) {
+        temp_ = LinkUnnamedFile(fileno(file_), target_);
+        good = !temp_.empty();
+    }
     good = std::fclose(file_) == 0 && good;
     file_ = nullptr;
     if (good) {
         good = RenameFile(temp_, target_);
     }
-    if (!good) {
+    if (!good && !temp_.empty()) {
         unlink(temp_.c_str());
     }
     temp_.clear();
@@ -96,7 +131,8 @@ void SafeFileWriter::Abandon() {
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
-        unlink(temp_.c_str());
+        if (!temp_.empty())
+            unlink(temp_.c_str());
     }
     temp_.clear();
     ok_ = false;

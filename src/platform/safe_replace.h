@@ -1,7 +1,9 @@
 // Replacing a file without ever truncating it: the new content goes to a
-// unique temporary file in the target's folder, and only a complete, flushed
-// file is renamed over the target. When anything fails, or the content is
-// abandoned, the old file stays as it was and the temporary file is removed.
+// file in the target's folder (unnamed where the file system allows, else a
+// unique temporary name), and only a complete, flushed file is given a
+// temporary name and renamed over the target. When anything fails, or the
+// content is abandoned, the old file stays as it was and the temporary file
+// is removed; a program killed while writing leaves no file behind.
 #pragma once
 
 #include <cstdio>
@@ -38,6 +40,7 @@ public:
     void Abandon();
 
     const std::string& Target() const { return target_; }
+    // The temporary file's name while writing; empty for an unnamed file.
     const std::string& TempPath() const { return temp_; }
 
 private:

@@ -92,6 +92,12 @@ TEST_F(ProjectFileTest, FailuresLeaveWhatWasRead) {
     EXPECT_EQ(Count(s.ClusterList), 1);
     EXPECT_EQ(Count(s.PartitionList), 0);
     EXPECT_EQ(log.back(), "N 9999 RDVNZ \"" + Path("bad.vnz") + "\"");
+    // A network section whose count is no number of vertices says so.
+    warnings.clear();
+    EXPECT_FALSE(ReadProjectFile(
+        s, Put("badnet.vnz", "*Network n\r\n*Vertices 2147483648\r\n\r\n*Cluster c (1)\r\n2\r\n")));
+    EXPECT_EQ(warnings, std::vector<std::string>{"Error in vertices definition!"});
+    EXPECT_EQ(Count(s.ClusterList), 1);
 }
 
 // Titles holding line ends are written as references in every encoding: the

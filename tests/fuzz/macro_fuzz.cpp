@@ -1,0 +1,59 @@
+// libFuzzer target: any bytes as a macro or log file, played line by line
+// by the runner (with the dispatchers' argument readers and the settings and
+// project file services) against a small session: a network, a partition,
+// a vector, a permutation, a cluster and a hierarchy of 4 vertices, and the
+// files in.net, in.clu and in.vec that the seeds (the end-to-end cases)
+// read. Inputs that hold a path separator are passed over, so that the files
+// the lines write stay in the scratch folder.
+#include "fuzz_session.h"
+#include "macro/macro_context.h"
+#include "macro/macro_runner.h"
+#include "mainwindow/macro_file_services.h"
+#include "mainwindow/project_file.h"
+
+namespace {
+
+const char* const SmallSession =
+    "*Network small\r\n*Vertices 4\r\n1 \"a\" 0.1 0.2 0.5\r\n2 \"b\"\r\n"
+    "3 \"c\"\r\n4 \"d\"\r\n*Arcs\r\n1 2 1\r\n2 3 2.5\r\n*Edges\r\n"
+    "3 4 1\r\n4 1 -1\r\n\r\n"
+    "*Partition p (4)\r\n*Vertices 4\r\n1\r\n2\r\n1\r\n0\r\n\r\n"
+    "*Vector v (4)\r\n*Vertices 4\r\n0.5\r\n1.25\r\n-2\r\n7\r\n\r\n"
+    "*Permutation order (4)\r\n*Vertices 4\r\n3\r\n1\r\n2\r\n4\r\n\r\n"
+    "*Cluster pair (2)\r\n1\r\n3\r\n\r\n"
+    "*Hierarchy tree (4)\r\n"
+    " +\"Root\" 0 0.000 4 \"\"\r\n"
+    "   +\"a\" 1 1.250 1 \"\"\r\n"
+    "     *         2\r\n"
+    "   *         1\r\n"
+    "   *         3\r\n"
+    "   *         4\r\n\r\n";
+
+const char* const InNet = "*Vertices 4\r\n1 \"a\"\r\n2 \"b\"\r\n3 \"c\"\r\n4 \"d\"\r\n*Arcs\r\n"
+                          "1 2 1\r\n2 3 2.5\r\n*Edges\r\n3 4 1\r\n";
+const char* const InClu = "*Vertices 4\r\n1\r\n1\r\n2\r\n2\r\n";
+const char* const InVec = "*Vertices 4\r\n0.5\r\n-1\r\n2\r\n3.25\r\n";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace vanzo;
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    if (bytes.find_first_of("/\\") != std::string_view::npos)
+        return 0;
+    fuzz::Run run;
+    SelectorWindow selectors;
+    MacroContext macro(run.s);
+    macro.selectors = selectors.Selectors();
+    ConnectMacroFileServices(macro);
+    const std::string project = fuzz::PutInput("small.vnz", SmallSession);
+    if (project.empty() || !ReadProjectFile(run.s, project))
+        std::abort(); // the session the inputs play against is always there
+    fuzz::PutInput("in.net", InNet);
+    fuzz::PutInput("in.clu", InClu);
+    fuzz::PutInput("in.vec", InVec);
+    const std::string path = fuzz::PutInput("input.mcr", bytes);
+    if (!path.empty())
+        PlayMacroFile(macro, path, (size & 1) != 0);
+    return 0;
+}
