@@ -66,10 +66,18 @@ QFont QtCanvas::Font() const {
 void QtCanvas::SetPainterPen(const Pen& p) {
     if (penSet_ && p == lastPen_)
         return;
-    QPen q(ToQColor(p.color));
-    q.setWidth(std::max(1, p.width));
-    q.setStyle(ToQt(p.style));
-    painter_->setPen(q);
+    // Pictures switch between a few pens (edges, arcs, borders): each is made
+    // once and handed to the painter again, which is cheaper than a new one.
+    auto it = pens_.find(p);
+    if (it == pens_.end()) {
+        if (pens_.size() > 64)
+            pens_.clear();
+        QPen q(ToQColor(p.color));
+        q.setWidth(std::max(1, p.width));
+        q.setStyle(ToQt(p.style));
+        it = pens_.emplace(p, q).first;
+    }
+    painter_->setPen(it->second);
     lastPen_ = p;
     penSet_ = true;
 }
@@ -87,8 +95,12 @@ void QtCanvas::Flush() {
         // after each line or after the run.
         Pen solid{batchPen_.color, 1, PenStyle::Solid};
         SetPainterPen(solid);
-        painter_->setBrush(ToQColor(batchPen_.color));
-        brushSet_ = false;
+        if (!brushSet_ || !lastSolid_ || lastBrush_ != batchPen_.color) {
+            painter_->setBrush(ToQColor(batchPen_.color));
+            lastSolid_ = true;
+            lastBrush_ = batchPen_.color;
+            brushSet_ = true;
+        }
         for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3)
             painter_->drawConvexPolygon(&triangles_[i], 3);
         triangles_.clear();

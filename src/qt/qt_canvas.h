@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <QPen>
 
 #include <map>
 #include <memory>
@@ -49,6 +50,12 @@ private:
     Point pos_;
     using SpriteKey = std::tuple<int, int, int, Color, Color, int>;
     std::map<SpriteKey, QImage> sprites_;
+    struct PenLess {
+        bool operator()(const Pen& a, const Pen& b) const {
+            return std::tuple(a.color, a.width, a.style) < std::tuple(b.color, b.width, b.style);
+        }
+    };
+    std::map<Pen, QPen, PenLess> pens_;
     std::vector<QLine> batch_;
     std::vector<QPoint> triangles_; // three corners each
     Pen batchPen_;
