@@ -80,7 +80,8 @@ std::string FromColumn(const std::string& line, std::size_t column) {
 
 struct LineOutcome {
     bool ok = true;
-    bool leave = false; // EXIT: the rest is not read
+    bool leave = false;   // EXIT: the rest is not read
+    bool ignored = false; // no command and no directive: the line does nothing
 };
 
 LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleOffsets& offsets,
@@ -166,12 +167,16 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             "NETBEGIN", "CLUBEGIN", "PERBEGIN", "CLSBEGIN", "HIEBEGIN", "VECBEGIN"};
         static constexpr std::array<std::string_view, 6> Params = {
             "NETPARAM", "CLUPARAM", "PERPARAM", "CLSPARAM", "HIEPARAM", "VECPARAM"};
+        out.ignored = true;
         for (std::size_t k = 0; k < Begins.size(); ++k) {
             const auto kind = static_cast<MacroKind>(k);
-            if (t1 == Begins[k])
+            if (t1 == Begins[k]) {
                 ctx.numbering.BaseOf(kind) = LeadingWholeNumber(t2) - 1;
-            else if (t1 == Params[k])
+                out.ignored = false;
+            } else if (t1 == Params[k]) {
                 BindMacroParameter(s, ctx.numbering, kind, LeadingWholeNumber(t2));
+                out.ignored = false;
+            }
         }
     }
     return out;
@@ -271,6 +276,10 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
         haveLine = true;
         const LineOutcome out = CarryOutLineSafely(ctx, line, offsets, counters);
         ok = out.ok;
+        // Repeating a line that does nothing would only spend time: an OBJECTS
+        // count of a million before a comment or a mistyped word ends at once.
+        if (out.ignored)
+            counters = {1, 1, 1, 1};
         if (out.leave || !fileMode)
             break;
     }

@@ -45,6 +45,16 @@ TEST_F(MacroRunnerTest, CountsBelowOneAndATrailingObjectsLineRunOnce) {
     EXPECT_EQ(Values(*v), (std::vector<double>{0, 1, 0, 1, 0}));
 }
 
+TEST_F(MacroRunnerTest, ALineThatDoesNothingEndsItsRepetitions) {
+    // Found by fuzzing: each huge count before an unknown word spent a million
+    // passes doing nothing. The result is the same, only without the passes.
+    vec* v = AddVector(5);
+    EXPECT_TRUE(Run({"OBJECTS1 777777777777777773", "uNK2 WN \"out.net\" 4 (73",
+                     "OBJECTS1 777777777777777773", "uNK2 WN \"out.net\" 4 (6)", "OBJECTS1 2",
+                     "V 1 PUT 2 1"}));
+    EXPECT_EQ(Values(*v), (std::vector<double>{0, 1, 1, 0, 0}));
+}
+
 TEST_F(MacroRunnerTest, RepeatedLineKeepsAtMost300CharactersOfItsTail) {
     vec* v = AddVector(5);
     const std::string tail(400, 'x');
