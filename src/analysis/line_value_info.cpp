@@ -6,6 +6,7 @@
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
+#include "core/relation_labels.h"
 #include "core/session.h"
 #include "platform/dialogs.h"
 
@@ -172,10 +173,11 @@ bool ReportMultipleRelationsInfo(Session& s, std::int64_t minimum) {
     ResetReportedConstants(s, 1);
     bool ok = true;
     std::int64_t rows = 0;
+    const RelationLabels labels(net.mulnet);
     for (const RelationCount& c : counts) {
         if (minimum >= 0 && c.arcs + c.edges < minimum)
             continue;
-        std::string label = RelationLabel(c.relation, net.mulnet);
+        std::string label = labels.Of(c.relation);
         if (label.size() >= 2 && label.front() == '"' && label.back() == '"')
             label = label.substr(1, label.size() - 2);
         ReportLine(s, IntToStringWidth(c.relation, 13) + IntToStringWidth(c.arcs, 13) +

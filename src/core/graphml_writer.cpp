@@ -1,6 +1,7 @@
 #include "core/graphml_writer.h"
 
 #include "core/number_text.h"
+#include "core/relation_labels.h"
 #include "core/token_readers.h"
 #include "core/ucinet_dl_writer.h"
 #include "core/xml_text.h"
@@ -230,9 +231,10 @@ void WriteGraphMLFile(const ForeignOutput& out, const net1& net, const GraphMLOp
         out.Line("  <key id=\"b2\" for=\"edge\" attr.name=\"Relation number\" attr.type=\"int\">");
         out.Line("    <desc>Relation number in multirelational network:");
         std::int32_t first = 0, last = -1;
+        const RelationLabels labels(net.mulnet);
         if (RelationRange(net, first, last))
             for (std::int64_t r = first; r <= last; ++r) {
-                std::string label = RelationLabel(static_cast<std::int32_t>(r), net.mulnet);
+                std::string label = labels.Of(static_cast<std::int32_t>(r));
                 if (label.size() >= 2)
                     label = label.substr(1, label.size() - 2);
                 if (!label.empty())

@@ -94,7 +94,7 @@ class NetworkWriter {
 public:
     NetworkWriter(Session& s, const net1& net, int format, const NetworkFileSettings& settings,
                   ObjectFileOutput& out, std::string fileName)
-        : s_(s), net_(net), format_(format), settings_(settings), out_(out),
+        : s_(s), net_(net), labels_(net.mulnet), format_(format), settings_(settings), out_(out),
           fileName_(std::move(fileName)), start_(std::chrono::steady_clock::now()),
           lastProgress_(start_) {}
 
@@ -114,6 +114,7 @@ private:
 
     Session& s_;
     const net1& net_;
+    RelationLabels labels_;
     int format_;
     const NetworkFileSettings& settings_;
     ObjectFileOutput& out_;
@@ -240,7 +241,7 @@ void NetworkWriter::Pairs() {
     } while (line != first);
     if (single) {
         out_.WriteOutputText(first->edge ? "*Edges" : "*Arcs");
-        WriteRelationHeader(out_, net_, first->nnum);
+        WriteRelationHeader(out_, labels_, first->nnum);
         line = first;
         do {
             PairLine(line);
@@ -257,7 +258,7 @@ void NetworkWriter::Pairs() {
     for (int kind = 0; kind < 2; ++kind)
         for (const auto& [r, members] : groups[kind]) {
             out_.WriteOutputText(kind == 0 ? "*Arcs" : "*Edges");
-            WriteRelationHeader(out_, net_, r);
+            WriteRelationHeader(out_, labels_, r);
             for (const lines* member : members)
                 PairLine(member);
         }
@@ -287,7 +288,7 @@ void NetworkWriter::Lists(bool edges, const std::set<std::int32_t>& relations) {
                     if (other != 0) {
                         if (!headerWritten) {
                             out_.WriteOutputText(edges ? "*Edgeslist" : "*Arcslist");
-                            WriteRelationHeader(out_, net_, r);
+                            WriteRelationHeader(out_, labels_, r);
                             headerWritten = true;
                         }
                         listLine += ' ';
@@ -314,7 +315,7 @@ void NetworkWriter::Matrices(const std::set<std::int32_t>& relations) {
     std::vector<double> row(static_cast<std::size_t>(columns) + 1);
     for (std::int32_t r : relations) {
         out_.WriteOutputText("*Matrix");
-        WriteRelationHeader(out_, net_, r);
+        WriteRelationHeader(out_, labels_, r);
         for (vint i = 1; i <= rows; ++i) {
             std::fill(row.begin(), row.end(), 0.0);
             const linesp entry = net_.vl[i];
@@ -427,8 +428,8 @@ bool IsNetworkFormatWritten(int format) {
     return format >= 0 && format < NetworkFileFormatCount && Formats[format].written;
 }
 
-void WriteRelationHeader(ObjectFileOutput& out, const net1& net, std::int32_t r) {
-    const std::string label = EncodeFileText(RelationLabel(r, net.mulnet), out.TextFileUtf8);
+void WriteRelationHeader(ObjectFileOutput& out, const RelationLabels& labels, std::int32_t r) {
+    const std::string label = EncodeFileText(labels.Of(r), out.TextFileUtf8);
     if (r == 1 && label.empty()) {
         out.EndLine();
         return;

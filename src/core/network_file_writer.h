@@ -7,6 +7,7 @@
 #include "core/network.h"
 #include "core/network_file_settings.h"
 #include "core/object_file_output.h"
+#include "core/relation_labels.h"
 
 #include <cstdint>
 #include <string>
@@ -49,9 +50,9 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
                       bool newFile, const NetworkFileSettings& settings,
                       ObjectFileOutput* output = nullptr);
 
-// Completes a section line ("*Arcs") for relation r of net: nothing more for
-// relation 1 without a label, else " :", r, " " and the label in quotes.
-void WriteRelationHeader(ObjectFileOutput& out, const net1& net, std::int32_t r);
+// Completes a section line ("*Arcs") for relation r: nothing more for relation 1
+// without a label, else " :", r, " " and the label in quotes.
+void WriteRelationHeader(ObjectFileOutput& out, const RelationLabels& labels, std::int32_t r);
 
 // The further coordinates of a vertex, each 10 characters wide with 4 decimals.
 void WriteVertexExtraCoordinates(ObjectFileOutput& out, const datav& vertex);

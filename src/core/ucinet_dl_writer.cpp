@@ -1,6 +1,7 @@
 #include "core/ucinet_dl_writer.h"
 
 #include "core/number_text.h"
+#include "core/relation_labels.h"
 
 #include <vector>
 
@@ -55,8 +56,9 @@ void WriteUcinetDlFile(const ForeignOutput& out, const net1& net, vint n1, const
     for (vint v = columnFrom; v <= n; ++v)
         out.Line(VertexLabel(out, net, v, vertexIds));
     out.Line("LEVEL LABELS:");
+    const RelationLabels labels(net.mulnet);
     for (std::int64_t r = first; r <= last; ++r) {
-        const std::string label = RelationLabel(static_cast<std::int32_t>(r), net.mulnet);
+        const std::string label = labels.Of(static_cast<std::int32_t>(r));
         out.Line(label.empty() ? std::string("Network") : out.Encode(label));
     }
     out.Line("DATA:");

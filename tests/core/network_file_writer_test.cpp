@@ -120,9 +120,10 @@ TEST_F(WriterTest, RelationHeaders) {
     net.mulnet = "*2* \"friends\" ";
     ObjectFileOutput out;
     ASSERT_TRUE(out.Open(Path("h.txt"), true, false));
-    WriteRelationHeader(out, net, 1);
-    WriteRelationHeader(out, net, 2);
-    WriteRelationHeader(out, net, 3);
+    const RelationLabels labels(net.mulnet);
+    WriteRelationHeader(out, labels, 1);
+    WriteRelationHeader(out, labels, 2);
+    WriteRelationHeader(out, labels, 3);
     ASSERT_TRUE(out.Close());
     EXPECT_EQ(Slurp(Path("h.txt")), "\r\n :2 \"friends\"\r\n :3 \r\n");
 }

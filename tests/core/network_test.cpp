@@ -1,4 +1,5 @@
 #include "core/network.h"
+#include "core/relation_labels.h"
 
 #include "core/session.h"
 #include "network_test_util.h"
@@ -305,6 +306,26 @@ TEST_F(NetworkTest, RelationLabel) {
     };
     for (const Row& r : rows)
         EXPECT_EQ(RelationLabel(r.r, r.text), r.expected) << r.r << " " << r.text;
+}
+
+// The one-pass index finds what the search for each key finds, also where keys
+// share asterisks, hide inside labels, carry leading zeros or do not fit.
+TEST_F(NetworkTest, RelationLabelsAgreeWithTheSearchForEachKey) {
+    const std::string texts[] = {
+        "*1* Son *2* Daughter",
+        "*12* \"two words\" *1* \"x\" ",
+        "*-1* \"minus\" *0* zero *-0* no",
+        "*1*2* \"shared\" *2* later",
+        "*3* \"holds *4* inside\" *4* \"own\"",
+        "*03* lead *3* plain *2147483647* big *2147483648* over",
+        "**5** *5",
+        "",
+    };
+    for (const std::string& text : texts) {
+        const RelationLabels labels(text);
+        for (std::int32_t r : {-1, 0, 1, 2, 3, 4, 5, 12, 2147483647})
+            EXPECT_EQ(labels.Of(r), RelationLabel(r, text)) << r << " in " << text;
+    }
 }
 
 // The rings as the insertion of each line before the first node whose value
