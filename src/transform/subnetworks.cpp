@@ -40,6 +40,10 @@ void CopyKeptLines(Session& s, const net1& src, net1& made, const VertexMap& m) 
     auto isKept = [&](vint v) { return (kept[At(v) >> 6] >> (At(v) & 63) & 1) != 0; };
     PendingLines pending(s, made);
     ForEachLine(src, [&](const lines& line) {
+        // Lines made one after the other lie one after the other, so the
+        // records some way ahead in memory are mostly the next ones of the
+        // ring (fetching any address is harmless).
+        __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024);
         if (!isKept(line.i) || !isKept(line.j))
             return;
         const vint a = map[line.i];
