@@ -54,11 +54,13 @@ const EdgeList& Edges() {
     return edges;
 }
 
-// The thread's processor time: the work is single-threaded in both
-// programs, and on a shared machine it varies far less than wall time.
+// The processor time of all the process's threads: on a shared machine it
+// varies far less than wall time, and work that Vanzo shares out to threads
+// (linking the rings of an extracted network) is counted in full, so the
+// figures compare the whole work of both programs.
 double CpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 

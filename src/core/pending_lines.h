@@ -86,6 +86,16 @@ public:
         (void)label;
 #endif
     }
+    // As AddLine (network, from, to, mark, relation, value, isEdge,
+    // labelRef): the form copies use, sharing the label of a source line.
+    void AddCopy(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
+                 [[maybe_unused]] linelab* labelRef) {
+        lines* line = own_.Next();
+        FillLine(line, from, to, mark, relation, value, isEdge);
+#if VANZO_EDITION == 1
+        line->opis = labelRef;
+#endif
+    }
     // The lines of batch follow the lines given so far; their labels are
     // made now, in order.
     void Append(LineBatch&& batch);

@@ -4,6 +4,7 @@
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
 #include "core/number_text.h"
+#include "core/pending_lines.h"
 #include "core/selection.h"
 #include "core/session.h"
 #include "objects/partition_object.h"
@@ -26,11 +27,10 @@ std::string Size(vint n) {
 
 // Adds the lines of src whose ends are both mapped to made (which has no
 // lines yet), in ring order, giving the same rings as AddLine one line after
-// the other: each vertex ring runs from the newest line to the oldest and
-// on in order of addition. The rings are linked as the lines are made, the
-// newest line at each vertex remembered with the link that continues it,
-// so no line already made is read again.
-void CopyKeptLines(const net1& src, net1& made, const VertexMap& m) {
+// the other. The new lines are written one after the other and their rings
+// linked afterwards in one backward pass (PendingLines), so that no line
+// already made, lying anywhere in memory, is written again.
+void CopyKeptLines(Session& s, const net1& src, net1& made, const VertexMap& m) {
     const vint* map = m.map.data();
     // One bit per source vertex: the filter stays in the nearest cache.
     std::vector<std::uint64_t> kept((At(src.dimen) >> 6) + 1, 0);
@@ -38,58 +38,21 @@ void CopyKeptLines(const net1& src, net1& made, const VertexMap& m) {
         if (map[v] != 0)
             kept[At(v) >> 6] |= std::uint64_t{1} << (At(v) & 63);
     auto isKept = [&](vint v) { return (kept[At(v) >> 6] >> (At(v) & 63) & 1) != 0; };
-    // newest[v]: the newest line at v, with bit 0 set when its nextj (not
-    // its nexti) continues v's ring; made.vl[v] holds the oldest meanwhile.
-    std::vector<std::uintptr_t> newest(At(m.kept) + 1, 0);
-    lines* first = nullptr;
-    lines* last = nullptr;
-    auto join = [&](lines* line, vint v, bool viaJ) {
-        std::uintptr_t& top = newest[At(v)];
-        if (top == 0) {
-            made.vl[At(v)] = line;
-        } else {
-            lines* before = reinterpret_cast<lines*>(top & ~std::uintptr_t{1});
-            ((top & 1) != 0 ? before->nextj : before->nexti) = line;
-        }
-        top = reinterpret_cast<std::uintptr_t>(line) | (viaJ ? 1 : 0);
-    };
+    PendingLines pending(s, made);
     ForEachLine(src, [&](const lines& line) {
+        // Lines made one after the other lie one after the other, so the
+        // records some way ahead in memory are mostly the next ones of the
+        // ring (fetching any address is harmless).
+        __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024);
         if (!isKept(line.i) || !isKept(line.j))
             return;
         const vint a = map[line.i];
         const vint b = map[line.j];
-        lines* added = made.arena.Allocate();
         // The ends keep their order, so the direction flag carries over.
-        FillLine(added, line.smer ? a : b, line.smer ? b : a, line.k, line.nnum, line.val,
-                 line.edge);
-#if VANZO_EDITION == 1
-        added->opis = line.opis;
-#endif
-        if (first == nullptr)
-            first = added;
-        else
-            last->nextl = added;
-        last = added;
-        join(added, added->i, false);
-        if (added->i != added->j)
-            join(added, added->j, true);
-        else
-            added->nextj = made.vl[At(added->i)]; // a loop's second link, never walked
+        pending.AddCopy(line.smer ? a : b, line.smer ? b : a, line.k, line.nnum, line.val,
+                        line.edge, LineLabel(&line));
     });
-    if (last == nullptr)
-        return;
-    last->nextl = first;
-    made.l = last;
-    // Close each ring: the newest line continues to the oldest and is the entry.
-    for (vint v = 1; v <= m.kept; ++v) {
-        const std::uintptr_t top = newest[At(v)];
-        if (top == 0)
-            continue;
-        lines* entry = reinterpret_cast<lines*>(top & ~std::uintptr_t{1});
-        lines* oldest = made.vl[At(v)];
-        ((top & 1) != 0 ? entry->nextj : entry->nexti) = oldest;
-        made.vl[At(v)] = entry;
-    }
+    pending.Flush();
 }
 
 } // namespace
@@ -143,7 +106,7 @@ void ExtractByVertexMap(Session& s, const net1& src, net1*& dst, const VertexMap
     ClearAdjacency(*made);
     made->mulnet = src.mulnet;
     if (withLines)
-        CopyKeptLines(src, *made, m);
+        CopyKeptLines(s, src, *made, m);
     if constexpr (FullVertexData) {
         for (vint v = src.dimen; v >= 1; --v) {
             const vint to = m.map[At(v)];

@@ -71,29 +71,47 @@ TEST_F(SubnetworksTest, SelectedClustersAsNewNetwork) {
 }
 
 TEST_F(SubnetworksTest, RingsAreThoseOfAddingTheLinesOneByOne) {
-    Random random(5);
-    const vint n = 20;
-    net1& src = Network(n);
-    for (int k = 0; k < 120; ++k)
-        AddLine(s, src, static_cast<vint>(random.Below(n)) + 1,
-                static_cast<vint>(random.Below(n)) + 1, 1, 1, k, random.Below(3) == 0);
-    net1* made = nullptr;
-    ExtractBySelectedClusters(s, src, made,
-                              Ints({1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 0, 1}),
-                              "[1]", true);
-    // The same lines added one by one.
-    net1* expected = nullptr;
-    NewNetwork(s, expected, made->dimen, 0);
-    ClearAdjacency(*expected);
-    for (const lines* l : testing::AllLines(*made)) {
-        const auto [from, to] = testing::Ends(l);
-        AddLine(*expected, from, to, 1, 1, l->val, l->edge);
+    // (vertices, lines): a small network, and one whose kept lines are
+    // enough (and many per vertex) to be linked in parts side by side.
+    for (const auto& [n, count] : {std::pair<vint, int>{20, 120}, {1000, 300000}}) {
+        Random random(5);
+        net1& src = Network(n);
+        for (int k = 0; k < count; ++k)
+            AddLine(s, src, static_cast<vint>(random.Below(static_cast<std::uint64_t>(n))) + 1,
+                    static_cast<vint>(random.Below(static_cast<std::uint64_t>(n))) + 1, 1, 1, k,
+                    random.Below(3) == 0);
+        const VertexMap map = MapVerticesWhere(src, [](vint v) { return v % 5 != 2; });
+        net1* made = nullptr;
+        ExtractByVertexMap(s, src, made, map, true);
+        // The kept source lines added one by one, in the order they were made.
+        net1* expected = nullptr;
+        NewNetwork(s, expected, made->dimen, 0);
+        ClearAdjacency(*expected);
+        for (const lines* l : testing::AllLines(src)) {
+            const auto [from, to] = testing::Ends(l);
+            const vint a = map.map[static_cast<std::size_t>(from)];
+            const vint b = map.map[static_cast<std::size_t>(to)];
+            if (a != 0 && b != 0)
+                AddLine(*expected, a, b, 1, 1, l->val, l->edge);
+        }
+        ASSERT_EQ(made->arena.LiveCount(), expected->arena.LiveCount()) << n;
+        for (vint v = 1; v <= made->dimen; ++v) {
+            ASSERT_EQ(testing::FromEntry(*made, v), testing::FromEntry(*expected, v)) << v;
+            ASSERT_EQ(testing::InOrder(*made, v, 1), testing::InOrder(*expected, v, 1)) << v;
+            // The values tell the lines apart along the whole ring.
+            const lines* x = made->vl[static_cast<std::size_t>(v)];
+            const lines* y = expected->vl[static_cast<std::size_t>(v)];
+            ASSERT_EQ(x == nullptr, y == nullptr) << v;
+            for (int k = 0; x != nullptr && k < count; ++k) {
+                ASSERT_EQ(x->val, y->val) << v;
+                x = NextAt(x, v);
+                y = NextAt(y, v);
+                if (x == made->vl[static_cast<std::size_t>(v)])
+                    break;
+            }
+        }
+        EXPECT_EQ(Lines(*made), Lines(*expected)) << n;
     }
-    for (vint v = 1; v <= made->dimen; ++v) {
-        EXPECT_EQ(testing::FromEntry(*made, v), testing::FromEntry(*expected, v)) << v;
-        EXPECT_EQ(testing::InOrder(*made, v, 1), testing::InOrder(*expected, v, 1)) << v;
-    }
-    EXPECT_EQ(Lines(*made), Lines(*expected));
 }
 
 TEST_F(SubnetworksTest, InPlaceKeepsTheNumber) {
