@@ -39,6 +39,8 @@ std::span<const MacroCommandRow> AnalysisNetworkRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
+// The centralities from breadth-first searches among the V codes.
+std::span<const MacroCommandRow> CentralityVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

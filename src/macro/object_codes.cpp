@@ -543,6 +543,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), ops.begin(), ops.end());
         const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> centrality = CentralityVectorRows();
+        all.insert(all.end(), centrality.begin(), centrality.end());
         return all;
     }();
     return rows;

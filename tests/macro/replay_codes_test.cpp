@@ -194,6 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         "H 2 PETRIH 1 1 [0] (0)",
         "C 2 COMP 1 [1] [1] (5)", "C 2 COMP 1 [2] [3] (5)", "C 2 COMPPER 1 [2] (5)",
         "C 2 DEGC 1 [1] (5)", "V 2 DEGV 1 [2] (5)", "C 2 CORE 1 [0] (5)",
+        "V 2 BETWEEN 1 (5)", "V 2 CLOSE 1 [1] (5)", "V 4 INFLDOM 1 [3,0] (5)",
+        "V 4 INFLDOM 1 [0,2] (5)",
         "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)", "E 1 ADDA [1,2]|C 2 DEP 1 (5)",
         "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)", "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)",
         "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)", "N 2 EXTNETALL 1 1 [0-2] (5)",

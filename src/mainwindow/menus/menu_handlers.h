@@ -298,6 +298,15 @@ void selectedvertices1Click(TForm1& f, MenuItem& item);
 void Partition2Click(TForm1& f, MenuItem& item);
 void ExtractSubNetworksintoSeparateNetworks1Click(TForm1& f, MenuItem& item);
 void asTwo1Click(TForm1& f, MenuItem& item);
+// Network > Create Vector > Centrality > Closeness, Betweenness, Proximity
+// Prestige.
+void Input17Click(TForm1& f, MenuItem& item);
+void Output18Click(TForm1& f, MenuItem& item);
+void All21Click(TForm1& f, MenuItem& item);
+void Betweenness2Click(TForm1& f, MenuItem& item);
+void Input19Click(TForm1& f, MenuItem& item);
+void Output20Click(TForm1& f, MenuItem& item);
+void All22Click(TForm1& f, MenuItem& item);
 void Network2Click(TForm1& f, MenuItem& item);
 void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);

@@ -3,6 +3,7 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
+#include "analysis/distance_centrality.h"
 #include "analysis/line_value_info.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -281,15 +282,15 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output23", "Output"),
     Item(4, "All25", "All"),
     Item(3, "Closeness1", "Closeness"),
-    Item(4, "Input17", "Input"),
-    Item(4, "Output18", "Output"),
-    Item(4, "All21", "All"),
-    Item(3, "Betweenness2", "Betweenness"),
+    Item(4, "Input17", "Input").Runs(&Input17Click, ClosenessCode),
+    Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
+    Item(4, "All21", "All").Runs(&All21Click, ClosenessCode),
+    Item(3, "Betweenness2", "Betweenness").Runs(&Betweenness2Click, BetweennessCode),
     Item(3, "HubsAuyhorities1", "Hubs-Authorities").Hint("10"),
     Item(3, "ProximityPrestige1", "Proximity Prestige"),
-    Item(4, "Input19", "Input"),
-    Item(4, "Output20", "Output"),
-    Item(4, "All22", "All"),
+    Item(4, "Input19", "Input").Runs(&Input19Click, ProximityPrestigeCode),
+    Item(4, "Output20", "Output").Runs(&Output20Click, ProximityPrestigeCode),
+    Item(4, "All22", "All").Runs(&All22Click, ProximityPrestigeCode),
     Item(3, "Laplace1", "Laplace"),
     Item(4, "Input30", "Input"),
     Item(4, "Output32", "Output"),

@@ -1,0 +1,53 @@
+// The V lines of the centralities from breadth-first searches.
+#include "analysis/degrees.h"
+#include "analysis/distance_centrality.h"
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+// The direction token; the direction mode keeps it after the line.
+int Direction(MacroCall& c, std::size_t at) {
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
+    const int mode = c.s.DirectionMode;
+    return mode == InputMode || mode == OutputMode ? mode : AllMode;
+}
+
+bool Between(MacroCall& c) {
+    ComputeBetweennessCentrality(c.s);
+    return true;
+}
+
+bool Close(MacroCall& c) {
+    ComputeClosenessCentrality(c.s, Direction(c, 1));
+    return true;
+}
+
+// "V k INFLDOM net [maxDistance,direction] (n)"
+bool InflDom(MacroCall& c) {
+    const int direction = Direction(c, 2);
+    if (ComputeProximityPrestige(c.s, direction, c.arg(1).whole))
+        return true;
+    ShowWarning(c.s, "Network with at least 2 vertices needed.");
+    return false;
+}
+
+constexpr MacroCommandRow VectorRows[] = {
+    {ProximityPrestigeCode.word, CodeMatch::Whole, 0, "net int byte", None, &InflDom},
+    {BetweennessCode.word, CodeMatch::Whole, 0, "net", None, &Between},
+    {ClosenessCode.word, CodeMatch::Whole, 0, "net byte", None, &Close},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> CentralityVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo
