@@ -10,6 +10,9 @@
 #include "platform/tempfile.h"
 #include "platform/textfile.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace vanzo {
 
 namespace {
@@ -172,6 +175,19 @@ void InstallFrameHooks(Session& s) {
 
 void ShowWarning(Session& s, const std::string& text) {
     DialogsOf(s).ShowWarning(text);
+}
+
+bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    if (s.FrameOpen)
+        EndCommand(s);
+    ShowWarning(s, "Not enough memory!");
+    return false;
 }
 
 void ShowWarningAndFail(Session& s, const std::string& text, bool& ok) {

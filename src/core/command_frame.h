@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ std::string ElapsedSinceCommandStart(const Session& s);
 void InstallFrameHooks(Session& s);
 
 void ShowWarning(Session& s, const std::string& text);
+// Runs a command. One that runs out of memory has its frame closed and says
+// "Not enough memory!"; the program goes on. False when that happened.
+bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command);
 void ShowWarningAndFail(Session& s, const std::string& text, bool& ok);
 // "It is not possible to write to file " and the path, through the frame's
 // warning hook when one is installed; counts the failure in FailedSaves.

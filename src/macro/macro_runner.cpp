@@ -186,17 +186,11 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
 // the program go on.
 LineOutcome CarryOutLineSafely(MacroContext& ctx, const std::string& line,
                                const RoleOffsets& offsets, std::array<std::int64_t, 4>& counters) {
-    try {
-        return CarryOutLine(ctx, line, offsets, counters);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    Session& s = ctx.s;
-    if (s.FrameOpen)
-        EndCommand(s);
-    ShowWarning(s, "Not enough memory!");
     LineOutcome out;
-    out.ok = false;
+    if (!RunCatchingOutOfMemory(ctx.s, [&] { out = CarryOutLine(ctx, line, offsets, counters); })) {
+        out = LineOutcome{};
+        out.ok = false;
+    }
     return out;
 }
 

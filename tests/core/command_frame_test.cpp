@@ -7,6 +7,8 @@
 #include "support/session_fixture.h"
 
 #include <chrono>
+#include <new>
+#include <stdexcept>
 
 namespace vanzo {
 namespace {
@@ -230,6 +232,27 @@ TEST_F(FrameTest, HashDuringARunningCommandKeepsOtherWindowsDisabled) {
     EXPECT_TRUE(main.Enabled);
     EXPECT_TRUE(editor.Enabled);
     EXPECT_TRUE(report.FilesDropped({"a.net"}));
+}
+
+TEST_F(FrameTest, ACommandOutOfMemoryClosesItsFrameAndSaysSo) {
+    EXPECT_TRUE(RunCatchingOutOfMemory(s, [&] {
+        BeginCommand(s, "T");
+        EndCommand(s);
+    }));
+    EXPECT_TRUE(dialogs.Records().empty());
+    for (const bool lengthError : {false, true}) {
+        const bool ran = RunCatchingOutOfMemory(s, [&] {
+            BeginCommand(s, "T");
+            if (lengthError)
+                throw std::length_error("vector");
+            throw std::bad_alloc();
+        });
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(s.FrameOpen);
+        EXPECT_TRUE(main.Enabled);
+        ASSERT_FALSE(dialogs.Records().empty());
+        EXPECT_EQ(dialogs.Records().back().text, "Not enough memory!");
+    }
 }
 
 TEST_F(FrameTest, WarningsThatEndTheCommand) {

@@ -1,5 +1,6 @@
 #include "mainwindow/menus/main_menus.h"
 
+#include "core/command_frame.h"
 #include "core/edition.h"
 #include "mainwindow/tform1.h"
 
@@ -54,7 +55,10 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     item.Enabled = row.handler != nullptr;
     if (row.handler != nullptr) {
         MenuHandler handler = row.handler;
-        item.OnClick = [&f, &item, handler] { handler(f, item); };
+        // A command that runs out of memory says so; the program goes on.
+        item.OnClick = [&f, &item, handler] {
+            RunCatchingOutOfMemory(f.S(), [&] { handler(f, item); });
+        };
     }
 }
 
