@@ -36,6 +36,8 @@ std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 // Components, acyclic networks, degrees, cores, extraction and removal of
 // vertices, among the N, C, P and V codes.
 std::span<const MacroCommandRow> AnalysisNetworkRows();
+// Paths between two vertices among the N codes.
+std::span<const MacroCommandRow> PathsNetworkRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();

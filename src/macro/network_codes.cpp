@@ -248,6 +248,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), generators.begin(), generators.end());
         const std::span<const MacroCommandRow> analysis = AnalysisNetworkRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> paths = PathsNetworkRows();
+        all.insert(all.end(), paths.begin(), paths.end());
         return all;
     }();
     return rows;

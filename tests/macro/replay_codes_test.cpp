@@ -203,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
         "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)", "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)",
         "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
 
+INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
+                         ::testing::Values("E 1 ADDA [1,2]|N 2 SHP1N 1 [1,2] (2)",
+                                           "E 1 ADDA [1,2]|N 2 SHPLC 1 [1,2] (2)",
+                                           "E 1 ADDA [1,2]|N 2 SHPA1C 1 [1,2,0.0000] (2)",
+                                           "E 1 ADDA [1,2]|N 2 SHPALN 1 [1,2,3.0000] (2)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

@@ -278,6 +278,10 @@ void All1Click(TForm1& f, MenuItem& item);
 void Input28Click(TForm1& f, MenuItem& item);
 void Output30Click(TForm1& f, MenuItem& item);
 void All34Click(TForm1& f, MenuItem& item);
+// Paths between two vertices.
+void Oneshortest1Click(TForm1& f, MenuItem& item);
+void Allshortest1Click(TForm1& f, MenuItem& item);
+void Porecje1Click(TForm1& f, MenuItem& item);
 void Weak1Click(TForm1& f, MenuItem& item);
 void Strong1Click(TForm1& f, MenuItem& item);
 void StrongPeriodic1Click(TForm1& f, MenuItem& item);

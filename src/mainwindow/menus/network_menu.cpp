@@ -5,6 +5,7 @@
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
 #include "analysis/line_value_info.h"
+#include "analysis/paths.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/adding.h"
@@ -194,9 +195,12 @@ constexpr MenuRow Rows[] = {
     Item(4, "Undirected5", "Undirected"),
     Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
-    Item(3, "Oneshortest1", "One Shortest Path between Two Vertices"),
-    Item(3, "Allshortest1", "All Shortest Paths between Two Vertices"),
-    Item(3, "Porecje1", "Walks with Limited Length between Two Vertices"),
+    Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
+        .Runs(&Oneshortest1Click, ShortestPathCode),
+    Item(3, "Allshortest1", "All Shortest Paths between Two Vertices")
+        .Runs(&Allshortest1Click, AllShortestPathsCode),
+    Item(3, "Porecje1", "Walks with Limited Length between Two Vertices")
+        .Runs(&Porecje1Click, AllShortestPathsCode),
     Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge),
     Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),

@@ -1,0 +1,274 @@
+#include "analysis/paths.h"
+
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/network_walks.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "transform/network_command.h"
+#include "transform/subnetworks.h"
+
+#include <string>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+double Length(const lines* line, bool useValues) {
+    return useValues ? line->val : 1.0;
+}
+
+vint NextVertex(ReachedList& list, const std::vector<double>& dist, bool useValues) {
+    return useValues ? PopNearestVertex(list, dist) : list.PopFirst();
+}
+
+// A new current partition of the source's size, all 0.
+clu1& NewIdentification(Session& s, vint n) {
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& p = *s.CurrentPartition;
+    p.p.assign(At(n) + 1, 0);
+    return p;
+}
+
+// The new network of the mapped vertices, with the source's relation labels
+// and (standard edition) its vertex records; no lines yet.
+net1* NewResultNetwork(Session& s, const net1& src, const IntArray& position, vint size) {
+    VertexMap m;
+    m.map = position;
+    m.kept = size;
+    net1* made = nullptr;
+    ExtractByVertexMap(s, src, made, m, true, false);
+    return made;
+}
+
+void AddCopyOf(net1& net, const lines* line, vint from, vint to) {
+    AddLine(net, from, to, line->k, line->nnum, line->val, line->edge, LineLabel(line));
+}
+
+// The distance search of the all-paths command: dist cleared to 0, where 0
+// means unreached (but for the start). filter 1 follows leaving lines,
+// 0 entering ones.
+bool DistanceSearch(const net1& net, vint start, vint target, int filter, bool useValues,
+                    double maxLength, std::vector<double>& dist) {
+    ReachedList list;
+    vint x = start;
+    for (;;) {
+        const linesp entry = net.vl[At(x)];
+        for (linesp line = FirstIncidentLine(entry, x, filter); line != nullptr;
+             line = NextIncidentLine(entry, line, x, filter)) {
+            const vint w = OtherEnd(line, x);
+            const double d = dist[At(x)] + Length(line, useValues);
+            if (dist[At(w)] > 0 && d < dist[At(w)]) {
+                dist[At(w)] = d;
+            } else if (dist[At(w)] == 0 && w != start) {
+                dist[At(w)] = d;
+                list.Append(w);
+            }
+        }
+        x = NextVertex(list, dist, useValues);
+        if (maxLength > 0 ? (x == 0 || dist[At(x)] > maxLength) : (x == target || x == 0))
+            break;
+    }
+    return dist[At(target)] != 0 && !(maxLength > 0 && dist[At(target)] > maxLength);
+}
+
+} // namespace
+
+vint ReachedList::PopFirst() {
+    return Empty() ? 0 : items[head++];
+}
+
+vint PopNearestVertex(ReachedList& list, const std::vector<double>& dist) {
+    if (list.Empty())
+        return 0;
+    std::size_t best = list.head;
+    for (std::size_t k = list.head + 1; k < list.items.size(); ++k)
+        if (dist[At(list.items[k])] < dist[At(list.items[best])])
+            best = k;
+    const vint v = list.items[best];
+    list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(best));
+    return v;
+}
+
+bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool identify) {
+    net1& src = *s.CurrentNetwork;
+    const vint n = src.dimen;
+    std::vector<linesp> pred(At(n) + 1, nullptr);
+    std::vector<bool> reached(At(n) + 1, false);
+    std::vector<double> dist(At(n) + 1, 0.0);
+    reached[At(from)] = true;
+    ReachedList list;
+    vint x = from;
+    while (x != to && x != 0) {
+        const linesp entry = src.vl[At(x)];
+        for (linesp line = FirstIncidentLine(entry, x, 1); line != nullptr;
+             line = NextIncidentLine(entry, line, x, 1)) {
+            const vint w = OtherEnd(line, x);
+            const double d = dist[At(x)] + Length(line, useValues);
+            if (reached[At(w)]) {
+                if (dist[At(w)] > d) {
+                    pred[At(w)] = line;
+                    dist[At(w)] = d;
+                }
+            } else {
+                reached[At(w)] = true;
+                pred[At(w)] = line;
+                dist[At(w)] = d;
+                list.Append(w);
+            }
+        }
+        x = NextVertex(list, dist, useValues);
+    }
+    ResetReportedConstants(s, 1);
+    const std::string u = IntToString(from);
+    const std::string v = IntToString(to);
+    if (x == 0) {
+        ReportLine(s, "Cannot reach " + v + " from " + u);
+        return false;
+    }
+    SetReportedConstant(s, 1, dist[At(to)]);
+    ReportLine(s, "  Distance is: " + RealToString(dist[At(to)], 0, 4));
+    // The path from the terminal vertex back to the initial one.
+    std::vector<vint> path{to};
+    for (vint y = to; y != from;) {
+        y = OtherEnd(pred[At(y)], y);
+        path.push_back(y);
+    }
+    const vint count = static_cast<vint>(path.size());
+    clu1* partition = identify ? &NewIdentification(s, n) : nullptr;
+    IntArray position(At(n) + 1, 0);
+    for (vint k = 0; k < count; ++k) {
+        position[At(path[At(count - 1 - k)])] = k + 1;
+        if (partition != nullptr)
+            partition->p[At(path[At(k)])] = 1;
+    }
+    net1* made = NewResultNetwork(s, src, position, count);
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const vint later = path[k];
+        const vint earlier = path[k + 1];
+        AddCopyOf(*made, pred[At(later)], position[At(earlier)], position[At(later)]);
+    }
+    const std::string srcNumber = IntToString(src.oznaka_tabele);
+    const std::string text =
+        std::string(useValues ? "Shortest Path (lengths) in N" : "Shortest Path (lines) in N") +
+        srcNumber + " from " + u + " to " + v;
+    const std::string number = IntToString(made->oznaka_tabele);
+    made->vsebina = number + ". " + text + " (" + IntToString(count) + ")";
+    if (partition != nullptr)
+        partition->vsebina =
+            IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + ")";
+    AppendLogLine(s, "N " + number + " SHP" + (useValues ? "L" : "1") + (identify ? "C" : "N") +
+                         " " + srcNumber + " [" + u + "," + v + "] (" + IntToString(count) + ")");
+    s.CurrentNetwork = made;
+    return true;
+}
+
+bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool identify,
+                          double maxLength) {
+    net1& src = *s.CurrentNetwork;
+    const vint n = src.dimen;
+    std::vector<double> df(At(n) + 1, 0.0);
+    std::vector<double> db(At(n) + 1, 0.0);
+    clu1* partition = identify ? &NewIdentification(s, n) : nullptr;
+    const bool reachable = DistanceSearch(src, from, to, 1, useValues, maxLength, df) &&
+                           (DistanceSearch(src, to, from, 0, useValues, maxLength, db), true);
+    const std::string u = IntToString(from);
+    const std::string v = IntToString(to);
+    const std::string steps =
+        maxLength > 0 ? " in " + RealToString(maxLength, 0, 4) + " steps" : std::string();
+    const double limit = maxLength > 0 ? maxLength : df[At(to)];
+    ResetReportedConstants(s, 1);
+    if (!reachable) {
+        ReportLine(s, "Cannot reach " + v + " from " + u + steps + ".");
+        return false;
+    }
+    SetReportedConstant(s, 1, df[At(to)]);
+    ReportLine(s, "  Distance is: " + RealToString(df[At(to)], 0, 4) + ".");
+    constexpr double Slack = 0.0001;
+    IntArray position(At(n) + 1, 0);
+    vint c = 1;
+    for (vint k = 1; k <= n; ++k)
+        if (df[At(k)] > Slack && db[At(k)] > Slack && limit + Slack > df[At(k)] + db[At(k)]) {
+            position[At(k)] = ++c;
+            if (partition != nullptr)
+                partition->p[At(k)] = 1;
+        }
+    position[At(from)] = 1;
+    position[At(to)] = c + 1;
+    const vint size = c + 1;
+    if (partition != nullptr) {
+        partition->p[At(from)] = 1;
+        partition->p[At(to)] = 1;
+    }
+    net1* made = NewResultNetwork(s, src, position, size);
+    ForEachLine(src, [&](const lines& line) {
+        if (position[At(line.i)] == 0 || position[At(line.j)] == 0)
+            return;
+        vint tail = 0;
+        vint head = 0;
+        LineEnds(&line, tail, head);
+        const double w = Length(&line, useValues);
+        if (limit + Slack > df[At(tail)] + w + db[At(head)] ||
+            (line.edge && limit + Slack > df[At(head)] + w + db[At(tail)]))
+            AddCopyOf(*made, &line, position[At(tail)], position[At(head)]);
+    });
+    const int decimals = useValues ? 2 : 0;
+    const std::string kind = useValues ? " (length" : " (lines";
+    const std::string description =
+        maxLength > 0 ? "Walks" + kind + " <=" + RealToString(limit, 0, decimals) + ")"
+                      : "Paths" + kind + ")";
+    const std::string srcNumber = IntToString(src.oznaka_tabele);
+    const std::string text =
+        "All shortest " + description + " in N" + srcNumber + " from " + u + " to " + v;
+    const std::string number = IntToString(made->oznaka_tabele);
+    made->vsebina = number + ". " + text + " (" + IntToString(size) + ")";
+    if (partition != nullptr)
+        partition->vsebina =
+            IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + ")";
+    AppendLogLine(s, "N " + number + " SHPA" + (useValues ? "L" : "1") + (identify ? "C" : "N") +
+                         " " + srcNumber + " [" + u + "," + v + "," +
+                         RealToString(maxLength, 0, 4) + "] (" + IntToString(size) + ")");
+    s.CurrentNetwork = made;
+    return true;
+}
+
+bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to) {
+    // Depth first without recursion; stop is marked when reached but not
+    // searched further.
+    auto search = [&net](IntArray& mark, vint start, vint stop, int filter) {
+        std::vector<vint> stack{start};
+        mark[At(start)] = 1;
+        while (!stack.empty()) {
+            const vint x = stack.back();
+            stack.pop_back();
+            if (x == stop)
+                continue;
+            const linesp entry = net.vl[At(x)];
+            for (linesp line = FirstIncidentLine(entry, x, filter); line != nullptr;
+                 line = NextIncidentLine(entry, line, x, filter)) {
+                const vint w = OtherEnd(line, x);
+                if (mark[At(w)] == 0) {
+                    mark[At(w)] = 1;
+                    stack.push_back(w);
+                }
+            }
+        }
+    };
+    search(marks, from, to, 1);
+    if (marks[At(to)] != 1)
+        return false;
+    IntArray back(At(net.dimen) + 1, 0);
+    search(back, to, from, 0);
+    for (vint k = 1; k <= net.dimen; ++k)
+        if (back[At(k)] == 0)
+            marks[At(k)] = 0;
+    return true;
+}
+
+} // namespace vanzo

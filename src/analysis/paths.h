@@ -1,0 +1,49 @@
+// Paths between two vertices: one shortest path, all shortest paths and
+// walks of limited length, each as a new network of the vertices on the
+// result (and, on request, a partition marking them in the source).
+#pragma once
+
+#include "core/command_code.h"
+#include "core/network.h"
+#include "core/objects.h"
+#include "core/partition_arrays.h"
+
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode ShortestPathCode{'N', "SHP"};
+inline constexpr CommandCode AllShortestPathsCode{'N', "SHPA"};
+
+// The vertices reached so far, in the order they were first reached.
+struct ReachedList {
+    std::vector<vint> items;
+    std::size_t head = 0;
+    bool Empty() const { return head == items.size(); }
+    void Append(vint v) { items.push_back(v); }
+    // The first vertex of the list, 0 when it is empty.
+    vint PopFirst();
+};
+
+// Removes the vertex of smallest distance (the first reached among equal
+// ones) from the list; 0 when the list is empty.
+vint PopNearestVertex(ReachedList& list, const std::vector<double>& dist);
+
+// One shortest path from `from` to `to` along the arcs (edges both ways),
+// counting lines or adding line values. False, with "Cannot reach ..." in the
+// Report, when `to` is not reached; otherwise the path becomes the current
+// network (and with identify a partition of the source its current partition).
+bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool identify);
+
+// All shortest paths (maxLength 0) or all walks of length at most maxLength.
+bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool identify,
+                          double maxLength);
+
+// marks (n + 1 entries, cleared by the caller) := 1 for the vertices on some
+// path from `from` to `to`; true when `to` can be reached. When it cannot,
+// marks holds the vertices reached from `from`.
+bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to);
+
+} // namespace vanzo
