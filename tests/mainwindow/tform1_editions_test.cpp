@@ -16,7 +16,10 @@ TEST(TForm1Edition, CaptionAndMenusOfTheEdition) {
     const std::string stem = Edition == 1   ? "Vanzo64"
                              : Edition == 2 ? "Vanzo64 Portable-Mox"
                                             : "Vanzo64 Portable-Tox";
-    EXPECT_EQ(f.Caption, stem + " " + VANZO_VERSION);
+    // Appended rather than built with operator+, which GCC 12 at -O2 -g flags as out of bounds.
+    std::string caption = stem;
+    caption.append(" ").append(VANZO_VERSION);
+    EXPECT_EQ(f.Caption, caption);
 
     EXPECT_EQ(f.FindMenuItem("VertexIDMenu")->Visible, LargeEdition);
     EXPECT_EQ(f.FindMenuItem("PermutationMenu")->Visible, !LargeEdition);
