@@ -11,6 +11,7 @@
 #include "draw/tform8.h"
 
 #include <cmath>
+#include <functional>
 
 namespace vanzo {
 
@@ -25,6 +26,26 @@ template <class T> T* Predecessor(T* head, const T* x) {
 
 bool OnEdge(const ZoomRect& w, double cx, double cy) {
     return cx <= w.xmin || cx >= w.xmax || cy <= w.ymin || cy >= w.ymax;
+}
+
+// After the network stepped, the partition or vector shown beside it steps too
+// (when `follow`) to what `step` gives, if that fits the network's n vertices;
+// what does not fit is no longer shown.
+template <class T, class Step>
+void StepBesideNetwork(T*& current, Step step, bool follow, vint n, bool& shown,
+                       const std::function<void(char)>& showTitle, char kind) {
+    if (shown && follow) {
+        T* to = step();
+        if (to != nullptr && to->dimen == n) {
+            current = to;
+            if (showTitle)
+                showTitle(kind);
+        } else {
+            shown = false;
+        }
+    }
+    if (shown && (current == nullptr || current->dimen != n))
+        shown = false;
 }
 
 } // namespace
@@ -54,30 +75,15 @@ void TForm8::StepToNextDrawObjects() {
         if (ShowCurrentTitle)
             ShowCurrentTitle('N');
         const vint n = s.CurrentNetwork->dimen;
-        if (VectorShown && (NetworkVector1.Checked || NetworkPartitionVector1.Checked)) {
-            vec* next = s.CurrentVector != nullptr ? s.CurrentVector->nasl : nullptr;
-            if (next != nullptr && next->dimen == n) {
-                s.CurrentVector = next;
-                if (ShowCurrentTitle)
-                    ShowCurrentTitle('V');
-            } else {
-                VectorShown = false;
-            }
-        }
-        if (VectorShown && (s.CurrentVector == nullptr || s.CurrentVector->dimen != n))
-            VectorShown = false;
-        if (PartitionShown && (NetworkPartition1.Checked || NetworkPartitionVector1.Checked)) {
-            clu1* next = s.CurrentPartition != nullptr ? s.CurrentPartition->nasl : nullptr;
-            if (next != nullptr && next->dimen == n) {
-                s.CurrentPartition = next;
-                if (ShowCurrentTitle)
-                    ShowCurrentTitle('C');
-            } else {
-                PartitionShown = false;
-            }
-        }
-        if (PartitionShown && (s.CurrentPartition == nullptr || s.CurrentPartition->dimen != n))
-            PartitionShown = false;
+        StepBesideNetwork(
+            s.CurrentVector, [&] { return s.CurrentVector ? s.CurrentVector->nasl : nullptr; },
+            NetworkVector1.Checked || NetworkPartitionVector1.Checked, n, VectorShown,
+            ShowCurrentTitle, 'V');
+        StepBesideNetwork(
+            s.CurrentPartition,
+            [&] { return s.CurrentPartition ? s.CurrentPartition->nasl : nullptr; },
+            NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
+            ShowCurrentTitle, 'C');
         ApplyRealProportions();
         RedrawNetwork(MarkVerticesUsing, false);
     }
@@ -112,30 +118,14 @@ void TForm8::StepToPreviousDrawObjects() {
         if (ShowCurrentTitle)
             ShowCurrentTitle('N');
         const vint n = prev->dimen;
-        if (VectorShown && (NetworkVector1.Checked || NetworkPartitionVector1.Checked)) {
-            vec* p = Predecessor(s.VectorList, s.CurrentVector);
-            if (p != nullptr && p->dimen == n) {
-                s.CurrentVector = p;
-                if (ShowCurrentTitle)
-                    ShowCurrentTitle('V');
-            } else {
-                VectorShown = false;
-            }
-        }
-        if (VectorShown && (s.CurrentVector == nullptr || s.CurrentVector->dimen != n))
-            VectorShown = false;
-        if (PartitionShown && (NetworkPartition1.Checked || NetworkPartitionVector1.Checked)) {
-            clu1* p = Predecessor(s.PartitionList, s.CurrentPartition);
-            if (p != nullptr && p->dimen == n) {
-                s.CurrentPartition = p;
-                if (ShowCurrentTitle)
-                    ShowCurrentTitle('C');
-            } else {
-                PartitionShown = false;
-            }
-        }
-        if (PartitionShown && (s.CurrentPartition == nullptr || s.CurrentPartition->dimen != n))
-            PartitionShown = false;
+        StepBesideNetwork(
+            s.CurrentVector, [&] { return Predecessor(s.VectorList, s.CurrentVector); },
+            NetworkVector1.Checked || NetworkPartitionVector1.Checked, n, VectorShown,
+            ShowCurrentTitle, 'V');
+        StepBesideNetwork(
+            s.CurrentPartition, [&] { return Predecessor(s.PartitionList, s.CurrentPartition); },
+            NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
+            ShowCurrentTitle, 'C');
         ApplyRealProportions();
         RedrawNetwork(MarkVerticesUsing, false);
     }
