@@ -315,5 +315,18 @@ void Network2Click(TForm1& f, MenuItem& item);
 void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
 void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Leader Partition, Count Neighbour
+// Clusters, Internal/External Cluster, E-I Index; Network > Signed Network >
+// Info > Zeleny Indices, Signed E-I Indices; Networks > Match Vertex Labels.
+void Median1Click(TForm1& f, MenuItem& item);
+void Input15Click(TForm1& f, MenuItem& item);
+void Output16Click(TForm1& f, MenuItem& item);
+void All19Click(TForm1& f, MenuItem& item);
+void Min10Click(TForm1& f, MenuItem& item);
+void Max11Click(TForm1& f, MenuItem& item);
+void EIIndex1Click(TForm1& f, MenuItem& item);
+void SeignedEIIndices1Click(TForm1& f, MenuItem& item);
+void MoraleScores1Click(TForm1& f, MenuItem& item);
+void MatchVertexLabels1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

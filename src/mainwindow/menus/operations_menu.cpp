@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -37,8 +38,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
-    Item(3, "Min10", "Min Line Value"),
-    Item(3, "Max11", "Max Line Value"),
+    Item(3, "Min10", "Min Line Value").Runs(&Min10Click, InternalExternalMinCode),
+    Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
     Item(4, "In1", "Input"),
@@ -57,7 +58,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Strong3", "Strong"),
     Item(3, "Weak3", "Weak"),
     Item(3, "Layers1", "Layers"),
-    Item(2, "Median1", "Leader Partition").Shown(HideInLarge),
+    Item(2, "Median1", "Leader Partition")
+        .Shown(HideInLarge)
+        .Runs(&Median1Click, LeaderPartitionCode),
     Item(2, "BrokerageRoles1", "Brokerage Roles"),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
@@ -81,9 +84,9 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge),
     Item(2, "PlusCluster1", "+ Cluster"),
     Item(3, "CountNeighbourClusters1", "Count Neighbour Clusters"),
-    Item(4, "Input15", "Input"),
-    Item(4, "Output16", "Output"),
-    Item(4, "All19", "All"),
+    Item(4, "Input15", "Input").Runs(&Input15Click, NeighbourClustersCode),
+    Item(4, "Output16", "Output").Runs(&Output16Click, NeighbourClustersCode),
+    Item(4, "All19", "All").Runs(&All19Click, NeighbourClustersCode),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
     Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
@@ -91,7 +94,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Info3", "Info"),
     Item(3, "Modularity1", "Modularity"),
     Item(3, "VOSQuality1", "VOS Quality"),
-    Item(3, "EIIndex1", "E-I Index"),
+    Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
     Item(2, "NetworkVector1", "Network * Vector"),
     Item(2, "Neighbours1", "Neighbours"),
