@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "analysis/dissimilarities.h"
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -172,35 +173,38 @@ constexpr MenuRow Rows[] = {
     Item(2, "Dissimilarity1", "Dissimilarity*").Shown(HideInLarge),
     Item(3, "Networkbased1", "Network based"),
     Item(4, "d11", "d1"),
-    Item(5, "Input11", "Input"),
-    Item(5, "Output12", "Output"),
-    Item(5, "All14", "All"),
+    Item(5, "Input11", "Input").Runs(&Input11Click, NetworkDissimilarityCode),
+    Item(5, "Output12", "Output").Runs(&Output12Click, NetworkDissimilarityCode),
+    Item(5, "All14", "All").Runs(&All14Click, NetworkDissimilarityCode),
     Item(4, "d21", "d2"),
-    Item(5, "Input12", "Input"),
-    Item(5, "Output13", "Output"),
-    Item(5, "All15", "All"),
+    Item(5, "Input12", "Input").Runs(&Input12Click, NetworkDissimilarityCode),
+    Item(5, "Output13", "Output").Runs(&Output13Click, NetworkDissimilarityCode),
+    Item(5, "All15", "All").Runs(&All15Click, NetworkDissimilarityCode),
     Item(4, "d31", "d3"),
-    Item(5, "Input14", "Input"),
-    Item(5, "Output15", "Output"),
-    Item(5, "All18", "All"),
+    Item(5, "Input14", "Input").Runs(&Input14Click, NetworkDissimilarityCode),
+    Item(5, "Output15", "Output").Runs(&Output15Click, NetworkDissimilarityCode),
+    Item(5, "All18", "All").Runs(&All18Click, NetworkDissimilarityCode),
     Item(4, "d41", "d4"),
-    Item(5, "Input13", "Input"),
-    Item(5, "Output14", "Output"),
-    Item(5, "All16", "All"),
-    Item(4, "d51", "d5 - Corrected Euclidean"),
-    Item(4, "CorrectedManhattan1", "d6 - Corrected Manhattan"),
+    Item(5, "Input13", "Input").Runs(&Input13Click, NetworkDissimilarityCode),
+    Item(5, "Output14", "Output").Runs(&Output14Click, NetworkDissimilarityCode),
+    Item(5, "All16", "All").Runs(&All16Click, NetworkDissimilarityCode),
+    Item(4, "d51", "d5 - Corrected Euclidean").Runs(&d51Click, NetworkDissimilarityCode),
+    Item(4, "CorrectedManhattan1", "d6 - Corrected Manhattan")
+        .Runs(&CorrectedManhattan1Click, NetworkDissimilarityCode),
     Item(4, "DissimilarityOptions1", "Options"),
     Item(5, "Includevertexinitsneighourhood1", "Include Vertex to its Neigbourhood d1-d4")
         .Runs(&ToggleCheck),
-    Item(5, "amongconn1", "Among all linked Vertices only").Runs(&ToggleCheck),
+    Item(5, "amongconn1", "Among all linked Vertices only").Runs(&amongconn1Click),
     Item(5, "UpperTriangleonly1", "Undirected").Runs(&ToggleCheck),
     Item(5, "ReportMatrix1", "Report Matrix").Runs(&ToggleCheck),
     Item(5, "Normalized4d51", "Normalize d5-d6").Runs(&ToggleCheck),
     Item(3, "Vectorbased1", "Vector based"),
-    Item(4, "euclid", "Euclidean"),
-    Item(4, "Manhattan", "Manhattan"),
-    Item(4, "CanberrausingVectorsinCluster1", "Canberra"),
-    Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2"),
+    Item(4, "euclid", "Euclidean").Runs(&euclidClick, VectorDissimilarityCode),
+    Item(4, "Manhattan", "Manhattan").Runs(&ManhattanClick, VectorDissimilarityCode),
+    Item(4, "CanberrausingVectorsinCluster1", "Canberra")
+        .Runs(&CanberrausingVectorsinCluster1Click, VectorDissimilarityCode),
+    Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2")
+        .Runs(&N1cos2usingVectorsinCluster1Click, VectorDissimilarityCode),
     Item(2, "Transform8", "Transform"),
     Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster")
         .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
