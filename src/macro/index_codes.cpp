@@ -2,6 +2,7 @@
 // the dissimilarities and the genealogical layers, among the N, C and V codes.
 #include "analysis/degrees.h"
 #include "analysis/dissimilarities.h"
+#include "analysis/genealogies.h"
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
 #include "core/command_frame.h"
@@ -160,7 +161,32 @@ constexpr MacroCommandRow NetworkRows[] = {
      &SignedEIIndicesLine},
 };
 
+// The option "GEDCOM - Pgraph" at replay chooses the method.
+bool GenLayer(MacroCall& c) {
+    if (c.s.Options.GedcomPGraph)
+        return GenealogyLayers(c.s);
+    GenealogyLayersSimple(c.s);
+    return true;
+}
+
+bool Generation(MacroCall& c) {
+    return GenerationalDepthPartition(c.s);
+}
+
+bool RefLay(MacroCall& c) {
+    if (c.s.CurrentNetwork == nullptr || c.s.CurrentPartition == nullptr ||
+        c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
+        ShowWarning(c.s, "Cannot Refine Partition.");
+        return false;
+    }
+    RefineLayers(c.s);
+    return true;
+}
+
 constexpr MacroCommandRow PartitionRows[] = {
+    {GenealogyLayersCode.word, CodeMatch::Whole, 0, "net", None, &GenLayer},
+    {GenerationalLayersCode.word, CodeMatch::Whole, 0, "net", None, &Generation},
+    {RefineLayersCode.word, CodeMatch::Whole, 0, "part net", None, &RefLay},
     {LeaderPartitionCode.word, CodeMatch::Whole, 0, "part net", None, &LeaderC},
     {MatchVertexLabelsCode.word, CodeMatch::Whole, 0, "net net2", None, &MatchLabels},
 };

@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(IndexCodes, ReplayCodesTest,
                                            "S 1 ADDCLS 4|N 2 DISS 1 1 [2 2 FALSE TRUE FALSE FALSE 1] (5)",
                                            "N 1 DISSIMLINE 1 [1 0 TRUE FALSE 1 0] (5)",
                                            "E 1 ADDA [1,2]|N 2 DISSIMLINE 1 [6 2 FALSE TRUE 2 1] (5)",
-                                           "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)"));
+                                           "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)",
+                                           "E 1 ADDA [1,2]|C 2 GENLAYER 1 (5)",
+                                           "E 1 ADDA [1,2]|C 2 GENERATION 1 (5)",
+                                           "E 1 ADDA [1,2]|C 2 REFLAY 1 1 (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

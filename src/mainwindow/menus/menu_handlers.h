@@ -348,5 +348,11 @@ void ManhattanClick(TForm1& f, MenuItem& item);
 void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem& item);
 void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem& item);
 void amongconn1Click(TForm1& f, MenuItem& item);
+// Depth Partition > Genealogical, Generational; Refine Partition > Layers;
+// Extract > to GEDCOM.
+void Genealogy21Click(TForm1& f, MenuItem& item);
+void DAGWuad2Click(TForm1& f, MenuItem& item);
+void Layers1Click(TForm1& f, MenuItem& item);
+void toGEDCOM1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

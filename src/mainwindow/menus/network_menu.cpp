@@ -4,6 +4,7 @@
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/genealogies.h"
 #include "analysis/line_value_info.h"
 #include "analysis/partition_indices.h"
 #include "analysis/paths.h"
@@ -390,8 +391,12 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
-    Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge),
-    Item(4, "DAGWuad2", "Generational").Shown(HideInLarge),
+    Item(4, "Genealogy21", "Genealogical")
+        .Shown(HideInLarge)
+        .Runs(&Genealogy21Click, GenealogyLayersCode),
+    Item(4, "DAGWuad2", "Generational")
+        .Shown(HideInLarge)
+        .Runs(&DAGWuad2Click, GenerationalLayersCode),
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices")
         .Runs(&StoreSourceVerticestoPartition1Click, FirstVerticesCode),
     Item(3, "SelectSinkVertices1", "Select Last Vertices")

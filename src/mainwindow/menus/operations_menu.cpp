@@ -1,5 +1,6 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
+#include "analysis/genealogies.h"
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -35,7 +36,7 @@ constexpr MenuRow Rows[] = {
          "SubNetworks Induced by Each Selected Cluster Separately")
         .Key("Ctrl+F")
         .Runs(&ExtractSubNetworksintoSeparateNetworks1Click, ExtractEachClusterCode),
-    Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge),
+    Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge).Runs(&toGEDCOM1Click),
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
@@ -58,7 +59,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong"),
     Item(3, "Weak3", "Weak"),
-    Item(3, "Layers1", "Layers"),
+    Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
         .Runs(&Median1Click, LeaderPartitionCode),
