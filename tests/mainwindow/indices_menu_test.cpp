@@ -6,9 +6,13 @@
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/partition_object.h"
+#include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/tempfile.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace vanzo {
 namespace {
@@ -78,6 +82,27 @@ TEST_F(IndicesMenu, EIIndexLooksAtEveryLine) {
     d.AddAnswers({"yes"});
     Click("SeignedEIIndices1");
     EXPECT_DOUBLE_EQ(s.ReportedConstants[0], -1);
+}
+
+TEST_F(IndicesMenu, ExtractToGedcomReadsTheFileNameFromTheTitle) {
+    const std::string folder = CreateTempFolder(TempFolder(), "vanzo-test-");
+    const std::string in = JoinPath(folder, "my tree.ged");
+    std::ofstream(in) << "0 HEAD\n0 @I1@ INDI\n1 NAME A\n0 TRLR\n";
+    // Not a full path: refused before any dialog.
+    src->vsebina = "1. my tree.ged (3)";
+    Click("toGEDCOM1");
+    EXPECT_EQ(d.MessageTexts().back(),
+              "You can extract to GEDCOM only using original GEDCOM file.");
+    src->vsebina = "1. " + in + " (3)";
+    d.AddAnswers({JoinPath(folder, "part"), "0"});
+    Click("toGEDCOM1");
+    EXPECT_TRUE(FileExists(JoinPath(folder, "part.ged")));
+    EXPECT_EQ(s.Net_Dir, folder);
+    // Cancel of the file dialog clears the folder.
+    d.AddAnswers({"<cancel>"});
+    Click("toGEDCOM1");
+    EXPECT_EQ(s.Net_Dir, "");
+    DeleteFolderTree(folder);
 }
 
 } // namespace
