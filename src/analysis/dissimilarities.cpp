@@ -3,6 +3,7 @@
 #include "analysis/degrees.h"
 #include "core/command_frame.h"
 #include "core/log_line.h"
+#include "core/memory_check.h"
 #include "core/network_walks.h"
 #include "core/number_text.h"
 #include "core/objects.h"
@@ -350,6 +351,12 @@ bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& pa
             ShowWarning(s, "Error: Number in cluster larger than dimension of network!");
             return false;
         }
+    // Nearly every pair gets a line: the lines of a k x k matrix must fit.
+    const auto k = static_cast<std::int64_t>(members.size());
+    if (!CheckMemoryFor(
+            s, undirected ? k * (k - 1) / 2 : k * (k - 1), static_cast<std::int64_t>(sizeof(lines)),
+            "Not enough memory for the dissimilarities of " + IntToString(k) + " vertices."))
+        return false;
     VertexMap map;
     MapClusterMembers(src, cluster, map);
     net1* result = nullptr;
@@ -370,8 +377,7 @@ bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& pa
         ReportLine(s, "");
     }
     NeighbourhoodDissimilarity d(src, par);
-    const std::size_t k = members.size();
-    for (std::size_t r = 0; r < k; ++r) {
+    for (std::size_t r = 0; r < members.size(); ++r) {
         if (!reportMatrix)
             Progress(s, static_cast<double>(r + 1), static_cast<double>(k));
         const vint u = members[r];
@@ -379,7 +385,7 @@ bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& pa
         std::string row = IntToStringWidth(u, 6) + " ";
         if (undirected)
             row += std::string(7 * r, ' ');
-        for (std::size_t c = undirected ? r : 0; c < k; ++c) {
+        for (std::size_t c = undirected ? r : 0; c < members.size(); ++c) {
             const vint v = members[c];
             const double x = d.To(v);
             row += RealToString(x, 6, 4) + " ";

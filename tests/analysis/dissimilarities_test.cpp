@@ -159,6 +159,12 @@ TEST_F(DissimilaritiesTest, ClusterRefusals) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Error: Number in cluster larger than dimension of network!"}));
     EXPECT_EQ(s.NetworkList->nasl, nullptr);
+    // The lines of all pairs must fit before anything is made.
+    Cluster({1, 2, 3});
+    s.MemoryBudget = 16;
+    EXPECT_FALSE(ComputeNetworkDissimilarities(s, Par(2), false, false));
+    EXPECT_EQ(Messages().back(), "Not enough memory for the dissimilarities of 3 vertices.");
+    EXPECT_EQ(s.NetworkList->nasl, nullptr);
 }
 
 TEST_F(DissimilaritiesTest, TitleOfNormalisedD5) {
