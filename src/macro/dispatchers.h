@@ -43,6 +43,11 @@ std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
+// The indices by a partition, the dissimilarities and the genealogical
+// layers among the N, C and V codes.
+std::span<const MacroCommandRow> IndexNetworkRows();
+std::span<const MacroCommandRow> IndexPartitionRows();
+std::span<const MacroCommandRow> IndexVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

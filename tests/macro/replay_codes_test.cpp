@@ -209,6 +209,20 @@ INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
                                            "E 1 ADDA [1,2]|N 2 SHPA1C 1 [1,2,0.0000] (2)",
                                            "E 1 ADDA [1,2]|N 2 SHPALN 1 [1,2,3.0000] (2)"));
 
+INSTANTIATE_TEST_SUITE_P(
+    IndexCodes, ReplayCodesTest,
+    ::testing::Values("C 2 LEADERC 1 1 (5)", "N 2 EMPTYNET (3)|C 2 MATCHVERTEXLABELS 1 2 (5)",
+                      "S 1 ADDCLS 4|V 2 DEGCOL 1 1 1 [2] (5)",
+                      "C 2 CONSTANTC 3 (5)|V 2 INTEXTMIN 1 2 (3)",
+                      "C 2 CONSTANTC 3 (5)|V 2 INTEXTMAX 1 2 (3)", "V 2 INFOMORALE 1 1 (1)",
+                      "E 1 ADDE [1,2]|N 1 INFOEIINDEXU 1 1 (5)",
+                      "E 1 ADDE [1,2]|N 1 SIGNEDINFOEIINDEXW 1 1 (5)",
+                      "S 1 ADDCLS 4|N 2 DISS 1 1 [2 2 FALSE TRUE FALSE FALSE 1] (5)",
+                      "N 1 DISSIMLINE 1 [1 0 TRUE FALSE 1 0] (5)",
+                      "E 1 ADDA [1,2]|N 2 DISSIMLINE 1 [6 2 FALSE TRUE 2 1] (5)",
+                      "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)", "E 1 ADDA [1,2]|C 2 GENLAYER 1 (5)",
+                      "E 1 ADDA [1,2]|C 2 GENERATION 1 (5)", "E 1 ADDA [1,2]|C 2 REFLAY 1 1 (5)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

@@ -315,5 +315,44 @@ void Network2Click(TForm1& f, MenuItem& item);
 void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
 void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Leader Partition, Count Neighbour
+// Clusters, Internal/External Cluster, E-I Index; Network > Signed Network >
+// Info > Zeleny Indices, Signed E-I Indices; Networks > Match Vertex Labels.
+void Median1Click(TForm1& f, MenuItem& item);
+void Input15Click(TForm1& f, MenuItem& item);
+void Output16Click(TForm1& f, MenuItem& item);
+void All19Click(TForm1& f, MenuItem& item);
+void Min10Click(TForm1& f, MenuItem& item);
+void Max11Click(TForm1& f, MenuItem& item);
+void EIIndex1Click(TForm1& f, MenuItem& item);
+void SeignedEIIndices1Click(TForm1& f, MenuItem& item);
+void MoraleScores1Click(TForm1& f, MenuItem& item);
+void MatchVertexLabels1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Cluster > Dissimilarity*.
+void Input11Click(TForm1& f, MenuItem& item);
+void Output12Click(TForm1& f, MenuItem& item);
+void All14Click(TForm1& f, MenuItem& item);
+void Input12Click(TForm1& f, MenuItem& item);
+void Output13Click(TForm1& f, MenuItem& item);
+void All15Click(TForm1& f, MenuItem& item);
+void Input14Click(TForm1& f, MenuItem& item);
+void Output15Click(TForm1& f, MenuItem& item);
+void All18Click(TForm1& f, MenuItem& item);
+void Input13Click(TForm1& f, MenuItem& item);
+void Output14Click(TForm1& f, MenuItem& item);
+void All16Click(TForm1& f, MenuItem& item);
+void d51Click(TForm1& f, MenuItem& item);
+void CorrectedManhattan1Click(TForm1& f, MenuItem& item);
+void euclidClick(TForm1& f, MenuItem& item);
+void ManhattanClick(TForm1& f, MenuItem& item);
+void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem& item);
+void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem& item);
+void amongconn1Click(TForm1& f, MenuItem& item);
+// Depth Partition > Genealogical, Generational; Refine Partition > Layers;
+// Extract > to GEDCOM.
+void Genealogy21Click(TForm1& f, MenuItem& item);
+void DAGWuad2Click(TForm1& f, MenuItem& item);
+void Layers1Click(TForm1& f, MenuItem& item);
+void toGEDCOM1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

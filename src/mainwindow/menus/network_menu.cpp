@@ -4,8 +4,11 @@
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/genealogies.h"
 #include "analysis/line_value_info.h"
+#include "analysis/partition_indices.h"
 #include "analysis/paths.h"
+#include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/adding.h"
@@ -388,8 +391,12 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
-    Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge),
-    Item(4, "DAGWuad2", "Generational").Shown(HideInLarge),
+    Item(4, "Genealogy21", "Genealogical")
+        .Shown(HideInLarge)
+        .Runs(&Genealogy21Click, GenealogyLayersCode),
+    Item(4, "DAGWuad2", "Generational")
+        .Shown(HideInLarge)
+        .Runs(&DAGWuad2Click, GenerationalLayersCode),
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices")
         .Runs(&StoreSourceVerticestoPartition1Click, FirstVerticesCode),
     Item(3, "SelectSinkVertices1", "Select Last Vertices")
@@ -451,9 +458,11 @@ constexpr MenuRow Rows[] = {
     Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Tag(1000),
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency"),
-    Item(3, "MoraleScores1", "Zeleny Indices"),
+    Item(3, "MoraleScores1", "Zeleny Indices").Runs(&MoraleScores1Click, ZelenyIndicesCode),
     Item(3, "SignedModularity1", "Signed Modularity"),
-    Item(3, "SeignedEIIndices1", "Signed E-I Indices").Tag(1),
+    Item(3, "SeignedEIIndices1", "Signed E-I Indices")
+        .Tag(1)
+        .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, {'N', "INFONET"}).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(&Indices1Click, {'N', "NETINDICES1"}),
