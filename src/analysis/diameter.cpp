@@ -10,6 +10,7 @@
 #include "core/side_by_side.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -87,11 +88,12 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         const vint last = std::min<vint>(n, (first / Batch + 1) * Batch - 1);
         const vint count = last - first + 1;
         const std::size_t used = std::min<std::size_t>(parts, At(count));
+        // The searches of a batch are handed out one by one, so that a thread
+        // that shares its core with others does not hold up the batch.
+        std::atomic<vint> next{first};
         SideBySide(used, [&](std::size_t part) {
-            const vint from = first + static_cast<vint>(part) * count / static_cast<vint>(used);
-            const vint to = first + static_cast<vint>(part + 1) * count / static_cast<vint>(used);
             Search& search = searches[part];
-            for (vint i = from; i < to; ++i) {
+            for (vint i = next++; i <= last; i = next++) {
                 const vint far = search.Run(adj, i);
                 farthest[At(i - first)] = far;
                 length[At(i - first)] = search.dist[At(far)];
