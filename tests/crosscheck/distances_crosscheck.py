@@ -169,6 +169,72 @@ class DistancesCrossCheck(unittest.TestCase):
                            if len({u, v, x, y}) == 4 and h.has_edge(x, y))
                 self.assertEqual(per_edge[(u, v)], want, (u, v))
 
+    def test_directed_rings(self):
+        """Every directed kind against a plain enumeration of its rings on
+        simple directed networks (opposite arcs allowed)."""
+        rng = random.Random(206)
+        for _ in range(12):
+            n = rng.randint(4, 14)
+            arcs = sorted({(u, v) for u, v in ((rng.randint(1, n), rng.randint(1, n))
+                                               for _ in range(rng.randint(n, 3 * n)))
+                           if u != v})
+            write_net(self.path, n, arcs, [])
+            has = set(arcs)
+            vs = range(1, n + 1)
+
+            def check(op, kind, rings, credit=None):
+                got = run(self.path, op, kind)
+                want = {a: 0 for a in arcs}
+                for ring in rings:
+                    for a in (credit(ring) if credit else ring):
+                        want[a] += 1
+                self.assertEqual({(u, v): x for u, v, x in got["lines"]}, want, (op, kind))
+                if op == "rings4":
+                    self.assertEqual(got["found"], len(rings), (op, kind))
+
+            tri = [(a, b, w) for a, b in arcs for w in vs if w not in (a, b)]
+            shortcut = [((a, w), (w, b), (a, b)) for a, b, w in tri
+                        if (a, w) in has and (w, b) in has]
+            check("rings3", 1, shortcut, lambda r: [r[2]])
+            check("rings3", 2, shortcut)
+            cyclic3 = [((a, b),) for a, b, w in tri if (b, w) in has and (w, a) in has]
+            check("rings3", 3, cyclic3)
+            check("rings3", 4, shortcut + cyclic3)
+            quads = [(v, x, z, y) for v in vs for x in vs for z in vs for y in vs
+                     if len({v, x, z, y}) == 4]
+            cyc = [((v, x), (x, z), (z, y), (y, v)) for v, x, z, y in quads
+                   if v < min(x, z, y) and {(v, x), (x, z), (z, y), (y, v)} <= has]
+            check("rings4", 1, cyc)
+            diamond = [((v, x), (x, z), (v, y), (y, z)) for v, x, z, y in quads
+                       if x < y and {(v, x), (x, z), (v, y), (y, z)} <= has]
+            check("rings4", 2, diamond)
+            gene = [((v, x), (v, y), (z, x), (z, y)) for v, x, z, y in quads
+                    if x < y and v < z and {(v, x), (v, y), (z, x), (z, y)} <= has]
+            check("rings4", 3, gene)
+            trans = [((v, x), (x, z), (z, y), (v, y)) for v, x, z, y in quads
+                     if {(v, x), (x, z), (z, y), (v, y)} <= has]
+            check("rings4", 4, trans)
+            check("rings4", 6, trans, lambda r: [r[3]])
+
+            # All ignores directions: the merge pairs the lines of a pair of
+            # vertices one to one, so here each pair has one arc at most.
+            arcs = [(u, v) for u, v in arcs if u < v or (v, u) not in has]
+            has = set(arcs)
+            write_net(self.path, n, arcs, [])
+
+            def joins(u, w):
+                return [a for a in ((u, w), (w, u)) if a in has]
+
+            every = []
+            for v, x, z, y in quads:
+                if v < min(x, z, y) and x < y:
+                    for a in joins(v, x):
+                        for b in joins(x, z):
+                            for c in joins(z, y):
+                                for d in joins(y, v):
+                                    every.append((a, b, c, d))
+            check("rings4", 5, every)
+
     def test_degree_assortativity(self):
         for _, n, arcs, edges in self.networks(205, 25):
             if not arcs and not edges:

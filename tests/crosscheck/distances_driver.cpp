@@ -4,8 +4,8 @@
 //   distances_driver IN kneighbours START MODE MAX   distances (-1 unreached)
 //   distances_driver IN diameter                     {"best", "from", "to"}
 //   distances_driver IN geodesics                    {"length", "count"} rows
-//   distances_driver IN rings3                       undirected 3-rings per line
-//   distances_driver IN rings4                       undirected 4-rings found
+//   distances_driver IN rings3 [KIND]                3-rings per line (undirected)
+//   distances_driver IN rings4 [KIND]                4-rings found and per line
 //   distances_driver IN assortativity SOURCE TARGET  the coefficient or null
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/adjacency.h"
@@ -74,13 +74,16 @@ int main(int argc, char** argv) {
     } else if (op == "rings3" || op == "rings4") {
         std::int64_t found = 0;
         if (op == "rings3")
-            CountThreeRingsInto(net, ThreeUndirected, {});
+            CountThreeRingsInto(net, argc > 3 ? std::atoi(argv[3]) : ThreeUndirected, {});
         else
-            found = CountFourRingsInto(net, FourUndirected, {});
+            found = CountFourRingsInto(net, argc > 3 ? std::atoi(argv[3]) : FourUndirected, {});
         std::cout << "{\"found\": " << found << ", \"lines\": [";
         bool first = true;
         ForEachLine(net, [&](const lines& line) {
-            std::cout << (first ? "" : ", ") << "[" << line.i << ", " << line.j << ", " << line.val
+            vint from = 0;
+            vint to = 0;
+            LineEnds(&line, from, to);
+            std::cout << (first ? "" : ", ") << "[" << from << ", " << to << ", " << line.val
                       << "]";
             first = false;
         });
