@@ -73,7 +73,13 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
     if (n < 1)
         return d;
     const Adjacency adj = RingOrderAdjacency(net, 1);
-    unsigned threads = options.threads != 0 ? options.threads : std::thread::hardware_concurrency();
+    unsigned threads = options.threads;
+    if (threads == 0) {
+        // Threads pay off only when the searches are long enough.
+        const double work =
+            static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(adj.to.size()));
+        threads = work < 4e6 ? 1 : std::thread::hardware_concurrency();
+    }
     threads = std::clamp(threads, 1u, 64u);
     const std::size_t parts = std::min<std::size_t>(threads, At(Batch));
     std::vector<Search> searches(parts, Search(n));
