@@ -122,7 +122,11 @@ Geodesics ComputeGeodesics(const net1& net, const std::function<bool(vint done)>
     g.length.assign(cells, -1);
     g.count.assign(cells, 0.0);
     const Steps steps = DistinctSteps(net);
-    const std::size_t parts = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    // Threads pay off only when the searches are long enough.
+    const double work =
+        static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(steps.to.size()));
+    const std::size_t parts =
+        work < 4e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
     std::vector<std::vector<vint>> queues(parts);
     constexpr vint Step = 10;
     for (vint first = 1; first <= n; first += Step) {
