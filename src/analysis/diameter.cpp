@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -55,6 +56,56 @@ struct Search {
     }
 };
 
+// The eccentricities of up to 64 start vertices at once: one bit per start
+// in every vertex's words, so one pass over a line serves all of them.
+struct GroupSearch {
+    explicit GroupSearch(vint n) : seen(At(n) + 1, 0), frontier(At(n) + 1, 0), next(At(n) + 1, 0) {}
+    std::vector<std::uint64_t> seen, frontier, next;
+    std::vector<vint> now, later;
+
+    // ecc[k] := the largest finite distance from starts[k].
+    void Run(const Adjacency& adj, const vint* starts, int count, std::int32_t* ecc) {
+        std::fill(seen.begin(), seen.end(), 0);
+        now.clear();
+        for (int k = 0; k < count; ++k) {
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            const vint v = starts[k];
+            if (frontier[At(v)] == 0)
+                now.push_back(v);
+            seen[At(v)] |= bit;
+            frontier[At(v)] |= bit;
+            ecc[k] = 0;
+        }
+        for (std::int32_t level = 1; !now.empty(); ++level) {
+            later.clear();
+            for (vint v : now) {
+                const std::uint64_t f = frontier[At(v)];
+                const vint* end = adj.end(v);
+                for (const vint* w = adj.begin(v); w != end; ++w) {
+                    const std::uint64_t fresh = f & ~seen[At(*w)];
+                    if (fresh != 0) {
+                        if (next[At(*w)] == 0)
+                            later.push_back(*w);
+                        next[At(*w)] |= fresh;
+                    }
+                }
+            }
+            for (vint v : now)
+                frontier[At(v)] = 0;
+            std::uint64_t reached = 0;
+            for (vint w : later) {
+                seen[At(w)] |= next[At(w)];
+                frontier[At(w)] = next[At(w)];
+                reached |= next[At(w)];
+                next[At(w)] = 0;
+            }
+            for (; reached != 0; reached &= reached - 1)
+                ecc[std::countr_zero(reached)] = level;
+            now.swap(later);
+        }
+    }
+};
+
 std::string Label(const net1& net, vint v) {
     if (v >= 1 && static_cast<std::size_t>(v) < net.vd.size() && net.vd[At(v)] != nullptr)
         return net.vd[At(v)]->id;
@@ -82,8 +133,9 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
     }
     threads = std::clamp(threads, 1u, 64u);
     const std::size_t parts = std::min<std::size_t>(threads, At(Batch));
-    std::vector<Search> searches(parts, Search(n));
-    std::vector<vint> farthest(At(Batch));
+    std::vector<GroupSearch> groupSearches(std::min<std::size_t>(parts, (At(Batch) + 63) / 64),
+                                           GroupSearch(n));
+    Search search(n);
     std::vector<std::int32_t> length(At(Batch));
     // Batches end before the multiples of 1000, where progress is reported.
     for (vint first = 1; first <= n;) {
@@ -93,23 +145,29 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         }
         const vint last = std::min<vint>(n, (first / Batch + 1) * Batch - 1);
         const vint count = last - first + 1;
-        const std::size_t used = std::min<std::size_t>(parts, At(count));
-        // The searches of a batch are handed out one by one, so that a thread
-        // that shares its core with others does not hold up the batch.
-        std::atomic<vint> next{first};
+        const std::size_t used = std::min<std::size_t>(groupSearches.size(), At((count + 63) / 64));
+        // The eccentricities first, 64 start vertices at a time, the groups
+        // handed out one by one so that a thread that shares its core with
+        // others does not hold up the batch; then, in order, a plain search
+        // from each start that could be the new longest, for its far end.
+        const vint groups = (count + 63) / 64;
+        std::atomic<vint> nextGroup{0};
         SideBySide(used, [&](std::size_t part) {
-            Search& search = searches[part];
-            for (vint i = next++; i <= last; i = next++) {
-                const vint far = search.Run(adj, i);
-                farthest[At(i - first)] = far;
-                length[At(i - first)] = search.dist[At(far)];
+            GroupSearch& group = groupSearches[part];
+            std::vector<vint> starts(64);
+            for (vint g = nextGroup++; g < groups; g = nextGroup++) {
+                const vint from = first + g * 64;
+                const int size = static_cast<int>(std::min<vint>(64, last - from + 1));
+                for (int k = 0; k < size; ++k)
+                    starts[static_cast<std::size_t>(k)] = from + k;
+                group.Run(adj, starts.data(), size, length.data() + (from - first));
             }
         });
         for (vint i = first; i <= last; ++i) {
             if (d.best < length[At(i - first)]) {
                 d.best = length[At(i - first)];
                 d.from = i;
-                d.to = farthest[At(i - first)];
+                d.to = search.Run(adj, i);
             }
         }
         first = last + 1;

@@ -150,6 +150,45 @@ TEST_F(NeighbourhoodsTest, DiameterTiesAndDirections) {
     }
 }
 
+TEST_F(NeighbourhoodsTest, DiameterAgreesWithOneSearchAtATime) {
+    // A sparse random network with long paths, over several batches of
+    // start vertices and groups of 64: the plain rule, one search per start.
+    const vint n = 2300;
+    net1& net = Network(n);
+    std::uint64_t x = 12345;
+    auto next = [&x](vint below) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<vint>((x >> 33) % static_cast<std::uint64_t>(below)) + 1;
+    };
+    for (vint k = 0; k < 2600; ++k)
+        AddLine(s, net, next(n), next(n), 1, 1, 1.0, k % 5 == 0);
+    const Adjacency adj = RingOrderAdjacency(net, 1);
+    Diameter want;
+    for (vint i = 1; i <= n; ++i) {
+        std::vector<vint> queue{i};
+        std::vector<vint> dist(static_cast<std::size_t>(n) + 1, -1);
+        dist[static_cast<std::size_t>(i)] = 0;
+        for (std::size_t h = 0; h < queue.size(); ++h)
+            for (const vint* w = adj.begin(queue[h]); w != adj.end(queue[h]); ++w)
+                if (dist[static_cast<std::size_t>(*w)] < 0) {
+                    dist[static_cast<std::size_t>(*w)] =
+                        dist[static_cast<std::size_t>(queue[h])] + 1;
+                    queue.push_back(*w);
+                }
+        if (want.best < dist[static_cast<std::size_t>(queue.back())])
+            want = {dist[static_cast<std::size_t>(queue.back())], i, queue.back(), true};
+    }
+    ASSERT_GT(want.best, 10);
+    for (unsigned threads : {1u, 4u}) {
+        DiameterOptions options;
+        options.threads = threads;
+        const Diameter d = ComputeDiameter(net, options);
+        EXPECT_EQ(d.best, want.best);
+        EXPECT_EQ(d.from, want.from);
+        EXPECT_EQ(d.to, want.to);
+    }
+}
+
 TEST_F(NeighbourhoodsTest, DiameterReportConstantAndLogLine) {
     Make(3, {{1, 2, true}, {2, 3, true}});
     ASSERT_TRUE(DiameterInfo(s));
