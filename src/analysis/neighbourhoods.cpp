@@ -4,6 +4,7 @@
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
+#include "core/memory_check.h"
 #include "core/number_check.h"
 #include "core/number_text.h"
 #include "core/session.h"
@@ -102,6 +103,12 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
         ShowWarning(s, "Network and nonempty Cluster needed.");
         return false;
     }
+    // One full-size object per member of the cluster.
+    if (vertex <= 0 &&
+        !CheckMemoryFor(s, static_cast<std::int64_t>(s.CurrentCluster->dimen) * (n + 1),
+                        asVectors ? sizeof(double) : sizeof(vint),
+                        "Not enough memory for the k-neighbours of the cluster!"))
+        return false;
     BeginCommand(s, "k-Neighbours");
     const Adjacency adj = RingOrderAdjacency(net, Filter(s));
     const std::string prefix = Prefix(s, maxDistance);

@@ -27,8 +27,9 @@ void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDista
 // vertex > 0: a new current partition of the distances from vertex;
 // vertex <= 0: one new partition (asVectors: vector) per member of the
 // current cluster inside 1..n, each current when made. The direction is
-// s.DirectionMode. False, with a warning, for a vertex outside the network
-// or a cluster without a member inside it (nothing is made).
+// s.DirectionMode. False, with a warning, for a vertex outside the network,
+// a cluster without a member inside it, or objects that would not fit in
+// memory (nothing is made).
 bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors);
 
 // The dialog for one vertex (number or part of a label) and the maximum

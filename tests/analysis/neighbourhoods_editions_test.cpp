@@ -89,6 +89,11 @@ TEST_F(NeighbourhoodsTest, RefusalsMakeNothing) {
     EXPECT_FALSE(KNeighbours(s, 0, 0, false)); // no cluster
     Cluster({5, 9});
     EXPECT_FALSE(KNeighbours(s, 0, 0, false)); // no member inside
+    Cluster({1, 2, 3});
+    s.MemoryBudget = 20; // three objects of four entries do not fit
+    EXPECT_FALSE(KNeighbours(s, 0, 0, true));
+    EXPECT_EQ(Messages().back(), "Not enough memory for the k-neighbours of the cluster!");
+    EXPECT_EQ(s.VectorList, nullptr);
     EXPECT_EQ(s.PartitionList, nullptr);
     EXPECT_TRUE(LogLines().empty());
 }
