@@ -38,6 +38,11 @@ std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 std::span<const MacroCommandRow> AnalysisNetworkRows();
 // Paths between two vertices among the N codes.
 std::span<const MacroCommandRow> PathsNetworkRows();
+// Neighbourhoods, diameter, geodesics, ring counts, Pathfinder and degree
+// assortativity among the N, C and V codes.
+std::span<const MacroCommandRow> DistanceNetworkRows();
+std::span<const MacroCommandRow> DistancePartitionRows();
+std::span<const MacroCommandRow> DistanceVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();

@@ -252,6 +252,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), paths.begin(), paths.end());
         const std::span<const MacroCommandRow> indices = IndexNetworkRows();
         all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistanceNetworkRows();
+        all.insert(all.end(), distances.begin(), distances.end());
         return all;
     }();
     return rows;

@@ -506,6 +506,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> indices = IndexPartitionRows();
         all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistancePartitionRows();
+        all.insert(all.end(), distances.begin(), distances.end());
         return all;
     }();
     return rows;
@@ -549,6 +551,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), centrality.begin(), centrality.end());
         const std::span<const MacroCommandRow> indices = IndexVectorRows();
         all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistanceVectorRows();
+        all.insert(all.end(), distances.begin(), distances.end());
         return all;
     }();
     return rows;

@@ -223,6 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)", "E 1 ADDA [1,2]|C 2 GENLAYER 1 (5)",
                       "E 1 ADDA [1,2]|C 2 GENERATION 1 (5)", "E 1 ADDA [1,2]|C 2 REFLAY 1 1 (5)"));
 
+INSTANTIATE_TEST_SUITE_P(
+    DistanceCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDE [1,2]|N 1 DIAMETER 1 (5)", "E 1 ADDA [1,2]|N 3 GEODES 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 RINGS3 1 [5,1] (5)",
+                      "E 1 ADDA [1,2]|N 1 RINGS3 1 [3,0] (5)", "N 2 RINGS4 1 [7,1] (5)",
+                      "E 1 ADDA [1,2]|N 2 RINGS4 1 [2,1] (5)",
+                      "E 1 ADDE [1,2]|N 2 PATHFINDER 1 0.00000 (5)",
+                      "E 1 ADDA [1,2]|N 2 PATHFINDER 1 2.50000 (5)",
+                      "E 1 ADDE [1,2]|N 1 ASSORTDEG 1 0 1 (5)", "C 2 NEIG 1 [3,0,1] (5)",
+                      "C 2 NEIG 1 [1,2,2] (5)", "S 1 ADDCLS 4|C 2 NEIS 1 1 [0,2] (5)",
+                      "S 1 ADDCLS 4|V 2 NEIS 1 1 [1,0] (5)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

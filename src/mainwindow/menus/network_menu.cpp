@@ -1,13 +1,19 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
+#include "analysis/assortativity.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
+#include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
 #include "analysis/genealogies.h"
+#include "analysis/geodesics.h"
 #include "analysis/line_value_info.h"
+#include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
+#include "analysis/pathfinder.h"
 #include "analysis/paths.h"
+#include "analysis/ring_counts.h"
 #include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -156,7 +162,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
     Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
-    Item(4, "Pathfinder1", "Pathfinder*").Hint("0"),
+    Item(4, "Pathfinder1", "Pathfinder*").Hint("0").Runs(&Pathfinder1Click, PathfinderCode),
     Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
     Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
     Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
@@ -181,21 +187,21 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
-    Item(4, "Undirected2", "Undirected"),
+    Item(4, "Undirected2", "Undirected").Runs(&Undirected2Click, ThreeRingsCode),
     Item(4, "Directed3", "Directed"),
-    Item(5, "Out2", "Shortcuts"),
-    Item(5, "Transitive1", "Transitive"),
-    Item(5, "Cyclic1", "Cyclic"),
-    Item(5, "All23", "All"),
+    Item(5, "Out2", "Shortcuts").Runs(&Out2Click, ThreeRingsCode),
+    Item(5, "Transitive1", "Transitive").Runs(&Transitive1Click, ThreeRingsCode),
+    Item(5, "Cyclic1", "Cyclic").Runs(&Cyclic1Click, ThreeRingsCode),
+    Item(5, "All23", "All").Runs(&All23Click, ThreeRingsCode),
     Item(3, "N4Rings1", "4-Rings"),
     Item(4, "Directed5", "Directed"),
-    Item(5, "Cyclic2", "Cyclic"),
-    Item(5, "Diamond1", "Diamond"),
-    Item(5, "Genealogical1", "Genealogical"),
-    Item(5, "Transitive2", "Transitive"),
-    Item(5, "All32", "All"),
-    Item(5, "Shortcuts1", "Shortcuts"),
-    Item(4, "Undirected5", "Undirected"),
+    Item(5, "Cyclic2", "Cyclic").Runs(&Cyclic2Click, FourRingsCode),
+    Item(5, "Diamond1", "Diamond").Runs(&Diamond1Click, FourRingsCode),
+    Item(5, "Genealogical1", "Genealogical").Runs(&Genealogical1Click, FourRingsCode),
+    Item(5, "Transitive2", "Transitive").Runs(&Transitive2Click, FourRingsCode),
+    Item(5, "All32", "All").Runs(&All32Click, FourRingsCode),
+    Item(5, "Shortcuts1", "Shortcuts").Runs(&Shortcuts1Click, FourRingsCode),
+    Item(4, "Undirected5", "Undirected").Runs(&Undirected5Click, FourRingsCode),
     Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
@@ -204,8 +210,12 @@ constexpr MenuRow Rows[] = {
         .Runs(&Allshortest1Click, AllShortestPathsCode),
     Item(3, "Porecje1", "Walks with Limited Length between Two Vertices")
         .Runs(&Porecje1Click, AllShortestPathsCode),
-    Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge),
-    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge),
+    Item(3, "LongestShortest1", "Info on Diameter")
+        .Shown(HideInLarge)
+        .Runs(&LongestShortest1Click, DiameterCode),
+    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*")
+        .Shown(HideInLarge)
+        .Runs(&GeodesicsMatrix1Click, GeodesicsCode),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
     Item(3, "SelectedPair1", "Maximum Flow between Two Vertices"),
     Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
@@ -221,9 +231,9 @@ constexpr MenuRow Rows[] = {
         .Tag(1)
         .Runs(&StrongPeriodic1Click, PeriodicComponentsCode),
     Item(2, "kNeighbours1", "k-Neighbours"),
-    Item(3, "Input2", "Input"),
-    Item(3, "Output3", "Output"),
-    Item(3, "All3", "All").Key("Ctrl+N"),
+    Item(3, "Input2", "Input").Runs(&Input2Click, KNeighboursCode),
+    Item(3, "Output3", "Output").Runs(&Output3Click, KNeighboursCode),
+    Item(3, "All3", "All").Key("Ctrl+N").Runs(&All3Click, KNeighboursCode),
     Item(2, "kCore1", "k-Core"),
     Item(3, "Input1", "Input").Runs(&Input1Click, CorePartitionCode),
     Item(3, "Output2", "Output").Runs(&Output2Click, CorePartitionCode),
@@ -473,10 +483,10 @@ constexpr MenuRow Rows[] = {
         .Tag(1),
     Item(2, "TriadicCensus1", "Triadic Census"),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
-    Item(3, "InIn1", "Input-Input"),
-    Item(3, "InOut2", "Input-Output"),
-    Item(3, "OutputInput1", "Output-Input"),
-    Item(3, "OutputOutput1", "Output-Output"),
+    Item(3, "InIn1", "Input-Input").Runs(&InIn1Click, DegreeAssortativityCode),
+    Item(3, "InOut2", "Input-Output").Runs(&InOut2Click, DegreeAssortativityCode),
+    Item(3, "OutputInput1", "Output-Input").Runs(&OutputInput1Click, DegreeAssortativityCode),
+    Item(3, "OutputOutput1", "Output-Output").Runs(&OutputOutput1Click, DegreeAssortativityCode),
 };
 
 } // namespace

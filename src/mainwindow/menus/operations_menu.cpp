@@ -1,6 +1,7 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
 #include "analysis/genealogies.h"
+#include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -168,9 +169,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
     Item(2, "Cluster3", "Extract SubNetwork").Runs(&Cluster3Click, ExtractByClusterCode),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
-    Item(3, "Input29", "Input"),
-    Item(3, "Output31", "Output"),
-    Item(3, "All35", "All"),
+    Item(3, "Input29", "Input").Runs(&Input29Click, KNeighboursFromClusterCode),
+    Item(3, "Output31", "Output").Runs(&Output31Click, KNeighboursFromClusterCode),
+    Item(3, "All35", "All").Runs(&All35Click, KNeighboursFromClusterCode),
     Item(2, "Dissimilarity1", "Dissimilarity*").Shown(HideInLarge),
     Item(3, "Networkbased1", "Network based"),
     Item(4, "d11", "d1"),
