@@ -8,6 +8,8 @@
 #include "analysis/paths.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_vectors.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -282,9 +284,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output30", "Output").Runs(&Output30Click, DegreeVectorCode),
     Item(4, "All34", "All").Key("Ctrl+D").Runs(&All34Click, DegreeVectorCode),
     Item(3, "WeightedDegree1", "Weighted Degree"),
-    Item(4, "Input22", "Input"),
-    Item(4, "Output23", "Output"),
-    Item(4, "All25", "All"),
+    Item(4, "Input22", "Input").Tag(0).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "All25", "All").Tag(2).Runs(&WeightedDegreeClick, LineSumCode),
     Item(3, "Closeness1", "Closeness"),
     Item(4, "Input17", "Input").Runs(&Input17Click, ClosenessCode),
     Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
@@ -302,24 +304,24 @@ constexpr MenuRow Rows[] = {
     Item(3, "Centers1", "Centers"),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
-    Item(5, "Input23", "Input"),
-    Item(5, "Output24", "Output"),
-    Item(5, "All26", "All"),
+    Item(5, "Input23", "Input").Tag(0).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "Output24", "Output").Tag(1).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "All26", "All").Tag(2).Runs(&LineValuesMinClick, LineMinCode),
     Item(4, "Max8", "Max"),
-    Item(5, "Min4", "Input"),
-    Item(5, "Output25", "Output"),
-    Item(5, "All27", "All"),
+    Item(5, "Min4", "Input").Tag(0).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "Output25", "Output").Tag(1).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "All27", "All").Tag(2).Runs(&LineValuesMaxClick, LineMaxCode),
     Item(2, "GetCoordinate1", "Get Coordinate").Shown(HideInLarge),
-    Item(3, "x1", "x"),
-    Item(3, "y1", "y"),
-    Item(3, "z1", "z"),
-    Item(3, "aLL7", "All"),
+    Item(3, "x1", "x").Tag(1).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "y1", "y").Tag(2).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "z1", "z").Tag(3).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "aLL7", "All").Runs(&aLL7Click, GetAllCoordinatesCode),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
     Item(3, "C11", "CC1"),
     Item(3, "C21", "CC2"),
     Item(2, "StructuralHoles1", "Structural Holes"),
     Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
-    Item(2, "Getdiagonal1", "Get Loops"),
+    Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
     Item(3, "Strong4", "Strong"),

@@ -1,6 +1,8 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_vectors.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
@@ -93,20 +95,21 @@ constexpr MenuRow Rows[] = {
     Item(3, "VOSQuality1", "VOS Quality"),
     Item(3, "EIIndex1", "E-I Index"),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
-    Item(2, "NetworkVector1", "Network * Vector"),
+    Item(2, "NetworkVector1", "Network * Vector")
+        .Runs(&NetworkVector1Click, NetworkTimesVectorCode),
     Item(2, "Neighbours1", "Neighbours"),
     Item(3, "Sum5", "Sum"),
-    Item(4, "Input6", "Input"),
-    Item(4, "Output7", "Output"),
-    Item(4, "All8", "All"),
+    Item(4, "Input6", "Input").Tag(0).Runs(&NeighboursSumClick, NeighboursSumCode),
+    Item(4, "Output7", "Output").Tag(1).Runs(&NeighboursSumClick, NeighboursSumCode),
+    Item(4, "All8", "All").Tag(2).Runs(&NeighboursSumClick, NeighboursSumCode),
     Item(3, "Min13", "Min"),
-    Item(4, "Input7", "Input"),
-    Item(4, "Output8", "Output"),
-    Item(4, "All9", "All"),
+    Item(4, "Input7", "Input").Tag(0).Runs(&NeighboursMinClick, NeighboursMinCode),
+    Item(4, "Output8", "Output").Tag(1).Runs(&NeighboursMinClick, NeighboursMinCode),
+    Item(4, "All9", "All").Tag(2).Runs(&NeighboursMinClick, NeighboursMinCode),
     Item(3, "Max13", "Max"),
-    Item(4, "Input8", "Input"),
-    Item(4, "Output9", "Output"),
-    Item(4, "All10", "All"),
+    Item(4, "Input8", "Input").Tag(0).Runs(&NeighboursMaxClick, NeighboursMaxCode),
+    Item(4, "Output9", "Output").Tag(1).Runs(&NeighboursMaxClick, NeighboursMaxCode),
+    Item(4, "All10", "All").Tag(2).Runs(&NeighboursMaxClick, NeighboursMaxCode),
     Item(2, "Transform7", "Transform"),
     Item(3, "PutCoordinate1", "Put Coordinate").Shown(HideInLarge),
     Item(4, "x2", "x").Key("Ctrl+X"),
@@ -130,11 +133,12 @@ constexpr MenuRow Rows[] = {
     Item(4, "asEdges1", "as Edges"),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
-    Item(4, "Input5", "Input"),
-    Item(4, "Output6", "Output"),
-    Item(4, "All11", "All"),
+    Item(4, "Input5", "Input").Tag(0).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "Output6", "Output").Tag(1).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "All11", "All").Tag(2).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
     Item(2, "PlusCluster2", "+ Cluster"),
-    Item(3, "DiffusionPartition1", "Diffusion Partition"),
+    Item(3, "DiffusionPartition1", "Diffusion Partition")
+        .Runs(&DiffusionPartition1Click, DiffusionPartitionCode),
     Item(2, "VectorNetwork1", "Vector # Network"),
     Item(3, "Input21", "Input"),
     Item(3, "Output22", "Output"),
@@ -142,7 +146,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "VertexWeights1", "Vertex Weights"),
     Item(3, "VertexWeights21", "Vertex Weights [Simple]"),
     Item(2, "Info5", "Info"),
-    Item(3, "Assortativity2", "Assortativity"),
+    Item(3, "Assortativity2", "Assortativity")
+        .Runs(&Assortativity2Click, AssortativityByVectorsCode),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
     Item(2, "Network2", "Reorder Network").Runs(&Network2Click, ReorderNetworkCode),
     Item(2, "Numbering1", "Numbering*"),

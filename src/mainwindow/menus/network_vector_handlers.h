@@ -1,0 +1,30 @@
+// The click handlers of the commands that combine the current network with
+// vectors, compute partitions from a network, change a network by vectors
+// and scalars, and seriate and clump (network_vector_menu_handlers.cpp).
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+// Operations > Network + Vector > Neighbours > Sum, Min, Max > Input, Output, All.
+void NeighboursSumClick(TForm1& f, MenuItem& item);
+void NeighboursMinClick(TForm1& f, MenuItem& item);
+void NeighboursMaxClick(TForm1& f, MenuItem& item);
+// Network > Create Vector > Centrality > Weighted Degree, Line Values > Min, Max.
+void WeightedDegreeClick(TForm1& f, MenuItem& item);
+void LineValuesMinClick(TForm1& f, MenuItem& item);
+void LineValuesMaxClick(TForm1& f, MenuItem& item);
+// Network > Create Vector > Get Coordinate > x, y, z, All; Get Loops.
+void GetCoordinateClick(TForm1& f, MenuItem& item);
+void aLL7Click(TForm1& f, MenuItem& item);
+void Getdiagonal1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Vector: Network * Vector, Harmonic Function,
+// Diffusion Partition, Info > Assortativity.
+void NetworkVector1Click(TForm1& f, MenuItem& item);
+void HarmonicFunctionClick(TForm1& f, MenuItem& item);
+void DiffusionPartition1Click(TForm1& f, MenuItem& item);
+void Assortativity2Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

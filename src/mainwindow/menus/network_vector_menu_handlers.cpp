@@ -1,0 +1,186 @@
+// The handlers of the commands on the current network with vectors,
+// partitions computed from a network, networks changed by vectors and
+// scalars, and seriation and clumping. The direction of a family of items
+// is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/tform1.h"
+#include "objects/vector_object.h"
+#include "partitionops/network_vectors.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+void ShowVector(TForm1& f) {
+    ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
+}
+void ShowPartition(TForm1& f) {
+    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
+}
+
+std::uint8_t DirectionOf(const MenuItem& item) {
+    return static_cast<std::uint8_t>(item.Tag);
+}
+
+bool NetworkAndVector(Session& s, const std::string& warning) {
+    return Precondition(s,
+                        s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                        warning);
+}
+
+// The vector of the second selector when it has the first's dimension,
+// else the first.
+vec& SecondVector(TForm1& f) {
+    Session& s = f.S();
+    vec* second = FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text);
+    return second != nullptr && second->dimen == s.CurrentVector->dimen ? *second
+                                                                        : *s.CurrentVector;
+}
+
+void NeighboursItem(TForm1& f, MenuItem& item, int which) {
+    Session& s = f.S();
+    // The Output item of Sum has always said so.
+    const bool typo = which == 0 && item.Tag == 1;
+    if (!NetworkAndVector(s, typo ? "Network and Vecor of equal size needed."
+                                  : "Network and Vector of equal size needed."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    const bool include = AskYesNo(s, "Include each vertex to its neighbourhood?");
+    if (which == 0)
+        NeighboursSum(s, include, true);
+    else
+        NeighboursMinMax(s, include, which == 2, true);
+    ShowVector(f);
+}
+
+void LineValuesItem(TForm1& f, MenuItem& item, int which) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    if (which == 0)
+        NeighboursSum(s, false, false);
+    else
+        NeighboursMinMax(s, false, which == 2, false);
+    ShowVector(f);
+}
+
+} // namespace
+
+void NeighboursSumClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 0);
+}
+void NeighboursMinClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 1);
+}
+void NeighboursMaxClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 2);
+}
+void WeightedDegreeClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 0);
+}
+void LineValuesMinClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 1);
+}
+void LineValuesMaxClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 2);
+}
+
+void GetCoordinateClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
+        return;
+    if (GetCoordinate(s, static_cast<int>(item.Tag)))
+        ShowVector(f);
+}
+
+void aLL7Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
+        return;
+    if (GetAllCoordinates(s))
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void Getdiagonal1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    GetLoops(s);
+    ShowVector(f);
+}
+
+void NetworkVector1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const vec* x = s.CurrentVector;
+    const bool twoMode = net != nullptr && net->dimen2 > 0;
+    if (!Precondition(s,
+                      net != nullptr && x != nullptr &&
+                          x->dimen == (twoMode ? net->dimen - net->dimen2 : net->dimen),
+                      "Network and compatible Vector needed."))
+        return;
+    vint times = 1;
+    if (!twoMode && !InputInteger(s, "Network * Vector", "Number of repetitions", times))
+        return;
+    MultiplyNetworkByVector(s, times);
+    ShowVector(f);
+}
+
+void HarmonicFunctionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const bool all =
+        net != nullptr && s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
+        s.CurrentPermutation != nullptr && s.CurrentVector->dimen == net->dimen &&
+        s.CurrentPartition->dimen == net->dimen && s.CurrentPermutation->dimen == net->dimen;
+    if (!Precondition(s, all, "Network, Vector, Partition and Permutation of equal size needed.") ||
+        !Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
+                      "This is not a valid Permutation."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    const bool once = AskYesNo(s, "Execute iteration only once?");
+    const bool atEnd = AskYesNo(s, "Modify new vector completely at the end of each iteration?");
+    HarmonicFunction(s, once, atEnd);
+    ShowVector(f);
+}
+
+void DiffusionPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const skupina* cluster = s.CurrentCluster;
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                          cluster != nullptr && cluster->k != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                      "Network, Vector (of equal size) and nonempty Cluster needed."))
+        return;
+    for (const stacktype* node = cluster->k->nasl;; node = node->nasl) {
+        if (node->id > s.CurrentNetwork->dimen) {
+            DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(node->id) +
+                                     " larger than dimension of Network.");
+            return;
+        }
+        if (node == cluster->k)
+            break;
+    }
+    DiffusionPartition(s);
+    ShowPartition(f);
+}
+
+void Assortativity2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
+        return;
+    AssortativityByVectors(s, *s.CurrentVector, SecondVector(f));
+}
+
+} // namespace vanzo
