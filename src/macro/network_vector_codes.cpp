@@ -4,11 +4,17 @@
 // carries as strictly as the menu command checks the current objects, since
 // the procedures themselves read the objects unchecked.
 #include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
 #include "core/number_text.h"
 #include "core/partition_arrays.h"
+#include "core/regex_validity.h"
+#include "core/token_readers.h"
 #include "core/session.h"
+#include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 
 namespace vanzo {
@@ -129,6 +135,91 @@ bool Diffus(MacroCall& c) {
     return true;
 }
 
+// ---- C: partitions computed from a network.
+
+bool PartitionOfNetworkSize(MacroCall& c) {
+    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
+           Refuse(c, "Network and Partition of equal size needed.");
+}
+bool WithRecords(MacroCall& c) {
+    return !c.s.CurrentNetwork->vd.empty() || Refuse(c, "Network with vertex labels needed.");
+}
+
+bool Greedy(MacroCall& c) {
+    if (!PartitionOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    std::int64_t depth = c.arg(3).whole;
+    if (!ReaskNumber(c, depth, true, "Greedy", "Depth to go"))
+        return false;
+    GreedyPartition(c.s, static_cast<vint>(depth));
+    return true;
+}
+bool Influence(MacroCall& c) {
+    if (!PartitionOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    InfluencePartition(c.s);
+    return true;
+}
+bool Refine(MacroCall& c) {
+    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Cannot Refine Partition.");
+    Direction(c, 2);
+    RefinePartition(c.s);
+    return true;
+}
+bool PCliques(MacroCall& c) {
+    Direction(c, 1);
+    double t = c.arg(2).real;
+    if (c.s.MacroMode &&
+        !InputReal(c.s, "Negopy", "Proportion of linkage with members of group", t, 6))
+        return false;
+    PCliquesPartition(c.s, t);
+    return true;
+}
+template <void (*Command)(Session&)> bool Labelled(MacroCall& c) {
+    if (!WithRecords(c))
+        return false;
+    Command(c.s);
+    return true;
+}
+bool TwoModeC(MacroCall& c) {
+    if (c.s.CurrentNetwork->dimen2 == 0)
+        return Refuse(c, "Selected network is not a 2-Mode network.");
+    PartitionByModes(c.s);
+    return true;
+}
+// The pattern is the next word: a pattern with blanks was cut at the first.
+bool RegexpC(MacroCall& c) {
+    const std::string pattern = ReadWord(c.line, c.cursor);
+    if constexpr (LargeEdition)
+        return true;
+    if (!WithRecords(c))
+        return false;
+    if (!IsValidRegularExpression(pattern))
+        return Refuse(c, "Enter a valid regular expression.");
+    PartitionByRegularExpression(c.s, pattern);
+    return true;
+}
+bool BowTie(MacroCall& c) {
+    BowTiePartition(c.s);
+    return true;
+}
+
+// ---- P: R-enumeration.
+
+template <bool Weighted> bool REnum(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Permutation of equal size needed.");
+    if (!IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen))
+        return Refuse(c, "This is not a valid Permutation.");
+    c.s.DirectionMode = 2;
+    NumberByREnumeration(c.s, static_cast<vint>(c.arg(2).whole), Weighted);
+    return true;
+}
+
 constexpr MacroCommandRow VectorRows[] = {
     {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
     {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
@@ -147,6 +238,20 @@ constexpr MacroCommandRow VectorRows[] = {
 
 constexpr MacroCommandRow PartitionRows[] = {
     {DiffusionPartitionCode.word, CodeMatch::Whole, 0, "net vec clu", None, &Diffus},
+    {GreedyPartitionCode.word, CodeMatch::Whole, 0, "net part byte int", None, &Greedy},
+    {InfluencePartitionCode.word, CodeMatch::Whole, 0, "net part byte", None, &Influence},
+    {RefinePartitionCode.word, CodeMatch::Whole, 0, "part net byte", None, &Refine},
+    {PCliquesCode.word, CodeMatch::Whole, 0, "net byte real", None, &PCliques},
+    {LabelsPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByLabels>},
+    {ShapesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByShapes>},
+    {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},
+    {ModesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &TwoModeC},
+    {BowTieCode.word, CodeMatch::Whole, 0, "net", None, &BowTie},
+};
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {REnumerationWeightedCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<true>},
+    {REnumerationCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<false>},
 };
 
 } // namespace
@@ -155,6 +260,8 @@ std::span<const MacroCommandRow> NetworkVectorRows(char kind) {
     switch (kind) {
     case 'C':
         return PartitionRows;
+    case 'P':
+        return PermutationRows;
     case 'V':
         return VectorRows;
     default:

@@ -9,6 +9,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
@@ -238,8 +239,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
-    Item(3, "Strong2", "Strong"),
-    Item(3, "Weak2", "Weak"),
+    Item(3, "Strong2", "Strong").Tag(1).Runs(&PCliquesClick, PCliquesCode),
+    Item(3, "Weak2", "Weak").Tag(2).Runs(&PCliquesClick, PCliquesCode),
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
@@ -269,11 +270,16 @@ constexpr MenuRow Rows[] = {
     Item(3, "Partition5", "Optimize Partition"),
     Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
     Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
-    Item(2, "BowTie11", "Bow-Tie"),
-    Item(2, "VertexLabels1", "Vertex Labels").Shown(HideInLarge),
+    Item(2, "BowTie11", "Bow-Tie").Runs(&BowTie11Click, BowTieCode),
+    Item(2, "VertexLabels1", "Vertex Labels")
+        .Shown(HideInLarge)
+        .Runs(&VertexLabels1Click, LabelsPartitionCode),
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
-        .Shown(HideInLarge),
-    Item(2, "VertexShapes1", "Vertex Shapes").Shown(HideInLarge),
+        .Shown(HideInLarge)
+        .Runs(&RegularExpressiononVertexLabels1Click, RegexPartitionCode),
+    Item(2, "VertexShapes1", "Vertex Shapes")
+        .Shown(HideInLarge)
+        .Runs(&VertexShapes1Click, ShapesPartitionCode),
     Item(2, "Defaultlabelspartition1", "Default Labels Partition")
         .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
         .Shown(HideInLarge),
@@ -341,7 +347,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "SizeofCluster1", "with selected Size of Clusters"),
     Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy"),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
-    Item(2, "N2Mode5", "Partition into 2 Modes"),
+    Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
     Item(3, "Rows1", "Rows"),

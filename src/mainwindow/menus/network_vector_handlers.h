@@ -26,5 +26,20 @@ void NetworkVector1Click(TForm1& f, MenuItem& item);
 void HarmonicFunctionClick(TForm1& f, MenuItem& item);
 void DiffusionPartition1Click(TForm1& f, MenuItem& item);
 void Assortativity2Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Expand Partition > Greedy, Influence;
+// Refine Partition > Strong, Weak; Network + Permutation > R-Enumeration.
+void GreedyPartitionClick(TForm1& f, MenuItem& item);
+void InfluencePartitionClick(TForm1& f, MenuItem& item);
+void RefinePartitionClick(TForm1& f, MenuItem& item);
+void Negopy1Click(TForm1& f, MenuItem& item);
+// Network > Create Partition > p-Cliques > Strong, Weak; Bow-Tie; Vertex
+// Labels; Vertex Labels matching Regular Expression; Vertex Shapes; Network >
+// 2-Mode Network > Partition into 2 Modes.
+void PCliquesClick(TForm1& f, MenuItem& item);
+void BowTie11Click(TForm1& f, MenuItem& item);
+void VertexLabels1Click(TForm1& f, MenuItem& item);
+void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
+void VertexShapes1Click(TForm1& f, MenuItem& item);
+void N2Mode5Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -7,11 +7,13 @@
 #include "core/number_text.h"
 #include "core/object_combos.h"
 #include "core/partition_arrays.h"
+#include "core/regex_validity.h"
 #include "core/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/vector_object.h"
+#include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "platform/dialogs.h"
 
@@ -24,6 +26,20 @@ void ShowVector(TForm1& f) {
 }
 void ShowPartition(TForm1& f) {
     ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
+}
+void ShowPermutation(TForm1& f) {
+    ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
+}
+
+bool NetworkAndPartition(Session& s, const std::string& warning) {
+    return Precondition(s,
+                        s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
+                        warning);
+}
+
+bool NetworkWithRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
 std::uint8_t DirectionOf(const MenuItem& item) {
@@ -181,6 +197,119 @@ void Assortativity2Click(TForm1& f, MenuItem&) {
     if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
         return;
     AssortativityByVectors(s, *s.CurrentVector, SecondVector(f));
+}
+
+// ---- Partitions computed from a network.
+
+void GreedyPartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
+        return;
+    vint depth = 1;
+    if (!InputInteger(s, "Greedy", "Depth to go", depth))
+        return;
+    GreedyPartition(s, depth);
+    ShowPartition(f);
+}
+
+void InfluencePartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
+        return;
+    InfluencePartition(s);
+    ShowPartition(f);
+}
+
+void RefinePartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Cannot Refine Partition."))
+        return;
+    RefinePartition(s);
+    ShowPartition(f);
+}
+
+void Negopy1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentPermutation->dimen,
+                      "Network and Permutation of equal size needed.") ||
+        !Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen),
+                      "This is not a valid Permutation."))
+        return;
+    vint steps = 50;
+    if (!InputInteger(s, "R-Enumeration", "Maximum number of steps", steps))
+        return;
+    s.DirectionMode = 2;
+    const bool weighted = AskYesNo(s, "Use weighted average?");
+    NumberByREnumeration(s, steps, weighted);
+    ShowPermutation(f);
+}
+
+void PCliquesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (s.CurrentNetwork == nullptr)
+        return;
+    double threshold = 0.5;
+    if (!InputReal(s, "Negopy", "Proportion of linkage with members of group", threshold, 6))
+        return;
+    PCliquesPartition(s, threshold);
+    ShowPartition(f);
+}
+
+void BowTie11Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork == nullptr)
+        return;
+    BowTiePartition(f.S());
+    ShowPartition(f);
+}
+
+void VertexLabels1Click(TForm1& f, MenuItem&) {
+    if (!NetworkWithRecords(f.S()))
+        return;
+    PartitionByLabels(f.S());
+    ShowPartition(f);
+}
+
+void VertexShapes1Click(TForm1& f, MenuItem&) {
+    if (!NetworkWithRecords(f.S()))
+        return;
+    PartitionByShapes(f.S());
+    ShowPartition(f);
+}
+
+void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkWithRecords(s))
+        return;
+    const std::string prompt = "Input Regular Expression, e.g.:\n\n"
+                               "  ^ftp - for labels starting with \"ftp\"\n"
+                               "  a$ - for labels ending with \"a\"\n"
+                               "  ed - for labels containing \"ed\"";
+    std::string pattern = item.Hint;
+    for (;;) {
+        if (!InputQueryValue(s, "Vertex Labels matching Regular Expression", prompt, pattern))
+            return;
+        if (IsValidRegularExpression(pattern))
+            break;
+        ShowWarning(s, "Enter a valid regular expression.");
+    }
+    PartitionByRegularExpression(s, pattern);
+    item.Hint = pattern;
+    ShowPartition(f);
+}
+
+void N2Mode5Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr ||
+        !Precondition(s, s.CurrentNetwork->dimen2 > 0, "Selected network is not a 2-Mode network."))
+        return;
+    PartitionByModes(s);
+    ShowPartition(f);
 }
 
 } // namespace vanzo

@@ -2,6 +2,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
@@ -43,21 +44,21 @@ constexpr MenuRow Rows[] = {
     Item(3, "Max11", "Max Line Value"),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
-    Item(4, "In1", "Input"),
-    Item(4, "Out1", "Output"),
-    Item(4, "All4", "All"),
+    Item(4, "In1", "Input").Tag(0).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "Out1", "Output").Tag(1).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "All4", "All").Tag(2).Runs(&GreedyPartitionClick, GreedyPartitionCode),
     Item(3, "InfluencePartition1", "Influence Partition"),
-    Item(4, "Input16", "Input"),
-    Item(4, "Output17", "Output"),
-    Item(4, "All20", "All"),
+    Item(4, "Input16", "Input").Tag(0).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "Output17", "Output").Tag(1).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0"),
     Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial"),
     Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal"),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
-    Item(3, "Strong3", "Strong"),
-    Item(3, "Weak3", "Weak"),
+    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Layers1", "Layers"),
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge),
     Item(2, "BrokerageRoles1", "Brokerage Roles"),
@@ -151,7 +152,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
     Item(2, "Network2", "Reorder Network").Runs(&Network2Click, ReorderNetworkCode),
     Item(2, "Numbering1", "Numbering*"),
-    Item(3, "Negopy1", "R-Enumeration"),
+    Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
     Item(3, "Seriation1", "Seriation"),
     Item(4, "N2Mode3", "2-Mode"),
     Item(4, "Mode1", "1-Mode"),
