@@ -9,13 +9,14 @@
 #include "core/number_text.h"
 #include "core/partition_arrays.h"
 #include "core/regex_validity.h"
-#include "core/token_readers.h"
 #include "core/session.h"
+#include "core/token_readers.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
 
@@ -220,6 +221,109 @@ template <bool Weighted> bool REnum(MacroCall& c) {
     return true;
 }
 
+// ---- N: networks changed by vectors and scalars.
+
+bool PutCoord(MacroCall& c) {
+    const std::int64_t what = c.arg(2).whole;
+    if (what < 1 || what > 7)
+        return Refuse(c, "Coordinate code must be 1..7.");
+    if (c.s.CurrentNetwork->vd.empty())
+        return Refuse(c, "Network with vertex coordinates needed.");
+    if (!VectorOfNetworkSize(c))
+        return false;
+    if (what == 4 || what == 5)
+        for (vint v = 1; v <= c.s.CurrentVector->dimen; ++v)
+            if (c.s.CurrentVector->p[static_cast<std::size_t>(v)] < 0)
+                return Refuse(c, "All values in vector must be positive.");
+    return PutCoordinate(c.s, static_cast<int>(what), c.arg(3).whole == 1);
+}
+bool PutLoopsRow(MacroCall& c) {
+    if (!VectorOfNetworkSize(c))
+        return false;
+    // The token is read as ReadQuotedToken reads it.
+    const std::string copy = ReadQuotedToken(c.line, c.cursor);
+    PutLoops(c.s, copy == "1", c.code.size() > 8 && c.code[8] == 'E');
+    return true;
+}
+template <bool TwoMode> bool VecNet(MacroCall& c) {
+    const std::size_t at = TwoMode ? 8 : 6;
+    const bool rows = c.code.size() > at && c.code[at] == '1';
+    const net1& net = *c.s.CurrentNetwork;
+    if (TwoMode != (net.dimen2 > 0))
+        return Refuse(c, "Network and Vector of compatible sizes needed.");
+    const vint needed = !TwoMode ? net.dimen : rows ? net.dimen2 : net.dimen - net.dimen2;
+    if (c.s.CurrentVector->dimen != needed)
+        return Refuse(c, "Network and Vector of compatible sizes needed.");
+    if (TwoMode)
+        VectorTimesTwoModeNetwork(c.s, rows);
+    else
+        VectorTimesNetwork(c.s, rows);
+    return true;
+}
+bool NetVect(MacroCall& c) {
+    vec* first = Numbered(c.s.VectorList, c.arg(1).whole);
+    vec* second = Numbered(c.s.VectorList, c.arg(2).whole);
+    const std::int64_t operation = c.arg(3).whole;
+    if (first == nullptr || second == nullptr)
+        return false;
+    if (operation < 1 || operation > 8)
+        return Refuse(c, "Operation must be 1..8.");
+    const vint n = c.s.CurrentNetwork->dimen;
+    if (first->dimen != n || second->dimen != n)
+        return Refuse(c, "Network and (two) Vector(s) of equal size needed.");
+    VectorsToLineValues(c.s, *first, operation >= 7 ? *first : *second, static_cast<int>(operation),
+                        c.arg(4).whole == 1);
+    return true;
+}
+bool RemLinCluV(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentPartition->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "Cannot execute operation.");
+    vint highest = 0;
+    for (vint v = 1; v <= s.CurrentPartition->dimen; ++v) {
+        const vint k = s.CurrentPartition->p[static_cast<std::size_t>(v)];
+        if (k < MissingValue)
+            highest = std::max(highest, k);
+    }
+    if (highest != s.CurrentVector->dimen)
+        return Refuse(c, "Dimension of Vector must be equal to the highest cluster number in "
+                         "Partition.");
+    RemoveLinesInsideClustersByVector(c.s, c.arg(3).whole == 1,
+                                      c.code.size() > 10 && c.code[10] == 'L');
+    return true;
+}
+template <bool Row> bool Vec2M(MacroCall& c) {
+    return VectorToTwoModeNetwork(c.s, Row);
+}
+template <ScalarOperation Operation> bool Scalar(MacroCall& c) {
+    if (c.s.CurrentVector->dimen != 1)
+        return Refuse(c, "Network and Scalar (Vector with dimension 1) needed.");
+    LineValuesWithScalar(c.s, Operation, c.arg(2).whole == 1);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
+    {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
+    {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
+    {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
+    {VectorsToLineValuesCode.word, CodeMatch::Whole, 0, "net vec vec byte byte", None, &NetVect},
+    {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
+    {VectorToRowCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<true>},
+    {VectorToColumnCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<false>},
+    {MultiplyByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Multiply>},
+    {AddScalarCode.word, CodeMatch::Whole, 0, "net vec int", None, &Scalar<ScalarOperation::Add>},
+    {SubtractScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Subtract>},
+    {DivideByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Divide>},
+    {MinWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Min>},
+    {MaxWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Max>},
+};
+
 constexpr MacroCommandRow VectorRows[] = {
     {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
     {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
@@ -258,6 +362,8 @@ constexpr MacroCommandRow PermutationRows[] = {
 
 std::span<const MacroCommandRow> NetworkVectorRows(char kind) {
     switch (kind) {
+    case 'N':
+        return NetworkRows;
     case 'C':
         return PartitionRows;
     case 'P':

@@ -33,6 +33,11 @@ TEST_F(NetworkVectorCodesTest, MismatchedObjectsAreRefused) {
         {"C 2 TWOMODEC 1 (5)", "Selected network is not a 2-Mode network."},
         {"C 2 REGEXPC 1 a(b (5)", "Enter a valid regular expression."},
         {"P 2 RENUM 1 1 [5] (5)", "This is not a valid Permutation."},
+        {"N 2 PUTLOOPSE 1 1 1 (5)", "Network and Vector of equal size needed."},
+        {"N 2 VEC2MNET1 1 1 (5)", "Network and Vector of compatible sizes needed."},
+        {"N 2 NETVECT 1 1 1 9 0 (5)", "Operation must be 1..8."},
+        {"N 2 REMLINCLUVLOWER 1 1 1 [1] (5)", "Cannot execute operation."},
+        {"N 2 MULMATRIXSCALAR 1 1 1 (5)", "Network and Scalar (Vector with dimension 1) needed."},
     };
     for (const Case& c : cases) {
         dialogs.ClearRecords();

@@ -41,5 +41,19 @@ void VertexLabels1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
 void VertexShapes1Click(TForm1& f, MenuItem& item);
 void N2Mode5Click(TForm1& f, MenuItem& item);
+// Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
+// Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
+// Remove Lines > Inside Clusters with value; Network + Scalar > Line Values;
+// Vector > Make 2-Mode Network.
+void PutCoordinateClick(TForm1& f, MenuItem& item);
+void RadiusClick(TForm1& f, MenuItem& item);
+void Angle1Click(TForm1& f, MenuItem& item);
+void VectorsToLineValuesClick(TForm1& f, MenuItem& item);
+void PutLoopsClick(TForm1& f, MenuItem& item);
+void VectorNetworkClick(TForm1& f, MenuItem& item);
+void lowerthanVector1Click(TForm1& f, MenuItem& item);
+void higherthanVector1Click(TForm1& f, MenuItem& item);
+void ScalarLineValuesClick(TForm1& f, MenuItem& item);
+void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

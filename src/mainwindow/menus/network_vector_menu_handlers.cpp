@@ -15,6 +15,7 @@
 #include "objects/vector_object.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/vector_network_changes.h"
 #include "platform/dialogs.h"
 
 namespace vanzo {
@@ -310,6 +311,152 @@ void N2Mode5Click(TForm1& f, MenuItem&) {
         return;
     PartitionByModes(s);
     ShowPartition(f);
+}
+
+// ---- Networks changed by vectors and scalars.
+
+namespace {
+
+bool AsNewBySize(Session& s) {
+    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
+}
+
+void Refresh(TForm1& f, bool asNew) {
+    RefreshNetworkCombo(f.S(), f.S().CurrentNetwork, f.Relations, asNew);
+}
+
+bool CoordinatesAndVector(Session& s) {
+    return Precondition(s,
+                        NetworkWithRecords(s) && s.CurrentVector != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                        "Network and Vector of equal size needed.");
+}
+
+void PutCoordinateItem(TForm1& f, int what) {
+    Session& s = f.S();
+    const bool asNew = AsNewBySize(s);
+    if (what == 6 && AskYesNo(s, "Resize vector values to fit [0-360] interval?"))
+        what = 7;
+    if (PutCoordinate(s, what, asNew))
+        Refresh(f, asNew);
+}
+
+void RemoveLinesItem(TForm1& f, bool lower) {
+    Session& s = f.S();
+    const bool all = s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                     s.CurrentVector != nullptr &&
+                     s.CurrentNetwork->dimen == s.CurrentPartition->dimen;
+    if (!Precondition(
+            s, all, lower ? "Cannot execute operation." : "Network, Partition and Vector needed."))
+        return;
+    vint highest = 0;
+    for (vint v = 1; v <= s.CurrentPartition->dimen; ++v) {
+        const vint k = s.CurrentPartition->p[static_cast<std::size_t>(v)];
+        if (k < MissingValue)
+            highest = std::max(highest, k);
+    }
+    if (!Precondition(s, highest == s.CurrentVector->dimen,
+                      "Dimension of Vector must be equal to the highest cluster number in "
+                      "Partition."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    RemoveLinesInsideClustersByVector(s, asNew, lower);
+    Refresh(f, asNew);
+}
+
+} // namespace
+
+void PutCoordinateClick(TForm1& f, MenuItem& item) {
+    if (CoordinatesAndVector(f.S()))
+        PutCoordinateItem(f, static_cast<int>(item.Tag));
+}
+
+void RadiusClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!CoordinatesAndVector(s))
+        return;
+    for (vint v = 1; v <= s.CurrentVector->dimen; ++v)
+        if (!Precondition(s, s.CurrentVector->p[static_cast<std::size_t>(v)] >= 0,
+                          "All values in vector must be positive."))
+            return;
+    PutCoordinateItem(f, static_cast<int>(item.Tag));
+}
+
+void Angle1Click(TForm1& f, MenuItem&) {
+    if (CoordinatesAndVector(f.S()))
+        PutCoordinateItem(f, 6);
+}
+
+void VectorsToLineValuesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
+        return;
+    const int operation = static_cast<int>(item.Tag);
+    vec& first = *s.CurrentVector;
+    vec& second = operation >= 7 ? first : SecondVector(f);
+    const bool asNew = AsNewBySize(s);
+    VectorsToLineValues(s, first, second, operation, asNew);
+    Refresh(f, asNew);
+}
+
+void PutLoopsClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and Vector of equal size needed."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    PutLoops(s, asNew, item.Tag == 1);
+    Refresh(f, asNew);
+}
+
+void VectorNetworkClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const vec* x = s.CurrentVector;
+    const bool rows = item.Tag == 1;
+    const bool twoMode = net != nullptr && net->dimen2 > 0;
+    const vint needed = net == nullptr ? 0
+                        : !twoMode     ? net->dimen
+                        : rows         ? net->dimen2
+                                       : net->dimen - net->dimen2;
+    if (!Precondition(s, net != nullptr && x != nullptr && x->dimen == needed,
+                      "Network and Vector of compatible sizes needed."))
+        return;
+    if (twoMode)
+        VectorTimesTwoModeNetwork(s, rows);
+    else
+        VectorTimesNetwork(s, rows);
+    Refresh(f, true);
+}
+
+void lowerthanVector1Click(TForm1& f, MenuItem&) {
+    RemoveLinesItem(f, true);
+}
+void higherthanVector1Click(TForm1& f, MenuItem&) {
+    RemoveLinesItem(f, false);
+}
+
+void ScalarLineValuesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                          s.CurrentVector->dimen == 1,
+                      "Network and Scalar (Vector with dimension 1) needed."))
+        return;
+    const auto operation = static_cast<ScalarOperation>(item.Tag);
+    if (operation == ScalarOperation::Divide &&
+        !Precondition(s, s.CurrentVector->p[1] != 0, "Scalar should not be 0."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    LineValuesWithScalar(s, operation, asNew);
+    Refresh(f, asNew);
+}
+
+void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentVector == nullptr)
+        return;
+    if (VectorToTwoModeNetwork(s, item.Tag == 1))
+        Refresh(f, true);
 }
 
 } // namespace vanzo
