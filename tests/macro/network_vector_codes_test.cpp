@@ -62,5 +62,25 @@ TEST_F(NetworkVectorCodesTest, RegularExpressionIsTheNextWord) {
               (std::vector<vint>{0, 1, 1, 1, 0}));
 }
 
+TEST_F(NetworkVectorCodesTest, SeriationAndClumpingLinesReplayToThemselves) {
+    net1& one = *AddNetwork(4);
+    AddLine(s, one, 1, 2, 1, 1, 1, true);
+    AddLine(s, one, 2, 4, 1, 1, 1, true);
+    net1& two = *AddNetwork(4);
+    two.dimen2 = 2;
+    AddLine(s, two, 1, 3, 1, 1, 1, true);
+    AddLine(s, two, 2, 4, 1, 1, 1, true);
+    Permutation({4, 3, 2, 1});
+    for (const char* line : {"P 2 SERIAT1M 1 1 [100] (4)", "P 3 CLUMPING1M 1 1 (4)",
+                             "P 4 SERIAT2M 2 1 [0] (4)", "P 5 CLUMPING2M 2 1 (4)"}) {
+        ASSERT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
+        EXPECT_EQ(LogBody().back(), line);
+    }
+    // A two-mode line on a one-mode network stops with the menu's warning.
+    dialogs.ClearRecords();
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "P 6 CLUMPING2M 1 1 (4)"));
+    EXPECT_EQ(Messages().front(), "Selected network is not a 2-Mode network.");
+}
+
 } // namespace
 } // namespace vanzo

@@ -15,6 +15,7 @@
 #include "objects/vector_object.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
 #include "platform/dialogs.h"
 
@@ -457,6 +458,68 @@ void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {
         return;
     if (VectorToTwoModeNetwork(s, item.Tag == 1))
         Refresh(f, true);
+}
+
+// ---- Seriation and clumping.
+
+namespace {
+
+bool StartingPermutation(Session& s, const std::string& warning, bool valid) {
+    const net1* net = s.CurrentNetwork;
+    return Precondition(s,
+                        net != nullptr && net->l != nullptr && s.CurrentPermutation != nullptr &&
+                            s.CurrentPermutation->dimen == net->dimen,
+                        warning) &&
+           (!valid || Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
+                                   "This is not a valid Permutation."));
+}
+
+bool Repetitions(Session& s, const std::string& caption, std::int64_t& limit) {
+    limit = 10000;
+    return InputInteger(s, caption, "Maximum number of repetitions", limit);
+}
+
+} // namespace
+
+void Mode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    std::int64_t limit = 0;
+    if (!StartingPermutation(s, "Network and initial Permutation needed.", true) ||
+        !Repetitions(s, "1-Mode Seriation", limit))
+        return;
+    SeriateOneMode(s, limit);
+    ShowPermutation(f);
+}
+
+void N2Mode3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    std::int64_t limit = 0;
+    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", false) ||
+        !Repetitions(s, "2-Mode Seriation", limit))
+        return;
+    if (SeriateTwoMode(s, limit))
+        ShowPermutation(f);
+    else
+        ShowWarning(s, "Selected network is not a 2-Mode network.");
+}
+
+void N1Mode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!StartingPermutation(s, "Network and initial Permutation needed.", true))
+        return;
+    ClumpOneMode(s);
+    ShowPermutation(f);
+}
+
+// The starting values are read as vertex numbers, so they are checked too.
+void N2Mode2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", true))
+        return;
+    if (ClumpTwoMode(s))
+        ShowPermutation(f);
+    else
+        ShowWarning(s, "Selected network is not a 2-Mode network.");
 }
 
 } // namespace vanzo

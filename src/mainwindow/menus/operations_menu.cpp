@@ -4,6 +4,7 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
@@ -173,11 +174,11 @@ constexpr MenuRow Rows[] = {
     Item(2, "Numbering1", "Numbering*"),
     Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
     Item(3, "Seriation1", "Seriation"),
-    Item(4, "N2Mode3", "2-Mode"),
-    Item(4, "Mode1", "1-Mode"),
+    Item(4, "N2Mode3", "2-Mode").Runs(&N2Mode3Click, SeriationTwoModeCode),
+    Item(4, "Mode1", "1-Mode").Runs(&Mode1Click, SeriationOneModeCode),
     Item(3, "Clumping1", "Clumping"),
-    Item(4, "N2Mode2", "2-Mode"),
-    Item(4, "N1Mode1", "1-Mode"),
+    Item(4, "N2Mode2", "2-Mode").Runs(&N2Mode2Click, ClumpingTwoModeCode),
+    Item(4, "N1Mode1", "1-Mode").Runs(&N1Mode1Click, ClumpingOneModeCode),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
     Item(4, "rUN3", "Run"),
     Item(4, "Options1", "Options"),
