@@ -104,6 +104,12 @@ TEST_F(NetworkVectorsTest, CoordinatesAsVectors) {
     EXPECT_EQ(Current(), (Reals{8, static_cast<double>(MissingValue)}));
     EXPECT_EQ(s.CurrentVector->vsebina, "6. 5. coordinate of N1 (2)");
     EXPECT_EQ(LastLog(), "V 2 GETALLCOORD 1 (2)");
+    // A vertex 1 that claims very many coordinates is refused before any vector is made.
+    n.vd[1]->koord.assign(100, 0.0);
+    s.MemoryBudget = 1000;
+    EXPECT_FALSE(GetAllCoordinates(s));
+    EXPECT_EQ(Messages().back(), "Not enough memory for 103 vectors.");
+    EXPECT_EQ(s.VectorCounter, 7);
 }
 
 TEST_F(NetworkVectorsTest, NetworkTimesVector) {

@@ -177,5 +177,15 @@ TEST_F(VectorNetworkChangesTest, VectorAsTwoModeNetworkAndScalars) {
     EXPECT_EQ(LastLog(), "N 2 MAXMATRIXSCALAR 2 3 0 (4)");
 }
 
+TEST_F(VectorNetworkChangesTest, SizesFromDataAreCheckedAgainstMemoryFirst) {
+    // The network's size comes from the vector's dimension; the vectors of
+    // all coordinates from the data of vertex 1.
+    s.MemoryBudget = 1000;
+    Vector(std::vector<double>(200, 1.0));
+    EXPECT_FALSE(VectorToTwoModeNetwork(s, true));
+    EXPECT_EQ(Messages().back(), "Not enough memory for 201 vertices.");
+    EXPECT_EQ(s.NetworkList, nullptr);
+}
+
 } // namespace
 } // namespace vanzo
