@@ -8,11 +8,14 @@
 #include "core/number_text.h"
 #include "core/partition_arrays.h"
 #include "core/session.h"
+#include "core/time_text.h"
 #include "partitionops/partition_result.h"
+#include "platform/clock.h"
 #include "platform/regex.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <unordered_map>
 
@@ -138,7 +141,8 @@ void RenumberByIndex(std::vector<vint>& q, const std::vector<vint>& index, vint 
 } // namespace
 
 std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint>& c, vint n,
-                                         int direction, vint depth) {
+                                         int direction, vint depth,
+                                         const std::function<bool(vint)>& goOn) {
     std::vector<vint> raw(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n) + 1);
     // A whole cluster joins another by one link of its number: every vertex
     // of the cluster then reads the other's number through find.
@@ -170,6 +174,8 @@ std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint
                 else if (rw != rv)
                     parent[rv] = rw;
             });
+        if (goOn && round < depth && !goOn(round))
+            return {};
     }
     std::vector<vint> r(I(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
@@ -479,7 +485,22 @@ void GreedyPartition(Session& s, vint depth) {
     const clu1& c = *s.CurrentPartition;
     const int d = s.DirectionMode;
     BeginCommand(s, "Greedy");
-    std::vector<vint> values = ComputeGreedyPartition(net, c.p, c.dimen, d, depth);
+    // Progress at most every 10 seconds; "#" in the Report stops the rounds.
+    const std::int64_t started = RunClock(s).MonotonicMilliseconds();
+    std::int64_t last = started;
+    std::vector<vint> values = ComputeGreedyPartition(net, c.p, c.dimen, d, depth, [&](vint round) {
+        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
+        if (now - last > 10000) {
+            last = now;
+            ReportLine(s, Num(std::llround(100.0 * round / depth)) + "% finished. Time spent: " +
+                              ElapsedTimeText(now - started).substr(0, 50));
+        }
+        return !s.StopRequested;
+    });
+    if (values.empty()) {
+        EndCommand(s);
+        return;
+    }
     clu1& r = NewPartitionResult(s, c.dimen);
     r.p = std::move(values);
     r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +

@@ -9,6 +9,7 @@
 #include "core/command_code.h"
 #include "core/network.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,11 @@ inline constexpr std::uint32_t LabelMatchLimit = 1000000;
 
 // ---- The work (arrays 1..n).
 
+// goOn, when set, is called after every round with the rounds done; false
+// stops the work and the result is empty.
 std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint>& c, vint n,
-                                         int direction, vint depth);
+                                         int direction, vint depth,
+                                         const std::function<bool(vint)>& goOn = {});
 std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<vint>& c,
                                             int direction);
 // The p-cliques classes; the network is only read (its relation numbers,

@@ -30,6 +30,25 @@ template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) 
         f(*line, OtherEnd(line, v));
 }
 
+// f(line, v, other end) for every line at every vertex v that passes the
+// direction there, a loop once. The lines are read in the order of the
+// network's ring of all lines, which keeps the reads of a large network
+// close together in memory; a sum over a vertex's lines is the same as
+// around its ring up to the rounding of non-integer values.
+template <class F> void ForLinesByEnds(const net1& net, int direction, F f) {
+    ForEachLine(net, [&](const lines& line) {
+        if (line.i == line.j) {
+            if (PassesFilter(&line, line.i, direction))
+                f(line, line.i, line.i);
+            return;
+        }
+        if (PassesFilter(&line, line.i, direction))
+            f(line, line.i, line.j);
+        if (PassesFilter(&line, line.j, direction))
+            f(line, line.j, line.i);
+    });
+}
+
 std::string Num(std::int64_t x) {
     return IntToString(x);
 }
@@ -57,12 +76,12 @@ std::vector<double> ComputeNeighboursSum(const net1& net, const std::vector<doub
                                          int direction, bool include, bool vectorMode) {
     const vint n = net.dimen;
     std::vector<double> r(I(n) + 1, 0.0);
-    for (vint v = 1; v <= n; ++v) {
-        double sum = 0;
-        ForLinesAt(net, v, direction,
-                   [&](const lines& line, vint w) { sum += vectorMode ? x[I(w)] : line.val; });
-        r[I(v)] = include ? sum + x[I(v)] : sum;
-    }
+    ForLinesByEnds(net, direction, [&](const lines& line, vint v, vint w) {
+        r[I(v)] += vectorMode ? x[I(w)] : line.val;
+    });
+    if (include)
+        for (vint v = 1; v <= n; ++v)
+            r[I(v)] += x[I(v)];
     return r;
 }
 
@@ -72,17 +91,18 @@ std::vector<double> ComputeNeighboursMinMax(const net1& net, const std::vector<d
     const vint n = net.dimen;
     const double infinity = static_cast<double>(Infinity);
     std::vector<double> r(I(n) + 1, 0.0);
-    for (vint v = 1; v <= n; ++v) {
-        double best = include ? x[I(v)] : isMax ? -infinity : infinity;
-        ForLinesAt(net, v, direction, [&](const lines& line, vint w) {
-            const double candidate = vectorMode ? x[I(w)] : line.val;
-            if (isMax ? candidate > best : candidate < best)
-                best = candidate;
-        });
-        if (!vectorMode && std::fabs(best) == infinity)
-            best = 0;
-        r[I(v)] = best;
-    }
+    for (vint v = 1; v <= n; ++v)
+        r[I(v)] = include ? x[I(v)] : isMax ? -infinity : infinity;
+    ForLinesByEnds(net, direction, [&](const lines& line, vint v, vint w) {
+        const double candidate = vectorMode ? x[I(w)] : line.val;
+        double& best = r[I(v)];
+        if (isMax ? candidate > best : candidate < best)
+            best = candidate;
+    });
+    if (!vectorMode)
+        for (vint v = 1; v <= n; ++v)
+            if (std::fabs(r[I(v)]) == infinity)
+                r[I(v)] = 0;
     return r;
 }
 

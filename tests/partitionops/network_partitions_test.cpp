@@ -33,6 +33,10 @@ TEST_F(NetworkPartitionsTest, GreedyExpansion) {
     EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, 2, 2)), (Ints{5, 5, 5, 0}));
     // Clusters meeting merge, and every vertex of the merged cluster follows.
     EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 1, 1, 2, 3}, 4, 2, 1)), (Ints{3, 3, 3, 3}));
+    // Stopped after the first of many rounds: nothing.
+    EXPECT_TRUE(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, 2, 1000000, [](vint) {
+                    return false;
+                }).empty());
     Partition({1, 0, 0, 0});
     s.DirectionMode = 2;
     GreedyPartition(s, 3);
