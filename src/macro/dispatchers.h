@@ -33,6 +33,9 @@ std::span<const MacroCommandRow> PartitionCommandRows();
 // The operations on partitions, permutations, clusters and vectors with
 // partitions among the C, P, S and V codes.
 std::span<const MacroCommandRow> PartitionOpsRows(char kind);
+// Networks with vectors, partitions from networks, networks changed by
+// vectors and scalars, seriation and clumping: N, C, P and V codes.
+std::span<const MacroCommandRow> NetworkVectorRows(char kind);
 // Components, acyclic networks, degrees, cores, extraction and removal of
 // vertices, among the N, C, P and V codes.
 std::span<const MacroCommandRow> AnalysisNetworkRows();

@@ -254,6 +254,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), indices.begin(), indices.end());
         const std::span<const MacroCommandRow> distances = DistanceNetworkRows();
         all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('N');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         return all;
     }();
     return rows;

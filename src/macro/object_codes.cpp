@@ -500,6 +500,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('C');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('C');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> petri = PetriPartitionRows();
         all.insert(all.end(), petri.begin(), petri.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
@@ -517,6 +519,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
     // computed from networks.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('P');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
@@ -545,6 +549,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('V');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('V');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> centrality = CentralityVectorRows();

@@ -17,6 +17,9 @@
 #include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_partitions.h"
+#include "partitionops/network_vectors.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -249,8 +252,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
-    Item(3, "Strong2", "Strong"),
-    Item(3, "Weak2", "Weak"),
+    Item(3, "Strong2", "Strong").Tag(1).Runs(&PCliquesClick, PCliquesCode),
+    Item(3, "Weak2", "Weak").Tag(2).Runs(&PCliquesClick, PCliquesCode),
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
@@ -280,11 +283,16 @@ constexpr MenuRow Rows[] = {
     Item(3, "Partition5", "Optimize Partition"),
     Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
     Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
-    Item(2, "BowTie11", "Bow-Tie"),
-    Item(2, "VertexLabels1", "Vertex Labels").Shown(HideInLarge),
+    Item(2, "BowTie11", "Bow-Tie").Runs(&BowTie11Click, BowTieCode),
+    Item(2, "VertexLabels1", "Vertex Labels")
+        .Shown(HideInLarge)
+        .Runs(&VertexLabels1Click, LabelsPartitionCode),
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
-        .Shown(HideInLarge),
-    Item(2, "VertexShapes1", "Vertex Shapes").Shown(HideInLarge),
+        .Shown(HideInLarge)
+        .Runs(&RegularExpressiononVertexLabels1Click, RegexPartitionCode),
+    Item(2, "VertexShapes1", "Vertex Shapes")
+        .Shown(HideInLarge)
+        .Runs(&VertexShapes1Click, ShapesPartitionCode),
     Item(2, "Defaultlabelspartition1", "Default Labels Partition")
         .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
         .Shown(HideInLarge),
@@ -295,9 +303,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output30", "Output").Runs(&Output30Click, DegreeVectorCode),
     Item(4, "All34", "All").Key("Ctrl+D").Runs(&All34Click, DegreeVectorCode),
     Item(3, "WeightedDegree1", "Weighted Degree"),
-    Item(4, "Input22", "Input"),
-    Item(4, "Output23", "Output"),
-    Item(4, "All25", "All"),
+    Item(4, "Input22", "Input").Tag(0).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "All25", "All").Tag(2).Runs(&WeightedDegreeClick, LineSumCode),
     Item(3, "Closeness1", "Closeness"),
     Item(4, "Input17", "Input").Runs(&Input17Click, ClosenessCode),
     Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
@@ -315,24 +323,24 @@ constexpr MenuRow Rows[] = {
     Item(3, "Centers1", "Centers"),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
-    Item(5, "Input23", "Input"),
-    Item(5, "Output24", "Output"),
-    Item(5, "All26", "All"),
+    Item(5, "Input23", "Input").Tag(0).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "Output24", "Output").Tag(1).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "All26", "All").Tag(2).Runs(&LineValuesMinClick, LineMinCode),
     Item(4, "Max8", "Max"),
-    Item(5, "Min4", "Input"),
-    Item(5, "Output25", "Output"),
-    Item(5, "All27", "All"),
+    Item(5, "Min4", "Input").Tag(0).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "Output25", "Output").Tag(1).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "All27", "All").Tag(2).Runs(&LineValuesMaxClick, LineMaxCode),
     Item(2, "GetCoordinate1", "Get Coordinate").Shown(HideInLarge),
-    Item(3, "x1", "x"),
-    Item(3, "y1", "y"),
-    Item(3, "z1", "z"),
-    Item(3, "aLL7", "All"),
+    Item(3, "x1", "x").Tag(1).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "y1", "y").Tag(2).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "z1", "z").Tag(3).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "aLL7", "All").Runs(&aLL7Click, GetAllCoordinatesCode),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
     Item(3, "C11", "CC1"),
     Item(3, "C21", "CC2"),
     Item(2, "StructuralHoles1", "Structural Holes"),
     Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
-    Item(2, "Getdiagonal1", "Get Loops"),
+    Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
     Item(3, "Strong4", "Strong"),
@@ -352,7 +360,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "SizeofCluster1", "with selected Size of Clusters"),
     Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy"),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
-    Item(2, "N2Mode5", "Partition into 2 Modes"),
+    Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
     Item(3, "Rows1", "Rows"),

@@ -5,6 +5,11 @@
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_partitions.h"
+#include "partitionops/network_vectors.h"
+#include "partitionops/seriation.h"
+#include "partitionops/vector_network_changes.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
@@ -20,13 +25,19 @@ namespace {
 constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusScalar1", "Network + Scalar"),
     Item(2, "LineValues5", "Line Values"),
-    Item(3, "NetworkScalar1", "Multiply by Scalar"),
-    Item(3, "NetworkScalar2", "Add Scalar"),
-    Item(3, "SubtractNetworkScalar1", "Subtract Scalar"),
-    Item(3, "DivideNetworkScalar1", "Divide by Scalar"),
+    Item(3, "NetworkScalar1", "Multiply by Scalar")
+        .Tag(1)
+        .Runs(&ScalarLineValuesClick, MultiplyByScalarCode),
+    Item(3, "NetworkScalar2", "Add Scalar").Tag(2).Runs(&ScalarLineValuesClick, AddScalarCode),
+    Item(3, "SubtractNetworkScalar1", "Subtract Scalar")
+        .Tag(3)
+        .Runs(&ScalarLineValuesClick, SubtractScalarCode),
+    Item(3, "DivideNetworkScalar1", "Divide by Scalar")
+        .Tag(4)
+        .Runs(&ScalarLineValuesClick, DivideByScalarCode),
     Item(3, "Scalar1", "Scalar"),
-    Item(4, "MinNetworkScalar1", "Min"),
-    Item(4, "MaxNetworkScalar1", "Max"),
+    Item(4, "MinNetworkScalar1", "Min").Tag(5).Runs(&ScalarLineValuesClick, MinWithScalarCode),
+    Item(4, "MaxNetworkScalar1", "Max").Tag(6).Runs(&ScalarLineValuesClick, MaxWithScalarCode),
     Item(1, "NetworkPlusPartition1", "Network + Partition"),
     Item(2, "Extract1", "Extract"),
     Item(3, "Partition2", "SubNetwork Induced by Union of Selected Clusters")
@@ -45,21 +56,21 @@ constexpr MenuRow Rows[] = {
     Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
-    Item(4, "In1", "Input"),
-    Item(4, "Out1", "Output"),
-    Item(4, "All4", "All"),
+    Item(4, "In1", "Input").Tag(0).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "Out1", "Output").Tag(1).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "All4", "All").Tag(2).Runs(&GreedyPartitionClick, GreedyPartitionCode),
     Item(3, "InfluencePartition1", "Influence Partition"),
-    Item(4, "Input16", "Input"),
-    Item(4, "Output17", "Output"),
-    Item(4, "All20", "All"),
+    Item(4, "Input16", "Input").Tag(0).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "Output17", "Output").Tag(1).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0"),
     Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial"),
     Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal"),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
-    Item(3, "Strong3", "Strong"),
-    Item(3, "Weak3", "Weak"),
+    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
@@ -78,8 +89,10 @@ constexpr MenuRow Rows[] = {
     Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
     Item(5, "Edges2", "Edges").Runs(&Edges2Click, RemoveEdgesBetweenTwoCode),
     Item(4, "InsideClusterswithvalue1", "Inside Clusters with value"),
-    Item(5, "lowerthanVector1", "lower than Vector value"),
-    Item(5, "higherthanVector1", "higher than Vector value"),
+    Item(5, "lowerthanVector1", "lower than Vector value")
+        .Runs(&lowerthanVector1Click, RemoveLinesByVectorCode),
+    Item(5, "higherthanVector1", "higher than Vector value")
+        .Runs(&higherthanVector1Click, RemoveLinesByVectorCode),
     Item(3, "Direction1", "Direction"),
     Item(4, "EarlierLater1", "Lower -> Higher").Runs(&EarlierLater1Click, DirectIncreasingCode),
     Item(4, "HigherLower1", "Higher -> Lower").Runs(&HigherLower1Click, DirectDecreasingCode),
@@ -99,66 +112,79 @@ constexpr MenuRow Rows[] = {
     Item(3, "VOSQuality1", "VOS Quality"),
     Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
-    Item(2, "NetworkVector1", "Network * Vector"),
+    Item(2, "NetworkVector1", "Network * Vector")
+        .Runs(&NetworkVector1Click, NetworkTimesVectorCode),
     Item(2, "Neighbours1", "Neighbours"),
     Item(3, "Sum5", "Sum"),
-    Item(4, "Input6", "Input"),
-    Item(4, "Output7", "Output"),
-    Item(4, "All8", "All"),
+    Item(4, "Input6", "Input").Tag(0).Runs(&NeighboursSumClick, NeighboursSumCode),
+    Item(4, "Output7", "Output").Tag(1).Runs(&NeighboursSumClick, NeighboursSumCode),
+    Item(4, "All8", "All").Tag(2).Runs(&NeighboursSumClick, NeighboursSumCode),
     Item(3, "Min13", "Min"),
-    Item(4, "Input7", "Input"),
-    Item(4, "Output8", "Output"),
-    Item(4, "All9", "All"),
+    Item(4, "Input7", "Input").Tag(0).Runs(&NeighboursMinClick, NeighboursMinCode),
+    Item(4, "Output8", "Output").Tag(1).Runs(&NeighboursMinClick, NeighboursMinCode),
+    Item(4, "All9", "All").Tag(2).Runs(&NeighboursMinClick, NeighboursMinCode),
     Item(3, "Max13", "Max"),
-    Item(4, "Input8", "Input"),
-    Item(4, "Output9", "Output"),
-    Item(4, "All10", "All"),
+    Item(4, "Input8", "Input").Tag(0).Runs(&NeighboursMaxClick, NeighboursMaxCode),
+    Item(4, "Output9", "Output").Tag(1).Runs(&NeighboursMaxClick, NeighboursMaxCode),
+    Item(4, "All10", "All").Tag(2).Runs(&NeighboursMaxClick, NeighboursMaxCode),
     Item(2, "Transform7", "Transform"),
     Item(3, "PutCoordinate1", "Put Coordinate").Shown(HideInLarge),
-    Item(4, "x2", "x").Key("Ctrl+X"),
-    Item(4, "y2", "y").Key("Ctrl+Y"),
-    Item(4, "z2", "z").Key("Ctrl+Z"),
+    Item(4, "x2", "x").Key("Ctrl+X").Tag(1).Runs(&PutCoordinateClick, PutCoordinateCode),
+    Item(4, "y2", "y").Key("Ctrl+Y").Tag(2).Runs(&PutCoordinateClick, PutCoordinateCode),
+    Item(4, "z2", "z").Key("Ctrl+Z").Tag(3).Runs(&PutCoordinateClick, PutCoordinateCode),
     Item(4, "Radius1", "Radius"),
-    Item(5, "Radius2", "Lower -> Higher").Key("Ctrl+L"),
-    Item(5, "HigherLower2", "Higher -> Lower").Key("Ctrl+H"),
-    Item(4, "Angle1", "Angle"),
+    Item(5, "Radius2", "Lower -> Higher")
+        .Key("Ctrl+L")
+        .Tag(4)
+        .Runs(&RadiusClick, PutCoordinateCode),
+    Item(5, "HigherLower2", "Higher -> Lower")
+        .Key("Ctrl+H")
+        .Tag(5)
+        .Runs(&RadiusClick, PutCoordinateCode),
+    Item(4, "Angle1", "Angle").Runs(&Angle1Click, PutCoordinateCode),
     Item(3, "VectorsToLineValues1", "Vector(s) -> Line Values"),
-    Item(4, "Add4", "Add"),
-    Item(4, "Subtract2", "Subtract"),
-    Item(4, "Multiply1", "Multiply"),
-    Item(4, "Divide1", "Divide"),
-    Item(4, "Min12", "Min"),
-    Item(4, "Max12", "Max"),
-    Item(4, "Initial1", "Initial"),
-    Item(4, "erminal1", "Terminal"),
+    Item(4, "Add4", "Add").Tag(1).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Subtract2", "Subtract")
+        .Tag(2)
+        .Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Multiply1", "Multiply")
+        .Tag(3)
+        .Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Divide1", "Divide").Tag(4).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Min12", "Min").Tag(5).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Max12", "Max").Tag(6).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Initial1", "Initial").Tag(7).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "erminal1", "Terminal").Tag(8).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
     Item(3, "PutLoops1", "Put Loops"),
-    Item(4, "asArcs1", "as Arcs"),
-    Item(4, "asEdges1", "as Edges"),
+    Item(4, "asArcs1", "as Arcs").Tag(0).Runs(&PutLoopsClick, PutLoopsCode),
+    Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
-    Item(4, "Input5", "Input"),
-    Item(4, "Output6", "Output"),
-    Item(4, "All11", "All"),
+    Item(4, "Input5", "Input").Tag(0).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "Output6", "Output").Tag(1).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "All11", "All").Tag(2).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
     Item(2, "PlusCluster2", "+ Cluster"),
-    Item(3, "DiffusionPartition1", "Diffusion Partition"),
+    Item(3, "DiffusionPartition1", "Diffusion Partition")
+        .Runs(&DiffusionPartition1Click, DiffusionPartitionCode),
     Item(2, "VectorNetwork1", "Vector # Network"),
-    Item(3, "Input21", "Input"),
-    Item(3, "Output22", "Output"),
+    Item(3, "Input21", "Input").Tag(0).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
+    Item(3, "Output22", "Output").Tag(1).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(2, "Islands2", "Islands"),
     Item(3, "VertexWeights1", "Vertex Weights"),
     Item(3, "VertexWeights21", "Vertex Weights [Simple]"),
     Item(2, "Info5", "Info"),
-    Item(3, "Assortativity2", "Assortativity"),
+    Item(3, "Assortativity2", "Assortativity")
+        .Runs(&Assortativity2Click, AssortativityByVectorsCode),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
     Item(2, "Network2", "Reorder Network").Runs(&Network2Click, ReorderNetworkCode),
     Item(2, "Numbering1", "Numbering*"),
-    Item(3, "Negopy1", "R-Enumeration"),
+    Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
     Item(3, "Seriation1", "Seriation"),
-    Item(4, "N2Mode3", "2-Mode"),
-    Item(4, "Mode1", "1-Mode"),
+    Item(4, "N2Mode3", "2-Mode").Runs(&N2Mode3Click, SeriationTwoModeCode),
+    Item(4, "Mode1", "1-Mode").Runs(&Mode1Click, SeriationOneModeCode),
     Item(3, "Clumping1", "Clumping"),
-    Item(4, "N2Mode2", "2-Mode"),
-    Item(4, "N1Mode1", "1-Mode"),
+    Item(4, "N2Mode2", "2-Mode").Runs(&N2Mode2Click, ClumpingTwoModeCode),
+    Item(4, "N1Mode1", "1-Mode").Runs(&N1Mode1Click, ClumpingOneModeCode),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
     Item(4, "rUN3", "Run"),
     Item(4, "Options1", "Options"),
