@@ -38,6 +38,11 @@ std::span<const MacroCommandRow> PartitionOpsRows(char kind);
 std::span<const MacroCommandRow> AnalysisNetworkRows();
 // Paths between two vertices among the N codes.
 std::span<const MacroCommandRow> PathsNetworkRows();
+// Bicomponents and maximum flows among the N codes, the search numberings
+// among the P codes, the distributions of distances among the V codes.
+std::span<const MacroCommandRow> NumberingFlowNetworkRows();
+std::span<const MacroCommandRow> NumberingPermutationRows();
+std::span<const MacroCommandRow> DistanceVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();

@@ -515,6 +515,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
         std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> numberings = NumberingPermutationRows();
+        all.insert(all.end(), numberings.begin(), numberings.end());
         return all;
     }();
     return rows;
@@ -545,6 +547,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> centrality = CentralityVectorRows();
         all.insert(all.end(), centrality.begin(), centrality.end());
+        const std::span<const MacroCommandRow> distances = DistanceVectorRows();
+        all.insert(all.end(), distances.begin(), distances.end());
         return all;
     }();
     return rows;

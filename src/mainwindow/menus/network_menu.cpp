@@ -1,10 +1,14 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
+#include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/line_value_info.h"
+#include "analysis/max_flow.h"
+#include "analysis/numberings.h"
 #include "analysis/paths.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -193,7 +197,9 @@ constexpr MenuRow Rows[] = {
     Item(5, "All32", "All"),
     Item(5, "Shortcuts1", "Shortcuts"),
     Item(4, "Undirected5", "Undirected"),
-    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
+    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
+        .Tag(3)
+        .Runs(&Bicomponents2Click, BicomponentsCode),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
         .Runs(&Oneshortest1Click, ShortestPathCode),
@@ -204,8 +210,10 @@ constexpr MenuRow Rows[] = {
     Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge),
     Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices"),
-    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
+        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*")
+        .Runs(&PairsinCluster1Click, ClusterFlowsCode),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
     Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
@@ -318,17 +326,20 @@ constexpr MenuRow Rows[] = {
     Item(3, "C11", "CC1"),
     Item(3, "C21", "CC2"),
     Item(2, "StructuralHoles1", "Structural Holes"),
-    Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
+    Item(2, "AllVertices1", "Distribution of Distances*")
+        .Shown(HideInLarge)
+        .Runs(&AllVertices1Click, DistanceDistributionCode),
     Item(2, "Getdiagonal1", "Get Loops"),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
-    Item(3, "Strong4", "Strong"),
-    Item(3, "Weak4", "Weak"),
+    Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
+    Item(3, "Weak4", "Weak").Runs(&Weak4Click, SearchNumberingCode),
     Item(2, "Breadthfirst1", "Breadth first"),
-    Item(3, "Strong5", "Strong"),
-    Item(3, "Weak5", "Weak"),
+    Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
+    Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
     Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
-    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
+    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
+        .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
     Item(2, "Clustering1", "Clustering*"),

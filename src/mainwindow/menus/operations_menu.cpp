@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "analysis/distance_distribution.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -203,7 +204,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
         .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
-    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
+    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
+        .Runs(&FromVerticesinCluster1Click, ClusterDistanceDistributionCode),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
     Item(2, "Reduction1", "Expand Reduction")

@@ -1,0 +1,151 @@
+// The distribution of distances: counts, Report lines, constants, the
+// vector with its title and log line, and the threaded searches against
+// one thread.
+#include "analysis/distance_distribution.h"
+
+#include "platform/random.h"
+#include "support/session_fixture.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vanzo {
+namespace {
+
+using Line = std::tuple<vint, vint, bool>;
+
+class DistanceDistributionTest : public SessionTest {
+protected:
+    net1& Make(vint n, const std::vector<Line>& lines) {
+        net1& net = Network(n);
+        for (const auto& [from, to, edge] : lines)
+            AddLine(s, net, from, to, 1, 1, 1.0, edge);
+        return net;
+    }
+    // The last command's three result lines.
+    std::vector<std::string> Lines() const {
+        const std::vector<std::string>& all = ReportLines();
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < all.size(); ++k)
+            if (all[k].starts_with(" Number of unreachable pairs"))
+                at = k;
+        return {all.begin() + static_cast<std::ptrdiff_t>(at),
+                all.begin() + static_cast<std::ptrdiff_t>(std::min(at + 3, all.size()))};
+    }
+};
+
+std::string Far(const std::string& a, const std::string& b) {
+    return Edition == 1 ? " The most distant vertices: v" + a + " (" + a + ") and v" + b + " (" +
+                              b + "). Distance is 2."
+                        : " The most distant vertices: " + a + " and " + b + ". Distance is 2.";
+}
+
+TEST_F(DistanceDistributionTest, Cases) {
+    struct Case {
+        std::vector<Line> lines;
+        std::vector<vint> cluster; // empty: all vertices
+        std::vector<double> counts;
+        std::vector<std::string> report;
+    };
+    const std::vector<Case> cases = {
+        {{{1, 2, false}, {2, 3, false}},
+         {},
+         {0, 2, 1},
+         {" Number of unreachable pairs: 3", " Average distance among reachable pairs: 1.33333",
+          Far("1", "3")}},
+        {{{1, 2, true}, {2, 3, true}},
+         {},
+         {0, 4, 2},
+         {" Number of unreachable pairs: 0", " Average distance among reachable pairs: 1.33333",
+          Far("1", "3")}},
+        // From {1}: 2 pairs considered, both reached.
+        {{{1, 2, false}, {2, 3, false}},
+         {1},
+         {0, 1, 1},
+         {" Number of unreachable pairs: 0", " Average distance among reachable pairs: 1.50000",
+          Far("1", "3")}},
+        // A member above n is skipped; 3 reaches nothing.
+        {{{1, 2, false}, {2, 3, false}},
+         {3, 7, 2},
+         {0, 1},
+         {" Number of unreachable pairs: 3", " Average distance among reachable pairs: 1.00000",
+          " The most distant vertices: " +
+              std::string(Edition == 1 ? "v2 (2) and v3 (3)" : "2 and 3") + ". Distance is 1."}},
+        // Two sources reach distance 2: the first is reported.
+        {{{3, 2, true}, {2, 1, true}, {1, 4, false}}, {}, {0, 5, 3, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.counts));
+        Make(c.counts.size() > 3 ? 4 : 3, c.lines);
+        if (!c.cluster.empty())
+            Cluster(c.cluster);
+        ASSERT_TRUE(DistanceDistributionCommand(s, !c.cluster.empty()));
+        EXPECT_EQ(s.CurrentVector->p, c.counts);
+        if (!c.report.empty()) {
+            EXPECT_EQ(Lines(), c.report);
+        }
+    }
+}
+
+TEST_F(DistanceDistributionTest, TitleLogAndConstants) {
+    Make(3, {{1, 2, false}, {2, 3, false}});
+    ASSERT_TRUE(DistanceDistributionCommand(s, false));
+    EXPECT_EQ(s.CurrentVector->vsebina, "1. Distribution of Distances in N1 (2)");
+    EXPECT_EQ(LastLog(), "V 1 DISTRDISTALL 1 (3)");
+    EXPECT_NEAR(Constant(1), 4.0 / 3, 1e-12);
+    EXPECT_EQ(Constant(2), 2);
+    Cluster({1});
+    ASSERT_TRUE(DistanceDistributionCommand(s, true));
+    EXPECT_EQ(s.CurrentVector->vsebina,
+              "2. Distribution of Distances in N1 for vertices in Cluster1 (2)");
+    EXPECT_EQ(LastLog(), "V 2 DISTRDISTCLS 1 1 (3)");
+}
+
+TEST_F(DistanceDistributionTest, NoReachablePairSaysSo) {
+    Make(3, {});
+    ASSERT_TRUE(DistanceDistributionCommand(s, false));
+    EXPECT_EQ(s.CurrentVector->dimen, 0);
+    EXPECT_EQ(Lines()[0], " Number of unreachable pairs: 6");
+    EXPECT_EQ(Lines()[1], " No pair of vertices is reachable: there is no average distance.");
+    EXPECT_EQ(Constant(1), Reset());
+    EXPECT_EQ(Constant(2), 0);
+}
+
+TEST_F(DistanceDistributionTest, ThreadsGiveTheSameResultAsOneThread) {
+    Random random(5);
+    const vint n = 3000;
+    net1& net = Network(n);
+    for (int k = 0; k < 6000; ++k)
+        AddLine(s, net, 1 + static_cast<vint>(random.Below(n)),
+                1 + static_cast<vint>(random.Below(n)), 1, 1, 1.0, random.Below(3) == 0);
+    std::vector<vint> sources;
+    for (vint v = 1; v <= n; ++v)
+        sources.push_back(v);
+    const DistanceDistribution one = ComputeDistanceDistribution(net, sources, {}, 1);
+    const DistanceDistribution many = ComputeDistanceDistribution(
+        net, sources, [](std::int64_t) { return false; }, 4);
+    EXPECT_EQ(one.counts, many.counts);
+    EXPECT_EQ(one.first, many.first);
+    EXPECT_EQ(one.last, many.last);
+    EXPECT_EQ(one.pairs, many.pairs);
+    EXPECT_GT(one.largest, 3);
+}
+
+TEST_F(DistanceDistributionTest, StoppedWorkMakesNothing) {
+    const vint n = 2000;
+    net1& net = Network(n);
+    for (vint v = 1; v < n; ++v)
+        AddLine(s, net, v, v + 1, 1, 1, 1.0, true);
+    std::vector<vint> sources;
+    for (vint v = 1; v <= n; ++v)
+        sources.push_back(v);
+    const DistanceDistribution r = ComputeDistanceDistribution(
+        net, sources, [](std::int64_t) { return true; }, 2);
+    EXPECT_TRUE(r.stopped);
+    s.StopRequested = true;
+    EXPECT_FALSE(DistanceDistributionCommand(s, false));
+    EXPECT_EQ(s.VectorList, nullptr);
+}
+
+} // namespace
+} // namespace vanzo
