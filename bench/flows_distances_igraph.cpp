@@ -8,8 +8,8 @@
 //   - the distribution of distances over all ordered pairs of 20,000
 //     vertices and 200,000 random arcs (igraph_path_length_hist), the
 //     sources run side by side on threads.
-// Building the networks is not timed. Prints the best wall time of each,
-// the ratio, and whether both programs gave the same result.
+// Building the networks is not timed. Prints the best time of each, the
+// ratio, and whether both programs gave the same result.
 #include "analysis/bicomponents.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,15 @@ double best[2][WorkCount] = {{1e300, 1e300, 1e300}, {1e300, 1e300, 1e300}};
 // flow, and the histogram with the unreachable pairs last.
 std::vector<double> found[2][WorkCount];
 
-double Seconds() {
+// Bicomponents and flows run on one thread in both programs: their
+// processor time varies far less than wall time on a shared machine. The
+// distances run on threads, so they are timed by the wall clock.
+double Seconds(Work w) {
+    if (w != Distances) {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
@@ -99,18 +108,18 @@ template <Work W> void VanzoWork(benchmark::State& state) {
     for (vint v = 1; v <= net.dimen; ++v)
         sources.push_back(v);
     for (auto _ : state) {
-        const double start = Seconds();
+        const double start = Seconds(W);
         if constexpr (W == Bicomponent) {
             const Bicomponents b = NumberBicomponents(net, 2);
-            best[0][W] = std::min(best[0][W], Seconds() - start);
+            best[0][W] = std::min(best[0][W], Seconds(W) - start);
             found[0][W] = {static_cast<double>(b.count)};
         } else if constexpr (W == Flow) {
             const MaximumFlow f = ComputeMaximumFlowBetween(net, 1, 2, false);
-            best[0][W] = std::min(best[0][W], Seconds() - start);
+            best[0][W] = std::min(best[0][W], Seconds(W) - start);
             found[0][W] = {f.value};
         } else {
             const DistanceDistribution d = ComputeDistanceDistribution(net, sources);
-            best[0][W] = std::min(best[0][W], Seconds() - start);
+            best[0][W] = std::min(best[0][W], Seconds(W) - start);
             found[0][W].assign(d.counts.begin() + 1, d.counts.end());
             found[0][W].push_back(static_cast<double>(d.pairsConsidered - d.pairs));
         }
@@ -148,7 +157,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
     for (std::size_t k = 0; k < e.value.size(); ++k)
         VECTOR(capacity)[k] = e.value[k];
     for (auto _ : state) {
-        const double start = Seconds();
+        const double start = Seconds(W);
         if constexpr (W == Bicomponent) {
             igraph_integer_t count = 0;
             igraph_vector_int_list_t edges, members;
@@ -157,7 +166,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
             igraph_vector_int_list_init(&members, 0);
             igraph_vector_int_init(&articulation, 0);
             igraph_biconnected_components(&graph, &count, nullptr, &edges, &members, &articulation);
-            best[1][W] = std::min(best[1][W], Seconds() - start);
+            best[1][W] = std::min(best[1][W], Seconds(W) - start);
             found[1][W] = {static_cast<double>(count)};
             igraph_vector_int_list_destroy(&edges);
             igraph_vector_int_list_destroy(&members);
@@ -168,7 +177,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
             igraph_vector_init(&flow, 0);
             igraph_maxflow(&graph, &value, &flow, nullptr, nullptr, nullptr, 0, 1, &capacity,
                            nullptr);
-            best[1][W] = std::min(best[1][W], Seconds() - start);
+            best[1][W] = std::min(best[1][W], Seconds(W) - start);
             found[1][W] = {value};
             igraph_vector_destroy(&flow);
         } else {
@@ -176,7 +185,7 @@ template <Work W> void IgraphWork(benchmark::State& state) {
             igraph_vector_init(&hist, 0);
             igraph_real_t unconnected = 0;
             igraph_path_length_hist(&graph, &hist, &unconnected, true);
-            best[1][W] = std::min(best[1][W], Seconds() - start);
+            best[1][W] = std::min(best[1][W], Seconds(W) - start);
             found[1][W].clear();
             for (igraph_integer_t k = 0; k < igraph_vector_size(&hist); ++k)
                 found[1][W].push_back(VECTOR(hist)[k]);

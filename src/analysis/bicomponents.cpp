@@ -32,11 +32,15 @@ struct LineAdjacency {
     std::vector<vint> to;
 };
 
-LineAdjacency RingLines(const net1& net) {
+LineAdjacency RingLines(net1& net) {
     const vint n = net.dimen;
     LineAdjacency a;
     a.start.assign(At(n) + 2, 0);
-    WalkAllRings(net, 2, [&](vint v, linesp) { ++a.start[At(v) + 1]; });
+    ForEachLine(net, [&](const lines& l) {
+        ++a.start[At(l.i) + 1];
+        if (l.j != l.i)
+            ++a.start[At(l.j) + 1];
+    });
     for (vint v = 1; v <= n + 1; ++v)
         a.start[At(v)] += a.start[At(v) - 1];
     a.line.resize(static_cast<std::size_t>(a.start[At(n) + 1]));
@@ -50,20 +54,19 @@ LineAdjacency RingLines(const net1& net) {
     return a;
 }
 
-// A line whose relation number is still 0 takes that of the first line with
-// the same two ends and a positive number in the ring of its end i.
-void NumberLeftOutLines(net1& net) {
+// Each line that the search left out (a further line to a vertex's parent)
+// takes the relation number of the first line with the same two ends and a
+// positive number in the ring of its end i; with none it keeps 0.
+void NumberLeftOutLines(net1& net, std::vector<linesp>& leftOut) {
+    if (leftOut.empty())
+        return;
+    std::sort(leftOut.begin(), leftOut.end(),
+              [](const lines* a, const lines* b) { return a->i < b->i; });
     const vint n = net.dimen;
     std::vector<std::int32_t> first(At(n) + 1, 0);
     std::vector<vint> stamp(At(n) + 1, 0);
-    std::vector<char> pending(At(n) + 1, 0);
-    ForEachLine(net, [&](lines& l) {
-        if (l.nnum == 0)
-            pending[At(l.i)] = 1;
-    });
-    for (vint x = 1; x <= n; ++x) {
-        if (pending[At(x)] == 0)
-            continue;
+    for (std::size_t k = 0; k < leftOut.size();) {
+        const vint x = leftOut[k]->i;
         const linesp entry = net.vl[At(x)];
         for (linesp l = FirstIncidentLine(entry, x, 2); l != nullptr;
              l = NextIncidentLine(entry, l, x, 2))
@@ -71,10 +74,9 @@ void NumberLeftOutLines(net1& net) {
                 stamp[At(l->j)] = x;
                 first[At(l->j)] = l->nnum;
             }
-        for (linesp l = FirstIncidentLine(entry, x, 2); l != nullptr;
-             l = NextIncidentLine(entry, l, x, 2))
-            if (l->i == x && l->nnum == 0 && stamp[At(l->j)] == x)
-                l->nnum = first[At(l->j)];
+        for (; k < leftOut.size() && leftOut[k]->i == x; ++k)
+            if (stamp[At(leftOut[k]->j)] == x)
+                leftOut[k]->nnum = first[At(leftOut[k]->j)];
     }
 }
 
@@ -83,11 +85,11 @@ void NumberLeftOutLines(net1& net) {
 Bicomponents NumberBicomponents(net1& net, vint minSize,
                                 const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
-    ForEachLine(net, [](lines& l) { l.nnum = 0; });
     const LineAdjacency adj = RingLines(net);
     struct Node {
         vint visit;
         vint low;
+        vint parent;
     };
     struct Frame {
         vint v;
@@ -95,20 +97,26 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         linesp entered;        // the tree line into v (none for a root)
         std::size_t enteredAt; // its place on the line stack
     };
-    std::vector<Node> node(At(n) + 1, Node{0, 0});
-    std::vector<vint> parent(At(n) + 1, 0);
+    struct Pushed {
+        linesp line;
+        vint a, b; // its ends
+    };
+    std::vector<Node> node(At(n) + 1, Node{0, 0, 0});
     std::vector<char> flag(At(n) + 1, 0);
-    std::vector<linesp> stack;
+    std::vector<Pushed> stack;
     std::vector<Frame> search;
+    std::vector<linesp> leftOut;
     Bicomponents found;
     std::int32_t relation = 0;
     vint counter = 1;
 
-    // The lines stack[from..] form one bicomponent.
+    // The lines stack[from..] form one bicomponent. Every line gets its
+    // relation number here, when the search leaves it out, or (a loop left
+    // at a root) when its root is done.
     auto close = [&](std::size_t from) {
         vint size = 0;
         for (std::size_t k = from; k < stack.size(); ++k)
-            for (const vint e : {stack[k]->i, stack[k]->j})
+            for (const vint e : {stack[k].a, stack[k].b})
                 if (flag[At(e)] == 0) {
                     flag[At(e)] = 1;
                     ++size;
@@ -118,12 +126,14 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
             ++found.count;
             relation = relation == LargestRelationNumber ? 1 : relation + 1;
         }
+        const std::int32_t r = counted ? relation : 0;
         while (stack.size() > from) {
-            lines* l = stack.back();
+            const Pushed p = stack.back();
             stack.pop_back();
-            if (counted)
-                l->nnum = relation;
-            for (const vint e : {l->i, l->j})
+            p.line->nnum = r;
+            const vint i = std::min(p.a, p.b);
+            const vint j = std::max(p.a, p.b);
+            for (const vint e : {i, j})
                 if (flag[At(e)] != 0) {
                     flag[At(e)] = 0;
                     if (counted)
@@ -139,8 +149,7 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
             progress(root);
         if (node[At(root)].visit != 0)
             continue;
-        stack.clear();
-        node[At(root)] = {counter, counter};
+        node[At(root)] = {counter, counter, 0};
         ++counter;
         search.push_back({root, adj.start[At(root)], nullptr, 0});
         while (!search.empty()) {
@@ -149,32 +158,42 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
             if (f.next < adj.start[At(v) + 1]) {
                 const auto k = static_cast<std::size_t>(f.next++);
                 const vint w = adj.to[k];
-                const vint seen = node[At(w)].visit;
-                const bool toParent = w == parent[At(v)] && f.entered != nullptr;
-                if (toParent || seen > node[At(v)].visit)
+                const linesp line = adj.line[k];
+                if (f.entered != nullptr && w == node[At(v)].parent) {
+                    if (line != f.entered) {
+                        line->nnum = 0;
+                        leftOut.push_back(line);
+                    }
                     continue;
-                stack.push_back(adj.line[k]);
+                }
+                const vint seen = node[At(w)].visit;
+                if (seen > node[At(v)].visit)
+                    continue;
+                stack.push_back({line, v, w});
                 if (seen == 0) {
-                    parent[At(w)] = v;
-                    node[At(w)] = {counter, counter};
+                    node[At(w)] = {counter, counter, v};
                     ++counter;
-                    search.push_back({w, adj.start[At(w)], adj.line[k], stack.size() - 1});
+                    search.push_back({w, adj.start[At(w)], line, stack.size() - 1});
                 } else {
                     node[At(v)].low = std::min(node[At(v)].low, seen);
                 }
                 continue;
             }
-            const Frame done = f;
+            const std::size_t enteredAt = f.enteredAt;
             search.pop_back();
             if (search.empty())
                 break;
             const vint p = search.back().v;
             if (node[At(v)].low >= node[At(p)].visit)
-                close(done.enteredAt);
+                close(enteredAt);
             node[At(p)].low = std::min(node[At(p)].low, node[At(v)].low);
         }
+        // Loops at the root are in no bicomponent.
+        for (const Pushed& p : stack)
+            p.line->nnum = 0;
+        stack.clear();
     }
-    NumberLeftOutLines(net);
+    NumberLeftOutLines(net, leftOut);
     return found;
 }
 

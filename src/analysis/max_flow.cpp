@@ -27,12 +27,13 @@ std::size_t At(vint v) {
 
 constexpr double RealInfinity = 999999999999999.9;
 
-// The residual network. Base arcs 0..B-1 are the network's lines (an edge
-// as the arc from its end i to j) in the order of the ring of all lines,
-// then the opposite arcs of the edges; arc B + a is the reverse of base arc
-// a, made when flow first passes a. Pairing each arc with its own reverse
-// keeps the flow of every one of several parallel arcs within 0 and its
-// capacity.
+// The residual network. Base arcs are the network's lines (an edge as the
+// arc from its end i to j) and the opposite arcs of the edges, numbered by
+// their place among the arcs leaving their tails, so that a search reads
+// the heads and residual values of a vertex's arcs in sequence. Arc B + a is
+// the reverse of base arc a, made when flow first passes a. Pairing each
+// arc with its own reverse keeps the flow of every one of several parallel
+// arcs within 0 and its capacity.
 //
 // The lines leaving a vertex are searched in the order of the vertex's ring
 // in a network holding these arcs: the line attached last first, then the
@@ -47,7 +48,10 @@ public:
     // Every base arc back to its capacity, every reverse arc to 0.
     void Reset();
 
+    // The base arcs by position: the lines in the order of the ring of all
+    // lines, then the opposite arcs of the edges in the same order.
     std::size_t BaseCount() const { return base_; }
+    std::size_t ArcAt(std::size_t position) const { return slot_[position]; }
     vint Tail(std::size_t a) const { return tail_[a]; }
     vint Head(std::size_t a) const { return head_[a]; }
     double Flow(std::size_t a) const { return cap_[a] - res_[a]; }
@@ -57,17 +61,20 @@ public:
 private:
     void Reverse(std::size_t a);
     bool Search(vint s, vint t);
+    vint TailOf(std::size_t a) const { return a < base_ ? tail_[a] : head_[a - base_]; }
+    double& Res(std::size_t a) { return a < base_ ? res_[a] : back_[a - base_]; }
 
     vint n_;
     std::size_t base_ = 0;
     bool allEdges_ = true;
-    std::vector<vint> tail_, head_; // 2B entries
-    std::vector<double> cap_;       // B entries
-    std::vector<double> res_;       // 2B entries
+    // By base arc: tail, head, capacity, residual value, line; the residual
+    // values of the reverse arcs.
+    std::vector<vint> tail_, head_;
+    std::vector<double> cap_, res_, back_;
     std::vector<const lines*> line_;
-    std::vector<char> made_;          // B entries: the reverse exists
-    std::vector<std::int64_t> start_; // leaving base arcs of v: out_[start_[v] .. start_[v+1]-1]
-    std::vector<std::uint32_t> out_;
+    std::vector<std::size_t> slot_;          // the base arc at each position
+    std::vector<char> made_;                 // the reverse exists
+    std::vector<std::int64_t> start_;        // the base arcs leaving v: start_[v] .. start_[v+1]-1
     std::vector<std::int64_t> first_, last_; // the reverse arcs leaving v, in the order made
     std::vector<std::int64_t> next_;
     std::vector<std::int64_t> newest_; // the arc attached last at v, -1 none
@@ -77,112 +84,101 @@ private:
     std::uint32_t round_ = 0;
 };
 
-// Stores each line's index in its value while the rings are read, and puts
-// the values back however the reading ends.
-class IndexInValues {
-public:
-    IndexInValues(net1& net, std::vector<double>& values) : net_(net), values_(values) {
-        std::size_t k = 0;
-        ForEachLine(net_, [&](lines& l) {
-            values_[k] = l.val;
-            l.val = static_cast<double>(k++);
-        });
-    }
-    ~IndexInValues() {
-        std::size_t k = 0;
-        ForEachLine(net_, [&](lines& l) { l.val = values_[k++]; });
-    }
-    IndexInValues(const IndexInValues&) = delete;
-    IndexInValues& operator=(const IndexInValues&) = delete;
-
-private:
-    net1& net_;
-    std::vector<double>& values_;
-};
-
 Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen) {
+    // Positions: the lines in ring-of-all-lines order, then the opposite
+    // arcs of the edges. One pass reads the lines and stores each line's
+    // position in its value, for the walk of the rings below.
     std::size_t lineCount = 0;
-    std::size_t edges = 0;
-    ForEachLine(net, [&](const lines& l) {
-        ++lineCount;
-        edges += l.edge ? 1 : 0;
+    ForEachLine(net, [&](const lines&) { ++lineCount; });
+    std::vector<vint> tailAt(lineCount);
+    std::vector<vint> headAt(lineCount);
+    std::vector<const lines*> lineAt(lineCount);
+    std::vector<double> values(lineCount);
+    start_.assign(At(n_) + 2, 0);
+    net1& indexed = const_cast<net1&>(net);
+    struct Restore {
+        net1& net;
+        const std::vector<double>& values;
+        ~Restore() {
+            std::size_t k = 0;
+            ForEachLine(net, [&](lines& l) { l.val = values[k++]; });
+        }
+    };
+    std::size_t k = 0;
+    ForEachLine(indexed, [&](lines& l) {
+        vint from = l.i;
+        vint to = l.j;
+        if (!l.edge)
+            LineEnds(&l, from, to);
+        tailAt[k] = from;
+        headAt[k] = to;
+        lineAt[k] = &l;
+        values[k] = l.val;
+        l.val = static_cast<double>(k++);
+        ++start_[At(from) + 1];
         allEdges_ = allEdges_ && l.edge;
     });
-    base_ = lineCount + edges;
-    tail_.resize(2 * base_);
-    head_.resize(2 * base_);
+    const Restore restore{indexed, values};
+    std::vector<std::size_t> origin;
+    for (std::size_t p = 0; p < lineCount; ++p)
+        if (lineAt[p]->edge) {
+            tailAt.push_back(headAt[p]);
+            headAt.push_back(tailAt[p]);
+            lineAt.push_back(lineAt[p]);
+            origin.push_back(p);
+            ++start_[At(headAt[p]) + 1];
+        }
+    base_ = tailAt.size();
+    for (vint v = 1; v <= n_ + 1; ++v)
+        start_[At(v)] += start_[At(v) - 1];
+    slot_.assign(base_, 0);
+    newest_.assign(At(n_) + 1, -1);
+    std::vector<std::int64_t> fill(start_.begin(), start_.end() - 1);
+    {
+        // The leaving arcs of each vertex oldest first: the ring read from
+        // the line after its entry (the entry, met first, goes last), then
+        // the opposite arcs of the edges.
+        std::vector<std::int64_t> entry(At(n_) + 1, -1);
+        WalkAllRings(net, 2, [&](vint v, linesp l) {
+            const auto p = static_cast<std::size_t>(l->val);
+            if (entry[At(v)] < 0)
+                entry[At(v)] = static_cast<std::int64_t>(p);
+            else if (tailAt[p] == v)
+                slot_[p] = static_cast<std::size_t>(fill[At(v)]++);
+        });
+        for (vint v = 1; v <= n_; ++v) {
+            const std::int64_t e = entry[At(v)];
+            if (e >= 0 && tailAt[static_cast<std::size_t>(e)] == v)
+                slot_[static_cast<std::size_t>(e)] = static_cast<std::size_t>(fill[At(v)]++);
+        }
+        for (vint v = 1; v <= n_; ++v)
+            if (entry[At(v)] >= 0)
+                newest_[At(v)] =
+                    static_cast<std::int64_t>(slot_[static_cast<std::size_t>(entry[At(v)])]);
+    }
+    for (std::size_t p = lineCount; p < base_; ++p) {
+        const auto a = static_cast<std::int64_t>(fill[At(tailAt[p])]++);
+        slot_[p] = static_cast<std::size_t>(a);
+        newest_[At(tailAt[p])] = a;
+        newest_[At(headAt[p])] = a;
+    }
+    tail_.resize(base_);
+    head_.resize(base_);
     cap_.resize(base_);
     line_.resize(base_);
-    std::vector<double> values(lineCount);
-    {
-        std::size_t k = 0;
-        std::size_t added = lineCount;
-        ForEachLine(net, [&](const lines& l) {
-            vint from = l.i;
-            vint to = l.j;
-            if (!l.edge)
-                LineEnds(&l, from, to);
-            tail_[k] = from;
-            head_[k] = to;
-            line_[k] = &l;
-            cap_[k] = forgetValues ? 1.0 : l.val;
-            ++k;
-            if (l.edge) {
-                tail_[added] = l.j;
-                head_[added] = l.i;
-                line_[added] = &l;
-                cap_[added] = forgetValues ? 1.0 : l.val;
-                ++added;
-            }
-        });
+    for (std::size_t p = 0; p < base_; ++p) {
+        const std::size_t a = slot_[p];
+        tail_[a] = tailAt[p];
+        head_[a] = headAt[p];
+        line_[a] = lineAt[p];
+        cap_[a] = forgetValues ? 1.0 : values[p < lineCount ? p : origin[p - lineCount]];
     }
-    for (std::size_t a = 0; a < base_; ++a) {
-        tail_[base_ + a] = head_[a];
-        head_[base_ + a] = tail_[a];
-    }
-    // The leaving arcs of each vertex, oldest first: the ring read from the
-    // line after its entry, then the opposite arcs of edges in the order made.
-    start_.assign(At(n_) + 2, 0);
-    newest_.assign(At(n_) + 1, -1);
-    {
-        IndexInValues indexed(const_cast<net1&>(net), values);
-        WalkAllRings(net, 2, [&](vint v, linesp l) {
-            const auto a = static_cast<std::size_t>(l->val);
-            if (newest_[At(v)] < 0)
-                newest_[At(v)] = static_cast<std::int64_t>(a);
-            if (tail_[a] == v)
-                ++start_[At(v) + 1];
-        });
-        for (std::size_t a = lineCount; a < base_; ++a)
-            ++start_[At(tail_[a]) + 1];
-        for (vint v = 1; v <= n_ + 1; ++v)
-            start_[At(v)] += start_[At(v) - 1];
-        out_.resize(static_cast<std::size_t>(start_[At(n_) + 1]));
-        std::vector<std::int64_t> fill(start_.begin(), start_.end() - 1);
-        WalkAllRings(net, 2, [&](vint v, linesp l) {
-            const auto a = static_cast<std::size_t>(l->val);
-            if (tail_[a] == v)
-                out_[static_cast<std::size_t>(fill[At(v)]++)] = static_cast<std::uint32_t>(a);
-        });
-        // The entry came first in the walk; it is the newest of the lines.
-        for (vint v = 1; v <= n_; ++v) {
-            const std::int64_t e = newest_[At(v)];
-            if (e >= 0 && tail_[static_cast<std::size_t>(e)] == v)
-                std::rotate(out_.begin() + start_[At(v)], out_.begin() + start_[At(v)] + 1,
-                            out_.begin() + fill[At(v)]);
-        }
-        for (std::size_t a = lineCount; a < base_; ++a) {
-            out_[static_cast<std::size_t>(fill[At(tail_[a])]++)] = static_cast<std::uint32_t>(a);
-            newest_[At(tail_[a])] = static_cast<std::int64_t>(a);
-            newest_[At(head_[a])] = static_cast<std::int64_t>(a);
-        }
-    }
-    res_.assign(2 * base_, 0.0);
-    std::copy(cap_.begin(), cap_.end(), res_.begin());
+    res_ = cap_;
+    back_.assign(base_, 0.0);
     made_.assign(base_, 0);
     first_.assign(At(n_) + 1, -1);
     last_.assign(At(n_) + 1, -1);
-    next_.assign(2 * base_, -1);
+    next_.assign(base_, -1);
     stamp_.assign(At(n_) + 1, 0);
     pred_.assign(At(n_) + 1, -1);
 }
@@ -192,14 +188,14 @@ void Residual::Reverse(std::size_t a) {
         return;
     made_[a] = 1;
     const auto r = static_cast<std::int64_t>(base_ + a);
-    const vint from = tail_[base_ + a];
+    const vint from = head_[a];
     if (last_[At(from)] < 0)
         first_[At(from)] = r;
     else
-        next_[static_cast<std::size_t>(last_[At(from)])] = r;
+        next_[static_cast<std::size_t>(last_[At(from)]) - base_] = r;
     last_[At(from)] = r;
     newest_[At(from)] = r;
-    newest_[At(head_[base_ + a])] = r;
+    newest_[At(tail_[a])] = r;
 }
 
 bool Residual::Search(vint s, vint t) {
@@ -210,11 +206,11 @@ bool Residual::Search(vint s, vint t) {
     queue_.clear();
     queue_.push_back(s);
     stamp_[At(s)] = round_;
-    auto reach = [&](std::int64_t a) {
-        const vint w = head_[static_cast<std::size_t>(a)];
-        if (stamp_[At(w)] == round_ || res_[static_cast<std::size_t>(a)] <= FlowTolerance)
-            return false;
-        stamp_[At(w)] = round_;
+    const double* res = res_.data();
+    const vint* head = head_.data();
+    std::uint32_t* stamp = stamp_.data();
+    auto reach = [&](std::int64_t a, vint w) {
+        stamp[At(w)] = round_;
         pred_[At(w)] = a;
         queue_.push_back(w);
         return w == t;
@@ -222,16 +218,32 @@ bool Residual::Search(vint s, vint t) {
     for (std::size_t q = 0; q < queue_.size(); ++q) {
         const vint v = queue_[q];
         const std::int64_t newest = newest_[At(v)];
-        if (newest >= 0 && tail_[static_cast<std::size_t>(newest)] == v && reach(newest))
-            return true;
-        for (std::int64_t k = start_[At(v)]; k < start_[At(v) + 1]; ++k) {
-            const std::int64_t a = out_[static_cast<std::size_t>(k)];
-            if (a != newest && reach(a))
+        if (newest >= 0) {
+            const auto a = static_cast<std::size_t>(newest);
+            if (TailOf(a) == v && Res(a) > FlowTolerance) {
+                const vint w = a < base_ ? head[a] : tail_[a - base_];
+                if (stamp[At(w)] != round_ && reach(newest, w))
+                    return true;
+            }
+        }
+        const std::int64_t end = start_[At(v) + 1];
+        for (std::int64_t k = start_[At(v)]; k < end; ++k) {
+            const auto a = static_cast<std::size_t>(k);
+            if (res[a] <= FlowTolerance || k == newest)
+                continue;
+            const vint w = head[a];
+            if (stamp[At(w)] != round_ && reach(k, w))
                 return true;
         }
-        for (std::int64_t a = first_[At(v)]; a >= 0; a = next_[static_cast<std::size_t>(a)])
-            if (a != newest && reach(a))
-                return true;
+        for (std::int64_t r = first_[At(v)]; r >= 0;) {
+            const auto b = static_cast<std::size_t>(r) - base_;
+            if (r != newest && back_[b] > FlowTolerance) {
+                const vint w = tail_[b];
+                if (stamp[At(w)] != round_ && reach(r, w))
+                    return true;
+            }
+            r = next_[b];
+        }
     }
     return false;
 }
@@ -242,16 +254,15 @@ double Residual::Augment(vint s, vint t, std::vector<char>* marks) {
         double b = RealInfinity;
         for (vint x = t; x != s;) {
             const auto o = static_cast<std::size_t>(pred_[At(x)]);
-            b = std::min(b, res_[o]);
-            x = tail_[o];
+            b = std::min(b, Res(o));
+            x = TailOf(o);
         }
         for (vint x = t; x != s;) {
             const auto o = static_cast<std::size_t>(pred_[At(x)]);
             Reverse(o);
-            const std::size_t r = o < base_ ? base_ + o : o - base_;
-            res_[r] += b;
-            res_[o] -= b;
-            x = tail_[o];
+            Res(o < base_ ? base_ + o : o - base_) += b;
+            Res(o) -= b;
+            x = TailOf(o);
             if (marks != nullptr)
                 (*marks)[At(x)] = 1;
         }
@@ -261,8 +272,8 @@ double Residual::Augment(vint s, vint t, std::vector<char>* marks) {
 }
 
 void Residual::Reset() {
-    std::copy(cap_.begin(), cap_.end(), res_.begin());
-    std::fill(res_.begin() + static_cast<std::ptrdiff_t>(base_), res_.end(), 0.0);
+    res_ = cap_;
+    std::fill(back_.begin(), back_.end(), 0.0);
 }
 
 std::string Kind(bool forgetValues) {
@@ -293,9 +304,11 @@ MaximumFlow ComputeMaximumFlowBetween(const net1& net, vint source, vint sink, b
     f.marked[At(sink)] = 1;
     if (source != sink)
         f.value = r.Augment(source, sink, &f.marked);
-    f.arcs.reserve(r.BaseCount());
-    for (std::size_t a = 0; a < r.BaseCount(); ++a)
-        f.arcs.push_back({r.Tail(a), r.Head(a), r.Flow(a), r.Line(a)});
+    for (std::size_t p = 0; p < r.BaseCount(); ++p) {
+        const std::size_t a = r.ArcAt(p);
+        if (std::abs(r.Flow(a)) > FlowTolerance)
+            f.arcs.push_back({r.Tail(a), r.Head(a), r.Flow(a), r.Line(a)});
+    }
     return f;
 }
 
@@ -350,9 +363,8 @@ void MaximumFlowCommand(Session& s, vint source, vint sink, bool forgetValues, b
     net1* made = nullptr;
     ExtractByVertexMap(s, orig, made, m, true, false);
     for (const ArcFlow& a : f.arcs)
-        if (std::abs(a.flow) > FlowTolerance)
-            AddLine(*made, m.map[At(a.tail)], m.map[At(a.head)], a.line->k, a.line->nnum,
-                    forgetValues ? 1.0 : a.flow, false, LineLabel(a.line));
+        AddLine(*made, m.map[At(a.tail)], m.map[At(a.head)], a.line->k, a.line->nnum,
+                forgetValues ? 1.0 : a.flow, false, LineLabel(a.line));
     const std::string text = "Maximum flow (" + Kind(forgetValues) + ") in N" +
                              IntToString(orig.oznaka_tabele) + " from " + IntToString(source) +
                              " to " + IntToString(sink);

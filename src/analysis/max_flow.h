@@ -23,8 +23,9 @@ inline constexpr CommandCode ClusterFlowsCode{'N', "MAFL"};
 inline constexpr double FlowTolerance = 0.0001;
 
 // The flow on one arc of the network in which every edge is an arc plus an
-// opposite arc: the arcs in the order of the ring of all lines, the
-// opposite arcs of the edges after them.
+// opposite arc. The arcs that carry flow (more than the tolerance) are
+// listed in the order of the ring of all lines, the opposite arcs of the
+// edges after them.
 struct ArcFlow {
     vint tail;
     vint head;
