@@ -197,6 +197,8 @@ bool DistanceDistributionCommand(Session& s, bool fromCluster) {
         for (vint v = 1; v <= n; ++v)
             sources[At(v) - 1] = v;
     }
+    // A "#" typed before this command began does not stop it.
+    s.StopRequested = false;
     SourceProgress progress(s, static_cast<std::int64_t>(sources.size()));
     const DistanceDistribution r = ComputeDistanceDistribution(
         net, sources, [&progress](std::int64_t done) { return progress.After(done); });

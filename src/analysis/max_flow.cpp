@@ -407,6 +407,7 @@ bool ClusterFlowsCommand(Session& s, bool forgetValues) {
     for (vint i = 0; i < k; ++i)
         m.map[At(members[At(i)])] = i + 1;
     m.kept = k;
+    s.StopRequested = false;
     SourceProgress progress(s, k);
     std::vector<PairFlow> flows;
     if (!ComputePairFlows(orig, members, forgetValues, flows, [&progress](std::size_t done) {
