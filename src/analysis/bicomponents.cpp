@@ -155,7 +155,10 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         while (!search.empty()) {
             Frame& f = search.back();
             const vint v = f.v;
-            if (f.next < adj.start[At(v) + 1]) {
+            const std::int64_t end = adj.start[At(v) + 1];
+            if (f.next < end) {
+                if (f.next + 8 < end)
+                    __builtin_prefetch(&node[At(adj.to[static_cast<std::size_t>(f.next + 8)])]);
                 const auto k = static_cast<std::size_t>(f.next++);
                 const vint w = adj.to[k];
                 const linesp line = adj.line[k];
