@@ -120,6 +120,8 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
     if (threads == 1 && !progress) {
         SearchSources(adj, n, sources, next, done, stop, parts[0]);
     } else {
+        if (progress && progress(0))
+            stop = true;
         std::mutex m;
         std::condition_variable finished;
         unsigned running = threads;
