@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -25,63 +26,102 @@ std::size_t At(vint v) {
     return static_cast<std::size_t>(v);
 }
 
-// One thread's share: counts by distance and the most distant pair of the
-// earliest source among those it searched.
+// One thread's share: counts by distance and the number of sources searched.
 struct Partial {
     std::vector<std::int64_t> counts;
     std::int64_t sources = 0;
-    vint farthest = -1;
-    std::size_t firstAt = 0;
-    vint first = 0;
-    vint last = 0;
 };
 
+// The searches from up to 64 sources at a time, side by side: bit b of a
+// vertex's word says that source b has reached it. Each level spreads the
+// bits new at the last level along the arcs, so a line is read once per
+// level for all the sources of the batch that reached its tail then.
+// far[k] := the largest distance reached from the source at position k.
 void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& sources,
                    std::atomic<std::size_t>& next, std::atomic<std::int64_t>& done,
-                   const std::atomic<bool>& stop, Partial& part) {
-    constexpr std::size_t Batch = 16;
+                   const std::atomic<bool>& stop, Partial& part, std::vector<vint>& far) {
+    constexpr std::size_t Batch = 64;
     part.counts.assign(At(n) + 1, 0);
-    std::vector<vint> dist(At(n) + 1, -1);
-    std::vector<vint> queue(At(n) + 1);
+    std::vector<std::uint64_t> seen(At(n) + 1, 0);
+    std::vector<std::uint64_t> front(At(n) + 1, 0);
+    std::vector<std::uint64_t> reached(At(n) + 1, 0);
+    std::vector<vint> active;  // the vertices some source reached at the last level
+    std::vector<vint> touched; // the vertices the lines from them lead to
     std::int64_t* count = part.counts.data();
+    const std::int64_t* start = adj.start.data();
+    const vint* to = adj.to.data();
     for (;;) {
         if (stop.load(std::memory_order_relaxed))
             return;
         const std::size_t from = next.fetch_add(Batch);
         if (from >= sources.size())
             return;
-        const std::size_t to = std::min(sources.size(), from + Batch);
-        for (std::size_t k = from; k < to; ++k) {
+        const std::size_t end = std::min(sources.size(), from + Batch);
+        std::fill(seen.begin(), seen.end(), 0);
+        std::uint64_t batch = 0;
+        for (std::size_t k = from; k < end; ++k) {
             const vint s = sources[k];
             if (s < 1 || s > n)
                 continue;
+            const std::uint64_t bit = std::uint64_t{1} << (k - from);
+            seen[At(s)] |= bit;
+            front[At(s)] |= bit;
+            batch |= bit;
+            far[k] = 0;
             ++part.sources;
-            dist[At(s)] = 0;
-            queue[0] = s;
-            std::size_t head = 0;
-            std::size_t tail = 1;
-            while (head < tail) {
-                const vint x = queue[head++];
-                const vint d = dist[At(x)] + 1;
-                for (const vint* w = adj.begin(x); w != adj.end(x); ++w)
-                    if (dist[At(*w)] < 0) {
-                        dist[At(*w)] = d;
-                        queue[tail++] = *w;
-                        ++count[d];
-                    }
-            }
-            const vint l = queue[tail - 1];
-            if (dist[At(l)] > part.farthest) {
-                part.farthest = dist[At(l)];
-                part.firstAt = k;
-                part.first = s;
-                part.last = l;
-            }
-            for (std::size_t q = 0; q < tail; ++q)
-                dist[At(queue[q])] = -1;
         }
-        done.fetch_add(static_cast<std::int64_t>(to - from));
+        active.clear();
+        for (std::size_t k = from; k < end; ++k)
+            if (sources[k] >= 1 && sources[k] <= n && front[At(sources[k])] != 0 &&
+                std::find(active.begin(), active.end(), sources[k]) == active.end())
+                active.push_back(sources[k]);
+        for (vint level = 1; batch != 0 && !active.empty(); ++level) {
+            touched.clear();
+            for (const vint v : active) {
+                const std::uint64_t f = front[At(v)];
+                front[At(v)] = 0;
+                for (std::int64_t k = start[v]; k < start[v + 1]; ++k) {
+                    std::uint64_t& r = reached[At(to[k])];
+                    if (r == 0)
+                        touched.push_back(to[k]);
+                    r |= f;
+                }
+            }
+            active.clear();
+            std::uint64_t grown = 0;
+            std::int64_t found = 0;
+            for (const vint w : touched) {
+                const std::uint64_t fresh = reached[At(w)] & ~seen[At(w)];
+                reached[At(w)] = 0;
+                if (fresh != 0) {
+                    seen[At(w)] |= fresh;
+                    front[At(w)] = fresh;
+                    active.push_back(w);
+                    grown |= fresh;
+                    found += std::popcount(fresh);
+                }
+            }
+            count[level] += found;
+            for (std::uint64_t g = grown; g != 0; g &= g - 1)
+                far[from + static_cast<std::size_t>(std::countr_zero(g))] = level;
+        }
+        done.fetch_add(static_cast<std::int64_t>(end - from));
     }
+}
+
+// The vertex taken last from the queue of the breadth-first search from s
+// (s itself when it reaches nothing).
+vint LastReached(const Adjacency& adj, vint n, vint s) {
+    std::vector<char> seen(At(n) + 1, 0);
+    std::vector<vint> queue{s};
+    seen[At(s)] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head)
+        for (const vint* w = adj.begin(queue[head]); w != adj.end(queue[head]); ++w)
+            if (seen[At(*w)] == 0) {
+                seen[At(*w)] = 1;
+                queue.push_back(*w);
+            }
+    return queue.back();
 }
 
 std::string Size(vint n) {
@@ -111,14 +151,15 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
     if (work < 4e6)
         threads = 1;
     threads = static_cast<unsigned>(
-        std::min<std::size_t>(threads, std::max<std::size_t>(1, sources.size() / 16)));
+        std::min<std::size_t>(threads, std::max<std::size_t>(1, sources.size() / 64)));
     std::vector<Partial> parts(threads);
+    std::vector<vint> far(sources.size(), -1);
     std::atomic<std::size_t> next{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> stop{false};
     DistanceDistribution r;
     if (threads == 1 && !progress) {
-        SearchSources(adj, n, sources, next, done, stop, parts[0]);
+        SearchSources(adj, n, sources, next, done, stop, parts[0], far);
     } else {
         if (progress && progress(0))
             stop = true;
@@ -129,7 +170,7 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
         workers.reserve(threads);
         for (unsigned t = 0; t < threads; ++t)
             workers.emplace_back([&, t] {
-                SearchSources(adj, n, sources, next, done, stop, parts[t]);
+                SearchSources(adj, n, sources, next, done, stop, parts[t], far);
                 const std::lock_guard<std::mutex> lock(m);
                 --running;
                 finished.notify_all();
@@ -151,20 +192,20 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
         r.stopped = stop.load();
     }
     r.counts.assign(At(n) + 1, 0);
-    vint farthest = -1;
-    std::size_t firstAt = 0;
     for (const Partial& p : parts) {
         for (std::size_t d = 0; d < p.counts.size(); ++d)
             r.counts[d] += p.counts[d];
         r.sources += p.sources;
-        if (p.farthest > farthest ||
-            (p.farthest == farthest && p.farthest >= 0 && p.firstAt < firstAt)) {
-            farthest = p.farthest;
-            firstAt = p.firstAt;
-            r.first = p.first;
-            r.last = p.last;
-        }
     }
+    // The first source, in order, that reaches the largest distance.
+    vint farthest = -1;
+    for (std::size_t k = 0; k < far.size(); ++k)
+        if (far[k] > farthest) {
+            farthest = far[k];
+            r.first = sources[k];
+        }
+    if (farthest >= 0 && !r.stopped)
+        r.last = LastReached(adj, n, r.first);
     for (vint d = n; d >= 1; --d)
         if (r.counts[At(d)] > 0) {
             r.largest = d;

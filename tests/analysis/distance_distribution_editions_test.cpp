@@ -3,6 +3,7 @@
 // one thread.
 #include "analysis/distance_distribution.h"
 
+#include "core/network_walks.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 
@@ -111,24 +112,81 @@ TEST_F(DistanceDistributionTest, NoReachablePairSaysSo) {
     EXPECT_EQ(Constant(2), 0);
 }
 
-TEST_F(DistanceDistributionTest, ThreadsGiveTheSameResultAsOneThread) {
+// One breadth-first search per source along the rings, as the command is
+// defined: the counts by distance, and the first source that reaches the
+// largest distance with the vertex it reaches last.
+DistanceDistribution Reference(const net1& net, const std::vector<vint>& sources) {
+    DistanceDistribution r;
+    r.counts.assign(static_cast<std::size_t>(net.dimen) + 1, 0);
+    vint farthest = -1;
+    for (const vint s : sources) {
+        std::vector<vint> dist(static_cast<std::size_t>(net.dimen) + 1, -1);
+        std::vector<vint> queue{s};
+        dist[static_cast<std::size_t>(s)] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const vint x = queue[head];
+            const linesp entry = net.vl[static_cast<std::size_t>(x)];
+            for (linesp l = FirstIncidentLine(entry, x, 1); l != nullptr;
+                 l = NextIncidentLine(entry, l, x, 1)) {
+                const vint w = OtherEnd(l, x);
+                if (dist[static_cast<std::size_t>(w)] < 0) {
+                    dist[static_cast<std::size_t>(w)] = dist[static_cast<std::size_t>(x)] + 1;
+                    ++r.counts[static_cast<std::size_t>(dist[static_cast<std::size_t>(w)])];
+                    queue.push_back(w);
+                }
+            }
+        }
+        if (dist[static_cast<std::size_t>(queue.back())] > farthest) {
+            farthest = dist[static_cast<std::size_t>(queue.back())];
+            r.first = s;
+            r.last = queue.back();
+        }
+    }
+    while (r.counts.size() > 1 && r.counts.back() == 0)
+        r.counts.pop_back();
+    return r;
+}
+
+TEST_F(DistanceDistributionTest, SearchesSideBySideGiveWhatOneSearchPerSourceGives) {
     Random random(5);
-    const vint n = 3000;
+    for (const vint n : {vint{70}, vint{3000}}) {
+        net1& net = Network(n);
+        for (vint k = 0; k < 2 * n; ++k)
+            AddLine(s, net, 1 + static_cast<vint>(random.Below(n)),
+                    1 + static_cast<vint>(random.Below(n)), 1, 1, 1.0, random.Below(3) == 0);
+        // All vertices; then some, out of order, repeated and out of range.
+        std::vector<vint> all;
+        for (vint v = 1; v <= n; ++v)
+            all.push_back(v);
+        const std::vector<vint> some = {n, 3, n + 4, 7, 3, 1};
+        for (const std::vector<vint>* sources :
+             std::vector<const std::vector<vint>*>{&all, &some}) {
+            std::vector<vint> valid;
+            for (const vint v : *sources)
+                if (v <= n)
+                    valid.push_back(v);
+            const DistanceDistribution want = Reference(net, valid);
+            for (const unsigned threads : {1u, 4u}) {
+                const DistanceDistribution got = ComputeDistanceDistribution(
+                    net, *sources, [](std::int64_t) { return false; }, threads);
+                EXPECT_EQ(got.counts, want.counts);
+                EXPECT_EQ(got.first, want.first);
+                EXPECT_EQ(got.last, want.last);
+                EXPECT_EQ(got.sources, static_cast<std::int64_t>(valid.size()));
+            }
+        }
+    }
+}
+
+TEST_F(DistanceDistributionTest, LongPathFromOneSource) {
+    const vint n = 200000;
     net1& net = Network(n);
-    for (int k = 0; k < 6000; ++k)
-        AddLine(s, net, 1 + static_cast<vint>(random.Below(n)),
-                1 + static_cast<vint>(random.Below(n)), 1, 1, 1.0, random.Below(3) == 0);
-    std::vector<vint> sources;
-    for (vint v = 1; v <= n; ++v)
-        sources.push_back(v);
-    const DistanceDistribution one = ComputeDistanceDistribution(net, sources, {}, 1);
-    const DistanceDistribution many = ComputeDistanceDistribution(
-        net, sources, [](std::int64_t) { return false; }, 4);
-    EXPECT_EQ(one.counts, many.counts);
-    EXPECT_EQ(one.first, many.first);
-    EXPECT_EQ(one.last, many.last);
-    EXPECT_EQ(one.pairs, many.pairs);
-    EXPECT_GT(one.largest, 3);
+    for (vint v = 1; v < n; ++v)
+        AddLine(s, net, v, v + 1, 1, 1, 1.0, false);
+    const DistanceDistribution r = ComputeDistanceDistribution(net, {1});
+    EXPECT_EQ(r.largest, n - 1);
+    EXPECT_EQ(r.last, n);
+    EXPECT_EQ(r.pairs, n - 1);
 }
 
 TEST_F(DistanceDistributionTest, StoppedWorkEnds) {
