@@ -46,6 +46,11 @@ std::span<const MacroCommandRow> PathsNetworkRows();
 std::span<const MacroCommandRow> DistanceNetworkRows();
 std::span<const MacroCommandRow> DistancePartitionRows();
 std::span<const MacroCommandRow> DistanceVectorRows();
+// Bicomponents and maximum flows among the N codes, the search numberings
+// among the P codes, the distributions of distances among the V codes.
+std::span<const MacroCommandRow> NumberingFlowNetworkRows();
+std::span<const MacroCommandRow> NumberingPermutationRows();
+std::span<const MacroCommandRow> DistanceDistributionVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();

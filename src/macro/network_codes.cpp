@@ -256,6 +256,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), distances.begin(), distances.end());
         const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('N');
         all.insert(all.end(), withVectors.begin(), withVectors.end());
+        const std::span<const MacroCommandRow> flows = NumberingFlowNetworkRows();
+        all.insert(all.end(), flows.begin(), flows.end());
         return all;
     }();
     return rows;

@@ -523,6 +523,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
         all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> numberings = NumberingPermutationRows();
+        all.insert(all.end(), numberings.begin(), numberings.end());
         return all;
     }();
     return rows;
@@ -559,6 +561,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), indices.begin(), indices.end());
         const std::span<const MacroCommandRow> distances = DistanceVectorRows();
         all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> distributions = DistanceDistributionVectorRows();
+        all.insert(all.end(), distributions.begin(), distributions.end());
         return all;
     }();
     return rows;

@@ -260,6 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
         "V 2 SUMSCALAR 1 (1)|N 1 DIVIDEMATRIXSCALAR 1 2 0 (5)",
         "V 2 SUMSCALAR 1 (1)|N 1 MAXMATRIXSCALAR 1 2 0 (5)"));
 
+INSTANTIATE_TEST_SUITE_P(
+    NumberingFlowDistanceCodes, ReplayCodesTest,
+    ::testing::Values("P 2 NUMB 1 [1 1] (5)", "P 2 NUMB 1 [2 2] (5)", "P 2 RCM 1 1 (5)",
+                      "P 2 RCM 1 0 (5)", "E 1 ADDE [1,2]|N 2 BIC 1 [2] (5)",
+                      "E 1 ADDE [1,2]|N 1 BIC1 1 [3] (5)", "E 1 ADDA [1,2]|N 2 MAXFLN 1 [1,2] (2)",
+                      "E 1 ADDE [1,2]|N 2 MAXF1C 1 [2,1] (2)", "S 1 ADDCLS 4|N 2 MAFLLN 1 1  (1)",
+                      "S 1 ADDCLS 4|N 2 MAFL1N 1 1  (1)", "E 1 ADDA [1,2]|V 2 DISTRDISTALL 1 (5)",
+                      "S 1 ADDCLS 4|V 2 DISTRDISTCLS 1 1 (5)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

@@ -310,6 +310,17 @@ void InIn1Click(TForm1& f, MenuItem& item);
 void InOut2Click(TForm1& f, MenuItem& item);
 void OutputInput1Click(TForm1& f, MenuItem& item);
 void OutputOutput1Click(TForm1& f, MenuItem& item);
+// Search numberings, bicomponents, maximum flows and distributions of distances.
+void Strong4Click(TForm1& f, MenuItem& item);
+void Weak4Click(TForm1& f, MenuItem& item);
+void Strong5Click(TForm1& f, MenuItem& item);
+void Weak5Click(TForm1& f, MenuItem& item);
+void ReverseCuthillMcKee1Click(TForm1& f, MenuItem& item);
+void Bicomponents2Click(TForm1& f, MenuItem& item);
+void SelectedPair1Click(TForm1& f, MenuItem& item);
+void PairsinCluster1Click(TForm1& f, MenuItem& item);
+void AllVertices1Click(TForm1& f, MenuItem& item);
+void FromVerticesinCluster1Click(TForm1& f, MenuItem& item);
 void Weak1Click(TForm1& f, MenuItem& item);
 void Strong1Click(TForm1& f, MenuItem& item);
 void StrongPeriodic1Click(TForm1& f, MenuItem& item);

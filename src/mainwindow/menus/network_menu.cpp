@@ -1,15 +1,19 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
 #include "analysis/assortativity.h"
+#include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
 #include "analysis/geodesics.h"
 #include "analysis/line_value_info.h"
+#include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
+#include "analysis/numberings.h"
 #include "analysis/partition_indices.h"
 #include "analysis/pathfinder.h"
 #include "analysis/paths.h"
@@ -205,7 +209,9 @@ constexpr MenuRow Rows[] = {
     Item(5, "All32", "All").Runs(&All32Click, FourRingsCode),
     Item(5, "Shortcuts1", "Shortcuts").Runs(&Shortcuts1Click, FourRingsCode),
     Item(4, "Undirected5", "Undirected").Runs(&Undirected5Click, FourRingsCode),
-    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
+    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
+        .Tag(3)
+        .Runs(&Bicomponents2Click, BicomponentsCode),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
         .Runs(&Oneshortest1Click, ShortestPathCode),
@@ -220,8 +226,10 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge)
         .Runs(&GeodesicsMatrix1Click, GeodesicsCode),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices"),
-    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
+        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*")
+        .Runs(&PairsinCluster1Click, ClusterFlowsCode),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
     Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
@@ -339,17 +347,20 @@ constexpr MenuRow Rows[] = {
     Item(3, "C11", "CC1"),
     Item(3, "C21", "CC2"),
     Item(2, "StructuralHoles1", "Structural Holes"),
-    Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
+    Item(2, "AllVertices1", "Distribution of Distances*")
+        .Shown(HideInLarge)
+        .Runs(&AllVertices1Click, DistanceDistributionCode),
     Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
-    Item(3, "Strong4", "Strong"),
-    Item(3, "Weak4", "Weak"),
+    Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
+    Item(3, "Weak4", "Weak").Runs(&Weak4Click, SearchNumberingCode),
     Item(2, "Breadthfirst1", "Breadth first"),
-    Item(3, "Strong5", "Strong"),
-    Item(3, "Weak5", "Weak"),
+    Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
+    Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
     Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
-    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
+    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
+        .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
     Item(2, "Clustering1", "Clustering*"),

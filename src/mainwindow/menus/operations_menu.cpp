@@ -1,5 +1,6 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
@@ -238,7 +239,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
         .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
-    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
+    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
+        .Runs(&FromVerticesinCluster1Click, ClusterDistanceDistributionCode),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
     Item(2, "Reduction1", "Expand Reduction")
