@@ -43,6 +43,10 @@ std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
+// Citation networks and cohesion among the N, C and V codes.
+std::span<const MacroCommandRow> CitationNetworkRows();
+std::span<const MacroCommandRow> CitationPartitionRows();
+std::span<const MacroCommandRow> CitationVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "analysis/islands.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -139,8 +140,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Input21", "Input"),
     Item(3, "Output22", "Output"),
     Item(2, "Islands2", "Islands"),
-    Item(3, "VertexWeights1", "Vertex Weights"),
-    Item(3, "VertexWeights21", "Vertex Weights [Simple]"),
+    Item(3, "VertexWeights1", "Vertex Weights").Runs(&VertexWeights1Click, VertexIslandsCode),
+    Item(3, "VertexWeights21", "Vertex Weights [Simple]")
+        .Runs(&VertexWeights21Click, VertexIslandsCode),
     Item(2, "Info5", "Info"),
     Item(3, "Assortativity2", "Assortativity"),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
