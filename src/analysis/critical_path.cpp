@@ -126,13 +126,12 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
                           : ". Vertices on Standard Global Main Path of N" + cText) +
                    Size(n);
     ForEachLine(*a, [&](lines& x) {
-        if (!critical(x))
-            return;
         vint u = 0;
         vint w = 0;
         LineEnds(&x, u, w);
         const double d = LineWeight(useValues, &x);
-        AddLine(*p, onPath[At(u)], onPath[At(w)], x.k, x.nnum, d, x.edge, LineLabel(&x));
+        if (critical(x))
+            AddLine(*p, onPath[At(u)], onPath[At(w)], x.k, x.nnum, d, x.edge, LineLabel(&x));
         if (!criticalPathOnly)
             x.val = latest[At(w)] - earliest[At(u)] - d;
     });
