@@ -1,6 +1,7 @@
 #include "analysis/main_paths.h"
 
 #include "analysis/acyclic.h"
+#include "analysis/acyclic_order.h"
 #include "core/command_frame.h"
 #include "core/heap_sort.h"
 #include "core/log_line.h"
@@ -92,6 +93,12 @@ template <class F> void ForEachRank(const std::string& ranksText, F f) {
             f(rank, r);
 }
 
+bool IsAcyclic(const net1& net) {
+    IntArray order;
+    IntArray inDegree;
+    return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
+}
+
 void ReverseArcs(net1& net) {
     ForEachLine(net, [](lines& line) {
         if (!line.edge)
@@ -156,9 +163,8 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool m
     }
     net1* made = nullptr;
     ExtractBySelectedClusters(s, input, made, part.p, "[1-1]", true);
-    DeleteMarkedLines(*made, 2);
+    RemoveLinesWhere(*made, [](const lines& line) { return line.k < 2; });
     ResetLineMarks(input);
-    ResetLineMarks(*made);
     if (mark) {
         if (ending.emptyLineBeforeMarking)
             ReportLine(s, "");
@@ -186,8 +192,19 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     const vint n = net.dimen;
     if (!forward)
         ReverseArcs(net);
-    IntArray order(At(n) + 1, 0);
-    if (!ComputeTopologicalOrder(net, order)) {
+    // The leaving lines of every vertex, flat: which lines the search
+    // follows does not depend on their order at a vertex.
+    const LeavingLines leaving = LeavingLinesOf(net);
+    IntArray order;
+    IntArray inDegree;
+    const bool acyclic = TopologicalOrderOf(
+        n,
+        [&](vint v, auto f) {
+            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
+                f(OtherEnd(*line, v));
+        },
+        order, inDegree);
+    if (!acyclic) {
         if (!forward)
             ReverseArcs(net);
         return false;
@@ -196,35 +213,32 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
         MarkAllRelations(net);
     const std::string word = forward ? "Forward" : "Backward";
     BeginCommand(s, word + " Local Main Path");
-    IntArray level;
-    ComputeDepthLevels(net, order, level);
+    // The sources (depth level 1) are the vertices without entering lines.
     IntArray marks(At(n) + 1, 0);
     auto follow = [&](vint from, vint to) {
         double h = -1.7e308;
         for (vint p = from; p <= to; ++p) {
             const vint v = order[At(p)];
-            if (level[At(v)] != 1 && marks[At(v)] == 0)
+            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
                 continue;
-            for (linesp line = FirstIncidentLine(net.vl[At(v)], v, 1); line != nullptr;
-                 line = NextIncidentLine(net.vl[At(v)], line, v, 1))
-                h = std::max(h, line->val);
+            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
+                h = std::max(h, (*line)->val);
         }
         for (vint p = from; p <= to; ++p) {
             const vint v = order[At(p)];
-            if (level[At(v)] != 1 && marks[At(v)] == 0)
+            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
                 continue;
-            for (linesp line = FirstIncidentLine(net.vl[At(v)], v, 1); line != nullptr;
-                 line = NextIncidentLine(net.vl[At(v)], line, v, 1)) {
-                if (line->val < h * (1 - t))
+            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line) {
+                if ((*line)->val < h * (1 - t))
                     continue;
-                Select(line, 2, mark);
+                Select(*line, 2, mark);
                 marks[At(v)] = 1;
-                marks[At(OtherEnd(line, v))] = 1;
+                marks[At(OtherEnd(*line, v))] = 1;
             }
         }
     };
     vint sources = 0;
-    while (sources < n && level[At(order[At(sources + 1)])] == 1)
+    while (sources < n && inDegree[At(order[At(sources + 1)])] == 0)
         ++sources;
     if (sources > 0)
         follow(1, sources);
@@ -248,8 +262,7 @@ int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const vint n = net.dimen;
-    IntArray order(At(n) + 1, 0);
-    if (!ComputeTopologicalOrder(net, order))
+    if (!IsAcyclic(net))
         return KeyRouteNotAcyclic;
     vint m = 0;
     ForEachLine(net, [&](const lines&) { ++m; });
@@ -305,8 +318,7 @@ bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const vint n = net.dimen;
-    IntArray order(At(n) + 1, 0);
-    if (!ComputeTopologicalOrder(net, order))
+    if (!IsAcyclic(net))
         return false;
     if (mark)
         MarkAllRelations(net);
@@ -358,8 +370,7 @@ int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool ma
     BeginCommand(s, "Key-Route Global Main Path");
     // Acyclicity is known before anything changes: raising one arc's value
     // cannot make a cycle, so every longest-path computation below succeeds.
-    IntArray order(At(n) + 1, 0);
-    if (!ComputeTopologicalOrder(net, order)) {
+    if (!IsAcyclic(net)) {
         EndCommandWithTime(s);
         return KeyRouteNotAcyclic;
     }

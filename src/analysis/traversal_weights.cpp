@@ -1,7 +1,7 @@
 #include "analysis/traversal_weights.h"
 
-#include "analysis/acyclic.h"
-#include "analysis/degrees.h"
+#include "analysis/acyclic_order.h"
+#include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "core/command_frame.h"
 #include "core/format_real.h"
@@ -22,7 +22,7 @@ std::size_t At(vint v) {
     return static_cast<std::size_t>(v);
 }
 
-// a + b, held at the largest real.
+// x, held at the largest real.
 double Saturated(double x) {
     return x > DBL_MAX ? DBL_MAX : x;
 }
@@ -62,12 +62,12 @@ CommandCode CodeOf(int method) {
     }
 }
 
-// One pass over the order (forwards 1..n, backwards n..1).
-void CountSearchPaths(const net1& net, const IntArray& order, const IntArray& inDegree,
+// One pass over the order (forwards 1..n along the leaving lines,
+// backwards n..1 along the entering ones).
+void CountSearchPaths(const IntArray& order, const Adjacency& along, const IntArray& inDegree,
                       const IntArray& outDegree, int method, bool forward, RealArray& counts,
                       double& flow, const std::function<void(double)>& progress) {
-    const vint n = net.dimen;
-    const int along = forward ? 1 : 0;
+    const vint n = static_cast<vint>(order.size()) - 1;
     for (vint step = 1; step <= n; ++step) {
         const vint p = forward ? step : n - step + 1;
         const vint v = order[At(p)];
@@ -83,12 +83,8 @@ void CountSearchPaths(const net1& net, const IntArray& order, const IntArray& in
         if (forward && noLeaving && !noEntering)
             flow = Saturated(flow + counts[At(v)]);
         const double c = counts[At(v)];
-        const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLine(entry, v, along); line != nullptr;
-             line = NextIncidentLine(entry, line, v, along)) {
-            double& w = counts[At(OtherEnd(line, v))];
-            w = Saturated(w + c);
-        }
+        for (const vint* w = along.begin(v); w != along.end(v); ++w)
+            counts[At(*w)] = Saturated(counts[At(*w)] + c);
         if (progress) {
             if (forward && p % 1000000 == 0)
                 progress(static_cast<double>(p / 2) / static_cast<double>(n) * 100);
@@ -109,19 +105,23 @@ SearchPathCounts ComputeSearchPathCounts(const net1& net, int method,
                                          const std::function<void(double)>& progress) {
     SearchPathCounts c;
     const vint n = net.dimen;
-    IntArray order(At(n) + 1, 0);
-    if (!ComputeTopologicalOrder(net, order))
+    // Flat neighbour lists: every arc is read twice per pass, so reading
+    // arrays rather than following ring links pays off many times.
+    const Adjacency leaving = UnorderedAdjacency(net, 1);
+    IntArray order;
+    IntArray inDegree;
+    if (!FastTopologicalOrder(net, leaving, order, inDegree))
         return c;
     c.acyclic = true;
-    IntArray inDegree;
-    IntArray outDegree;
-    DegreesByDirection(net, inDegree, InputMode);
-    DegreesByDirection(net, outDegree, OutputMode);
+    const Adjacency entering = UnorderedAdjacency(net, 0);
+    IntArray outDegree(At(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        outDegree[At(v)] = static_cast<vint>(leaving.end(v) - leaving.begin(v));
     c.in.assign(At(n) + 1, 0.0);
     c.out.assign(At(n) + 1, 0.0);
     c.flow = method == SearchPathCount ? 0 : 1;
-    CountSearchPaths(net, order, inDegree, outDegree, method, true, c.in, c.flow, progress);
-    CountSearchPaths(net, order, inDegree, outDegree, method, false, c.out, c.flow, progress);
+    CountSearchPaths(order, leaving, inDegree, outDegree, method, true, c.in, c.flow, progress);
+    CountSearchPaths(order, entering, inDegree, outDegree, method, false, c.out, c.flow, progress);
     if (method == SearchPathNodePair)
         for (vint v = 1; v <= n; ++v)
             if (outDegree[At(v)] > 0)

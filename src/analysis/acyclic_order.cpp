@@ -1,0 +1,45 @@
+#include "analysis/acyclic_order.h"
+
+namespace vanzo {
+
+bool FastTopologicalOrder(const net1& net, const Adjacency& leaving, IntArray& order,
+                          IntArray& inDegree) {
+    return TopologicalOrderOf(
+        net.dimen,
+        [&](vint v, auto f) {
+            for (const vint* w = leaving.begin(v); w != leaving.end(v); ++w)
+                f(*w);
+        },
+        order, inDegree);
+}
+
+LeavingLines LeavingLinesOf(const net1& net) {
+    const vint n = net.dimen;
+    LeavingLines r;
+    r.start.assign(static_cast<std::size_t>(n) + 2, 0);
+    auto tails = [](const lines& line, auto f) {
+        if (line.edge) {
+            f(line.i);
+            if (line.j != line.i)
+                f(line.j);
+        } else {
+            f(line.smer ? line.i : line.j);
+        }
+    };
+    ForEachLine(net, [&](const lines& line) {
+        tails(line, [&](vint v) { ++r.start[static_cast<std::size_t>(v) + 1]; });
+    });
+    for (vint v = 1; v <= n + 1; ++v)
+        r.start[static_cast<std::size_t>(v)] += r.start[static_cast<std::size_t>(v) - 1];
+    r.line.resize(static_cast<std::size_t>(r.start[static_cast<std::size_t>(n) + 1]));
+    std::vector<std::int64_t> next(r.start.begin(), r.start.end() - 1);
+    ForEachLine(net, [&](const lines& line) {
+        tails(line, [&](vint v) {
+            r.line[static_cast<std::size_t>(next[static_cast<std::size_t>(v)]++)] =
+                const_cast<linesp>(&line);
+        });
+    });
+    return r;
+}
+
+} // namespace vanzo
