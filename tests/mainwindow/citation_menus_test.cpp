@@ -3,6 +3,7 @@
 #include "core/network.h"
 #include "core/objects.h"
 #include "core/session.h"
+#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
@@ -31,14 +32,16 @@ TEST_F(CitationMenus, IslandSizesAreCheckedAndKept) {
     AddLine(s, net, 1, 2, 1, 1, 3, true);
     d.AddAnswers({"0\t2", "3\t2", "3\t4"});
     f.Item("LineWeights1").OnClick();
-    EXPECT_EQ(d.MessageTexts()[0], "Input Minimum Size of Island [1..10].");
-    EXPECT_EQ(d.MessageTexts()[1], "Input Maximum Size of Island [3..10].");
+    EXPECT_EQ(d.MessageTexts(),
+              (std::vector<std::string>{"Input Minimum Size of Island [1..10].",
+                                        "Input Maximum Size of Island [3..10]."}));
     EXPECT_EQ(f.Item("Islands1").Tag, 3);
     EXPECT_EQ(f.Item("LineWeights1").Tag, 4);
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
-    // Vertex weights need a vector of the network's size.
-    f.Item("VertexWeights1").OnClick();
+    // Vertex weights need a vector of the network's size (the heights have 10).
+    Net(11);
+    VertexWeights1Click(f, f.Item("VertexWeights1"));
     EXPECT_EQ(d.MessageTexts().back(), "Network and Vector of equal size needed.");
 }
 

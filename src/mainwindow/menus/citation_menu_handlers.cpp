@@ -130,16 +130,25 @@ bool AskIslandSizes(TForm1& f, const std::string& caption, vint& minSize, vint& 
     const vint n = s.CurrentNetwork->dimen;
     MenuItem& minItem = f.Item("Islands1");
     MenuItem& maxItem = f.Item("LineWeights1");
+    // The fields are checked in order, so the maximum's check sees the
+    // minimum just accepted.
+    std::int64_t low = 1;
+    const auto minimum =
+        WholeNumberField(1, n, "Input Minimum Size of Island [1.." + IntToString(n) + "].");
     std::vector<InputField> fields{
         {"Minimum Size of Island", IntToString(minItem.Tag),
-         WholeNumberField(1, n, "Input Minimum Size of Island [1.." + IntToString(n) + "].")},
-        {"Maximum Size of Island", IntToString(maxItem.Tag), nullptr},
-    };
-    fields[1].check = [&fields, n](const std::string& text) -> std::optional<std::string> {
-        const std::int64_t low = StringToInt64(fields[0].text);
-        return WholeNumberField(low, n,
-                                "Input Maximum Size of Island [" + IntToString(low) + ".." +
-                                    IntToString(n) + "].")(text);
+         [&low, minimum](const std::string& text) {
+             const std::optional<std::string> refusal = minimum(text);
+             if (!refusal)
+                 low = StringToInt64(text);
+             return refusal;
+         }},
+        {"Maximum Size of Island", IntToString(maxItem.Tag),
+         [&low, n](const std::string& text) {
+             return WholeNumberField(low, n,
+                                     "Input Maximum Size of Island [" + IntToString(low) + ".." +
+                                         IntToString(n) + "].")(text);
+         }},
     };
     if (!AskFieldsUntilValid(s, caption, fields))
         return false;
