@@ -200,8 +200,8 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     const bool acyclic = TopologicalOrderOf(
         n,
         [&](vint v, auto f) {
-            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
-                f(OtherEnd(*line, v));
+            for (auto k = leaving.start[At(v)]; k < leaving.start[At(v) + 1]; ++k)
+                f(leaving.to[static_cast<std::size_t>(k)]);
         },
         order, inDegree);
     if (!acyclic) {

@@ -113,7 +113,7 @@ SearchPathCounts ComputeSearchPathCounts(const net1& net, int method,
     if (!FastTopologicalOrder(net, leaving, order, inDegree))
         return c;
     c.acyclic = true;
-    const Adjacency entering = UnorderedAdjacency(net, 0);
+    const Adjacency entering = ReversedAdjacency(leaving, n);
     IntArray outDegree(At(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
         outDegree[At(v)] = static_cast<vint>(leaving.end(v) - leaving.begin(v));
