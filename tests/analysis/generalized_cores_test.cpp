@@ -1,6 +1,6 @@
 // Generalized cores of all twelve kinds against their definition (the best
 // threshold over every subset of vertices) on random small networks, and
-// the Part's cases.
+// a few small cases.
 #include "analysis/generalized_cores.h"
 
 #include "platform/random.h"

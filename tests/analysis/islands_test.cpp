@@ -1,4 +1,4 @@
-// Line and vertex islands: the Part's examples, and the islands of random
+// Line and vertex islands: small examples, and the islands of random
 // small networks against a search over every connected set of vertices.
 #include "analysis/islands.h"
 
@@ -31,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(IslandsTest, PartExamples) {
+TEST_F(IslandsTest, SmallExamples) {
     Make(3, {{1, 2, 3}, {2, 3, 1}});
     EXPECT_EQ(Islands(2, 2), (std::vector<vint>{1, 1, 0}));
     Make(3, {{1, 2, 2}, {2, 3, 2}});

@@ -1,4 +1,4 @@
-// The critical path method and the main-path searches on the Parts'
+// The critical path method and the main-path searches on small
 // examples, and what they leave in the input network: relation numbers only
 // when marking and only once the search cannot fail, and the ring of lines
 // as it was.

@@ -1,4 +1,4 @@
-// Probabilistic flow and genetic structure on the Parts' small cases.
+// Probabilistic flow and genetic structure on small cases.
 #include "analysis/probabilistic_flow.h"
 
 #include "support/session_fixture.h"

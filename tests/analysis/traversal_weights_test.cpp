@@ -1,4 +1,4 @@
-// Traversal weights: the Part's small cases, brute-force path counts on
+// Traversal weights: small cases, brute-force path counts on
 // random acyclic networks, and results that stay numbers where the counts
 // pass the range of reals or the logarithms are all 0.
 #include "analysis/traversal_weights.h"
