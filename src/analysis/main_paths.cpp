@@ -7,6 +7,7 @@
 #include "core/log_line.h"
 #include "core/number_text.h"
 #include "core/objects.h"
+#include "core/pending_lines.h"
 #include "core/selection.h"
 #include "core/session.h"
 #include "objects/partition_object.h"
@@ -161,10 +162,25 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool m
         if (part.p[At(v)] == 1)
             sources.push_back(v);
     }
+    // The subnetwork of the marked vertices with only the selected lines:
+    // the lines are copied in ring order as the extraction copies them, so
+    // the result is the one of extracting every line and deleting the others.
+    const VertexMap map = MapSelectedValues(input, part.p, "[1-1]");
     net1* made = nullptr;
-    ExtractBySelectedClusters(s, input, made, part.p, "[1-1]", true);
-    RemoveLinesWhere(*made, [](const lines& line) { return line.k < 2; });
-    ResetLineMarks(input);
+    ExtractByVertexMap(s, input, made, map, true, false);
+    {
+        PendingLines pending(s, *made);
+        ForEachLine(input, [&](lines& line) {
+            if (line.k >= 2) {
+                const vint a = map.map[At(line.i)];
+                const vint b = map.map[At(line.j)];
+                pending.AddCopy(line.smer ? a : b, line.smer ? b : a, 1, line.nnum, line.val,
+                                line.edge, LineLabel(&line));
+            }
+            line.k = 1;
+        });
+        pending.Flush();
+    }
     if (mark) {
         if (ending.emptyLineBeforeMarking)
             ReportLine(s, "");
