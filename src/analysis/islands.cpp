@@ -22,8 +22,10 @@ std::size_t At(vint v) {
 // A node of a merge tree; 0 is no node.
 struct IslandNode {
     vint size = 1;
-    vint rank = 0;   // line version: the rank of the line that made it
-    vint child1 = 0; // line version: the two joined roots
+    vint rank = 0;     // line version: the rank of the line that made it
+    vint a = 0, b = 0; // line version: that line's ends
+    double value = 0;  // line version: that line's value
+    vint child1 = 0;   // line version: the two joined roots
     vint child2 = 0;
     vint firstChild = 0; // vertex version: the child list
     vint nextSibling = 0;
@@ -68,7 +70,7 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     const vint m = static_cast<vint>(sorted.size()) - 1;
     HeapSortLines(sorted, m);
     std::vector<IslandNode> node(At(n) + At(n > 0 ? n : 1), IslandNode{});
-    auto value = [&](vint x) { return sorted[At(node[At(x)].rank)]->val; };
+    auto value = [&](vint x) { return node[At(x)].value; };
     auto root = [&](vint x) {
         while (node[At(x)].parent != 0)
             x = node[At(x)].parent;
@@ -87,6 +89,9 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
         IslandNode& nb = node[At(b)];
         nb.size = node[At(ru)].size + node[At(rw)].size;
         nb.rank = rank;
+        nb.a = line->i;
+        nb.b = line->j;
+        nb.value = line->val;
         nb.child1 = ru;
         nb.child2 = rw;
         nb.strict = true;
@@ -124,11 +129,10 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             }
         } else {
             heir = na.parent;
-            island = r.island[At(sorted[At(node[At(heir)].rank)]->i)];
+            island = r.island[At(node[At(heir)].a)];
         }
-        const lines* line = sorted[At(na.rank)];
-        const double height = island != 0 ? sorted[At(node[At(heir)].rank)]->val : 0.0;
-        for (vint v : {line->i, line->j}) {
+        const double height = island != 0 ? node[At(heir)].value : 0.0;
+        for (vint v : {na.a, na.b}) {
             r.island[At(v)] = island;
             r.height[At(v)] = height;
         }
