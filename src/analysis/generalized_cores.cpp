@@ -243,7 +243,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
             // A negative value raises a sum: the entry then moves down.
             if (pw > before)
                 heap.SiftDown(position[At(w)], n - step);
-            else
+            else if (pw < before)
                 heap.SiftUp(position[At(w)]);
         }
     }
