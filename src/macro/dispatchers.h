@@ -61,6 +61,10 @@ std::span<const MacroCommandRow> CentralityVectorRows();
 std::span<const MacroCommandRow> IndexNetworkRows();
 std::span<const MacroCommandRow> IndexPartitionRows();
 std::span<const MacroCommandRow> IndexVectorRows();
+// Citation networks and cohesion among the N, C and V codes.
+std::span<const MacroCommandRow> CitationNetworkRows();
+std::span<const MacroCommandRow> CitationPartitionRows();
+std::span<const MacroCommandRow> CitationVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -258,6 +258,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> flows = NumberingFlowNetworkRows();
         all.insert(all.end(), flows.begin(), flows.end());
+        const std::span<const MacroCommandRow> citation = CitationNetworkRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;

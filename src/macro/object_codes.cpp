@@ -510,6 +510,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), indices.begin(), indices.end());
         const std::span<const MacroCommandRow> distances = DistancePartitionRows();
         all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> citation = CitationPartitionRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;
@@ -563,6 +565,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), distances.begin(), distances.end());
         const std::span<const MacroCommandRow> distributions = DistanceDistributionVectorRows();
         all.insert(all.end(), distributions.begin(), distributions.end());
+        const std::span<const MacroCommandRow> citation = CitationVectorRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;

@@ -269,6 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                       "S 1 ADDCLS 4|N 2 MAFL1N 1 1  (1)", "E 1 ADDA [1,2]|V 2 DISTRDISTALL 1 (5)",
                       "S 1 ADDCLS 4|V 2 DISTRDISTCLS 1 1 (5)"));
 
+INSTANTIATE_TEST_SUITE_P(
+    CitationCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDA [1,2]|V 4 CITSPC 1 0 1 (5)", "E 1 ADDA [1,2]|V 4 CITSPLC 1 1 0 (5)",
+                      "E 1 ADDA [1,2]|V 4 CITSPNP 1 3 1 (5)", "V 4 CITSPC 1 2 0 (5)",
+                      "E 1 ADDA [1,2]|V 2 PROBFLOW 1 1 (5)", "C 1 PUT 2 3|V 3 GENETIC 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 2 PCORE 1 7 (5)", "V 2 PCORE 1 3 (5)",
+                      "E 1 ADDA [1,2]|N 4 CPM 1 L D (2)", "E 1 ADDA [1,2]|N 2 CPM 1 1 S (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALMAINPATH 1 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHF 1 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHB 1 0.50000 0 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALKEYROUTE 1 [1] 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALKEYROUTE 1 [1] 1 (2)",
+                      "S 1 ADDCLS 2|N 2 LOCALPATHCLUSTER 1 1 0.10000 1 (1)",
+                      "S 1 ADDCLS 2|N 2 GLOBALPATHCLUSTER 1 1 0 (1)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW2 1 [1,2,2] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW1 1 [1,5,1] (5)", "C 2 ISLANDSLW2 1 [2,3,0] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSVW1 1 1 [1,2] (5)", "C 2 CORE2M 1 1 1 (5)",
+                      "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

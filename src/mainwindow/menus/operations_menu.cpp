@@ -2,6 +2,7 @@
 #include "analysis/dissimilarities.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
@@ -171,8 +172,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Input21", "Input").Tag(0).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(3, "Output22", "Output").Tag(1).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(2, "Islands2", "Islands"),
-    Item(3, "VertexWeights1", "Vertex Weights"),
-    Item(3, "VertexWeights21", "Vertex Weights [Simple]"),
+    Item(3, "VertexWeights1", "Vertex Weights").Runs(&VertexWeights1Click, VertexIslandsCode),
+    Item(3, "VertexWeights21", "Vertex Weights [Simple]")
+        .Runs(&VertexWeights21Click, VertexIslandsCode),
     Item(2, "Info5", "Info"),
     Item(3, "Assortativity2", "Assortativity")
         .Runs(&Assortativity2Click, AssortativityByVectorsCode),
