@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/network.h"
 #include "draw/draw_surface.h"
+#include "draw/layout_menus.h"
 #include "platform/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -251,6 +252,9 @@ public:
     MenuItem Default3{*this, "Default3", nullptr, "Default"};
     MenuItem Wait2{*this, "Wait2", nullptr, "Wait"};
 
+    // The layout commands' items and options (after the menus they join).
+    LayoutMenus L{*this, Layout1, Energy1, Circular2, usingPartition1, Layers1, Options1};
+
     // ---- The drawing model
     ZoomRect ZoomWindow;
     std::vector<ZoomRect> ZoomStack;
@@ -430,6 +434,8 @@ public:
 
 private:
     void DeclareHandlers();
+    // layout_menu_handlers.cpp
+    void DeclareLayoutHandlers();
     void DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase);
     void DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode);
     void DrawArrow(Canvas& c, const lines& l, bool erase);
