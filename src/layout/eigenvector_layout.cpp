@@ -141,11 +141,17 @@ struct Spectral {
             mu[2] = e[2] == e[0] ? mu[0] : Bisect(m, e[2] - 1, 0, mu[0]);
             mu[1] = e[1] == e[0] ? mu[0] : e[1] == e[2] ? mu[2] : Bisect(m, e[1] - 1, mu[2], mu[0]);
             change = 0;
+            bool missing = false;
             for (int k = 0; k < 3; ++k) {
                 lambda[k] = mu[k] - delta;
                 change = std::max(change, std::abs(lambda[k] - previous[k]));
                 previous[k] = lambda[k];
+                missing = missing || std::abs(lambda[k] + delta) <= 1e-5;
             }
+            // A wanted eigenvalue the small matrix does not hold yet is no
+            // converged estimate while the Krylov space can still grow.
+            if (missing && m < n)
+                change = 1;
         };
         if (m0 <= 1)
             estimate(1);

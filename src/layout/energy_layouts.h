@@ -51,13 +51,4 @@ void TileComponents(TForm8& w, int passes, bool writeLog);
 // neighbours; no log line.
 bool SelectedGroupLayout(TForm8& w);
 
-// The Kamada-Kawai optimisation over n local vertices with the distances
-// d(i, j) (symmetric); shared by the whole-network and the by-parts layouts.
-struct KamadaKawaiOptions {
-    double Lx = 0, Ly = 0;
-    std::int64_t maxIterations = 0;
-    std::vector<char> fixed; // local 1..n
-    bool redrawsBetween = true;
-};
-
 } // namespace vanzo

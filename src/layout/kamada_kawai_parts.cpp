@@ -291,9 +291,11 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
     w.Changed();
     run.Redraw(true);
     if (withoutPaths > 0)
-        ShowWarning(s, IntToString(withoutPaths) +
-                           (withoutPaths == 1 ? " cluster has" : " clusters have") +
-                           " no lines inside: its vertices kept their places.");
+        ShowWarning(
+            s, IntToString(withoutPaths) +
+                   (withoutPaths == 1
+                        ? " cluster has no lines inside: its vertices were not laid out."
+                        : " clusters have no lines inside: their vertices were not laid out."));
     return true;
 }
 
