@@ -393,6 +393,10 @@ public:
     bool ReadDrawKey(const std::string& key, const std::string& line, std::size_t p);
     // The line (or lines) written for a Draw key; nothing when not held.
     bool DrawKeyLines(const std::string& key, std::vector<std::string>& lines) const;
+    // The same for the layout options (layout_settings.cpp).
+    void ResetLayoutSettings();
+    bool ReadLayoutKey(const std::string& key, const std::string& line, std::size_t p);
+    bool LayoutKeyLines(const std::string& key, std::vector<std::string>& lines) const;
     // The second and third partitions the picture uses, when their sizes
     // match the network.
     clu1* ShownSecondPartition() const;

@@ -222,6 +222,20 @@ TEST_F(EnergyTest, SelectedGroupMovesOnlyTheAreaAndKeepsItThere) {
     EXPECT_EQ(form.ZoomWindow, (ZoomRect{0, 0.5, 0, 0.5}));
 }
 
+TEST_F(EnergyTest, SteppingLaysOutEachNetworkItReaches) {
+    Cycle(5);
+    Cycle(6);
+    s.CurrentNetwork = s.NetworkList;
+    form.Network3.OnClick();
+    form.KamadaKawai1.OnClick();
+    form.Next1.OnClick();
+    EXPECT_EQ(s.CurrentNetwork->oznaka_tabele, 2);
+    EXPECT_EQ(LastLog(), "E 2 KAMADACOMP");
+    form.FruchtRein3D1.OnClick();
+    form.Previous1.OnClick();
+    EXPECT_EQ(LastLog(), "E 1 FRUCHT3D");
+}
+
 } // namespace
 
 } // namespace vanzo
