@@ -112,7 +112,10 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     double conv = 0;
     std::int64_t it = 0;
     const std::int64_t most = 10 * static_cast<std::int64_t>(nc);
-    while (conv < 0.99999 && it < most) {
+    // Converged when no vector turns by more than 1e-12 (in cosine) in a
+    // step: the looser 0.99999 leaves an axis up to a few degrees off the
+    // eigenvector when two eigenvalues lie close. Each step costs only k^2.
+    while (conv < 1 - 1e-12 && it < most) {
         ++it;
         if (progress.Due())
             ReportLine(s, IntToStringWidth(it, 3) +
