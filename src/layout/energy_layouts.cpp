@@ -13,13 +13,13 @@
 #include "draw/tform8.h"
 #include "layout/kamada_kawai_optimizer.h"
 #include "layout/layout_run.h"
+#include "layout/repulsion_field.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
-#include <thread>
 
 namespace vanzo {
 
@@ -292,12 +292,24 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
             Z[static_cast<std::size_t>(v)] = g.at(v).z;
         }
     };
-    // Repulsion of every pair, rows split over a few threads: each row sums
-    // the pushes of all other vertices, so the threads share no output.
-    const unsigned threads =
-        n < 2000 ? 1u : std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-    auto repulse = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
+    // Repulsion: every pair up to ApproximateAbove vertices; above that the
+    // distant vertices by groups (RepulsionField), which keeps a run on tens
+    // of thousands of vertices to about a second.
+    constexpr vint ApproximateAbove = 1000;
+    const bool grouped = n > ApproximateAbove;
+    RepulsionField field;
+    auto repulse = [&] {
+        if (grouped) {
+            field.Build(X, Y, Z, nn, is3D, 2.0);
+            for (std::size_t i = 1; i <= nn; ++i) {
+                field.Push(X[i], Y[i], Z[i], DX[i], DY[i], DZ[i]);
+                DX[i] *= k2;
+                DY[i] *= k2;
+                DZ[i] *= k2;
+            }
+            return;
+        }
+        for (std::size_t i = 1; i <= nn; ++i) {
             const double xi = X[i], yi = Y[i], zi = Z[i];
             double sx = 0, sy = 0, sz = 0;
             for (std::size_t j = 1; j <= nn; ++j) {
@@ -318,19 +330,7 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     double t = 1.0 / 30;
     const char mode = w.LineValueMode;
     for (int it = 1; it <= 1000; ++it) {
-        if (threads == 1) {
-            repulse(1, nn + 1);
-        } else {
-            std::vector<std::thread> pool;
-            const std::size_t chunk = (nn + threads - 1) / threads;
-            for (unsigned p = 0; p < threads; ++p) {
-                const std::size_t a = 1 + p * chunk, b = std::min(nn + 1, a + chunk);
-                if (a < b)
-                    pool.emplace_back(repulse, a, b);
-            }
-            for (std::thread& th : pool)
-                th.join();
-        }
+        repulse();
         for (const LayoutGraph::Line& l : g.lines) {
             const std::size_t i = static_cast<std::size_t>(l.i), j = static_cast<std::size_t>(l.j);
             const double ex = X[i] - X[j], ey = Y[i] - Y[j], ez = Z[i] - Z[j];
