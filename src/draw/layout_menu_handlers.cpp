@@ -94,11 +94,7 @@ void TForm8::DeclareLayoutHandlers() {
     l.StopAfterFirstInterrupt1.OnClick = [&l] {
         l.StopAfterFirstInterrupt1.Checked = !l.StopAfterFirstInterrupt1.Checked;
     };
-    // ---- Circular
-    Original1.OnClick = [&s, redraw] {
-        vanzo::CircularLayout(s);
-        redraw();
-    };
+    // ---- Circular (Original is the Draw window's own first layout)
     l.Random2.OnClick = [this, redraw] {
         if (RandomCircularLayout(*this))
             redraw();
@@ -209,6 +205,18 @@ void TForm8::DeclareLayoutHandlers() {
     l.d1.OnClick = [this] { PivotMdsRandomDialog(*this, true); };
     l.N2D5.OnClick = [this] { PivotMdsClusterDialog(*this, false); };
     l.N3D4.OnClick = [this] { PivotMdsClusterDialog(*this, true); };
+    // A layout lets window events through while it runs: a click on another
+    // layout meanwhile is ignored, so two never work on one network at once.
+    for (MenuItem* m : l.Commands())
+        m->OnClick = [&l, inner = std::move(m->OnClick)] {
+            if (l.Busy)
+                return;
+            struct Guard {
+                bool& busy;
+                ~Guard() { busy = false; }
+            } guard{l.Busy = true};
+            inner();
+        };
 }
 
 } // namespace vanzo

@@ -102,6 +102,48 @@ LayoutMenus::LayoutMenus(Form& f, MenuItem& layout, MenuItem& energy, MenuItem& 
     ShowLayerType(false);
 }
 
+std::vector<MenuItem*> LayoutMenus::Commands() {
+    return {&Free1,
+            &SeparateComponents1,
+            &OptimizeInsideClusters1,
+            &FixFirstLast1,
+            &FixMiddle1,
+            &SelectedGroupOnly1,
+            &FixSelected1,
+            &Frucht2D1,
+            &Frucht3D1,
+            &TileComponents1,
+            &Random2,
+            &usingPermutation1,
+            &DifferentCenters1,
+            &Concentric1,
+            &N1231,
+            &N2D7,
+            &N3D6,
+            &N2D4,
+            &d1,
+            &N2D5,
+            &N3D4,
+            &InyDirection1,
+            &InyDirectionRandom1,
+            &InzDirection1,
+            &InzDirectionRandom1,
+            &AveragingxForward1,
+            &AveragingxBackward1,
+            &AveragingxSelected1,
+            &AveragingxyForward1,
+            &AveragingxyBackward1,
+            &AveragingxySelected1,
+            &TileinxDirection1,
+            &TileinxyPlane1,
+            &OptimizeinXForward1,
+            &OptimizeinXBackward1,
+            &OptimizeinXComplete1,
+            &OptimizeinXYForward1,
+            &OptimizeinXYBackward1,
+            &OptimizeinXYComplete1};
+}
+
 void LayoutMenus::ShowLayerType(bool threeD) {
     Type2D1.Checked = !threeD;
     Type3D1.Checked = threeD;

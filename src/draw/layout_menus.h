@@ -8,6 +8,7 @@
 #include "platform/ui/menu_item.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vanzo {
 
@@ -60,6 +61,11 @@ struct LayoutMenus {
     // The run's random generator (the main window's, once connected).
     Random ownRandom;
     Random* random = &ownRandom;
+
+    // True while a layout command runs.
+    bool Busy = false;
+    // The items that run a layout.
+    std::vector<MenuItem*> Commands();
 
     bool GivenZ() const { return Givenz1.Checked; }
     bool InterruptsOn() const { return InterruptEvery1.Checked; }

@@ -139,6 +139,20 @@ TEST_F(EnergyTest, FruchtermanReingoldIn2DAnd3D) {
     EXPECT_TRUE(zMoved);
 }
 
+TEST_F(EnergyTest, FruchtermanReingoldOnALargeNetworkGroupsDistantVertices) {
+    // Above 1,000 vertices the repulsion of distant vertices is grouped.
+    const vint n = 1500;
+    Cycle(n);
+    ASSERT_TRUE(RunEnergyLayout(form, 7));
+    EXPECT_TRUE(InUnitSquare());
+    double lines = 0, across = 0;
+    for (vint v = 1; v <= n; ++v) {
+        lines += Distance(v, v % n + 1) / n;
+        across += Distance(v, (v + n / 2 - 1) % n + 1) / n;
+    }
+    EXPECT_LT(lines * 5, across);
+}
+
 TEST_F(EnergyTest, FactorKeepsThePreviousValueForZeroAndAsksAgainWhenNegative) {
     dialogs.AddAnswers({"-1", "2.5"});
     form.L.Factor1.OnClick();
@@ -220,6 +234,25 @@ TEST_F(EnergyTest, SelectedGroupMovesOnlyTheAreaAndKeepsItThere) {
         EXPECT_LE(V(v).y, 0.5);
     }
     EXPECT_EQ(form.ZoomWindow, (ZoomRect{0, 0.5, 0, 0.5}));
+}
+
+TEST_F(EnergyTest, AClickWhileALayoutRunsIsIgnored) {
+    Cycle(10);
+    // A click that arrives with the window events let through mid-layout.
+    int nested = 0;
+    form.ProcessMessages = [&] {
+        ++nested;
+        form.L.Frucht2D1.OnClick();
+    };
+    form.L.InterruptPeriod = 0;
+    clock.Advance(std::chrono::seconds(1));
+    form.Present = [this](const DrawSurface&) { clock.Advance(std::chrono::seconds(1)); };
+    form.L.StopAfterFirstInterrupt1.Checked = true;
+    form.L.Free1.OnClick();
+    EXPECT_GT(nested, 0);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"E 1 KAMADA"});
+    form.L.Frucht2D1.OnClick();
+    EXPECT_EQ(LastLog(), "E 1 FRUCHT");
 }
 
 TEST_F(EnergyTest, SteppingLaysOutEachNetworkItReaches) {
