@@ -65,7 +65,8 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         for (int a = 0; a < dims; ++a)
             X(v, a) = random.NextDouble();
     // Distances from the pivots, one row each.
-    Eigen::MatrixXd C(k, nc);
+    // Row-major: each breadth-first search fills one contiguous row.
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> C(k, nc);
     std::vector<std::int32_t> dist;
     std::vector<vint> queue;
     Progress progress(s);
@@ -99,8 +100,10 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
             X.col(a) /= len;
     }
     // G := C C^T.
-    Eigen::MatrixXd G(k, k);
-    G.noalias() = C * C.transpose();
+    // One triangle of the symmetric product, then mirrored.
+    Eigen::MatrixXd G = Eigen::MatrixXd::Zero(k, k);
+    G.selfadjointView<Eigen::Lower>().rankUpdate(C);
+    G = G.selfadjointView<Eigen::Lower>();
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, RealToString(100, 7, 2) +
                           "% Constructing t(C)*C finished. Time spent: " + Elapsed(s));
