@@ -14,6 +14,7 @@
 #include "layout/pivot_mds.h"
 #include "layout/vos_mapping.h"
 #include "platform/dialogs.h"
+#include "platform/fileattr.h"
 
 namespace vanzo {
 
@@ -201,6 +202,15 @@ void TForm8::DeclareLayoutHandlers() {
     l.N1231.OnClick = [this] { EigenvectorLayoutDialog(*this); };
     l.N2D7.OnClick = [this] { AskVosMappingParameters(*this, 2); };
     l.N3D6.OnClick = [this] { AskVosMappingParameters(*this, 3); };
+    // The located program's path is kept (settings); nothing starts it.
+    l.LocateVOSMAPEXE1.OnClick = [&s, &l] {
+        FileDialogRequest request;
+        request.filter = "vosmapexe.exe | *.exe";
+        request.fileName = FileNameOf(l.LocateVOSMAPEXE1.Hint);
+        request.initialFolder = FolderOf(l.LocateVOSMAPEXE1.Hint);
+        if (const auto chosen = DialogsOf(s).OpenFile(request); chosen && !chosen->path.empty())
+            l.LocateVOSMAPEXE1.Hint = chosen->path;
+    };
     l.N2D4.OnClick = [this] { PivotMdsRandomDialog(*this, false); };
     l.d1.OnClick = [this] { PivotMdsRandomDialog(*this, true); };
     l.N2D5.OnClick = [this] { PivotMdsClusterDialog(*this, false); };

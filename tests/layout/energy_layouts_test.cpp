@@ -41,7 +41,7 @@ TEST_F(EnergyTest, NothingWithoutLinesOrOverTheDrawingLimit) {
 }
 
 TEST_F(EnergyTest, FixedEndsKeepTheirCornersAndAreNotLogged) {
-    Path(6);
+    Chain(6);
     form.L.FixFirstLast1.OnClick();
     EXPECT_TRUE(LogLines().empty());
     EXPECT_TRUE(form.L.FixFirstLast1.Checked);
@@ -55,7 +55,7 @@ TEST_F(EnergyTest, FixedEndsKeepTheirCornersAndAreNotLogged) {
 }
 
 TEST_F(EnergyTest, FixOneVertexAsksUntilAVertexOrCancel) {
-    Path(4);
+    Chain(4);
     dialogs.AddAnswers({"9", "<cancel>"});
     form.L.FixMiddle1.OnClick();
     const auto before = Places();
@@ -66,7 +66,7 @@ TEST_F(EnergyTest, FixOneVertexAsksUntilAVertexOrCancel) {
 }
 
 TEST_F(EnergyTest, FixSelectedVerticesKeepsClusterMembersInPlace) {
-    Path(5);
+    Chain(5);
     for (vint v = 1; v <= 5; ++v) {
         V(v).x = 0.1 * v;
         V(v).y = 0.3;
@@ -215,7 +215,7 @@ TEST_F(EnergyTest, InsideClustersShrinksEachClusterAroundItsCentre) {
 }
 
 TEST_F(EnergyTest, SelectedGroupMovesOnlyTheAreaAndKeepsItThere) {
-    Path(6);
+    Chain(6);
     const double xs[] = {0.1, 0.2, 0.3, 0.6, 0.7, 0.8};
     for (vint v = 1; v <= 6; ++v) {
         V(v).x = xs[v - 1];

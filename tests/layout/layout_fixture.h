@@ -23,14 +23,14 @@ protected:
             AddLine(s, net, a, b, 1, 1, value, true);
         return net;
     }
-    // A cycle of n vertices.
+    // A cycle of n vertices; Chain: a path.
     net1& Cycle(vint n) {
         std::vector<std::pair<vint, vint>> e;
         for (vint v = 1; v <= n; ++v)
             e.push_back({v, v % n + 1});
         return Graph(n, e);
     }
-    net1& Path(vint n) {
+    net1& Chain(vint n) {
         std::vector<std::pair<vint, vint>> e;
         for (vint v = 1; v < n; ++v)
             e.push_back({v, v + 1});

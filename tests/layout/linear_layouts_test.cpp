@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(LinearLayoutTest, EigenvectorsOfAPathRunAlongIt) {
-    Path(7);
+    Chain(7);
     dialogs.AddAnswers({"1 2", "yes"});
     form.L.N1231.OnClick();
     EXPECT_EQ(form.L.N1231.Caption, "1 2");
@@ -41,7 +41,7 @@ TEST_F(LinearLayoutTest, EigenvectorsOfAPathRunAlongIt) {
 }
 
 TEST_F(LinearLayoutTest, EigenvectorRefusalsChangeNothingAndLogNothing) {
-    Path(5);
+    Chain(5);
     for (vint v = 1; v <= 5; ++v)
         V(v).x = 0.1 * v;
     const auto before = Places();
@@ -86,7 +86,7 @@ TEST_F(LinearLayoutTest, EigenvaluesOfAMultipleValueMoveUp) {
 }
 
 TEST_F(LinearLayoutTest, PivotMdsOfAPathAndItsRefusals) {
-    Path(12);
+    Chain(12);
     dialogs.AddAnswer("12");
     form.L.N2D4.OnClick();
     EXPECT_EQ(LastLog(), "E 1 MDS2D 12");
@@ -145,6 +145,17 @@ TEST_F(LinearLayoutTest, VosMappingOrientsItsAxes) {
         r.push_back(std::hypot(V(v).x - cx, V(v).y - cy));
     const auto [lo, hi] = std::minmax_element(r.begin(), r.end());
     EXPECT_LT(*hi / *lo, 1.3);
+}
+
+TEST_F(LinearLayoutTest, LocatingTheVosProgramKeepsItsPath) {
+    EXPECT_FALSE(form.L.LocateVOSMAPEXE1.Visible);
+    dialogs.AddAnswer(Path("vosmapexe.exe"));
+    form.L.LocateVOSMAPEXE1.OnClick();
+    EXPECT_EQ(form.L.LocateVOSMAPEXE1.Hint, Path("vosmapexe.exe"));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(form.DrawKeyLines("Form8.LocateVOSMAPEXE1.Hint", lines));
+    EXPECT_EQ(lines,
+              std::vector<std::string>{"Form8.LocateVOSMAPEXE1.Hint " + Path("vosmapexe.exe")});
 }
 
 TEST_F(LinearLayoutTest, VosMappingRefusals) {
