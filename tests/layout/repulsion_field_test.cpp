@@ -43,6 +43,37 @@ TEST(RepulsionFieldTest, GroupedPushFollowsTheExactSum) {
     }
 }
 
+// In 3D the pushes cancel more (a thin slab), so the same cells leave a
+// larger share of the net push: within 10 %.
+TEST(RepulsionFieldTest, GroupedPushIn3D) {
+    Random r(9);
+    const std::size_t n = 3000;
+    std::vector<double> x(n + 1), y(n + 1), z(n + 1);
+    for (std::size_t v = 1; v <= n; ++v) {
+        x[v] = r.NextDouble();
+        y[v] = r.NextDouble();
+        z[v] = 0.5 * r.NextDouble();
+    }
+    RepulsionField field;
+    field.Build(x, y, z, n, true, 2.0);
+    double error = 0, size = 0;
+    for (std::size_t v = 1; v <= n; v += 7) {
+        double e[3] = {0, 0, 0};
+        for (std::size_t j = 1; j <= n; ++j) {
+            const double d[3] = {x[v] - x[j], y[v] - y[j], z[v] - z[j]};
+            const double f = 1 / (d[0] * d[0] + d[1] * d[1] + d[2] * d[2] + 0.01);
+            for (int a = 0; a < 3; ++a)
+                e[a] += f * d[a];
+        }
+        double f[3];
+        field.Push(x[v], y[v], z[v], f[0], f[1], f[2]);
+        error += std::sqrt((f[0] - e[0]) * (f[0] - e[0]) + (f[1] - e[1]) * (f[1] - e[1]) +
+                           (f[2] - e[2]) * (f[2] - e[2]));
+        size += std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]);
+    }
+    EXPECT_LT(error / size, 0.1);
+}
+
 } // namespace
 
 } // namespace vanzo
