@@ -38,7 +38,7 @@ bool RunEnergyLayout(TForm8& w, int kind);
 void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
                           const std::vector<std::int64_t>* part, bool is3D, bool givenZ);
 
-// Kamada-Kawai on the graph with the fix specification; part as above. False
+// Kamada-Kawai on the graph, the vertices fix names kept in place; part as above. False
 // when it did not run (memory, nothing to lay out, every vertex fixed).
 bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
                        std::vector<std::int64_t>* part);
