@@ -578,6 +578,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         const std::span<const MacroCommandRow> draw = DrawWindowCommandRows();
         std::vector<MacroCommandRow> all(edits.begin(), edits.end());
         all.insert(all.end(), draw.begin(), draw.end());
+        const std::span<const MacroCommandRow> layouts = LayoutCommandRows();
+        all.insert(all.end(), layouts.begin(), layouts.end());
         return all;
     }();
     return rows;

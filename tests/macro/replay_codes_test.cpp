@@ -2,6 +2,8 @@
 // state, writes the same line again.
 #include "macro/macro_runner.h"
 
+#include "draw/tform8.h"
+
 #include "macro_fixture.h"
 
 #include <algorithm>
@@ -51,6 +53,7 @@ protected:
             s.Report = &report;
             InstallFrameHooks(s);
             ctx.selectors = window.Selectors();
+            ctx.services.DrawWindow = &draw;
         }
         void Populate() {
             NewCurrentNetwork(s, 5, 0);
@@ -65,6 +68,7 @@ protected:
         TForm4 report{s};
         SelectorWindow window;
         MacroContext ctx{s};
+        TForm8 draw{s};
     };
     std::unique_ptr<Fresh> fresh;
 };
@@ -137,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 TRANSLATELAYOUT -0.100 0.200 0.000", "E 1 REFLECTYAXIS", "E 1 SETZTO05",
         "E 1 CIRCULAR|E 1 ROTATELAYOUT -90.000", "E 1 CIRCULAR|E 1 RESIZECLUSTER 1 0.50000",
         "E 1 CIRCULAR|E 1 FISHEYECART 3.00000 0.50000 0.50000",
-        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000",
+        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000", "E 1 ADDE [1,2]|E 1 KAMADA",
+        "E 1 ADDE [1,2]|E 1 FRUCHT", "E 1 ADDE [1,2]|E 1 FRUCHT3D", "E 1 ADDE [1,2]|E 1 KAMADACOMP",
+        "E 1 ADDE [1,2]|E 1 KAMADAINSIDE 1", "E 1 ADDE [1,2]|E 1 MDS2D 3",
+        "E 1 ADDE [1,2]|E 1 MDS3D 4", "E 1 LAYERSNY 1", "E 1 LAYERSRZ 1", "E 1 RANDOMCIRCULAR",
+        "E 1 PARTCIRCULAR 1", "E 1 PARTCIRCCONC 1", "E 1 TILE",
         "E 1 ADDA [1,2]|N 2 SHR 1 1 [1 ,0,1] (5)", "N 2 SHR 1 1 [-3 ,0,2] (5)",
         "N 2 SHR 1 1 [-10  0.250,0,1] (5)", "N 2 SHRID 1 [1 ,0,2] (5)",
         "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
@@ -157,11 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|N 2 MCCABE 1 1 (2)", "E 1 ADDE [1,2]|N 2 RED 1 (0)",
         "N 2 HIERNET 1 [1] (1)", "N 2 HIERNETUL 1 1 [1] (1)",
         "N 2 SHR 1 1 [1 ,0,2] (5)|N 3 SHRCOORC 2 1 1 0 (5)",
-        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)",
-        "C 2 CONSTANTC 3 (5)", "C 2 NULLC (5)", "C 2 IDPART (5)", "C 2 RANDOMC 2 (5)",
-        "C 2 RANDOMC2M 2 3 1 2 (5)", "C 2 BIN 1 [1-*] (5)", "C 2 FUSECL 1 0 [2,5] (5)",
-        "C 2 CAN 1 [0] (5)", "C 2 CAN 1 [1] (5)", "C 2 CANDECR 1 (5)", "P 2 MPER 1 (5)",
-        "P 2 IDPERM 1 (5)", "P 2 RNDP  (5)", "P 2 RNDP2M [2] (5)",
+        "N 2 SHRH 1 1 [1] (5)|N 3 SHRCOORH 2 1 1 (5)", "C 2 CONSTANTC 3 (5)", "C 2 NULLC (5)",
+        "C 2 IDPART (5)", "C 2 RANDOMC 2 (5)", "C 2 RANDOMC2M 2 3 1 2 (5)", "C 2 BIN 1 [1-*] (5)",
+        "C 2 FUSECL 1 0 [2,5] (5)", "C 2 CAN 1 [0] (5)", "C 2 CAN 1 [1] (5)", "C 2 CANDECR 1 (5)",
+        "P 2 MPER 1 (5)", "P 2 IDPERM 1 (5)", "P 2 RNDP  (5)", "P 2 RNDP2M [2] (5)",
         "P 2 IDPERM 1 (5)|P 3 INVPERM 2 (5)", "P 2 IDPERM 1 (5)|P 3 MIRRORPERM 2 (5)",
         "P 2 IDPERM 1 (5)|C 2 MAKEPERMPAR 2 [2] (5)", "P 2 IDPERM 1 (5)|C 2 ORBITS 2 (5)",
         "C 2 EXTP 1 1 [0] (5)", "C 2 ADDP 1 1 (5)", "C 2 MINP 1 1 (5)", "C 2 MAXP 1 1 (5)",
@@ -180,28 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
         "V 2 SHRV 1 1 [2,5] (5)", "V 2 MVEC 1 (5)", "P 2 IDPERM 1 (5)|V 2 MAKEPERMVEC 2 (5)",
         "V 2 FUNCCOMPPARTVECT 1 1 (5)", "P 2 IDPERM 1 (5)|V 2 FUNCCOMPPERMVECT 2 1 (5)",
         "C 2 MAKETRUNCPAR 1 (5)", "P 2 MAKEVECPERM 1 (5)", "C 2 INFPAR 1 (0)",
-        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)",
-        "N 2 EMPTYNET (3)", "N 2 EMPTYNET N",
-        "N 2 COMPLETEDIRNET (4)", "N 2 COMPLETEUNDIRNET N", "N 2 RNDNS  [1,3] (100)",
-        "N 2 RNDNF [0,2] (10)", "N 2 RNDNFS [12] (4)", "N 2 RNDNFF [30] N",
-        "N 2 ERDREN  [100, 4.000, 1, 0] (100)", "N 2 ERDREN  [60, 2.500, 5, 20] (60)",
-        "N 2 SMALLWORLD [100, 2, 0.500] (100)",
+        "C 2 INFPARVEC 1 1 (0)", "P 1 WDEFLPMOX \"{dir}/ids.net\" (5)", "N 2 EMPTYNET (3)",
+        "N 2 EMPTYNET N", "N 2 COMPLETEDIRNET (4)", "N 2 COMPLETEUNDIRNET N",
+        "N 2 RNDNS  [1,3] (100)", "N 2 RNDNF [0,2] (10)", "N 2 RNDNFS [12] (4)",
+        "N 2 RNDNFF [30] N", "N 2 ERDREN  [100, 4.000, 1, 0] (100)",
+        "N 2 ERDREN  [60, 2.500, 5, 20] (60)", "N 2 SMALLWORLD [100, 2, 0.500] (100)",
         "N 2 SCALEF  [2 1 200 999999999 5 4.00000 0.20000 0.30000 0.30000] (200)",
         "N 2 SCALEF  [3 2 150 999999999 3 2.00000 0.50000 0.00000 0.40000] (150)",
         "C 1 PUT 2 3|N 2 RNDNP 1 1 FALSE (5)", "C 1 PUT 2 2|N 2 RNDNPUN 1 (5)",
         "C 1 PUT 2 3|N 2 RNDNPINOUT 1 1 (5)", "N 2 PART2MODENET 1 1 1 (6)",
         "N 1 DN|N 1 PART2MODE 1 0 (6)", "E 1 ADDE [1,2]|N 2 PREPRINT 1 (7)", "C 2 PETRI 1 1 (5)",
-        "H 2 PETRIH 1 1 [0] (0)",
-        "C 2 COMP 1 [1] [1] (5)", "C 2 COMP 1 [2] [3] (5)", "C 2 COMPPER 1 [2] (5)",
-        "C 2 DEGC 1 [1] (5)", "V 2 DEGV 1 [2] (5)", "C 2 CORE 1 [0] (5)",
+        "H 2 PETRIH 1 1 [0] (0)", "C 2 COMP 1 [1] [1] (5)", "C 2 COMP 1 [2] [3] (5)",
+        "C 2 COMPPER 1 [2] (5)", "C 2 DEGC 1 [1] (5)", "V 2 DEGV 1 [2] (5)", "C 2 CORE 1 [0] (5)",
         "V 2 BETWEEN 1 (5)", "V 2 CLOSE 1 [1] (5)", "V 4 INFLDOM 1 [3,0] (5)",
-        "V 4 INFLDOM 1 [0,2] (5)",
-        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)", "E 1 ADDA [1,2]|C 2 DEP 1 (5)",
-        "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)", "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)",
-        "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)", "N 2 EXTNETALL 1 1 [0-2] (5)",
-        "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)", "N 1 REMVERT 1 [1] 0 (4)",
-        "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)", "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)",
-        "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
+        "V 4 INFLDOM 1 [0,2] (5)", "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)",
+        "E 1 ADDA [1,2]|C 2 DEP 1 (5)", "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)",
+        "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)", "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)",
+        "N 2 EXTNETALL 1 1 [0-2] (5)", "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)",
+        "N 1 REMVERT 1 [1] 0 (4)", "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)",
+        "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)", "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
 
 INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
                          ::testing::Values("E 1 ADDA [1,2]|N 2 SHP1N 1 [1,2] (2)",
