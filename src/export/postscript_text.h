@@ -1,0 +1,19 @@
+// Texts from a network written into PostScript: inside a string "( ... )"
+// and inside a comment line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+// The text for use between "(" and ")": backslashes and parentheses get a
+// backslash in front, control characters become octal escapes, so a label
+// can never end the string early or run PostScript of its own.
+std::string PostScriptStringText(std::string_view text);
+
+// The text for a comment line: line breaks and other control characters
+// become blanks, so the text cannot leave the comment.
+std::string PostScriptCommentText(std::string_view text);
+
+} // namespace vanzo
