@@ -65,6 +65,9 @@ std::span<const MacroCommandRow> IndexVectorRows();
 std::span<const MacroCommandRow> CitationNetworkRows();
 std::span<const MacroCommandRow> CitationPartitionRows();
 std::span<const MacroCommandRow> CitationVectorRows();
+// The products of networks among the N and V codes.
+std::span<const MacroCommandRow> ProductNetworkRows();
+std::span<const MacroCommandRow> ProductVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -420,4 +420,16 @@ void Value2Mode1Click(TForm1& f, MenuItem& item);
 void N2ModeOverview1Click(TForm1& f, MenuItem& item);
 void N2ModeBorder1Click(TForm1& f, MenuItem& item);
 
+// Products of networks (product_menu_handlers.cpp): Networks > Multiply
+// Networks, Multiply Networks - Get Loops only; Network > 2-Mode Network >
+// 2-Mode to 1-Mode > Rows, Columns, Special.
+void MultiplyFirstSecond1Click(TForm1& f, MenuItem& item);
+void MultiplyNetworksDiagonalOnly1Click(TForm1& f, MenuItem& item);
+void Rows1Click(TForm1& f, MenuItem& item);
+void Columns1Click(TForm1& f, MenuItem& item);
+void Rowsmin1Click(TForm1& f, MenuItem& item);
+void Columnsmin1Click(TForm1& f, MenuItem& item);
+void Rowsmax1Click(TForm1& f, MenuItem& item);
+void Columnmax1Click(TForm1& f, MenuItem& item);
+
 } // namespace vanzo

@@ -31,6 +31,7 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "temporal/network_products.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -398,13 +399,13 @@ constexpr MenuRow Rows[] = {
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
-    Item(3, "Rows1", "Rows"),
-    Item(3, "Columns1", "Columns"),
+    Item(3, "Rows1", "Rows").Runs(&Rows1Click, AffiliationValuedCode),
+    Item(3, "Columns1", "Columns").Runs(&Columns1Click, AffiliationValuedCode),
     Item(3, "Special1", "Special"),
-    Item(4, "Rowsmin1", "Rows (min)"),
-    Item(4, "Columnsmin1", "Columns (min)"),
-    Item(4, "Rowsmax1", "Rows (max)"),
-    Item(4, "Columnmax1", "Columns (max)"),
+    Item(4, "Rowsmin1", "Rows (min)").Runs(&Rowsmin1Click, AffiliationValuedCode),
+    Item(4, "Columnsmin1", "Columns (min)").Runs(&Columnsmin1Click, AffiliationValuedCode),
+    Item(4, "Rowsmax1", "Rows (max)").Runs(&Rowsmax1Click, AffiliationValuedCode),
+    Item(4, "Columnmax1", "Columns (max)").Runs(&Columnmax1Click, AffiliationValuedCode),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
     Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
     Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
