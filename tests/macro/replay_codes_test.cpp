@@ -289,6 +289,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
                       "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
 
+INSTANTIATE_TEST_SUITE_P(ProductCodes, ReplayCodesTest,
+                         ::testing::Values("E 1 ADDE [1,2]|N 2 MULTIPLYNET 1 1 1 (5)",
+                                           "E 1 ADDE [1,2]|V 2 MULTIPLYNETDIAG 1 1 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 MULTIPLYNET 2 2 21 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 MULTIPLYNET 2 2 22 (10)",
+                                           "N 2 1MODE2MODE 1 (10)|V 2 MULTIPLYNETDIAG 2 2 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFILMULT 2 TRUE FALSE 1 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFILMULT 2 FALSE TRUE 3 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFIL 2 FALSE TRUE TRUE (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFIL 2 TRUE TRUE FALSE (5)",
+                                           "N 2 AFFILMRN 1 1 FALSE TRUE TRUE (5)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);
