@@ -432,4 +432,18 @@ void Columnsmin1Click(TForm1& f, MenuItem& item);
 void Rowsmax1Click(TForm1& f, MenuItem& item);
 void Columnmax1Click(TForm1& f, MenuItem& item);
 
+// Networks of multiple relations (relation_menu_handlers.cpp): Network >
+// Multiple Relations Network; Operations > Network + Partition > Expand
+// Partition > Make Multiple Relations Network.
+void SelectNetwork1Click(TForm1& f, MenuItem& item);
+void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item);
+void CanonicalNumbering1Click(TForm1& f, MenuItem& item);
+void LineValuesRelationNumber1Click(TForm1& f, MenuItem& item);
+void RelationNumbersLineValues1Click(TForm1& f, MenuItem& item);
+void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item);
+void Generate3ModeNetwork1Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelation01Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem& item);
+
 } // namespace vanzo
