@@ -2,8 +2,8 @@
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "transform/shrink_coordinates.h"
 #include "temporal/network_products.h"
+#include "transform/shrink_coordinates.h"
 #include "transform/two_networks.h"
 
 namespace vanzo {
