@@ -65,6 +65,11 @@ std::span<const MacroCommandRow> IndexVectorRows();
 std::span<const MacroCommandRow> CitationNetworkRows();
 std::span<const MacroCommandRow> CitationPartitionRows();
 std::span<const MacroCommandRow> CitationVectorRows();
+// The products of networks among the N and V codes.
+std::span<const MacroCommandRow> ProductNetworkRows();
+std::span<const MacroCommandRow> ProductVectorRows();
+// The networks of multiple relations among the N codes.
+std::span<const MacroCommandRow> RelationNetworkRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

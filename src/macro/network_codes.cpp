@@ -260,6 +260,10 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), flows.begin(), flows.end());
         const std::span<const MacroCommandRow> citation = CitationNetworkRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> products = ProductNetworkRows();
+        all.insert(all.end(), products.begin(), products.end());
+        const std::span<const MacroCommandRow> relations = RelationNetworkRows();
+        all.insert(all.end(), relations.begin(), relations.end());
         return all;
     }();
     return rows;

@@ -567,6 +567,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), distributions.begin(), distributions.end());
         const std::span<const MacroCommandRow> citation = CitationVectorRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> products = ProductVectorRows();
+        all.insert(all.end(), products.begin(), products.end());
         return all;
     }();
     return rows;

@@ -293,6 +293,30 @@ INSTANTIATE_TEST_SUITE_P(
                       "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
                       "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
 
+INSTANTIATE_TEST_SUITE_P(ProductCodes, ReplayCodesTest,
+                         ::testing::Values("E 1 ADDE [1,2]|N 2 MULTIPLYNET 1 1 1 (5)",
+                                           "E 1 ADDE [1,2]|V 2 MULTIPLYNETDIAG 1 1 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 MULTIPLYNET 2 2 21 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 MULTIPLYNET 2 2 22 (10)",
+                                           "N 2 1MODE2MODE 1 (10)|V 2 MULTIPLYNETDIAG 2 2 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFILMULT 2 TRUE FALSE 1 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFILMULT 2 FALSE TRUE 3 (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFIL 2 FALSE TRUE TRUE (5)",
+                                           "N 2 1MODE2MODE 1 (10)|N 3 AFFIL 2 TRUE TRUE FALSE (5)",
+                                           "N 2 AFFILMRN 1 1 FALSE TRUE TRUE (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    RelationCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDE [1,2]|N 2 MULTEXTR 1 [1] (5)", "N 1 MULTEXTR 1 [1-*] (5)",
+                      "E 1 ADDE [1,2]|N 2 MULTSELR 1 [1] (5)", "N 1 MULTSELR 1 [2-*] (5)",
+                      "E 1 ADDE [1,2]|N 2 CANONREL 1 0 (5)", "N 1 CANONREL 1 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 LINVALTORELNUML 1 (5)", "N 1 LINVALTORELNUMN 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 RELNUMTOLINVAL 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 CHRELNUMLAB 1 [1] 5 \"R&#38;D &#233;\"",
+                      "E 1 ADDA [1,2]|N 2 PARTTOMRN 1 1 (5)", "N 2 PARTTOMRNIN 1 1 (5)",
+                      "E 1 ADDA [1,2]|N 1 PARTTOMRNTE 1 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 MRNTO3MODE 1 (11)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

@@ -420,4 +420,30 @@ void Value2Mode1Click(TForm1& f, MenuItem& item);
 void N2ModeOverview1Click(TForm1& f, MenuItem& item);
 void N2ModeBorder1Click(TForm1& f, MenuItem& item);
 
+// Products of networks (product_menu_handlers.cpp): Networks > Multiply
+// Networks, Multiply Networks - Get Loops only; Network > 2-Mode Network >
+// 2-Mode to 1-Mode > Rows, Columns, Special.
+void MultiplyFirstSecond1Click(TForm1& f, MenuItem& item);
+void MultiplyNetworksDiagonalOnly1Click(TForm1& f, MenuItem& item);
+void Rows1Click(TForm1& f, MenuItem& item);
+void Columns1Click(TForm1& f, MenuItem& item);
+void Rowsmin1Click(TForm1& f, MenuItem& item);
+void Columnsmin1Click(TForm1& f, MenuItem& item);
+void Rowsmax1Click(TForm1& f, MenuItem& item);
+void Columnmax1Click(TForm1& f, MenuItem& item);
+
+// Networks of multiple relations (relation_menu_handlers.cpp): Network >
+// Multiple Relations Network; Operations > Network + Partition > Expand
+// Partition > Make Multiple Relations Network.
+void SelectNetwork1Click(TForm1& f, MenuItem& item);
+void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item);
+void CanonicalNumbering1Click(TForm1& f, MenuItem& item);
+void LineValuesRelationNumber1Click(TForm1& f, MenuItem& item);
+void RelationNumbersLineValues1Click(TForm1& f, MenuItem& item);
+void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item);
+void Generate3ModeNetwork1Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelation01Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem& item);
+void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem& item);
+
 } // namespace vanzo

@@ -31,6 +31,8 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "temporal/multiple_relations.h"
+#include "temporal/network_products.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -398,13 +400,13 @@ constexpr MenuRow Rows[] = {
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
-    Item(3, "Rows1", "Rows"),
-    Item(3, "Columns1", "Columns"),
+    Item(3, "Rows1", "Rows").Runs(&Rows1Click, AffiliationValuedCode),
+    Item(3, "Columns1", "Columns").Runs(&Columns1Click, AffiliationValuedCode),
     Item(3, "Special1", "Special"),
-    Item(4, "Rowsmin1", "Rows (min)"),
-    Item(4, "Columnsmin1", "Columns (min)"),
-    Item(4, "Rowsmax1", "Rows (max)"),
-    Item(4, "Columnmax1", "Columns (max)"),
+    Item(4, "Rowsmin1", "Rows (min)").Runs(&Rowsmin1Click, AffiliationValuedCode),
+    Item(4, "Columnsmin1", "Columns (min)").Runs(&Columnsmin1Click, AffiliationValuedCode),
+    Item(4, "Rowsmax1", "Rows (max)").Runs(&Rowsmax1Click, AffiliationValuedCode),
+    Item(4, "Columnmax1", "Columns (max)").Runs(&Columnmax1Click, AffiliationValuedCode),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
     Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
     Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
@@ -428,13 +430,21 @@ constexpr MenuRow Rows[] = {
     Item(2, "ImportantVertices1", "Important Vertices"),
     Item(2, "Info4", "Info").Runs(&Info4Click, {'N', "INFONET"}),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
-    Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network"),
-    Item(2, "SelectNetwork1", "Extract Relation(s) into Separate Network(s)"),
-    Item(2, "CanonicalNumbering1", "Canonical Numbering"),
-    Item(2, "Generate3ModeNetwork1", "Generate 3-Mode Network").Shown(HideInLarge),
-    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers"),
-    Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values"),
-    Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label"),
+    Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")
+        .Runs(&RemoveallRelationsexcept1Click, SelectRelationsCode),
+    Item(2, "SelectNetwork1", "Extract Relation(s) into Separate Network(s)")
+        .Runs(&SelectNetwork1Click, ExtractRelationsCode),
+    Item(2, "CanonicalNumbering1", "Canonical Numbering")
+        .Runs(&CanonicalNumbering1Click, CanonicalRelationsCode),
+    Item(2, "Generate3ModeNetwork1", "Generate 3-Mode Network")
+        .Shown(HideInLarge)
+        .Runs(&Generate3ModeNetwork1Click, ThreeModeCode),
+    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers")
+        .Runs(&LineValuesRelationNumber1Click, ValuesToRelationsCode),
+    Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values")
+        .Runs(&RelationNumbersLineValues1Click, RelationsToValuesCode),
+    Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label")
+        .Runs(&ChangeRelationNumberLabel1Click, ChangeRelationCode),
     Item(2, "MultipleRelations1", "Info").Runs(&MultipleRelations1Click, RelationsInfoCode),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),

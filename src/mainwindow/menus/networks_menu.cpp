@@ -2,6 +2,7 @@
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "temporal/network_products.h"
 #include "transform/shrink_coordinates.h"
 #include "transform/two_networks.h"
 
@@ -44,8 +45,10 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge),
     Item(2, "Partition4", "Partition").Runs(&Partition4Click, ShrinkCoordinatesByPartitionCode),
     Item(2, "Hierarchy5", "Hierarchy").Runs(&Hierarchy5Click, ShrinkCoordinatesByHierarchyCode),
-    Item(1, "MultiplyFirstSecond1", "Multiply Networks"),
-    Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only"),
+    Item(1, "MultiplyFirstSecond1", "Multiply Networks")
+        .Runs(&MultiplyFirstSecond1Click, MultiplyNetworksCode),
+    Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only")
+        .Runs(&MultiplyNetworksDiagonalOnly1Click, MultiplyLoopsCode),
     Item(1, "NetworkShrink1", "Extended Network")
         .Shown(HideAlways)
         .Runs(&NetworkShrink1Click, ExtendedNetworkCode),

@@ -12,6 +12,7 @@
 #include "partitionops/network_vectors.h"
 #include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
+#include "temporal/multiple_relations.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
@@ -66,9 +67,12 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output17", "Output").Tag(1).Runs(&InfluencePartitionClick, InfluencePartitionCode),
     Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
-    Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0"),
-    Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial"),
-    Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal"),
+    Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0")
+        .Runs(&DifferentClustersRelation01Click, PartitionRelationsCode),
+    Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial")
+        .Runs(&DifferentClustersRelationInitial1Click, PartitionRelationsInitialCode),
+    Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal")
+        .Runs(&DifferentClustersRelationTerminal1Click, PartitionRelationsTerminalCode),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),

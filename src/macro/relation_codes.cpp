@@ -1,0 +1,101 @@
+// The N lines of the networks of multiple relations: MULTEXTR, MULTSELR,
+// CANONREL, LINVALTORELNUML, LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB,
+// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE. A line works as new
+// exactly when its result number differs from its source number.
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/objects.h"
+#include "core/session.h"
+#include "macro/code_helpers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "temporal/multiple_relations.h"
+
+namespace vanzo {
+
+namespace {
+
+bool AsNew(const MacroCall& c) {
+    return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
+}
+
+const char* const SelectionPrompt = "Example: 1-3,6,10-15";
+
+bool Extract(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select Relation Number(s) to extract", SelectionPrompt))
+        return false;
+    ExtractRelations(c.s, selection);
+    return true;
+}
+
+bool Select(MacroCall& c) {
+    std::string selection = c.arg(1).text;
+    if (!ReaskSelection(c, selection, "Select Relation Number(s) to keep", SelectionPrompt))
+        return false;
+    SelectRelations(c.s, selection, AsNew(c));
+    return true;
+}
+
+bool Canonical(MacroCall& c) {
+    CanonicalRelationNumbering(c.s, c.s.CurrentNetwork, AsNew(c), c.arg(1).text == "0");
+    return true;
+}
+
+template <bool WithLabels> bool ValuesToRelations(MacroCall& c) {
+    return LineValuesToRelationNumbers(c.s, AsNew(c), WithLabels);
+}
+
+bool RelationsToValues(MacroCall& c) {
+    RelationNumbersToLineValues(c.s, AsNew(c));
+    return true;
+}
+
+bool Change(MacroCall& c) {
+    const std::int64_t number = c.arg(2).whole;
+    if (number < 1 || number > MaxRelationNumber) {
+        ShowWarning(c.s, "Input New Relation Number [1.." + IntToString(MaxRelationNumber) + "].");
+        return false;
+    }
+    ChangeRelationNumberAndLabel(c.s, static_cast<std::int32_t>(number), c.arg(1).text,
+                                 c.arg(3).text, AsNew(c));
+    return true;
+}
+
+template <int Kind> bool FromPartition(MacroCall& c) {
+    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
+        ShowWarning(c.s, "Network and Partition of equal size needed.");
+        return false;
+    }
+    return PartitionToMultiRelational(c.s, AsNew(c), Kind);
+}
+
+bool ThreeMode(MacroCall& c) {
+    return MultiRelationalToThreeMode(c.s);
+}
+
+constexpr MacroCommandRow Rows[] = {
+    {ExtractRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Extract},
+    {SelectRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Select},
+    {CanonicalRelationsCode.word, CodeMatch::Whole, 0, "net word", std::nullopt, &Canonical},
+    {ValuesToRelationsLabelsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
+     &ValuesToRelations<true>},
+    {ValuesToRelationsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
+     &ValuesToRelations<false>},
+    {RelationsToValuesCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &RelationsToValues},
+    {ChangeRelationCode.word, CodeMatch::Whole, 0, "net sel int file", std::nullopt, &Change},
+    {PartitionRelationsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &FromPartition<0>},
+    {PartitionRelationsInitialCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
+     &FromPartition<1>},
+    {PartitionRelationsTerminalCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
+     &FromPartition<2>},
+    {ThreeModeCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &ThreeMode},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> RelationNetworkRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,158 @@
+// Network > Multiple Relations Network (all but Info) and Operations >
+// Network + Partition > Expand Partition > Make Multiple Relations Network.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/objects.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "temporal/multiple_relations.h"
+
+#include <optional>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+const char* const SelectionPrompt = "Example: 1-3,6,10-15";
+
+bool HasLines(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
+}
+
+bool AskAsNew(Session& s) {
+    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, 0, true);
+}
+
+void Refresh(TForm1& f, bool asNew) {
+    Session& s = f.S();
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+}
+
+void FromPartition(TForm1& f, int kind) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
+                      "Network and Partition of equal size needed."))
+        return;
+    const bool asNew = s.CurrentNetwork->dimen >= 1 && AskAsNew(s);
+    if (PartitionToMultiRelational(s, asNew, kind))
+        Refresh(f, asNew);
+}
+
+} // namespace
+
+void SelectNetwork1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    std::string text = item.Hint;
+    if (!AskSelection(s, "Select Relation Number(s) to extract", SelectionPrompt, text))
+        return;
+    item.Hint = text;
+    ExtractRelations(s, "[" + text + "]");
+    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+}
+
+void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    std::string text = item.Hint;
+    if (!AskSelection(s, "Select Relation Number(s) to keep", SelectionPrompt, text))
+        return;
+    item.Hint = text;
+    const bool asNew = AskAsNew(s);
+    SelectRelations(s, "[" + text + "]", asNew);
+    Refresh(f, asNew);
+}
+
+void CanonicalNumbering1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const bool asNew =
+        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
+    const bool zeroLegal = AskYesNo(s, "0 legal relation number?");
+    CanonicalRelationNumbering(s, s.CurrentNetwork, asNew, zeroLegal);
+    Refresh(f, asNew);
+}
+
+void LineValuesRelationNumber1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    const bool withLabels = !LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?");
+    const bool asNew = AskAsNew(s);
+    if (LineValuesToRelationNumbers(s, asNew, withLabels))
+        Refresh(f, asNew);
+}
+
+void RelationNumbersLineValues1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    const bool asNew = AskAsNew(s);
+    RelationNumbersToLineValues(s, asNew);
+    Refresh(f, asNew);
+}
+
+void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!HasLines(s))
+        return;
+    std::vector<InputField> fields = {
+        {"Old Relation Number(s)", item.Hint,
+         [](const std::string& text) -> std::optional<std::string> {
+             if (text.find_first_not_of(' ') == std::string::npos)
+                 return "Input Old Relation Number(s).\nExample: 1-3,6,10-15";
+             return std::nullopt;
+         }},
+        {"New Relation Number", IntToString(item.Tag),
+         WholeNumberField(1, MaxRelationNumber,
+                          "Input New Relation Number [1.." + IntToString(MaxRelationNumber) +
+                              "].")},
+        {"New Relation Label", "",
+         [](const std::string& text) -> std::optional<std::string> {
+             if (text.empty())
+                 return "Input New Relation Label.";
+             return std::nullopt;
+         }},
+    };
+    if (!AskFieldsUntilValid(s, "Edit Relations", fields))
+        return;
+    std::string selection = fields[0].text;
+    SpacesToCommas(selection);
+    item.Hint = selection;
+    const auto number = static_cast<std::int32_t>(StringToInt64(fields[1].text));
+    item.Tag = number;
+    const bool asNew = AskAsNew(s);
+    ChangeRelationNumberAndLabel(s, number, "[" + selection + "]", fields[2].text, asNew);
+    Refresh(f, asNew);
+}
+
+void Generate3ModeNetwork1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || !MultiRelationalToThreeMode(s))
+        return;
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+void DifferentClustersRelation01Click(TForm1& f, MenuItem&) {
+    FromPartition(f, 0);
+}
+void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem&) {
+    FromPartition(f, 1);
+}
+void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem&) {
+    FromPartition(f, 2);
+}
+
+} // namespace vanzo
