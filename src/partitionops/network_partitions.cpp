@@ -38,9 +38,6 @@ std::string Num(std::int64_t x) {
     return IntToString(x);
 }
 
-// The mark of a line that p-cliques set aside.
-constexpr std::int16_t SetAside = 32766;
-
 // Whether a line counts as leaving v in the p-cliques counts.
 bool Leaves(const lines& line, vint v, bool strong) {
     if (!strong)
