@@ -43,6 +43,11 @@ std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
+// The neighbourhood indices, hubs and authorities, structural holes, the
+// triadic census and brokerage roles.
+std::span<const MacroCommandRow> VertexIndexNetworkRows();
+std::span<const MacroCommandRow> VertexIndexPartitionRows();
+std::span<const MacroCommandRow> VertexIndexVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

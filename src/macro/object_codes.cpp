@@ -504,6 +504,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), petri.begin(), petri.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> indices = VertexIndexPartitionRows();
+        all.insert(all.end(), indices.begin(), indices.end());
         return all;
     }();
     return rows;
@@ -545,6 +547,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> centrality = CentralityVectorRows();
         all.insert(all.end(), centrality.begin(), centrality.end());
+        const std::span<const MacroCommandRow> indices = VertexIndexVectorRows();
+        all.insert(all.end(), indices.begin(), indices.end());
         return all;
     }();
     return rows;

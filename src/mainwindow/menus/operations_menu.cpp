@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "analysis/triadic_census.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -58,7 +59,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Weak3", "Weak"),
     Item(3, "Layers1", "Layers"),
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge),
-    Item(2, "BrokerageRoles1", "Brokerage Roles"),
+    Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
