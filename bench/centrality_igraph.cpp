@@ -11,6 +11,7 @@
 // 1e-5, the precision asked) and the wall-clock seconds printed with the
 // ratio. VANZO_BENCH_SKIP_PATHS=1 leaves betweenness and closeness out.
 #include "analysis/clustering_coefficients.h"
+#include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
 #include "analysis/hubs_authorities.h"
 #include "analysis/triadic_census.h"
@@ -80,20 +81,22 @@ double vanzoTime[WorkCount] = {};
 double igraphTime[WorkCount] = {};
 std::vector<double> vanzoResult[WorkCount], igraphResult[WorkCount];
 
+std::unique_ptr<Session> MakeNetwork(bool edges) {
+    auto s = std::make_unique<Session>();
+    const EdgeList& e = Edges();
+    NewCurrentNetwork(*s, static_cast<vint>(Vertices), 0);
+    for (std::size_t k = 0; k < e.from.size(); ++k)
+        AddLine(*s->CurrentNetwork, e.from[k], e.to[k], 1, 1, 1.0, edges);
+    return s;
+}
+
 Session& Network(bool edges) {
-    auto make = [edges] {
-        auto s = std::make_unique<Session>();
-        const EdgeList& e = Edges();
-        NewCurrentNetwork(*s, static_cast<vint>(Vertices), 0);
-        for (std::size_t k = 0; k < e.from.size(); ++k)
-            AddLine(*s->CurrentNetwork, e.from[k], e.to[k], 1, 1, 1.0, edges);
-        return s;
-    };
-    static std::unique_ptr<Session> arcs = make();
-    if (!edges)
-        return *arcs;
-    static std::unique_ptr<Session> undirected = make();
-    return *undirected;
+    if (edges) {
+        static std::unique_ptr<Session> undirected = MakeNetwork(true);
+        return *undirected;
+    }
+    static std::unique_ptr<Session> arcs = MakeNetwork(false);
+    return *arcs;
 }
 
 template <Work W> void VanzoWork(benchmark::State& state) {
@@ -143,26 +146,27 @@ BENCHMARK(VanzoWork<Hubs>)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VanzoWork<Triads>)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef VANZO_HAVE_IGRAPH
+void MakeGraph(igraph_t& graph, bool directed) {
+    const EdgeList& e = Edges();
+    igraph_vector_int_t edges;
+    igraph_vector_int_init(&edges, 2 * Lines);
+    for (std::int64_t k = 0; k < Lines; ++k) {
+        VECTOR(edges)[2 * k] = e.from[static_cast<std::size_t>(k)] - 1;
+        VECTOR(edges)[2 * k + 1] = e.to[static_cast<std::size_t>(k)] - 1;
+    }
+    igraph_create(&graph, &edges, Vertices, directed ? IGRAPH_DIRECTED : IGRAPH_UNDIRECTED);
+    igraph_vector_int_destroy(&edges);
+}
+
 igraph_t& Graph(bool directed) {
-    auto make = [](igraph_t& graph, bool d) {
-        const EdgeList& e = Edges();
-        igraph_vector_int_t edges;
-        igraph_vector_int_init(&edges, 2 * Lines);
-        for (std::int64_t k = 0; k < Lines; ++k) {
-            VECTOR(edges)[2 * k] = e.from[static_cast<std::size_t>(k)] - 1;
-            VECTOR(edges)[2 * k + 1] = e.to[static_cast<std::size_t>(k)] - 1;
-        }
-        igraph_create(&graph, &edges, Vertices, d ? IGRAPH_DIRECTED : IGRAPH_UNDIRECTED);
-        igraph_vector_int_destroy(&edges);
-        return true;
-    };
     static igraph_t arcs, undirected;
-    static const bool madeArcs = make(arcs, true);
-    (void)madeArcs;
-    if (directed)
+    if (directed) {
+        static const bool made = (MakeGraph(arcs, true), true);
+        (void)made;
         return arcs;
-    static const bool madeEdges = make(undirected, false);
-    (void)madeEdges;
+    }
+    static const bool made = (MakeGraph(undirected, false), true);
+    (void)made;
     return undirected;
 }
 
@@ -247,6 +251,11 @@ int main(int argc, char** argv) {
             std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f, largest difference %.2e\n",
                         EditionProgramName, WorkNames[w], vanzoTime[w], igraphTime[w],
                         vanzoTime[w] / igraphTime[w], Difference(static_cast<Work>(w)));
+    if (Difference(Triads) > 0 && vanzoResult[Triads].size() == 16 &&
+        igraphResult[Triads].size() == 16)
+        for (std::size_t k = 0; k < 16; ++k)
+            std::printf("triad type %zu: Vanzo %.0f, igraph %.0f\n", k + 1, vanzoResult[Triads][k],
+                        igraphResult[Triads][k]);
 #endif
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "transform/network_command.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace vanzo {
@@ -26,171 +27,201 @@ std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
 
-// The lines at every vertex as (other end, 1 for an arc, 2 for an edge),
-// loops left out: how a line among a neighbourhood counts.
-struct WeightedEnds {
+// The distinct other vertices joined to each vertex, each with the summed
+// weight of the lines to it (an arc 1, an edge 2): v's are
+// to[start[v] .. start[v] + count[v] - 1], in no particular order.
+struct NeighbourTable {
     std::vector<std::int64_t> start; // n + 2 entries
+    std::vector<vint> count;
     std::vector<vint> to;
     std::vector<std::int32_t> weight;
+    bool multiple = false; // some vertex's leaving lines reach one vertex twice
+    std::int64_t begin(vint v) const { return start[Slot(v)]; }
+    std::int64_t end(vint v) const { return start[Slot(v)] + count[Slot(v)]; }
 };
 
-WeightedEnds LineEnds(const net1& net) {
+// One pass over the lines copies their ends (loops apart); threads then
+// fill each vertex's ends from their share of the copy, merge them by other
+// vertex and check for a vertex reached twice by the lines leaving it.
+NeighbourTable Neighbours(const net1& net) {
     const vint n = net.dimen;
-    WeightedEnds a;
-    a.start.assign(Slot(n) + 2, 0);
+    NeighbourTable a;
+    std::vector<std::uint8_t> loops(Slot(n) + 1, 0);
+    std::vector<vint> tails, heads;
+    std::vector<std::uint8_t> edges;
     ForEachLine(net, [&](const lines& line) {
-        if (line.i != line.j) {
-            ++a.start[Slot(line.i) + 1];
-            ++a.start[Slot(line.j) + 1];
+        if (line.i == line.j) {
+            if (loops[Slot(line.i)] < 2)
+                ++loops[Slot(line.i)];
+            return;
+        }
+        vint from = 0, to = 0;
+        LineEnds(&line, from, to);
+        tails.push_back(from);
+        heads.push_back(to);
+        edges.push_back(line.edge ? 1 : 0);
+    });
+    const std::size_t m = tails.size();
+    const std::size_t ends = 2 * m;
+    const std::size_t fillers = std::max<std::size_t>(
+        1, std::min(ThreadsFor(static_cast<double>(ends) * 8),
+                    static_cast<std::size_t>(4e8 / (static_cast<double>(n) + 1))));
+    // Each filler's count of ends per vertex becomes where it writes them.
+    std::vector<std::vector<std::int64_t>> place(fillers);
+    auto range = [&](std::size_t part, std::size_t& first, std::size_t& last) {
+        first = m * part / fillers;
+        last = m * (part + 1) / fillers;
+    };
+    SideBySide(fillers, [&](std::size_t part) {
+        std::vector<std::int64_t>& c = place[part];
+        c.assign(Slot(n) + 1, 0);
+        std::size_t first = 0, last = 0;
+        range(part, first, last);
+        for (std::size_t k = first; k < last; ++k) {
+            ++c[Slot(tails[k])];
+            ++c[Slot(heads[k])];
         }
     });
-    std::partial_sum(a.start.begin(), a.start.end(), a.start.begin());
-    a.to.resize(static_cast<std::size_t>(a.start[Slot(n) + 1]));
-    a.weight.resize(a.to.size());
-    std::vector<std::int64_t> at(a.start.begin(), a.start.end() - 1);
-    ForEachLine(net, [&](const lines& line) {
-        if (line.i == line.j)
-            return;
-        const std::int32_t w = line.edge ? 2 : 1;
-        std::int64_t& ki = at[Slot(line.i)];
-        a.to[static_cast<std::size_t>(ki)] = line.j;
-        a.weight[static_cast<std::size_t>(ki++)] = w;
-        std::int64_t& kj = at[Slot(line.j)];
-        a.to[static_cast<std::size_t>(kj)] = line.i;
-        a.weight[static_cast<std::size_t>(kj++)] = w;
-    });
-    return a;
-}
-
-// The same with each neighbour once, carrying the summed weight of all
-// lines to it, sorted by neighbour.
-WeightedEnds NeighbourGraph(const net1& net) {
-    WeightedEnds a = LineEnds(net);
-    const vint n = net.dimen;
-    std::vector<std::pair<vint, std::int32_t>> row;
-    std::int64_t out = 0;
-    std::int64_t begin = 0;
+    a.start.assign(Slot(n) + 2, 0);
+    std::int64_t sum = 0;
     for (vint v = 1; v <= n; ++v) {
-        const std::int64_t end = a.start[Slot(v) + 1];
-        row.clear();
-        for (std::int64_t k = begin; k < end; ++k)
-            row.emplace_back(a.to[static_cast<std::size_t>(k)],
-                             a.weight[static_cast<std::size_t>(k)]);
-        std::sort(row.begin(), row.end());
-        a.start[Slot(v)] = out;
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            if (k > 0 && row[k].first == row[k - 1].first) {
-                a.weight[static_cast<std::size_t>(out - 1)] += row[k].second;
+        a.start[Slot(v)] = sum;
+        for (std::size_t part = 0; part < fillers; ++part) {
+            const std::int64_t c = place[part][Slot(v)];
+            place[part][Slot(v)] = sum;
+            sum += c;
+        }
+    }
+    a.start[Slot(n) + 1] = sum;
+    a.to.resize(ends);
+    a.weight.resize(ends);
+    // Bit 0 of a code: the line leaves the vertex; bit 1: it is an edge.
+    std::vector<std::uint8_t> code(ends);
+    SideBySide(fillers, [&](std::size_t part) {
+        std::vector<std::int64_t>& at = place[part];
+        std::size_t first = 0, last = 0;
+        range(part, first, last);
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint8_t edge = edges[k] ? 2 : 0;
+            const std::size_t kf = static_cast<std::size_t>(at[Slot(tails[k])]++);
+            a.to[kf] = heads[k];
+            code[kf] = static_cast<std::uint8_t>(1 | edge);
+            const std::size_t kt = static_cast<std::size_t>(at[Slot(heads[k])]++);
+            a.to[kt] = tails[k];
+            code[kt] = static_cast<std::uint8_t>((edges[k] ? 1 : 0) | edge);
+        }
+    });
+    a.count.assign(Slot(n) + 1, 0);
+    const std::size_t parts = ThreadsFor(static_cast<double>(ends) * 8);
+    struct Marks {
+        std::vector<vint> seen, leaving;
+        std::vector<std::int64_t> position;
+    };
+    std::vector<Marks> marks(parts);
+    std::atomic<bool> multiple{false};
+    ForVerticesInChunks(n, parts, [&](std::size_t part, vint v) {
+        Marks& m = marks[part];
+        if (m.seen.empty()) {
+            m.seen.assign(Slot(n) + 1, 0);
+            m.leaving.assign(Slot(n) + 1, 0);
+            m.position.assign(Slot(n) + 1, 0);
+        }
+        if (loops[Slot(v)] >= 2)
+            multiple = true;
+        const std::int64_t first = a.start[Slot(v)];
+        std::int64_t out = first;
+        for (std::int64_t k = first; k < a.start[Slot(v) + 1]; ++k) {
+            const std::size_t e = static_cast<std::size_t>(k);
+            const vint w = a.to[e];
+            if (code[e] & 1) {
+                if (m.leaving[Slot(w)] == v)
+                    multiple = true;
+                m.leaving[Slot(w)] = v;
+            }
+            const std::int32_t weight = (code[e] & 2) ? 2 : 1;
+            if (m.seen[Slot(w)] == v) {
+                a.weight[static_cast<std::size_t>(m.position[Slot(w)])] += weight;
                 continue;
             }
-            a.to[static_cast<std::size_t>(out)] = row[k].first;
-            a.weight[static_cast<std::size_t>(out++)] = row[k].second;
+            m.seen[Slot(w)] = v;
+            m.position[Slot(w)] = out;
+            a.to[static_cast<std::size_t>(out)] = w;
+            a.weight[static_cast<std::size_t>(out++)] = weight;
         }
-        begin = end;
-    }
-    a.start[Slot(n) + 1] = out;
-    a.to.resize(static_cast<std::size_t>(out));
-    a.weight.resize(static_cast<std::size_t>(out));
+        a.count[Slot(v)] = static_cast<vint>(out - first);
+    });
+    a.multiple = multiple;
     return a;
 }
 
-} // namespace
-
-bool HasMultipleLeavingLines(const net1& net) {
-    std::vector<vint> seen(Slot(net.dimen) + 1, 0);
-    for (vint v = 1; v <= net.dimen; ++v) {
-        const linesp entry = net.vl[Slot(v)];
-        for (linesp line = FirstIncidentLine(entry, v, OutputMode); line != nullptr;
-             line = NextIncidentLine(entry, line, v, OutputMode)) {
-            vint& mark = seen[Slot(OtherEnd(line, v))];
-            if (mark == v)
-                return true;
-            mark = v;
-        }
-    }
-    return false;
-}
-
-std::vector<std::int64_t> DistinctNeighbourCounts(const net1& net) {
-    const WeightedEnds g = NeighbourGraph(net);
-    std::vector<std::int64_t> r(Slot(net.dimen) + 1, 0);
-    for (vint v = 1; v <= net.dimen; ++v)
-        r[Slot(v)] = g.start[Slot(v) + 1] - g.start[Slot(v)];
-    return r;
-}
-
-std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
-                                                       const std::function<void(vint)>& progress) {
-    const vint n = net.dimen;
-    const WeightedEnds g = NeighbourGraph(net);
-    // Each triangle of the neighbour graph is found once, from its vertex of
-    // lowest rank (degree, then number), walking only towards higher ranks:
-    // each vertex then keeps its forward neighbours, at most sqrt(2m) of them
-    // for the costly ones.
+// Entries 1..n: the lines among each vertex's neighbours, from the
+// triangles of the neighbour graph. Each triangle is found once, from its
+// vertex of lowest rank (distinct neighbours, then number), walking only
+// towards higher ranks, so that a costly vertex keeps at most about
+// sqrt(2m) forward neighbours.
+std::vector<std::int64_t> TriangleCounts(const NeighbourTable& g, vint n,
+                                         const std::function<void(vint)>& progress) {
     auto ahead = [&](vint a, vint b) {
-        const std::int64_t da = g.start[Slot(a) + 1] - g.start[Slot(a)];
-        const std::int64_t db = g.start[Slot(b) + 1] - g.start[Slot(b)];
+        const vint da = g.count[Slot(a)], db = g.count[Slot(b)];
         return da < db || (da == db && a < b);
     };
-    WeightedEnds f;
-    f.start.assign(Slot(n) + 2, 0);
-    f.to.reserve(g.to.size() / 2);
-    f.weight.reserve(g.to.size() / 2);
-    for (vint v = 1; v <= n; ++v) {
-        f.start[Slot(v)] = static_cast<std::int64_t>(f.to.size());
-        for (std::int64_t k = g.start[Slot(v)]; k < g.start[Slot(v) + 1]; ++k) {
+    const std::size_t parts = ThreadsFor(static_cast<double>(g.to.size()) * 8);
+    // The forward neighbours in the same segments.
+    std::vector<vint> forward(g.to.size());
+    std::vector<std::int32_t> forwardWeight(g.to.size());
+    std::vector<vint> forwardCount(Slot(n) + 1, 0);
+    ForVerticesInChunks(n, parts, [&](std::size_t, vint v) {
+        std::int64_t out = g.begin(v);
+        for (std::int64_t k = g.begin(v); k < g.end(v); ++k) {
             const vint w = g.to[static_cast<std::size_t>(k)];
             if (ahead(v, w)) {
-                f.to.push_back(w);
-                f.weight.push_back(g.weight[static_cast<std::size_t>(k)]);
+                forward[static_cast<std::size_t>(out)] = w;
+                forwardWeight[static_cast<std::size_t>(out++)] =
+                    g.weight[static_cast<std::size_t>(k)];
             }
         }
-    }
-    f.start[Slot(n) + 1] = static_cast<std::int64_t>(f.to.size());
-
-    double work = 0;
-    for (vint v = 1; v <= n; ++v) {
-        const double d = static_cast<double>(f.start[Slot(v) + 1] - f.start[Slot(v)]);
-        work += d * d;
-    }
+        forwardCount[Slot(v)] = static_cast<vint>(out - g.begin(v));
+    });
     // Threads each keep counts of their own, so fewer of them on huge networks.
-    std::size_t parts = ThreadsFor(work);
-    while (parts > 1 && static_cast<double>(parts) * static_cast<double>(n) * 8 > 1e9)
-        --parts;
+    std::size_t threads = parts;
+    while (threads > 1 && static_cast<double>(threads) * static_cast<double>(n) * 16 > 2e9)
+        --threads;
     struct Part {
         std::vector<std::int64_t> count;
         std::vector<vint> mark;
         std::vector<std::int32_t> markWeight;
     };
-    std::vector<Part> works(parts);
+    std::vector<Part> works(threads);
     ForVerticesInChunks(
-        n, parts,
+        n, threads,
         [&](std::size_t part, vint u) {
+            const std::int64_t ub = g.begin(u);
+            const std::int64_t ue = ub + forwardCount[Slot(u)];
+            if (ue - ub < 2)
+                return;
             Part& p = works[part];
             if (p.count.empty()) {
                 p.count.assign(Slot(n) + 1, 0);
                 p.mark.assign(Slot(n) + 1, 0);
                 p.markWeight.assign(Slot(n) + 1, 0);
             }
-            const std::int64_t ub = f.start[Slot(u)];
-            const std::int64_t ue = f.start[Slot(u) + 1];
-            if (ue - ub < 2)
-                return;
             for (std::int64_t k = ub; k < ue; ++k) {
-                const vint w = f.to[static_cast<std::size_t>(k)];
+                const vint w = forward[static_cast<std::size_t>(k)];
                 p.mark[Slot(w)] = u;
-                p.markWeight[Slot(w)] = f.weight[static_cast<std::size_t>(k)];
+                p.markWeight[Slot(w)] = forwardWeight[static_cast<std::size_t>(k)];
             }
             std::int64_t atU = 0;
             for (std::int64_t k = ub; k < ue; ++k) {
-                const vint v = f.to[static_cast<std::size_t>(k)];
-                const std::int32_t uv = f.weight[static_cast<std::size_t>(k)];
+                const vint v = forward[static_cast<std::size_t>(k)];
+                const std::int32_t uv = forwardWeight[static_cast<std::size_t>(k)];
                 std::int64_t atV = 0;
-                for (std::int64_t q = f.start[Slot(v)]; q < f.start[Slot(v) + 1]; ++q) {
-                    const vint w = f.to[static_cast<std::size_t>(q)];
+                const std::int64_t vb = g.begin(v);
+                const std::int64_t ve = vb + forwardCount[Slot(v)];
+                for (std::int64_t q = vb; q < ve; ++q) {
+                    const vint w = forward[static_cast<std::size_t>(q)];
                     if (p.mark[Slot(w)] != u)
                         continue;
-                    atU += f.weight[static_cast<std::size_t>(q)];
+                    atU += forwardWeight[static_cast<std::size_t>(q)];
                     atV += p.markWeight[Slot(w)];
                     p.count[Slot(w)] += uv;
                 }
@@ -207,16 +238,12 @@ std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
     return count;
 }
 
-std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
-                                                        const std::function<void(vint)>& progress) {
-    const vint n = net.dimen;
-    const WeightedEnds ends = LineEnds(net);
-    const WeightedEnds g = NeighbourGraph(net);
+// Entries 1..n: the lines among the vertices within distance 2 of each vertex.
+std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
+                                       const std::function<void(vint)>& progress) {
     double work = 0;
-    for (vint v = 1; v <= n; ++v) {
-        const double d = static_cast<double>(g.start[Slot(v) + 1] - g.start[Slot(v)]);
-        work += d * d;
-    }
+    for (vint v = 1; v <= n; ++v)
+        work += static_cast<double>(g.count[Slot(v)]) * static_cast<double>(g.count[Slot(v)]);
     const std::size_t parts = ThreadsFor(work);
     struct Part {
         std::vector<vint> mark;
@@ -237,20 +264,20 @@ std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
                     p.stack.push_back(w);
                 }
             };
-            for (std::int64_t k = g.start[Slot(i)]; k < g.start[Slot(i) + 1]; ++k)
+            for (std::int64_t k = g.begin(i); k < g.end(i); ++k)
                 collect(g.to[static_cast<std::size_t>(k)]);
             const std::size_t first = p.stack.size();
             for (std::size_t k = 0; k < first; ++k) {
                 const vint w = p.stack[k];
-                for (std::int64_t q = g.start[Slot(w)]; q < g.start[Slot(w) + 1]; ++q)
+                for (std::int64_t q = g.begin(w); q < g.end(w); ++q)
                     collect(g.to[static_cast<std::size_t>(q)]);
             }
             std::int64_t c = 0;
             for (vint x : p.stack)
-                for (std::int64_t q = ends.start[Slot(x)]; q < ends.start[Slot(x) + 1]; ++q) {
-                    const vint y = ends.to[static_cast<std::size_t>(q)];
+                for (std::int64_t q = g.begin(x); q < g.end(x); ++q) {
+                    const vint y = g.to[static_cast<std::size_t>(q)];
                     if (y > x && p.mark[Slot(y)] == i)
-                        c += ends.weight[static_cast<std::size_t>(q)];
+                        c += g.weight[static_cast<std::size_t>(q)];
                 }
             count[Slot(i)] = c;
         },
@@ -258,11 +285,28 @@ std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
     return count;
 }
 
+} // namespace
+
+bool HasMultipleLeavingLines(const net1& net) {
+    return Neighbours(net).multiple;
+}
+
+std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
+                                                       const std::function<void(vint)>& progress) {
+    return TriangleCounts(Neighbours(net), net.dimen, progress);
+}
+
+std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
+                                                        const std::function<void(vint)>& progress) {
+    return SecondCounts(Neighbours(net), net.dimen, progress);
+}
+
 bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Computing Clustering Coefficients");
-    if (HasMultipleLeavingLines(net)) {
+    const NeighbourTable g = Neighbours(net);
+    if (g.multiple) {
         DialogsOf(s).ShowMessage(
             "Clustering Coefficients cannot be computed since the network contains multiple "
             "lines!");
@@ -277,17 +321,19 @@ bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
                        RealToString(static_cast<double>(v) / static_cast<double>(n) * 100, 7, 2) +
                            "% finished. Time spent: " + ElapsedText(s));
     };
-    const std::vector<std::int64_t> first = FirstNeighbourhoodLineCounts(net, progress);
+    const std::vector<std::int64_t> first = TriangleCounts(g, n, progress);
     const std::vector<std::int64_t> second =
-        secondNeighbourhood ? SecondNeighbourhoodLineCounts(net, progress) : first;
+        secondNeighbourhood ? SecondCounts(g, n, progress) : first;
     if (n > 1000000)
         ReportLine(s, RealToString(100, 7, 2) + "% finished.");
     for (vint v = 1; v <= n; ++v)
         counts.p[Slot(v)] = static_cast<vint>(second[Slot(v)]);
-    const std::vector<std::int64_t> r = DistinctNeighbourCounts(net);
+    std::vector<std::int64_t> r(Slot(n) + 1, 0);
     std::int64_t maxR = 0;
-    for (vint v = 1; v <= n; ++v)
+    for (vint v = 1; v <= n; ++v) {
+        r[Slot(v)] = g.count[Slot(v)];
         maxR = std::max(maxR, r[Slot(v)]);
+    }
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v1 = *s.CurrentVector;
     NewVector(s, s.VectorList, s.CurrentVector, n);

@@ -23,9 +23,6 @@ inline constexpr CommandCode ClusteringCC2Code{'V', "CLUSTC2"};
 // one vertex twice. Two opposite arcs are not multiple lines.
 bool HasMultipleLeavingLines(const net1& net);
 
-// Entries 1..n: the number of distinct other vertices joined to each vertex.
-std::vector<std::int64_t> DistinctNeighbourCounts(const net1& net);
-
 // Entries 1..n: the lines among the vertices of each vertex's first
 // neighbourhood, an arc counted once and an edge twice, loops not counted.
 // Counted over the triangles of the neighbour graph, side by side on

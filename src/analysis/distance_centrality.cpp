@@ -10,9 +10,10 @@
 #include "core/side_by_side.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
+#include "platform/processors.h"
 
 #include <algorithm>
-#include <thread>
+#include <atomic>
 
 namespace vanzo {
 
@@ -28,23 +29,22 @@ std::size_t PartsFor(vint n, const Adjacency& adj) {
         static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(adj.to.size()));
     if (work < 4e6)
         return 1;
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    return std::clamp<std::size_t>(UsableProcessors(), 1, 16);
 }
 
 // work(part, source) for every source 1..n, the sources cut into batches of
-// step that the parts share out side by side; progress(k) on the calling
+// step that the parts take one source at a time; progress(k) on the calling
 // thread after a batch ending at a multiple k of step.
 template <class Work>
 void ForEverySource(vint n, vint step, std::size_t parts, Work work,
                     const std::function<void(vint)>& progress) {
     for (vint first = 1; first <= n; first += step) {
         const vint last = std::min<vint>(n, first + step - 1);
-        const vint count = last - first + 1;
-        const std::size_t used = std::min<std::size_t>(parts, static_cast<std::size_t>(count));
+        const std::size_t used =
+            std::min<std::size_t>(parts, static_cast<std::size_t>(last - first + 1));
+        std::atomic<vint> next{first};
         SideBySide(used, [&](std::size_t part) {
-            const vint from = first + static_cast<vint>(part) * count / static_cast<vint>(used);
-            const vint to = first + static_cast<vint>(part + 1) * count / static_cast<vint>(used);
-            for (vint source = from; source < to; ++source)
+            for (vint source = next++; source <= last; source = next++)
                 work(part, source);
         });
         if (last % step == 0 && progress)
@@ -57,7 +57,7 @@ void ForEverySource(vint n, vint step, std::size_t parts, Work work,
 // backwards, the stack of the betweenness).
 struct Search {
     explicit Search(vint n) : distance(Slot(n) + 1, -1) { order.reserve(Slot(n)); }
-    std::vector<std::int64_t> distance;
+    std::vector<vint> distance;
     std::vector<vint> order;
 
     // From source through adj; vertices at maxDistance (> 0) are not expanded.
@@ -69,7 +69,7 @@ struct Search {
         order.push_back(source);
         for (std::size_t head = 0; head < order.size(); ++head) {
             const vint v = order[head];
-            const std::int64_t next = distance[Slot(v)] + 1;
+            const vint next = distance[Slot(v)] + 1;
             if (maxDistance > 0 && next > maxDistance)
                 break;
             for (const vint* w = adj.begin(v); w != adj.end(v); ++w) {
@@ -141,45 +141,62 @@ std::string Size(vint n) {
 RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
     const Adjacency out = UnorderedAdjacency(net, OutputMode);
-    const Adjacency in = UnorderedAdjacency(net, InputMode);
     const std::size_t parts = PartsFor(n, out);
+    // What one search keeps per vertex, side by side so that a visit reads
+    // one place in memory.
+    struct Node {
+        double sigma = 0; // shortest paths from the source
+        double delta = 0; // the source's dependency on the vertex
+        vint distance = -1;
+    };
     struct Work {
-        explicit Work(vint n)
-            : search(n), sigma(Slot(n) + 1, 0), delta(Slot(n) + 1, 0), value(Slot(n) + 1, 0) {}
-        Search search;
-        std::vector<double> sigma, delta, value;
+        explicit Work(vint n) : node(Slot(n) + 1), value(Slot(n) + 1, 0) { order.reserve(Slot(n)); }
+        std::vector<Node> node;
+        std::vector<vint> order;
+        std::vector<double> value;
     };
     std::vector<Work> works(parts, Work(n));
     ForEverySource(
         n, 200, parts,
         [&](std::size_t part, vint source) {
             Work& w = works[part];
-            std::vector<std::int64_t>& distance = w.search.distance;
-            for (vint u : w.search.order)
-                w.sigma[Slot(u)] = w.delta[Slot(u)] = 0;
-            w.search.Run(out, source, 0);
-            // Paths are counted along the search order: every vertex's
-            // predecessors come before it. Each line from a vertex one step
-            // nearer is one more way in, parallel lines included.
-            w.sigma[Slot(source)] = 1;
-            for (vint v : w.search.order) {
-                if (v == source)
-                    continue;
-                const std::int64_t before = distance[Slot(v)] - 1;
-                double paths = 0;
-                for (const vint* u = in.begin(v); u != in.end(v); ++u)
-                    if (distance[Slot(*u)] == before)
-                        paths += w.sigma[Slot(*u)];
-                w.sigma[Slot(v)] = paths;
+            for (vint u : w.order)
+                w.node[Slot(u)] = Node{};
+            w.order.clear();
+            w.node[Slot(source)] = Node{1, 0, 0};
+            w.order.push_back(source);
+            // Breadth first, counting the paths as the lines are met: every
+            // line from a vertex one step nearer is one more way in,
+            // parallel lines included.
+            for (std::size_t head = 0; head < w.order.size(); ++head) {
+                const vint v = w.order[head];
+                const Node& at = w.node[Slot(v)];
+                const vint next = at.distance + 1;
+                const double paths = at.sigma;
+                for (const vint* x = out.begin(v); x != out.end(v); ++x) {
+                    Node& to = w.node[Slot(*x)];
+                    if (to.distance < 0) {
+                        to.distance = next;
+                        to.sigma = paths;
+                        w.order.push_back(*x);
+                    } else if (to.distance == next) {
+                        to.sigma += paths;
+                    }
+                }
             }
-            for (std::size_t k = w.search.order.size(); k-- > 1;) {
-                const vint x = w.search.order[k];
-                const std::int64_t before = distance[Slot(x)] - 1;
-                const double share = 1 + w.delta[Slot(x)];
-                for (const vint* u = in.begin(x); u != in.end(x); ++u)
-                    if (distance[Slot(*u)] == before)
-                        w.delta[Slot(*u)] += w.sigma[Slot(*u)] / w.sigma[Slot(x)] * share;
-                w.value[Slot(x)] += w.delta[Slot(x)];
+            // Farthest first, each vertex gathers from its successors.
+            for (std::size_t k = w.order.size(); k-- > 1;) {
+                const vint v = w.order[k];
+                Node& at = w.node[Slot(v)];
+                const vint next = at.distance + 1;
+                double share = 0;
+                for (const vint* x = out.begin(v); x != out.end(v); ++x) {
+                    const Node& to = w.node[Slot(*x)];
+                    if (to.distance == next)
+                        share += (1 + to.delta) / to.sigma;
+                }
+                at.delta = at.sigma * share;
+                w.value[Slot(v)] += at.delta;
             }
         },
         progress);

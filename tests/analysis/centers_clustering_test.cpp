@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "support/session_fixture.h"
 
+#include <set>
 #include <tuple>
 
 namespace vanzo {
@@ -161,52 +162,55 @@ TEST_F(CentersClusteringTest, SecondNeighbourhood) {
 }
 
 // The plain count the command describes: mark the neighbourhood, count the
-// lines among it from their smaller end.
-std::vector<std::int64_t> PlainCounts(const net1& net) {
-    const vint n = net.dimen;
+// lines among it from their smaller end (an edge twice, loops not).
+std::vector<std::int64_t> PlainCounts(vint n, const std::vector<Line>& lines) {
+    std::vector<std::vector<std::pair<vint, int>>> at(static_cast<std::size_t>(n) + 1);
+    for (const auto& [a, b, edge] : lines) {
+        at[a].push_back({b, edge ? 2 : 1});
+        if (a != b)
+            at[b].push_back({a, edge ? 2 : 1});
+    }
     std::vector<vint> mark(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int64_t> count(static_cast<std::size_t>(n) + 1, 0);
     for (vint i = 1; i <= n; ++i) {
         std::vector<vint> stack;
-        for (linesp l = FirstIncidentLine(net.vl[i], i, 2); l;
-             l = NextIncidentLine(net.vl[i], l, i, 2)) {
-            const vint w = OtherEnd(l, i);
+        for (const auto& [w, weight] : at[i])
             if (w != i && mark[w] != i) {
                 mark[w] = i;
                 stack.push_back(w);
             }
-        }
         for (vint x : stack)
-            for (linesp l = FirstIncidentLine(net.vl[x], x, 2); l;
-                 l = NextIncidentLine(net.vl[x], l, x, 2)) {
-                const vint y = OtherEnd(l, x);
+            for (const auto& [y, weight] : at[x])
                 if (y > x && mark[y] == i)
-                    count[i] += l->edge ? 2 : 1;
-            }
+                    count[i] += weight;
     }
     return count;
 }
 
 TEST_F(CentersClusteringTest, TriangleCountMatchesPlainCountOnThreads) {
-    // Large enough for the threads; arcs both ways, edges, loops.
+    // Large enough for the threads (half a million line ends); arcs both
+    // ways, edges, loops; no vertex reached twice by its leaving lines.
     Random random(7);
-    const vint n = 3000;
-    net1& net = Network(n);
-    for (int k = 0; k < 30000; ++k) {
+    const vint n = 20000;
+    std::set<std::pair<vint, vint>> leaving;
+    std::vector<Line> lines;
+    for (int k = 0; k < 260000; ++k) {
         const vint a = static_cast<vint>(random.Below(n)) + 1;
         const vint b = static_cast<vint>(random.Below(n)) + 1;
-        if (a == b) {
-            if (!FindLine(net, a, a, true, false))
-                AddLine(s, net, a, a, 1, 1, 1, false);
+        const bool edge = a != b && k % 3 == 0;
+        if (leaving.count({a, b}) || (edge && leaving.count({b, a})))
             continue;
-        }
-        if (FindLine(net, a, b, true, false) || FindLine(net, a, b, true, true) ||
-            FindLine(net, b, a, true, true))
-            continue;
-        AddLine(s, net, a, b, 1, 1, 1, (k % 3) == 0 && !FindLine(net, b, a, true, false));
+        leaving.insert({a, b});
+        if (edge)
+            leaving.insert({b, a});
+        lines.push_back({a, b, edge});
     }
+    net1& net = Make(n, lines);
     ASSERT_FALSE(HasMultipleLeavingLines(net));
-    EXPECT_EQ(FirstNeighbourhoodLineCounts(net, {}), PlainCounts(net));
+    EXPECT_EQ(FirstNeighbourhoodLineCounts(net, {}), PlainCounts(n, lines));
+    // One repeat anywhere is found.
+    AddLine(s, net, std::get<0>(lines[100]), std::get<1>(lines[100]), 1, 2, 1, false);
+    EXPECT_TRUE(HasMultipleLeavingLines(net));
 }
 
 } // namespace
