@@ -37,15 +37,19 @@ void ClusteringItem(TForm1& f, bool second) {
     if (s.CurrentNetwork == nullptr || !ComputeClusteringCoefficients(s, second))
         return;
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    if (!second) {
-        // The first of the two new vectors (CC1) becomes current.
-        for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
-            if (v->nasl == s.CurrentVector) {
-                s.CurrentVector = v;
-                break;
-            }
-    }
     FillVectorCombo(s, s.CurrentVector, f.Vector);
+    if (second)
+        return;
+    // The first of the two new vectors (CC1), the last but one, becomes
+    // current and shown.
+    for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        if (v->nasl == s.CurrentVector) {
+            s.CurrentVector = v;
+            f.Vector.ItemIndex = static_cast<int>(f.Vector.Items.size()) - 2;
+            f.Vector.Text = v->vsebina;
+            f.Vector.Owner().Changed();
+            break;
+        }
 }
 
 std::int64_t Whole(const std::string& text) {
