@@ -49,6 +49,9 @@ NeighbourTable Neighbours(const net1& net) {
     std::vector<std::uint8_t> loops(Slot(n) + 1, 0);
     std::vector<vint> tails, heads;
     std::vector<std::uint8_t> edges;
+    tails.reserve(net.arena.LiveCount());
+    heads.reserve(net.arena.LiveCount());
+    edges.reserve(net.arena.LiveCount());
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j) {
             if (loops[Slot(line.i)] < 2)
@@ -159,29 +162,29 @@ NeighbourTable Neighbours(const net1& net) {
 // vertex of lowest rank (distinct neighbours, then number), walking only
 // towards higher ranks, so that a costly vertex keeps at most about
 // sqrt(2m) forward neighbours.
-std::vector<std::int64_t> TriangleCounts(const NeighbourTable& g, vint n,
+std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
                                          const std::function<void(vint)>& progress) {
     auto ahead = [&](vint a, vint b) {
         const vint da = g.count[Slot(a)], db = g.count[Slot(b)];
         return da < db || (da == db && a < b);
     };
     const std::size_t parts = ThreadsFor(static_cast<double>(g.to.size()) * 8);
-    // The forward neighbours in the same segments.
-    std::vector<vint> forward(g.to.size());
-    std::vector<std::int32_t> forwardWeight(g.to.size());
+    // The forward neighbours are moved to the front of each segment (the
+    // table's other neighbours are not needed afterwards).
     std::vector<vint> forwardCount(Slot(n) + 1, 0);
     ForVerticesInChunks(n, parts, [&](std::size_t, vint v) {
         std::int64_t out = g.begin(v);
         for (std::int64_t k = g.begin(v); k < g.end(v); ++k) {
             const vint w = g.to[static_cast<std::size_t>(k)];
             if (ahead(v, w)) {
-                forward[static_cast<std::size_t>(out)] = w;
-                forwardWeight[static_cast<std::size_t>(out++)] =
-                    g.weight[static_cast<std::size_t>(k)];
+                g.to[static_cast<std::size_t>(out)] = w;
+                g.weight[static_cast<std::size_t>(out++)] = g.weight[static_cast<std::size_t>(k)];
             }
         }
         forwardCount[Slot(v)] = static_cast<vint>(out - g.begin(v));
     });
+    const std::vector<vint>& forward = g.to;
+    const std::vector<std::int32_t>& forwardWeight = g.weight;
     // Threads each keep counts of their own, so fewer of them on huge networks.
     std::size_t threads = parts;
     while (threads > 1 && static_cast<double>(threads) * static_cast<double>(n) * 16 > 2e9)
@@ -293,7 +296,8 @@ bool HasMultipleLeavingLines(const net1& net) {
 
 std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
                                                        const std::function<void(vint)>& progress) {
-    return TriangleCounts(Neighbours(net), net.dimen, progress);
+    NeighbourTable g = Neighbours(net);
+    return TriangleCounts(g, net.dimen, progress);
 }
 
 std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
@@ -305,7 +309,7 @@ bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Computing Clustering Coefficients");
-    const NeighbourTable g = Neighbours(net);
+    NeighbourTable g = Neighbours(net);
     if (g.multiple) {
         DialogsOf(s).ShowMessage(
             "Clustering Coefficients cannot be computed since the network contains multiple "
@@ -321,9 +325,11 @@ bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
                        RealToString(static_cast<double>(v) / static_cast<double>(n) * 100, 7, 2) +
                            "% finished. Time spent: " + ElapsedText(s));
     };
+    // The second neighbourhoods first: the triangle count reorders the table.
+    const std::vector<std::int64_t> wide =
+        secondNeighbourhood ? SecondCounts(g, n, progress) : std::vector<std::int64_t>();
     const std::vector<std::int64_t> first = TriangleCounts(g, n, progress);
-    const std::vector<std::int64_t> second =
-        secondNeighbourhood ? SecondCounts(g, n, progress) : first;
+    const std::vector<std::int64_t>& second = secondNeighbourhood ? wide : first;
     if (n > 1000000)
         ReportLine(s, RealToString(100, 7, 2) + "% finished.");
     for (vint v = 1; v <= n; ++v)
