@@ -500,12 +500,18 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('C');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('C');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> petri = PetriPartitionRows();
         all.insert(all.end(), petri.begin(), petri.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
-        const std::span<const MacroCommandRow> indices = VertexIndexPartitionRows();
+        const std::span<const MacroCommandRow> indices = IndexPartitionRows();
         all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistancePartitionRows();
+        all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> vertexIndices = VertexIndexPartitionRows();
+        all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
     }();
     return rows;
@@ -515,6 +521,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
     // computed from networks.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('P');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
         return all;
@@ -543,12 +551,18 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('V');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('V');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> centrality = CentralityVectorRows();
         all.insert(all.end(), centrality.begin(), centrality.end());
-        const std::span<const MacroCommandRow> indices = VertexIndexVectorRows();
+        const std::span<const MacroCommandRow> indices = IndexVectorRows();
         all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistanceVectorRows();
+        all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> vertexIndices = VertexIndexVectorRows();
+        all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
     }();
     return rows;

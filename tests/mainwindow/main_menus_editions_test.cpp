@@ -11,6 +11,7 @@
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
@@ -161,7 +162,7 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             for (const MenuItem* p = &m; p != nullptr; p = p->Parent())
                 if (!p->Visible)
                     return;
-            if (r->handler == &ToggleCheck) {
+            if (r->handler == &ToggleCheck || r->handler == &amongconn1Click) {
                 const bool before = m.Checked;
                 m.OnClick();
                 EXPECT_TRUE(m.Checked != before || r->radio) << m.Name();
