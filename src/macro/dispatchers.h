@@ -46,6 +46,11 @@ std::span<const MacroCommandRow> PathsNetworkRows();
 std::span<const MacroCommandRow> DistanceNetworkRows();
 std::span<const MacroCommandRow> DistancePartitionRows();
 std::span<const MacroCommandRow> DistanceVectorRows();
+// Bicomponents and maximum flows among the N codes, the search numberings
+// among the P codes, the distributions of distances among the V codes.
+std::span<const MacroCommandRow> NumberingFlowNetworkRows();
+std::span<const MacroCommandRow> NumberingPermutationRows();
+std::span<const MacroCommandRow> DistanceDistributionVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
@@ -56,6 +61,10 @@ std::span<const MacroCommandRow> CentralityVectorRows();
 std::span<const MacroCommandRow> IndexNetworkRows();
 std::span<const MacroCommandRow> IndexPartitionRows();
 std::span<const MacroCommandRow> IndexVectorRows();
+// Citation networks and cohesion among the N, C and V codes.
+std::span<const MacroCommandRow> CitationNetworkRows();
+std::span<const MacroCommandRow> CitationPartitionRows();
+std::span<const MacroCommandRow> CitationVectorRows();
 // The neighbourhood indices, hubs and authorities, structural holes, the
 // triadic census and brokerage roles.
 std::span<const MacroCommandRow> VertexIndexNetworkRows();
@@ -69,6 +78,7 @@ std::span<const MacroCommandRow> VectorCommandRows();
 // The network editor's line edits among the E codes.
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
+std::span<const MacroCommandRow> LayoutCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

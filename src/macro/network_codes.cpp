@@ -256,6 +256,10 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), distances.begin(), distances.end());
         const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('N');
         all.insert(all.end(), withVectors.begin(), withVectors.end());
+        const std::span<const MacroCommandRow> flows = NumberingFlowNetworkRows();
+        all.insert(all.end(), flows.begin(), flows.end());
+        const std::span<const MacroCommandRow> citation = CitationNetworkRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexNetworkRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;

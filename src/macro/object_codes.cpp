@@ -510,6 +510,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), indices.begin(), indices.end());
         const std::span<const MacroCommandRow> distances = DistancePartitionRows();
         all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> citation = CitationPartitionRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexPartitionRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
@@ -525,6 +527,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
         all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> numberings = NumberingPermutationRows();
+        all.insert(all.end(), numberings.begin(), numberings.end());
         return all;
     }();
     return rows;
@@ -561,6 +565,10 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), indices.begin(), indices.end());
         const std::span<const MacroCommandRow> distances = DistanceVectorRows();
         all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> distributions = DistanceDistributionVectorRows();
+        all.insert(all.end(), distributions.begin(), distributions.end());
+        const std::span<const MacroCommandRow> citation = CitationVectorRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexVectorRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
@@ -574,6 +582,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         const std::span<const MacroCommandRow> draw = DrawWindowCommandRows();
         std::vector<MacroCommandRow> all(edits.begin(), edits.end());
         all.insert(all.end(), draw.begin(), draw.end());
+        const std::span<const MacroCommandRow> layouts = LayoutCommandRows();
+        all.insert(all.end(), layouts.begin(), layouts.end());
         return all;
     }();
     return rows;

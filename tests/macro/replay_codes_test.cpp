@@ -2,6 +2,8 @@
 // state, writes the same line again.
 #include "macro/macro_runner.h"
 
+#include "draw/tform8.h"
+
 #include "macro_fixture.h"
 
 #include <algorithm>
@@ -51,6 +53,7 @@ protected:
             s.Report = &report;
             InstallFrameHooks(s);
             ctx.selectors = window.Selectors();
+            ctx.services.DrawWindow = &draw;
         }
         void Populate() {
             NewCurrentNetwork(s, 5, 0);
@@ -65,6 +68,7 @@ protected:
         TForm4 report{s};
         SelectorWindow window;
         MacroContext ctx{s};
+        TForm8 draw{s};
     };
     std::unique_ptr<Fresh> fresh;
 };
@@ -137,7 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 TRANSLATELAYOUT -0.100 0.200 0.000", "E 1 REFLECTYAXIS", "E 1 SETZTO05",
         "E 1 CIRCULAR|E 1 ROTATELAYOUT -90.000", "E 1 CIRCULAR|E 1 RESIZECLUSTER 1 0.50000",
         "E 1 CIRCULAR|E 1 FISHEYECART 3.00000 0.50000 0.50000",
-        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000",
+        "E 1 CIRCULAR|E 1 FISHEYEPOLAR 2.00000 0.40000 0.60000", "E 1 ADDE [1,2]|E 1 KAMADA",
+        "E 1 ADDE [1,2]|E 1 FRUCHT", "E 1 ADDE [1,2]|E 1 FRUCHT3D", "E 1 ADDE [1,2]|E 1 KAMADACOMP",
+        "E 1 ADDE [1,2]|E 1 KAMADAINSIDE 1", "E 1 ADDE [1,2]|E 1 MDS2D 3",
+        "E 1 ADDE [1,2]|E 1 MDS3D 4", "E 1 LAYERSNY 1", "E 1 LAYERSRZ 1", "E 1 RANDOMCIRCULAR",
+        "E 1 PARTCIRCULAR 1", "E 1 PARTCIRCCONC 1", "E 1 TILE",
         "E 1 ADDA [1,2]|N 2 SHR 1 1 [1 ,0,1] (5)", "N 2 SHR 1 1 [-3 ,0,2] (5)",
         "N 2 SHR 1 1 [-10  0.250,0,1] (5)", "N 2 SHRID 1 [1 ,0,2] (5)",
         "E 1 ADDE [1,2]|N 2 SHRH 1 1 [2] (5)", "N 2 SHRH 1 1 [-10  0.500] (5)",
@@ -198,12 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|V 2 BROKERAGE 1 1 (5)", "E 1 ADDA [1,2]|N 1 TRIADS 1 1 (5)",
         "N 1 TRIADS 1 2 (5)", "E 1 ADDA [1,2]|C 2 HUBSAUTH 1 [1,2,6,0] (5)",
         "C 2 HUBSAUTH 1 [2,2,4,1] (5)", "N 2 PART2MODENET 1 1 1 (6)|C 2 IMPVERT 2 [1,1,6] (6)",
-        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)", "E 1 ADDA [1,2]|C 2 DEP 1 (5)",
-        "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)", "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)",
-        "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)", "N 2 EXTNETALL 1 1 [0-2] (5)",
-        "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)", "N 1 REMVERT 1 [1] 0 (4)",
-        "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)", "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)",
-        "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
+        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)",
+        "E 1 ADDA [1,2]|C 2 DEP 1 (5)", "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)",
+        "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)", "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)",
+        "N 2 EXTNETALL 1 1 [0-2] (5)", "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)",
+        "N 1 REMVERT 1 [1] 0 (4)", "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)",
+        "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)", "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
 
 INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
                          ::testing::Values("E 1 ADDA [1,2]|N 2 SHP1N 1 [1,2] (2)",
@@ -261,6 +269,35 @@ INSTANTIATE_TEST_SUITE_P(
         "N 2 VEC2MCOL 1 (6)", "V 2 SUMSCALAR 1 (1)|N 2 MULMATRIXSCALAR 1 2 1 (5)",
         "V 2 SUMSCALAR 1 (1)|N 1 DIVIDEMATRIXSCALAR 1 2 0 (5)",
         "V 2 SUMSCALAR 1 (1)|N 1 MAXMATRIXSCALAR 1 2 0 (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberingFlowDistanceCodes, ReplayCodesTest,
+    ::testing::Values("P 2 NUMB 1 [1 1] (5)", "P 2 NUMB 1 [2 2] (5)", "P 2 RCM 1 1 (5)",
+                      "P 2 RCM 1 0 (5)", "E 1 ADDE [1,2]|N 2 BIC 1 [2] (5)",
+                      "E 1 ADDE [1,2]|N 1 BIC1 1 [3] (5)", "E 1 ADDA [1,2]|N 2 MAXFLN 1 [1,2] (2)",
+                      "E 1 ADDE [1,2]|N 2 MAXF1C 1 [2,1] (2)", "S 1 ADDCLS 4|N 2 MAFLLN 1 1  (1)",
+                      "S 1 ADDCLS 4|N 2 MAFL1N 1 1  (1)", "E 1 ADDA [1,2]|V 2 DISTRDISTALL 1 (5)",
+                      "S 1 ADDCLS 4|V 2 DISTRDISTCLS 1 1 (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    CitationCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDA [1,2]|V 4 CITSPC 1 0 1 (5)", "E 1 ADDA [1,2]|V 4 CITSPLC 1 1 0 (5)",
+                      "E 1 ADDA [1,2]|V 4 CITSPNP 1 3 1 (5)", "V 4 CITSPC 1 2 0 (5)",
+                      "E 1 ADDA [1,2]|V 2 PROBFLOW 1 1 (5)", "C 1 PUT 2 3|V 3 GENETIC 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 2 PCORE 1 7 (5)", "V 2 PCORE 1 3 (5)",
+                      "E 1 ADDA [1,2]|N 4 CPM 1 L D (2)", "E 1 ADDA [1,2]|N 2 CPM 1 1 S (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALMAINPATH 1 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHF 1 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHB 1 0.50000 0 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALKEYROUTE 1 [1] 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALKEYROUTE 1 [1] 1 (2)",
+                      "S 1 ADDCLS 2|N 2 LOCALPATHCLUSTER 1 1 0.10000 1 (1)",
+                      "S 1 ADDCLS 2|N 2 GLOBALPATHCLUSTER 1 1 0 (1)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW2 1 [1,2,2] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW1 1 [1,5,1] (5)", "C 2 ISLANDSLW2 1 [2,3,0] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSVW1 1 1 [1,2] (5)", "C 2 CORE2M 1 1 1 (5)",
+                      "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -126,7 +126,8 @@ protected:
         s.CurrentVector->p = {0, 1, 2, 4};
         NewCluster(s, s.ClusterList, s.CurrentCluster);
         RingAddUnique(s.CurrentCluster->k, 2);
-        s.CurrentCluster->dimen = 1;
+        RingAddUnique(s.CurrentCluster->k, 3);
+        s.CurrentCluster->dimen = 2;
         NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
         AddChildNode(s.CurrentHierarchy->k, "1", "", 2, 0, NodePlain, 0)->num = 3;
         s.CurrentHierarchy->dimen = 3;

@@ -310,6 +310,17 @@ void InIn1Click(TForm1& f, MenuItem& item);
 void InOut2Click(TForm1& f, MenuItem& item);
 void OutputInput1Click(TForm1& f, MenuItem& item);
 void OutputOutput1Click(TForm1& f, MenuItem& item);
+// Search numberings, bicomponents, maximum flows and distributions of distances.
+void Strong4Click(TForm1& f, MenuItem& item);
+void Weak4Click(TForm1& f, MenuItem& item);
+void Strong5Click(TForm1& f, MenuItem& item);
+void Weak5Click(TForm1& f, MenuItem& item);
+void ReverseCuthillMcKee1Click(TForm1& f, MenuItem& item);
+void Bicomponents2Click(TForm1& f, MenuItem& item);
+void SelectedPair1Click(TForm1& f, MenuItem& item);
+void PairsinCluster1Click(TForm1& f, MenuItem& item);
+void AllVertices1Click(TForm1& f, MenuItem& item);
+void FromVerticesinCluster1Click(TForm1& f, MenuItem& item);
 void Weak1Click(TForm1& f, MenuItem& item);
 void Strong1Click(TForm1& f, MenuItem& item);
 void StrongPeriodic1Click(TForm1& f, MenuItem& item);
@@ -395,5 +406,31 @@ void Genealogy21Click(TForm1& f, MenuItem& item);
 void DAGWuad2Click(TForm1& f, MenuItem& item);
 void Layers1Click(TForm1& f, MenuItem& item);
 void toGEDCOM1Click(TForm1& f, MenuItem& item);
+
+// Citation networks and cohesion (citation_menu_handlers.cpp): Acyclic
+// Network > traversal weights, probabilistic flow, critical path, main
+// paths, genetic structure; Islands; Generalized Core; 2-Mode Network > Core.
+void PathsCountMethod1Click(TForm1& f, MenuItem& item);
+void SPLCMethod1Click(TForm1& f, MenuItem& item);
+void SPNC1Click(TForm1& f, MenuItem& item);
+void ProbabilisticFlow1Click(TForm1& f, MenuItem& item);
+void CPM1Click(TForm1& f, MenuItem& item);
+void Global2Click(TForm1& f, MenuItem& item);
+void Global1Click(TForm1& f, MenuItem& item);
+void hroughVerticesinCluster2Click(TForm1& f, MenuItem& item);
+void Forward1Click(TForm1& f, MenuItem& item);
+void Backward1Click(TForm1& f, MenuItem& item);
+void Local1Click(TForm1& f, MenuItem& item);
+void hroughVerticesinCluster1Click(TForm1& f, MenuItem& item);
+void GeneticStructure1Click(TForm1& f, MenuItem& item);
+void LineWeights1Click(TForm1& f, MenuItem& item);
+void LineWeightsSimple1Click(TForm1& f, MenuItem& item);
+void VertexWeights1Click(TForm1& f, MenuItem& item);
+void VertexWeights21Click(TForm1& f, MenuItem& item);
+void klici_pcore(TForm1& f, MenuItem& item);
+void N2Mode6Click(TForm1& f, MenuItem& item);
+void Value2Mode1Click(TForm1& f, MenuItem& item);
+void N2ModeOverview1Click(TForm1& f, MenuItem& item);
+void N2ModeBorder1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,24 +1,35 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
 #include "analysis/assortativity.h"
+#include "analysis/bicomponents.h"
 #include "analysis/centers.h"
 #include "analysis/clustering_coefficients.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
+#include "analysis/critical_path.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
 #include "analysis/hubs_authorities.h"
+#include "analysis/islands.h"
 #include "analysis/line_value_info.h"
+#include "analysis/main_paths.h"
+#include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
+#include "analysis/numberings.h"
 #include "analysis/partition_indices.h"
 #include "analysis/pathfinder.h"
 #include "analysis/paths.h"
+#include "analysis/probabilistic_flow.h"
 #include "analysis/ring_counts.h"
 #include "analysis/structural_holes.h"
+#include "analysis/traversal_weights.h"
 #include "analysis/triadic_census.h"
+#include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -210,7 +221,9 @@ constexpr MenuRow Rows[] = {
     Item(5, "All32", "All").Runs(&All32Click, FourRingsCode),
     Item(5, "Shortcuts1", "Shortcuts").Runs(&Shortcuts1Click, FourRingsCode),
     Item(4, "Undirected5", "Undirected").Runs(&Undirected5Click, FourRingsCode),
-    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
+    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
+        .Tag(3)
+        .Runs(&Bicomponents2Click, BicomponentsCode),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
         .Runs(&Oneshortest1Click, ShortestPathCode),
@@ -225,8 +238,10 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge)
         .Runs(&GeodesicsMatrix1Click, GeodesicsCode),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices"),
-    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
+        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*")
+        .Runs(&PairsinCluster1Click, ClusterFlowsCode),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
     Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
@@ -279,8 +294,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "RandomStart2", "Random Start").Tag(100),
     Item(4, "OptimizePartition2", "Optimize Partition").Tag(100),
     Item(2, "Islands1", "Islands").Tag(1),
-    Item(3, "LineWeights1", "Line Weights").Tag(2),
-    Item(3, "LineWeightsSimple1", "Line Weights [Simple]"),
+    Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
+    Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
+        .Runs(&LineWeightsSimple1Click, LineIslandsCode),
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
         .Runs(&ToggleCheck),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
@@ -347,17 +363,36 @@ constexpr MenuRow Rows[] = {
     Item(3, "C21", "CC2").Runs(&C21Click, ClusteringCC2Code),
     Item(2, "StructuralHoles1", "Structural Holes")
         .Runs(&StructuralHoles1Click, StructuralHolesCode),
-    Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
+    Item(2, "GeneralizedCore1", "Generalized Core"),
+    Item(3, "PcoreDegree1", "Degree"),
+    Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeOutput1", "Output").Tag(2).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeAll1", "All").Tag(3).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeInOut1", "Input+Output").Tag(4).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeMax1", "Max(Input,Output)").Tag(11).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(3, "PcoreSum1", "Sum"),
+    Item(4, "PcoreSumInput1", "Input").Tag(5).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumOutput1", "Output").Tag(6).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumAll1", "All").Tag(7).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumMax1", "Max(Input,Output)").Tag(12).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(3, "PcoreMax1", "Max"),
+    Item(4, "PcoreMaxInput1", "Input").Tag(8).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreMaxOutput1", "Output").Tag(9).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreMaxAll1", "All").Tag(10).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(2, "AllVertices1", "Distribution of Distances*")
+        .Shown(HideInLarge)
+        .Runs(&AllVertices1Click, DistanceDistributionCode),
     Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
-    Item(3, "Strong4", "Strong"),
-    Item(3, "Weak4", "Weak"),
+    Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
+    Item(3, "Weak4", "Weak").Runs(&Weak4Click, SearchNumberingCode),
     Item(2, "Breadthfirst1", "Breadth first"),
-    Item(3, "Strong5", "Strong"),
-    Item(3, "Weak5", "Weak"),
+    Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
+    Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
     Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
-    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
+    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
+        .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
     Item(2, "Clustering1", "Clustering*"),
@@ -391,10 +426,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
-    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1"),
-    Item(3, "Value2Mode1", "Valued 2-Mode Core"),
-    Item(3, "N2ModeOverview1", "2-Mode Review").Tag(2).Hint("2"),
-    Item(3, "N2ModeBorder1", "2-Mode Border"),
+    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1").Runs(&N2Mode6Click, TwoModeCoreCode),
+    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(&Value2Mode1Click, ValuedTwoModeCoreCode),
+    Item(3, "N2ModeOverview1", "2-Mode Review")
+        .Tag(2)
+        .Hint("2")
+        .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
+    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
     Item(2, "Info4", "Info").Runs(&Info4Click, {'N', "INFONET"}),
@@ -435,27 +473,32 @@ constexpr MenuRow Rows[] = {
         .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
-    Item(4, "PathsCountMethod1", "Search Path Count (SPC)"),
-    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)"),
-    Item(4, "SPNC1", "Search Path Node Pair (SPNP)"),
+    Item(4, "PathsCountMethod1", "Search Path Count (SPC)")
+        .Runs(&PathsCountMethod1Click, CitationSpcCode),
+    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)")
+        .Runs(&SPLCMethod1Click, CitationSplcCode),
+    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(&SPNC1Click, CitationSpnpCode),
     Item(4, "NormalizationofWeights1", "Normalization of Weights"),
     Item(5, "NormalizeFlow1", "Normalize - Flow").Runs(&ToggleCheck).Radio().Checked(),
     Item(5, "LogarithmicWeights1", "Logarithmic Weights").Runs(&ToggleCheck).Radio(),
     Item(5, "WithoutNormalization1", "Without Normalization").Runs(&ToggleCheck).Radio(),
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
-    Item(3, "ProbabilisticFlow1", "Probabilistic Flow"),
+    Item(3, "ProbabilisticFlow1", "Probabilistic Flow")
+        .Runs(&ProbabilisticFlow1Click, ProbabilisticFlowCode),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
-    Item(3, "CPM1", "Critical Path Method - CPM"),
+    Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
-    Item(5, "Global2", "Standard"),
-    Item(5, "Global1", "Key-Route"),
-    Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster"),
+    Item(5, "Global2", "Standard").Runs(&Global2Click, GlobalMainPathCode),
+    Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
+    Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
+        .Runs(&hroughVerticesinCluster2Click, GlobalPathClusterCode),
     Item(4, "LocalSearch1", "Local Search").Hint("0.00000"),
-    Item(5, "Forward1", "Forward"),
-    Item(5, "Backward1", "Backward"),
-    Item(5, "Local1", "Key-Route").Hint("1-10"),
-    Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster"),
+    Item(5, "Forward1", "Forward").Runs(&Forward1Click, LocalMainPathForwardCode),
+    Item(5, "Backward1", "Backward").Runs(&Backward1Click, LocalMainPathBackwardCode),
+    Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),
+    Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster")
+        .Runs(&hroughVerticesinCluster1Click, LocalPathClusterCode),
     Item(4, "MarkMainMulti1", "Mark Main Paths as Multirelational Network")
         .Runs(&ToggleCheck)
         .Checked(),
@@ -464,7 +507,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&PreprintTransformation1Click, PreprintCode),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
-    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
+    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure")
+        .Runs(&GeneticStructure1Click, GeneticStructureCode),
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")

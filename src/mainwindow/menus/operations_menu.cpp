@@ -1,6 +1,8 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
 #include "analysis/triadic_census.h"
@@ -171,8 +173,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Input21", "Input").Tag(0).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(3, "Output22", "Output").Tag(1).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(2, "Islands2", "Islands"),
-    Item(3, "VertexWeights1", "Vertex Weights"),
-    Item(3, "VertexWeights21", "Vertex Weights [Simple]"),
+    Item(3, "VertexWeights1", "Vertex Weights").Runs(&VertexWeights1Click, VertexIslandsCode),
+    Item(3, "VertexWeights21", "Vertex Weights [Simple]")
+        .Runs(&VertexWeights21Click, VertexIslandsCode),
     Item(2, "Info5", "Info"),
     Item(3, "Assortativity2", "Assortativity")
         .Runs(&Assortativity2Click, AssortativityByVectorsCode),
@@ -239,7 +242,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
         .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
-    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*"),
+    Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
+        .Runs(&FromVerticesinCluster1Click, ClusterDistanceDistributionCode),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
     Item(2, "Reduction1", "Expand Reduction")
