@@ -10,9 +10,10 @@
 #include "core/side_by_side.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
+#include "platform/processors.h"
 
 #include <algorithm>
-#include <thread>
+#include <atomic>
 
 namespace vanzo {
 
@@ -28,23 +29,22 @@ std::size_t PartsFor(vint n, const Adjacency& adj) {
         static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(adj.to.size()));
     if (work < 4e6)
         return 1;
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    return std::clamp<std::size_t>(UsableProcessors(), 1, 16);
 }
 
 // work(part, source) for every source 1..n, the sources cut into batches of
-// step that the parts share out side by side; progress(k) on the calling
+// step that the parts take one source at a time; progress(k) on the calling
 // thread after a batch ending at a multiple k of step.
 template <class Work>
 void ForEverySource(vint n, vint step, std::size_t parts, Work work,
                     const std::function<void(vint)>& progress) {
     for (vint first = 1; first <= n; first += step) {
         const vint last = std::min<vint>(n, first + step - 1);
-        const vint count = last - first + 1;
-        const std::size_t used = std::min<std::size_t>(parts, static_cast<std::size_t>(count));
+        const std::size_t used =
+            std::min<std::size_t>(parts, static_cast<std::size_t>(last - first + 1));
+        std::atomic<vint> next{first};
         SideBySide(used, [&](std::size_t part) {
-            const vint from = first + static_cast<vint>(part) * count / static_cast<vint>(used);
-            const vint to = first + static_cast<vint>(part + 1) * count / static_cast<vint>(used);
-            for (vint source = from; source < to; ++source)
+            for (vint source = next++; source <= last; source = next++)
                 work(part, source);
         });
         if (last % step == 0 && progress)
@@ -52,33 +52,66 @@ void ForEverySource(vint n, vint step, std::size_t parts, Work work,
     }
 }
 
-// One breadth-first search's working arrays: distance (-1 = unreached) and
-// the vertices in the order reached, which is the queue (and, read
-// backwards, the stack of the betweenness).
-struct Search {
-    explicit Search(vint n) : distance(Slot(n) + 1, -1) { order.reserve(Slot(n)); }
-    std::vector<std::int64_t> distance;
-    std::vector<vint> order;
+// Breadth-first searches from up to 64 sources at once, one bit per source:
+// a line is followed once for all the sources whose search reaches its
+// tail at the same distance. seen, frontier and next hold one word per
+// vertex; the lists name the vertices whose words are not 0.
+struct MultiSearch {
+    explicit MultiSearch(vint n)
+        : seen(Slot(n) + 1, 0), frontier(Slot(n) + 1, 0), next(Slot(n) + 1, 0) {}
+    std::vector<std::uint64_t> seen, frontier, next;
+    std::vector<vint> active, touched, visited;
 
-    // From source through adj; vertices at maxDistance (> 0) are not expanded.
-    void Run(const Adjacency& adj, vint source, std::int64_t maxDistance) {
-        for (vint u : order)
-            distance[Slot(u)] = -1;
-        order.clear();
-        distance[Slot(source)] = 0;
-        order.push_back(source);
-        for (std::size_t head = 0; head < order.size(); ++head) {
-            const vint v = order[head];
-            const std::int64_t next = distance[Slot(v)] + 1;
-            if (maxDistance > 0 && next > maxDistance)
-                break;
-            for (const vint* w = adj.begin(v); w != adj.end(v); ++w) {
-                if (distance[Slot(*w)] < 0) {
-                    distance[Slot(*w)] = next;
-                    order.push_back(*w);
+    // From the sources first .. first + count - 1 through adj, at most
+    // maxDistance (> 0) steps: reached[b] and sum[b] of source first + b,
+    // the source itself left out.
+    void Run(const Adjacency& adj, vint first, int count, std::int64_t maxDistance,
+             std::int64_t* reached, std::int64_t* sum) {
+        active.clear();
+        visited.clear();
+        for (int b = 0; b < count; ++b) {
+            const vint source = first + b;
+            seen[Slot(source)] = frontier[Slot(source)] = std::uint64_t{1} << b;
+            active.push_back(source);
+            visited.push_back(source);
+            reached[b] = sum[b] = 0;
+        }
+        for (std::int64_t d = 1; !active.empty() && (maxDistance <= 0 || d <= maxDistance); ++d) {
+            touched.clear();
+            for (vint v : active) {
+                const std::uint64_t f = frontier[Slot(v)];
+                for (const vint* w = adj.begin(v); w != adj.end(v); ++w) {
+                    std::uint64_t& x = next[Slot(*w)];
+                    if (x == 0)
+                        touched.push_back(*w);
+                    x |= f;
+                }
+            }
+            for (vint v : active)
+                frontier[Slot(v)] = 0;
+            active.clear();
+            for (vint w : touched) {
+                std::uint64_t& s = seen[Slot(w)];
+                const std::uint64_t fresh = next[Slot(w)] & ~s;
+                next[Slot(w)] = 0;
+                if (fresh == 0)
+                    continue;
+                if (s == 0)
+                    visited.push_back(w);
+                s |= fresh;
+                frontier[Slot(w)] = fresh;
+                active.push_back(w);
+                for (std::uint64_t x = fresh; x != 0; x &= x - 1) {
+                    const int b = __builtin_ctzll(x);
+                    ++reached[b];
+                    sum[b] += d;
                 }
             }
         }
+        for (vint v : active)
+            frontier[Slot(v)] = 0;
+        for (vint v : visited)
+            seen[Slot(v)] = 0;
     }
 };
 
@@ -90,19 +123,25 @@ ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint st
     r.reached.assign(Slot(n) + 1, 0);
     r.sum.assign(Slot(n) + 1, 0);
     const std::size_t parts = PartsFor(n, adj);
-    std::vector<Search> searches(parts, Search(n));
-    ForEverySource(
-        n, step, parts,
-        [&](std::size_t part, vint v) {
-            Search& search = searches[part];
-            search.Run(adj, v, maxDistance);
-            std::int64_t sum = 0;
-            for (vint u : search.order)
-                sum += search.distance[Slot(u)];
-            r.reached[Slot(v)] = static_cast<std::int64_t>(search.order.size()) - 1;
-            r.sum[Slot(v)] = sum;
-        },
-        progress);
+    std::vector<MultiSearch> searches(parts, MultiSearch(n));
+    // Rounds of a few groups of 64 sources per thread; the progress lines
+    // of the multiples of step passed are written after each round.
+    constexpr vint Group = 64;
+    const vint round = static_cast<vint>(parts) * Group * 4;
+    for (vint first = 1; first <= n; first += round) {
+        const vint last = std::min<vint>(n, first + round - 1);
+        std::atomic<vint> next{first};
+        SideBySide(parts, [&](std::size_t part) {
+            for (vint from = next.fetch_add(Group); from <= last; from = next.fetch_add(Group)) {
+                const int count = static_cast<int>(std::min<vint>(Group, last - from + 1));
+                searches[part].Run(adj, from, count, maxDistance, &r.reached[Slot(from)],
+                                   &r.sum[Slot(from)]);
+            }
+        });
+        if (progress)
+            for (vint k = (first + step - 1) / step * step; k <= last; k += step)
+                progress(k);
+    }
     for (vint v = 1; v <= n; ++v)
         r.connected = r.connected && r.reached[Slot(v)] == n - 1;
     return r;
@@ -141,45 +180,69 @@ std::string Size(vint n) {
 RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
     const Adjacency out = UnorderedAdjacency(net, OutputMode);
-    const Adjacency in = UnorderedAdjacency(net, InputMode);
     const std::size_t parts = PartsFor(n, out);
+    // What one search keeps per vertex, side by side so that a visit reads
+    // one place in memory.
+    struct Node {
+        double sigma = 0; // shortest paths from the source
+        double delta = 0; // the source's dependency on the vertex
+        vint distance = -1;
+    };
     struct Work {
-        explicit Work(vint n)
-            : search(n), sigma(Slot(n) + 1, 0), delta(Slot(n) + 1, 0), value(Slot(n) + 1, 0) {}
-        Search search;
-        std::vector<double> sigma, delta, value;
+        explicit Work(vint n) : node(Slot(n) + 1), value(Slot(n) + 1, 0) { order.reserve(Slot(n)); }
+        std::vector<Node> node;
+        std::vector<vint> order;
+        // The lines of the shortest-path graph, by tail in search order:
+        // those of order[k] are successor[first[k] .. first[k + 1] - 1].
+        std::vector<vint> successor;
+        std::vector<std::size_t> first;
+        std::vector<double> value;
     };
     std::vector<Work> works(parts, Work(n));
     ForEverySource(
         n, 200, parts,
         [&](std::size_t part, vint source) {
             Work& w = works[part];
-            std::vector<std::int64_t>& distance = w.search.distance;
-            for (vint u : w.search.order)
-                w.sigma[Slot(u)] = w.delta[Slot(u)] = 0;
-            w.search.Run(out, source, 0);
-            // Paths are counted along the search order: every vertex's
-            // predecessors come before it. Each line from a vertex one step
-            // nearer is one more way in, parallel lines included.
-            w.sigma[Slot(source)] = 1;
-            for (vint v : w.search.order) {
-                if (v == source)
-                    continue;
-                const std::int64_t before = distance[Slot(v)] - 1;
-                double paths = 0;
-                for (const vint* u = in.begin(v); u != in.end(v); ++u)
-                    if (distance[Slot(*u)] == before)
-                        paths += w.sigma[Slot(*u)];
-                w.sigma[Slot(v)] = paths;
+            for (vint u : w.order)
+                w.node[Slot(u)] = Node{};
+            w.order.clear();
+            w.successor.clear();
+            w.first.clear();
+            w.node[Slot(source)] = Node{1, 0, 0};
+            w.order.push_back(source);
+            // Breadth first, counting the paths as the lines are met: every
+            // line from a vertex one step nearer is one more way in,
+            // parallel lines included.
+            for (std::size_t head = 0; head < w.order.size(); ++head) {
+                const vint v = w.order[head];
+                const Node& at = w.node[Slot(v)];
+                const vint next = at.distance + 1;
+                const double paths = at.sigma;
+                w.first.push_back(w.successor.size());
+                for (const vint* x = out.begin(v); x != out.end(v); ++x) {
+                    Node& to = w.node[Slot(*x)];
+                    if (to.distance < 0) {
+                        to.distance = next;
+                        to.sigma = paths;
+                        w.order.push_back(*x);
+                        w.successor.push_back(*x);
+                    } else if (to.distance == next) {
+                        to.sigma += paths;
+                        w.successor.push_back(*x);
+                    }
+                }
             }
-            for (std::size_t k = w.search.order.size(); k-- > 1;) {
-                const vint x = w.search.order[k];
-                const std::int64_t before = distance[Slot(x)] - 1;
-                const double share = 1 + w.delta[Slot(x)];
-                for (const vint* u = in.begin(x); u != in.end(x); ++u)
-                    if (distance[Slot(*u)] == before)
-                        w.delta[Slot(*u)] += w.sigma[Slot(*u)] / w.sigma[Slot(x)] * share;
-                w.value[Slot(x)] += w.delta[Slot(x)];
+            w.first.push_back(w.successor.size());
+            // Farthest first, each vertex gathers from its successors.
+            for (std::size_t k = w.order.size(); k-- > 1;) {
+                Node& at = w.node[Slot(w.order[k])];
+                double share = 0;
+                for (std::size_t q = w.first[k]; q < w.first[k + 1]; ++q) {
+                    const Node& to = w.node[Slot(w.successor[q])];
+                    share += (1 + to.delta) / to.sigma;
+                }
+                at.delta = at.sigma * share;
+                w.value[Slot(w.order[k])] += at.delta;
             }
         },
         progress);

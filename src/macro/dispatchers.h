@@ -70,6 +70,11 @@ std::span<const MacroCommandRow> ProductNetworkRows();
 std::span<const MacroCommandRow> ProductVectorRows();
 // The networks of multiple relations among the N codes.
 std::span<const MacroCommandRow> RelationNetworkRows();
+// The neighbourhood indices, hubs and authorities, structural holes, the
+// triadic census and brokerage roles.
+std::span<const MacroCommandRow> VertexIndexNetworkRows();
+std::span<const MacroCommandRow> VertexIndexPartitionRows();
+std::span<const MacroCommandRow> VertexIndexVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

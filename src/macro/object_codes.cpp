@@ -512,6 +512,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), distances.begin(), distances.end());
         const std::span<const MacroCommandRow> citation = CitationPartitionRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> vertexIndices = VertexIndexPartitionRows();
+        all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
     }();
     return rows;
@@ -569,6 +571,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), citation.begin(), citation.end());
         const std::span<const MacroCommandRow> products = ProductVectorRows();
         all.insert(all.end(), products.begin(), products.end());
+        const std::span<const MacroCommandRow> vertexIndices = VertexIndexVectorRows();
+        all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         return all;
     }();
     return rows;

@@ -227,13 +227,15 @@ TEST_F(DistanceCentralityTest, ThreadedSearchesAgreeWithOneThread) {
             << v;
     EXPECT_EQ(progress, (std::vector<vint>{200, 400, 600, 800, 1000, 1200, 1400}));
 
-    // Closeness sums against a single search per vertex by the plain queue.
+    // Closeness sums (and domains within distance 2) against a single
+    // search per vertex by the plain queue.
     const ReachSums sums = ClosenessSums(net, InputMode, {});
+    const ReachSums near = DomainSums(net, InputMode, 2, {});
     for (vint v = 1; v <= n; v += 97) {
         std::vector<std::int64_t> dist(static_cast<std::size_t>(n) + 1, -1);
         std::deque<vint> queue{v};
         dist[static_cast<std::size_t>(v)] = 0;
-        std::int64_t reached = 0, total = 0;
+        std::int64_t reached = 0, total = 0, reached2 = 0, total2 = 0;
         while (!queue.empty()) {
             const vint u = queue.front();
             queue.pop_front();
@@ -245,12 +247,18 @@ TEST_F(DistanceCentralityTest, ThreadedSearchesAgreeWithOneThread) {
                     dist[w] = dist[static_cast<std::size_t>(u)] + 1;
                     ++reached;
                     total += dist[w];
+                    if (dist[w] <= 2) {
+                        ++reached2;
+                        total2 += dist[w];
+                    }
                     queue.push_back(static_cast<vint>(w));
                 }
             }
         }
         EXPECT_EQ(sums.reached[static_cast<std::size_t>(v)], reached) << v;
         EXPECT_EQ(sums.sum[static_cast<std::size_t>(v)], total) << v;
+        EXPECT_EQ(near.reached[static_cast<std::size_t>(v)], reached2) << v;
+        EXPECT_EQ(near.sum[static_cast<std::size_t>(v)], total2) << v;
     }
 }
 

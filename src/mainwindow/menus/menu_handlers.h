@@ -350,6 +350,19 @@ void Betweenness2Click(TForm1& f, MenuItem& item);
 void Input19Click(TForm1& f, MenuItem& item);
 void Output20Click(TForm1& f, MenuItem& item);
 void All22Click(TForm1& f, MenuItem& item);
+// Centers, Laplace, Hubs-Authorities, Clustering Coefficients, Structural
+// Holes, Important Vertices, Triadic Census, Brokerage Roles.
+void Input30Click(TForm1& f, MenuItem& item);
+void Output32Click(TForm1& f, MenuItem& item);
+void All36Click(TForm1& f, MenuItem& item);
+void Centers1Click(TForm1& f, MenuItem& item);
+void C11Click(TForm1& f, MenuItem& item);
+void C21Click(TForm1& f, MenuItem& item);
+void HubsAuyhorities1Click(TForm1& f, MenuItem& item);
+void ImportantVertices1Click(TForm1& f, MenuItem& item);
+void StructuralHoles1Click(TForm1& f, MenuItem& item);
+void TriadicCensus1Click(TForm1& f, MenuItem& item);
+void BrokerageRoles1Click(TForm1& f, MenuItem& item);
 void Network2Click(TForm1& f, MenuItem& item);
 void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);

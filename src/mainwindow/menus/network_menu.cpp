@@ -2,6 +2,8 @@
 #include "analysis/acyclic.h"
 #include "analysis/assortativity.h"
 #include "analysis/bicomponents.h"
+#include "analysis/centers.h"
+#include "analysis/clustering_coefficients.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/critical_path.h"
@@ -12,6 +14,7 @@
 #include "analysis/genealogies.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
+#include "analysis/hubs_authorities.h"
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_paths.h"
@@ -23,7 +26,9 @@
 #include "analysis/paths.h"
 #include "analysis/probabilistic_flow.h"
 #include "analysis/ring_counts.h"
+#include "analysis/structural_holes.h"
 #include "analysis/traversal_weights.h"
+#include "analysis/triadic_census.h"
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
@@ -329,16 +334,18 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
     Item(4, "All21", "All").Runs(&All21Click, ClosenessCode),
     Item(3, "Betweenness2", "Betweenness").Runs(&Betweenness2Click, BetweennessCode),
-    Item(3, "HubsAuyhorities1", "Hubs-Authorities").Hint("10"),
+    Item(3, "HubsAuyhorities1", "Hubs-Authorities")
+        .Hint("10")
+        .Runs(&HubsAuyhorities1Click, HubsAuthoritiesCode),
     Item(3, "ProximityPrestige1", "Proximity Prestige"),
     Item(4, "Input19", "Input").Runs(&Input19Click, ProximityPrestigeCode),
     Item(4, "Output20", "Output").Runs(&Output20Click, ProximityPrestigeCode),
     Item(4, "All22", "All").Runs(&All22Click, ProximityPrestigeCode),
     Item(3, "Laplace1", "Laplace"),
-    Item(4, "Input30", "Input"),
-    Item(4, "Output32", "Output"),
-    Item(4, "All36", "All"),
-    Item(3, "Centers1", "Centers"),
+    Item(4, "Input30", "Input").Runs(&Input30Click, LaplacianCentralityCode),
+    Item(4, "Output32", "Output").Runs(&Output32Click, LaplacianCentralityCode),
+    Item(4, "All36", "All").Runs(&All36Click, LaplacianCentralityCode),
+    Item(3, "Centers1", "Centers").Runs(&Centers1Click, CentersCode),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
     Item(5, "Input23", "Input").Tag(0).Runs(&LineValuesMinClick, LineMinCode),
@@ -354,9 +361,10 @@ constexpr MenuRow Rows[] = {
     Item(3, "z1", "z").Tag(3).Runs(&GetCoordinateClick, GetCoordinateCode),
     Item(3, "aLL7", "All").Runs(&aLL7Click, GetAllCoordinatesCode),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
-    Item(3, "C11", "CC1"),
-    Item(3, "C21", "CC2"),
-    Item(2, "StructuralHoles1", "Structural Holes"),
+    Item(3, "C11", "CC1").Runs(&C11Click, ClusteringCC1Code),
+    Item(3, "C21", "CC2").Runs(&C21Click, ClusteringCC2Code),
+    Item(2, "StructuralHoles1", "Structural Holes")
+        .Runs(&StructuralHoles1Click, StructuralHolesCode),
     Item(2, "GeneralizedCore1", "Generalized Core"),
     Item(3, "PcoreDegree1", "Degree"),
     Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(&klici_pcore, GeneralizedCoreCode),
@@ -427,7 +435,8 @@ constexpr MenuRow Rows[] = {
         .Hint("2")
         .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
     Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
-    Item(2, "ImportantVertices1", "Important Vertices"),
+    Item(2, "ImportantVertices1", "Important Vertices")
+        .Runs(&ImportantVertices1Click, ImportantVerticesCode),
     Item(2, "Info4", "Info").Runs(&Info4Click, {'N', "INFONET"}),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
     Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")
@@ -543,7 +552,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
         .Tag(1),
-    Item(2, "TriadicCensus1", "Triadic Census"),
+    Item(2, "TriadicCensus1", "Triadic Census").Runs(&TriadicCensus1Click, TriadicCensusCode),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
     Item(3, "InIn1", "Input-Input").Runs(&InIn1Click, DegreeAssortativityCode),
     Item(3, "InOut2", "Input-Output").Runs(&InOut2Click, DegreeAssortativityCode),

@@ -5,6 +5,7 @@
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
+#include "analysis/triadic_census.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -81,7 +82,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
         .Runs(&Median1Click, LeaderPartitionCode),
-    Item(2, "BrokerageRoles1", "Brokerage Roles"),
+    Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),

@@ -1,0 +1,117 @@
+#include "analysis/centers.h"
+
+#include "analysis/degrees.h"
+#include "analysis/timed_progress.h"
+#include "core/heap_sort.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "objects/vector_object.h"
+
+namespace vanzo {
+
+namespace {
+
+std::size_t Slot(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+} // namespace
+
+RealArray CenterWeights(const net1& net, bool startWeighted, bool weighted,
+                        const std::function<void(vint)>& progress) {
+    const vint n = net.dimen;
+    RealArray degree(Slot(n) + 1, 0);
+    DegreesByDirectionAsReals(net, degree, AllMode);
+    RealArray weight(Slot(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        weight[Slot(v)] = startWeighted ? degree[Slot(v)] : 1;
+        if (weight[Slot(v)] == 0)
+            weight[Slot(v)] = 1;
+    }
+    RealArray keys = degree;
+    std::vector<vint> order(Slot(n) + 1, 0);
+    HeapSortAscending(keys, order, n);
+    // Weight moves only to strictly higher degrees, so a vertex has received
+    // everything it will get before its turn comes.
+    for (vint k = 1; k <= n; ++k) {
+        const vint v = order[Slot(k)];
+        const double dv = degree[Slot(v)];
+        const linesp entry = net.vl[Slot(v)];
+        double total = 0;
+        for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
+             line = NextIncidentLine(entry, line, v, AllMode)) {
+            const double dw = degree[Slot(OtherEnd(line, v))];
+            if (dw > dv)
+                total += weighted ? dw : 1;
+        }
+        if (total > 0) {
+            const double share = weight[Slot(v)] / total;
+            for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AllMode)) {
+                const vint w = OtherEnd(line, v);
+                const double dw = degree[Slot(w)];
+                if (dw > dv)
+                    weight[Slot(w)] += share * (weighted ? dw : 1);
+            }
+            weight[Slot(v)] = 0;
+        }
+        if (progress)
+            progress(k);
+    }
+    return weight;
+}
+
+void FindCenters(Session& s, char startWeighted, char weightedAlgorithm) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Searching for Centers");
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v = *s.CurrentVector;
+    v.p = CenterWeights(net, startWeighted == 'w', weightedAlgorithm == 'w', [&](vint k) {
+        if (ProgressDue(s))
+            ReportLine(s,
+                       RealToString(static_cast<double>(k) / static_cast<double>(n) * 100, 7, 2) +
+                           "% finished.    Time spent: " + ElapsedText(s));
+    });
+    ReportLine(s, RealToString(100, 7, 2) + "% finished.");
+    const std::string number = IntToString(v.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string first(1, startWeighted);
+    const std::string second(1, weightedAlgorithm);
+    v.vsebina = number + ". Centers in N" + netNumber + " [" + first + "," + second + "]" + Size(n);
+    AppendLogLine(s, CentersCode.Head(number) + netNumber + " " + first + " " + second);
+    EndCommandWithTime(s);
+}
+
+void ComputeLaplacianCentrality(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    const int direction = s.DirectionMode <= 2 ? int{s.DirectionMode} : int{AllMode};
+    const std::string word = " " + DirectionWord(direction);
+    BeginCommand(s, word + "Laplacian centrality of " + net.vsebina);
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v = *s.CurrentVector;
+    RealArray degree(Slot(n) + 1, 0);
+    DegreesByDirectionAsReals(net, degree, direction);
+    for (vint x = 1; x <= n; ++x) {
+        const linesp entry = net.vl[Slot(x)];
+        double sum = 0;
+        for (linesp line = FirstIncidentLine(entry, x, direction); line != nullptr;
+             line = NextIncidentLine(entry, line, x, direction))
+            sum += degree[Slot(OtherEnd(line, x))];
+        const double d = degree[Slot(x)];
+        v.p[Slot(x)] = d * d + d + 2 * sum;
+    }
+    const std::string number = IntToString(v.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    v.vsebina = number + "." + word + "Laplacian Centrality of N" + netNumber + Size(n);
+    AppendLogLine(s, LaplacianCentralityCode.Head(number) + netNumber + " [" +
+                         IntToString(direction) + "]" + Size(n));
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

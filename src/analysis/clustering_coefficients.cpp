@@ -1,0 +1,398 @@
+#include "analysis/clustering_coefficients.h"
+
+#include "analysis/degrees.h"
+#include "analysis/info_helpers.h"
+#include "analysis/timed_progress.h"
+#include "analysis/vertex_chunks.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "objects/partition_object.h"
+#include "objects/vector_object.h"
+#include "platform/dialogs.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+#include <atomic>
+#include <numeric>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t Slot(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+// The distinct other vertices joined to each vertex, each with the summed
+// weight of the lines to it (an arc 1, an edge 2): v's are
+// to[start[v] .. start[v] + count[v] - 1], in no particular order.
+struct NeighbourTable {
+    std::vector<std::int64_t> start; // n + 2 entries
+    std::vector<vint> count;
+    std::vector<vint> to;
+    std::vector<std::int32_t> weight;
+    bool multiple = false; // some vertex's leaving lines reach one vertex twice
+    std::int64_t begin(vint v) const { return start[Slot(v)]; }
+    std::int64_t end(vint v) const { return start[Slot(v)] + count[Slot(v)]; }
+};
+
+// One pass over the lines copies their ends (loops apart); threads then
+// fill each vertex's ends from their share of the copy, merge them by other
+// vertex and check for a vertex reached twice by the lines leaving it.
+NeighbourTable Neighbours(const net1& net) {
+    const vint n = net.dimen;
+    NeighbourTable a;
+    std::vector<std::uint8_t> loops(Slot(n) + 1, 0);
+    std::vector<vint> tails, heads;
+    std::vector<std::uint8_t> edges;
+    tails.reserve(net.arena.LiveCount());
+    heads.reserve(net.arena.LiveCount());
+    edges.reserve(net.arena.LiveCount());
+    ForEachLine(net, [&](const lines& line) {
+        if (line.i == line.j) {
+            if (loops[Slot(line.i)] < 2)
+                ++loops[Slot(line.i)];
+            return;
+        }
+        vint from = 0, to = 0;
+        LineEnds(&line, from, to);
+        tails.push_back(from);
+        heads.push_back(to);
+        edges.push_back(line.edge ? 1 : 0);
+    });
+    const std::size_t m = tails.size();
+    const std::size_t ends = 2 * m;
+    const std::size_t fillers = std::max<std::size_t>(
+        1, std::min(ThreadsFor(static_cast<double>(ends) * 8),
+                    static_cast<std::size_t>(4e8 / (static_cast<double>(n) + 1))));
+    // Each filler's count of ends per vertex becomes where it writes them.
+    std::vector<std::vector<std::int64_t>> place(fillers);
+    auto range = [&](std::size_t part, std::size_t& first, std::size_t& last) {
+        first = m * part / fillers;
+        last = m * (part + 1) / fillers;
+    };
+    SideBySide(fillers, [&](std::size_t part) {
+        std::vector<std::int64_t>& c = place[part];
+        c.assign(Slot(n) + 1, 0);
+        std::size_t first = 0, last = 0;
+        range(part, first, last);
+        for (std::size_t k = first; k < last; ++k) {
+            ++c[Slot(tails[k])];
+            ++c[Slot(heads[k])];
+        }
+    });
+    a.start.assign(Slot(n) + 2, 0);
+    std::int64_t sum = 0;
+    for (vint v = 1; v <= n; ++v) {
+        a.start[Slot(v)] = sum;
+        for (std::size_t part = 0; part < fillers; ++part) {
+            const std::int64_t c = place[part][Slot(v)];
+            place[part][Slot(v)] = sum;
+            sum += c;
+        }
+    }
+    a.start[Slot(n) + 1] = sum;
+    a.to.resize(ends);
+    a.weight.resize(ends);
+    // Bit 0 of a code: the line leaves the vertex; bit 1: it is an edge.
+    std::vector<std::uint8_t> code(ends);
+    SideBySide(fillers, [&](std::size_t part) {
+        std::vector<std::int64_t>& at = place[part];
+        std::size_t first = 0, last = 0;
+        range(part, first, last);
+        for (std::size_t k = first; k < last; ++k) {
+            const std::uint8_t edge = edges[k] ? 2 : 0;
+            const std::size_t kf = static_cast<std::size_t>(at[Slot(tails[k])]++);
+            a.to[kf] = heads[k];
+            code[kf] = static_cast<std::uint8_t>(1 | edge);
+            const std::size_t kt = static_cast<std::size_t>(at[Slot(heads[k])]++);
+            a.to[kt] = tails[k];
+            code[kt] = static_cast<std::uint8_t>((edges[k] ? 1 : 0) | edge);
+        }
+    });
+    a.count.assign(Slot(n) + 1, 0);
+    const std::size_t parts = ThreadsFor(static_cast<double>(ends) * 8);
+    struct Marks {
+        std::vector<vint> seen, leaving;
+        std::vector<std::int64_t> position;
+    };
+    std::vector<Marks> marks(parts);
+    std::atomic<bool> multiple{false};
+    ForVerticesInChunks(n, parts, [&](std::size_t part, vint v) {
+        Marks& m = marks[part];
+        if (m.seen.empty()) {
+            m.seen.assign(Slot(n) + 1, 0);
+            m.leaving.assign(Slot(n) + 1, 0);
+            m.position.assign(Slot(n) + 1, 0);
+        }
+        if (loops[Slot(v)] >= 2)
+            multiple = true;
+        const std::int64_t first = a.start[Slot(v)];
+        std::int64_t out = first;
+        for (std::int64_t k = first; k < a.start[Slot(v) + 1]; ++k) {
+            const std::size_t e = static_cast<std::size_t>(k);
+            const vint w = a.to[e];
+            if (code[e] & 1) {
+                if (m.leaving[Slot(w)] == v)
+                    multiple = true;
+                m.leaving[Slot(w)] = v;
+            }
+            const std::int32_t weight = (code[e] & 2) ? 2 : 1;
+            if (m.seen[Slot(w)] == v) {
+                a.weight[static_cast<std::size_t>(m.position[Slot(w)])] += weight;
+                continue;
+            }
+            m.seen[Slot(w)] = v;
+            m.position[Slot(w)] = out;
+            a.to[static_cast<std::size_t>(out)] = w;
+            a.weight[static_cast<std::size_t>(out++)] = weight;
+        }
+        a.count[Slot(v)] = static_cast<vint>(out - first);
+    });
+    a.multiple = multiple;
+    return a;
+}
+
+// Entries 1..n: the lines among each vertex's neighbours, from the
+// triangles of the neighbour graph. Each triangle is found once, from its
+// vertex of lowest rank (distinct neighbours, then number), walking only
+// towards higher ranks, so that a costly vertex keeps at most about
+// sqrt(2m) forward neighbours.
+std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
+                                         const std::function<void(vint)>& progress) {
+    auto ahead = [&](vint a, vint b) {
+        const vint da = g.count[Slot(a)], db = g.count[Slot(b)];
+        return da < db || (da == db && a < b);
+    };
+    const std::size_t parts = ThreadsFor(static_cast<double>(g.to.size()) * 8);
+    // The forward neighbours are moved to the front of each segment (the
+    // table's other neighbours are not needed afterwards).
+    std::vector<vint> forwardCount(Slot(n) + 1, 0);
+    ForVerticesInChunks(n, parts, [&](std::size_t, vint v) {
+        std::int64_t out = g.begin(v);
+        for (std::int64_t k = g.begin(v); k < g.end(v); ++k) {
+            const vint w = g.to[static_cast<std::size_t>(k)];
+            if (ahead(v, w)) {
+                g.to[static_cast<std::size_t>(out)] = w;
+                g.weight[static_cast<std::size_t>(out++)] = g.weight[static_cast<std::size_t>(k)];
+            }
+        }
+        forwardCount[Slot(v)] = static_cast<vint>(out - g.begin(v));
+    });
+    const std::vector<vint>& forward = g.to;
+    const std::vector<std::int32_t>& forwardWeight = g.weight;
+    // Threads each keep counts of their own, so fewer of them on huge networks.
+    std::size_t threads = parts;
+    while (threads > 1 && static_cast<double>(threads) * static_cast<double>(n) * 16 > 2e9)
+        --threads;
+    struct Part {
+        std::vector<std::int64_t> count;
+        std::vector<vint> mark;
+        std::vector<std::int32_t> markWeight;
+    };
+    std::vector<Part> works(threads);
+    ForVerticesInChunks(
+        n, threads,
+        [&](std::size_t part, vint u) {
+            const std::int64_t ub = g.begin(u);
+            const std::int64_t ue = ub + forwardCount[Slot(u)];
+            if (ue - ub < 2)
+                return;
+            Part& p = works[part];
+            if (p.count.empty()) {
+                p.count.assign(Slot(n) + 1, 0);
+                p.mark.assign(Slot(n) + 1, 0);
+                p.markWeight.assign(Slot(n) + 1, 0);
+            }
+            for (std::int64_t k = ub; k < ue; ++k) {
+                const vint w = forward[static_cast<std::size_t>(k)];
+                p.mark[Slot(w)] = u;
+                p.markWeight[Slot(w)] = forwardWeight[static_cast<std::size_t>(k)];
+            }
+            std::int64_t atU = 0;
+            for (std::int64_t k = ub; k < ue; ++k) {
+                const vint v = forward[static_cast<std::size_t>(k)];
+                const std::int32_t uv = forwardWeight[static_cast<std::size_t>(k)];
+                std::int64_t atV = 0;
+                const std::int64_t vb = g.begin(v);
+                const std::int64_t ve = vb + forwardCount[Slot(v)];
+                for (std::int64_t q = vb; q < ve; ++q) {
+                    const vint w = forward[static_cast<std::size_t>(q)];
+                    if (p.mark[Slot(w)] != u)
+                        continue;
+                    atU += forwardWeight[static_cast<std::size_t>(q)];
+                    atV += p.markWeight[Slot(w)];
+                    p.count[Slot(w)] += uv;
+                }
+                p.count[Slot(v)] += atV;
+            }
+            p.count[Slot(u)] += atU;
+        },
+        progress);
+    std::vector<std::int64_t> count(Slot(n) + 1, 0);
+    for (const Part& p : works)
+        if (!p.count.empty())
+            for (vint v = 1; v <= n; ++v)
+                count[Slot(v)] += p.count[Slot(v)];
+    return count;
+}
+
+// Entries 1..n: the lines among the vertices within distance 2 of each vertex.
+std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
+                                       const std::function<void(vint)>& progress) {
+    double work = 0;
+    for (vint v = 1; v <= n; ++v)
+        work += static_cast<double>(g.count[Slot(v)]) * static_cast<double>(g.count[Slot(v)]);
+    const std::size_t parts = ThreadsFor(work);
+    struct Part {
+        std::vector<vint> mark;
+        std::vector<vint> stack;
+    };
+    std::vector<Part> works(parts);
+    std::vector<std::int64_t> count(Slot(n) + 1, 0);
+    ForVerticesInChunks(
+        n, parts,
+        [&](std::size_t part, vint i) {
+            Part& p = works[part];
+            if (p.mark.empty())
+                p.mark.assign(Slot(n) + 1, 0);
+            p.stack.clear();
+            auto collect = [&](vint w) {
+                if (w != i && p.mark[Slot(w)] != i) {
+                    p.mark[Slot(w)] = i;
+                    p.stack.push_back(w);
+                }
+            };
+            for (std::int64_t k = g.begin(i); k < g.end(i); ++k)
+                collect(g.to[static_cast<std::size_t>(k)]);
+            const std::size_t first = p.stack.size();
+            for (std::size_t k = 0; k < first; ++k) {
+                const vint w = p.stack[k];
+                for (std::int64_t q = g.begin(w); q < g.end(w); ++q)
+                    collect(g.to[static_cast<std::size_t>(q)]);
+            }
+            std::int64_t c = 0;
+            for (vint x : p.stack)
+                for (std::int64_t q = g.begin(x); q < g.end(x); ++q) {
+                    const vint y = g.to[static_cast<std::size_t>(q)];
+                    if (y > x && p.mark[Slot(y)] == i)
+                        c += g.weight[static_cast<std::size_t>(q)];
+                }
+            count[Slot(i)] = c;
+        },
+        progress);
+    return count;
+}
+
+} // namespace
+
+bool HasMultipleLeavingLines(const net1& net) {
+    return Neighbours(net).multiple;
+}
+
+std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
+                                                       const std::function<void(vint)>& progress) {
+    NeighbourTable g = Neighbours(net);
+    return TriangleCounts(g, net.dimen, progress);
+}
+
+std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
+                                                        const std::function<void(vint)>& progress) {
+    return SecondCounts(Neighbours(net), net.dimen, progress);
+}
+
+bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Computing Clustering Coefficients");
+    NeighbourTable g = Neighbours(net);
+    if (g.multiple) {
+        DialogsOf(s).ShowMessage(
+            "Clustering Coefficients cannot be computed since the network contains multiple "
+            "lines!");
+        EndCommandWithTime(s);
+        return false;
+    }
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& counts = *s.CurrentPartition;
+    auto progress = [&s, n](vint v) {
+        if (ProgressDue(s))
+            ReportLine(s,
+                       RealToString(static_cast<double>(v) / static_cast<double>(n) * 100, 7, 2) +
+                           "% finished. Time spent: " + ElapsedText(s));
+    };
+    // The second neighbourhoods first: the triangle count reorders the table.
+    const std::vector<std::int64_t> wide =
+        secondNeighbourhood ? SecondCounts(g, n, progress) : std::vector<std::int64_t>();
+    const std::vector<std::int64_t> first = TriangleCounts(g, n, progress);
+    const std::vector<std::int64_t>& second = secondNeighbourhood ? wide : first;
+    if (n > 1000000)
+        ReportLine(s, RealToString(100, 7, 2) + "% finished.");
+    for (vint v = 1; v <= n; ++v)
+        counts.p[Slot(v)] = static_cast<vint>(second[Slot(v)]);
+    std::vector<std::int64_t> r(Slot(n) + 1, 0);
+    std::int64_t maxR = 0;
+    for (vint v = 1; v <= n; ++v) {
+        r[Slot(v)] = g.count[Slot(v)];
+        maxR = std::max(maxR, r[Slot(v)]);
+    }
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v1 = *s.CurrentVector;
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v2 = *s.CurrentVector;
+    SetReportedConstant(s, 1, 0);
+    SetReportedConstant(s, 2, 0);
+    const double missing = static_cast<double>(MissingValue);
+    double sumCC = 0, sumCount = 0, sumPairs = 0;
+    std::int64_t m = 0;
+    for (vint x = 1; x <= n; ++x) {
+        const std::size_t k = Slot(x);
+        const double rx = static_cast<double>(r[k]);
+        if (r[k] < 2) {
+            v1.p[k] = v2.p[k] = missing;
+            continue;
+        }
+        if (!secondNeighbourhood) {
+            const double c = static_cast<double>(first[k]);
+            v1.p[k] = c / rx / (rx - 1);
+            v2.p[k] = c / static_cast<double>(maxR) / (rx - 1);
+            ++m;
+            sumCC += v1.p[k];
+            sumCount += c;
+            sumPairs += rx * (rx - 1);
+        } else if (second[k] >= 1) {
+            v1.p[k] = static_cast<double>(first[k]) / static_cast<double>(second[k]);
+            v2.p[k] = rx / static_cast<double>(maxR) * v1.p[k];
+        } else {
+            v1.p[k] = v2.p[k] = 0;
+        }
+    }
+    if (!secondNeighbourhood && m >= 1) {
+        const double ws = sumCC / static_cast<double>(m);
+        const double transitivity = sumCount / sumPairs;
+        SetReportedConstant(s, 1, ws);
+        SetReportedConstant(s, 2, transitivity);
+        ReportLine(s, " Watts-Strogatz Clustering Coefficient: " + RealToString(ws, 0, 8));
+        ReportLine(s, " Network Clustering Coefficient (Transitivity): " +
+                          RealToString(transitivity, 0, 8));
+    }
+    const std::string which = secondNeighbourhood ? "2" : "1";
+    const std::string name = secondNeighbourhood ? "CC2" : "CC1";
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    counts.vsebina = IntToString(counts.oznaka_tabele) + ". Number of lines among vertices in " +
+                     which + "-neighbourhood of N" + netNumber + Size(n);
+    v1.vsebina = IntToString(v1.oznaka_tabele) + ". Clustering Coefficients " + name + " in N" +
+                 netNumber + Size(n);
+    v2.vsebina = IntToString(v2.oznaka_tabele) + ". Clustering Coefficients " + name + "'" +
+                 " in N" + netNumber + Size(n);
+    const CommandCode code = secondNeighbourhood ? ClusteringCC2Code : ClusteringCC1Code;
+    AppendLogLine(s, code.Head(IntToString(v2.oznaka_tabele)) + netNumber + Size(n));
+    EndCommandWithTime(s);
+    return true;
+}
+
+} // namespace vanzo

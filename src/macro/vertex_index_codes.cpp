@@ -1,0 +1,150 @@
+// The lines of the neighbourhood indices, hubs and authorities, important
+// vertices, structural holes, the triadic census and brokerage roles: N, C
+// and V rows.
+#include "analysis/centers.h"
+#include "analysis/clustering_coefficients.h"
+#include "analysis/degrees.h"
+#include "analysis/hubs_authorities.h"
+#include "analysis/structural_holes.h"
+#include "analysis/triadic_census.h"
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+// A replayed line is checked as the menu checks it.
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+bool InRange(std::int64_t x, std::int64_t min, std::int64_t max) {
+    return min <= x && x <= max;
+}
+
+const std::string DecimalsRefusal = "Input number of valid decimal places needed [1..10].";
+
+// ---- N
+
+// "N net TRIADS net m (n)": m 1 with models, else without.
+bool Triads(MacroCall& c) {
+    ComputeTriadicCensusAndBrokerage(c.s, false, false, c.arg(1).whole == 1);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {TriadicCensusCode.word, CodeMatch::Whole, 0, "net sint", None, &Triads},
+};
+
+// ---- C
+
+// "C k HUBSAUTH net [hubs,authorities,decimals,loops] (n)"
+bool HubsAuth(MacroCall& c) {
+    const std::int64_t n = c.s.CurrentNetwork->dimen;
+    const std::string range = "[1.." + IntToString(n) + "].";
+    if (!InRange(c.arg(1).whole, 1, n))
+        return Refuse(c, "Input Number of Hubs " + range);
+    if (!InRange(c.arg(2).whole, 1, n))
+        return Refuse(c, "Input Number of Authorities " + range);
+    if (!InRange(c.arg(3).whole, 1, 10))
+        return Refuse(c, DecimalsRefusal);
+    if (!InRange(c.arg(4).whole, 0, 1))
+        return Refuse(c, "0: Use original network as it is; 1: Add loops to all vertices.");
+    ComputeHubsAndAuthorities(c.s, static_cast<vint>(c.arg(1).whole),
+                              static_cast<vint>(c.arg(2).whole), static_cast<int>(c.arg(3).whole),
+                              static_cast<int>(c.arg(4).whole));
+    return true;
+}
+
+// "C k IMPVERT net [first,second,decimals] (n)"
+bool ImpVert(MacroCall& c) {
+    const net1& net = *c.s.CurrentNetwork;
+    const std::int64_t f = net.dimen2, n = net.dimen;
+    if (f > 0 && f < n) {
+        if (!InRange(c.arg(1).whole, 1, f))
+            return Refuse(c, "Input Number of Important Vertices from the First Mode [1.." +
+                                 IntToString(f) + "].");
+        if (!InRange(c.arg(2).whole, 1, n - f))
+            return Refuse(c, "Input Number of Important Vertices from the Second Mode [1.." +
+                                 IntToString(n - f) + "].");
+        if (!InRange(c.arg(3).whole, 1, 10))
+            return Refuse(c, DecimalsRefusal);
+    }
+    FindImportantVertices(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole),
+                          static_cast<int>(c.arg(3).whole));
+    return true;
+}
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {HubsAuthoritiesCode.word, CodeMatch::Whole, 0, "net int int int int", None, &HubsAuth},
+    {ImportantVerticesCode.word, CodeMatch::Whole, 0, "net int int int", None, &ImpVert},
+};
+
+// ---- V
+
+// "V k CENTERS net w u": the first letter of each word.
+bool Centers(MacroCall& c) {
+    auto letter = [&](std::size_t at) {
+        const std::string& text = c.arg(at).text;
+        return text.empty() ? 'u' : text[0];
+    };
+    FindCenters(c.s, letter(1), letter(2));
+    return true;
+}
+
+// "V k LAPLACE net [direction] (n)"; the direction mode keeps the direction.
+bool Laplace(MacroCall& c) {
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(1).whole);
+    ComputeLaplacianCentrality(c.s);
+    return true;
+}
+
+bool ClustCC1(MacroCall& c) {
+    return ComputeClusteringCoefficients(c.s, false);
+}
+bool ClustCC2(MacroCall& c) {
+    return ComputeClusteringCoefficients(c.s, true);
+}
+
+bool StrHoles(MacroCall& c) {
+    ComputeStructuralHoles(c.s);
+    return true;
+}
+
+// "V k BROKERAGE net partition (n)"
+bool Brokerage(MacroCall& c) {
+    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Partition of equal size needed.");
+    ComputeTriadicCensusAndBrokerage(c.s, true, false, false);
+    return true;
+}
+
+constexpr MacroCommandRow VectorRows[] = {
+    {LaplacianCentralityCode.word, CodeMatch::Whole, 0, "net byte", None, &Laplace},
+    {CentersCode.word, CodeMatch::Whole, 0, "net word word", None, &Centers},
+    {BrokerageCode.word, CodeMatch::Whole, 0, "net part", None, &Brokerage},
+    {StructuralHolesCode.word, CodeMatch::Whole, 0, "net", None, &StrHoles},
+    {ClusteringCC1Code.word, CodeMatch::Whole, 0, "net", None, &ClustCC1},
+    {ClusteringCC2Code.word, CodeMatch::Whole, 0, "net", None, &ClustCC2},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> VertexIndexNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> VertexIndexPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> VertexIndexVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,189 @@
+// Network > Create Vector > Centrality > Centers, Laplace, Hubs-Authorities;
+// Clustering Coefficients; Structural Holes; Network > 2-Mode Network >
+// Important Vertices; Network > Info > Triadic Census; Operations >
+// Network + Partition > Brokerage Roles.
+#include "analysis/centers.h"
+#include "analysis/clustering_coefficients.h"
+#include "analysis/degrees.h"
+#include "analysis/hubs_authorities.h"
+#include "analysis/structural_holes.h"
+#include "analysis/triadic_census.h"
+#include "core/command_frame.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+void LaplaceItem(TForm1& f, int direction) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
+        return;
+    s.DirectionMode = static_cast<std::uint8_t>(direction);
+    ComputeLaplacianCentrality(s);
+    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+}
+
+void ClusteringItem(TForm1& f, bool second) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || !ComputeClusteringCoefficients(s, second))
+        return;
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+    if (second)
+        return;
+    // The first of the two new vectors (CC1), the last but one, becomes
+    // current and shown.
+    for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        if (v->nasl == s.CurrentVector) {
+            s.CurrentVector = v;
+            f.Vector.ItemIndex = static_cast<int>(f.Vector.Items.size()) - 2;
+            f.Vector.Text = v->vsebina;
+            f.Vector.Owner().Changed();
+            break;
+        }
+}
+
+std::int64_t Whole(const std::string& text) {
+    return ParseWholeNumber<std::int64_t>(text).value_or(0);
+}
+
+const std::string DecimalsRefusal = "Input number of valid decimal places needed [1..10].";
+
+} // namespace
+
+void Input30Click(TForm1& f, MenuItem&) {
+    LaplaceItem(f, InputMode);
+}
+void Output32Click(TForm1& f, MenuItem&) {
+    LaplaceItem(f, OutputMode);
+}
+void All36Click(TForm1& f, MenuItem&) {
+    LaplaceItem(f, AllMode);
+}
+
+void Centers1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    const char first = AskYesNo(s, "Start with weighted values (degrees of vertices)?") ? 'w' : 'u';
+    const char second = AskYesNo(s, "Use weighted algorithm?") ? 'w' : 'u';
+    FindCenters(s, first, second);
+    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+}
+
+void C11Click(TForm1& f, MenuItem&) {
+    ClusteringItem(f, false);
+}
+void C21Click(TForm1& f, MenuItem&) {
+    ClusteringItem(f, true);
+}
+
+void HubsAuyhorities1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    MenuItem& centrality = f.Item("Centrality1");
+    const vint n = s.CurrentNetwork->dimen;
+    const std::string range = "[1.." + IntToString(n) + "].";
+    std::vector<InputField> fields = {
+        {"Number of Hubs", IntToString(std::min<std::int64_t>(Whole(item.Hint), n)),
+         WholeNumberField(1, n, "Input Number of Hubs " + range)},
+        {"Number of Authorities", IntToString(std::min<std::int64_t>(item.Tag, n)),
+         WholeNumberField(1, n, "Input Number of Authorities " + range)},
+        {"0: Use Original Network; 1: Add Loops", IntToString(Whole(centrality.Hint)),
+         WholeNumberField(0, 1, "0: Use original network as it is; 1: Add loops to all vertices.")},
+        {"Number of valid decimal places", IntToString(centrality.Tag),
+         WholeNumberField(1, 10, DecimalsRefusal)}};
+    if (!AskFieldsUntilValid(s, "Hubs-Authorities", fields))
+        return;
+    const vint hubs = static_cast<vint>(Whole(fields[0].text));
+    const vint authorities = static_cast<vint>(Whole(fields[1].text));
+    const int loops = static_cast<int>(Whole(fields[2].text));
+    const int decimals = static_cast<int>(Whole(fields[3].text));
+    const bool made = ComputeHubsAndAuthorities(s, hubs, authorities, decimals, loops);
+    item.Hint = IntToString(hubs);
+    item.Tag = static_cast<int>(authorities);
+    centrality.Tag = decimals;
+    centrality.Hint = IntToString(loops);
+    if (!made)
+        return;
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void ImportantVertices1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    MenuItem& stored = f.Item("HubsAuyhorities1");
+    MenuItem& centrality = f.Item("Centrality1");
+    const vint n = s.CurrentNetwork->dimen;
+    const vint m = s.CurrentNetwork->dimen2;
+    std::vector<InputField> fields = {
+        {"Number of Important Vertices from the First Mode",
+         IntToString(std::min<std::int64_t>(Whole(stored.Hint), m)),
+         WholeNumberField(1, m,
+                          "Input Number of Important Vertices from the First Mode [1.." +
+                              IntToString(m) + "].")},
+        {"Number of Important Vertices from the Second Mode",
+         IntToString(std::min<std::int64_t>(stored.Tag, n - m)),
+         WholeNumberField(1, n - m,
+                          "Input Number of Important Vertices from the Second Mode [1.." +
+                              IntToString(n - m) + "].")},
+        {"Number of valid decimal places", IntToString(centrality.Tag),
+         WholeNumberField(1, 10, DecimalsRefusal)}};
+    if (!AskFieldsUntilValid(s, "Important Vertices", fields))
+        return;
+    const vint first = static_cast<vint>(Whole(fields[0].text));
+    const vint second = static_cast<vint>(Whole(fields[1].text));
+    const int decimals = static_cast<int>(Whole(fields[2].text));
+    if (!FindImportantVertices(s, first, second, decimals))
+        return;
+    stored.Hint = IntToString(first);
+    stored.Tag = static_cast<int>(second);
+    centrality.Tag = decimals;
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void StructuralHoles1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    ComputeStructuralHoles(s);
+    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+}
+
+void TriadicCensus1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    ComputeTriadicCensusAndBrokerage(s, false, true, true);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void BrokerageRoles1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
+                      "Network and Partition of equal size needed."))
+        return;
+    if (s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
+        AskYesNo(s, "Counting brokerage roles on large networks can be slow. Do you want to "
+                    "continue?"))
+        ComputeTriadicCensusAndBrokerage(s, true, false, false);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+} // namespace vanzo
