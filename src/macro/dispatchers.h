@@ -41,6 +41,9 @@ std::span<const MacroCommandRow> PathsNetworkRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
+// The quality measures among the N codes, community detection among the C codes.
+std::span<const MacroCommandRow> CommunityNetworkRows();
+std::span<const MacroCommandRow> CommunityPartitionRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();

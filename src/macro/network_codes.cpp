@@ -250,6 +250,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> paths = PathsNetworkRows();
         all.insert(all.end(), paths.begin(), paths.end());
+        const std::span<const MacroCommandRow> communities = CommunityNetworkRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;

@@ -504,6 +504,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), petri.begin(), petri.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> communities = CommunityPartitionRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;

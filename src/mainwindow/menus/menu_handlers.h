@@ -316,4 +316,16 @@ void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
 void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
 
+// Communities (communities_menu_handlers.cpp): Louvain method and VOS
+// clustering, their signed twins, and the quality Info items.
+void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem& item);
+void RunMultiLevelLocalSearch1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningSingleRefinement1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningMultiLevelRefinement1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningSingleRefinement2Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem& item);
+void Modularity1Click(TForm1& f, MenuItem& item);
+void SignedModularity1Click(TForm1& f, MenuItem& item);
+void VOSQuality1Click(TForm1& f, MenuItem& item);
+
 } // namespace vanzo

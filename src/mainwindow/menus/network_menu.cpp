@@ -6,6 +6,8 @@
 #include "analysis/distance_centrality.h"
 #include "analysis/line_value_info.h"
 #include "analysis/paths.h"
+#include "communities/louvain.h"
+#include "communities/quality.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/adding.h"
@@ -242,14 +244,19 @@ constexpr MenuRow Rows[] = {
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
         .Tag(1)
-        .Hint("1"),
-    Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement").Tag(20),
+        .Hint("1")
+        .Runs(&LouvainCommunityDetectionAllPasses1Click, LouvainCode),
+    Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement")
+        .Tag(20)
+        .Runs(&RunMultiLevelLocalSearch1Click, LouvainMultiLevelCode),
     Item(3, "VOSClustering1", "VOS Clustering"),
     Item(4, "MultiLevelCoarseningSingleRefinement1", "Multi-Level Coarsening + Single Refinement")
-        .Tag(20),
+        .Tag(20)
+        .Runs(&MultiLevelCoarseningSingleRefinement1Click, VosSingleCode),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement1",
          "Multi-Level Coarsening + Multi-Level Refinement")
-        .Tag(50),
+        .Tag(50)
+        .Runs(&MultiLevelCoarseningMultiLevelRefinement1Click, VosMultiLevelCode),
     Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
     Item(3, "Standard1", "Standard"),
     Item(4, "RandomStart1", "Random Start").Tag(100).Hint("0"),
@@ -437,9 +444,11 @@ constexpr MenuRow Rows[] = {
         .Runs(&SetAllPositiveLineValuesto1Negativeto11Click, SignedLineValuesToOneCode),
     Item(2, "CreatePartition1", "Create Partition").Tag(2),
     Item(3, "Louvainmethod1", "Louvain method"),
-    Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement"),
+    Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement")
+        .Runs(&MultiLevelCoarseningSingleRefinement2Click, LouvainCode),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement2",
-         "Multi-Level Coarsening + Multi-Level Refinement"),
+         "Multi-Level Coarsening + Multi-Level Refinement")
+        .Runs(&MultiLevelCoarseningMultiLevelRefinement2Click, LouvainMultiLevelCode),
     Item(3, "LabelPropagation3", "Label Propagation"),
     Item(4, "Standard2", "Standard"),
     Item(5, "RandomStart3", "Random Start"),
@@ -452,7 +461,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency"),
     Item(3, "MoraleScores1", "Zeleny Indices"),
-    Item(3, "SignedModularity1", "Signed Modularity"),
+    Item(3, "SignedModularity1", "Signed Modularity")
+        .Runs(&SignedModularity1Click, ModularityInfoCode),
     Item(3, "SeignedEIIndices1", "Signed E-I Indices").Tag(1),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, {'N', "INFONET"}).Key("F7"),

@@ -1,4 +1,5 @@
 // The Operations menu: a network with another object, and object pairs.
+#include "communities/quality.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -89,8 +90,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
     Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, {'C', "COLORE"}),
     Item(2, "Info3", "Info"),
-    Item(3, "Modularity1", "Modularity"),
-    Item(3, "VOSQuality1", "VOS Quality"),
+    Item(3, "Modularity1", "Modularity").Runs(&Modularity1Click, ModularityInfoCode),
+    Item(3, "VOSQuality1", "VOS Quality").Runs(&VOSQuality1Click, VosQualityInfoCode),
     Item(3, "EIIndex1", "E-I Index"),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
     Item(2, "NetworkVector1", "Network * Vector"),
