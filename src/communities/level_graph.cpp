@@ -92,4 +92,29 @@ LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k,
     return h;
 }
 
+vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition) {
+    IntArray part = MakeIntArray(g.n);
+    std::vector<vint> stack;
+    vint count = 0;
+    for (vint root = 1; root <= g.n; ++root) {
+        if (part[root] != 0)
+            continue;
+        part[root] = ++count;
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const vint v = stack.back();
+            stack.pop_back();
+            for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+                const vint u = g.to[static_cast<std::size_t>(e)];
+                if (part[u] == 0 && partition[u] == partition[v]) {
+                    part[u] = count;
+                    stack.push_back(u);
+                }
+            }
+        }
+    }
+    partition = std::move(part);
+    return count;
+}
+
 } // namespace vanzo

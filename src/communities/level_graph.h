@@ -32,4 +32,9 @@ LevelGraph LevelGraphOf(const net1& net);
 // the negative sums stay two lines and lines of value 0 are dropped.
 LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k, bool separateSigns);
 
+// Each cluster of the partition falls apart into the parts that its inner
+// lines connect; the parts, numbered 1.. in the order of their lowest vertex,
+// replace the partition. Returns their count.
+vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition);
+
 } // namespace vanzo

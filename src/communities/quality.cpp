@@ -1,5 +1,7 @@
 #include "communities/quality.h"
 
+#include "communities/line_ring.h"
+
 #include "core/command_frame.h"
 #include "core/number_text.h"
 #include "core/session.h"
@@ -10,17 +12,6 @@
 namespace vanzo {
 
 namespace {
-
-// Every line once, along the ring of all lines from its entry.
-template <class Visit> void ForEachLine(const net1& net, Visit visit) {
-    const lines* line = net.l;
-    if (line == nullptr)
-        return;
-    do {
-        visit(*line);
-        line = line->nextl;
-    } while (line != net.l);
-}
 
 std::size_t At(vint c) {
     return static_cast<std::size_t>(c);

@@ -1,12 +1,16 @@
 // The lines of community detection and of the quality measures: the
-// INFOMODULARITY and INFOVOSQUALITY rows of N lines and the Louvain and VOS
-// rows of C lines. A replayed line is checked as the menu checks it.
+// INFOMODULARITY and INFOVOSQUALITY rows of N lines; the Louvain, VOS, label
+// propagation and structural balance rows of C lines. A replayed line is checked as the menu checks
+// it.
+#include "communities/balance.h"
+#include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "core/command_frame.h"
 #include "core/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "platform/dialogs.h"
 
 namespace vanzo {
 
@@ -101,7 +105,70 @@ template <CommunityMethod Method> bool Detect(MacroCall& c) {
     return true;
 }
 
+// Label propagation: the standard form's line carries the loops
+// iteration, the maximum and the tie rule; the fast form's the maximum.
+template <bool Fast, bool Optimize, bool Signed> bool Propagate(MacroCall& c) {
+    if (c.s.CurrentNetwork->l == nullptr)
+        return false;
+    if (Optimize && c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Partition of equal size needed.");
+    const std::size_t at = Optimize ? 2 : 1;
+    if constexpr (Fast) {
+        return RunFastLabelPropagation(c.s, *c.ctx.random, !Optimize, c.arg(at).whole, Signed);
+    } else {
+        const std::int64_t loops = c.arg(at).whole, iterations = c.arg(at + 1).whole;
+        const std::int64_t tie = c.arg(at + 2).whole;
+        if (iterations < 1)
+            return Refuse(c, "Input maximum number of iterations.");
+        if (tie < 0 || tie > 2)
+            return Refuse(c, "In case of selecting between two clusters with equal sizes:\n 0: "
+                             "select one cluster by random\n 1: always select smaller cluster\n "
+                             "2: always select larger cluster");
+        if (loops < 1)
+            return Refuse(c, "Input iteration number from which on loops are included in "
+                             "optimization.");
+        return RunLabelPropagation(c.s, *c.ctx.random, !Optimize, iterations, loops,
+                                   static_cast<int>(tie), Signed);
+    }
+}
+
+// BALANCE and its variants: the plain form; the relaxed, prespecified and
+// two-mode forms are not built, so their lines are unknown commands.
+bool Balance(MacroCall& c) {
+    const std::string rest = c.code.size() > 7 ? c.code.substr(7) : std::string();
+    const std::string pre = rest.substr(0, 6), two = rest.substr(0, 2);
+    if (pre == "2M_PRE" || pre == "1M_PRE" || two == "2M" || two == "1M" || two == "1P") {
+        DialogsOf(c.s).ShowMessage("Unknown command: " + c.line);
+        return false;
+    }
+    if (c.s.CurrentNetwork->dimen2 != 0 || c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "1-Mode Network and Partition of equal size needed.");
+    const std::int64_t repetitions = c.arg(2).whole, minimum = c.arg(5).whole;
+    const double alpha = c.arg(3).real;
+    if (!InRange(alpha, 0, 1))
+        return Refuse(c, "Input Importance of Neg/Pos errors (alpha) [0.00..1.00]");
+    return PartitionByStructuralBalance(c.s, *c.ctx.random, repetitions, alpha,
+                                        static_cast<vint>(minimum));
+}
+
 constexpr MacroCommandRow PartitionRows[] = {
+    {LabelPropagationCode.word, CodeMatch::Whole, 0, "net int int int", None,
+     &Propagate<false, false, false>},
+    {LabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int int int", None,
+     &Propagate<false, false, true>},
+    {LabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int int int", None,
+     &Propagate<false, true, false>},
+    {LabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int int int", None,
+     &Propagate<false, true, true>},
+    {FastLabelPropagationCode.word, CodeMatch::Whole, 0, "net int", None,
+     &Propagate<true, false, false>},
+    {FastLabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int", None,
+     &Propagate<true, false, true>},
+    {FastLabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int", None,
+     &Propagate<true, true, false>},
+    {FastLabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int", None,
+     &Propagate<true, true, true>},
+    {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", None, &Balance},
     {LouvainCode.word, CodeMatch::Whole, 0, "net int int int real real", None,
      &Detect<CommunityMethod::LouvainSingle>},
     {LouvainMultiLevelCode.word, CodeMatch::Whole, 0, "net int int int int real real", None,

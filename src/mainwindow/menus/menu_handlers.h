@@ -328,4 +328,16 @@ void Modularity1Click(TForm1& f, MenuItem& item);
 void SignedModularity1Click(TForm1& f, MenuItem& item);
 void VOSQuality1Click(TForm1& f, MenuItem& item);
 
+// Label propagation and the balance inconsistency
+// (label_propagation_menu_handlers.cpp).
+void RandomStart1Click(TForm1& f, MenuItem& item);
+void OptimizePartition1Click(TForm1& f, MenuItem& item);
+void RandomStart2Click(TForm1& f, MenuItem& item);
+void OptimizePartition2Click(TForm1& f, MenuItem& item);
+void RandomStart3Click(TForm1& f, MenuItem& item);
+void OptimizePartition3Click(TForm1& f, MenuItem& item);
+void RandomStart4Click(TForm1& f, MenuItem& item);
+void OptimizePartition4Click(TForm1& f, MenuItem& item);
+void Str1Click(TForm1& f, MenuItem& item);
+
 } // namespace vanzo

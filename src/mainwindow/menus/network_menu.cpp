@@ -6,6 +6,8 @@
 #include "analysis/distance_centrality.h"
 #include "analysis/line_value_info.h"
 #include "analysis/paths.h"
+#include "communities/balance.h"
+#include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "mainwindow/menus/main_menus.h"
@@ -259,11 +261,21 @@ constexpr MenuRow Rows[] = {
         .Runs(&MultiLevelCoarseningMultiLevelRefinement1Click, VosMultiLevelCode),
     Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
     Item(3, "Standard1", "Standard"),
-    Item(4, "RandomStart1", "Random Start").Tag(100).Hint("0"),
-    Item(4, "OptimizePartition1", "Optimize Partition").Tag(100).Hint("0"),
+    Item(4, "RandomStart1", "Random Start")
+        .Tag(100)
+        .Hint("0")
+        .Runs(&RandomStart1Click, LabelPropagationCode),
+    Item(4, "OptimizePartition1", "Optimize Partition")
+        .Tag(100)
+        .Hint("0")
+        .Runs(&OptimizePartition1Click, LabelPropagationOptimizeCode),
     Item(3, "Fast1", "Fast"),
-    Item(4, "RandomStart2", "Random Start").Tag(100),
-    Item(4, "OptimizePartition2", "Optimize Partition").Tag(100),
+    Item(4, "RandomStart2", "Random Start")
+        .Tag(100)
+        .Runs(&RandomStart2Click, FastLabelPropagationCode),
+    Item(4, "OptimizePartition2", "Optimize Partition")
+        .Tag(100)
+        .Runs(&OptimizePartition2Click, FastLabelPropagationOptimizeCode),
     Item(2, "Islands1", "Islands").Tag(1),
     Item(3, "LineWeights1", "Line Weights").Tag(2),
     Item(3, "LineWeightsSimple1", "Line Weights [Simple]"),
@@ -451,15 +463,18 @@ constexpr MenuRow Rows[] = {
         .Runs(&MultiLevelCoarseningMultiLevelRefinement2Click, LouvainMultiLevelCode),
     Item(3, "LabelPropagation3", "Label Propagation"),
     Item(4, "Standard2", "Standard"),
-    Item(5, "RandomStart3", "Random Start"),
-    Item(5, "OptimizePartition3", "Optimize Partition"),
+    Item(5, "RandomStart3", "Random Start").Runs(&RandomStart3Click, LabelPropagationSignedCode),
+    Item(5, "OptimizePartition3", "Optimize Partition")
+        .Runs(&OptimizePartition3Click, LabelPropagationOptimizeSignedCode),
     Item(4, "Fast2", "Fast"),
-    Item(5, "RandomStart4", "Random Start"),
-    Item(5, "OptimizePartition4", "Optimize Partition"),
+    Item(5, "RandomStart4", "Random Start")
+        .Runs(&RandomStart4Click, FastLabelPropagationSignedCode),
+    Item(5, "OptimizePartition4", "Optimize Partition")
+        .Runs(&OptimizePartition4Click, FastLabelPropagationOptimizeSignedCode),
     Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning").Shown(HideInLarge),
     Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Tag(1000),
     Item(2, "Info6", "Info").Tag(4),
-    Item(3, "Str1", "Structural Balance Inconsistency"),
+    Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
     Item(3, "MoraleScores1", "Zeleny Indices"),
     Item(3, "SignedModularity1", "Signed Modularity")
         .Runs(&SignedModularity1Click, ModularityInfoCode),
