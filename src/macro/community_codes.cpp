@@ -6,7 +6,9 @@
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
+#include "communities/travelling_salesman.h"
 #include "core/command_frame.h"
+#include "core/partition_arrays.h"
 #include "core/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
@@ -179,6 +181,27 @@ constexpr MacroCommandRow PartitionRows[] = {
      &Detect<CommunityMethod::VosMultiLevel>},
 };
 
+// ---- P
+
+bool Tsp(MacroCall& c) {
+    clu1& p = *c.s.CurrentPermutation;
+    if (p.dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Permutation of equal size needed.");
+    if (!IsPermutation(p.p, p.dimen))
+        return Refuse(c, "This is not a valid Permutation.");
+    TspOptions o;
+    o.repetitions = c.arg(2).whole;
+    o.diagonal = c.arg(3).whole;
+    o.additional = c.arg(4).whole;
+    o.additionalValue = c.arg(5).whole;
+    o.zeroValue = c.arg(6).whole;
+    return RunTravellingSalesman(c.s, *c.ctx.random, o);
+}
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {TravellingSalesmanCode.word, CodeMatch::Whole, 0, "net perm int int int int int", None, &Tsp},
+};
+
 } // namespace
 
 std::span<const MacroCommandRow> CommunityNetworkRows() {
@@ -186,6 +209,10 @@ std::span<const MacroCommandRow> CommunityNetworkRows() {
 }
 std::span<const MacroCommandRow> CommunityPartitionRows() {
     return PartitionRows;
+}
+
+std::span<const MacroCommandRow> CommunityPermutationRows() {
+    return PermutationRows;
 }
 
 } // namespace vanzo

@@ -517,6 +517,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
         std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> communities = CommunityPermutationRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;

@@ -12,6 +12,11 @@ namespace {
 
 class BalanceTest : public SessionTest {
 protected:
+    // Reseeding from the clock gives the same draws on every run.
+    void SetUp() override {
+        SessionTest::SetUp();
+        random.FixClockSeeds(17);
+    }
     Random random{3};
 };
 

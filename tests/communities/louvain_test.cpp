@@ -11,6 +11,11 @@ namespace {
 
 class LouvainTest : public SessionTest {
 protected:
+    // Reseeding from the clock gives the same draws on every run.
+    void SetUp() override {
+        SessionTest::SetUp();
+        random.FixClockSeeds(17);
+    }
     // Two cliques of five joined by one edge, and vertex 11 without lines.
     net1& TwoCliques(double bridge = 1) {
         net1& net = Network(11);

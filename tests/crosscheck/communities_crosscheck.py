@@ -14,7 +14,9 @@ and igraph every line is an undirected edge of a multigraph.
   quality is networkx's modularity of its partition, and every cluster is
   connected; VOS clustering's reported quality is the formula's value;
 - label propagation reports networkx's modularity of its partition, whose
-  clusters are connected.
+  clusters are connected;
+- the travelling-salesman tour is a permutation never longer than its start,
+  and the reported minimum is the length recounted here from the lines.
 
 Usage: communities_crosscheck.py PATH_TO_COMMUNITIES_DRIVER
 """
@@ -192,6 +194,29 @@ class Communities(unittest.TestCase):
             self.assertAlmostEqual(got["modularity"],
                                    nx.community.modularity(g, groups, weight="weight"), places=10)
             self.assertTrue(connected_clusters(n, lines, got["partition"]))
+
+    def test_travelling_salesman(self):
+        for n in [5, 9, 16]:
+            lines = [(u, v, self.rng.randint(1, 50), self.rng.random() < 0.5)
+                     for u in range(1, n + 1) for v in range(1, n + 1)
+                     if u != v and self.rng.random() < 0.6]
+            net, _ = self.files(n, lines)
+            got = run(net, "tsp", 3, 60)
+            # Distances as the command builds them: sums per direction, the
+            # larger of the two directions, 60 where there is no line.
+            d = defaultdict(float)
+            for u, v, w, e in lines:
+                d[(u, v)] += w
+                if e:
+                    d[(v, u)] += w
+            dist = lambda u, v: max(d[(u, v)], d[(v, u)]) or 60
+            tour = got["tour"]
+            self.assertEqual(sorted(tour), list(range(1, n + 1)))
+            length = sum(dist(tour[i], tour[(i + 1) % n]) for i in range(n))
+            self.assertAlmostEqual(got["minimum"], length, places=4)
+            self.assertLessEqual(got["minimum"], got["start"])
+            start = sum(dist(i, i % n + 1) for i in range(1, n + 1))
+            self.assertAlmostEqual(got["start"], start, places=4)
 
 
 if __name__ == "__main__":

@@ -6,12 +6,17 @@
 //   communities_driver IN louvain|louvainml|vos|vosml RESTARTS RESOLUTION
 //   communities_driver IN labprop|flabprop
 //       the partition found and its reported quality
+//   communities_driver IN tsp REPETITIONS ZERO
+//       the tour found from the identity order, with the starting value and
+//       minimum the Report gives
 // Prints JSON; exit status 1 when a file cannot be read, 2 on misuse.
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
+#include "communities/travelling_salesman.h"
 #include "core/network_file_reader.h"
 #include "core/session.h"
+#include "core/tform4.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 
@@ -89,6 +94,28 @@ int main(int argc, char** argv) {
         std::cout << "{\"clusters\": " << Real(s.ReportedConstants[0])
                   << ", \"modularity\": " << Real(s.ReportedConstants[2])
                   << ", \"partition\": " << Partition(*s.CurrentPartition) << "}\n";
+        return 0;
+    }
+    if (op == "tsp" && argc > 4) {
+        TForm4 report{s};
+        s.Report = &report;
+        AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, net.dimen, false);
+        for (vint v = 1; v <= net.dimen; ++v)
+            s.CurrentPermutation->p[static_cast<std::size_t>(v)] = v;
+        TspOptions o;
+        o.repetitions = std::stoll(argv[3]);
+        o.zeroValue = std::stoll(argv[4]);
+        if (!RunTravellingSalesman(s, random, o))
+            return 1;
+        std::string start, minimum;
+        for (const std::string& line : report.Lines()) {
+            if (line.rfind(" Starting value: ", 0) == 0)
+                start = line.substr(17);
+            if (line.rfind(" Minimum: ", 0) == 0)
+                minimum = line.substr(10);
+        }
+        std::cout << "{\"start\": " << start << ", \"minimum\": " << minimum
+                  << ", \"tour\": " << Partition(*s.CurrentPermutation) << "}\n";
         return 0;
     }
     std::cerr << "unknown operation " << op << "\n";

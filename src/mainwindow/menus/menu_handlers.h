@@ -327,6 +327,12 @@ void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem& item);
 void Modularity1Click(TForm1& f, MenuItem& item);
 void SignedModularity1Click(TForm1& f, MenuItem& item);
 void VOSQuality1Click(TForm1& f, MenuItem& item);
+// Travelling Salesman > Run and its four options.
+void rUN3Click(TForm1& f, MenuItem& item);
+void Diagonal1Click(TForm1& f, MenuItem& item);
+void AdditionalVertices01Click(TForm1& f, MenuItem& item);
+void ValueofAdditionalvertice1Click(TForm1& f, MenuItem& item);
+void ChangeLinrValue0to01Click(TForm1& f, MenuItem& item);
 
 // Label propagation and the balance inconsistency
 // (label_propagation_menu_handlers.cpp).

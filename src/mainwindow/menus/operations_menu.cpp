@@ -1,5 +1,6 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "communities/quality.h"
+#include "communities/travelling_salesman.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -155,12 +156,14 @@ constexpr MenuRow Rows[] = {
     Item(4, "N2Mode2", "2-Mode"),
     Item(4, "N1Mode1", "1-Mode"),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
-    Item(4, "rUN3", "Run"),
+    Item(4, "rUN3", "Run").Runs(&rUN3Click, TravellingSalesmanCode),
     Item(4, "Options1", "Options"),
-    Item(5, "Diagonal1", "Diagonal Value: 10000"),
-    Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0"),
-    Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000"),
-    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0"),
+    Item(5, "Diagonal1", "Diagonal Value: 10000").Runs(&Diagonal1Click),
+    Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0")
+        .Runs(&AdditionalVertices01Click),
+    Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000")
+        .Runs(&ValueofAdditionalvertice1Click),
+    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0").Runs(&ChangeLinrValue0to01Click),
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
     Item(2, "Cluster3", "Extract SubNetwork").Runs(&Cluster3Click, ExtractByClusterCode),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
