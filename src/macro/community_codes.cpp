@@ -5,6 +5,7 @@
 #include "communities/balance.h"
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
+#include "communities/morale.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/command_frame.h"
@@ -153,7 +154,30 @@ bool Balance(MacroCall& c) {
                                         static_cast<vint>(minimum));
 }
 
+// The menu's checks: sizes 1..n, the maximum not below the minimum, kind 1 or 2.
+bool Morale(MacroCall& c) {
+    const std::int64_t n = c.s.CurrentNetwork->dimen;
+    if (c.s.CurrentPartition->dimen != n)
+        return Refuse(c, "Network and Partition of equal size needed.");
+    const std::int64_t repetitions = c.arg(2).whole, minimum = c.arg(3).whole;
+    const std::int64_t maximum = c.arg(4).whole, kind = c.arg(5).whole;
+    if (repetitions < 1)
+        return Refuse(c, "Input number of repetitions.");
+    if (minimum < 1 || minimum > n)
+        return Refuse(c, "Input minimum number of vertices in clusters [1.." + std::to_string(n) +
+                             "].");
+    if (maximum < minimum || maximum > n)
+        return Refuse(c, "Input maximum number of vertices in clusters [" +
+                             std::to_string(minimum) + ".." + std::to_string(n) + "].");
+    if (kind != MoraleSum && kind != MoraleMinimum)
+        return Refuse(c, "Select type of optimization:\n  1: Optimize Sum of Morale Scores.\n  2: "
+                         "Optimize Minimum of Morale Scores.");
+    return OptimizeMoraleScores(c.s, *c.ctx.random, repetitions, static_cast<vint>(minimum),
+                                static_cast<vint>(maximum), static_cast<int>(kind));
+}
+
 constexpr MacroCommandRow PartitionRows[] = {
+    {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", None, &Morale},
     {LabelPropagationCode.word, CodeMatch::Whole, 0, "net int int int", None,
      &Propagate<false, false, false>},
     {LabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int int int", None,

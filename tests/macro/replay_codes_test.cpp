@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "E 1 ADDE [1,2]|C 2 FLABPROPOPT 1 1 100 (5)",
                       "E 1 ADDE [1,2]|C 2 FLABPROPOPTSIGNED 1 1 7 (5)",
                       "E 1 ADDE [1,2]|C 1 BALANCE 1 1 [0 0.500 0 1 0 0] (5)",
-                      "P 2 RNDP (5)|P 3 TSP 1 2 [3,10000,1,10000,0] (5)"));
+                      "P 2 RNDP (5)|P 3 TSP 1 2 [3,10000,1,10000,0] (5)",
+                      "C 2 CONSTANTC 1 5|C 3 MORALE 1 2 [4 1 5 2] (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

@@ -345,5 +345,6 @@ void OptimizePartition3Click(TForm1& f, MenuItem& item);
 void RandomStart4Click(TForm1& f, MenuItem& item);
 void OptimizePartition4Click(TForm1& f, MenuItem& item);
 void Str1Click(TForm1& f, MenuItem& item);
+void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

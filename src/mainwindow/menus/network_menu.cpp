@@ -9,6 +9,7 @@
 #include "communities/balance.h"
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
+#include "communities/morale.h"
 #include "communities/quality.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -472,7 +473,10 @@ constexpr MenuRow Rows[] = {
     Item(5, "OptimizePartition4", "Optimize Partition")
         .Runs(&OptimizePartition4Click, FastLabelPropagationOptimizeSignedCode),
     Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning").Shown(HideInLarge),
-    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Tag(1000),
+    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*")
+        .Shown(HideInLarge)
+        .Tag(1000)
+        .Runs(&OptimizeMoraleIndex1Click, MoraleCode),
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
     Item(3, "MoraleScores1", "Zeleny Indices"),
