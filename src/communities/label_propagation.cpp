@@ -94,7 +94,6 @@ public:
         const vint k = SplitIntoConnectedParts(graph_, result.p);
         ReportLine(s_, "");
         ReportLine(s_, " Number of Clusters: " + IntToString(k));
-        s_.ReportedConstants.fill(0);
         s_.ReportedConstants[0] = static_cast<double>(k);
         if (signed_) {
             const double balance = ComputeBalanceInconsistency(net_, result.p, 0.5);
