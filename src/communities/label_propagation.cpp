@@ -23,29 +23,34 @@ std::size_t At(vint v) {
 }
 
 // The labels met at the vertex being decided and their sums; a label's sum
-// is set while its stamp is the current decision's.
+// is set while its stamp is the current decision's. Stamp and sum share a
+// slot, so a label costs one memory access.
 class LabelSums {
 public:
-    explicit LabelSums(vint n) : sum_(At(n) + 1, 0.0), stamp_(At(n) + 1, 0) {}
+    explicit LabelSums(vint n) : slot_(At(n) + 1) {}
     void Begin() {
         ++decision_;
         met_.clear();
     }
     void Add(vint label, double value) {
-        if (stamp_[At(label)] != decision_) {
-            stamp_[At(label)] = decision_;
-            sum_[At(label)] = value;
+        Slot& s = slot_[At(label)];
+        if (s.stamp != decision_) {
+            s.stamp = decision_;
+            s.sum = value;
             met_.push_back(label);
         } else {
-            sum_[At(label)] += value;
+            s.sum += value;
         }
     }
     const std::vector<vint>& Met() const { return met_; }
-    double Sum(vint label) const { return sum_[At(label)]; }
+    double Sum(vint label) const { return slot_[At(label)].sum; }
 
 private:
-    std::vector<double> sum_;
-    std::vector<std::int64_t> stamp_;
+    struct Slot {
+        std::int64_t stamp = 0;
+        double sum = 0;
+    };
+    std::vector<Slot> slot_;
     std::vector<vint> met_;
     std::int64_t decision_ = 0;
 };

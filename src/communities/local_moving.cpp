@@ -58,9 +58,7 @@ LocalMovingWork::LocalMovingWork(vint n) {
     total.assign(size, 0);
     negDegree.assign(size, 0);
     negTotal.assign(size, 0);
-    neighbour.assign(size, 0);
-    negNeighbour.assign(size, 0);
-    stamp.assign(size, 0);
+    neighbour.assign(size, Neighbour{});
     members.assign(size, 0);
     queue.assign(size, 0);
     renumber.assign(size, 0);
@@ -164,7 +162,8 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         s.LastProgressTime = now;
     };
     while (queue.count > 0 && r <= params.maxRepetitions) {
-        if (report != nullptr &&
+        // The clock is read every 1024 visits: reading it costs more than a visit.
+        if (report != nullptr && (w.visits & 1023) == 0 &&
             RunClock(*report).MonotonicMilliseconds() - report->LastProgressTime >
                 ProgressMilliseconds)
             progress(static_cast<double>(repetitionLength - left) /
@@ -189,18 +188,17 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
                 (negative ? negOwn : ownW) += x;
                 continue;
             }
-            if (w.stamp[At(d)] != visit) {
-                w.stamp[At(d)] = visit;
-                w.neighbour[At(d)] = 0;
-                w.negNeighbour[At(d)] = 0;
+            LocalMovingWork::Neighbour& slot = w.neighbour[At(d)];
+            if (slot.stamp != visit) {
+                slot = {visit, 0, 0};
                 w.met.push_back(u);
             }
-            (negative ? w.negNeighbour : w.neighbour)[At(d)] += x;
+            (negative ? slot.negWeight : slot.weight) += x;
         }
         const double k = vos ? (*params.sizes)[At(v)] : w.degree[At(v)];
         const double kNeg = isSigned ? w.negDegree[At(v)] : 0;
         auto gainTo = [&](vint d, bool empty) {
-            const double toD = empty ? 0 : w.neighbour[At(d)];
+            const double toD = empty ? 0 : w.neighbour[At(d)].weight;
             const double totD = empty ? 0 : w.total[At(d)];
             if (vos) {
                 const double s = k, sd = totD, so = w.total[At(own)];
@@ -214,7 +212,7 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
             if (!isSigned)
                 return plus;
             const double minus =
-                PlainGain(empty ? 0 : w.negNeighbour[At(d)], negLoop, negOwn,
+                PlainGain(empty ? 0 : w.neighbour[At(d)].negWeight, negLoop, negOwn,
                           empty ? 0 : w.negTotal[At(d)], w.negTotal[At(own)], kNeg, gamma, mNeg);
             return SideShare(1 - alpha, plus, m) - SideShare(alpha, minus, mNeg);
         };

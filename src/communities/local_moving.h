@@ -40,8 +40,14 @@ struct LocalMovingResult {
 // Arrays kept for the whole run, sized for the original network.
 struct LocalMovingWork {
     explicit LocalMovingWork(vint n);
-    RealArray degree, total, negDegree, negTotal, neighbour, negNeighbour;
-    std::vector<std::int64_t> stamp;
+    RealArray degree, total, negDegree, negTotal;
+    // Per cluster: the visit that last met it and the weights of the visited
+    // vertex's lines into it, together so that a line costs one access.
+    struct Neighbour {
+        std::int64_t stamp = 0;
+        double weight = 0, negWeight = 0;
+    };
+    std::vector<Neighbour> neighbour;
     std::vector<vint> members, freeClusters, met, queue, renumber;
     std::vector<char> queued;
     std::int64_t visits = 0;
