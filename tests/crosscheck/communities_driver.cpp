@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
     const net1& net = *s.CurrentNetwork;
     const std::string op = argv[2];
     Random random(12345);
+    // Reseeds from the clock give the same draws on every run.
+    random.FixClockSeeds(2026);
     if (op == "quality" && argc > 5) {
         AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, net.dimen, true);
         std::ifstream in(argv[3]);
