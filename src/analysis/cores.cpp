@@ -38,22 +38,43 @@ std::string Three(double x) {
     return RealToString(x, 0, 3);
 }
 
+// Over all lines a vertex's degree is its number of neighbour entries, a
+// loop (one entry) counting twice: reading the table is much cheaper than
+// another walk over the lines.
+void DegreesFromNeighbours(const Adjacency& adj, vint n, IntArray& degrees) {
+    degrees.assign(At(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        vint d = static_cast<vint>(adj.end(v) - adj.begin(v));
+        for (const vint* u = adj.begin(v); u != adj.end(v); ++u)
+            d += *u == v ? 1 : 0;
+        degrees[At(v)] = d;
+    }
+}
+
 } // namespace
 
 vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
                         const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
-    DegreesByDirection(net, core, mode);
-    std::vector<vint>& deg = core;
+    const Adjacency adj = UnorderedAdjacency(net, LoweringFilter(mode));
+    if (mode == AllMode)
+        DegreesFromNeighbours(adj, n, core);
+    else
+        DegreesByDirection(net, core, mode);
     vint md = 0;
     for (vint v = 1; v <= n; ++v)
-        md = std::max(md, deg[At(v)]);
-    const Adjacency adj = UnorderedAdjacency(net, LoweringFilter(mode));
+        md = std::max(md, core[At(v)]);
+    // A vertex's count and its place in vert side by side: the loop below
+    // reads both for every neighbour, and they then come in one cache line.
+    struct CountAndPlace {
+        vint deg;
+        vint pos;
+    };
+    std::vector<CountAndPlace> at(At(n) + 1);
     std::vector<vint> bin(At(md) + 1, 0);
     std::vector<vint> vert(At(n) + 1);
-    std::vector<vint> pos(At(n) + 1);
     for (vint v = 1; v <= n; ++v)
-        ++bin[At(deg[At(v)])];
+        ++bin[At(core[At(v)])];
     vint start = 1;
     for (vint d = 0; d <= md; ++d) {
         const vint count = bin[At(d)];
@@ -61,9 +82,10 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
         start += count;
     }
     for (vint v = 1; v <= n; ++v) {
-        pos[At(v)] = bin[At(deg[At(v)])];
-        vert[At(pos[At(v)])] = v;
-        ++bin[At(deg[At(v)])];
+        const vint d = core[At(v)];
+        at[At(v)] = {d, bin[At(d)]};
+        vert[At(bin[At(d)])] = v;
+        ++bin[At(d)];
     }
     for (vint d = md; d >= 1; --d)
         bin[At(d)] = bin[At(d - 1)];
@@ -72,27 +94,36 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
         if (progress)
             progress(i);
         const vint v = vert[At(i)];
-        const vint dv = deg[At(v)];
+        const vint dv = at[At(v)].deg;
+        // The neighbours' records lie anywhere in memory: asking for all of
+        // them first lets their cache misses overlap.
+        for (const vint* u = adj.begin(v); u != adj.end(v); ++u)
+            __builtin_prefetch(&at[At(*u)]);
+        if (i < n)
+            __builtin_prefetch(adj.begin(vert[At(i + 1)]));
         for (const vint* u = adj.begin(v); u != adj.end(v); ++u) {
-            const vint du = deg[At(*u)];
+            CountAndPlace& cu = at[At(*u)];
+            const vint du = cu.deg;
             if (du <= dv)
                 continue;
-            const vint pu = pos[At(*u)];
+            const vint pu = cu.pos;
             const vint pw = bin[At(du)];
             const vint w = vert[At(pw)];
             if (*u != w) {
-                pos[At(*u)] = pw;
+                cu.pos = pw;
                 vert[At(pu)] = w;
-                pos[At(w)] = pu;
+                at[At(w)].pos = pu;
                 vert[At(pw)] = *u;
             }
             ++bin[At(du)];
-            deg[At(*u)] = du - 1;
+            cu.deg = du - 1;
         }
     }
     vint k = 0;
-    for (vint v = 1; v <= n; ++v)
-        k = std::max(k, deg[At(v)]);
+    for (vint v = 1; v <= n; ++v) {
+        core[At(v)] = at[At(v)].deg;
+        k = std::max(k, core[At(v)]);
+    }
     return k;
 }
 

@@ -1,11 +1,11 @@
 #include "communities/balance.h"
 
-#include "communities/line_ring.h"
 #include "core/command_frame.h"
 #include "core/network_walks.h"
 #include "core/number_text.h"
 #include "core/session.h"
 #include "core/tform4.h"
+#include "draw/draw_walks.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 

@@ -1,7 +1,7 @@
 #include "communities/label_propagation.h"
 
+#include "analysis/partition_indices.h"
 #include "communities/balance.h"
-#include "communities/ei_index.h"
 #include "communities/level_graph.h"
 #include "communities/quality.h"
 #include "core/command_frame.h"
@@ -103,19 +103,19 @@ public:
         if (signed_) {
             const double balance = ComputeBalanceInconsistency(net_, result.p, 0.5);
             const double modularity = ComputeSignedModularity(net_, result, 1, 0.5).value;
-            const SignedEIIndices ei = ComputeSignedEIIndices(net_, result, false);
-            ReportLine(s_, " Signed E-I Index [pos]:" + RealToString(ei.positive, 9, 4));
-            ReportLine(s_, " Signed E-I Index [neg]:" + RealToString(ei.negative, 9, 4));
+            const auto [positive, negative] = ComputeSignedEIIndices(net_, result, false);
+            ReportLine(s_, " Signed E-I Index [pos]:" + RealToString(positive, 9, 4));
+            ReportLine(s_, " Signed E-I Index [neg]:" + RealToString(negative, 9, 4));
             ReportLine(s_, " Signed Modularity:    " + RealToString(modularity, 10, 4));
             ReportLine(s_, " Structural Balance Inconsistency:" + RealToString(balance, 13, 4));
-            s_.ReportedConstants[1] = ei.positive;
-            s_.ReportedConstants[2] = ei.negative;
+            s_.ReportedConstants[1] = positive;
+            s_.ReportedConstants[2] = negative;
             s_.ReportedConstants[3] = modularity;
             s_.ReportedConstants[4] = balance;
         } else {
             const double vos = ComputeVosQuality(net_, result, 1).value;
             const double modularity = ComputeModularity(net_, result, 1).value;
-            const double ei = ComputeEIIndex(net_, result, true);
+            const double ei = ComputeEIIndex(net_, result, false);
             ReportLine(s_, " E-I Index:         " + RealToString(ei, 13, 4));
             ReportLine(s_, " Modularity:           " + RealToString(modularity, 10, 4));
             ReportLine(s_, " VOS Quality;          " + RealToString(vos, 10, 4));

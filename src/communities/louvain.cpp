@@ -1,5 +1,6 @@
 #include "communities/louvain.h"
 
+#include "analysis/partition_indices.h"
 #include "communities/level_graph.h"
 #include "communities/local_moving.h"
 #include "communities/quality.h"

@@ -1,6 +1,7 @@
 #include "communities/quality.h"
 
-#include "communities/line_ring.h"
+#include "analysis/partition_indices.h"
+#include "draw/draw_walks.h"
 
 #include "core/command_frame.h"
 #include "core/number_text.h"
@@ -38,12 +39,6 @@ vint QualityClusters(const clu1& partition, IntArray& cluster) {
             missing = true;
         }
     return missing ? k + 1 : k;
-}
-
-bool HasNegativeLine(const net1& net) {
-    bool negative = false;
-    ForEachLine(net, [&](const lines& l) { negative = negative || l.val < 0; });
-    return negative;
 }
 
 QualityResult ComputeModularity(const net1& net, const clu1& partition, double resolution) {

@@ -33,9 +33,6 @@ QualityResult ComputeSignedModularity(const net1& net, const clu1& partition, do
                                       double alpha);
 QualityResult ComputeVosQuality(const net1& net, const clu1& partition, double resolution);
 
-// True when some line has a value below 0.
-bool HasNegativeLine(const net1& net);
-
 // The Info commands on the current network and partition (the callers check
 // that the network has lines and the dimensions agree): the Report block, the
 // reported constant and the log line. ReportModularity takes the signed

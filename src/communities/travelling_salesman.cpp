@@ -1,11 +1,11 @@
 #include "communities/travelling_salesman.h"
 
-#include "communities/line_ring.h"
 #include "core/command_frame.h"
 #include "core/memory_check.h"
 #include "core/number_text.h"
 #include "core/session.h"
 #include "core/time_text.h"
+#include "draw/draw_walks.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
 #include "platform/random.h"

@@ -653,6 +653,10 @@ void TForm8::UpdateViewMenus() {
         ZoomOut1.Visible = false;
     }
     usingPartition1.Visible = PartitionShown;
+    // Ctrl+K lays out the selected area while zoomed in, else the components.
+    L.SelectedGroupOnly1.Visible = zoomed;
+    L.SelectedGroupOnly1.ShortCut = zoomed ? "Ctrl+K" : "";
+    L.SeparateComponents1.ShortCut = zoomed ? "" : "Ctrl+K";
     Layers1.Visible = PartitionShown;
     Grasp1.Visible = PartitionShown;
 }

@@ -59,6 +59,7 @@ void TForm8::ResetDrawSettings() {
     UseThirdPartitionforColorofSymbols1.Visible = false;
     ShowHint = false;
     GreyScaleJpeg = false;
+    ResetLayoutSettings();
     SetMarkMode(1);
 }
 
@@ -271,7 +272,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         ResizeClusters1.Tag = whole();
         return true;
     }
-    return false;
+    return ReadLayoutKey(key, line, p);
 }
 
 bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out) const {
@@ -387,7 +388,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return value(RenderingRefreshPeriod.Hint);
     if (key == "Form8.GreyScaleJPG")
         return flag(GreyScaleJpeg);
-    return false;
+    return LayoutKeyLines(key, out);
 }
 
 } // namespace vanzo

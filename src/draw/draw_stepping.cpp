@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
+#include "layout/energy_layouts.h"
 
 #include <cmath>
 #include <functional>
@@ -191,8 +192,8 @@ void TForm8::StepPreviousNext(bool forward) {
         else
             StepToPreviousDrawObjects();
         pause(w / 2);
-        // The energy layouts are another part of the program; "No" is the
-        // only choice their absence leaves.
+        if (!No2.Checked)
+            RunEnergyLayout(*this, KamadaKawai1.Checked ? 8 : FruchtRein2D1.Checked ? 7 : 6);
         pause(w / 2);
     }
     Wait2.Visible = false;

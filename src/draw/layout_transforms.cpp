@@ -115,9 +115,8 @@ void NormalizeLayoutToMargins(Session& s) {
     }
 }
 
-void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
-    net1* net = LaidOutNetwork(s);
-    if (net == nullptr || net->dimen < 1)
+void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD) {
+    if (records.empty())
         return;
     std::vector<double datav::*> axes{&datav::x, &datav::y};
     if (threeD)
@@ -126,10 +125,10 @@ void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
     double L = 0;
     for (auto axis : axes) {
         double a = std::numeric_limits<double>::max(), b = -a;
-        ForEachVertex(*net, [&](datav& d) {
-            a = std::min(a, d.*axis);
-            b = std::max(b, d.*axis);
-        });
+        for (const datav* d : records) {
+            a = std::min(a, d->*axis);
+            b = std::max(b, d->*axis);
+        }
         a -= 1e-6;
         b += 1e-6;
         lo.push_back(a);
@@ -138,10 +137,18 @@ void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
     }
     for (std::size_t k = 0; k < axes.size(); ++k) {
         const double a = lo[k], b = hi[k];
-        ForEachVertex(*net, [&](datav& d) {
-            d.*axes[k] = 0.5 - ((a + b) / 2 - a) / L + 0.025 + (d.*axes[k] - a) * 0.95 / L;
-        });
+        for (datav* d : records)
+            d->*axes[k] = 0.5 - ((a + b) / 2 - a) / L + 0.025 + (d->*axes[k] - a) * 0.95 / L;
     }
+}
+
+void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
+    net1* net = LaidOutNetwork(s);
+    if (net == nullptr || net->dimen < 1)
+        return;
+    std::vector<datav*> records;
+    ForEachVertex(*net, [&](datav& d) { records.push_back(&d); });
+    NormalizeKeepAspect(records, threeD);
     if (writeLog)
         AppendLogLine(s, Head(*net) + (threeD ? "NORMLAYOUT2" : "NORMLAYOUT2D"));
 }

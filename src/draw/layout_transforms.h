@@ -9,6 +9,7 @@
 #include "core/network.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace vanzo {
 
@@ -23,6 +24,8 @@ void NormalizeLayoutCommonRange(Session& s);
 void NormalizeLayoutPerAxis(Session& s, bool writeLog);
 void NormalizeLayoutToMargins(Session& s);
 void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD);
+// The same on some vertex records only (a part of a network).
+void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD);
 
 void ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz);
 void TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz);

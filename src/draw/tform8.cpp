@@ -51,14 +51,11 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     ResizeClusters1.Tag = 1000000;
     Maxnumber1.Tag = 1;
     FishEye1.Hint = FishEyeAmount;
-    // Commands of the layouts and exports are other parts of the program:
-    // their menus wait disabled.
-    Energy1.Enabled = false;
-    usingPartition1.Enabled = false;
-    Layers1.Enabled = false;
+    // The export commands are another part of the program: their menu waits
+    // disabled.
     Export1.Enabled = false;
-    KamadaKawai1.Enabled = FruchtRein2D1.Enabled = FruchtRein3D1.Enabled = false;
     DeclareHandlers();
+    DeclareLayoutHandlers();
     OnResize = [this] { FormResize(); };
     // A one-line step towards the start of a bar is -1, towards its end 1,
     // any other move 0.

@@ -8,6 +8,7 @@
 #include "core/edition.h"
 #include "core/network.h"
 #include "draw/draw_surface.h"
+#include "draw/layout_menus.h"
 #include "platform/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -251,6 +252,9 @@ public:
     MenuItem Default3{*this, "Default3", nullptr, "Default"};
     MenuItem Wait2{*this, "Wait2", nullptr, "Wait"};
 
+    // The layout commands' items and options (after the menus they join).
+    LayoutMenus L{*this, Layout1, Energy1, Circular2, usingPartition1, Layers1, Options1};
+
     // ---- The drawing model
     ZoomRect ZoomWindow;
     std::vector<ZoomRect> ZoomStack;
@@ -389,6 +393,10 @@ public:
     bool ReadDrawKey(const std::string& key, const std::string& line, std::size_t p);
     // The line (or lines) written for a Draw key; nothing when not held.
     bool DrawKeyLines(const std::string& key, std::vector<std::string>& lines) const;
+    // The same for the layout options (layout_settings.cpp).
+    void ResetLayoutSettings();
+    bool ReadLayoutKey(const std::string& key, const std::string& line, std::size_t p);
+    bool LayoutKeyLines(const std::string& key, std::vector<std::string>& lines) const;
     // The second and third partitions the picture uses, when their sizes
     // match the network.
     clu1* ShownSecondPartition() const;
@@ -430,6 +438,8 @@ public:
 
 private:
     void DeclareHandlers();
+    // layout_menu_handlers.cpp
+    void DeclareLayoutHandlers();
     void DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase);
     void DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode);
     void DrawArrow(Canvas& c, const lines& l, bool erase);

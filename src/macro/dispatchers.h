@@ -33,11 +33,24 @@ std::span<const MacroCommandRow> PartitionCommandRows();
 // The operations on partitions, permutations, clusters and vectors with
 // partitions among the C, P, S and V codes.
 std::span<const MacroCommandRow> PartitionOpsRows(char kind);
+// Networks with vectors, partitions from networks, networks changed by
+// vectors and scalars, seriation and clumping: N, C, P and V codes.
+std::span<const MacroCommandRow> NetworkVectorRows(char kind);
 // Components, acyclic networks, degrees, cores, extraction and removal of
 // vertices, among the N, C, P and V codes.
 std::span<const MacroCommandRow> AnalysisNetworkRows();
 // Paths between two vertices among the N codes.
 std::span<const MacroCommandRow> PathsNetworkRows();
+// Neighbourhoods, diameter, geodesics, ring counts, Pathfinder and degree
+// assortativity among the N, C and V codes.
+std::span<const MacroCommandRow> DistanceNetworkRows();
+std::span<const MacroCommandRow> DistancePartitionRows();
+std::span<const MacroCommandRow> DistanceVectorRows();
+// Bicomponents and maximum flows among the N codes, the search numberings
+// among the P codes, the distributions of distances among the V codes.
+std::span<const MacroCommandRow> NumberingFlowNetworkRows();
+std::span<const MacroCommandRow> NumberingPermutationRows();
+std::span<const MacroCommandRow> DistanceDistributionVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
@@ -48,6 +61,15 @@ std::span<const MacroCommandRow> CommunityPartitionRows();
 std::span<const MacroCommandRow> CommunityPermutationRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
+// The indices by a partition, the dissimilarities and the genealogical
+// layers among the N, C and V codes.
+std::span<const MacroCommandRow> IndexNetworkRows();
+std::span<const MacroCommandRow> IndexPartitionRows();
+std::span<const MacroCommandRow> IndexVectorRows();
+// Citation networks and cohesion among the N, C and V codes.
+std::span<const MacroCommandRow> CitationNetworkRows();
+std::span<const MacroCommandRow> CitationPartitionRows();
+std::span<const MacroCommandRow> CitationVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();
@@ -56,6 +78,7 @@ std::span<const MacroCommandRow> VectorCommandRows();
 // The network editor's line edits among the E codes.
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
+std::span<const MacroCommandRow> LayoutCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

@@ -11,13 +11,12 @@
 #include "draw/tform8.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
+#include "macro/draw_code_helpers.h"
 #include "macro/macro_context.h"
 
 #include <cmath>
 
 namespace vanzo {
-
-namespace {
 
 // The window is shown and painted unless DRAWWINDOW OFF is in force; the
 // mark mode is held at 10 meanwhile so that window events do not redraw.
@@ -31,6 +30,14 @@ void ShowAndRedraw(MacroCall& c) {
     w->RedrawNetwork(mode, true);
     w->MarkVerticesUsing = mode;
 }
+
+void ShowDrawWindowFirst(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (w != nullptr && !c.s.DrawWindowOff)
+        w->Show();
+}
+
+namespace {
 
 ZoomRect Window(const MacroCall& c) {
     return c.ctx.services.DrawWindow != nullptr ? c.ctx.services.DrawWindow->ZoomWindow

@@ -1,5 +1,6 @@
 #include "qt/qt_canvas.h"
 
+#include "platform/pixel_raster.h"
 #include "qt/qt_text.h"
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <utility>
 
 namespace vanzo {
 
@@ -42,6 +44,23 @@ QPolygon ToQPolygon(const std::vector<Point>& points) {
     for (const Point& q : points)
         p << QPoint(q.x, q.y);
     return p;
+}
+
+// The image's pixel for an opaque colour (0xAARRGGBB, premultiplied).
+std::uint32_t OpaquePixel(Color c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(RedOf(c)) << 16) |
+           (static_cast<std::uint32_t>(GreenOf(c)) << 8) | static_cast<std::uint32_t>(BlueOf(c));
+}
+
+PixelBuffer Pixels(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            image.bytesPerLine() / 4};
+}
+
+PixelBuffer Pixels(const QImage& image) {
+    // Read only: BlendPicture never writes its picture.
+    return {reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image.constBits())), image.width(),
+            image.height(), image.bytesPerLine() / 4};
 }
 
 int AngleSixteenths(const Rect& r, Point p) {
@@ -84,27 +103,11 @@ void QtCanvas::SetPainterPen(const Pen& p) {
 
 // Consecutive lines of one pen are drawn together.
 void QtCanvas::Flush() {
-    if (batch_.empty() && triangles_.empty())
+    if (batch_.empty())
         return;
     SetPainterPen(batchPen_);
-    if (!batch_.empty())
-        painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
-    if (!triangles_.empty()) {
-        // Arrows of the lines' own colour: the same pixels whether drawn
-        // after each line or after the run.
-        Pen solid{batchPen_.color, 1, PenStyle::Solid};
-        SetPainterPen(solid);
-        if (!brushSet_ || !lastSolid_ || lastBrush_ != batchPen_.color) {
-            painter_->setBrush(ToQColor(batchPen_.color));
-            lastSolid_ = true;
-            lastBrush_ = batchPen_.color;
-            brushSet_ = true;
-        }
-        for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3)
-            painter_->drawConvexPolygon(&triangles_[i], 3);
-        triangles_.clear();
-    }
 }
 
 void QtCanvas::Use(bool withBrush) {
@@ -129,8 +132,18 @@ void QtCanvas::Clear(Color color) {
     image_.fill(ToQColor(color));
 }
 
+bool QtCanvas::ThinSolidPen() const {
+    return pen.width <= 1 && pen.style == PenStyle::Solid;
+}
+
 void QtCanvas::LineTo(int x, int y) {
-    if ((!batch_.empty() || !triangles_.empty()) && !(pen == batchPen_))
+    if (ThinSolidPen()) {
+        Flush();
+        RasterLine(Pixels(image_), pos_, {x, y}, OpaquePixel(pen.color));
+        pos_ = {x, y};
+        return;
+    }
+    if (!batch_.empty() && !(pen == batchPen_))
         Flush();
     batchPen_ = pen;
     batch_.emplace_back(pos_.x, pos_.y, x, y);
@@ -180,17 +193,17 @@ void QtCanvas::Ellipse(const Rect& r) {
         p.end();
         it = sprites_.emplace(key, std::move(sprite)).first;
     }
-    painter_->drawImage(r.left - margin, r.top - margin, it->second);
+    BlendPicture(Pixels(image_), r.left - margin, r.top - margin,
+                 Pixels(std::as_const(it->second)));
 }
 
 void QtCanvas::Polygon(const std::vector<Point>& points) {
-    // An arrow of the colour of the lines being gathered joins them.
-    if (points.size() == 3 && !batch_.empty() && pen.width <= 1 && pen.style == PenStyle::Solid &&
-        pen.color == batchPen_.color && brush.style == BrushStyle::Solid &&
-        brush.color == batchPen_.color) {
-        for (const Point& q : points)
-            triangles_.emplace_back(q.x, q.y);
-        return;
+    // Arrows: outline and inside of one colour.
+    if (points.size() == 3 && ThinSolidPen() && brush.style == BrushStyle::Solid &&
+        brush.color == pen.color) {
+        Flush();
+        if (RasterTriangle(Pixels(image_), points.data(), OpaquePixel(pen.color)))
+            return;
     }
     Use(true);
     // Triangles (arrows) are convex, which the painter fills faster.

@@ -41,6 +41,9 @@ public:
     void Finish();
 
 private:
+    // Solid lines of one pixel, and arrows drawn with them, are set straight
+    // into the image; the painter draws the rest.
+    bool ThinSolidPen() const;
     void Use(bool withBrush);
     void SetPainterPen(const Pen& p);
     void Flush();
@@ -57,7 +60,6 @@ private:
     };
     std::map<Pen, QPen, PenLess> pens_;
     std::vector<QLine> batch_;
-    std::vector<QPoint> triangles_; // three corners each
     Pen batchPen_;
     Pen lastPen_;
     bool penSet_ = false;

@@ -3,6 +3,7 @@
 // quality Info items: Operations > Network + Partition > Info > Modularity
 // and VOS Quality, Network > Signed Network > Info > Signed Modularity; and
 // Operations > Network + Permutation > Numbering* > Travelling Salesman.
+#include "analysis/partition_indices.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"

@@ -2,6 +2,7 @@
 // Network > Signed Network > Create Partition; Network > Signed Network >
 // Create Partition > Zeleny Approach* and Info > Structural Balance
 // Inconsistency.
+#include "analysis/partition_indices.h"
 #include "communities/balance.h"
 #include "communities/label_propagation.h"
 #include "communities/morale.h"

@@ -1,0 +1,108 @@
+// The settings keys of the Draw window's layout options: the interrupt
+// caption, the Fruchterman-Reingold factor, the starting positions, Given z,
+// Stop after First Interrupt, the layers' moves, and the numbers the Pivot
+// MDS and VOS mapping dialogs propose.
+#include "core/number_text.h"
+#include "core/token_readers.h"
+#include "draw/tform8.h"
+
+namespace vanzo {
+
+void TForm8::ResetLayoutSettings() {
+    L.StopAfterFirstInterrupt1.Checked = false;
+    L.Random1.OnClick();
+    L.Givenz1.Checked = false;
+    L.UseAlsoMovings1.Checked = true;
+}
+
+bool TForm8::ReadLayoutKey(const std::string& key, const std::string& line, std::size_t p) {
+    auto whole = [&] { return StringToInt64(ReadQuotedTokenSigned(line, p)); };
+    if (key == "Every" || key == "&Every") {
+        std::string caption = line;
+        if (!caption.empty() && caption[0] == '&')
+            caption.erase(0, 1);
+        L.InterruptEvery1.Caption = caption;
+        std::size_t q = 1;
+        ReadToken(caption, q);
+        L.InterruptPeriod = StringToInt64(ReadToken(caption, q));
+        return true;
+    }
+    if (key == "FruchtFaktor") {
+        L.FruchtFaktor = StringToDouble(ReadQuotedTokenSigned(line, p));
+        L.Factor1.Caption = "Factor: " + RealToString(L.FruchtFaktor, 0, 2);
+        return true;
+    }
+    if (key == "Form8.Stopafterfirstinterrupt1" || key == "Form8.Givenz1") {
+        (key == "Form8.Givenz1" ? L.Givenz1 : L.StopAfterFirstInterrupt1).Checked = true;
+        return true;
+    }
+    if (key == "Form8.Random1" || key == "Form8.Circular1" || key == "Form8.Given1") {
+        (key == "Form8.Random1"     ? L.Random1
+         : key == "Form8.Circular1" ? L.Circular1
+                                    : L.Givenxy1)
+            .OnClick();
+        return true;
+    }
+    if (key == "Form8.AlsoMovings1") {
+        L.UseAlsoMovings1.Checked = false;
+        return true;
+    }
+    if (key == "Form8.RandomPivots1") {
+        L.RandomPivots1.Tag = static_cast<int>(whole());
+        return true;
+    }
+    if (key == "Form8.VOSMapping1" || key == "Form8.N2D7") {
+        const std::int64_t k = whole();
+        (key == "Form8.N2D7" ? L.N2D7 : L.VOSMapping1).Tag = k > 0 ? static_cast<int>(k) : 1;
+        return true;
+    }
+    if (key == "Form8.LocateVOSMAPEXE1.Hint") {
+        L.LocateVOSMAPEXE1.Hint = line.size() > key.size() + 1 ? line.substr(key.size() + 1) : "";
+        return true;
+    }
+    return false;
+}
+
+bool TForm8::LayoutKeyLines(const std::string& key, std::vector<std::string>& out) const {
+    auto flag = [&](bool on) {
+        if (on)
+            out.push_back(key);
+        return true;
+    };
+    auto value = [&](const std::string& v) {
+        out.push_back(key + " " + v);
+        return true;
+    };
+    if (key == "Every") {
+        out.push_back(L.InterruptEvery1.Caption);
+        return true;
+    }
+    if (key == "FruchtFaktor")
+        return value(RealToString(L.FruchtFaktor, 0, 2));
+    if (key == "Form8.Stopafterfirstinterrupt1")
+        return flag(L.StopAfterFirstInterrupt1.Checked);
+    if (key == "Form8.Givenz1")
+        return flag(L.Givenz1.Checked);
+    if (key == "Form8.Random1")
+        return flag(L.Random1.Checked);
+    if (key == "Form8.Circular1")
+        return flag(L.Circular1.Checked);
+    if (key == "Form8.Given1")
+        return flag(L.Givenxy1.Checked);
+    if (key == "Form8.AlsoMovings1")
+        return flag(!L.UseAlsoMovings1.Checked);
+    if (key == "Form8.RandomPivots1")
+        return value(IntToString(L.RandomPivots1.Tag));
+    if (key == "Form8.VOSMapping1")
+        return value(IntToString(L.VOSMapping1.Tag));
+    if (key == "Form8.N2D7")
+        return value(IntToString(L.N2D7.Tag));
+    if (key == "Form8.LocateVOSMAPEXE1.Hint") {
+        if (!L.LocateVOSMAPEXE1.Hint.empty())
+            out.push_back(key + " " + L.LocateVOSMAPEXE1.Hint);
+        return true;
+    }
+    return false;
+}
+
+} // namespace vanzo

@@ -1,0 +1,583 @@
+#include "layout/energy_layouts.h"
+
+#include "analysis/components.h"
+#include "core/command_frame.h"
+#include "core/geometry.h"
+#include "core/input_dialogs.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "draw/draw_walks.h"
+#include "draw/layout_transforms.h"
+#include "draw/tform8.h"
+#include "layout/kamada_kawai_optimizer.h"
+#include "layout/layout_run.h"
+#include "layout/repulsion_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace vanzo {
+
+namespace {
+
+constexpr double Far = static_cast<double>(Infinity);
+
+std::string Head(const net1& net) {
+    return "E " + IntToString(net.oznaka_tabele) + " ";
+}
+
+// The network an energy layout may work on, or nullptr.
+net1* EnergyNetwork(TForm8& w) {
+    Session& s = w.S();
+    net1* net = LaidOutNetwork(s);
+    if (net == nullptr || net->dimen < 1 || net->dimen > s.Options.MaxVerticesToDraw ||
+        net->vd[1] == nullptr || net->l == nullptr)
+        return nullptr;
+    return net;
+}
+
+// The current partition when it has the network's size.
+clu1* MatchingPartition(Session& s, const net1& net) {
+    clu1* p = s.CurrentPartition;
+    return p != nullptr && p->dimen == net.dimen ? p : nullptr;
+}
+
+// Graph distances of the whole graph (n x n): hop counts when every line
+// value counts alike, else the line values (closed by Floyd-Warshall in
+// the optimisation). False when the matrix does not fit.
+bool BuildLayoutDistances(TForm8& w, const LayoutGraph& g, std::vector<double>& d) {
+    Session& s = w.S();
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    if (!CheckLayoutMatrix(s, g.n, g.n, sizeof(double), "the distance matrix of the layout"))
+        return false;
+    d.assign(n * n, 0);
+    auto at = [&](std::size_t i, std::size_t j) -> double& { return d[(i - 1) * n + (j - 1)]; };
+    const bool hops = w.LineValueMode == 'n' || g.allValuesEqual;
+    if (hops) {
+        std::vector<std::int32_t> dist;
+        std::vector<vint> queue;
+        for (vint v = 1; v <= g.n; ++v) {
+            HopDistances(g, v, dist, queue);
+            for (std::size_t j = 1; j <= n; ++j)
+                at(static_cast<std::size_t>(v), j) = dist[j] < 0 ? Far : dist[j];
+        }
+    } else {
+        for (const LayoutGraph::Line& l : g.lines)
+            at(static_cast<std::size_t>(l.i), static_cast<std::size_t>(l.j)) +=
+                l.value > 0.1 ? l.value : 0.1;
+        for (std::size_t k = 1; k <= n; ++k)
+            for (std::size_t e = k + 1; e <= n; ++e) {
+                double v = at(k, e) + at(e, k);
+                if (w.LineValueMode == 's' && v != 0)
+                    v = 1 / v;
+                at(k, e) = at(e, k) = v <= 0 ? Far : v;
+            }
+        for (std::size_t k = 1; k <= n; ++k) {
+            for (std::size_t i = 1; i <= n; ++i) {
+                const double dik = at(i, k);
+                if (i == k || dik >= Far)
+                    continue;
+                for (std::size_t j = 1; j <= n; ++j) {
+                    const double dkj = at(k, j);
+                    if (j != k && j != i && dkj < Far && dik + dkj < at(i, j))
+                        at(i, j) = dik + dkj;
+                }
+            }
+        }
+    }
+    for (std::size_t i = 1; i <= n; ++i)
+        at(i, i) = 0;
+    return true;
+}
+
+void WriteBack(LayoutGraph& g, const KamadaKawaiState& st) {
+    for (vint v = 1; v <= g.n; ++v) {
+        g.at(v).x = st.x[static_cast<std::size_t>(v)];
+        g.at(v).y = st.y[static_cast<std::size_t>(v)];
+    }
+}
+
+// The interrupt rule of an energy layout: redraw, then stop (Stop after
+// First Interrupt, DRAWWINDOW OFF, a stop asked) or ask.
+bool AskToStop(LayoutRun& run, const std::string& prompt, const std::function<void()>& sync) {
+    TForm8& w = run.W();
+    Session& s = run.S();
+    sync();
+    run.Redraw(false);
+    if (run.StopAsked() || w.L.StopAfterFirstInterrupt1.Checked || s.DrawWindowOff)
+        return true;
+    if (!AskYesNo(s, prompt))
+        return true;
+    run.RestartTimer();
+    run.Redraw(true);
+    return false;
+}
+
+void FitFreeVerticesToWindow(LayoutGraph& g, const std::vector<std::int64_t>& part,
+                             const ZoomRect& z) {
+    double x0 = std::numeric_limits<double>::max(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (vint v = 1; v <= g.n; ++v)
+        if (part[static_cast<std::size_t>(v)] != OutsideNeighbour) {
+            x0 = std::min(x0, g.at(v).x);
+            x1 = std::max(x1, g.at(v).x);
+            y0 = std::min(y0, g.at(v).y);
+            y1 = std::max(y1, g.at(v).y);
+        }
+    x0 -= 0.01;
+    x1 += 0.01;
+    y0 -= 0.01;
+    y1 += 0.01;
+    for (vint v = 1; v <= g.n; ++v)
+        if (part[static_cast<std::size_t>(v)] != OutsideNeighbour) {
+            datav& r = g.at(v);
+            r.x = z.xmin + (r.x - x0) / (x1 - x0) * (z.xmax - z.xmin);
+            r.y = z.ymin + (r.y - y0) / (y1 - y0) * (z.ymax - z.ymin);
+        }
+}
+
+} // namespace
+
+void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
+                          const std::vector<std::int64_t>* part, bool is3D, bool givenZ) {
+    Random& r = *w.L.random;
+    const bool fixing = part != nullptr;
+    auto free = [&](vint v) { return !fixing || (*part)[static_cast<std::size_t>(v)] == 0; };
+    if (code == 'r')
+        r.SeedFromClock();
+    for (vint v = 1; v <= g.n; ++v) {
+        datav& d = g.at(v);
+        if (code == 'g') {
+            if (!givenZ)
+                d.z = is3D ? 0.8 * r.NextDouble() : 0.5;
+            continue;
+        }
+        if (!free(v))
+            continue;
+        if (code == 'r') {
+            d.x = 0.9 * r.NextDouble() + 0.05;
+            d.y = 0.9 * r.NextDouble() + 0.05;
+            if (!givenZ)
+                d.z = is3D && !fixing ? 0.9 * r.NextDouble() + 0.05 : 0.5;
+        } else {
+            d.x = ShadeCos(v, g.n);
+            d.y = ShadeSin(v, g.n);
+            if (!givenZ)
+                d.z = is3D && !fixing ? 0.8 * r.NextDouble() + 0.1 : 0.5;
+        }
+    }
+}
+
+bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
+                       std::vector<std::int64_t>* part) {
+    Session& s = w.S();
+    const vint n = g.n;
+    std::vector<double> d;
+    if (!BuildLayoutDistances(w, g, d))
+        return false;
+    const std::size_t nn = static_cast<std::size_t>(n);
+    double far = 0;
+    for (double e : d)
+        if (e < Far)
+            far = std::max(far, e);
+    if (far <= 0) {
+        ShowWarning(s, "No two vertices are joined by a path: nothing to lay out.");
+        return false;
+    }
+    const ZoomRect zoom = w.ZoomWindow;
+    KamadaKawaiState st;
+    st.Lx = (zoom.xmax - zoom.xmin) / far;
+    st.Ly = (zoom.ymax - zoom.ymin) / far;
+    st.maxIterations = 20 * static_cast<std::int64_t>(n) * n;
+    const bool fixing = fix.kind == FixSpec::Selected || fix.kind == FixSpec::Group;
+    SetStartingPositions(w, g, w.L.StartPositionCode, fixing ? part : nullptr, false, w.L.GivenZ());
+    st.fixed.assign(nn + 1, 0);
+    if (!fixing) {
+        for (const auto& [v, x, y] : fix.triples)
+            if (v >= 1 && v <= n) {
+                g.at(v).x = x;
+                g.at(v).y = y;
+                st.fixed[static_cast<std::size_t>(v)] = 1;
+            }
+    } else {
+        vint fixedCount = 0;
+        for (vint v = 1; v <= n; ++v)
+            if ((*part)[static_cast<std::size_t>(v)] > 0) {
+                st.fixed[static_cast<std::size_t>(v)] = 1;
+                ++fixedCount;
+            }
+        if (fixedCount == n) {
+            ShowWarning(s, "No vertices in cluster 0 - positions of all vertices are fixed!");
+            return false;
+        }
+        w.ZoomWindow = ZoomRect{0.001, 0.999, 0.001, 0.999};
+        // The selected area's own partition carries the inside vertices'
+        // clusters negated; they count by their values again.
+        if (fix.kind == FixSpec::Group)
+            for (vint v = 1; v <= n; ++v)
+                (*part)[static_cast<std::size_t>(v)] =
+                    std::abs((*part)[static_cast<std::size_t>(v)]);
+    }
+    st.x.assign(nn + 1, 0);
+    st.y.assign(nn + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        st.x[static_cast<std::size_t>(v)] = g.at(v).x;
+        st.y[static_cast<std::size_t>(v)] = g.at(v).y;
+    }
+    LayoutRun run(w);
+    run.Redraw(true);
+    run.RestartTimer();
+    auto dist = [&](vint i, vint j) {
+        return d[static_cast<std::size_t>(i - 1) * nn + static_cast<std::size_t>(j - 1)];
+    };
+    OptimizeKamadaKawai(
+        st, n, dist,
+        [&](std::int64_t) {
+            WriteBack(g, st);
+            run.Redraw(false);
+        },
+        [&] {
+            if (!run.InterruptDue())
+                return false;
+            return AskToStop(run, "Still want to continue?", [&] { WriteBack(g, st); });
+        });
+    WriteBack(g, st);
+    if (fix.kind == FixSpec::Group) {
+        FitFreeVerticesToWindow(g, *part, zoom);
+        w.ZoomWindow = zoom;
+    } else if (fix.kind == FixSpec::Selected) {
+        w.ZoomWindow = zoom;
+        run.Redraw(true);
+    } else {
+        NormalizeLayoutCommonRange(s);
+        run.Redraw(true);
+    }
+    return true;
+}
+
+bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
+    Session& s = w.S();
+    net1* net = EnergyNetwork(w);
+    if (net == nullptr)
+        return false;
+    LayoutGraph g = WholeLayoutGraph(*net);
+    const vint n = g.n;
+    const std::size_t nn = static_cast<std::size_t>(n);
+    SetStartingPositions(w, g, w.L.StartPositionCode, nullptr, is3D, w.L.GivenZ());
+    const double k = std::abs(w.L.FruchtFaktor) * 0.62 * std::sqrt(1.0 / static_cast<double>(n));
+    const double k2 = k * k;
+    std::vector<double> X(nn + 1), Y(nn + 1), Z(nn + 1);
+    for (vint v = 1; v <= n; ++v) {
+        X[static_cast<std::size_t>(v)] = g.at(v).x;
+        Y[static_cast<std::size_t>(v)] = g.at(v).y;
+        Z[static_cast<std::size_t>(v)] = g.at(v).z;
+    }
+    std::vector<double> before(3 * (nn + 1), 1.0), beforePrevious(3 * (nn + 1), 0.0);
+    std::vector<double> DX(nn + 1), DY(nn + 1), DZ(nn + 1);
+    auto sync = [&] {
+        for (vint v = 1; v <= n; ++v) {
+            g.at(v).x = X[static_cast<std::size_t>(v)];
+            g.at(v).y = Y[static_cast<std::size_t>(v)];
+            g.at(v).z = Z[static_cast<std::size_t>(v)];
+        }
+    };
+    auto reload = [&] {
+        for (vint v = 1; v <= n; ++v) {
+            X[static_cast<std::size_t>(v)] = g.at(v).x;
+            Y[static_cast<std::size_t>(v)] = g.at(v).y;
+            Z[static_cast<std::size_t>(v)] = g.at(v).z;
+        }
+    };
+    // Repulsion: every pair up to ApproximateAbove vertices; above that the
+    // distant vertices by groups (RepulsionField), which keeps a run on tens
+    // of thousands of vertices to about a second.
+    constexpr vint ApproximateAbove = 1000;
+    const bool grouped = n > ApproximateAbove;
+    RepulsionField field;
+    auto repulse = [&] {
+        if (grouped) {
+            field.Build(X, Y, Z, nn, is3D, 2.0);
+            for (std::size_t i = 1; i <= nn; ++i) {
+                field.Push(X[i], Y[i], Z[i], DX[i], DY[i], DZ[i]);
+                DX[i] *= k2;
+                DY[i] *= k2;
+                DZ[i] *= k2;
+            }
+            return;
+        }
+        for (std::size_t i = 1; i <= nn; ++i) {
+            const double xi = X[i], yi = Y[i], zi = Z[i];
+            double sx = 0, sy = 0, sz = 0;
+            for (std::size_t j = 1; j <= nn; ++j) {
+                const double ex = xi - X[j], ey = yi - Y[j], ez = zi - Z[j];
+                const double f = k2 / (ex * ex + ey * ey + ez * ez + 0.01);
+                sx += f * ex;
+                sy += f * ey;
+                sz += f * ez;
+            }
+            // The vertex itself added nothing (a zero difference).
+            DX[i] = sx;
+            DY[i] = sy;
+            DZ[i] = sz;
+        }
+    };
+    LayoutRun run(w);
+    run.RestartTimer();
+    double t = 1.0 / 30;
+    const char mode = w.LineValueMode;
+    for (int it = 1; it <= 1000; ++it) {
+        repulse();
+        for (const LayoutGraph::Line& l : g.lines) {
+            const std::size_t i = static_cast<std::size_t>(l.i), j = static_cast<std::size_t>(l.j);
+            const double ex = X[i] - X[j], ey = Y[i] - Y[j], ez = Z[i] - Z[j];
+            const double dist2 = ex * ex + ey * ey + ez * ez + 0.01;
+            double wgt = mode == 'n' ? 1 : std::max(l.value, 0.1);
+            if (mode == 's')
+                wgt = 1 / wgt;
+            const double c = dist2 / (k * wgt * wgt);
+            DX[j] += c * ex;
+            DY[j] += c * ey;
+            DZ[j] += c * ez;
+            DX[i] -= c * ex;
+            DY[i] -= c * ey;
+            DZ[i] -= c * ez;
+        }
+        const double T = std::sqrt(3 * t * t + 0.01);
+        bool stillPrevious = true, stillCurrent = true;
+        for (std::size_t v = 1; v <= nn; ++v) {
+            double* b = &before[3 * v];
+            double* bp = &beforePrevious[3 * v];
+            bp[0] = b[0];
+            bp[1] = b[1];
+            bp[2] = b[2];
+            b[0] = X[v];
+            b[1] = Y[v];
+            b[2] = Z[v];
+            const double o = std::sqrt(DX[v] * DX[v] + DY[v] * DY[v] + DZ[v] * DZ[v] + 0.01);
+            double step = 0.5 * std::min(o, T);
+            if (it > 30)
+                step /= 5;
+            if (step > 0) {
+                X[v] += DX[v] * step / o;
+                Y[v] += DY[v] * step / o;
+                if (is3D)
+                    Z[v] += DZ[v] * step / o;
+            }
+            auto near = [&](const double* p) {
+                return std::abs(X[v] - p[0]) <= 0.001 && std::abs(Y[v] - p[1]) <= 0.001 &&
+                       std::abs(Z[v] - p[2]) <= 0.001;
+            };
+            stillPrevious = stillPrevious && near(bp);
+            stillCurrent = stillCurrent && near(b);
+        }
+        if (stillPrevious || stillCurrent)
+            break;
+        t = (1 - it / 1000.0) / 30;
+        if (it == 10 || it == 20 || it % 30 == 0) {
+            sync();
+            NormalizeLayoutPerAxis(s, false);
+            reload();
+            run.Redraw(false);
+        }
+        if (run.InterruptDue()) {
+            sync();
+            NormalizeLayoutPerAxis(s, false);
+            reload();
+            run.Redraw(false);
+            if (run.StopAsked() || w.L.StopAfterFirstInterrupt1.Checked || s.DrawWindowOff ||
+                !AskYesNo(s, "Still want to continue?"))
+                break;
+            run.RestartTimer();
+        }
+    }
+    sync();
+    NormalizeLayoutPerAxis(s, false);
+    run.Redraw(true);
+    return true;
+}
+
+void TileComponents(TForm8& w, int passes, bool writeLog) {
+    Session& s = w.S();
+    net1* net = LaidOutNetwork(s);
+    if (net == nullptr || net->dimen < 1)
+        return;
+    const vint n = net->dimen;
+    IntArray comp, sized;
+    vint largest = 0;
+    ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    sized = comp;
+    RenumberBySize(comp, sized, n);
+    vint k = 0;
+    for (vint v = 1; v <= n; ++v)
+        k = std::max(k, sized[static_cast<std::size_t>(v)]);
+    std::vector<double> size(static_cast<std::size_t>(k) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        size[static_cast<std::size_t>(sized[static_cast<std::size_t>(v)])] += 1;
+    const vint c = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(k)) - 1e-12));
+    const vint rows = (k + c - 1) / c;
+    auto root = [&](vint p) { return std::sqrt(size[static_cast<std::size_t>(std::min(p, k))]); };
+    double H = 0;
+    for (vint r = 0; r < rows; ++r)
+        H += root(r * c + 1);
+    std::vector<double> W(static_cast<std::size_t>(rows), 0);
+    for (vint r = 0; r < rows; ++r)
+        for (vint slot = 0; slot < c; ++slot)
+            W[static_cast<std::size_t>(r)] += root(r * c + slot + 1);
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<double> x0(static_cast<std::size_t>(k) + 1, std::numeric_limits<double>::max()),
+            x1(x0.size(), -std::numeric_limits<double>::max()), y0(x0), y1(x1);
+        for (vint v = 1; v <= n; ++v) {
+            const std::size_t p = static_cast<std::size_t>(sized[static_cast<std::size_t>(v)]);
+            const datav& d = *net->vd[static_cast<std::size_t>(v)];
+            x0[p] = std::min(x0[p], d.x);
+            x1[p] = std::max(x1[p], d.x);
+            y0[p] = std::min(y0[p], d.y);
+            y1[p] = std::max(y1[p], d.y);
+        }
+        for (vint v = 1; v <= n; ++v) {
+            const vint p = sized[static_cast<std::size_t>(v)];
+            const std::size_t pi = static_cast<std::size_t>(p);
+            const vint row = (p - 1) / c, slot = (p - 1) % c;
+            const double Wr = W[static_cast<std::size_t>(row)];
+            double ox = 0, oy = 0;
+            for (vint q = 0; q < slot; ++q)
+                ox += root(row * c + q + 1) / Wr;
+            for (vint r = 0; r < row; ++r)
+                oy += root(r * c + 1) / H;
+            const double minx = x0[pi] - 0.015, maxx = x1[pi] + 0.015;
+            const double miny = y0[pi] - 0.015, maxy = y1[pi] + 0.015;
+            datav& d = *net->vd[static_cast<std::size_t>(v)];
+            d.x = ((d.x - minx) / (maxx - minx) * root(p) / Wr + ox) * 0.95;
+            d.y = ((d.y - miny) / (maxy - miny) * root(p) / H + oy) * 0.95;
+        }
+        NormalizeLayoutToMargins(s);
+    }
+    if (writeLog)
+        AppendLogLine(s, Head(*net) + "TILE");
+}
+
+bool SelectedGroupLayout(TForm8& w) {
+    Session& s = w.S();
+    net1* net = EnergyNetwork(w);
+    if (net == nullptr)
+        return false;
+    const vint n = net->dimen;
+    const ZoomRect z = w.ZoomWindow;
+    std::vector<int> mark(static_cast<std::size_t>(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        const datav& d = *net->vd[static_cast<std::size_t>(v)];
+        mark[static_cast<std::size_t>(v)] =
+            z.xmin <= d.x && d.x <= z.xmax && z.ymin <= d.y && d.y <= z.ymax ? 1 : 0;
+    }
+    ForEachLine(*net, [&](const lines& l) {
+        int& a = mark[static_cast<std::size_t>(l.i)];
+        int& b = mark[static_cast<std::size_t>(l.j)];
+        if (a == 1 && b == 0)
+            b = 2;
+        if (b == 1 && a == 0)
+            a = 2;
+    });
+    std::vector<bool> keep(static_cast<std::size_t>(n) + 1, false);
+    for (vint v = 1; v <= n; ++v)
+        keep[static_cast<std::size_t>(v)] = mark[static_cast<std::size_t>(v)] != 0;
+    LayoutGraph g = PartLayoutGraph(*net, keep);
+    if (g.n == 0 || g.lines.empty())
+        return false;
+    const clu1* p0 = MatchingPartition(s, *net);
+    std::vector<std::int64_t> part(static_cast<std::size_t>(g.n) + 1, 0);
+    for (vint v = 1; v <= g.n; ++v) {
+        const vint old = g.vertex[static_cast<std::size_t>(v)];
+        part[static_cast<std::size_t>(v)] =
+            mark[static_cast<std::size_t>(old)] == 2
+                ? OutsideNeighbour
+                : (p0 != nullptr ? -static_cast<std::int64_t>(p0->p[static_cast<std::size_t>(old)])
+                                 : 0);
+    }
+    FixSpec fix;
+    fix.kind = FixSpec::Group;
+    const bool done = KamadaKawaiLayout(w, g, fix, &part);
+    LayoutRun(w).Redraw(true);
+    return done;
+}
+
+bool RunEnergyLayout(TForm8& w, int kind) {
+    Session& s = w.S();
+    net1* net = EnergyNetwork(w);
+    if (net == nullptr)
+        return false;
+    const vint n = net->dimen;
+    MenuItem& moving = w.Redrawduringmoving1;
+    const bool movingWas = moving.Checked;
+    moving.Checked = false;
+    bool done = false;
+    std::string log;
+    switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 5: {
+        FixSpec fix;
+        std::vector<std::int64_t> part;
+        if (kind == 2) {
+            fix.kind = FixSpec::Triples;
+            fix.triples = {{1, 0.15, 0.85}, {n, 0.85, 0.15}};
+        } else if (kind == 3) {
+            vint v = 1;
+            bool chosen = false;
+            for (;;) {
+                std::string prompt = "Number between 1 and " + IntToString(n) + " or vertex label:";
+                if (!InputVertexByLabel(s, "Select vertex", prompt, v))
+                    break;
+                if (1 <= v && v <= n) {
+                    chosen = true;
+                    break;
+                }
+            }
+            if (!chosen)
+                break;
+            fix.kind = FixSpec::Triples;
+            fix.triples = {{v, 0.5, 0.5}};
+        } else if (kind == 5) {
+            const clu1* p = MatchingPartition(s, *net);
+            if (p == nullptr)
+                break;
+            fix.kind = FixSpec::Selected;
+            part.assign(p->p.begin(), p->p.begin() + n + 1);
+        }
+        LayoutGraph g = WholeLayoutGraph(*net);
+        done = KamadaKawaiLayout(w, g, fix, part.empty() ? nullptr : &part);
+        if (kind == 1)
+            log = "KAMADA";
+        break;
+    }
+    case 4:
+        done = SelectedGroupLayout(w);
+        break;
+    case 6:
+    case 7:
+        done = FruchtermanReingoldLayout(w, kind == 6);
+        log = kind == 6 ? "FRUCHT3D" : "FRUCHT";
+        break;
+    case 8:
+    case 9:
+        done = KamadaKawaiByParts(w, kind == 8);
+        log = kind == 8 ? "KAMADACOMP"
+                        : "KAMADAINSIDE " + IntToString(s.CurrentPartition != nullptr
+                                                            ? s.CurrentPartition->oznaka_tabele
+                                                            : 0);
+        break;
+    default:
+        break;
+    }
+    moving.Checked = movingWas;
+    // Only a finished layout is logged.
+    if (done && !log.empty())
+        AppendLogLine(s, Head(*net) + log);
+    return done;
+}
+
+} // namespace vanzo

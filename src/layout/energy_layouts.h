@@ -1,0 +1,54 @@
+// The energy layouts of the Draw window: Kamada-Kawai (free, with fixed
+// vertices, on a selected area, per component and inside clusters) and
+// Fruchterman-Reingold in 2D and 3D, their starting positions, and the
+// tiling of the weak components into a grid.
+#pragma once
+
+#include "core/edition.h"
+#include "layout/layout_graph.h"
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+namespace vanzo {
+
+class TForm8;
+class LayoutRun;
+struct Session;
+
+// The marker of an outside neighbour of a selected area.
+inline constexpr std::int64_t OutsideNeighbour = 2147483639;
+
+// Which vertices a Kamada-Kawai layout keeps in place.
+struct FixSpec {
+    enum Kind { None, Triples, Selected, Group } kind = None;
+    // Triples: vertex, x, y.
+    std::vector<std::tuple<vint, double, double>> triples;
+};
+
+// The energy layout command, kinds 1..9 (1 free, 2 fix first and last, 3 fix
+// one vertex in the middle, 4 selected group, 5 fix selected, 6 and 7
+// Fruchterman-Reingold 3D and 2D, 8 per component, 9 inside clusters).
+// False when nothing was laid out (preconditions, Cancel, a refusal).
+bool RunEnergyLayout(TForm8& w, int kind);
+
+// Starting coordinates of the graph's vertices. part (local, 1..n) is given
+// with the fix kinds Selected and Group: only its vertices of value 0 move.
+void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
+                          const std::vector<std::int64_t>* part, bool is3D, bool givenZ);
+
+// Kamada-Kawai on the graph, the vertices fix names kept in place; part as above. False
+// when it did not run (memory, nothing to lay out, every vertex fixed).
+bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
+                       std::vector<std::int64_t>* part);
+bool FruchtermanReingoldLayout(TForm8& w, bool is3D);
+// Per weak component (tiled) or per cluster of the current partition.
+bool KamadaKawaiByParts(TForm8& w, bool byComponents);
+// The weak components of the current network tiled into a grid.
+void TileComponents(TForm8& w, int passes, bool writeLog);
+// Selected Group Only: the vertices in the zoom window and their outside
+// neighbours; no log line.
+bool SelectedGroupLayout(TForm8& w);
+
+} // namespace vanzo

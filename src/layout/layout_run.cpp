@@ -1,0 +1,66 @@
+#include "layout/layout_run.h"
+
+#include "core/command_frame.h"
+#include "core/memory_check.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "draw/tform8.h"
+#include "platform/clock.h"
+
+#include <limits>
+
+namespace vanzo {
+
+LayoutRun::LayoutRun(TForm8& w) : w_(w) {
+    lastEvents_ = RunClock(w.S()).MonotonicMilliseconds();
+}
+
+Session& LayoutRun::S() const {
+    return w_.S();
+}
+
+void LayoutRun::Redraw(bool show) const {
+    if (!S().DrawWindowOff)
+        w_.RedrawNetwork(w_.MarkVerticesUsing, show);
+}
+
+void LayoutRun::LetEventsThrough() {
+    const std::int64_t now = RunClock(S()).MonotonicMilliseconds();
+    if (now - lastEvents_ < 100)
+        return;
+    lastEvents_ = now;
+    if (w_.ProcessMessages)
+        w_.ProcessMessages();
+}
+
+bool LayoutRun::StopAsked() const {
+    return S().StopRequested;
+}
+
+bool LayoutRun::InterruptDue() {
+    LetEventsThrough();
+    if (StopAsked())
+        return true;
+    if (!w_.L.InterruptsOn())
+        return false;
+    const std::int64_t now = RunClock(S()).MonotonicMilliseconds();
+    return now - w_.L.InterruptTimer > w_.L.InterruptPeriod * 1000;
+}
+
+void LayoutRun::RestartTimer() {
+    w_.L.InterruptTimer = RunClock(S()).MonotonicMilliseconds();
+}
+
+bool CheckLayoutMatrix(Session& s, std::int64_t rows, std::int64_t columns, std::int64_t bytesEach,
+                       const std::string& what) {
+    const bool overflow = rows > 0 && columns > std::numeric_limits<std::int64_t>::max() / rows;
+    const std::string message = "Not enough memory for " + what + " (" + IntToString(rows) + " x " +
+                                IntToString(columns) + ").";
+    if (overflow) {
+        ShowWarning(s, message);
+        return false;
+    }
+    return CheckMemoryFor(s, rows * columns, bytesEach, message);
+}
+
+} // namespace vanzo

@@ -1,0 +1,321 @@
+#include "layout/pivot_mds.h"
+
+#include "analysis/components.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "draw/draw_walks.h"
+#include "draw/layout_transforms.h"
+#include "draw/tform8.h"
+#include "layout/energy_layouts.h"
+#include "layout/layout_run.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::string Elapsed(Session& s) {
+    return ElapsedSinceCommandStart(s);
+}
+
+double SecondsSinceStart(Session& s) {
+    return static_cast<double>(RunClock(s).MonotonicMilliseconds() - s.CommandStartTime) / 1000;
+}
+
+// A progress line at most every 10 seconds.
+struct Progress {
+    Session& s;
+    std::int64_t last;
+    explicit Progress(Session& session)
+        : s(session), last(RunClock(session).MonotonicMilliseconds()) {}
+    bool Due() {
+        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
+        if (now - last < 10000)
+            return false;
+        last = now;
+        return true;
+    }
+};
+
+void Unit(Eigen::VectorXd& v) {
+    const double len = v.norm();
+    if (len > 0)
+        v /= len;
+}
+
+} // namespace
+
+void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD) {
+    Session& s = run.S();
+    Random& random = *run.W().L.random;
+    const Eigen::Index nc = g.n, k = static_cast<Eigen::Index>(pivots.size());
+    const int dims = threeD ? 3 : 2;
+    Eigen::MatrixXd X(nc, dims);
+    for (Eigen::Index v = 0; v < nc; ++v)
+        for (int a = 0; a < dims; ++a)
+            X(v, a) = random.NextDouble();
+    // Distances from the pivots, one row each.
+    // Row-major: each breadth-first search fills one contiguous row.
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> C(k, nc);
+    std::vector<std::int32_t> dist;
+    std::vector<vint> queue;
+    Progress progress(s);
+    const double unreached = static_cast<double>(MissingValue);
+    for (Eigen::Index i = 0; i < k; ++i) {
+        HopDistances(g, pivots[static_cast<std::size_t>(i)], dist, queue);
+        for (Eigen::Index v = 0; v < nc; ++v) {
+            const std::int32_t d = dist[static_cast<std::size_t>(v) + 1];
+            C(i, v) = d < 0 ? unreached : d;
+        }
+        if (progress.Due())
+            ReportLine(s,
+                       IntToStringWidth(i + 1, 4) + "/" + IntToString(k) + " =" +
+                           RealToString(100.0 * static_cast<double>(i + 1) / static_cast<double>(k),
+                                        7, 2) +
+                           "% Breadth First Searches finished. Time spent: " + Elapsed(s));
+        run.LetEventsThrough();
+    }
+    if (SecondsSinceStart(s) > 10)
+        ReportLine(s, IntToStringWidth(k, 4) + "/" + IntToString(k) + " =" +
+                          RealToString(100, 7, 2) +
+                          "% Breadth First Searches finished. Time spent: " + Elapsed(s));
+    // Double centring of the squared distances.
+    C = C.array().square().matrix();
+    C.rowwise() -= C.colwise().mean();
+    C.colwise() -= C.rowwise().mean();
+    C *= -0.5;
+    for (int a = 0; a < dims; ++a) {
+        const double len = X.col(a).norm();
+        if (len > 0)
+            X.col(a) /= len;
+    }
+    // G := C C^T.
+    // One triangle of the symmetric product, then mirrored.
+    Eigen::MatrixXd G = Eigen::MatrixXd::Zero(k, k);
+    G.selfadjointView<Eigen::Lower>().rankUpdate(C);
+    G = G.selfadjointView<Eigen::Lower>();
+    if (SecondsSinceStart(s) > 10)
+        ReportLine(s, RealToString(100, 7, 2) +
+                          "% Constructing t(C)*C finished. Time spent: " + Elapsed(s));
+    std::vector<Eigen::VectorXd> u(static_cast<std::size_t>(dims));
+    for (int a = 0; a < dims; ++a) {
+        u[static_cast<std::size_t>(a)] = C * X.col(a);
+        Unit(u[static_cast<std::size_t>(a)]);
+    }
+    double conv = 0;
+    std::int64_t it = 0;
+    const std::int64_t most = 10 * static_cast<std::int64_t>(nc);
+    // Converged when no vector turns by more than 1e-12 (in cosine) in a
+    // step: the looser 0.99999 leaves an axis up to a few degrees off the
+    // eigenvector when two eigenvalues lie close. Each step costs only k^2.
+    while (conv < 1 - 1e-12 && it < most) {
+        ++it;
+        if (progress.Due())
+            ReportLine(s, IntToStringWidth(it, 3) +
+                              " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
+        const std::vector<Eigen::VectorXd> previous = u;
+        for (int a = 0; a < dims; ++a)
+            u[static_cast<std::size_t>(a)] = G * previous[static_cast<std::size_t>(a)];
+        auto& u1 = u[0];
+        auto& u2 = u[1];
+        const double u11 = u1.dot(u1);
+        if (std::abs(u11) > 1e-6)
+            u2 -= u1.dot(u2) / u11 * u1;
+        if (threeD) {
+            auto& u3 = u[2];
+            if (std::abs(u11) > 1e-6)
+                u3 -= u1.dot(u3) / u11 * u1;
+            const double u22 = u2.dot(u2);
+            if (std::abs(u22) > 1e-6)
+                u3 -= u2.dot(u3) / u22 * u2;
+        }
+        conv = 1;
+        for (int a = 0; a < dims; ++a) {
+            Unit(u[static_cast<std::size_t>(a)]);
+            conv = std::min(conv, std::abs(u[static_cast<std::size_t>(a)].dot(
+                                      previous[static_cast<std::size_t>(a)])));
+        }
+    }
+    if (SecondsSinceStart(s) > 10)
+        ReportLine(s, " All (" + IntToString(it) +
+                          ") SVD iterations on pivots finished. Time spent: " + Elapsed(s));
+    for (int a = 0; a < dims; ++a) {
+        Eigen::VectorXd axis = C.transpose() * u[static_cast<std::size_t>(a)];
+        Unit(axis);
+        X.col(a) = axis;
+    }
+    for (Eigen::Index v = 0; v < nc; ++v) {
+        datav& d = g.at(static_cast<vint>(v + 1));
+        d.x = X(v, 0);
+        d.y = X(v, 1);
+        d.z = threeD ? X(v, 2) : 0.5;
+    }
+    if (SecondsSinceStart(s) > 10)
+        ReportLine(s, " SVD finished. Time spent: " + Elapsed(s));
+}
+
+bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
+    if (!FullVertexData)
+        return false;
+    Session& s = w.S();
+    net1* net = LaidOutNetwork(s);
+    if (net == nullptr || net->dimen < 1)
+        return false;
+    const vint n = net->dimen;
+    Random& random = *w.L.random;
+    random.SeedFromClock();
+    IntArray comp;
+    vint largest = 0;
+    const vint h = ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    if (pivots == 0 && h != 1) {
+        ShowWarning(s, "Network is not connected.\nYou can run only MDS with random pivots.");
+        return false;
+    }
+    std::vector<vint> list;
+    std::int64_t k = pivots;
+    if (pivots == 0) {
+        if (s.CurrentCluster != nullptr)
+            ForEachMember(*s.CurrentCluster, [&](vint v) {
+                if (v >= 1 && v <= n && static_cast<vint>(list.size()) < n)
+                    list.push_back(v);
+            });
+        k = static_cast<std::int64_t>(list.size());
+    } else {
+        // More pivots than vertices: every vertex is a pivot.
+        k = std::min<std::int64_t>(pivots, n);
+    }
+    if (threeD && k < 4) {
+        ShowWarning(s, "You should provide at least 4 pivots for 3D Pivot MDS.");
+        return false;
+    }
+    if (!threeD && k < 3) {
+        ShowWarning(s, "You should provide at least 3 pivots for 2D Pivot MDS.");
+        return false;
+    }
+    if (!CheckLayoutMatrix(s, k, largest, sizeof(double), "the pivot distances of Pivot MDS"))
+        return false;
+    BeginCommand(s, "Pivot MDS");
+    LayoutRun run(w);
+    if (h == 1) {
+        LayoutGraph g = WholeLayoutGraph(*net);
+        if (pivots > 0) {
+            IntArray p = MakeIntArray(n);
+            RandomPermutation(random, p, n);
+            list.assign(p.begin() + 1, p.begin() + 1 + k);
+        }
+        RunPivotMds(run, g, list, threeD);
+        NormalizeLayoutKeepAspect(s, false, threeD);
+    } else {
+        IntArray sized = comp;
+        RenumberBySize(comp, sized, n);
+        IntArray order = MakeIntArray(n);
+        OrderByCluster(sized, order, n);
+        std::vector<vint> size(static_cast<std::size_t>(h) + 1, 0);
+        for (vint v = 1; v <= n; ++v)
+            ++size[static_cast<std::size_t>(sized[static_cast<std::size_t>(v)])];
+        std::size_t pos = 1;
+        for (vint c = 1; c <= h && !run.StopAsked(); ++c) {
+            const vint nc = size[static_cast<std::size_t>(c)];
+            std::vector<vint> members(order.begin() + static_cast<std::ptrdiff_t>(pos),
+                                      order.begin() + static_cast<std::ptrdiff_t>(pos + nc));
+            pos += static_cast<std::size_t>(nc);
+            auto put = [&](std::size_t i, double x, double y) {
+                datav& d = *net->vd[static_cast<std::size_t>(members[i])];
+                d.x = x;
+                d.y = y;
+                d.z = 0.5;
+            };
+            if (nc == 1) {
+                put(0, 0.5, 0.5);
+            } else if (nc == 2) {
+                put(0, 0, 0);
+                put(1, 0.5, 0);
+            } else if (nc == 3) {
+                put(0, 0.375, 0);
+                put(1, 0, 0.65);
+                put(2, -0.375, 0);
+            } else if (nc == 4) {
+                put(0, 1, 0);
+                put(1, 0, 1);
+                put(2, -1, 0);
+                put(3, 0, -1);
+            } else {
+                const vint kc = static_cast<vint>(std::min<std::int64_t>(k, nc));
+                IntArray p = MakeIntArray(nc);
+                RandomPermutation(random, p, nc);
+                std::vector<vint> chosen(p.begin() + 1, p.begin() + 1 + kc);
+                std::vector<bool> keep(static_cast<std::size_t>(n) + 1, false);
+                for (vint v : members)
+                    keep[static_cast<std::size_t>(v)] = true;
+                LayoutGraph g = PartLayoutGraph(*net, keep);
+                RunPivotMds(run, g, chosen, threeD);
+                NormalizeKeepAspect(std::vector<datav*>(g.record.begin() + 1, g.record.end()),
+                                    threeD);
+            }
+        }
+        TileComponents(w, 2, false);
+        if (threeD) {
+            double wx = 0;
+            for (vint v = 1; v <= n; ++v)
+                if (sized[static_cast<std::size_t>(v)] == 1)
+                    wx = std::max(wx, net->vd[static_cast<std::size_t>(v)]->x);
+            const double first = std::sqrt(static_cast<double>(size[1]));
+            for (vint v = 1; v <= n; ++v) {
+                datav& d = *net->vd[static_cast<std::size_t>(v)];
+                const double root = std::sqrt(static_cast<double>(
+                    size[static_cast<std::size_t>(sized[static_cast<std::size_t>(v)])]));
+                d.z = (d.z - 0.5) * wx * root / first + 0.5;
+            }
+        }
+    }
+    const std::string code = std::string(threeD ? " MDS3D" : " MDS2D") + (pivots == 0 ? "C " : " ");
+    const std::int64_t last =
+        pivots == 0 ? (s.CurrentCluster != nullptr ? s.CurrentCluster->oznaka_tabele : 0) : pivots;
+    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + code + IntToString(last));
+    EndCommandWithTime(s);
+    run.Redraw(true);
+    return true;
+}
+
+void PivotMdsRandomDialog(TForm8& w, bool threeD) {
+    Session& s = w.S();
+    net1* net = LaidOutNetwork(s);
+    if (!FullVertexData || net == nullptr || net->dimen < 1)
+        return;
+    const std::int64_t m = std::min<std::int64_t>(net->dimen, 10000);
+    const std::int64_t low = threeD ? 4 : 3;
+    std::int64_t k = std::min<std::int64_t>(w.L.RandomPivots1.Tag, m);
+    if (!InputIntegerInRange(s, "Pivots",
+                             "Input number of pivots in range [" + IntToString(low) + ".." +
+                                 IntToString(m) + "]",
+                             k, low, m))
+        return;
+    ComputePivotMdsLayout(w, k, threeD);
+    w.L.RandomPivots1.Tag = static_cast<int>(k);
+}
+
+void PivotMdsClusterDialog(TForm8& w, bool threeD) {
+    Session& s = w.S();
+    if (!FullVertexData)
+        return;
+    const vint least = threeD ? 4 : 3;
+    if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr ||
+        s.CurrentCluster->dimen < least) {
+        ShowWarning(s, threeD ? "Network and Cluster with at least 4 pivots needed!"
+                              : "Network and Cluster with at least 3 pivots needed!");
+        return;
+    }
+    ComputePivotMdsLayout(w, 0, threeD);
+}
+
+} // namespace vanzo

@@ -1,0 +1,30 @@
+// Pivot MDS: classical multidimensional scaling of graph distances,
+// approximated from the breadth-first distances to k pivot vertices (random
+// ones, or the members of the current cluster), with a power iteration on
+// the pivots' k x k matrix; 2D or 3D. A network of several components is laid
+// out component by component and the components are tiled.
+#pragma once
+
+#include "core/edition.h"
+#include "layout/layout_graph.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vanzo {
+
+class TForm8;
+class LayoutRun;
+
+// pivots > 0 random pivots, 0 the current cluster's members. False when it
+// refused (with its message) or did not run.
+bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD);
+// The layout of one connected graph with the given pivots (local numbers);
+// writes x, y and z of its records.
+void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD);
+
+// The menu commands: the pivots dialog, or the current cluster's members.
+void PivotMdsRandomDialog(TForm8& w, bool threeD);
+void PivotMdsClusterDialog(TForm8& w, bool threeD);
+
+} // namespace vanzo

@@ -1,0 +1,21 @@
+// VOS mapping (visualization of similarities): the line values become
+// similarities normalised by association strength, and the layout
+// maximises the sum over pairs of 2d - s d^2 by Guttman-transform iterations
+// with the pseudo-inverse of the similarity Laplacian, from several random
+// starts; the best is normalised, turned to its principal axes and oriented.
+// Dense n x n work (Eigen).
+#pragma once
+
+#include "core/edition.h"
+
+namespace vanzo {
+
+class TForm8;
+
+// False when it refused (with its message) or did not run; the log line
+// only for a finished layout.
+bool RunVosMapping(TForm8& w, int dim, int restarts, int maxIterations);
+// The memory and size questions and the parameter dialog, then the layout.
+void AskVosMappingParameters(TForm8& w, int dim);
+
+} // namespace vanzo

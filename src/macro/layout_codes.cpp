@@ -1,0 +1,122 @@
+// The E lines of the Draw window's layouts: energy layouts (FRUCHT,
+// FRUCHT3D, KAMADA, KAMADACOMP, KAMADAINSIDE), Pivot MDS, VOS mapping, the
+// layer layout, the circular layouts by order, permutation and partition,
+// the eigenvector layout and the tiling of the components. The large
+// editions keep no vertex records: there these lines read nothing more and
+// do nothing.
+#include "core/edition.h"
+#include "core/session.h"
+#include "draw/tform8.h"
+#include "layout/circular_layouts.h"
+#include "layout/eigenvector_layout.h"
+#include "layout/energy_layouts.h"
+#include "layout/layers_layout.h"
+#include "layout/pivot_mds.h"
+#include "layout/vos_mapping.h"
+#include "macro/command_table.h"
+#include "macro/dispatchers.h"
+#include "macro/draw_code_helpers.h"
+#include "macro/macro_context.h"
+
+namespace vanzo {
+
+namespace {
+
+template <bool (*Body)(MacroCall&, TForm8&)> bool Gated(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (!FullVertexData || w == nullptr)
+        return true;
+    return Body(c, *w);
+}
+
+template <int Kind> bool Energy(MacroCall& c, TForm8& w) {
+    ShowDrawWindowFirst(c);
+    RunEnergyLayout(w, Kind);
+    return true;
+}
+
+template <bool ThreeD, bool FromCluster> bool Mds(MacroCall& c, TForm8& w) {
+    ShowDrawWindowFirst(c);
+    ComputePivotMdsLayout(w, FromCluster ? 0 : c.arg(0).whole, ThreeD);
+    return true;
+}
+
+template <int Dim> bool Vos(MacroCall& c, TForm8& w) {
+    ShowDrawWindowFirst(c);
+    const auto clamp = [](std::int64_t x, std::int64_t hi) {
+        return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(x, 1), hi));
+    };
+    RunVosMapping(w, Dim, clamp(c.arg(0).whole, 100), clamp(c.arg(1).whole, 10000));
+    return true;
+}
+
+// LAYERS + R or N + Y or Z: the partition number 0 keeps the current
+// partition and clears the draw-with-partition flag.
+bool Layers(MacroCall& c, TForm8& w) {
+    const std::int64_t number = c.arg(0).whole;
+    const std::int64_t mapped = number >= 1 ? c.Resolve(MacroRole::FirstPartition, number) : 0;
+    if (number >= 1 && mapped == 0)
+        return false;
+    w.PartitionShown = mapped != 0;
+    const bool random = c.code.size() > 6 && c.code[6] == 'R';
+    const bool inY = !(c.code.size() > 7 && c.code[7] == 'Z');
+    if (!LayersLayout(w, random, inY))
+        return false;
+    ShowAndRedraw(c);
+    return true;
+}
+
+template <bool (*Layout)(TForm8&)> bool Circular(MacroCall& c, TForm8& w) {
+    Layout(w);
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Eigen(MacroCall& c, TForm8& w) {
+    const std::string& mode = c.arg(3).text;
+    ComputeEigenvectorLayout(w, static_cast<vint>(c.arg(0).whole),
+                             static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole),
+                             mode.empty() ? w.L.EigenMode : mode[0],
+                             static_cast<int>(c.arg(4).whole));
+    ShowAndRedraw(c);
+    return true;
+}
+
+bool Tile(MacroCall& c, TForm8& w) {
+    TileComponents(w, 1, true);
+    ShowAndRedraw(c);
+    return true;
+}
+
+constexpr MacroCommandRow Rows[] = {
+    {"FRUCHT", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<7>>},
+    {"FRUCHT3D", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<6>>},
+    {"KAMADA", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<1>>},
+    {"KAMADACOMP", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<8>>},
+    {"KAMADAINSIDE", CodeMatch::Whole, 0, "part", std::nullopt, &Gated<Energy<9>>},
+    {"MDS2DC", CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<false, true>>},
+    {"MDS3DC", CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<true, true>>},
+    {"MDS2D", CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false, false>>},
+    {"MDS3D", CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true, false>>},
+    {"VOS2D", CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<2>>},
+    {"VOS3D", CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<3>>},
+    {"LAYERS", CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
+    {"RANDOMCIRCULAR", CodeMatch::Whole, 0, "", std::nullopt,
+     &Gated<Circular<RandomCircularLayout>>},
+    {"PERMUTCIRCULAR", CodeMatch::Whole, 0, "perm", std::nullopt,
+     &Gated<Circular<CircularLayoutByPermutation>>},
+    {"PARTCIRCULAR", CodeMatch::Whole, 0, "part", std::nullopt,
+     &Gated<Circular<CircularLayoutByPartition>>},
+    {"PARTCIRCCONC", CodeMatch::Whole, 0, "part", std::nullopt,
+     &Gated<Circular<ConcentricLayoutByPartition>>},
+    {"EIGEN", CodeMatch::Whole, 0, "int int int word int", std::nullopt, &Gated<Eigen>},
+    {"TILE", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Tile>},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> LayoutCommandRows() {
+    return Rows;
+}
+
+} // namespace vanzo

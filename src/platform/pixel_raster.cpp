@@ -1,0 +1,190 @@
+#include "platform/pixel_raster.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+namespace vanzo {
+
+namespace {
+
+// A line walked along its longer axis: at step t (0 .. major) the longer
+// coordinate is a0 + sa * t and the shorter b0 + sb * round(t * minor / major).
+struct LineSteps {
+    std::int64_t a0 = 0, b0 = 0, major = 0, minor = 0;
+    int sa = 1, sb = 1;
+    bool xMajor = true;
+
+    LineSteps(Point from, Point to) {
+        const std::int64_t dx = std::int64_t{to.x} - from.x;
+        const std::int64_t dy = std::int64_t{to.y} - from.y;
+        xMajor = std::llabs(dx) >= std::llabs(dy);
+        const std::int64_t da = xMajor ? dx : dy, db = xMajor ? dy : dx;
+        a0 = xMajor ? from.x : from.y;
+        b0 = xMajor ? from.y : from.x;
+        major = std::llabs(da);
+        minor = std::llabs(db);
+        sa = da < 0 ? -1 : 1;
+        sb = db < 0 ? -1 : 1;
+    }
+    // 2 t minor + major and its quotient and remainder by 2 major; in 128
+    // bits only when t * minor could pass 64.
+    void Split(std::int64_t t, std::int64_t& q, std::int64_t& r) const {
+        if (major < (std::int64_t{1} << 30)) {
+            const std::int64_t n = 2 * t * minor + major;
+            q = n / (2 * major);
+            r = n % (2 * major);
+            return;
+        }
+        const __int128 n = static_cast<__int128>(2) * t * minor + major;
+        q = static_cast<std::int64_t>(n / (2 * static_cast<__int128>(major)));
+        r = static_cast<std::int64_t>(n % (2 * static_cast<__int128>(major)));
+    }
+    // The shorter coordinate at step t.
+    std::int64_t B(std::int64_t t) const {
+        if (major == 0)
+            return b0;
+        std::int64_t q = 0, r = 0;
+        Split(t, q, r);
+        return b0 + sb * q;
+    }
+    // Calls f(x, y) for the steps first .. last.
+    template <class F> void Walk(std::int64_t first, std::int64_t last, F f) const {
+        if (first > last)
+            return;
+        const std::int64_t twoMajor = 2 * major;
+        std::int64_t q = 0, r = 0;
+        if (major > 0)
+            Split(first, q, r);
+        std::int64_t a = a0 + sa * first;
+        std::int64_t b = b0 + sb * q;
+        for (std::int64_t t = first;; ++t) {
+            if (xMajor)
+                f(a, b);
+            else
+                f(b, a);
+            if (t == last)
+                return;
+            a += sa;
+            r += 2 * minor;
+            if (r >= twoMajor) {
+                r -= twoMajor;
+                b += sb;
+            }
+        }
+    }
+};
+
+// The first t in [lo, hi] where pred turns false (pred true then false), or
+// hi + 1.
+template <class P> std::int64_t FirstFalse(std::int64_t lo, std::int64_t hi, P pred) {
+    while (lo <= hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (pred(mid))
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+} // namespace
+
+void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel) {
+    if (b.width <= 0 || b.height <= 0)
+        return;
+    const LineSteps line(from, to);
+    const std::int64_t aLimit = line.xMajor ? b.width : b.height;
+    const std::int64_t bLimit = line.xMajor ? b.height : b.width;
+    // The steps whose longer coordinate lies inside the picture.
+    std::int64_t lo = 0, hi = line.major;
+    if (line.sa > 0) {
+        lo = std::max(lo, -line.a0);
+        hi = std::min(hi, aLimit - 1 - line.a0);
+    } else {
+        lo = std::max(lo, line.a0 - (aLimit - 1));
+        hi = std::min(hi, line.a0);
+    }
+    if (lo > hi)
+        return;
+    // The shorter coordinate moves one way only, so the steps where it is
+    // inside the picture are one run: cut off the run before and after.
+    auto before = [&](std::int64_t t) {
+        const std::int64_t v = line.B(t);
+        return line.sb > 0 ? v < 0 : v >= bLimit;
+    };
+    auto notAfter = [&](std::int64_t t) {
+        const std::int64_t v = line.B(t);
+        return line.sb > 0 ? v < bLimit : v >= 0;
+    };
+    if (before(lo))
+        lo = FirstFalse(lo, hi, before);
+    if (lo <= hi && !notAfter(hi))
+        hi = FirstFalse(lo, hi, notAfter) - 1;
+    line.Walk(lo, hi, [&](std::int64_t x, std::int64_t y) { b.bits[y * b.stride + x] = pixel; });
+}
+
+bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel) {
+    int left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (int k = 1; k < 3; ++k) {
+        left = std::min(left, corners[k].x);
+        right = std::max(right, corners[k].x);
+        top = std::min(top, corners[k].y);
+        bottom = std::max(bottom, corners[k].y);
+    }
+    if (std::int64_t{right} - left > MaxRasterTriangle ||
+        std::int64_t{bottom} - top > MaxRasterTriangle)
+        return false;
+    // The leftmost and rightmost outline pixel of every row: a triangle is
+    // convex, so its pixels in a row lie between them.
+    std::array<int, MaxRasterTriangle + 1> first, last;
+    const auto rows = static_cast<std::size_t>(bottom - top) + 1;
+    std::fill_n(first.begin(), rows, INT_MAX);
+    std::fill_n(last.begin(), rows, INT_MIN);
+    for (int k = 0; k < 3; ++k) {
+        const LineSteps side(corners[k], corners[(k + 1) % 3]);
+        side.Walk(0, side.major, [&](std::int64_t x, std::int64_t y) {
+            const auto row = static_cast<std::size_t>(y - top);
+            first[row] = std::min(first[row], static_cast<int>(x));
+            last[row] = std::max(last[row], static_cast<int>(x));
+        });
+    }
+    for (int y = std::max(top, 0); y <= std::min(bottom, b.height - 1); ++y) {
+        const auto row = static_cast<std::size_t>(y - top);
+        const int from = std::max(first[row], 0), to = std::min(last[row], b.width - 1);
+        std::uint32_t* p = b.bits + y * b.stride;
+        for (int x = from; x <= to; ++x)
+            p[x] = pixel;
+    }
+    return true;
+}
+
+void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const auto x1 =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture.width, b.width));
+    const auto y1 =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture.height, b.height));
+    for (int row = y0; row < y1; ++row) {
+        const std::uint32_t* s = picture.bits + (row - y) * picture.stride + (x0 - x);
+        std::uint32_t* d = b.bits + row * b.stride + x0;
+        for (int col = x0; col < x1; ++col, ++s, ++d) {
+            const std::uint32_t a = *s >> 24;
+            if (a == 255) {
+                *d = *s;
+            } else if (a != 0) {
+                // Premultiplied "over": each byte of the picture plus the
+                // background's byte scaled by the picture's transparency.
+                std::uint32_t out = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const std::uint32_t dc = (*d >> shift) & 0xFF, sc = (*s >> shift) & 0xFF;
+                    out |= std::min<std::uint32_t>(255, sc + (dc * (255 - a) + 127) / 255) << shift;
+                }
+                *d = out;
+            }
+        }
+    }
+}
+
+} // namespace vanzo

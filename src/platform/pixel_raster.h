@@ -1,0 +1,38 @@
+// Solid one-pixel lines, small filled triangles and small pictures written
+// straight into a 32-bit picture. The Draw window's pictures hold up to
+// millions of short lines and arrows; handing each to the toolkit's painter
+// costs far more than setting its few pixels.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vanzo {
+
+// Rows of 32-bit pixels (stride in pixels); nothing outside width x height
+// is written.
+struct PixelBuffer {
+    std::uint32_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    std::ptrdiff_t stride = 0;
+};
+
+// Both ends and one pixel per step along the longer axis; along the shorter
+// axis the pixel nearest the true line (halves away from the start). Any
+// part outside the picture is left out without walking it.
+void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel);
+
+// A triangle's outline (as RasterLine draws its sides) and everything
+// between, row by row. False, with nothing drawn, when it spans more than
+// MaxRasterTriangle pixels either way: the caller then draws it otherwise.
+constexpr int MaxRasterTriangle = 256;
+bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel);
+
+// A picture of premultiplied pixels laid over b with its top left corner
+// at (x, y).
+void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture);
+
+} // namespace vanzo

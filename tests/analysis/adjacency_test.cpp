@@ -1,0 +1,63 @@
+// The neighbour table read in memory order: on networks big enough to be
+// filled block by block it must hold, at each vertex, the same ends in the
+// same order as writing every end straight to its place.
+#include "analysis/adjacency.h"
+
+#include "platform/random.h"
+#include "support/session_fixture.h"
+
+namespace vanzo {
+namespace {
+
+// The table written one end at a time, in the walk's order.
+std::vector<std::vector<vint>> Direct(const net1& net, int filter, bool markedOnly) {
+    std::vector<std::vector<vint>> at(static_cast<std::size_t>(net.dimen) + 1);
+    ForEachLine(net, [&](const lines& line) {
+        if (markedOnly && line.k <= 0)
+            return;
+        const vint tail = line.smer ? line.i : line.j;
+        const vint head = line.smer ? line.j : line.i;
+        if (line.edge || (filter != 0 && filter != 1)) {
+            at[static_cast<std::size_t>(line.i)].push_back(line.j);
+            if (line.i != line.j)
+                at[static_cast<std::size_t>(line.j)].push_back(line.i);
+        } else if (filter == 1) {
+            at[static_cast<std::size_t>(tail)].push_back(head);
+        } else {
+            at[static_cast<std::size_t>(head)].push_back(tail);
+        }
+    });
+    return at;
+}
+
+class AdjacencyTest : public SessionTest {};
+
+TEST_F(AdjacencyTest, BlockFillKeepsTheWalkOrderOnLargeNetworks) {
+    // 200,000 vertices (blocks of a few hundred), 1,500,000 lines (over a
+    // million entries with every filter): arcs both ways, edges, loops, and
+    // one vertex at a tenth of the lines, so that one block is far larger
+    // than the others.
+    const vint n = 200000;
+    net1& net = Network(n);
+    Random random(11);
+    for (int k = 0; k < 1500000; ++k) {
+        const vint a = k % 10 == 0 ? 4321 : static_cast<vint>(random.Below(n)) + 1;
+        const vint b = k % 97 == 0 ? a : static_cast<vint>(random.Below(n)) + 1;
+        AddLine(s, net, a, b, 1, 1, 1.0, random.Below(3) == 0);
+    }
+    int index = 0;
+    ForEachLine(net, [&](lines& line) { line.k = static_cast<std::int16_t>(index++ % 3); });
+    for (const bool markedOnly : {false, true})
+        for (const int filter : {0, 1, 2}) {
+            const Adjacency a = UnorderedAdjacency(net, filter, markedOnly);
+            const auto expected = Direct(net, filter, markedOnly);
+            bool same = a.start[1] == 0;
+            for (vint v = 1; v <= n && same; ++v)
+                same = std::vector<vint>(a.begin(v), a.end(v)) ==
+                       expected[static_cast<std::size_t>(v)];
+            EXPECT_TRUE(same) << "filter " << filter << " marked only " << markedOnly;
+        }
+}
+
+} // namespace
+} // namespace vanzo

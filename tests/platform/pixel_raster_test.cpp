@@ -1,0 +1,146 @@
+// Lines, arrows and sprites set straight into a picture: the pixels of a
+// line, the same pixels whether or not the picture cuts the line off, filled
+// triangles, and laying premultiplied pictures over others.
+#include "platform/pixel_raster.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+struct Picture {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Picture(int w, int h, std::uint32_t fill = 0)
+        : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, fill) {}
+    PixelBuffer Buffer() { return {pixels.data(), width, height, width}; }
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::set<std::pair<int, int>> Set(std::uint32_t pixel) const {
+        std::set<std::pair<int, int>> s;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (At(x, y) == pixel)
+                    s.insert({x, y});
+        return s;
+    }
+};
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of a shape drawn on a picture big enough to hold it (moved by
+// dx, dy), moved back and cut to w x h.
+template <class Draw> Pixels DrawnWhole(int w, int h, int dx, int dy, int size, Draw draw) {
+    Picture big(size, size);
+    draw(big.Buffer(), dx, dy);
+    Pixels out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (big.At(x + dx, y + dy) == 1)
+                out.insert({x, y});
+    return out;
+}
+
+TEST(PixelRasterTest, LinePixels) {
+    struct Case {
+        Point from, to;
+        Pixels expected;
+    };
+    const Case cases[] = {
+        {{1, 1}, {1, 1}, {{1, 1}}},
+        {{0, 2}, {3, 2}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}}},
+        {{2, 3}, {2, 0}, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}},
+        {{0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        // Halfway pixels go to the side away from the start.
+        {{0, 0}, {4, 2}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {{4, 2}, {0, 0}, {{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}},
+        {{0, 4}, {2, 0}, {{0, 4}, {1, 3}, {1, 2}, {2, 1}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        Picture p(6, 6);
+        RasterLine(p.Buffer(), c.from, c.to, 1);
+        EXPECT_EQ(p.Set(1), c.expected)
+            << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST(PixelRasterTest, ACutLineKeepsThePixelsOfTheWholeLine) {
+    Random random(3);
+    auto coordinate = [&] { return static_cast<int>(random.Below(1200)) - 400; };
+    for (int k = 0; k < 300; ++k) {
+        const Point a{coordinate(), coordinate()}, b{coordinate(), coordinate()};
+        Picture p(300, 200);
+        RasterLine(p.Buffer(), a, b, 1);
+        const Pixels whole =
+            DrawnWhole(300, 200, 400, 400, 1200, [&](PixelBuffer big, int dx, int dy) {
+                RasterLine(big, {a.x + dx, a.y + dy}, {b.x + dx, b.y + dy}, 1);
+            });
+        ASSERT_EQ(p.Set(1), whole) << a.x << "," << a.y << " " << b.x << "," << b.y;
+    }
+    // Ends far outside are not walked: the row in the picture is all set.
+    Picture p(50, 10);
+    RasterLine(p.Buffer(), {-2000000000, 4}, {2000000000, 4}, 1);
+    EXPECT_EQ(p.Set(1).size(), 50u);
+    Picture q(50, 50);
+    RasterLine(q.Buffer(), {-1000000000, -1000000000}, {1000000000, 1000000000}, 1);
+    EXPECT_EQ(q.Set(1).size(), 50u);
+    EXPECT_EQ(q.At(17, 17), 1u);
+    Picture none(20, 20);
+    RasterLine(none.Buffer(), {-5, 30}, {40, 30}, 1);
+    RasterLine(none.Buffer(), {-100, 50}, {50, -100}, 1);
+    EXPECT_TRUE(none.Set(1).empty());
+}
+
+TEST(PixelRasterTest, TrianglesAreTheirOutlineAndInside) {
+    Random random(5);
+    for (int k = 0; k < 500; ++k) {
+        Point c[3];
+        for (Point& q : c)
+            q = {static_cast<int>(random.Below(40)) - 10, static_cast<int>(random.Below(40)) - 10};
+        Picture p(24, 20);
+        ASSERT_TRUE(RasterTriangle(p.Buffer(), c, 1));
+        const Pixels whole = DrawnWhole(24, 20, 20, 20, 80, [&](PixelBuffer big, int dx, int dy) {
+            const Point moved[3] = {
+                {c[0].x + dx, c[0].y + dy}, {c[1].x + dx, c[1].y + dy}, {c[2].x + dx, c[2].y + dy}};
+            RasterTriangle(big, moved, 1);
+        });
+        ASSERT_EQ(p.Set(1), whole);
+        // Every side is in it, and each row is one run.
+        Picture sides(24, 20);
+        for (int s = 0; s < 3; ++s)
+            RasterLine(sides.Buffer(), c[s], c[(s + 1) % 3], 1);
+        for (const auto& q : sides.Set(1))
+            ASSERT_EQ(p.At(q.first, q.second), 1u);
+        for (int y = 0; y < 20; ++y) {
+            int runs = 0;
+            for (int x = 0; x < 24; ++x)
+                runs += p.At(x, y) == 1 && (x == 0 || p.At(x - 1, y) != 1);
+            ASSERT_LE(runs, 1);
+        }
+    }
+    Picture p(10, 10);
+    const Point big[3] = {{0, 0}, {MaxRasterTriangle + 1, 0}, {0, 5}};
+    EXPECT_FALSE(RasterTriangle(p.Buffer(), big, 1));
+    EXPECT_TRUE(p.Set(1).empty());
+}
+
+TEST(PixelRasterTest, PicturesAreLaidOverWithTheirTransparency) {
+    Picture back(4, 3, 0xFF0000FFu);
+    Picture sprite(2, 2);
+    sprite.pixels = {0xFFFF0000u, 0x00000000u, 0x80800000u, 0xFF00FF00u};
+    BlendPicture(back.Buffer(), 3, 1, sprite.Buffer());   // cut on the right and bottom
+    BlendPicture(back.Buffer(), -1, -1, sprite.Buffer()); // cut on the left and top
+    EXPECT_EQ(back.At(3, 1), 0xFFFF0000u);
+    EXPECT_EQ(back.At(3, 2), 0xFF80007Fu); // half red over blue
+    EXPECT_EQ(back.At(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(back.At(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(back.At(2, 2), 0xFF0000FFu);
+}
+
+} // namespace
+} // namespace vanzo
