@@ -77,6 +77,9 @@ struct OptionsModel {
     bool LargeSquaresDiamonds1 = false;
     bool UsePartitionColorsforVertexLabels1 = false;
 
+    // ---- Partitioning Signed Networks
+    std::string alpha = "0.5"; // alpha "Importance of Neg/Pos errors (alpha)"
+
     // The label length of the PostScript text lines: Edit15 as a whole
     // number, 10 when it is none above 0.
     int LabelLength() const;

@@ -54,6 +54,11 @@ std::span<const MacroCommandRow> DistanceDistributionVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
+// The quality measures among the N codes, community detection among the C codes.
+std::span<const MacroCommandRow> CommunityNetworkRows();
+std::span<const MacroCommandRow> CommunityPartitionRows();
+// The travelling salesman among the P codes.
+std::span<const MacroCommandRow> CommunityPermutationRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
 // The indices by a partition, the dissimilarities and the genealogical

@@ -266,6 +266,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), relations.begin(), relations.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexNetworkRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
+        const std::span<const MacroCommandRow> communities = CommunityNetworkRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;

@@ -514,6 +514,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), citation.begin(), citation.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexPartitionRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
+        const std::span<const MacroCommandRow> communities = CommunityPartitionRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;
@@ -529,6 +531,8 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> numberings = NumberingPermutationRows();
         all.insert(all.end(), numberings.begin(), numberings.end());
+        const std::span<const MacroCommandRow> communities = CommunityPermutationRows();
+        all.insert(all.end(), communities.begin(), communities.end());
         return all;
     }();
     return rows;

@@ -134,7 +134,7 @@ constexpr IniRow Rows[] = {
     {"Form9.RadioGroup3.ItemIndex", F::Int, O::Options, "o:RadioGroup3", "", 0, 0},
     {"Form9.method.ItemIndex", F::Int, O::Options, "o:method", "", 0, 0},
     {"Form9.strategy.ItemIndex", F::Int, O::Options, "o:Strategy", "", 0, 0},
-    {"Form9.alpha.Text", F::Token, O::Options, "c:alpha.Text", "", 0, 0},
+    {"Form9.alpha.Text", F::Token, O::Options, "o:alpha", "", 0, 0},
     {"Form9.Edit10.Text", F::Token, O::Options, "c:Edit10.Text", "", 0, 0},
     {"Form9.Edit13.Text", F::Token, O::Options, "c:Edit13.Text", "", 0, 0},
     {"Form9.Edit11.Text", F::Token, O::Options, "c:Edit11.Text", "", 0, 0},

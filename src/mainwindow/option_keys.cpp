@@ -71,6 +71,7 @@ constexpr TextOption Texts[] = {
     {"Edit5", &OptionsModel::Edit5}, {"Edit6", &OptionsModel::Edit6},
     {"Edit7", &OptionsModel::Edit7}, {"Edit8", &OptionsModel::Edit8},
     {"Edit9", &OptionsModel::Edit9}, {"Edit15", &OptionsModel::Edit15},
+    {"alpha", &OptionsModel::alpha},
 };
 
 } // namespace

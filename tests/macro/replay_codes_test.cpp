@@ -322,6 +322,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "E 1 ADDA [1,2]|N 2 PARTTOMRN 1 1 (5)", "N 2 PARTTOMRNIN 1 1 (5)",
                       "E 1 ADDA [1,2]|N 1 PARTTOMRNTE 1 1 (5)",
                       "E 1 ADDE [1,2]|N 2 MRNTO3MODE 1 (11)"));
+INSTANTIATE_TEST_SUITE_P(
+    CommunityCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDE [1,2]|N 1 INFOMODULARITY 1 1 1.0000000000 0.500000 (5)",
+                      "E 1 ADDE [1,2]|N 1 INFOVOSQUALITY 1 1 0.5000000000 (5)",
+                      "E 1 ADDE [1,2]|C 2 MODULARITY 1 20 50 1 1.0000000000 0.500000 (5)",
+                      "E 1 ADDE [1,2]|C 2 MODULARITYML 1 20 50 2 20 1.0000000000 0.250000 (5)",
+                      "E 1 ADDE [1,2]|C 2 VOSSINGLE 1 1 50 1 1.0000000000 (5)",
+                      "E 1 ADDE [1,2]|C 2 VOSML 1 20 50 1 3 2.0000000000 (5)",
+                      "E 1 ADDE [1,2]|C 2 LABPROP 1 [999 100 0] (5)",
+                      "E 1 ADDE [1,2]|C 2 LABPROPSIGNED 1 [3 100 2] (5)",
+                      "E 1 ADDE [1,2]|C 2 LABPROPOPT 1 1 [999 100 1] (5)",
+                      "E 1 ADDE [1,2]|C 2 LABPROPOPTSIGNED 1 1 [999 10 0] (5)",
+                      "E 1 ADDE [1,2]|C 2 FLABPROP 1 100 (5)",
+                      "E 1 ADDE [1,2]|C 2 FLABPROPSIGNED 1 100 (5)",
+                      "E 1 ADDE [1,2]|C 2 FLABPROPOPT 1 1 100 (5)",
+                      "E 1 ADDE [1,2]|C 2 FLABPROPOPTSIGNED 1 1 7 (5)",
+                      "E 1 ADDE [1,2]|C 1 BALANCE 1 1 [0 0.500 0 1 0 0] (5)",
+                      "P 2 RNDP (5)|P 3 TSP 1 2 [3,10000,1,10000,0] (5)",
+                      "C 2 CONSTANTC 1 5|C 3 MORALE 1 2 [4 1 5 2] (5)"));
 
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);

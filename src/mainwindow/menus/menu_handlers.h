@@ -458,5 +458,35 @@ void Generate3ModeNetwork1Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelation01Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem& item);
+// Communities (communities_menu_handlers.cpp): Louvain method and VOS
+// clustering, their signed twins, and the quality Info items.
+void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem& item);
+void RunMultiLevelLocalSearch1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningSingleRefinement1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningMultiLevelRefinement1Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningSingleRefinement2Click(TForm1& f, MenuItem& item);
+void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem& item);
+void Modularity1Click(TForm1& f, MenuItem& item);
+void SignedModularity1Click(TForm1& f, MenuItem& item);
+void VOSQuality1Click(TForm1& f, MenuItem& item);
+// Travelling Salesman > Run and its four options.
+void rUN3Click(TForm1& f, MenuItem& item);
+void Diagonal1Click(TForm1& f, MenuItem& item);
+void AdditionalVertices01Click(TForm1& f, MenuItem& item);
+void ValueofAdditionalvertice1Click(TForm1& f, MenuItem& item);
+void ChangeLinrValue0to01Click(TForm1& f, MenuItem& item);
+
+// Label propagation and the balance inconsistency
+// (label_propagation_menu_handlers.cpp).
+void RandomStart1Click(TForm1& f, MenuItem& item);
+void OptimizePartition1Click(TForm1& f, MenuItem& item);
+void RandomStart2Click(TForm1& f, MenuItem& item);
+void OptimizePartition2Click(TForm1& f, MenuItem& item);
+void RandomStart3Click(TForm1& f, MenuItem& item);
+void OptimizePartition3Click(TForm1& f, MenuItem& item);
+void RandomStart4Click(TForm1& f, MenuItem& item);
+void OptimizePartition4Click(TForm1& f, MenuItem& item);
+void Str1Click(TForm1& f, MenuItem& item);
+void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -31,6 +31,11 @@
 #include "analysis/triadic_census.h"
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
+#include "communities/balance.h"
+#include "communities/label_propagation.h"
+#include "communities/louvain.h"
+#include "communities/morale.h"
+#include "communities/quality.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -280,21 +285,36 @@ constexpr MenuRow Rows[] = {
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
         .Tag(1)
-        .Hint("1"),
-    Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement").Tag(20),
+        .Hint("1")
+        .Runs(&LouvainCommunityDetectionAllPasses1Click, LouvainCode),
+    Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement")
+        .Tag(20)
+        .Runs(&RunMultiLevelLocalSearch1Click, LouvainMultiLevelCode),
     Item(3, "VOSClustering1", "VOS Clustering"),
     Item(4, "MultiLevelCoarseningSingleRefinement1", "Multi-Level Coarsening + Single Refinement")
-        .Tag(20),
+        .Tag(20)
+        .Runs(&MultiLevelCoarseningSingleRefinement1Click, VosSingleCode),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement1",
          "Multi-Level Coarsening + Multi-Level Refinement")
-        .Tag(50),
+        .Tag(50)
+        .Runs(&MultiLevelCoarseningMultiLevelRefinement1Click, VosMultiLevelCode),
     Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
     Item(3, "Standard1", "Standard"),
-    Item(4, "RandomStart1", "Random Start").Tag(100).Hint("0"),
-    Item(4, "OptimizePartition1", "Optimize Partition").Tag(100).Hint("0"),
+    Item(4, "RandomStart1", "Random Start")
+        .Tag(100)
+        .Hint("0")
+        .Runs(&RandomStart1Click, LabelPropagationCode),
+    Item(4, "OptimizePartition1", "Optimize Partition")
+        .Tag(100)
+        .Hint("0")
+        .Runs(&OptimizePartition1Click, LabelPropagationOptimizeCode),
     Item(3, "Fast1", "Fast"),
-    Item(4, "RandomStart2", "Random Start").Tag(100),
-    Item(4, "OptimizePartition2", "Optimize Partition").Tag(100),
+    Item(4, "RandomStart2", "Random Start")
+        .Tag(100)
+        .Runs(&RandomStart2Click, FastLabelPropagationCode),
+    Item(4, "OptimizePartition2", "Optimize Partition")
+        .Tag(100)
+        .Runs(&OptimizePartition2Click, FastLabelPropagationOptimizeCode),
     Item(2, "Islands1", "Islands").Tag(1),
     Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
     Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
@@ -525,22 +545,31 @@ constexpr MenuRow Rows[] = {
         .Runs(&SetAllPositiveLineValuesto1Negativeto11Click, SignedLineValuesToOneCode),
     Item(2, "CreatePartition1", "Create Partition").Tag(2),
     Item(3, "Louvainmethod1", "Louvain method"),
-    Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement"),
+    Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement")
+        .Runs(&MultiLevelCoarseningSingleRefinement2Click, LouvainCode),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement2",
-         "Multi-Level Coarsening + Multi-Level Refinement"),
+         "Multi-Level Coarsening + Multi-Level Refinement")
+        .Runs(&MultiLevelCoarseningMultiLevelRefinement2Click, LouvainMultiLevelCode),
     Item(3, "LabelPropagation3", "Label Propagation"),
     Item(4, "Standard2", "Standard"),
-    Item(5, "RandomStart3", "Random Start"),
-    Item(5, "OptimizePartition3", "Optimize Partition"),
+    Item(5, "RandomStart3", "Random Start").Runs(&RandomStart3Click, LabelPropagationSignedCode),
+    Item(5, "OptimizePartition3", "Optimize Partition")
+        .Runs(&OptimizePartition3Click, LabelPropagationOptimizeSignedCode),
     Item(4, "Fast2", "Fast"),
-    Item(5, "RandomStart4", "Random Start"),
-    Item(5, "OptimizePartition4", "Optimize Partition"),
+    Item(5, "RandomStart4", "Random Start")
+        .Runs(&RandomStart4Click, FastLabelPropagationSignedCode),
+    Item(5, "OptimizePartition4", "Optimize Partition")
+        .Runs(&OptimizePartition4Click, FastLabelPropagationOptimizeSignedCode),
     Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning").Shown(HideInLarge),
-    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Tag(1000),
+    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*")
+        .Shown(HideInLarge)
+        .Tag(1000)
+        .Runs(&OptimizeMoraleIndex1Click, MoraleCode),
     Item(2, "Info6", "Info").Tag(4),
-    Item(3, "Str1", "Structural Balance Inconsistency"),
+    Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
     Item(3, "MoraleScores1", "Zeleny Indices").Runs(&MoraleScores1Click, ZelenyIndicesCode),
-    Item(3, "SignedModularity1", "Signed Modularity"),
+    Item(3, "SignedModularity1", "Signed Modularity")
+        .Runs(&SignedModularity1Click, ModularityInfoCode),
     Item(3, "SeignedEIIndices1", "Signed E-I Indices")
         .Tag(1)
         .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),

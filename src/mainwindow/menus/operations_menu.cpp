@@ -6,6 +6,8 @@
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_indices.h"
 #include "analysis/triadic_census.h"
+#include "communities/quality.h"
+#include "communities/travelling_salesman.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -115,8 +117,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
     Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, {'C', "COLORE"}),
     Item(2, "Info3", "Info"),
-    Item(3, "Modularity1", "Modularity"),
-    Item(3, "VOSQuality1", "VOS Quality"),
+    Item(3, "Modularity1", "Modularity").Runs(&Modularity1Click, ModularityInfoCode),
+    Item(3, "VOSQuality1", "VOS Quality").Runs(&VOSQuality1Click, VosQualityInfoCode),
     Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
     Item(2, "NetworkVector1", "Network * Vector")
@@ -194,12 +196,14 @@ constexpr MenuRow Rows[] = {
     Item(4, "N2Mode2", "2-Mode").Runs(&N2Mode2Click, ClumpingTwoModeCode),
     Item(4, "N1Mode1", "1-Mode").Runs(&N1Mode1Click, ClumpingOneModeCode),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
-    Item(4, "rUN3", "Run"),
+    Item(4, "rUN3", "Run").Runs(&rUN3Click, TravellingSalesmanCode),
     Item(4, "Options1", "Options"),
-    Item(5, "Diagonal1", "Diagonal Value: 10000"),
-    Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0"),
-    Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000"),
-    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0"),
+    Item(5, "Diagonal1", "Diagonal Value: 10000").Runs(&Diagonal1Click),
+    Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0")
+        .Runs(&AdditionalVertices01Click),
+    Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000")
+        .Runs(&ValueofAdditionalvertice1Click),
+    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0").Runs(&ChangeLinrValue0to01Click),
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
     Item(2, "Cluster3", "Extract SubNetwork").Runs(&Cluster3Click, ExtractByClusterCode),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),

@@ -1,0 +1,120 @@
+#include "communities/level_graph.h"
+
+#include "core/network_walks.h"
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+} // namespace
+
+LevelGraph LevelGraphOf(const net1& net) {
+    LevelGraph g;
+    g.n = net.dimen;
+    g.first.assign(At(g.n) + 2, 0);
+    WalkAllRings(net, 2, [&](vint v, const lines*) { ++g.first[At(v) + 1]; });
+    for (vint v = 1; v <= g.n; ++v)
+        g.first[At(v) + 1] += g.first[At(v)];
+    // Entry 0 is unused: first[1] = 0 entries before vertex 1.
+    std::vector<std::int64_t> next(g.first.begin(), g.first.end());
+    g.to.resize(static_cast<std::size_t>(g.first[At(g.n) + 1]));
+    g.w.resize(g.to.size());
+    WalkAllRings(net, 2, [&](vint v, const lines* line) {
+        const auto e = static_cast<std::size_t>(next[At(v)]++);
+        g.to[e] = OtherEnd(line, v);
+        g.w[e] = line->val;
+    });
+    return g;
+}
+
+LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k,
+                        bool separateSigns) {
+    // The vertices of each cluster together, in vertex order.
+    std::vector<std::int64_t> start(At(k) + 2, 0);
+    for (vint v = 1; v <= g.n; ++v)
+        ++start[At(partition[v]) + 1];
+    for (vint c = 1; c <= k; ++c)
+        start[At(c) + 1] += start[At(c)];
+    std::vector<vint> members(At(g.n));
+    {
+        std::vector<std::int64_t> at(start.begin(), start.end());
+        for (vint v = 1; v <= g.n; ++v)
+            members[static_cast<std::size_t>(at[At(partition[v])]++)] = v;
+    }
+    LevelGraph h;
+    h.n = k;
+    h.first.assign(At(k) + 2, 0);
+    h.to.reserve(g.to.size() / 2 + At(k));
+    h.w.reserve(g.to.size() / 2 + At(k));
+    // Sums per neighbouring cluster; mark[d] = c while cluster c collects.
+    std::vector<double> pos(At(k) + 1, 0.0), neg(At(k) + 1, 0.0);
+    std::vector<vint> mark(At(k) + 1, 0), met;
+    for (vint c = 1; c <= k; ++c) {
+        met.clear();
+        for (std::int64_t p = start[At(c)]; p < start[At(c) + 1]; ++p) {
+            const vint v = members[static_cast<std::size_t>(p)];
+            for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+                const vint u = g.to[static_cast<std::size_t>(e)];
+                const vint d = partition[u];
+                // A loop is one entry, a line inside the cluster two: both
+                // add twice the line's value, halved below.
+                const double w = g.w[static_cast<std::size_t>(e)] * (u == v ? 2 : 1);
+                if (mark[At(d)] != c) {
+                    mark[At(d)] = c;
+                    pos[At(d)] = neg[At(d)] = 0;
+                    met.push_back(d);
+                }
+                (separateSigns && w < 0 ? neg : pos)[At(d)] += w;
+            }
+        }
+        for (vint d : met) {
+            const double half = d == c ? 0.5 : 1.0;
+            if (!separateSigns) {
+                h.to.push_back(d);
+                h.w.push_back(pos[At(d)] * half);
+                continue;
+            }
+            if (pos[At(d)] > 0) {
+                h.to.push_back(d);
+                h.w.push_back(pos[At(d)] * half);
+            }
+            if (neg[At(d)] < 0) {
+                h.to.push_back(d);
+                h.w.push_back(neg[At(d)] * half);
+            }
+        }
+        h.first[At(c) + 1] = static_cast<std::int64_t>(h.to.size());
+    }
+    return h;
+}
+
+vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition) {
+    IntArray part = MakeIntArray(g.n);
+    std::vector<vint> stack;
+    vint count = 0;
+    for (vint root = 1; root <= g.n; ++root) {
+        if (part[root] != 0)
+            continue;
+        part[root] = ++count;
+        stack.push_back(root);
+        while (!stack.empty()) {
+            const vint v = stack.back();
+            stack.pop_back();
+            for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+                const vint u = g.to[static_cast<std::size_t>(e)];
+                if (part[u] == 0 && partition[u] == partition[v]) {
+                    part[u] = count;
+                    stack.push_back(u);
+                }
+            }
+        }
+    }
+    partition = std::move(part);
+    return count;
+}
+
+} // namespace vanzo

@@ -1,0 +1,306 @@
+#include "communities/local_moving.h"
+
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "core/time_text.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+constexpr double Threshold = 1e-12;
+constexpr std::int64_t ProgressMilliseconds = 10000;
+
+// The first-in first-out queue of vertices; a vertex is never in it twice,
+// so n places suffice.
+struct VertexQueue {
+    std::vector<vint>& buffer;
+    std::size_t head = 0, count = 0;
+    void Push(vint v) {
+        buffer[(head + count) % buffer.size()] = v;
+        ++count;
+    }
+    vint Pop() {
+        const vint v = buffer[head];
+        head = (head + 1) % buffer.size();
+        --count;
+        return v;
+    }
+};
+
+// The modularity sum gain of step "move v to cluster D": 2m times the change.
+double PlainGain(double toD, double loop, double own, double totD, double totOwn, double k,
+                 double gamma, double m) {
+    const double inc = 2 * totD * k + k * k;
+    const double dec = 2 * totOwn * k - k * k;
+    return ((toD + loop) * 2 - ((gamma * inc) / 2) / m) - (own * 2 - gamma * ((dec / 2) / m));
+}
+
+double SideShare(double weight, double gain, double m) {
+    return m != 0 ? (weight * gain) / 2 / m : 0;
+}
+
+} // namespace
+
+LocalMovingWork::LocalMovingWork(vint n) {
+    const std::size_t size = At(n) + 1;
+    degree.assign(size, 0);
+    total.assign(size, 0);
+    negDegree.assign(size, 0);
+    negTotal.assign(size, 0);
+    neighbour.assign(size, Neighbour{});
+    members.assign(size, 0);
+    queue.assign(size, 0);
+    renumber.assign(size, 0);
+    queued.assign(size, 0);
+    freeClusters.reserve(size);
+}
+
+LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMovingParams& params,
+                                 LocalMovingWork& w, Random& random, Session* report, int level) {
+    const vint n = g.n;
+    const bool isSigned = params.quality == MovingQuality::SignedModularity;
+    const bool vos = params.quality == MovingQuality::Vos;
+    const double gamma = params.resolution, alpha = params.alpha;
+    if (report != nullptr)
+        BeginCommand(*report, "Level=" + IntToString(level));
+    random.SeedFromClock();
+
+    std::fill_n(w.degree.begin(), At(n) + 1, 0.0);
+    std::fill_n(w.total.begin(), At(n) + 1, 0.0);
+    std::fill_n(w.members.begin(), At(n) + 1, 0);
+    if (isSigned) {
+        std::fill_n(w.negDegree.begin(), At(n) + 1, 0.0);
+        std::fill_n(w.negTotal.begin(), At(n) + 1, 0.0);
+    }
+    vint C = n;
+    if (!params.singletons) {
+        C = 0;
+        for (vint v = 1; v <= n; ++v)
+            C = std::max(C, P[v]);
+    }
+    w.freeClusters.clear();
+    for (vint c = C + 1; c <= n; ++c)
+        w.freeClusters.push_back(c);
+
+    // Degrees, totals and the starting quality; a line inside a cluster is
+    // two entries, a loop one entry counting twice.
+    double m = 0, mNeg = 0, inside = 0, negInside = 0;
+    for (vint v = 1; v <= n; ++v) {
+        const vint cv = P[v];
+        ++w.members[At(cv)];
+        for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+            const vint u = g.to[static_cast<std::size_t>(e)];
+            double x = g.w[static_cast<std::size_t>(e)];
+            const bool negative = isSigned && !(x > 0);
+            if (negative)
+                x = -x;
+            const double twice = u == v ? 2 * x : x;
+            (negative ? w.negDegree : w.degree)[At(v)] += twice;
+            (negative ? mNeg : m) += twice / 2;
+            if (P[u] == cv)
+                (negative ? negInside : inside) += twice;
+        }
+        if (vos)
+            w.total[At(cv)] += (*params.sizes)[At(v)];
+        else {
+            w.total[At(cv)] += w.degree[At(v)];
+            if (isSigned)
+                w.negTotal[At(cv)] += w.negDegree[At(v)];
+        }
+    }
+    const double M = params.totalValue, T = params.totalStrength;
+    double Q = 0;
+    if (vos) {
+        double v2 = inside;
+        for (vint c = 1; c <= C; ++c)
+            v2 -= ((gamma * w.total[At(c)]) / 2 / M) * (w.total[At(c)] - 1);
+        Q = T != 0 && M != 0 ? (v2 / 2) / T : 0;
+    } else {
+        double sum = inside, negSum = negInside;
+        for (vint c = 1; c <= C; ++c) {
+            if (m != 0)
+                sum -= ((gamma * w.total[At(c)] * w.total[At(c)]) / 2) / m;
+            if (isSigned && mNeg != 0)
+                negSum -= ((gamma * w.negTotal[At(c)] * w.negTotal[At(c)]) / 2) / mNeg;
+        }
+        if (isSigned)
+            Q = SideShare(1 - alpha, sum, m) - SideShare(alpha, negSum, mNeg);
+        else
+            Q = m != 0 ? (sum / 2) / m : 0;
+    }
+
+    const std::int64_t startTime =
+        report != nullptr ? RunClock(*report).MonotonicMilliseconds() : 0;
+    VertexQueue queue{w.queue};
+    {
+        IntArray order = MakeIntArray(n);
+        RandomPermutation(random, order, n);
+        for (vint i = 1; i <= n; ++i) {
+            queue.Push(order[i]);
+            w.queued[At(order[i])] = 1;
+        }
+    }
+    std::int64_t repetitionLength = n, left = n;
+    int r = 1;
+    auto progress = [&](double percent) {
+        Session& s = *report;
+        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
+        ReportLine(s,
+                   RealToString(percent, 7, 2) + "% of repetition " + IntToString(r) +
+                       " finished. Time spent: " + ElapsedTimeText(now - startTime).substr(0, 50));
+        s.LastProgressTime = now;
+    };
+    while (queue.count > 0 && r <= params.maxRepetitions) {
+        // The clock is read every 1024 visits: reading it costs more than a visit.
+        if (report != nullptr && (w.visits & 1023) == 0 &&
+            RunClock(*report).MonotonicMilliseconds() - report->LastProgressTime >
+                ProgressMilliseconds)
+            progress(static_cast<double>(repetitionLength - left) /
+                     static_cast<double>(repetitionLength) * 100);
+        const vint v = queue.Pop();
+        w.queued[At(v)] = 0;
+        const vint own = P[v];
+        // The weights into each neighbouring cluster, collected by visit stamps.
+        const std::int64_t visit = ++w.visits;
+        double loop = 0, ownW = 0, negLoop = 0, negOwn = 0;
+        w.met.clear();
+        for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+            const vint u = g.to[static_cast<std::size_t>(e)];
+            double x = g.w[static_cast<std::size_t>(e)];
+            const bool negative = isSigned && !(x > 0);
+            if (negative)
+                x = -x;
+            if (u == v)
+                (negative ? negLoop : loop) += x;
+            const vint d = P[u];
+            if (d == own) {
+                (negative ? negOwn : ownW) += x;
+                continue;
+            }
+            LocalMovingWork::Neighbour& slot = w.neighbour[At(d)];
+            if (slot.stamp != visit) {
+                slot = {visit, 0, 0};
+                w.met.push_back(u);
+            }
+            (negative ? slot.negWeight : slot.weight) += x;
+        }
+        const double k = vos ? (*params.sizes)[At(v)] : w.degree[At(v)];
+        const double kNeg = isSigned ? w.negDegree[At(v)] : 0;
+        auto gainTo = [&](vint d, bool empty) {
+            const double toD = empty ? 0 : w.neighbour[At(d)].weight;
+            const double totD = empty ? 0 : w.total[At(d)];
+            if (vos) {
+                const double s = k, sd = totD, so = w.total[At(own)];
+                const double inc = 2 * sd * s + s * s - s;
+                const double dec = 2 * so * s - s * s - s;
+                return (((toD + loop) * 2 - ((gamma * inc) / 2) / M) -
+                        (ownW * 2 - ((gamma * dec) / 2) / M)) /
+                       2 / T;
+            }
+            const double plus = PlainGain(toD, loop, ownW, totD, w.total[At(own)], k, gamma, m);
+            if (!isSigned)
+                return plus;
+            const double minus =
+                PlainGain(empty ? 0 : w.neighbour[At(d)].negWeight, negLoop, negOwn,
+                          empty ? 0 : w.negTotal[At(d)], w.negTotal[At(own)], kNeg, gamma, mNeg);
+            return SideShare(1 - alpha, plus, m) - SideShare(alpha, minus, mNeg);
+        };
+        double best = -static_cast<double>(Infinity);
+        vint target = own;
+        for (vint u : w.met) {
+            const vint d = P[u];
+            const double gain = gainTo(d, false);
+            if (gain > best || (gain == best && random.NextDouble() > 0.5)) {
+                target = d;
+                best = gain;
+            }
+        }
+        if (best <= Threshold && !w.freeClusters.empty()) {
+            best = gainTo(0, true);
+            if (best > Threshold) {
+                target = w.freeClusters.back();
+                w.freeClusters.pop_back();
+            }
+        }
+        if (best > Threshold) {
+            Q += vos || isSigned ? best : (best / 2) / m;
+            if (vos) {
+                w.total[At(target)] += k;
+                w.total[At(own)] -= k;
+            } else {
+                w.total[At(own)] -= k;
+                w.total[At(target)] += k;
+                if (isSigned) {
+                    w.negTotal[At(own)] -= kNeg;
+                    w.negTotal[At(target)] += kNeg;
+                }
+            }
+            // A cluster number is free once its last vertex has left; its
+            // total may reach 0 earlier (vertices without lines).
+            ++w.members[At(target)];
+            if (--w.members[At(own)] == 0)
+                w.freeClusters.push_back(own);
+            if (!isSigned)
+                P[v] = target;
+            for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
+                const vint u = g.to[static_cast<std::size_t>(e)];
+                if (w.queued[At(u)] != 0)
+                    continue;
+                const vint other = isSigned && g.w[static_cast<std::size_t>(e)] < 0 ? own : target;
+                if (P[u] != other) {
+                    queue.Push(u);
+                    w.queued[At(u)] = 1;
+                }
+            }
+            P[v] = target;
+        }
+        if (--left == 0) {
+            left = repetitionLength = static_cast<std::int64_t>(queue.count);
+            if (report != nullptr) {
+                if (RunClock(*report).MonotonicMilliseconds() - startTime > ProgressMilliseconds)
+                    progress(100);
+                ReportLine(*report, " Repetition " + IntToString(r) + " finished, " +
+                                        (vos ? "VOS Quality=" + RealToString(Q, 0, 10)
+                                             : "Q=" + RealToString(Q, 0, 6)));
+            }
+            ++r;
+        }
+    }
+    // Whatever stays queued is left for no later call.
+    while (queue.count > 0)
+        w.queued[At(queue.Pop())] = 0;
+
+    LocalMovingResult result;
+    result.repetitions = r - 1;
+    std::fill_n(w.renumber.begin(), At(n) + 1, 0);
+    vint next = 0;
+    for (vint v = 1; v <= n; ++v) {
+        vint& to = w.renumber[At(P[v])];
+        if (to == 0)
+            to = ++next;
+        P[v] = to;
+    }
+    result.clusters = next;
+    result.quality = Q;
+    if (report != nullptr) {
+        ReportLine(*report, "");
+        ReportLine(*report, " Number of Clusters: " + IntToString(next));
+        ReportLine(*report, "");
+        EndCommandWithTime(*report);
+        report->ReportedConstants[0] = Q;
+    }
+    return result;
+}
+
+} // namespace vanzo

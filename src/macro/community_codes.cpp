@@ -1,0 +1,242 @@
+// The lines of community detection and of the quality measures: the
+// INFOMODULARITY and INFOVOSQUALITY rows of N lines; the Louvain, VOS, label
+// propagation and structural balance rows of C lines. A replayed line is checked as the menu checks
+// it.
+#include "communities/balance.h"
+#include "communities/label_propagation.h"
+#include "communities/louvain.h"
+#include "communities/morale.h"
+#include "communities/quality.h"
+#include "communities/travelling_salesman.h"
+#include "core/command_frame.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+bool HasLines(MacroCall& c) {
+    return c.s.CurrentNetwork->l != nullptr || Refuse(c, "Non-empty Network needed.");
+}
+
+bool InRange(double x, double low, double high) {
+    return low <= x && x <= high;
+}
+
+// ---- N
+
+bool NetworkAndPartition(MacroCall& c) {
+    return (c.s.CurrentNetwork->l != nullptr &&
+            c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen) ||
+           Refuse(c, "Network and Partition of equal size needed.");
+}
+
+bool InfoModularity(MacroCall& c) {
+    if (!NetworkAndPartition(c))
+        return false;
+    const double resolution = c.arg(2).real, alpha = c.arg(3).real;
+    if (!InRange(resolution, 0, 1000000000))
+        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
+    if (!InRange(alpha, 0, 1))
+        return Refuse(c, "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]");
+    ReportModularity(c.s, resolution, alpha);
+    return true;
+}
+
+bool InfoVosQuality(MacroCall& c) {
+    if (!NetworkAndPartition(c))
+        return false;
+    const double resolution = c.arg(2).real;
+    if (!InRange(resolution, 0, 1000000000))
+        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
+    ReportVosQuality(c.s, resolution);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {ModularityInfoCode.word, CodeMatch::Whole, 0, "net part real real", None, &InfoModularity},
+    {VosQualityInfoCode.word, CodeMatch::Whole, 0, "net part real", None, &InfoVosQuality},
+};
+
+// ---- C
+
+// The line's levels, repetitions, restarts (and iterations), resolution
+// (and alpha), in the order the log writes them.
+template <CommunityMethod Method> bool Detect(MacroCall& c) {
+    if (!HasLines(c))
+        return false;
+    constexpr bool multi =
+        Method == CommunityMethod::LouvainMultiLevel || Method == CommunityMethod::VosMultiLevel;
+    constexpr bool louvain =
+        Method == CommunityMethod::LouvainSingle || Method == CommunityMethod::LouvainMultiLevel;
+    CommunityParams p;
+    std::size_t at = 1;
+    const auto whole = [&] { return c.arg(at++).whole; };
+    const std::int64_t levels = whole(), repetitions = whole(), restarts = whole();
+    const std::int64_t iterations = multi ? whole() : 1;
+    p.resolution = c.arg(at++).real;
+    if (louvain)
+        p.alpha = c.arg(at).real;
+    if (!InRange(p.resolution, 0, 1000000000))
+        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
+    if (!InRange(static_cast<double>(restarts), 1, 10000))
+        return Refuse(c, "Input Number of Random Restarts [1..10000]");
+    if (!InRange(static_cast<double>(iterations), 1, 10000))
+        return Refuse(c, "Input Maximum Number of Iterations in each Restart [1..10000]");
+    if (!InRange(static_cast<double>(levels), 1, 10000))
+        return Refuse(c, "Input Maximum Number of Levels in each Iteration [1..10000]");
+    if (!InRange(static_cast<double>(repetitions), 1, 10000))
+        return Refuse(c, "Input Number of Repetitions in each Level [1..10000]");
+    if (louvain && !InRange(p.alpha, 0, 1))
+        return Refuse(c, "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]");
+    p.levels = static_cast<int>(levels);
+    p.repetitions = static_cast<int>(repetitions);
+    p.restarts = static_cast<int>(restarts);
+    p.iterations = static_cast<int>(iterations);
+    RunCommunityDetection(c.s, *c.ctx.random, Method, p);
+    return true;
+}
+
+// Label propagation: the standard form's line carries the loops
+// iteration, the maximum and the tie rule; the fast form's the maximum.
+template <bool Fast, bool Optimize, bool Signed> bool Propagate(MacroCall& c) {
+    if (c.s.CurrentNetwork->l == nullptr)
+        return false;
+    if (Optimize && c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Partition of equal size needed.");
+    const std::size_t at = Optimize ? 2 : 1;
+    if constexpr (Fast) {
+        return RunFastLabelPropagation(c.s, *c.ctx.random, !Optimize, c.arg(at).whole, Signed);
+    } else {
+        const std::int64_t loops = c.arg(at).whole, iterations = c.arg(at + 1).whole;
+        const std::int64_t tie = c.arg(at + 2).whole;
+        if (iterations < 1)
+            return Refuse(c, "Input maximum number of iterations.");
+        if (tie < 0 || tie > 2)
+            return Refuse(c, "In case of selecting between two clusters with equal sizes:\n 0: "
+                             "select one cluster by random\n 1: always select smaller cluster\n "
+                             "2: always select larger cluster");
+        if (loops < 1)
+            return Refuse(c, "Input iteration number from which on loops are included in "
+                             "optimization.");
+        return RunLabelPropagation(c.s, *c.ctx.random, !Optimize, iterations, loops,
+                                   static_cast<int>(tie), Signed);
+    }
+}
+
+// BALANCE and its variants: the plain form; the relaxed, prespecified and
+// two-mode forms are not built, so their lines are unknown commands.
+bool Balance(MacroCall& c) {
+    const std::string rest = c.code.size() > 7 ? c.code.substr(7) : std::string();
+    const std::string pre = rest.substr(0, 6), two = rest.substr(0, 2);
+    if (pre == "2M_PRE" || pre == "1M_PRE" || two == "2M" || two == "1M" || two == "1P") {
+        DialogsOf(c.s).ShowMessage("Unknown command: " + c.line);
+        return false;
+    }
+    if (c.s.CurrentNetwork->dimen2 != 0 || c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "1-Mode Network and Partition of equal size needed.");
+    const std::int64_t repetitions = c.arg(2).whole, minimum = c.arg(5).whole;
+    const double alpha = c.arg(3).real;
+    if (!InRange(alpha, 0, 1))
+        return Refuse(c, "Input Importance of Neg/Pos errors (alpha) [0.00..1.00]");
+    return PartitionByStructuralBalance(c.s, *c.ctx.random, repetitions, alpha,
+                                        static_cast<vint>(minimum));
+}
+
+// The menu's checks: sizes 1..n, the maximum not below the minimum, kind 1 or 2.
+bool Morale(MacroCall& c) {
+    const std::int64_t n = c.s.CurrentNetwork->dimen;
+    if (c.s.CurrentPartition->dimen != n)
+        return Refuse(c, "Network and Partition of equal size needed.");
+    const std::int64_t repetitions = c.arg(2).whole, minimum = c.arg(3).whole;
+    const std::int64_t maximum = c.arg(4).whole, kind = c.arg(5).whole;
+    if (repetitions < 1)
+        return Refuse(c, "Input number of repetitions.");
+    if (minimum < 1 || minimum > n)
+        return Refuse(c, "Input minimum number of vertices in clusters [1.." + std::to_string(n) +
+                             "].");
+    if (maximum < minimum || maximum > n)
+        return Refuse(c, "Input maximum number of vertices in clusters [" +
+                             std::to_string(minimum) + ".." + std::to_string(n) + "].");
+    if (kind != MoraleSum && kind != MoraleMinimum)
+        return Refuse(c, "Select type of optimization:\n  1: Optimize Sum of Morale Scores.\n  2: "
+                         "Optimize Minimum of Morale Scores.");
+    return OptimizeMoraleScores(c.s, *c.ctx.random, repetitions, static_cast<vint>(minimum),
+                                static_cast<vint>(maximum), static_cast<int>(kind));
+}
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", None, &Morale},
+    {LabelPropagationCode.word, CodeMatch::Whole, 0, "net int int int", None,
+     &Propagate<false, false, false>},
+    {LabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int int int", None,
+     &Propagate<false, false, true>},
+    {LabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int int int", None,
+     &Propagate<false, true, false>},
+    {LabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int int int", None,
+     &Propagate<false, true, true>},
+    {FastLabelPropagationCode.word, CodeMatch::Whole, 0, "net int", None,
+     &Propagate<true, false, false>},
+    {FastLabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int", None,
+     &Propagate<true, false, true>},
+    {FastLabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int", None,
+     &Propagate<true, true, false>},
+    {FastLabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int", None,
+     &Propagate<true, true, true>},
+    {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", None, &Balance},
+    {LouvainCode.word, CodeMatch::Whole, 0, "net int int int real real", None,
+     &Detect<CommunityMethod::LouvainSingle>},
+    {LouvainMultiLevelCode.word, CodeMatch::Whole, 0, "net int int int int real real", None,
+     &Detect<CommunityMethod::LouvainMultiLevel>},
+    {VosSingleCode.word, CodeMatch::Whole, 0, "net int int int real", None,
+     &Detect<CommunityMethod::VosSingle>},
+    {VosMultiLevelCode.word, CodeMatch::Whole, 0, "net int int int int real", None,
+     &Detect<CommunityMethod::VosMultiLevel>},
+};
+
+// ---- P
+
+bool Tsp(MacroCall& c) {
+    clu1& p = *c.s.CurrentPermutation;
+    if (p.dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Permutation of equal size needed.");
+    if (!IsPermutation(p.p, p.dimen))
+        return Refuse(c, "This is not a valid Permutation.");
+    TspOptions o;
+    o.repetitions = c.arg(2).whole;
+    o.diagonal = c.arg(3).whole;
+    o.additional = c.arg(4).whole;
+    o.additionalValue = c.arg(5).whole;
+    o.zeroValue = c.arg(6).whole;
+    return RunTravellingSalesman(c.s, *c.ctx.random, o);
+}
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {TravellingSalesmanCode.word, CodeMatch::Whole, 0, "net perm int int int int int", None, &Tsp},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> CommunityNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> CommunityPartitionRows() {
+    return PartitionRows;
+}
+
+std::span<const MacroCommandRow> CommunityPermutationRows() {
+    return PermutationRows;
+}
+
+} // namespace vanzo

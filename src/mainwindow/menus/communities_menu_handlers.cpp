@@ -1,0 +1,259 @@
+// Network > Create Partition > Communities (Louvain method, VOS clustering),
+// their signed twins under Network > Signed Network > Create Partition, the
+// quality Info items: Operations > Network + Partition > Info > Modularity
+// and VOS Quality, Network > Signed Network > Info > Signed Modularity; and
+// Operations > Network + Permutation > Numbering* > Travelling Salesman.
+#include "analysis/partition_indices.h"
+#include "communities/louvain.h"
+#include "communities/quality.h"
+#include "communities/travelling_salesman.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_check.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+namespace {
+
+const std::string ResolutionPrompt = "Resolution Parameter [0.00..1000000000.00]";
+const std::string ResolutionRefusal = "Input Resolution Parameter [0.00..1000000000.00]";
+const std::string AlphaPrompt = "Importance of Neg/Pos Modularity (Alpha): [0.00..1.00]";
+const std::string AlphaRefusal = "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]";
+constexpr double MaxResolution = 1000000000;
+
+// The item that keeps the resolution (Hint) and the restarts (Tag).
+MenuItem& ResolutionItem(TForm1& f) {
+    return f.Item("LouvainCommunityDetectionAllPasses1");
+}
+
+double StoredResolution(TForm1& f) {
+    return StringToSingle(ResolutionItem(f).Hint);
+}
+
+double StoredAlpha(const Session& s) {
+    return StringToSingle(s.Options.alpha);
+}
+
+std::function<std::optional<std::string>(const std::string&)>
+RealInRangeField(double low, double high, const std::string& refusal) {
+    return [low, high, refusal](const std::string& text) -> std::optional<std::string> {
+        const std::optional<double> x = ParseRealNumber(text);
+        if (x && low <= *x && *x <= high)
+            return std::nullopt;
+        return refusal;
+    };
+}
+
+bool HasNetworkAndPartition(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr &&
+           s.CurrentPartition != nullptr && s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+// Modularity and VOS Quality: the resolution, asked with the real-number dialog.
+bool AskResolution(TForm1& f, double& resolution) {
+    resolution = StoredResolution(f);
+    if (!InputRealInRange(f.S(), "Input Resolution Parameter", 0, MaxResolution, resolution))
+        return false;
+    ResolutionItem(f).Hint = RealToString(resolution, 0, 10);
+    return true;
+}
+
+// kind 1 Louvain with one refinement, 2 multi-level Louvain, 3 VOS
+// clustering with one refinement, 4 multi-level VOS clustering.
+void CommunityDetectionCommand(TForm1& f, int kind, bool isSigned) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
+                      "Non-empty Network needed."))
+        return;
+    const bool louvain = kind <= 2;
+    const bool multi = kind % 2 == 0;
+    if (louvain && !isSigned && HasNegativeLine(*s.CurrentNetwork)) {
+        ShowWarning(s, "There are some negative lines in a network.\nUse special Louvain method "
+                       "available for Signed networks.");
+        return;
+    }
+    static const char* const Captions[] = {
+        "Louvain method: Coarsening + Single Refinement", "Multi-Level Louvain method",
+        "VOS Clustering: Coarsening + Single Refinement", "Multi-Level VOS Clustering"};
+    MenuItem& restartsItem = ResolutionItem(f);
+    MenuItem& levelsItem = f.Item("RunMultiLevelLocalSearch1");
+    MenuItem& iterationsItem = f.Item("MultiLevelCoarseningSingleRefinement1");
+    MenuItem& repetitionsItem = f.Item("MultiLevelCoarseningMultiLevelRefinement1");
+    const auto whole = [](std::int64_t low, const std::string& refusal) {
+        return WholeNumberField(low, 10000, refusal);
+    };
+    std::vector<InputField> fields;
+    fields.push_back({ResolutionPrompt, restartsItem.Hint,
+                      RealInRangeField(0, MaxResolution, ResolutionRefusal)});
+    fields.push_back({"Number of Random Restarts [1..10000]", IntToString(restartsItem.Tag),
+                      whole(1, "Input Number of Random Restarts [1..10000]")});
+    if (multi)
+        fields.push_back(
+            {"Maximum Number of Iterations in each Restart [1..10000]",
+             IntToString(iterationsItem.Tag),
+             whole(1, "Input Maximum Number of Iterations in each Restart [1..10000]")});
+    fields.push_back({multi ? "Maximum Number of Levels in each Iteration [1..10000]"
+                            : "Maximum Number of Levels in each Restart [1..10000]",
+                      IntToString(levelsItem.Tag),
+                      whole(1, "Input Maximum Number of Levels in each Iteration [1..10000]")});
+    fields.push_back({"Maximum Number of Repetitions in each Level [1..10000]",
+                      IntToString(repetitionsItem.Tag),
+                      whole(1, "Input Number of Repetitions in each Level [1..10000]")});
+    if (isSigned)
+        fields.push_back({AlphaPrompt, s.Options.alpha, RealInRangeField(0, 1, AlphaRefusal)});
+    if (!AskFieldsUntilValid(s, Captions[kind - 1], fields))
+        return;
+    std::size_t at = 0;
+    restartsItem.Hint = fields[at++].text;
+    const auto next = [&] { return static_cast<int>(StringToInt(fields[at++].text)); };
+    CommunityParams p;
+    p.restarts = restartsItem.Tag = next();
+    if (multi)
+        p.iterations = iterationsItem.Tag = next();
+    p.levels = levelsItem.Tag = next();
+    p.repetitions = repetitionsItem.Tag = next();
+    if (isSigned) {
+        s.Options.alpha = RealToString(ParseRealNumber(fields[at].text).value_or(0), 0, 2);
+        s.Options.Changed();
+    }
+    p.resolution = StringToSingle(restartsItem.Hint);
+    p.alpha = StoredAlpha(s);
+    static constexpr CommunityMethod Methods[] = {
+        CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel,
+        CommunityMethod::VosSingle, CommunityMethod::VosMultiLevel};
+    RunCommunityDetection(s, f.Rng, Methods[kind - 1], p);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+// The travelling salesman's options: a caption is its label and the value.
+struct TspOption {
+    const char* item;
+    std::size_t label; // the length of the label
+    const char* prompt;
+};
+constexpr TspOption TspOptions_[] = {
+    {"Diagonal1", 16, "New diagonal value"},
+    {"AdditionalVertices01", 31, "Number of additional vertices"},
+    {"ValueofAdditionalvertice1", 27, "Value of additional lines"},
+    {"ChangeLinrValue0to01", 24, "Change line value 0 to"},
+};
+
+std::int64_t TspOptionValue(TForm1& f, const TspOption& o) {
+    const std::string& caption = f.Item(o.item).Caption;
+    const std::string text = caption.size() > o.label ? caption.substr(o.label, 10) : "";
+    return ParseWholeNumber<std::int64_t>(text).value_or(0);
+}
+
+void AskTspOption(TForm1& f, const TspOption& o) {
+    std::int64_t value = TspOptionValue(f, o);
+    if (!InputInteger(f.S(), "Input", o.prompt, value))
+        return;
+    MenuItem& item = f.Item(o.item);
+    item.Caption = item.Caption.substr(0, o.label) + IntToString(value);
+}
+
+} // namespace
+
+void rUN3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+                          s.CurrentPermutation->dimen == s.CurrentNetwork->dimen,
+                      "Network and Permutation of equal size needed."))
+        return;
+    if (!Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen),
+                      "This is not a valid Permutation."))
+        return;
+    std::int64_t repetitions = 1;
+    if (!InputInteger(s, "Number of repetitions", "Input number of repetitions", repetitions))
+        return;
+    TspOptions o;
+    o.repetitions = repetitions;
+    o.diagonal = TspOptionValue(f, TspOptions_[0]);
+    o.additional = TspOptionValue(f, TspOptions_[1]);
+    o.additionalValue = TspOptionValue(f, TspOptions_[2]);
+    o.zeroValue = TspOptionValue(f, TspOptions_[3]);
+    if (RunTravellingSalesman(s, f.Rng, o))
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+void Diagonal1Click(TForm1& f, MenuItem&) {
+    AskTspOption(f, TspOptions_[0]);
+}
+void AdditionalVertices01Click(TForm1& f, MenuItem&) {
+    AskTspOption(f, TspOptions_[1]);
+}
+void ValueofAdditionalvertice1Click(TForm1& f, MenuItem&) {
+    AskTspOption(f, TspOptions_[2]);
+}
+void ChangeLinrValue0to01Click(TForm1& f, MenuItem&) {
+    AskTspOption(f, TspOptions_[3]);
+}
+
+void Modularity1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, HasNetworkAndPartition(s), "Network and Partition of equal size needed."))
+        return;
+    if (HasNegativeLine(*s.CurrentNetwork)) {
+        ShowWarning(s, "There are some negative lines in a network.\nUse Info available for "
+                       "Signed networks.");
+        return;
+    }
+    double resolution = 0;
+    if (AskResolution(f, resolution))
+        ReportModularity(s, resolution, StoredAlpha(s));
+}
+
+void SignedModularity1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, HasNetworkAndPartition(s),
+                      "Non-empty Network and Partition of equal size needed."))
+        return;
+    std::vector<InputField> fields = {
+        {ResolutionPrompt, RealToString(StoredResolution(f), 0, 6), RealField(ResolutionRefusal)},
+        {AlphaPrompt, RealToString(StoredAlpha(s), 0, 6), RealInRangeField(0, 1, AlphaRefusal)},
+    };
+    if (!AskFieldsUntilValid(s, "Info on Signed Modularity", fields))
+        return;
+    const double resolution = ParseRealNumber(fields[0].text).value_or(0);
+    const double alpha = ParseRealNumber(fields[1].text).value_or(0);
+    ResolutionItem(f).Hint = RealToString(resolution, 0, 10);
+    s.Options.alpha = RealToString(alpha, 0, 2);
+    s.Options.Changed();
+    ReportModularity(s, resolution, alpha);
+}
+
+void VOSQuality1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, HasNetworkAndPartition(s), "Network and Partition of equal size needed."))
+        return;
+    double resolution = 0;
+    if (AskResolution(f, resolution))
+        ReportVosQuality(s, resolution);
+}
+
+void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 1, false);
+}
+void RunMultiLevelLocalSearch1Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 2, false);
+}
+void MultiLevelCoarseningSingleRefinement1Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 3, false);
+}
+void MultiLevelCoarseningMultiLevelRefinement1Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 4, false);
+}
+void MultiLevelCoarseningSingleRefinement2Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 1, true);
+}
+void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem&) {
+    CommunityDetectionCommand(f, 2, true);
+}
+
+} // namespace vanzo

@@ -1,0 +1,192 @@
+#include "communities/level_graph.h"
+#include "communities/local_moving.h"
+#include "communities/louvain.h"
+#include "communities/quality.h"
+#include "platform/random.h"
+
+#include "support/session_fixture.h"
+
+namespace vanzo {
+namespace {
+
+class LouvainTest : public SessionTest {
+protected:
+    // Reseeding from the clock gives the same draws on every run.
+    void SetUp() override {
+        SessionTest::SetUp();
+        random.FixClockSeeds(17);
+    }
+    // Two cliques of five joined by one edge, and vertex 11 without lines.
+    net1& TwoCliques(double bridge = 1) {
+        net1& net = Network(11);
+        for (vint base : {0, 5})
+            for (vint a = 1; a <= 5; ++a)
+                for (vint b = a + 1; b <= 5; ++b)
+                    AddLine(s, net, base + a, base + b, 1, 1, 2, true);
+        AddLine(s, net, 5, 6, 1, 1, bridge, false);
+        return net;
+    }
+    Random random{7};
+};
+
+TEST_F(LouvainTest, EveryMethodFindsTheTwoCliques) {
+    struct Case {
+        CommunityMethod method;
+        const char* log;
+        const char* title;
+    };
+    const Case cases[] = {
+        {CommunityMethod::LouvainSingle, "C 1 MODULARITY 1 20 50 1 1.0000000000 0.500000 (11)",
+         "1. Louvain Communities in N1 (11, Res=1.000000, Q="},
+        {CommunityMethod::LouvainMultiLevel,
+         "C 2 MODULARITYML 1 20 50 1 20 1.0000000000 0.500000 (11)",
+         "2. Multi-Level Louvain Communities in N1 (11, Res=1.000000, Q="},
+        {CommunityMethod::VosSingle, "C 3 VOSSINGLE 1 20 50 1 1.0000000000 (11)",
+         "3. VOS Clustering in N1 (11, Res=1.000000, VOS="},
+        {CommunityMethod::VosMultiLevel, "C 4 VOSML 1 20 50 1 20 1.0000000000 (11)",
+         "4. Multi-Level VOS Clustering in N1 (11, Res=1.000000, VOS="},
+    };
+    const net1& net = TwoCliques();
+    NewVector(s, s.VectorList, s.CurrentVector, 11);
+    const vec* vectorBefore = s.CurrentVector;
+    for (const Case& c : cases) {
+        const CommunityResult r = RunCommunityDetection(s, random, c.method, CommunityParams{});
+        const clu1& p = *s.CurrentPartition;
+        EXPECT_EQ(r.clusters, 3);
+        EXPECT_EQ(std::vector<vint>(p.p.begin() + 1, p.p.end()),
+                  (std::vector<vint>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3}));
+        const QualityResult q = c.method == CommunityMethod::LouvainSingle ||
+                                        c.method == CommunityMethod::LouvainMultiLevel
+                                    ? ComputeModularity(net, p, 1)
+                                    : ComputeVosQuality(net, p, 1);
+        EXPECT_DOUBLE_EQ(r.quality, q.value);
+        EXPECT_EQ(Constant(1), q.value);
+        EXPECT_EQ(LastLog(), c.log);
+        EXPECT_EQ(p.vsebina.rfind(c.title, 0), 0u) << p.vsebina;
+        // The run leaves no other object and the network as it was.
+        EXPECT_EQ(s.NetworkCounter, 2);
+        EXPECT_EQ(s.VectorCounter, 2);
+        EXPECT_EQ(s.CurrentVector, vectorBefore);
+        for (const lines* l = net.l->nextl;; l = l->nextl) {
+            EXPECT_TRUE(l->val == 2 || l->val == 1);
+            EXPECT_EQ(l->k, 1);
+            if (l == net.l)
+                break;
+        }
+    }
+    EXPECT_EQ(s.PartitionCounter, 5);
+}
+
+TEST_F(LouvainTest, OneRestartReportsEachLevelAndTheFinalPartition) {
+    TwoCliques();
+    CommunityParams p;
+    RunCommunityDetection(s, random, CommunityMethod::LouvainSingle, p);
+    EXPECT_TRUE(
+        Reported("# Louvain Community Detection. Coarsening only.                              #"));
+    EXPECT_TRUE(Reported(" Number of Restarts:" + std::string(27, ' ') + "   1"));
+    EXPECT_TRUE(Reported("Level=1"));
+    EXPECT_TRUE(Reported("Level=2"));
+    EXPECT_TRUE(Reported(" Single Refinement on the Original Network."));
+    EXPECT_TRUE(Reported(" Final partition after additional refinement"));
+    EXPECT_TRUE(Reported(" Number of Clusters: 3"));
+    EXPECT_TRUE(Reported(" Maximum Number of Levels in each Iteration reached:     2"));
+
+    p.restarts = 3;
+    RunCommunityDetection(s, random, CommunityMethod::VosMultiLevel, p);
+    const std::string boxed =
+        "# VOS Clustering. Coarsening and Refinement.                                 #";
+    EXPECT_TRUE(Reported(boxed.substr(1, 76)));
+    EXPECT_TRUE(Reported(" All/3 restarts finished. Time spent: 0:00:00."));
+    EXPECT_TRUE(Reported(" Final refinement."));
+}
+
+TEST_F(LouvainTest, SignedNetworksKeepNegativeLinesBetweenClusters) {
+    // Two positive triangles whose vertices are all linked negatively
+    // across; with a negative value the Louvain run is signed.
+    net1& net = Network(6);
+    for (vint base : {0, 3}) {
+        AddLine(s, net, base + 1, base + 2, 1, 1, 1, true);
+        AddLine(s, net, base + 2, base + 3, 1, 1, 1, true);
+        AddLine(s, net, base + 1, base + 3, 1, 1, 1, true);
+    }
+    for (vint a = 1; a <= 3; ++a)
+        for (vint b = 4; b <= 6; ++b)
+            AddLine(s, net, a, b, 1, 1, -1, true);
+    CommunityParams p;
+    p.alpha = 0.5;
+    for (CommunityMethod m : {CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel}) {
+        const CommunityResult r = RunCommunityDetection(s, random, m, p);
+        EXPECT_EQ(r.clusters, 2);
+        EXPECT_DOUBLE_EQ(r.quality,
+                         ComputeSignedModularity(net, *s.CurrentPartition, 1, 0.5).value);
+        EXPECT_NE(s.CurrentPartition->vsebina.find(", alpha=0.50, Q="), std::string::npos);
+    }
+    EXPECT_TRUE(
+        Reported("# Louvain Community Detection for Signed Network. Coarsening and Refinement. #"));
+}
+
+TEST_F(LouvainTest, QualityZeroEndsTheMultiLevelRun) {
+    // One edge: a single cluster has modularity 1 - 1 = 0 at resolution 1.
+    net1& net = Network(2);
+    AddLine(s, net, 1, 2, 1, 1, 1, true);
+    const CommunityResult r =
+        RunCommunityDetection(s, random, CommunityMethod::LouvainMultiLevel, CommunityParams{});
+    EXPECT_EQ(r.clusters, 1);
+    EXPECT_EQ(r.quality, 0);
+}
+
+TEST_F(LouvainTest, CoarseningMergesLinesPerClusterPair) {
+    net1& net = Network(4);
+    AddLine(s, net, 1, 2, 1, 1, 2, true);
+    AddLine(s, net, 2, 3, 1, 1, 1, false);
+    AddLine(s, net, 1, 4, 1, 1, -3, true);
+    AddLine(s, net, 3, 3, 1, 1, 5, true);
+    const LevelGraph g = LevelGraphOf(net);
+    const IntArray p = {0, 1, 1, 2, 2};
+    auto lines = [](const LevelGraph& h, vint v) {
+        std::vector<std::pair<vint, double>> out;
+        for (std::int64_t e = h.Begin(v); e < h.End(v); ++e)
+            out.emplace_back(h.to[static_cast<std::size_t>(e)], h.w[static_cast<std::size_t>(e)]);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    using Lines = std::vector<std::pair<vint, double>>;
+    const LevelGraph plain = CoarsenLevel(g, p, 2, false);
+    EXPECT_EQ(lines(plain, 1), (Lines{{1, 2}, {2, -2}}));
+    EXPECT_EQ(lines(plain, 2), (Lines{{1, -2}, {2, 5}}));
+    const LevelGraph signs = CoarsenLevel(g, p, 2, true);
+    EXPECT_EQ(lines(signs, 1), (Lines{{1, 2}, {2, -3}, {2, 1}}));
+}
+
+// A cluster whose total falls to 0 while a vertex without lines is still in
+// it is not free: a vertex that moves to an empty cluster never joins it.
+TEST_F(LouvainTest, ClusterWithAnIsolatedVertexIsNeverTakenAsEmpty) {
+    net1& net = Network(6);
+    AddLine(s, net, 2, 3, 1, 1, 1, true);
+    AddLine(s, net, 4, 5, 1, 1, 5, true);
+    AddLine(s, net, 6, 6, 1, 1, 1, true);
+    const LevelGraph g = LevelGraphOf(net);
+    LocalMovingWork work(6);
+    LocalMovingParams params;
+    params.singletons = false;
+    RealArray sizes(7, 1.0);
+    params.sizes = &sizes;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        random.FixClockSeeds(seed);
+        IntArray p = {0, 1, 1, 2, 3, 3, 3};
+        RunLocalMoving(g, p, params, work, random, nullptr, 1);
+        EXPECT_EQ(p[2], p[3]);
+        EXPECT_NE(p[1], p[6]) << seed;
+    }
+}
+
+TEST_F(LouvainTest, ReseedingFromTheClockNeverRepeatsTheDraws) {
+    Random r;
+    r.SeedFromClock();
+    const std::uint64_t first = r.Next();
+    r.SeedFromClock();
+    EXPECT_NE(r.Next(), first);
+}
+
+} // namespace
+} // namespace vanzo
