@@ -33,16 +33,38 @@ std::span<const MacroCommandRow> PartitionCommandRows();
 // The operations on partitions, permutations, clusters and vectors with
 // partitions among the C, P, S and V codes.
 std::span<const MacroCommandRow> PartitionOpsRows(char kind);
+// Networks with vectors, partitions from networks, networks changed by
+// vectors and scalars, seriation and clumping: N, C, P and V codes.
+std::span<const MacroCommandRow> NetworkVectorRows(char kind);
 // Components, acyclic networks, degrees, cores, extraction and removal of
 // vertices, among the N, C, P and V codes.
 std::span<const MacroCommandRow> AnalysisNetworkRows();
 // Paths between two vertices among the N codes.
 std::span<const MacroCommandRow> PathsNetworkRows();
+// Neighbourhoods, diameter, geodesics, ring counts, Pathfinder and degree
+// assortativity among the N, C and V codes.
+std::span<const MacroCommandRow> DistanceNetworkRows();
+std::span<const MacroCommandRow> DistancePartitionRows();
+std::span<const MacroCommandRow> DistanceVectorRows();
+// Bicomponents and maximum flows among the N codes, the search numberings
+// among the P codes, the distributions of distances among the V codes.
+std::span<const MacroCommandRow> NumberingFlowNetworkRows();
+std::span<const MacroCommandRow> NumberingPermutationRows();
+std::span<const MacroCommandRow> DistanceDistributionVectorRows();
 std::span<const MacroCommandRow> AnalysisPartitionRows();
 std::span<const MacroCommandRow> AnalysisPermutationRows();
 std::span<const MacroCommandRow> AnalysisVectorRows();
 // The centralities from breadth-first searches among the V codes.
 std::span<const MacroCommandRow> CentralityVectorRows();
+// The indices by a partition, the dissimilarities and the genealogical
+// layers among the N, C and V codes.
+std::span<const MacroCommandRow> IndexNetworkRows();
+std::span<const MacroCommandRow> IndexPartitionRows();
+std::span<const MacroCommandRow> IndexVectorRows();
+// Citation networks and cohesion among the N, C and V codes.
+std::span<const MacroCommandRow> CitationNetworkRows();
+std::span<const MacroCommandRow> CitationPartitionRows();
+std::span<const MacroCommandRow> CitationVectorRows();
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -250,6 +250,16 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> paths = PathsNetworkRows();
         all.insert(all.end(), paths.begin(), paths.end());
+        const std::span<const MacroCommandRow> indices = IndexNetworkRows();
+        all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistanceNetworkRows();
+        all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('N');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
+        const std::span<const MacroCommandRow> flows = NumberingFlowNetworkRows();
+        all.insert(all.end(), flows.begin(), flows.end());
+        const std::span<const MacroCommandRow> citation = CitationNetworkRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;

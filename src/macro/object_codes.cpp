@@ -500,10 +500,18 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('C');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('C');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> petri = PetriPartitionRows();
         all.insert(all.end(), petri.begin(), petri.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPartitionRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> indices = IndexPartitionRows();
+        all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistancePartitionRows();
+        all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> citation = CitationPartitionRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;
@@ -513,8 +521,12 @@ std::span<const MacroCommandRow> PermutationCommandRows() {
     // computed from networks.
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all = Joined(PermutationRows, PartitionOpsRows('P'));
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('P');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisPermutationRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
+        const std::span<const MacroCommandRow> numberings = NumberingPermutationRows();
+        all.insert(all.end(), numberings.begin(), numberings.end());
         return all;
     }();
     return rows;
@@ -541,10 +553,20 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> ops = PartitionOpsRows('V');
         all.insert(all.end(), ops.begin(), ops.end());
+        const std::span<const MacroCommandRow> withVectors = NetworkVectorRows('V');
+        all.insert(all.end(), withVectors.begin(), withVectors.end());
         const std::span<const MacroCommandRow> analysis = AnalysisVectorRows();
         all.insert(all.end(), analysis.begin(), analysis.end());
         const std::span<const MacroCommandRow> centrality = CentralityVectorRows();
         all.insert(all.end(), centrality.begin(), centrality.end());
+        const std::span<const MacroCommandRow> indices = IndexVectorRows();
+        all.insert(all.end(), indices.begin(), indices.end());
+        const std::span<const MacroCommandRow> distances = DistanceVectorRows();
+        all.insert(all.end(), distances.begin(), distances.end());
+        const std::span<const MacroCommandRow> distributions = DistanceDistributionVectorRows();
+        all.insert(all.end(), distributions.begin(), distributions.end());
+        const std::span<const MacroCommandRow> citation = CitationVectorRows();
+        all.insert(all.end(), citation.begin(), citation.end());
         return all;
     }();
     return rows;

@@ -60,7 +60,15 @@ bool Regex::Find(std::string_view text, RegexMatch& match) const {
         return false;
     }
     const uint32_t flags = options_.notEmpty ? PCRE2_NOTEMPTY : 0;
-    const int rc = pcre2_match(code_->code, Units(text), text.size(), 0, flags, data, nullptr);
+    pcre2_match_context* context = nullptr;
+    if (options_.matchLimit > 0) {
+        context = pcre2_match_context_create(nullptr);
+        if (context != nullptr)
+            pcre2_set_match_limit(context, options_.matchLimit);
+    }
+    const int rc = pcre2_match(code_->code, Units(text), text.size(), 0, flags, data, context);
+    pcre2_match_context_free(context);
+    limitReached_ = rc == PCRE2_ERROR_MATCHLIMIT;
     const bool found = rc >= 0;
     if (found) {
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ struct RegexOptions {
     bool caseless = false;
     // An empty match does not count as a match.
     bool notEmpty = false;
+    // The most backtracking steps one search may take (0: the library's
+    // default); a search that needs more fails and LimitReached tells so.
+    std::uint32_t matchLimit = 0;
 };
 
 struct RegexMatch {
@@ -40,6 +44,8 @@ public:
     bool Matches(std::string_view text) const;
     // As Matches, and gives the first match.
     bool Find(std::string_view text, RegexMatch& match) const;
+    // Whether the last search stopped at the match limit.
+    bool LimitReached() const { return limitReached_; }
 
 private:
     struct Code;
@@ -47,6 +53,7 @@ private:
     RegexOptions options_;
     std::string errorText_;
     std::size_t errorOffset_ = 0;
+    mutable bool limitReached_ = false;
 };
 
 // True when the pattern compiles.

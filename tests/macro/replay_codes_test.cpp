@@ -209,6 +209,86 @@ INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
                                            "E 1 ADDA [1,2]|N 2 SHPA1C 1 [1,2,0.0000] (2)",
                                            "E 1 ADDA [1,2]|N 2 SHPALN 1 [1,2,3.0000] (2)"));
 
+INSTANTIATE_TEST_SUITE_P(
+    IndexCodes, ReplayCodesTest,
+    ::testing::Values("C 2 LEADERC 1 1 (5)", "N 2 EMPTYNET (3)|C 2 MATCHVERTEXLABELS 1 2 (5)",
+                      "S 1 ADDCLS 4|V 2 DEGCOL 1 1 1 [2] (5)",
+                      "C 2 CONSTANTC 3 (5)|V 2 INTEXTMIN 1 2 (3)",
+                      "C 2 CONSTANTC 3 (5)|V 2 INTEXTMAX 1 2 (3)", "V 2 INFOMORALE 1 1 (1)",
+                      "E 1 ADDE [1,2]|N 1 INFOEIINDEXU 1 1 (5)",
+                      "E 1 ADDE [1,2]|N 1 SIGNEDINFOEIINDEXW 1 1 (5)",
+                      "S 1 ADDCLS 4|N 2 DISS 1 1 [2 2 FALSE TRUE FALSE FALSE 1] (5)",
+                      "N 1 DISSIMLINE 1 [1 0 TRUE FALSE 1 0] (5)",
+                      "E 1 ADDA [1,2]|N 2 DISSIMLINE 1 [6 2 FALSE TRUE 2 1] (5)",
+                      "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)", "E 1 ADDA [1,2]|C 2 GENLAYER 1 (5)",
+                      "E 1 ADDA [1,2]|C 2 GENERATION 1 (5)", "E 1 ADDA [1,2]|C 2 REFLAY 1 1 (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    DistanceCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDE [1,2]|N 1 DIAMETER 1 (5)", "E 1 ADDA [1,2]|N 3 GEODES 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 RINGS3 1 [5,1] (5)",
+                      "E 1 ADDA [1,2]|N 1 RINGS3 1 [3,0] (5)", "N 2 RINGS4 1 [7,1] (5)",
+                      "E 1 ADDA [1,2]|N 2 RINGS4 1 [2,1] (5)",
+                      "E 1 ADDE [1,2]|N 2 PATHFINDER 1 0.00000 (5)",
+                      "E 1 ADDA [1,2]|N 2 PATHFINDER 1 2.50000 (5)",
+                      "E 1 ADDE [1,2]|N 1 ASSORTDEG 1 0 1 (5)", "C 2 NEIG 1 [3,0,1] (5)",
+                      "C 2 NEIG 1 [1,2,2] (5)", "S 1 ADDCLS 4|C 2 NEIS 1 1 [0,2] (5)",
+                      "S 1 ADDCLS 4|V 2 NEIS 1 1 [1,0] (5)"));
+// Networks with vectors, partitions from networks, networks changed by
+// vectors and scalars, seriation and clumping.
+INSTANTIATE_TEST_SUITE_P(
+    NetworkVectorCodes, ReplayCodesTest,
+    ::testing::Values(
+        "E 1 ADDA [1,2]|V 2 VECSUM 1 1 [0] TRUE (5)", "V 2 VECSUM 1 1 [2] FALSE (5)",
+        "E 1 ADDE [1,2]|V 2 VECMIN 1 1 [1] FALSE (5)", "V 2 VECMAX 1 1 [2] TRUE (5)",
+        "E 1 ADDA [1,2]|V 2 LINESUM 1 [1] (5)", "V 2 LINEMIN 1 [0] (5)",
+        "E 1 ADDA [1,1]|V 2 LINEMAX 1 [2] (5)", "E 1 ADDA [3,3]|V 2 GETLOOPS 1 (5)",
+        "V 2 GETCOORD 1 [3] (5)", "V 2 GETALLCOORD 1 (5)", "V 2 NETVEC 1 1 [2] (5)",
+        "P 2 IDPERM 1 (5)|V 2 HARMFUNC 1 1 2 1 [2] TRUE FALSE (5)",
+        "E 1 ADDE [1,2]|V 1 ASSORTVEC 1 1 1 (5)", "S 1 ADDCLS 4|C 2 DIFFUS 1 1 1 (5)",
+        "E 1 ADDA [1,2]|C 2 GREEDY 1 1 [1,2] (5)", "C 2 INFLUENCE 1 1 [0] (5)",
+        "E 1 ADDE [1,2]|C 2 REFINE 1 1 [1] (5)", "E 1 ADDE [1,2]|C 2 PCLIQUES 1  [2, 0.50] (5)",
+        "C 2 PCLIQUES 1  [1, 0.25] (5)", "C 2 NAMEC 1 (5)", "C 2 SHAPEC 1 (5)",
+        "C 2 REGEXPC 1 ^v[2-4] (5)", "N 2 PART2MODENET 1 1 1 (6)|C 2 TWOMODEC 2 (6)",
+        "E 1 ADDA [1,2]|C 2 BOWTIE 1 (5)", "P 2 IDPERM 1 (5)|P 3 RENUM 1 2 [50] (5)",
+        "P 2 IDPERM 1 (5)|P 3 RENUMW 1 2 [5] (5)", "N 2 PUTCOORD 1 1 [1,1] (5)",
+        "N 1 PUTCOORD 1 1 [7,0] (5)", "V 1 PUT 2 3|N 2 PUTLOOPSE 1 1 1 (5)",
+        "E 1 ADDE [1,2]|N 2 VECNET1 1 1 (5)", "N 2 VEC2MROW 1 (6)|N 3 VEC2MNET0 1 2 (6)",
+        "E 1 ADDE [1,2]|N 1 NETVECT 1 1 1 3 0 (5)",
+        "C 2 IDPART (5)|N 2 REMLINCLUVLOWER 1 2 1 [1] (5)", "N 2 VEC2MROW 1 (6)",
+        "N 2 VEC2MCOL 1 (6)", "V 2 SUMSCALAR 1 (1)|N 2 MULMATRIXSCALAR 1 2 1 (5)",
+        "V 2 SUMSCALAR 1 (1)|N 1 DIVIDEMATRIXSCALAR 1 2 0 (5)",
+        "V 2 SUMSCALAR 1 (1)|N 1 MAXMATRIXSCALAR 1 2 0 (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberingFlowDistanceCodes, ReplayCodesTest,
+    ::testing::Values("P 2 NUMB 1 [1 1] (5)", "P 2 NUMB 1 [2 2] (5)", "P 2 RCM 1 1 (5)",
+                      "P 2 RCM 1 0 (5)", "E 1 ADDE [1,2]|N 2 BIC 1 [2] (5)",
+                      "E 1 ADDE [1,2]|N 1 BIC1 1 [3] (5)", "E 1 ADDA [1,2]|N 2 MAXFLN 1 [1,2] (2)",
+                      "E 1 ADDE [1,2]|N 2 MAXF1C 1 [2,1] (2)", "S 1 ADDCLS 4|N 2 MAFLLN 1 1  (1)",
+                      "S 1 ADDCLS 4|N 2 MAFL1N 1 1  (1)", "E 1 ADDA [1,2]|V 2 DISTRDISTALL 1 (5)",
+                      "S 1 ADDCLS 4|V 2 DISTRDISTCLS 1 1 (5)"));
+
+INSTANTIATE_TEST_SUITE_P(
+    CitationCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDA [1,2]|V 4 CITSPC 1 0 1 (5)", "E 1 ADDA [1,2]|V 4 CITSPLC 1 1 0 (5)",
+                      "E 1 ADDA [1,2]|V 4 CITSPNP 1 3 1 (5)", "V 4 CITSPC 1 2 0 (5)",
+                      "E 1 ADDA [1,2]|V 2 PROBFLOW 1 1 (5)", "C 1 PUT 2 3|V 3 GENETIC 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 2 PCORE 1 7 (5)", "V 2 PCORE 1 3 (5)",
+                      "E 1 ADDA [1,2]|N 4 CPM 1 L D (2)", "E 1 ADDA [1,2]|N 2 CPM 1 1 S (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALMAINPATH 1 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHF 1 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALMAINPATHB 1 0.50000 0 (2)",
+                      "E 1 ADDA [1,2]|N 2 LOCALKEYROUTE 1 [1] 0.00000 1 (2)",
+                      "E 1 ADDA [1,2]|N 2 GLOBALKEYROUTE 1 [1] 1 (2)",
+                      "S 1 ADDCLS 2|N 2 LOCALPATHCLUSTER 1 1 0.10000 1 (1)",
+                      "S 1 ADDCLS 2|N 2 GLOBALPATHCLUSTER 1 1 0 (1)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW2 1 [1,2,2] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSLW1 1 [1,5,1] (5)", "C 2 ISLANDSLW2 1 [2,3,0] (5)",
+                      "E 1 ADDA [1,2]|C 2 ISLANDSVW1 1 1 [1,2] (5)", "C 2 CORE2M 1 1 1 (5)",
+                      "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
+                      "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
+
 TEST_F(MacroTest, InfoLinesReplayTheirReports) {
     net1* n = AddNetwork(4);
     AddLine(s, *n, 1, 2, 1, 1, 3, false);

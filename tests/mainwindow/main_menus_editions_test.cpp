@@ -11,6 +11,7 @@
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
@@ -125,7 +126,8 @@ protected:
         s.CurrentVector->p = {0, 1, 2, 4};
         NewCluster(s, s.ClusterList, s.CurrentCluster);
         RingAddUnique(s.CurrentCluster->k, 2);
-        s.CurrentCluster->dimen = 1;
+        RingAddUnique(s.CurrentCluster->k, 3);
+        s.CurrentCluster->dimen = 2;
         NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
         AddChildNode(s.CurrentHierarchy->k, "1", "", 2, 0, NodePlain, 0)->num = 3;
         s.CurrentHierarchy->dimen = 3;
@@ -161,7 +163,7 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             for (const MenuItem* p = &m; p != nullptr; p = p->Parent())
                 if (!p->Visible)
                     return;
-            if (r->handler == &ToggleCheck) {
+            if (r->handler == &ToggleCheck || r->handler == &amongconn1Click) {
                 const bool before = m.Checked;
                 m.OnClick();
                 EXPECT_TRUE(m.Checked != before || r->radio) << m.Name();

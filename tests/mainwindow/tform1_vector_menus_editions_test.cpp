@@ -63,15 +63,14 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
 TEST(TForm1VectorMenus, MissingCommandsWaitDisabledAndEditionsHideTheirItems) {
     TForm1 f;
     f.Created();
-    for (MenuItem* m :
-         {&f.Item("MissingValues1"), &f.Item("MissingValues2"), &f.Item("Make2ModeNetwork1")}) {
+    for (MenuItem* m : {&f.Item("MissingValues1"), &f.Item("MissingValues2")}) {
         EXPECT_FALSE(m->Enabled) << m->Name();
     }
     for (MenuItem* m :
          {&f.Item("CreateNullVector1"), &f.Item("Power1"), &f.Item("Standardize1"),
           &f.Item("AddVectors1"), &f.Item("Info2"), &f.Item("CartesianPolar2"), &f.Item("Vector3"),
           &f.Item("SelectedThresholds2"), &f.Item("FirstThresholdandStep1"), &f.Item("lowerthan2"),
-          &f.Item("MakePermutation2"), &f.Item("byTruncating1")}) {
+          &f.Item("MakePermutation2"), &f.Item("byTruncating1"), &f.Item("Row1")}) {
         EXPECT_TRUE(m->Enabled && m->OnClick) << m->Name();
     }
     EXPECT_TRUE(f.VectorMenu.Enabled);

@@ -282,6 +282,45 @@ void All34Click(TForm1& f, MenuItem& item);
 void Oneshortest1Click(TForm1& f, MenuItem& item);
 void Allshortest1Click(TForm1& f, MenuItem& item);
 void Porecje1Click(TForm1& f, MenuItem& item);
+// Neighbourhoods, diameter and geodesics.
+void Input2Click(TForm1& f, MenuItem& item);
+void Output3Click(TForm1& f, MenuItem& item);
+void All3Click(TForm1& f, MenuItem& item);
+void Input29Click(TForm1& f, MenuItem& item);
+void Output31Click(TForm1& f, MenuItem& item);
+void All35Click(TForm1& f, MenuItem& item);
+void LongestShortest1Click(TForm1& f, MenuItem& item);
+void GeodesicsMatrix1Click(TForm1& f, MenuItem& item);
+// Ring counts.
+void Undirected2Click(TForm1& f, MenuItem& item);
+void Out2Click(TForm1& f, MenuItem& item);
+void Transitive1Click(TForm1& f, MenuItem& item);
+void Cyclic1Click(TForm1& f, MenuItem& item);
+void All23Click(TForm1& f, MenuItem& item);
+void Cyclic2Click(TForm1& f, MenuItem& item);
+void Diamond1Click(TForm1& f, MenuItem& item);
+void Genealogical1Click(TForm1& f, MenuItem& item);
+void Transitive2Click(TForm1& f, MenuItem& item);
+void All32Click(TForm1& f, MenuItem& item);
+void Shortcuts1Click(TForm1& f, MenuItem& item);
+void Undirected5Click(TForm1& f, MenuItem& item);
+// Pathfinder and degree assortativity.
+void Pathfinder1Click(TForm1& f, MenuItem& item);
+void InIn1Click(TForm1& f, MenuItem& item);
+void InOut2Click(TForm1& f, MenuItem& item);
+void OutputInput1Click(TForm1& f, MenuItem& item);
+void OutputOutput1Click(TForm1& f, MenuItem& item);
+// Search numberings, bicomponents, maximum flows and distributions of distances.
+void Strong4Click(TForm1& f, MenuItem& item);
+void Weak4Click(TForm1& f, MenuItem& item);
+void Strong5Click(TForm1& f, MenuItem& item);
+void Weak5Click(TForm1& f, MenuItem& item);
+void ReverseCuthillMcKee1Click(TForm1& f, MenuItem& item);
+void Bicomponents2Click(TForm1& f, MenuItem& item);
+void SelectedPair1Click(TForm1& f, MenuItem& item);
+void PairsinCluster1Click(TForm1& f, MenuItem& item);
+void AllVertices1Click(TForm1& f, MenuItem& item);
+void FromVerticesinCluster1Click(TForm1& f, MenuItem& item);
 void Weak1Click(TForm1& f, MenuItem& item);
 void Strong1Click(TForm1& f, MenuItem& item);
 void StrongPeriodic1Click(TForm1& f, MenuItem& item);
@@ -315,5 +354,70 @@ void Network2Click(TForm1& f, MenuItem& item);
 void Cluster3Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
 void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Partition > Leader Partition, Count Neighbour
+// Clusters, Internal/External Cluster, E-I Index; Network > Signed Network >
+// Info > Zeleny Indices, Signed E-I Indices; Networks > Match Vertex Labels.
+void Median1Click(TForm1& f, MenuItem& item);
+void Input15Click(TForm1& f, MenuItem& item);
+void Output16Click(TForm1& f, MenuItem& item);
+void All19Click(TForm1& f, MenuItem& item);
+void Min10Click(TForm1& f, MenuItem& item);
+void Max11Click(TForm1& f, MenuItem& item);
+void EIIndex1Click(TForm1& f, MenuItem& item);
+void SeignedEIIndices1Click(TForm1& f, MenuItem& item);
+void MoraleScores1Click(TForm1& f, MenuItem& item);
+void MatchVertexLabels1Click(TForm1& f, MenuItem& item);
+// Operations > Network + Cluster > Dissimilarity*.
+void Input11Click(TForm1& f, MenuItem& item);
+void Output12Click(TForm1& f, MenuItem& item);
+void All14Click(TForm1& f, MenuItem& item);
+void Input12Click(TForm1& f, MenuItem& item);
+void Output13Click(TForm1& f, MenuItem& item);
+void All15Click(TForm1& f, MenuItem& item);
+void Input14Click(TForm1& f, MenuItem& item);
+void Output15Click(TForm1& f, MenuItem& item);
+void All18Click(TForm1& f, MenuItem& item);
+void Input13Click(TForm1& f, MenuItem& item);
+void Output14Click(TForm1& f, MenuItem& item);
+void All16Click(TForm1& f, MenuItem& item);
+void d51Click(TForm1& f, MenuItem& item);
+void CorrectedManhattan1Click(TForm1& f, MenuItem& item);
+void euclidClick(TForm1& f, MenuItem& item);
+void ManhattanClick(TForm1& f, MenuItem& item);
+void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem& item);
+void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem& item);
+void amongconn1Click(TForm1& f, MenuItem& item);
+// Depth Partition > Genealogical, Generational; Refine Partition > Layers;
+// Extract > to GEDCOM.
+void Genealogy21Click(TForm1& f, MenuItem& item);
+void DAGWuad2Click(TForm1& f, MenuItem& item);
+void Layers1Click(TForm1& f, MenuItem& item);
+void toGEDCOM1Click(TForm1& f, MenuItem& item);
+
+// Citation networks and cohesion (citation_menu_handlers.cpp): Acyclic
+// Network > traversal weights, probabilistic flow, critical path, main
+// paths, genetic structure; Islands; Generalized Core; 2-Mode Network > Core.
+void PathsCountMethod1Click(TForm1& f, MenuItem& item);
+void SPLCMethod1Click(TForm1& f, MenuItem& item);
+void SPNC1Click(TForm1& f, MenuItem& item);
+void ProbabilisticFlow1Click(TForm1& f, MenuItem& item);
+void CPM1Click(TForm1& f, MenuItem& item);
+void Global2Click(TForm1& f, MenuItem& item);
+void Global1Click(TForm1& f, MenuItem& item);
+void hroughVerticesinCluster2Click(TForm1& f, MenuItem& item);
+void Forward1Click(TForm1& f, MenuItem& item);
+void Backward1Click(TForm1& f, MenuItem& item);
+void Local1Click(TForm1& f, MenuItem& item);
+void hroughVerticesinCluster1Click(TForm1& f, MenuItem& item);
+void GeneticStructure1Click(TForm1& f, MenuItem& item);
+void LineWeights1Click(TForm1& f, MenuItem& item);
+void LineWeightsSimple1Click(TForm1& f, MenuItem& item);
+void VertexWeights1Click(TForm1& f, MenuItem& item);
+void VertexWeights21Click(TForm1& f, MenuItem& item);
+void klici_pcore(TForm1& f, MenuItem& item);
+void N2Mode6Click(TForm1& f, MenuItem& item);
+void Value2Mode1Click(TForm1& f, MenuItem& item);
+void N2ModeOverview1Click(TForm1& f, MenuItem& item);
+void N2ModeBorder1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

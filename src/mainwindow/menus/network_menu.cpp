@@ -1,13 +1,36 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
+#include "analysis/assortativity.h"
+#include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
+#include "analysis/critical_path.h"
 #include "analysis/degrees.h"
+#include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/distance_distribution.h"
+#include "analysis/genealogies.h"
+#include "analysis/generalized_cores.h"
+#include "analysis/geodesics.h"
+#include "analysis/islands.h"
 #include "analysis/line_value_info.h"
+#include "analysis/main_paths.h"
+#include "analysis/max_flow.h"
+#include "analysis/neighbourhoods.h"
+#include "analysis/numberings.h"
+#include "analysis/partition_indices.h"
+#include "analysis/pathfinder.h"
 #include "analysis/paths.h"
+#include "analysis/probabilistic_flow.h"
+#include "analysis/ring_counts.h"
+#include "analysis/traversal_weights.h"
+#include "analysis/two_mode_cores.h"
+#include "analysis/zeleny.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "partitionops/network_partitions.h"
+#include "partitionops/network_vectors.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -153,7 +176,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
     Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
-    Item(4, "Pathfinder1", "Pathfinder*").Hint("0"),
+    Item(4, "Pathfinder1", "Pathfinder*").Hint("0").Runs(&Pathfinder1Click, PathfinderCode),
     Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
     Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
     Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
@@ -178,22 +201,24 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
-    Item(4, "Undirected2", "Undirected"),
+    Item(4, "Undirected2", "Undirected").Runs(&Undirected2Click, ThreeRingsCode),
     Item(4, "Directed3", "Directed"),
-    Item(5, "Out2", "Shortcuts"),
-    Item(5, "Transitive1", "Transitive"),
-    Item(5, "Cyclic1", "Cyclic"),
-    Item(5, "All23", "All"),
+    Item(5, "Out2", "Shortcuts").Runs(&Out2Click, ThreeRingsCode),
+    Item(5, "Transitive1", "Transitive").Runs(&Transitive1Click, ThreeRingsCode),
+    Item(5, "Cyclic1", "Cyclic").Runs(&Cyclic1Click, ThreeRingsCode),
+    Item(5, "All23", "All").Runs(&All23Click, ThreeRingsCode),
     Item(3, "N4Rings1", "4-Rings"),
     Item(4, "Directed5", "Directed"),
-    Item(5, "Cyclic2", "Cyclic"),
-    Item(5, "Diamond1", "Diamond"),
-    Item(5, "Genealogical1", "Genealogical"),
-    Item(5, "Transitive2", "Transitive"),
-    Item(5, "All32", "All"),
-    Item(5, "Shortcuts1", "Shortcuts"),
-    Item(4, "Undirected5", "Undirected"),
-    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers").Tag(3),
+    Item(5, "Cyclic2", "Cyclic").Runs(&Cyclic2Click, FourRingsCode),
+    Item(5, "Diamond1", "Diamond").Runs(&Diamond1Click, FourRingsCode),
+    Item(5, "Genealogical1", "Genealogical").Runs(&Genealogical1Click, FourRingsCode),
+    Item(5, "Transitive2", "Transitive").Runs(&Transitive2Click, FourRingsCode),
+    Item(5, "All32", "All").Runs(&All32Click, FourRingsCode),
+    Item(5, "Shortcuts1", "Shortcuts").Runs(&Shortcuts1Click, FourRingsCode),
+    Item(4, "Undirected5", "Undirected").Runs(&Undirected5Click, FourRingsCode),
+    Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
+        .Tag(3)
+        .Runs(&Bicomponents2Click, BicomponentsCode),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
         .Runs(&Oneshortest1Click, ShortestPathCode),
@@ -201,11 +226,17 @@ constexpr MenuRow Rows[] = {
         .Runs(&Allshortest1Click, AllShortestPathsCode),
     Item(3, "Porecje1", "Walks with Limited Length between Two Vertices")
         .Runs(&Porecje1Click, AllShortestPathsCode),
-    Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge),
-    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge),
+    Item(3, "LongestShortest1", "Info on Diameter")
+        .Shown(HideInLarge)
+        .Runs(&LongestShortest1Click, DiameterCode),
+    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*")
+        .Shown(HideInLarge)
+        .Runs(&GeodesicsMatrix1Click, GeodesicsCode),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices"),
-    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*"),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
+        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*")
+        .Runs(&PairsinCluster1Click, ClusterFlowsCode),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
     Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
@@ -218,9 +249,9 @@ constexpr MenuRow Rows[] = {
         .Tag(1)
         .Runs(&StrongPeriodic1Click, PeriodicComponentsCode),
     Item(2, "kNeighbours1", "k-Neighbours"),
-    Item(3, "Input2", "Input"),
-    Item(3, "Output3", "Output"),
-    Item(3, "All3", "All").Key("Ctrl+N"),
+    Item(3, "Input2", "Input").Runs(&Input2Click, KNeighboursCode),
+    Item(3, "Output3", "Output").Runs(&Output3Click, KNeighboursCode),
+    Item(3, "All3", "All").Key("Ctrl+N").Runs(&All3Click, KNeighboursCode),
     Item(2, "kCore1", "k-Core"),
     Item(3, "Input1", "Input").Runs(&Input1Click, CorePartitionCode),
     Item(3, "Output2", "Output").Runs(&Output2Click, CorePartitionCode),
@@ -236,8 +267,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
-    Item(3, "Strong2", "Strong"),
-    Item(3, "Weak2", "Weak"),
+    Item(3, "Strong2", "Strong").Tag(1).Runs(&PCliquesClick, PCliquesCode),
+    Item(3, "Weak2", "Weak").Tag(2).Runs(&PCliquesClick, PCliquesCode),
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
@@ -258,8 +289,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "RandomStart2", "Random Start").Tag(100),
     Item(4, "OptimizePartition2", "Optimize Partition").Tag(100),
     Item(2, "Islands1", "Islands").Tag(1),
-    Item(3, "LineWeights1", "Line Weights").Tag(2),
-    Item(3, "LineWeightsSimple1", "Line Weights [Simple]"),
+    Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
+    Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
+        .Runs(&LineWeightsSimple1Click, LineIslandsCode),
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
         .Runs(&ToggleCheck),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
@@ -267,11 +299,16 @@ constexpr MenuRow Rows[] = {
     Item(3, "Partition5", "Optimize Partition"),
     Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
     Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
-    Item(2, "BowTie11", "Bow-Tie"),
-    Item(2, "VertexLabels1", "Vertex Labels").Shown(HideInLarge),
+    Item(2, "BowTie11", "Bow-Tie").Runs(&BowTie11Click, BowTieCode),
+    Item(2, "VertexLabels1", "Vertex Labels")
+        .Shown(HideInLarge)
+        .Runs(&VertexLabels1Click, LabelsPartitionCode),
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
-        .Shown(HideInLarge),
-    Item(2, "VertexShapes1", "Vertex Shapes").Shown(HideInLarge),
+        .Shown(HideInLarge)
+        .Runs(&RegularExpressiononVertexLabels1Click, RegexPartitionCode),
+    Item(2, "VertexShapes1", "Vertex Shapes")
+        .Shown(HideInLarge)
+        .Runs(&VertexShapes1Click, ShapesPartitionCode),
     Item(2, "Defaultlabelspartition1", "Default Labels Partition")
         .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
         .Shown(HideInLarge),
@@ -282,9 +319,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output30", "Output").Runs(&Output30Click, DegreeVectorCode),
     Item(4, "All34", "All").Key("Ctrl+D").Runs(&All34Click, DegreeVectorCode),
     Item(3, "WeightedDegree1", "Weighted Degree"),
-    Item(4, "Input22", "Input"),
-    Item(4, "Output23", "Output"),
-    Item(4, "All25", "All"),
+    Item(4, "Input22", "Input").Tag(0).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "All25", "All").Tag(2).Runs(&WeightedDegreeClick, LineSumCode),
     Item(3, "Closeness1", "Closeness"),
     Item(4, "Input17", "Input").Runs(&Input17Click, ClosenessCode),
     Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
@@ -302,33 +339,52 @@ constexpr MenuRow Rows[] = {
     Item(3, "Centers1", "Centers"),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
-    Item(5, "Input23", "Input"),
-    Item(5, "Output24", "Output"),
-    Item(5, "All26", "All"),
+    Item(5, "Input23", "Input").Tag(0).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "Output24", "Output").Tag(1).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "All26", "All").Tag(2).Runs(&LineValuesMinClick, LineMinCode),
     Item(4, "Max8", "Max"),
-    Item(5, "Min4", "Input"),
-    Item(5, "Output25", "Output"),
-    Item(5, "All27", "All"),
+    Item(5, "Min4", "Input").Tag(0).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "Output25", "Output").Tag(1).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "All27", "All").Tag(2).Runs(&LineValuesMaxClick, LineMaxCode),
     Item(2, "GetCoordinate1", "Get Coordinate").Shown(HideInLarge),
-    Item(3, "x1", "x"),
-    Item(3, "y1", "y"),
-    Item(3, "z1", "z"),
-    Item(3, "aLL7", "All"),
+    Item(3, "x1", "x").Tag(1).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "y1", "y").Tag(2).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "z1", "z").Tag(3).Runs(&GetCoordinateClick, GetCoordinateCode),
+    Item(3, "aLL7", "All").Runs(&aLL7Click, GetAllCoordinatesCode),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
     Item(3, "C11", "CC1"),
     Item(3, "C21", "CC2"),
     Item(2, "StructuralHoles1", "Structural Holes"),
-    Item(2, "AllVertices1", "Distribution of Distances*").Shown(HideInLarge),
-    Item(2, "Getdiagonal1", "Get Loops"),
+    Item(2, "GeneralizedCore1", "Generalized Core"),
+    Item(3, "PcoreDegree1", "Degree"),
+    Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeOutput1", "Output").Tag(2).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeAll1", "All").Tag(3).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeInOut1", "Input+Output").Tag(4).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeMax1", "Max(Input,Output)").Tag(11).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(3, "PcoreSum1", "Sum"),
+    Item(4, "PcoreSumInput1", "Input").Tag(5).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumOutput1", "Output").Tag(6).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumAll1", "All").Tag(7).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumMax1", "Max(Input,Output)").Tag(12).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(3, "PcoreMax1", "Max"),
+    Item(4, "PcoreMaxInput1", "Input").Tag(8).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreMaxOutput1", "Output").Tag(9).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreMaxAll1", "All").Tag(10).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(2, "AllVertices1", "Distribution of Distances*")
+        .Shown(HideInLarge)
+        .Runs(&AllVertices1Click, DistanceDistributionCode),
+    Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
-    Item(3, "Strong4", "Strong"),
-    Item(3, "Weak4", "Weak"),
+    Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
+    Item(3, "Weak4", "Weak").Runs(&Weak4Click, SearchNumberingCode),
     Item(2, "Breadthfirst1", "Breadth first"),
-    Item(3, "Strong5", "Strong"),
-    Item(3, "Weak5", "Weak"),
+    Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
+    Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
     Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
-    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee"),
+    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
+        .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
     Item(2, "Clustering1", "Clustering*"),
@@ -339,7 +395,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "SizeofCluster1", "with selected Size of Clusters"),
     Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy"),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
-    Item(2, "N2Mode5", "Partition into 2 Modes"),
+    Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
     Item(3, "Rows1", "Rows"),
@@ -362,10 +418,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
-    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1"),
-    Item(3, "Value2Mode1", "Valued 2-Mode Core"),
-    Item(3, "N2ModeOverview1", "2-Mode Review").Tag(2).Hint("2"),
-    Item(3, "N2ModeBorder1", "2-Mode Border"),
+    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1").Runs(&N2Mode6Click, TwoModeCoreCode),
+    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(&Value2Mode1Click, ValuedTwoModeCoreCode),
+    Item(3, "N2ModeOverview1", "2-Mode Review")
+        .Tag(2)
+        .Hint("2")
+        .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
+    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
     Item(2, "ImportantVertices1", "Important Vertices"),
     Item(2, "Info4", "Info").Runs(&Info4Click, {'N', "INFONET"}),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
@@ -388,8 +447,12 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
-    Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge),
-    Item(4, "DAGWuad2", "Generational").Shown(HideInLarge),
+    Item(4, "Genealogy21", "Genealogical")
+        .Shown(HideInLarge)
+        .Runs(&Genealogy21Click, GenealogyLayersCode),
+    Item(4, "DAGWuad2", "Generational")
+        .Shown(HideInLarge)
+        .Runs(&DAGWuad2Click, GenerationalLayersCode),
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices")
         .Runs(&StoreSourceVerticestoPartition1Click, FirstVerticesCode),
     Item(3, "SelectSinkVertices1", "Select Last Vertices")
@@ -401,27 +464,32 @@ constexpr MenuRow Rows[] = {
         .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
-    Item(4, "PathsCountMethod1", "Search Path Count (SPC)"),
-    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)"),
-    Item(4, "SPNC1", "Search Path Node Pair (SPNP)"),
+    Item(4, "PathsCountMethod1", "Search Path Count (SPC)")
+        .Runs(&PathsCountMethod1Click, CitationSpcCode),
+    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)")
+        .Runs(&SPLCMethod1Click, CitationSplcCode),
+    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(&SPNC1Click, CitationSpnpCode),
     Item(4, "NormalizationofWeights1", "Normalization of Weights"),
     Item(5, "NormalizeFlow1", "Normalize - Flow").Runs(&ToggleCheck).Radio().Checked(),
     Item(5, "LogarithmicWeights1", "Logarithmic Weights").Runs(&ToggleCheck).Radio(),
     Item(5, "WithoutNormalization1", "Without Normalization").Runs(&ToggleCheck).Radio(),
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
-    Item(3, "ProbabilisticFlow1", "Probabilistic Flow"),
+    Item(3, "ProbabilisticFlow1", "Probabilistic Flow")
+        .Runs(&ProbabilisticFlow1Click, ProbabilisticFlowCode),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
-    Item(3, "CPM1", "Critical Path Method - CPM"),
+    Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
-    Item(5, "Global2", "Standard"),
-    Item(5, "Global1", "Key-Route"),
-    Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster"),
+    Item(5, "Global2", "Standard").Runs(&Global2Click, GlobalMainPathCode),
+    Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
+    Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
+        .Runs(&hroughVerticesinCluster2Click, GlobalPathClusterCode),
     Item(4, "LocalSearch1", "Local Search").Hint("0.00000"),
-    Item(5, "Forward1", "Forward"),
-    Item(5, "Backward1", "Backward"),
-    Item(5, "Local1", "Key-Route").Hint("1-10"),
-    Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster"),
+    Item(5, "Forward1", "Forward").Runs(&Forward1Click, LocalMainPathForwardCode),
+    Item(5, "Backward1", "Backward").Runs(&Backward1Click, LocalMainPathBackwardCode),
+    Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),
+    Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster")
+        .Runs(&hroughVerticesinCluster1Click, LocalPathClusterCode),
     Item(4, "MarkMainMulti1", "Mark Main Paths as Multirelational Network")
         .Runs(&ToggleCheck)
         .Checked(),
@@ -430,7 +498,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&PreprintTransformation1Click, PreprintCode),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
-    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure"),
+    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure")
+        .Runs(&GeneticStructure1Click, GeneticStructureCode),
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")
@@ -451,9 +520,11 @@ constexpr MenuRow Rows[] = {
     Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Tag(1000),
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency"),
-    Item(3, "MoraleScores1", "Zeleny Indices"),
+    Item(3, "MoraleScores1", "Zeleny Indices").Runs(&MoraleScores1Click, ZelenyIndicesCode),
     Item(3, "SignedModularity1", "Signed Modularity"),
-    Item(3, "SeignedEIIndices1", "Signed E-I Indices").Tag(1),
+    Item(3, "SeignedEIIndices1", "Signed E-I Indices")
+        .Tag(1)
+        .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, {'N', "INFONET"}).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(&Indices1Click, {'N', "NETINDICES1"}),
@@ -464,10 +535,10 @@ constexpr MenuRow Rows[] = {
         .Tag(1),
     Item(2, "TriadicCensus1", "Triadic Census"),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
-    Item(3, "InIn1", "Input-Input"),
-    Item(3, "InOut2", "Input-Output"),
-    Item(3, "OutputInput1", "Output-Input"),
-    Item(3, "OutputOutput1", "Output-Output"),
+    Item(3, "InIn1", "Input-Input").Runs(&InIn1Click, DegreeAssortativityCode),
+    Item(3, "InOut2", "Input-Output").Runs(&InOut2Click, DegreeAssortativityCode),
+    Item(3, "OutputInput1", "Output-Input").Runs(&OutputInput1Click, DegreeAssortativityCode),
+    Item(3, "OutputOutput1", "Output-Output").Runs(&OutputOutput1Click, DegreeAssortativityCode),
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The Networks menu: the first network with the second.
+#include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/shrink_coordinates.h"
@@ -36,7 +37,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "Difference1", "Difference of Multiple Relations Networks")
         .Runs(&Difference1Click, DifferenceCode),
     Item(1, "Labeledfragment1", "Fragment (First in Second)"),
-    Item(1, "MatchVertexLabels1", "Match Vertex Labels").Shown(HideInLarge),
+    Item(1, "MatchVertexLabels1", "Match Vertex Labels")
+        .Shown(HideInLarge)
+        .Runs(&MatchVertexLabels1Click, MatchVertexLabelsCode),
     Item(1, "ShrinkCooordinatesFirsttoSecond1", "Shrink Cooordinates (First to Second)")
         .Shown(HideInLarge),
     Item(2, "Partition4", "Partition").Runs(&Partition4Click, ShrinkCoordinatesByPartitionCode),

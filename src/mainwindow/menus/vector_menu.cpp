@@ -1,7 +1,9 @@
 // The Vector menu.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
 
@@ -48,8 +50,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "higherthan2", "Vertices with Vector Value higher than")
         .Runs(&higherthan2Click, {'S', "VECCLSHIGHER"}),
     Item(1, "Make2ModeNetwork1", "Make 2-Mode Network"),
-    Item(2, "Row1", "Row"),
-    Item(2, "col1", "Col"),
+    Item(2, "Row1", "Row").Tag(1).Runs(&MakeTwoModeNetworkClick, VectorToRowCode),
+    Item(2, "col1", "Col").Tag(0).Runs(&MakeTwoModeNetworkClick, VectorToColumnCode),
     Separator(1, "VecMenuSep2"),
     Item(1, "Transform2", "Transform"),
     Item(2, "Multiplyby1", "Multiply by").Runs(&OnVectors<Multiplyby1Click>, {'V', "MUL1VEC"}),

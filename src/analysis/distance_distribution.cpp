@@ -1,0 +1,292 @@
+#include "analysis/distance_distribution.h"
+
+#include "analysis/adjacency.h"
+#include "analysis/info_helpers.h"
+#include "analysis/source_progress.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/vector_object.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+// One thread's share: counts by distance and the number of sources searched.
+struct Partial {
+    std::vector<std::int64_t> counts;
+    std::int64_t sources = 0;
+};
+
+// The searches from up to 64 sources at a time, side by side: bit b of a
+// vertex's word says that source b has reached it. Each level spreads the
+// bits new at the last level along the arcs, so a line is read once per
+// level for all the sources of the batch that reached its tail then.
+// far[k] := the largest distance reached from the source at position k.
+void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& sources,
+                   std::atomic<std::size_t>& next, std::atomic<std::int64_t>& done,
+                   const std::atomic<bool>& stop, Partial& part, std::vector<vint>& far) {
+    constexpr std::size_t Batch = 64;
+    part.counts.assign(At(n) + 1, 0);
+    std::vector<std::uint64_t> seen(At(n) + 1, 0);
+    std::vector<std::uint64_t> front(At(n) + 1, 0);
+    std::vector<std::uint64_t> reached(At(n) + 1, 0);
+    std::vector<vint> active;  // the vertices some source reached at the last level
+    std::vector<vint> touched; // the vertices the lines from them lead to
+    std::int64_t* count = part.counts.data();
+    const std::int64_t* start = adj.start.data();
+    const vint* to = adj.to.data();
+    for (;;) {
+        if (stop.load(std::memory_order_relaxed))
+            return;
+        const std::size_t from = next.fetch_add(Batch);
+        if (from >= sources.size())
+            return;
+        const std::size_t end = std::min(sources.size(), from + Batch);
+        std::fill(seen.begin(), seen.end(), 0);
+        std::uint64_t batch = 0;
+        for (std::size_t k = from; k < end; ++k) {
+            const vint s = sources[k];
+            if (s < 1 || s > n)
+                continue;
+            const std::uint64_t bit = std::uint64_t{1} << (k - from);
+            seen[At(s)] |= bit;
+            front[At(s)] |= bit;
+            batch |= bit;
+            far[k] = 0;
+            ++part.sources;
+        }
+        active.clear();
+        for (std::size_t k = from; k < end; ++k)
+            if (sources[k] >= 1 && sources[k] <= n && front[At(sources[k])] != 0 &&
+                std::find(active.begin(), active.end(), sources[k]) == active.end())
+                active.push_back(sources[k]);
+        for (vint level = 1; batch != 0 && !active.empty(); ++level) {
+            touched.clear();
+            for (const vint v : active) {
+                const std::uint64_t f = front[At(v)];
+                front[At(v)] = 0;
+                for (std::int64_t k = start[v]; k < start[v + 1]; ++k) {
+                    std::uint64_t& r = reached[At(to[k])];
+                    if (r == 0)
+                        touched.push_back(to[k]);
+                    r |= f;
+                }
+            }
+            active.clear();
+            std::uint64_t grown = 0;
+            std::int64_t found = 0;
+            for (const vint w : touched) {
+                const std::uint64_t fresh = reached[At(w)] & ~seen[At(w)];
+                reached[At(w)] = 0;
+                if (fresh != 0) {
+                    seen[At(w)] |= fresh;
+                    front[At(w)] = fresh;
+                    active.push_back(w);
+                    grown |= fresh;
+                    found += std::popcount(fresh);
+                }
+            }
+            count[level] += found;
+            for (std::uint64_t g = grown; g != 0; g &= g - 1)
+                far[from + static_cast<std::size_t>(std::countr_zero(g))] = level;
+        }
+        done.fetch_add(static_cast<std::int64_t>(end - from));
+    }
+}
+
+// The vertex taken last from the queue of the breadth-first search from s
+// (s itself when it reaches nothing).
+vint LastReached(const Adjacency& adj, vint n, vint s) {
+    std::vector<char> seen(At(n) + 1, 0);
+    std::vector<vint> queue{s};
+    seen[At(s)] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head)
+        for (const vint* w = adj.begin(queue[head]); w != adj.end(queue[head]); ++w)
+            if (seen[At(*w)] == 0) {
+                seen[At(*w)] = 1;
+                queue.push_back(*w);
+            }
+    return queue.back();
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+std::string VertexText(const net1& net, vint v) {
+    if constexpr (FullVertexData) {
+        if (At(v) < net.vd.size() && net.vd[At(v)] != nullptr)
+            return net.vd[At(v)]->id + " (" + IntToString(v) + ")";
+    }
+    return IntToString(v);
+}
+
+} // namespace
+
+DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vector<vint>& sources,
+                                                 const std::function<bool(std::int64_t)>& progress,
+                                                 unsigned threads) {
+    const vint n = net.dimen;
+    const Adjacency adj = RingOrderAdjacency(net, 1);
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    // Small work is not worth a thread.
+    const double work = static_cast<double>(sources.size()) *
+                        static_cast<double>(n + static_cast<vint>(adj.to.size()));
+    if (work < 4e6)
+        threads = 1;
+    threads = static_cast<unsigned>(
+        std::min<std::size_t>(threads, std::max<std::size_t>(1, sources.size() / 64)));
+    std::vector<Partial> parts(threads);
+    std::vector<vint> far(sources.size(), -1);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::int64_t> done{0};
+    std::atomic<bool> stop{false};
+    DistanceDistribution r;
+    if (threads == 1 && !progress) {
+        SearchSources(adj, n, sources, next, done, stop, parts[0], far);
+    } else {
+        if (progress && progress(0))
+            stop = true;
+        std::mutex m;
+        std::condition_variable finished;
+        unsigned running = threads;
+        std::vector<std::thread> workers;
+        workers.reserve(threads);
+        for (unsigned t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                SearchSources(adj, n, sources, next, done, stop, parts[t], far);
+                const std::lock_guard<std::mutex> lock(m);
+                --running;
+                finished.notify_all();
+            });
+        {
+            std::unique_lock<std::mutex> lock(m);
+            while (running > 0) {
+                finished.wait_for(lock, std::chrono::milliseconds(100));
+                if (running == 0 || !progress)
+                    continue;
+                lock.unlock();
+                if (progress(done.load()))
+                    stop = true;
+                lock.lock();
+            }
+        }
+        for (std::thread& w : workers)
+            w.join();
+        r.stopped = stop.load();
+    }
+    r.counts.assign(At(n) + 1, 0);
+    for (const Partial& p : parts) {
+        for (std::size_t d = 0; d < p.counts.size(); ++d)
+            r.counts[d] += p.counts[d];
+        r.sources += p.sources;
+    }
+    // The first source, in order, that reaches the largest distance.
+    vint farthest = -1;
+    for (std::size_t k = 0; k < far.size(); ++k)
+        if (far[k] > farthest) {
+            farthest = far[k];
+            r.first = sources[k];
+        }
+    if (farthest >= 0 && !r.stopped)
+        r.last = LastReached(adj, n, r.first);
+    for (vint d = n; d >= 1; --d)
+        if (r.counts[At(d)] > 0) {
+            r.largest = d;
+            break;
+        }
+    r.counts.resize(At(r.largest) + 1);
+    for (vint d = 1; d <= r.largest; ++d) {
+        r.pairs += r.counts[At(d)];
+        r.sum += static_cast<std::int64_t>(d) * r.counts[At(d)];
+    }
+    r.pairsConsidered = r.sources * static_cast<std::int64_t>(n > 0 ? n - 1 : 0);
+    return r;
+}
+
+bool DistanceDistributionCommand(Session& s, bool fromCluster) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, fromCluster ? "Distribution of Distances from Vertices in Cluster"
+                                : "Distribution of Distances");
+    std::vector<vint> sources;
+    if (fromCluster) {
+        const skupina& cluster = *s.CurrentCluster;
+        if (cluster.k != nullptr) {
+            const stacktype* node = cluster.k->nasl;
+            do {
+                sources.push_back(node->id);
+                node = node->nasl;
+            } while (node != cluster.k->nasl);
+        }
+    } else {
+        sources.resize(At(n));
+        for (vint v = 1; v <= n; ++v)
+            sources[At(v) - 1] = v;
+    }
+    // A "#" typed before this command began does not stop it.
+    s.StopRequested = false;
+    SourceProgress progress(s, static_cast<std::int64_t>(sources.size()));
+    const DistanceDistribution r = ComputeDistanceDistribution(
+        net, sources, [&progress](std::int64_t done) { return progress.After(done); });
+    if (r.stopped) {
+        ReportLine(s, "Stopped.");
+        EndCommandWithTime(s);
+        return false;
+    }
+    NewVector(s, s.VectorList, s.CurrentVector, r.largest);
+    vec& v = *s.CurrentVector;
+    for (vint d = 1; d <= r.largest; ++d)
+        v.p[At(d)] = static_cast<double>(r.counts[At(d)]);
+    ResetReportedConstants(s, 2);
+    ReportLine(s, " Number of unreachable pairs: " + IntToString(r.pairsConsidered - r.pairs));
+    if (r.pairs > 0) {
+        const double average = static_cast<double>(r.sum) / static_cast<double>(r.pairs);
+        ReportLine(s, " Average distance among reachable pairs: " + RealToString(average, 0, 5));
+        SetReportedConstant(s, 1, average);
+        SetReportedConstant(s, 2, static_cast<double>(r.largest));
+        if constexpr (FullVertexData)
+            ReportLine(s, " The most distant vertices: " + VertexText(net, r.first) + " and " +
+                              VertexText(net, r.last) + ". Distance is " + IntToString(r.largest) +
+                              ".");
+        else
+            ReportLine(s, " The most distant vertices: " + IntToString(r.first) + " and " +
+                              IntToString(r.last) + ". Distance is " + IntToString(r.largest) +
+                              ".");
+    } else {
+        SetReportedConstant(s, 2, 0);
+        ReportLine(s, " No pair of vertices is reachable: there is no average distance.");
+    }
+    const std::string number = IntToString(v.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string cluster =
+        fromCluster ? IntToString(s.CurrentCluster->oznaka_tabele) : std::string();
+    v.vsebina = number + ". Distribution of Distances in N" + netNumber +
+                (fromCluster ? " for vertices in Cluster" + cluster : std::string()) +
+                Size(r.largest);
+    if (fromCluster)
+        AppendLogLine(s, ClusterDistanceDistributionCode.Head(number) + netNumber + " " + cluster +
+                             Size(n));
+    else
+        AppendLogLine(s, DistanceDistributionCode.Head(number) + netNumber + Size(n));
+    EndCommandWithTime(s);
+    return true;
+}
+
+} // namespace vanzo

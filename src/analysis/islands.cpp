@@ -1,0 +1,288 @@
+#include "analysis/islands.h"
+
+#include "analysis/info_helpers.h"
+#include "core/command_frame.h"
+#include "core/heap_sort.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "objects/vector_object.h"
+#include "platform/clock.h"
+#include "transform/network_command.h"
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+// A node of a merge tree; 0 is no node.
+struct IslandNode {
+    vint size = 1;
+    vint rank = 0;     // line version: the rank of the line that made it
+    vint a = 0, b = 0; // line version: that line's ends
+    double value = 0;  // line version: that line's value
+    vint child1 = 0;   // line version: the two joined roots
+    vint child2 = 0;
+    vint firstChild = 0; // vertex version: the child list
+    vint nextSibling = 0;
+    vint parent = 0;
+    std::uint8_t state = 0;
+    bool strict = true;
+};
+
+// Reports the progress of a pass at most every 10 seconds.
+class TenSecondProgress {
+public:
+    TenSecondProgress(Session& s) : s_(s), last_(RunClock(s).MonotonicMilliseconds()) {}
+    void At(double percent) {
+        const std::int64_t now = RunClock(s_).MonotonicMilliseconds();
+        if (now - last_ <= 10000)
+            return;
+        last_ = now;
+        std::string elapsed = ElapsedSinceCommandStart(s_);
+        if (elapsed.size() > 50)
+            elapsed.resize(50);
+        ReportLine(s_, RealToString(percent, 7, 2) + "% finished. Time spent: " + elapsed);
+    }
+
+private:
+    Session& s_;
+    std::int64_t last_;
+};
+
+std::string Bounds(vint minSize, vint maxSize) {
+    return " [" + IntToString(minSize) + "," + IntToString(maxSize);
+}
+
+} // namespace
+
+LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
+    const vint n = net.dimen;
+    LineIslands r;
+    r.island.assign(At(n) + 1, 0);
+    r.height.assign(At(n) + 1, 0.0);
+    std::vector<linesp> sorted(1, nullptr);
+    ForEachLine(net, [&](const lines& line) { sorted.push_back(const_cast<linesp>(&line)); });
+    const vint m = static_cast<vint>(sorted.size()) - 1;
+    HeapSortLines(sorted, m);
+    std::vector<IslandNode> node(At(n) + At(n > 0 ? n : 1), IslandNode{});
+    auto value = [&](vint x) { return node[At(x)].value; };
+    auto root = [&](vint x) {
+        while (node[At(x)].parent != 0)
+            x = node[At(x)].parent;
+        return x;
+    };
+    vint made = n;
+    for (vint rank = 1; rank <= m; ++rank) {
+        if (o.progress && (rank & 4095) == 0)
+            o.progress(static_cast<double>(rank) / static_cast<double>(m) * 100);
+        const lines* line = sorted[At(rank)];
+        const vint ru = root(line->i);
+        const vint rw = root(line->j);
+        if (ru == rw)
+            continue;
+        const vint b = ++made;
+        IslandNode& nb = node[At(b)];
+        nb.size = node[At(ru)].size + node[At(rw)].size;
+        nb.rank = rank;
+        nb.a = line->i;
+        nb.b = line->j;
+        nb.value = line->val;
+        nb.child1 = ru;
+        nb.child2 = rw;
+        nb.strict = true;
+        const double level = line->val;
+        auto flat = [&](vint x) { return node[At(x)].state == 0 && (x <= n || value(x) == level); };
+        if (o.simple) {
+            const bool fu = flat(ru);
+            const bool fw = flat(rw);
+            if (fu && fw)
+                nb.state = 0;
+            else if ((fu && node[At(rw)].state != 2) || (fw && node[At(ru)].state != 2))
+                nb.state = 1;
+            else
+                nb.state = 2;
+        }
+        for (vint x : {ru, rw})
+            node[At(x)].strict = x <= n || value(x) > level;
+        for (vint x : {line->i, line->j})
+            while (x != b) {
+                const vint up = node[At(x)].parent;
+                node[At(x)].parent = b;
+                x = up == 0 ? b : up;
+            }
+    }
+    for (vint a = made; a > n; --a) {
+        IslandNode& na = node[At(a)];
+        vint island = 0;
+        vint heir = 0;
+        if (na.parent == 0) {
+            if (na.size < o.minSize) {
+                heir = a;
+            } else if (na.size <= o.maxSize && na.strict && (!o.simple || na.state != 2)) {
+                island = ++r.count;
+                heir = a;
+            }
+        } else {
+            heir = na.parent;
+            island = r.island[At(node[At(heir)].a)];
+        }
+        const double height = island != 0 ? node[At(heir)].value : 0.0;
+        for (vint v : {na.a, na.b}) {
+            r.island[At(v)] = island;
+            r.height[At(v)] = height;
+        }
+        node[At(na.child1)].parent = heir;
+        node[At(na.child2)].parent = heir;
+    }
+    return r;
+}
+
+vint ComputeVertexIslands(const net1& net, const std::vector<double>& values,
+                          const IslandOptions& o, IntArray& island) {
+    const vint n = net.dimen;
+    island.assign(At(n) + 1, 0);
+    std::vector<double> keys(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    std::vector<vint> at(At(n) + 1, 0); // at[q]: the vertex at position q
+    HeapSortDescending(keys, at, n);
+    std::vector<vint> position(At(n) + 1, 0);
+    for (vint q = 1; q <= n; ++q)
+        position[At(at[At(q)])] = q;
+    std::vector<IslandNode> node(At(n) + 1, IslandNode{});
+    auto value = [&](vint q) { return values[At(at[At(q)])]; };
+    for (vint q = 1; q <= n; ++q) {
+        if (o.progress && (q & 4095) == 0)
+            o.progress(static_cast<double>(q) / static_cast<double>(n) * 100);
+        const vint v = at[At(q)];
+        IslandNode& nq = node[At(q)];
+        const linesp entry = net.vl[At(v)];
+        for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
+             line = NextIncidentLine(entry, line, v, 2)) {
+            const vint w = position[At(OtherEnd(line, v))];
+            if (w >= q)
+                continue;
+            vint x = w;
+            while (node[At(x)].parent != 0) {
+                const vint up = node[At(x)].parent;
+                node[At(x)].parent = q;
+                x = up;
+            }
+            if (x == q)
+                continue;
+            IslandNode& nx = node[At(x)];
+            nx.parent = q;
+            nx.nextSibling = nq.firstChild;
+            nq.firstChild = x;
+            nq.size += nx.size;
+            nx.strict = value(x) > value(q);
+            if (o.simple) {
+                if (value(x) > value(q))
+                    nq.state = nq.state != 0 || nx.state == 2 ? 2 : 1;
+                else if (value(x) == value(q))
+                    nq.state = static_cast<std::uint8_t>(std::min(nq.state + nx.state, 2));
+            }
+        }
+    }
+    vint count = 0;
+    for (vint g = n; g >= 1; --g) {
+        IslandNode& ng = node[At(g)];
+        vint value0 = 0;
+        vint heir = 0;
+        if (ng.parent == 0) {
+            if (ng.size < o.minSize) {
+                heir = g;
+            } else if (ng.size <= o.maxSize && ng.strict && (!o.simple || ng.state != 2)) {
+                value0 = ++count;
+                heir = g;
+            }
+        } else {
+            value0 = island[At(at[At(ng.parent)])];
+            heir = g;
+        }
+        island[At(at[At(g)])] = value0;
+        for (vint c = ng.firstChild; c != 0; c = node[At(c)].nextSibling)
+            node[At(c)].parent = heir;
+    }
+    return count;
+}
+
+void FindIslandsByLineWeights(Session& s, vint minSize, vint maxSize, bool simple,
+                              int networkMode) {
+    BeginCommand(s, "Computing islands [Line Weights]");
+    TenSecondProgress progress(s);
+    IslandOptions o{minSize, maxSize, simple, [&](double p) { progress.At(p); }};
+    const net1& source = *s.CurrentNetwork;
+    const vint n = source.dimen;
+    const std::int32_t c = source.oznaka_tabele;
+    LineIslands r = ComputeLineIslands(source, o);
+    if (n > 1000000)
+        ReportLine(s, RealToString(100, 7, 2) + "% finished.");
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& part = *s.CurrentPartition;
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& height = *s.CurrentVector;
+    for (vint v = 1; v <= n; ++v) {
+        part.p[At(v)] = r.island[At(v)];
+        height.p[At(v)] = r.height[At(v)];
+    }
+    if (networkMode == 0 || networkMode == 1) {
+        if (networkMode == 1)
+            EnlargeNetwork(s, s.CurrentNetwork, 0, true);
+        RemoveLinesWhere(*s.CurrentNetwork, [&](const lines& line) {
+            const vint a = r.island[At(line.i)];
+            const vint b = r.island[At(line.j)];
+            return (a == 0 && b == 0) || a != b || line.val < r.height[At(line.i)];
+        });
+    }
+    ResetReportedConstants(s, 1);
+    SetReportedConstant(s, 1, static_cast<double>(r.count));
+    const std::string sText = simple ? " /Simple" : "";
+    const std::string tail = "] in N" + IntToString(c) + Bounds(minSize, maxSize) + "] (" +
+                             IntToString(n) + ", Islands=" + IntToString(r.count) + ")";
+    part.vsebina = IntToString(part.oznaka_tabele) + ". Islands [Line Weights" + sText + tail;
+    height.vsebina =
+        IntToString(height.oznaka_tabele) + ". Height of Islands [Line Weights" + sText + tail;
+    if (networkMode == 0 || networkMode == 1)
+        s.CurrentNetwork->vsebina =
+            IntToString(s.CurrentNetwork->oznaka_tabele) + ". Islands [Line Weights" + sText + tail;
+    AppendLogLine(s, "C " + IntToString(part.oznaka_tabele) + " " +
+                         std::string(LineIslandsCode.word) + (simple ? "1 " : "2 ") +
+                         IntToString(c) + Bounds(minSize, maxSize) + "," +
+                         IntToString(networkMode) + "] (" + IntToString(n) + ")");
+    EndCommandWithTime(s);
+}
+
+void FindIslandsByVertexWeights(Session& s, vint minSize, vint maxSize, bool simple) {
+    BeginCommand(s, "Computing islands [Vertex Weights]");
+    TenSecondProgress progress(s);
+    IslandOptions o{minSize, maxSize, simple, [&](double p) { progress.At(p); }};
+    const net1& net = *s.CurrentNetwork;
+    const vec& weights = *s.CurrentVector;
+    const vint n = net.dimen;
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& part = *s.CurrentPartition;
+    IntArray island;
+    const vint k = ComputeVertexIslands(net, weights.p, o, island);
+    if (n > 1000000)
+        ReportLine(s, RealToString(100, 7, 2) + "% finished.");
+    for (vint v = 1; v <= n; ++v)
+        part.p[At(v)] = island[At(v)];
+    ResetReportedConstants(s, 1);
+    SetReportedConstant(s, 1, static_cast<double>(k));
+    const std::string c = IntToString(net.oznaka_tabele);
+    const std::string vText = IntToString(weights.oznaka_tabele);
+    part.vsebina = IntToString(part.oznaka_tabele) + ". Islands [Vertex Weights" +
+                   (simple ? " /Simple" : "") + "] in N" + c + " according to V" + vText +
+                   Bounds(minSize, maxSize) + "] (" + IntToString(n) +
+                   ", Islands=" + IntToString(k) + ")";
+    AppendLogLine(s, "C " + IntToString(part.oznaka_tabele) + " " +
+                         std::string(VertexIslandsCode.word) + (simple ? "1 " : "2 ") + c + " " +
+                         vText + Bounds(minSize, maxSize) + "] (" + IntToString(n) + ")");
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

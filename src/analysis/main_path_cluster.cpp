@@ -1,0 +1,229 @@
+// The global main path through the vertices of a cluster: for each member,
+// the arcs on longest paths through it within its hourglass (its ancestors
+// and its descendants).
+#include "analysis/main_paths.h"
+
+#include "core/command_frame.h"
+#include "core/number_text.h"
+#include "core/objects.h"
+#include "core/session.h"
+#include "platform/clock.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+constexpr vint Unreached = Infinity - 1;
+
+// Breadth-first distances from start along lines leaving (direction 1) or
+// entering (0) the vertices; dist must hold Unreached beforehand. The
+// vertices reached, start first.
+void ComputeHourglassDistances(const net1& net, vint start, int direction, IntArray& dist,
+                               std::vector<vint>& reached) {
+    reached.clear();
+    dist[At(start)] = 0;
+    reached.push_back(start);
+    for (std::size_t head = 0; head < reached.size(); ++head) {
+        const vint v = reached[head];
+        const linesp entry = net.vl[At(v)];
+        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
+             line = NextIncidentLine(entry, line, v, direction)) {
+            const vint w = OtherEnd(line, v);
+            if (dist[At(w)] == Unreached) {
+                dist[At(w)] = dist[At(v)] + 1;
+                reached.push_back(w);
+            }
+        }
+    }
+}
+
+// The working state of one member's hourglass.
+struct Hourglass {
+    explicit Hourglass(vint n)
+        : ancestor(At(n) + 1, Unreached), descendant(At(n) + 1, Unreached), earliest(At(n) + 1, 0),
+          latest(At(n) + 1, 0), degree(At(n) + 1, 0) {}
+    IntArray ancestor, descendant;
+    RealArray earliest, latest;
+    IntArray degree;
+    std::vector<vint> up, down, members; // ancestors, descendants, both (v once)
+
+    bool Counts(vint a, vint b) const {
+        return (ancestor[At(a)] != Unreached && ancestor[At(b)] != Unreached) ||
+               (descendant[At(a)] != Unreached && descendant[At(b)] != Unreached);
+    }
+    // visit(w, line) for the lines at v in the direction that count.
+    template <class F> void Lines(const net1& net, vint v, int direction, F f) const {
+        const linesp entry = net.vl[At(v)];
+        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
+             line = NextIncidentLine(entry, line, v, direction)) {
+            const vint w = OtherEnd(line, v);
+            if (Counts(v, w))
+                f(w, line);
+        }
+    }
+
+    void Reset() {
+        for (vint v : up)
+            ancestor[At(v)] = Unreached;
+        for (vint v : down)
+            descendant[At(v)] = Unreached;
+    }
+
+    // Longest-path times over the lines that count; false on a cycle among them.
+    bool LongestPaths(const net1& net) {
+        members = up;
+        for (vint v : down)
+            if (ancestor[At(v)] == Unreached)
+                members.push_back(v);
+        std::vector<vint> queue;
+        for (vint v : members) {
+            degree[At(v)] = 0;
+            Lines(net, v, 0, [&](vint, const lines*) { ++degree[At(v)]; });
+            earliest[At(v)] = 0;
+            if (degree[At(v)] == 0 && ancestor[At(v)] != Unreached)
+                queue.push_back(v);
+        }
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const vint u = queue[head];
+            Lines(net, u, 1, [&](vint w, const lines* line) {
+                earliest[At(w)] = std::max(earliest[At(w)], earliest[At(u)] + line->val);
+                if (--degree[At(w)] == 0)
+                    queue.push_back(w);
+            });
+        }
+        for (vint v : members)
+            if (degree[At(v)] > 0)
+                return false;
+        double t = 0;
+        queue.clear();
+        for (vint v : members) {
+            Lines(net, v, 1, [&](vint, const lines*) { ++degree[At(v)]; });
+            latest[At(v)] = 1.7e308;
+            if (degree[At(v)] == 0)
+                t = std::max(t, earliest[At(v)]);
+        }
+        for (vint v : members)
+            if (degree[At(v)] == 0 && descendant[At(v)] != Unreached) {
+                latest[At(v)] = t;
+                queue.push_back(v);
+            }
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const vint w = queue[head];
+            Lines(net, w, 0, [&](vint u, const lines* line) {
+                latest[At(u)] = std::min(latest[At(u)], latest[At(w)] - line->val);
+                if (--degree[At(u)] == 0)
+                    queue.push_back(u);
+            });
+        }
+        return true;
+    }
+};
+
+std::string VertexText(const net1& net, vint v) {
+    std::string text = IntToString(v);
+    if constexpr (FullVertexData)
+        if (!net.vd.empty() && net.vd[At(v)] != nullptr)
+            text += " / " + net.vd[At(v)]->id;
+    return text;
+}
+
+} // namespace
+
+bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = net.dimen;
+    BeginCommand(s, "Global Main Path through Vertices in Cluster");
+    const std::vector<vint> members = ClusterMembers(*s.CurrentCluster);
+    IntArray marks(At(n) + 1, 0);
+    // The selected lines are marked once every member has been searched, so
+    // a search that fails leaves the network as it was.
+    std::vector<linesp> selected;
+    Hourglass h(n);
+    const Clock& clock = RunClock(s);
+    const std::int64_t begin = clock.MonotonicMilliseconds();
+    std::int64_t last = begin;
+    auto progressLine = [&](double percent) {
+        std::string elapsed = ElapsedSinceCommandStart(s);
+        if (elapsed.size() > 50)
+            elapsed.resize(50);
+        ReportLine(s, RealToString(percent, 10, 2) + "% finished. Time spent: " + elapsed);
+    };
+    bool ok = true;
+    for (std::size_t q = 0; q < members.size() && ok; ++q) {
+        const std::int64_t now = clock.MonotonicMilliseconds();
+        if (now - last > 10000) {
+            last = now;
+            progressLine(static_cast<double>(q) / static_cast<double>(members.size()) * 100);
+        }
+        const vint v = members[q];
+        if (v < 1 || v > n)
+            continue;
+        if (net.vl[At(v)] == nullptr) {
+            ReportLine(s, "");
+            ReportLine(s, " Vertex: " + VertexText(net, v) + " is isolated.");
+        } else {
+            ComputeHourglassDistances(net, v, 0, h.ancestor, h.up);
+            ComputeHourglassDistances(net, v, 1, h.descendant, h.down);
+            ok = h.LongestPaths(net);
+            if (ok) {
+                const bool before = marks[At(v)] != 0;
+                bool attached = false;
+                for (vint u : h.members)
+                    h.Lines(net, u, 1, [&](vint w, lines* line) {
+                        const double f = h.latest[At(w)] - h.earliest[At(u)] - line->val;
+                        const double scale = h.latest[At(w)] + h.earliest[At(u)] + line->val;
+                        // Values all 0 make the scale 0: then f itself is tested.
+                        const double relative = scale != 0 ? std::fabs(f) / scale : std::fabs(f);
+                        if (relative < 1e-6 || f < 0) {
+                            selected.push_back(line);
+                            marks[At(u)] = 1;
+                            marks[At(w)] = 1;
+                            attached = attached || u == v || w == v;
+                        }
+                    });
+                if (!before && !attached) {
+                    ReportLine(s, "");
+                    ReportLine(s, " Arcs to/from vertex: " + VertexText(net, v) + " not attached");
+                    ReportLine(s, " since their values are too large or too small.");
+                }
+            }
+            h.Reset();
+        }
+        marks[At(v)] = 1;
+    }
+    if (!ok) {
+        EndCommandWithTime(s);
+        return false;
+    }
+    if (clock.MonotonicMilliseconds() - begin > 10000)
+        progressLine(100);
+    ResetLineMarks(net);
+    if (mark)
+        ForEachLine(net, [](lines& line) { line.nnum = 1; });
+    for (lines* line : selected) {
+        line->k = 2;
+        if (mark)
+            line->nnum = 2;
+    }
+    const std::string cluster = IntToString(s.CurrentCluster->oznaka_tabele);
+    MainPathEnding e;
+    e.name = "Global Main Path through Vertices in Cluster";
+    e.code = GlobalPathClusterCode;
+    e.arguments = " " + cluster + IntToStringWidth(mark ? 1 : 0, 2);
+    e.partitionTitle = ". Vertices on Global Main Path through Cluster" + cluster + " in N";
+    e.networkTitle = ". Global Main Path through Cluster" + cluster + " in N";
+    e.emptyLineBeforeMarking = true;
+    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,445 @@
+#include "analysis/main_paths.h"
+
+#include "analysis/acyclic.h"
+#include "analysis/acyclic_order.h"
+#include "core/command_frame.h"
+#include "core/heap_sort.h"
+#include "core/log_line.h"
+#include "core/number_text.h"
+#include "core/objects.h"
+#include "core/pending_lines.h"
+#include "core/selection.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "platform/clock.h"
+#include "transform/network_command.h"
+#include "transform/result_vertex_ids.h"
+#include "transform/subnetworks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+std::string Tolerance3(double t) {
+    return RealToString(t, 0, 3);
+}
+
+std::string LogTail(double t, bool mark) {
+    return " " + RealToString(t, 0, 5) + IntToStringWidth(mark ? 1 : 0, 2);
+}
+
+vint Head(const lines* line) {
+    return line->smer ? line->j : line->i;
+}
+vint Tail(const lines* line) {
+    return line->smer ? line->i : line->j;
+}
+
+void MarkAllRelations(net1& net) {
+    ForEachLine(net, [](lines& line) { line.nnum = 1; });
+}
+
+void Select(lines* line, int workMark, bool mark) {
+    line->k = static_cast<std::int16_t>(workMark);
+    if (mark)
+        line->nnum = 2;
+}
+
+// The breadth-first part of the local searches: from the queued vertices
+// along the arcs leaving (direction 1) or entering (0) them whose value is
+// at least (1 - t) times the largest there; those arcs get workMark and the
+// vertices at their other ends are queued. visited: 0 unvisited, 1 queued,
+// 2 done.
+void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int direction, double t,
+                 int workMark, bool mark) {
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const vint v = queue[head];
+        visited[At(v)] = 2;
+        const linesp entry = net.vl[At(v)];
+        double h = -1.7e308;
+        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
+             line = NextIncidentLine(entry, line, v, direction))
+            h = std::max(h, line->val);
+        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
+             line = NextIncidentLine(entry, line, v, direction)) {
+            if (line->val < h * (1 - t))
+                continue;
+            Select(line, workMark, mark);
+            const vint w = OtherEnd(line, v);
+            if (visited[At(w)] == 0) {
+                visited[At(w)] = 1;
+                queue.push_back(w);
+            }
+        }
+    }
+}
+
+// The ranks of a selection in the order of its ranges.
+template <class F> void ForEachRank(const std::string& ranksText, F f) {
+    Selection list;
+    ParseSelection(ranksText, list);
+    for (const TRange& r : list)
+        for (vint rank = r.from; rank <= r.to; ++rank)
+            f(rank, r);
+}
+
+bool IsAcyclic(const net1& net) {
+    IntArray order;
+    IntArray inDegree;
+    return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
+}
+
+void ReverseArcs(net1& net) {
+    ForEachLine(net, [](lines& line) {
+        if (!line.edge)
+            line.smer = !line.smer;
+    });
+}
+
+} // namespace
+
+std::vector<vint> ClusterMembers(const skupina& cluster) {
+    std::vector<vint> members;
+    if (cluster.k == nullptr)
+        return members;
+    const stacktype* node = cluster.k->nasl;
+    for (;;) {
+        members.push_back(node->id);
+        if (node == cluster.k)
+            break;
+        node = node->nasl;
+    }
+    return members;
+}
+
+std::vector<linesp> KeyRouteOrder(Session& s, const net1& net) {
+    std::vector<linesp> order;
+    ForEachLine(net, [&](const lines& line) { order.push_back(const_cast<linesp>(&line)); });
+    bool sorted = true;
+    for (std::size_t i = 1; i < order.size() && sorted; ++i)
+        sorted = order[i]->val <= order[i - 1]->val;
+    if (!sorted) {
+        ReportLine(s, " Sorting arcs of input network in descending order of arc values.");
+        std::vector<linesp> array(order.size() + 1, nullptr);
+        std::copy(order.begin(), order.end(), array.begin() + 1);
+        HeapSortLines(array, static_cast<vint>(order.size()));
+        std::copy(array.begin() + 1, array.end(), order.begin());
+    }
+    return order;
+}
+
+int CheckKeyRouteRanks(const std::string& ranksText, vint m) {
+    Selection list;
+    ParseSelection(ranksText, list);
+    for (const TRange& r : list) {
+        if (r.from > m || r.to > m)
+            return KeyRouteTooLarge;
+        if (r.from == 0 || r.to == 0)
+            return KeyRouteInvalid;
+    }
+    return KeyRouteDone;
+}
+
+void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
+                    const MainPathEnding& ending, const clu1* idsBefore) {
+    const vint n = input.dimen;
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& part = *s.CurrentPartition;
+    std::vector<vint> sources(1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        part.p[At(v)] = vertexMarks[At(v)] > 0 ? 1 : 0;
+        if (part.p[At(v)] == 1)
+            sources.push_back(v);
+    }
+    // The subnetwork of the marked vertices with only the selected lines:
+    // the lines are copied in ring order as the extraction copies them, so
+    // the result is the one of extracting every line and deleting the others.
+    const VertexMap map = MapSelectedValues(input, part.p, "[1-1]");
+    net1* made = nullptr;
+    ExtractByVertexMap(s, input, made, map, true, false);
+    {
+        PendingLines pending(s, *made);
+        ForEachLine(input, [&](lines& line) {
+            if (line.k >= 2) {
+                const vint a = map.map[At(line.i)];
+                const vint b = map.map[At(line.j)];
+                pending.AddCopy(line.smer ? a : b, line.smer ? b : a, 1, line.nnum, line.val,
+                                line.edge, LineLabel(&line));
+            }
+            line.k = 1;
+        });
+        pending.Flush();
+    }
+    if (mark) {
+        if (ending.emptyLineBeforeMarking)
+            ReportLine(s, "");
+        ReportLine(s, " Original network changed to multirelational network:");
+        ReportLine(s, "   2: Arcs on " + ending.name + ", 1: Other arcs.");
+        input.mulnet = "*1* Others *2* \"" + ending.name + "\"";
+        made->mulnet = input.mulnet;
+    }
+    const std::string number = IntToString(made->oznaka_tabele);
+    const std::string in = IntToString(input.oznaka_tabele);
+    if constexpr (LargeEdition)
+        LogSelectedVertexIds(s, idsBefore);
+    AppendLogLine(s, ending.code.Head(number) + in + ending.arguments + Size(made->dimen));
+    part.vsebina = IntToString(part.oznaka_tabele) + ending.partitionTitle + in + Size(n);
+    made->vsebina = number + ending.networkTitle + in + Size(made->dimen);
+    if constexpr (LargeEdition)
+        MakeResultVertexIds(s, idsBefore, n, sources, *made);
+    s.CurrentNetwork = made;
+    EndCommandWithTime(s);
+}
+
+bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = net.dimen;
+    if (!forward)
+        ReverseArcs(net);
+    // The leaving lines of every vertex, flat: which lines the search
+    // follows does not depend on their order at a vertex.
+    const LeavingLines leaving = LeavingLinesOf(net);
+    IntArray order;
+    IntArray inDegree;
+    const bool acyclic = TopologicalOrderOf(
+        n,
+        [&](vint v, auto f) {
+            for (auto k = leaving.start[At(v)]; k < leaving.start[At(v) + 1]; ++k)
+                f(leaving.to[static_cast<std::size_t>(k)]);
+        },
+        order, inDegree);
+    if (!acyclic) {
+        if (!forward)
+            ReverseArcs(net);
+        return false;
+    }
+    if (mark)
+        MarkAllRelations(net);
+    const std::string word = forward ? "Forward" : "Backward";
+    BeginCommand(s, word + " Local Main Path");
+    // The sources (depth level 1) are the vertices without entering lines.
+    IntArray marks(At(n) + 1, 0);
+    auto follow = [&](vint from, vint to) {
+        double h = -1.7e308;
+        for (vint p = from; p <= to; ++p) {
+            const vint v = order[At(p)];
+            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
+                continue;
+            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
+                h = std::max(h, (*line)->val);
+        }
+        for (vint p = from; p <= to; ++p) {
+            const vint v = order[At(p)];
+            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
+                continue;
+            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line) {
+                if ((*line)->val < h * (1 - t))
+                    continue;
+                Select(*line, 2, mark);
+                marks[At(v)] = 1;
+                marks[At(OtherEnd(*line, v))] = 1;
+            }
+        }
+    };
+    vint sources = 0;
+    while (sources < n && inDegree[At(order[At(sources + 1)])] == 0)
+        ++sources;
+    if (sources > 0)
+        follow(1, sources);
+    for (vint p = sources + 1; p <= n; ++p)
+        follow(p, p);
+    MainPathEnding e;
+    e.name = word + " Local Main Path";
+    e.code = forward ? LocalMainPathForwardCode : LocalMainPathBackwardCode;
+    e.arguments = LogTail(t, mark);
+    e.partitionTitle = ". Vertices on " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
+    e.networkTitle = ". " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
+    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    if (!forward) {
+        ReverseArcs(net);
+        ReverseArcs(*s.CurrentNetwork);
+    }
+    return true;
+}
+
+int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = net.dimen;
+    if (!IsAcyclic(net))
+        return KeyRouteNotAcyclic;
+    vint m = 0;
+    ForEachLine(net, [&](const lines&) { ++m; });
+    const int check = CheckKeyRouteRanks(ranksText, m);
+    if (check != KeyRouteDone)
+        return check;
+    if (mark)
+        MarkAllRelations(net);
+    BeginCommand(s, "Key-Route Local Main Path");
+    const std::vector<linesp> ranked = KeyRouteOrder(s, net);
+    IntArray forwardMarks(At(n) + 1, 0);
+    std::vector<vint> queue;
+    ForEachRank(ranksText, [&](vint r, const TRange&) {
+        lines* line = ranked[At(r - 1)];
+        if (line->k != 1)
+            return;
+        Select(line, 2, mark);
+        const vint w = Head(line);
+        if (forwardMarks[At(w)] == 0) {
+            forwardMarks[At(w)] = 1;
+            queue.push_back(w);
+        }
+    });
+    GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
+    IntArray backwardMarks(At(n) + 1, 0);
+    queue.clear();
+    ForEachRank(ranksText, [&](vint r, const TRange&) {
+        lines* line = ranked[At(r - 1)];
+        if (line->k != 1 && line->k != 2)
+            return;
+        Select(line, 3, mark);
+        const vint u = Tail(line);
+        if (backwardMarks[At(u)] == 0) {
+            backwardMarks[At(u)] = 1;
+            queue.push_back(u);
+        }
+    });
+    GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
+    for (vint v = 1; v <= n; ++v)
+        backwardMarks[At(v)] = std::max(backwardMarks[At(v)], forwardMarks[At(v)]);
+    MainPathEnding e;
+    e.name = "Key-Route Local Main Path";
+    e.code = LocalKeyRouteCode;
+    e.arguments = " " + ranksText + LogTail(t, mark);
+    e.partitionTitle =
+        ". Vertices on Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
+    e.networkTitle = ". Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
+    FinishMainPath(s, net, backwardMarks, mark, e, idsBefore);
+    return KeyRouteDone;
+}
+
+bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = net.dimen;
+    if (!IsAcyclic(net))
+        return false;
+    if (mark)
+        MarkAllRelations(net);
+    BeginCommand(s, "Local Main Path through Vertices in Cluster");
+    const std::vector<vint> members = ClusterMembers(*s.CurrentCluster);
+    auto start = [&](IntArray& marks, std::vector<vint>& queue) {
+        for (vint v : members)
+            if (v >= 1 && v <= n && marks[At(v)] == 0) {
+                marks[At(v)] = 1;
+                queue.push_back(v);
+            }
+    };
+    IntArray forwardMarks(At(n) + 1, 0);
+    std::vector<vint> queue;
+    start(forwardMarks, queue);
+    GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
+    IntArray backwardMarks(At(n) + 1, 0);
+    queue.clear();
+    start(backwardMarks, queue);
+    GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
+    for (vint v = 1; v <= n; ++v)
+        backwardMarks[At(v)] = std::max(backwardMarks[At(v)], forwardMarks[At(v)]);
+    const std::string cluster = IntToString(s.CurrentCluster->oznaka_tabele);
+    MainPathEnding e;
+    e.name = "Local Main Path through Vertices in Cluster";
+    e.code = LocalPathClusterCode;
+    e.arguments = " " + cluster + LogTail(t, mark);
+    e.partitionTitle =
+        ". Vertices on Local Main Path [" + Tolerance3(t) + "] through Cluster" + cluster + " in N";
+    e.networkTitle =
+        ". Local Main Path [" + Tolerance3(t) + "] through Cluster" + cluster + " in N";
+    FinishMainPath(s, net, backwardMarks, mark, e, idsBefore);
+    return true;
+}
+
+int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    const vint n = net.dimen;
+    vint m = 0;
+    double sum = 0;
+    ForEachLine(net, [&](const lines& line) {
+        ++m;
+        sum += line.val;
+    });
+    const int check = CheckKeyRouteRanks(ranksText, m);
+    if (check != KeyRouteDone)
+        return check;
+    BeginCommand(s, "Key-Route Global Main Path");
+    // Acyclicity is known before anything changes: raising one arc's value
+    // cannot make a cycle, so every longest-path computation below succeeds.
+    if (!IsAcyclic(net)) {
+        EndCommandWithTime(s);
+        return KeyRouteNotAcyclic;
+    }
+    if (mark)
+        MarkAllRelations(net);
+    const std::vector<linesp> ranked = KeyRouteOrder(s, net);
+    IntArray marks(At(n) + 1, 0);
+    RealArray earliest;
+    RealArray latest;
+    IntArray work;
+    const Clock& clock = RunClock(s);
+    const std::int64_t begin = clock.MonotonicMilliseconds();
+    std::int64_t last = begin;
+    auto progressLine = [&](double percent) {
+        std::string elapsed = ElapsedSinceCommandStart(s);
+        if (elapsed.size() > 50)
+            elapsed.resize(50);
+        ReportLine(s, RealToString(percent, 10, 2) + "% finished. Time spent: " + elapsed);
+    };
+    ForEachRank(ranksText, [&](vint r, const TRange& range) {
+        const std::int64_t now = clock.MonotonicMilliseconds();
+        if (now - last > 10000) {
+            last = now;
+            progressLine(static_cast<double>(r - range.from + 1) /
+                         static_cast<double>(range.to - range.from + 1) * 100);
+        }
+        lines* key = ranked[At(r - 1)];
+        const double kept = key->val;
+        key->val = sum;
+        vint critical = 0;
+        ComputeLongestPathDepths(net, earliest, latest, work, true, critical);
+        ForEachLine(net, [&](lines& line) {
+            vint u = 0;
+            vint w = 0;
+            LineEnds(&line, u, w);
+            if (std::fabs(latest[At(w)] - earliest[At(u)] - line.val) < 1e-7) {
+                Select(&line, 2, mark);
+                marks[At(u)] = 1;
+                marks[At(w)] = 1;
+            }
+        });
+        key->val = kept;
+    });
+    if (clock.MonotonicMilliseconds() - begin > 10000)
+        progressLine(100);
+    MainPathEnding e;
+    e.name = "Key-Route Global Main Path";
+    e.code = GlobalKeyRouteCode;
+    e.arguments = " " + ranksText + IntToStringWidth(mark ? 1 : 0, 2);
+    e.partitionTitle = ". Vertices on Key-Route Global Main Path " + ranksText + " of N";
+    e.networkTitle = ". Key-Route Global Main Path " + ranksText + " of N";
+    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    return KeyRouteDone;
+}
+
+} // namespace vanzo

@@ -1,0 +1,75 @@
+// Main paths of acyclic citation networks whose arc values are traversal
+// weights: local searches (forward, backward, from key-route arcs, from the
+// vertices of a cluster) that follow the heaviest arcs within a tolerance,
+// and global searches (through key-route arcs, through the vertices of a
+// cluster) that keep the arcs on longest paths. Each makes the network of
+// the selected arcs and the partition of their vertices; with marking the
+// input network becomes a two-relation network (2: the selected arcs).
+#pragma once
+
+#include "core/command_code.h"
+#include "core/network.h"
+#include "core/objects.h"
+#include "core/partition_arrays.h"
+
+#include <string>
+#include <vector>
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode LocalMainPathForwardCode{'N', "LOCALMAINPATHF"};
+inline constexpr CommandCode LocalMainPathBackwardCode{'N', "LOCALMAINPATHB"};
+inline constexpr CommandCode LocalKeyRouteCode{'N', "LOCALKEYROUTE"};
+inline constexpr CommandCode LocalPathClusterCode{'N', "LOCALPATHCLUSTER"};
+inline constexpr CommandCode GlobalKeyRouteCode{'N', "GLOBALKEYROUTE"};
+inline constexpr CommandCode GlobalPathClusterCode{'N', "GLOBALPATHCLUSTER"};
+
+// The results of the key-route searches.
+enum KeyRouteResult {
+    KeyRouteDone = 0,
+    KeyRouteNotAcyclic = 1,
+    KeyRouteTooLarge = 2,
+    KeyRouteInvalid = 3
+};
+
+bool FindLocalMainPath(Session& s, bool forward, double tolerance, bool mark);
+int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double tolerance,
+                              bool mark);
+bool FindLocalMainPathThroughCluster(Session& s, double tolerance, bool mark);
+int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark);
+bool FindGlobalMainPathThroughCluster(Session& s, bool mark);
+
+// ---- Shared by the searches
+
+// The lines of the network in ring order (entries 0..m-1) sorted by value,
+// largest first, by the heap sort; the ring itself is left as it is. Reports
+// the sorting line when the order changes.
+std::vector<linesp> KeyRouteOrder(Session& s, const net1& net);
+// The range check of a ranks text against m lines: 0 when every range lies
+// in 1..m, else 2 (a bound above m) or 3 (a bound 0) for the first range
+// that fails.
+int CheckKeyRouteRanks(const std::string& ranksText, vint m);
+
+// What the common ending writes: the search's name (in the marking lines
+// and relation labels), the log line's arguments after the input number,
+// and the titles' descriptions before " of N" / " in N".
+struct MainPathEnding {
+    std::string name;
+    CommandCode code;
+    std::string arguments;
+    std::string partitionTitle; // "<k>" + this + input number + " (n)"
+    std::string networkTitle;   // likewise, with the new network's size
+    bool emptyLineBeforeMarking = false;
+};
+// The partition of the marked vertices (marks 0/1), the subnetwork of the
+// selected arcs (working mark 2 or more), marks back to 1, marking lines,
+// log line, titles; the new network becomes current. The frame is closed.
+void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
+                    const MainPathEnding& ending, const clu1* idsBefore);
+
+// The vertices of a cluster in ring order.
+std::vector<vint> ClusterMembers(const skupina& cluster);
+
+} // namespace vanzo

@@ -1,0 +1,40 @@
+// k-neighbours: the distance (number of lines) of every vertex from one
+// vertex, or from each member of the current cluster, by a breadth-first
+// search through the direction filter (0 lines entering a vertex, 1 lines
+// leaving it, other values all lines; edges always pass), optionally up to a
+// maximum distance. Unreached vertices keep the missing value.
+#pragma once
+
+#include "analysis/adjacency.h"
+#include "core/command_code.h"
+#include "core/network.h"
+#include "core/partition_arrays.h"
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode KNeighboursCode{'C', "NEIG"};
+inline constexpr CommandCode KNeighboursFromClusterCode{'C', "NEIS"};
+inline constexpr CommandCode KNeighboursVectorsCode{'V', "NEIS"};
+
+// dist (n + 1 entries) := the distances from start through adj; vertices
+// not reached get MissingValue. maxDistance <= 0: no limit; otherwise
+// vertices at maxDistance are not expanded.
+void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance,
+                         IntArray& dist);
+
+// vertex > 0: a new current partition of the distances from vertex;
+// vertex <= 0: one new partition (asVectors: vector) per member of the
+// current cluster inside 1..n, each current when made. The direction is
+// s.DirectionMode. False, with a warning, for a vertex outside the network,
+// a cluster without a member inside it, or objects that would not fit in
+// memory (nothing is made).
+bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors);
+
+// The dialog for one vertex (number or part of a label) and the maximum
+// distance, proposing `proposed` (1 when it is above n); then KNeighbours.
+// On OK proposed := the vertex. False on Cancel.
+bool KNeighboursOfVertexCommand(Session& s, vint& proposed);
+
+} // namespace vanzo

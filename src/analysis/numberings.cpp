@@ -1,0 +1,210 @@
+#include "analysis/numberings.h"
+
+#include "analysis/degrees.h"
+#include "core/command_frame.h"
+#include "core/log_line.h"
+#include "core/network_walks.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "objects/partition_object.h"
+#include "platform/random.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t At(vint v) {
+    return static_cast<std::size_t>(v);
+}
+
+std::string Size(vint n) {
+    return " (" + IntToString(n) + ")";
+}
+
+// Depth first in preorder, without recursion: the stack keeps each vertex
+// with the line it descended by, so the walk resumes after that line.
+void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint& counter) {
+    struct Frame {
+        vint v;
+        linesp line;
+    };
+    std::vector<Frame> stack;
+    num[At(root)] = ++counter;
+    stack.push_back({root, FirstIncidentLineInOrder(net.vl[At(root)], root, filter)});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const linesp entry = net.vl[At(f.v)];
+        while (f.line != nullptr && num[At(OtherEnd(f.line, f.v))] != 0)
+            f.line = NextIncidentLineInOrder(entry, f.line, f.v, filter);
+        if (f.line == nullptr) {
+            stack.pop_back();
+            continue;
+        }
+        const vint w = OtherEnd(f.line, f.v);
+        f.line = NextIncidentLineInOrder(entry, f.line, f.v, filter);
+        num[At(w)] = ++counter;
+        stack.push_back({w, FirstIncidentLineInOrder(net.vl[At(w)], w, filter)});
+    }
+}
+
+void BreadthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint& counter,
+                      std::vector<vint>& queue) {
+    queue.clear();
+    num[At(root)] = ++counter;
+    queue.push_back(root);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const vint v = queue[head];
+        const linesp entry = net.vl[At(v)];
+        for (linesp line = FirstIncidentLineInOrder(entry, v, filter); line != nullptr;
+             line = NextIncidentLineInOrder(entry, line, v, filter)) {
+            const vint w = OtherEnd(line, v);
+            if (num[At(w)] == 0) {
+                num[At(w)] = ++counter;
+                queue.push_back(w);
+            }
+        }
+    }
+}
+
+// The vertices not yet numbered, in increasing number, with the k-th of them
+// found in logarithmic time (a Fenwick tree of 0/1 counts).
+class UnnumberedVertices {
+public:
+    explicit UnnumberedVertices(vint n) : n_(n), tree_(At(n) + 1, 0) {
+        for (vint v = 1; v <= n; ++v) {
+            tree_[At(v)] += 1;
+            const vint up = v + (v & -v);
+            if (up <= n)
+                tree_[At(up)] += tree_[At(v)];
+        }
+        for (top_ = 1; top_ * 2 <= n; top_ *= 2) {
+        }
+    }
+    void Remove(vint v) {
+        for (; v <= n_; v += v & -v)
+            tree_[At(v)] -= 1;
+    }
+    // The k-th (from 1) vertex still present.
+    vint Kth(vint k) const {
+        vint at = 0;
+        for (vint step = top_; step > 0; step /= 2)
+            if (at + step <= n_ && tree_[At(at + step)] < k) {
+                at += step;
+                k -= tree_[At(at)];
+            }
+        return at + 1;
+    }
+
+private:
+    vint n_;
+    vint top_ = 1;
+    std::vector<vint> tree_;
+};
+
+} // namespace
+
+IntArray SearchNumbers(const net1& net, int kind, int strength) {
+    const vint n = net.dimen;
+    const int filter = strength == StrongSearch ? 1 : 2;
+    IntArray num(At(n) + 1, 0);
+    vint counter = 0;
+    std::vector<vint> queue;
+    for (vint root = 1; root <= n; ++root) {
+        if (num[At(root)] != 0)
+            continue;
+        if (kind == DepthFirst)
+            DepthFirstFrom(net, root, filter, num, counter);
+        else
+            BreadthFirstFrom(net, root, filter, num, counter, queue);
+    }
+    return num;
+}
+
+IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
+    const vint n = net.dimen;
+    IntArray degree(At(n) + 1, 0);
+    DegreesByDirection(net, degree, 2);
+    // num: 0 not reached, Taken while waiting in a neighbour list, else the number.
+    constexpr vint Taken = -1;
+    IntArray num(At(n) + 1, 0);
+    IntArray order(At(n) + 1, 0);
+    UnnumberedVertices left(n);
+    std::vector<vint> queue;
+    std::vector<std::pair<vint, vint>> found; // (degree, vertex) in the order met
+    vint i = 0;
+    auto number = [&](vint v) {
+        num[At(v)] = ++i;
+        order[At(i)] = v;
+        left.Remove(v);
+        queue.push_back(v);
+    };
+    while (i < n) {
+        const vint root =
+            start != 0 && i == 0 ? start : left.Kth(static_cast<vint>(random.Below(n - i)) + 1);
+        queue.clear();
+        number(root);
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            const vint v = queue[head];
+            const linesp entry = net.vl[At(v)];
+            found.clear();
+            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, 2)) {
+                const vint w = OtherEnd(line, v);
+                if (num[At(w)] == 0) {
+                    num[At(w)] = Taken;
+                    found.push_back({degree[At(w)], w});
+                }
+            }
+            // Each is inserted ahead of the first entry of equal or larger
+            // degree, so among equal degrees the one met later comes first.
+            std::reverse(found.begin(), found.end());
+            std::stable_sort(found.begin(), found.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [d, w] : found)
+                number(w);
+        }
+    }
+    return order;
+}
+
+void MakeSearchNumbering(Session& s, int kind, int strength) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Numbering");
+    const IntArray num = SearchNumbers(net, kind, strength);
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+    clu1& p = *s.CurrentPermutation;
+    std::copy(num.begin(), num.end(), p.p.begin());
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    p.vsebina = number + ". " + (strength == StrongSearch ? "Strong " : "Weak ") +
+                (kind == DepthFirst ? "depth " : "breadth ") + "first numbering of N" + netNumber +
+                Size(n);
+    AppendLogLine(s, SearchNumberingCode.Head(number) + netNumber + " [" + IntToString(kind) + " " +
+                         IntToString(strength) + "]" + Size(n));
+    EndCommandWithTime(s);
+}
+
+void MakeReverseCuthillMcKeeNumbering(Session& s, Random& random, vint start) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Reverse Cuthill-McKee Numbering");
+    random.SeedFromClock();
+    const IntArray order = CuthillMcKeeOrder(net, start, random);
+    AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
+    clu1& p = *s.CurrentPermutation;
+    std::copy(order.begin(), order.end(), p.p.begin());
+    const std::string number = IntToString(p.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string first = IntToString(start);
+    p.vsebina = number + ". RCM numbering of N" + netNumber + " [" + first + "]" + Size(n);
+    AppendLogLine(s, CuthillMcKeeCode.Head(number) + netNumber + " " + first + Size(n));
+    EndCommandWithTime(s);
+}
+
+} // namespace vanzo

@@ -1,0 +1,29 @@
+// Flows through acyclic networks over a topological order: the
+// probabilistic flow (a unit spread over the sources, split evenly over the
+// leaving arcs) and the genetic structure of descent networks (the first
+// vertices carry genes from a partition; every other vertex inherits the
+// average of its predecessors).
+#pragma once
+
+#include "core/command_code.h"
+#include "core/network.h"
+#include "core/partition_arrays.h"
+
+namespace vanzo {
+
+struct Session;
+
+inline constexpr CommandCode ProbabilisticFlowCode{'V', "PROBFLOW"};
+inline constexpr CommandCode GeneticStructureCode{'V', "GENETIC"};
+
+// flow[1..n] and the share of every line (in the order of the ring of all
+// lines); false when the network is not acyclic.
+bool ComputeFlows(const net1& net, RealArray& flow, std::vector<double>& shares);
+
+bool ComputeProbabilisticFlow(Session& s, bool asNewNetwork);
+
+enum GeneticResult { GeneticDone = 0, GeneticNotAcyclic = 1, GeneticNoGene = 2 };
+// On the current network and the current partition (of its dimension).
+int ComputeGeneticStructure(Session& s);
+
+} // namespace vanzo

@@ -1,0 +1,238 @@
+// The lines of citation networks and cohesion: main paths and the critical
+// path, the two-mode core review (N rows); islands and two-mode cores (C
+// rows); traversal weights, probabilistic flow, genetic structure,
+// generalized cores and the two-mode core border (V rows).
+#include "analysis/critical_path.h"
+#include "analysis/generalized_cores.h"
+#include "analysis/islands.h"
+#include "analysis/main_paths.h"
+#include "analysis/probabilistic_flow.h"
+#include "analysis/traversal_weights.h"
+#include "analysis/two_mode_cores.h"
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+// A logged tolerance lies in [0, 1], as the dialogs ask it.
+bool Tolerance(MacroCall& c, std::size_t at, double& t) {
+    t = c.arg(at).real;
+    if (t < 0 || t > 1)
+        return Refuse(c, "Tolerance must be a real number between 0 and 1");
+    return true;
+}
+
+bool KeyRoute(MacroCall& c, int result) {
+    switch (result) {
+    case KeyRouteDone:
+        return true;
+    case KeyRouteNotAcyclic:
+        return Refuse(c, "Network is not acyclic.");
+    case KeyRouteTooLarge:
+        return Refuse(c, "Sequential number of route larger than number of arcs.");
+    default:
+        return Refuse(c, c.arg(1).text + "\n is not a valid input.\n Routes or intervals of "
+                                         "routes should be delimited with one space or one comma.");
+    }
+}
+
+// "N k CPM net L|1 S|D (m)"
+bool Cpm(MacroCall& c) {
+    const bool useValues = c.arg(1).text == "L";
+    const bool only = c.arg(2).text == "S";
+    if (ComputeCriticalPathAndMainPath(c.s, useValues, only, true, false))
+        return true;
+    DialogsOf(c.s).ShowMessage("Cannot execute CPM!");
+    return false;
+}
+
+bool GlobalMainPath(MacroCall& c) {
+    if (ComputeCriticalPathAndMainPath(c.s, true, true, false, c.arg(1).truth))
+        return true;
+    DialogsOf(c.s).ShowMessage("Network is not acyclic!");
+    return false;
+}
+
+template <bool Forward> bool LocalMainPath(MacroCall& c) {
+    double t = 0;
+    if (!Tolerance(c, 1, t))
+        return false;
+    return FindLocalMainPath(c.s, Forward, t, c.arg(2).truth) ||
+           Refuse(c, "Network is not acyclic.");
+}
+
+bool LocalPathCluster(MacroCall& c) {
+    double t = 0;
+    if (!Tolerance(c, 2, t))
+        return false;
+    return FindLocalMainPathThroughCluster(c.s, t, c.arg(3).truth) ||
+           Refuse(c, "Network is not acyclic.");
+}
+
+bool GlobalPathCluster(MacroCall& c) {
+    return FindGlobalMainPathThroughCluster(c.s, c.arg(2).truth) ||
+           Refuse(c, "Network is not acyclic.");
+}
+
+bool LocalKeyRoute(MacroCall& c) {
+    double t = 0;
+    if (!Tolerance(c, 2, t))
+        return false;
+    return KeyRoute(c, FindKeyRouteLocalMainPath(c.s, c.arg(1).text, t, c.arg(3).truth));
+}
+
+bool GlobalKeyRoute(MacroCall& c) {
+    return KeyRoute(c, FindKeyRouteGlobalMainPath(c.s, c.arg(1).text, c.arg(2).truth));
+}
+
+bool CoreReview(MacroCall& c) {
+    ReportTwoModeCoreReview(c.s, static_cast<vint>(c.arg(1).whole),
+                            static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+
+// The island sizes as the dialogs accept them: 1 <= minimum <= maximum <= n.
+bool IslandSizes(MacroCall& c, std::size_t at, vint& minSize, vint& maxSize) {
+    const std::int64_t n = c.s.CurrentNetwork->dimen;
+    const std::int64_t low = c.arg(at).whole;
+    const std::int64_t high = c.arg(at + 1).whole;
+    if (low < 1 || low > n)
+        return Refuse(c, "Input Minimum Size of Island [1.." + std::to_string(n) + "].");
+    if (high < low || high > n)
+        return Refuse(c, "Input Maximum Size of Island [" + std::to_string(low) + ".." +
+                             std::to_string(n) + "].");
+    minSize = static_cast<vint>(low);
+    maxSize = static_cast<vint>(high);
+    return true;
+}
+
+bool Simple(const MacroCall& c) {
+    return c.code.size() > 9 && c.code[9] == '1';
+}
+
+// "C k ISLANDSLW<v> net [min,max,mode] (n)"
+bool LineIslands(MacroCall& c) {
+    vint minSize = 0;
+    vint maxSize = 0;
+    if (!IslandSizes(c, 1, minSize, maxSize))
+        return false;
+    const std::int64_t mode = c.arg(3).whole;
+    FindIslandsByLineWeights(c.s, minSize, maxSize, Simple(c),
+                             mode == 0 || mode == 1 ? static_cast<int>(mode) : 2);
+    return true;
+}
+
+// "C k ISLANDSVW<v> net vec [min,max] (n)"
+bool VertexIslands(MacroCall& c) {
+    if (c.s.CurrentVector->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Vector of equal size needed.");
+    vint minSize = 0;
+    vint maxSize = 0;
+    if (!IslandSizes(c, 2, minSize, maxSize))
+        return false;
+    FindIslandsByVertexWeights(c.s, minSize, maxSize, Simple(c));
+    return true;
+}
+
+bool TwoModeCore(MacroCall& c) {
+    MakeTwoModeCorePartition(c.s, static_cast<vint>(c.arg(1).whole),
+                             static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+
+bool ValuedTwoModeCore(MacroCall& c) {
+    MakeValuedTwoModeCorePartition(c.s, c.arg(1).real, c.arg(2).real);
+    return true;
+}
+
+// "V k CIT<M> net normalisation asNew (n)"
+template <int Method> bool Citation(MacroCall& c) {
+    const std::int64_t normalization = c.arg(1).whole;
+    if (normalization < 0 || normalization > 3)
+        return Refuse(c, "Normalization of weights must be 0, 1, 2 or 3.");
+    ComputeCitationWeights(c.s, Method, static_cast<int>(normalization), c.arg(2).truth);
+    return true;
+}
+
+bool ProbFlow(MacroCall& c) {
+    ComputeProbabilisticFlow(c.s, c.arg(1).truth);
+    return true;
+}
+
+bool Genetic(MacroCall& c) {
+    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Acyclic Network and Partition of equal size needed.");
+    return ComputeGeneticStructure(c.s) == GeneticDone;
+}
+
+bool Pcore(MacroCall& c) {
+    const std::int64_t kind = c.arg(1).whole;
+    if (kind < 1 || kind > 12)
+        return Refuse(c, "Kind of generalized core must be 1 to 12.");
+    ComputeGeneralizedCore(c.s, static_cast<int>(kind));
+    return true;
+}
+
+bool CoreBorder(MacroCall& c) {
+    ComputeTwoModeCoreBorder(c.s);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
+    {GlobalMainPathCode.word, CodeMatch::Whole, 0, "net one", None, &GlobalMainPath},
+    {LocalMainPathForwardCode.word, CodeMatch::Whole, 0, "net real one", None,
+     &LocalMainPath<true>},
+    {LocalMainPathBackwardCode.word, CodeMatch::Whole, 0, "net real one", None,
+     &LocalMainPath<false>},
+    {LocalPathClusterCode.word, CodeMatch::Whole, 0, "net clu real one", None, &LocalPathCluster},
+    {GlobalPathClusterCode.word, CodeMatch::Whole, 0, "net clu one", None, &GlobalPathCluster},
+    {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", None, &LocalKeyRoute},
+    {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", None, &GlobalKeyRoute},
+    {TwoModeCoreReviewCode.word, CodeMatch::Whole, 0, "net int int", None, &CoreReview},
+};
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {TwoModeCoreCode.word, CodeMatch::Whole, 0, "net int int", None, &TwoModeCore},
+    {ValuedTwoModeCoreCode.word, CodeMatch::Whole, 0, "net real real", None, &ValuedTwoModeCore},
+    {LineIslandsCode.word, CodeMatch::Prefix, 9, "net int int int", None, &LineIslands},
+    {VertexIslandsCode.word, CodeMatch::Prefix, 9, "net vec int int", None, &VertexIslands},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {CitationSpcCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Citation<SearchPathCount>},
+    {CitationSplcCode.word, CodeMatch::Whole, 0, "net byte byte", None,
+     &Citation<SearchPathLinkCount>},
+    {CitationSpnpCode.word, CodeMatch::Whole, 0, "net byte byte", None,
+     &Citation<SearchPathNodePair>},
+    {ProbabilisticFlowCode.word, CodeMatch::Whole, 0, "net byte", None, &ProbFlow},
+    {GeneticStructureCode.word, CodeMatch::Whole, 0, "net part", None, &Genetic},
+    {GeneralizedCoreCode.word, CodeMatch::Whole, 0, "net int", None, &Pcore},
+    {TwoModeCoreBorderCode.word, CodeMatch::Whole, 0, "net", None, &CoreBorder},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> CitationNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> CitationPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> CitationVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo

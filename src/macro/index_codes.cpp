@@ -1,0 +1,213 @@
+// The lines of the indices of a network by a partition, the Zeleny indices,
+// the dissimilarities and the genealogical layers, among the N, C and V codes.
+#include "analysis/degrees.h"
+#include "analysis/dissimilarities.h"
+#include "analysis/genealogies.h"
+#include "analysis/partition_indices.h"
+#include "analysis/zeleny.h"
+#include "core/command_frame.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+bool SameSize(MacroCall& c) {
+    if (c.s.CurrentNetwork != nullptr && c.s.CurrentPartition != nullptr &&
+        c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen)
+        return true;
+    ShowWarning(c.s, "Network and Partition of equal size needed.");
+    return false;
+}
+
+// The E-I lines need what the menu asks for: lines, and for the plain index
+// no negative ones.
+bool EIPossible(MacroCall& c, bool signedIndex) {
+    if (!SameSize(c))
+        return false;
+    if (c.s.CurrentNetwork->l == nullptr) {
+        ShowWarning(c.s, "Network and Partition of equal size needed.");
+        return false;
+    }
+    if (!signedIndex && HasNegativeLine(*c.s.CurrentNetwork)) {
+        ShowWarning(c.s, "There are some negative lines in a network.\nUse Info available for "
+                         "Signed networks.");
+        return false;
+    }
+    return true;
+}
+
+// "N k INFOEIINDEXU net part (n)": "U" right after the prefix is unweighted.
+bool EIIndexLine(MacroCall& c) {
+    if (!EIPossible(c, false))
+        return true;
+    EIIndex(c.s, c.code.size() > EIIndexCode.word.size() && c.code[EIIndexCode.word.size()] == 'U');
+    return true;
+}
+
+bool SignedEIIndicesLine(MacroCall& c) {
+    if (!EIPossible(c, true))
+        return true;
+    SignedEIIndices(c.s, c.code.size() > SignedEIIndicesCode.word.size() &&
+                             c.code[SignedEIIndicesCode.word.size()] == 'U');
+    return true;
+}
+
+bool LeaderC(MacroCall& c) {
+    if (!SameSize(c))
+        return false;
+    LeaderPartition(c.s, *c.ctx.random);
+    return true;
+}
+
+net1* NetworkNumbered(Session& s, std::int64_t number) {
+    for (net1* n = s.NetworkList; n != nullptr; n = n->nasl)
+        if (n->oznaka_tabele == number)
+            return n;
+    return nullptr;
+}
+
+// The first network is mapped first and kept current; the second is the
+// current network after the mapping.
+bool MatchLabels(MacroCall& c) {
+    net1* second = c.s.CurrentNetwork;
+    net1* first = NetworkNumbered(c.s, c.arg(0).whole);
+    if (first == nullptr || second == nullptr)
+        return false;
+    c.s.CurrentNetwork = first;
+    return MatchVertexLabels(c.s, *first, *second);
+}
+
+// "V k DEGCOL net part clu [mode] (n)"
+bool DegCol(MacroCall& c) {
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(3).whole);
+    if (!NeighbourClustersPossible(c.s))
+        return false;
+    const int mode = c.s.DirectionMode;
+    CountNeighbourClusters(c.s, mode == InputMode || mode == OutputMode ? mode : AllMode);
+    return true;
+}
+
+template <bool IsMin> bool IntExt(MacroCall& c) {
+    return SameSize(c) && InternalExternalMinMax(c.s, IsMin);
+}
+
+bool InfoMorale(MacroCall& c) {
+    return SameSize(c) && ComputeZelenyIndices(c.s);
+}
+
+bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
+    if (measure >= first && measure <= last)
+        return true;
+    ShowWarning(c.s, "Dissimilarity measure " + std::to_string(measure) + " not known.");
+    return false;
+}
+
+// The direction is kept in the direction mode, as the menu keeps it.
+DissimilarityParameters Parameters(MacroCall& c, std::size_t measure, std::size_t direction) {
+    DissimilarityParameters par;
+    par.measure = static_cast<int>(c.arg(measure).whole);
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(direction).whole);
+    par.direction = c.s.DirectionMode;
+    return par;
+}
+
+// "N k DISS net clu [measure direction undirected include report normalize p] (n)"
+bool Diss(MacroCall& c) {
+    DissimilarityParameters par = Parameters(c, 2, 3);
+    if (!MeasureIn(c, par.measure, 1, 6))
+        return false;
+    par.includeVertex = c.arg(5).truth;
+    par.normalize = c.arg(7).truth;
+    par.p = static_cast<int>(c.arg(8).whole);
+    ComputeNetworkDissimilarities(c.s, par, c.arg(4).truth, c.arg(6).truth);
+    return true;
+}
+
+// "N k DISSIMLINE net [measure direction include normalize p new] (n)"
+bool DissimLine(MacroCall& c) {
+    DissimilarityParameters par = Parameters(c, 1, 2);
+    if (!MeasureIn(c, par.measure, 1, 6))
+        return false;
+    par.includeVertex = c.arg(3).truth;
+    par.normalize = c.arg(4).truth;
+    par.p = static_cast<int>(c.arg(5).whole);
+    ComputeLineDissimilarities(c.s, par, c.arg(6).whole != 0);
+    return true;
+}
+
+// "N k DISSVEC net clu [measure,new] (n)"
+bool DissVec(MacroCall& c) {
+    const std::int64_t measure = c.arg(2).whole;
+    if (!MeasureIn(c, measure, MeasureEuclidean, MeasureCosine))
+        return false;
+    if (VectorDissimilaritiesPossible(c.s))
+        ComputeVectorDissimilarities(c.s, static_cast<int>(measure), c.arg(3).whole != 0);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {NetworkDissimilarityCode.word, CodeMatch::Whole, 0,
+     "net clu byte byte TRUE TRUE TRUE TRUE int", None, &Diss},
+    {LineDissimilarityCode.word, CodeMatch::Whole, 0, "net byte byte TRUE TRUE int int", None,
+     &DissimLine},
+    {VectorDissimilarityCode.word, CodeMatch::Whole, 0, "net clu byte byte", None, &DissVec},
+    {EIIndexCode.word, CodeMatch::Prefix, EIIndexCode.word.size(), "net part", None, &EIIndexLine},
+    {SignedEIIndicesCode.word, CodeMatch::Prefix, SignedEIIndicesCode.word.size(), "net part", None,
+     &SignedEIIndicesLine},
+};
+
+// The option "GEDCOM - Pgraph" at replay chooses the method.
+bool GenLayer(MacroCall& c) {
+    if (c.s.Options.GedcomPGraph)
+        return GenealogyLayers(c.s);
+    GenealogyLayersSimple(c.s);
+    return true;
+}
+
+bool Generation(MacroCall& c) {
+    return GenerationalDepthPartition(c.s);
+}
+
+bool RefLay(MacroCall& c) {
+    if (c.s.CurrentNetwork == nullptr || c.s.CurrentPartition == nullptr ||
+        c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
+        ShowWarning(c.s, "Cannot Refine Partition.");
+        return false;
+    }
+    RefineLayers(c.s);
+    return true;
+}
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {GenealogyLayersCode.word, CodeMatch::Whole, 0, "net", None, &GenLayer},
+    {GenerationalLayersCode.word, CodeMatch::Whole, 0, "net", None, &Generation},
+    {RefineLayersCode.word, CodeMatch::Whole, 0, "part net", None, &RefLay},
+    {LeaderPartitionCode.word, CodeMatch::Whole, 0, "part net", None, &LeaderC},
+    {MatchVertexLabelsCode.word, CodeMatch::Whole, 0, "net net2", None, &MatchLabels},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {NeighbourClustersCode.word, CodeMatch::Whole, 0, "net part clu byte", None, &DegCol},
+    {InternalExternalMinCode.word, CodeMatch::Whole, 0, "net part", None, &IntExt<true>},
+    {InternalExternalMaxCode.word, CodeMatch::Whole, 0, "net part", None, &IntExt<false>},
+    {ZelenyIndicesCode.word, CodeMatch::Whole, 0, "net part", None, &InfoMorale},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> IndexNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> IndexPartitionRows() {
+    return PartitionRows;
+}
+std::span<const MacroCommandRow> IndexVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo

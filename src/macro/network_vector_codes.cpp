@@ -1,0 +1,420 @@
+// The lines of the commands that combine a network with vectors, compute
+// partitions from a network, change a network by vectors and scalars, and
+// seriate and clump: N, C, P and V rows. Every row checks what its line
+// carries as strictly as the menu command checks the current objects, since
+// the procedures themselves read the objects unchecked.
+#include "core/command_frame.h"
+#include "core/edition.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/regex_validity.h"
+#include "core/session.h"
+#include "core/token_readers.h"
+#include "macro/code_helpers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "partitionops/network_partitions.h"
+#include "partitionops/network_vectors.h"
+#include "partitionops/seriation.h"
+#include "partitionops/vector_network_changes.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+template <class T> T* Numbered(T* head, std::int64_t number) {
+    for (; head != nullptr; head = head->nasl)
+        if (head->oznaka_tabele == number)
+            return head;
+    return nullptr;
+}
+
+// The direction token; the direction mode keeps it after the line.
+void Direction(MacroCall& c, std::size_t at) {
+    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
+}
+
+bool VectorOfNetworkSize(MacroCall& c) {
+    return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
+           Refuse(c, "Network and Vector of equal size needed.");
+}
+
+// ---- V: network and vector.
+
+template <bool IsMax> bool VecMinMax(MacroCall& c) {
+    if (!VectorOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    NeighboursMinMax(c.s, c.arg(3).truth, IsMax, true);
+    return true;
+}
+bool VecSum(MacroCall& c) {
+    if (!VectorOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    NeighboursSum(c.s, c.arg(3).truth, true);
+    return true;
+}
+bool LineSum(MacroCall& c) {
+    Direction(c, 1);
+    NeighboursSum(c.s, false, false);
+    return true;
+}
+template <bool IsMax> bool LineMinMax(MacroCall& c) {
+    Direction(c, 1);
+    NeighboursMinMax(c.s, false, IsMax, false);
+    return true;
+}
+bool GetCoord(MacroCall& c) {
+    const std::int64_t axis = c.arg(1).whole;
+    if (axis < 1 || axis > 3)
+        return Refuse(c, "Coordinate must be 1 (x), 2 (y) or 3 (z).");
+    return GetCoordinate(c.s, static_cast<int>(axis)) ||
+           Refuse(c, "Network with vertex coordinates needed.");
+}
+bool GetAllCoord(MacroCall& c) {
+    return GetAllCoordinates(c.s) || Refuse(c, "Network with vertex coordinates needed.");
+}
+bool GetLoopsRow(MacroCall& c) {
+    GetLoops(c.s);
+    return true;
+}
+bool NetVec(MacroCall& c) {
+    const net1& net = *c.s.CurrentNetwork;
+    const vint needed = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
+    if (c.s.CurrentVector->dimen != needed)
+        return Refuse(c, "Network and compatible Vector needed.");
+    MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
+    return true;
+}
+bool HarmFunc(MacroCall& c) {
+    const Session& s = c.s;
+    const vint n = s.CurrentNetwork->dimen;
+    if (s.CurrentVector->dimen != n || s.CurrentPermutation->dimen != n ||
+        s.CurrentPartition->dimen != n)
+        return Refuse(c, "Network, Vector, Partition and Permutation of equal size needed.");
+    if (!IsPermutation(s.CurrentPermutation->p, n))
+        return Refuse(c, "This is not a valid Permutation.");
+    Direction(c, 4);
+    HarmonicFunction(c.s, c.arg(5).truth, c.arg(6).truth);
+    return true;
+}
+bool AssortVec(MacroCall& c) {
+    vec* first = Numbered(c.s.VectorList, c.arg(1).whole);
+    vec* second = Numbered(c.s.VectorList, c.arg(2).whole);
+    if (first == nullptr || second == nullptr || first->dimen != second->dimen)
+        return false;
+    if (first->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and (two) Vector(s) of equal size needed.");
+    AssortativityByVectors(c.s, *first, *second);
+    return true;
+}
+
+// ---- C: network and vector.
+
+bool Diffus(MacroCall& c) {
+    const Session& s = c.s;
+    const vint n = s.CurrentNetwork->dimen;
+    const skupina& cluster = *s.CurrentCluster;
+    if (s.CurrentVector->dimen != n || cluster.k == nullptr)
+        return Refuse(c, "Network, Vector (of equal size) and nonempty Cluster needed.");
+    for (const stacktype* node = cluster.k->nasl;; node = node->nasl) {
+        if (node->id < 1 || node->id > n)
+            return Refuse(c, "Value in Cluster: " + IntToString(node->id) +
+                                 " larger than dimension of Network.");
+        if (node == cluster.k)
+            break;
+    }
+    DiffusionPartition(c.s);
+    return true;
+}
+
+// ---- C: partitions computed from a network.
+
+bool PartitionOfNetworkSize(MacroCall& c) {
+    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
+           Refuse(c, "Network and Partition of equal size needed.");
+}
+bool WithRecords(MacroCall& c) {
+    return !c.s.CurrentNetwork->vd.empty() || Refuse(c, "Network with vertex labels needed.");
+}
+
+bool Greedy(MacroCall& c) {
+    if (!PartitionOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    std::int64_t depth = c.arg(3).whole;
+    if (!ReaskNumber(c, depth, true, "Greedy", "Depth to go"))
+        return false;
+    GreedyPartition(c.s, static_cast<vint>(depth));
+    return true;
+}
+bool Influence(MacroCall& c) {
+    if (!PartitionOfNetworkSize(c))
+        return false;
+    Direction(c, 2);
+    InfluencePartition(c.s);
+    return true;
+}
+bool Refine(MacroCall& c) {
+    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Cannot Refine Partition.");
+    Direction(c, 2);
+    RefinePartition(c.s);
+    return true;
+}
+bool PCliques(MacroCall& c) {
+    Direction(c, 1);
+    double t = c.arg(2).real;
+    if (c.s.MacroMode &&
+        !InputReal(c.s, "Negopy", "Proportion of linkage with members of group", t, 6))
+        return false;
+    PCliquesPartition(c.s, t);
+    return true;
+}
+template <void (*Command)(Session&)> bool Labelled(MacroCall& c) {
+    if (!WithRecords(c))
+        return false;
+    Command(c.s);
+    return true;
+}
+bool TwoModeC(MacroCall& c) {
+    if (c.s.CurrentNetwork->dimen2 == 0)
+        return Refuse(c, "Selected network is not a 2-Mode network.");
+    PartitionByModes(c.s);
+    return true;
+}
+// The pattern is the next word: a pattern with blanks was cut at the first.
+bool RegexpC(MacroCall& c) {
+    const std::string pattern = ReadWord(c.line, c.cursor);
+    if constexpr (LargeEdition)
+        return true;
+    if (!WithRecords(c))
+        return false;
+    if (!IsValidRegularExpression(pattern))
+        return Refuse(c, "Enter a valid regular expression.");
+    PartitionByRegularExpression(c.s, pattern);
+    return true;
+}
+bool BowTie(MacroCall& c) {
+    BowTiePartition(c.s);
+    return true;
+}
+
+// ---- P: R-enumeration.
+
+template <bool Weighted> bool REnum(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and Permutation of equal size needed.");
+    if (!IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen))
+        return Refuse(c, "This is not a valid Permutation.");
+    c.s.DirectionMode = 2;
+    NumberByREnumeration(c.s, static_cast<vint>(c.arg(2).whole), Weighted);
+    return true;
+}
+
+// ---- N: networks changed by vectors and scalars.
+
+bool PutCoord(MacroCall& c) {
+    const std::int64_t what = c.arg(2).whole;
+    if (what < 1 || what > 7)
+        return Refuse(c, "Coordinate code must be 1..7.");
+    if (c.s.CurrentNetwork->vd.empty())
+        return Refuse(c, "Network with vertex coordinates needed.");
+    if (!VectorOfNetworkSize(c))
+        return false;
+    if (what == 4 || what == 5)
+        for (vint v = 1; v <= c.s.CurrentVector->dimen; ++v)
+            if (c.s.CurrentVector->p[static_cast<std::size_t>(v)] < 0)
+                return Refuse(c, "All values in vector must be positive.");
+    return PutCoordinate(c.s, static_cast<int>(what), c.arg(3).whole == 1);
+}
+bool PutLoopsRow(MacroCall& c) {
+    if (!VectorOfNetworkSize(c))
+        return false;
+    // The token is read as ReadQuotedToken reads it.
+    const std::string copy = ReadQuotedToken(c.line, c.cursor);
+    PutLoops(c.s, copy == "1", c.code.size() > 8 && c.code[8] == 'E');
+    return true;
+}
+template <bool TwoMode> bool VecNet(MacroCall& c) {
+    const std::size_t at = TwoMode ? 8 : 6;
+    const bool rows = c.code.size() > at && c.code[at] == '1';
+    const net1& net = *c.s.CurrentNetwork;
+    if (TwoMode != (net.dimen2 > 0))
+        return Refuse(c, "Network and Vector of compatible sizes needed.");
+    const vint needed = !TwoMode ? net.dimen : rows ? net.dimen2 : net.dimen - net.dimen2;
+    if (c.s.CurrentVector->dimen != needed)
+        return Refuse(c, "Network and Vector of compatible sizes needed.");
+    if (TwoMode)
+        VectorTimesTwoModeNetwork(c.s, rows);
+    else
+        VectorTimesNetwork(c.s, rows);
+    return true;
+}
+bool NetVect(MacroCall& c) {
+    vec* first = Numbered(c.s.VectorList, c.arg(1).whole);
+    vec* second = Numbered(c.s.VectorList, c.arg(2).whole);
+    const std::int64_t operation = c.arg(3).whole;
+    if (first == nullptr || second == nullptr)
+        return false;
+    if (operation < 1 || operation > 8)
+        return Refuse(c, "Operation must be 1..8.");
+    const vint n = c.s.CurrentNetwork->dimen;
+    if (first->dimen != n || second->dimen != n)
+        return Refuse(c, "Network and (two) Vector(s) of equal size needed.");
+    VectorsToLineValues(c.s, *first, operation >= 7 ? *first : *second, static_cast<int>(operation),
+                        c.arg(4).whole == 1);
+    return true;
+}
+bool RemLinCluV(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentPartition->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "Cannot execute operation.");
+    vint highest = 0;
+    for (vint v = 1; v <= s.CurrentPartition->dimen; ++v) {
+        const vint k = s.CurrentPartition->p[static_cast<std::size_t>(v)];
+        if (k < MissingValue)
+            highest = std::max(highest, k);
+    }
+    if (highest != s.CurrentVector->dimen)
+        return Refuse(c, "Dimension of Vector must be equal to the highest cluster number in "
+                         "Partition.");
+    RemoveLinesInsideClustersByVector(c.s, c.arg(3).whole == 1,
+                                      c.code.size() > 10 && c.code[10] == 'L');
+    return true;
+}
+template <bool Row> bool Vec2M(MacroCall& c) {
+    return VectorToTwoModeNetwork(c.s, Row);
+}
+template <ScalarOperation Operation> bool Scalar(MacroCall& c) {
+    if (c.s.CurrentVector->dimen != 1)
+        return Refuse(c, "Network and Scalar (Vector with dimension 1) needed.");
+    LineValuesWithScalar(c.s, Operation, c.arg(2).whole == 1);
+    return true;
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
+    {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
+    {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
+    {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
+    {VectorsToLineValuesCode.word, CodeMatch::Whole, 0, "net vec vec byte byte", None, &NetVect},
+    {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
+    {VectorToRowCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<true>},
+    {VectorToColumnCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<false>},
+    {MultiplyByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Multiply>},
+    {AddScalarCode.word, CodeMatch::Whole, 0, "net vec int", None, &Scalar<ScalarOperation::Add>},
+    {SubtractScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Subtract>},
+    {DivideByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Divide>},
+    {MinWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Min>},
+    {MaxWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
+     &Scalar<ScalarOperation::Max>},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
+    {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
+    {NeighboursMaxCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<true>},
+    {LineSumCode.word, CodeMatch::Whole, 0, "net byte", None, &LineSum},
+    {LineMinCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<false>},
+    {LineMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<true>},
+    {GetLoopsCode.word, CodeMatch::Whole, 0, "net", None, &GetLoopsRow},
+    {GetCoordinateCode.word, CodeMatch::Whole, 0, "net byte", None, &GetCoord},
+    {GetAllCoordinatesCode.word, CodeMatch::Whole, 0, "net int", None, &GetAllCoord},
+    {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
+    {HarmonicFunctionCode.word, CodeMatch::Whole, 0, "net vec perm part byte TRUEany TRUEany", None,
+     &HarmFunc},
+    {AssortativityByVectorsCode.word, CodeMatch::Whole, 0, "net vec vec2", None, &AssortVec},
+};
+
+constexpr MacroCommandRow PartitionRows[] = {
+    {DiffusionPartitionCode.word, CodeMatch::Whole, 0, "net vec clu", None, &Diffus},
+    {GreedyPartitionCode.word, CodeMatch::Whole, 0, "net part byte int", None, &Greedy},
+    {InfluencePartitionCode.word, CodeMatch::Whole, 0, "net part byte", None, &Influence},
+    {RefinePartitionCode.word, CodeMatch::Whole, 0, "part net byte", None, &Refine},
+    {PCliquesCode.word, CodeMatch::Whole, 0, "net byte real", None, &PCliques},
+    {LabelsPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByLabels>},
+    {ShapesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByShapes>},
+    {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},
+    {ModesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &TwoModeC},
+    {BowTieCode.word, CodeMatch::Whole, 0, "net", None, &BowTie},
+};
+
+// ---- P: seriation and clumping.
+
+bool OneModeStart(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "Network and initial Permutation needed.");
+    return IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
+           Refuse(c, "This is not a valid Permutation.");
+}
+bool TwoModeStart(MacroCall& c, bool valid) {
+    const Session& s = c.s;
+    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
+        return Refuse(c, "2-Mode Network and initial Permutation needed.");
+    return !valid || IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
+           Refuse(c, "This is not a valid Permutation.");
+}
+bool Seriat1M(MacroCall& c) {
+    if (!OneModeStart(c))
+        return false;
+    SeriateOneMode(c.s, c.arg(2).whole);
+    return true;
+}
+bool Clumping1M(MacroCall& c) {
+    if (!OneModeStart(c))
+        return false;
+    ClumpOneMode(c.s);
+    return true;
+}
+bool Seriat2M(MacroCall& c) {
+    return TwoModeStart(c, false) && (SeriateTwoMode(c.s, c.arg(2).whole) ||
+                                      Refuse(c, "Selected network is not a 2-Mode network."));
+}
+bool Clumping2M(MacroCall& c) {
+    return TwoModeStart(c, true) &&
+           (ClumpTwoMode(c.s) || Refuse(c, "Selected network is not a 2-Mode network."));
+}
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {SeriationOneModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat1M},
+    {SeriationTwoModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat2M},
+    {ClumpingOneModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping1M},
+    {ClumpingTwoModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping2M},
+    {REnumerationWeightedCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<true>},
+    {REnumerationCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<false>},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> NetworkVectorRows(char kind) {
+    switch (kind) {
+    case 'N':
+        return NetworkRows;
+    case 'C':
+        return PartitionRows;
+    case 'P':
+        return PermutationRows;
+    case 'V':
+        return VectorRows;
+    default:
+        return {};
+    }
+}
+
+} // namespace vanzo

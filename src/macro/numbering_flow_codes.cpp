@@ -1,0 +1,129 @@
+// The lines of the search numberings (P NUMB, RCM), the bicomponents and
+// the maximum flows (N BIC, BIC1, MAXF..., MAFL...) and the distributions of
+// distances (V DISTRDISTALL, DISTRDISTCLS). In MAXF and MAFL the letter
+// after the code word is L when line values are the capacities and 1 when
+// every line carries one unit, as in SHP; the next letter of MAXF is C when
+// the vertices were identified in the source.
+#include "analysis/bicomponents.h"
+#include "analysis/distance_distribution.h"
+#include "analysis/max_flow.h"
+#include "analysis/numberings.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+bool Refuse(MacroCall& c, const std::string& text) {
+    ShowWarning(c.s, text);
+    return false;
+}
+
+// ---- N
+
+bool Bic(MacroCall& c) {
+    const bool asNew = LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
+    const bool hierarchy = c.code == BicomponentsCode.word;
+    ComputeBiconnectedComponents(c.s, hierarchy, true, true, static_cast<vint>(c.arg(1).whole),
+                                 asNew);
+    return true;
+}
+
+// The logged vertices, shown again while a macro file is played; both must
+// lie in the network and differ, as the dialog checks.
+bool Maxf(MacroCall& c) {
+    const std::string& code = c.code;
+    if (code.size() != 6 || (code[4] != 'L' && code[4] != '1') ||
+        (code[5] != 'C' && code[5] != 'N')) {
+        DialogsOf(c.s).ShowMessage("Unknown command: " + c.line);
+        return false;
+    }
+    vint source = static_cast<vint>(c.arg(1).whole);
+    vint sink = static_cast<vint>(c.arg(2).whole);
+    if (c.s.MacroMode && !InputInitialTerminalVertex(c.s, 3, source, sink))
+        return false;
+    const vint n = c.s.CurrentNetwork->dimen;
+    if (source < 1 || source > n || sink < 1 || sink > n || source == sink)
+        return Refuse(c, "Terminal Vertex:\nInput Vertex Number or (part of) Vertex "
+                         "Label.\nInitial and Terminal Vertices must be different.");
+    const bool useValues = c.code[4] == 'L';
+    const bool identify = c.code[5] == 'C';
+    MaximumFlowCommand(c.s, source, sink, !useValues, identify);
+    return true;
+}
+
+bool Mafl(MacroCall& c) {
+    const bool useValues = c.code.size() > 4 && c.code[4] == 'L';
+    return ClusterFlowsCommand(c.s, !useValues);
+}
+
+// ---- P
+
+bool Numb(MacroCall& c) {
+    const auto kind = static_cast<int>(c.arg(1).whole);
+    const auto strength = static_cast<int>(c.arg(2).whole);
+    if ((kind != DepthFirst && kind != BreadthFirst) ||
+        (strength != StrongSearch && strength != WeakSearch))
+        return false;
+    MakeSearchNumbering(c.s, kind, strength);
+    return true;
+}
+
+bool Rcm(MacroCall& c) {
+    const std::int64_t start = c.arg(1).whole;
+    if (start < 0 || start > c.s.CurrentNetwork->dimen)
+        return Refuse(c, "Starting vertex: 0 - Random vertex, or a vertex of the network.");
+    MakeReverseCuthillMcKeeNumbering(c.s, *c.ctx.random, static_cast<vint>(start));
+    return true;
+}
+
+// ---- V
+
+bool DistrDistAll(MacroCall& c) {
+    return DistanceDistributionCommand(c.s, false);
+}
+
+bool DistrDistCls(MacroCall& c) {
+    if (c.s.CurrentCluster->k == nullptr)
+        return Refuse(c, "Network and nonempty Cluster needed.");
+    return DistanceDistributionCommand(c.s, true);
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
+    {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
+    {MaximumFlowCode.word, CodeMatch::Prefix, 4, "net int int", None, &Maxf},
+    {ClusterFlowsCode.word, CodeMatch::Prefix, 4, "net clu", None, &Mafl},
+};
+
+constexpr MacroCommandRow PermutationRows[] = {
+    {SearchNumberingCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Numb},
+    {CuthillMcKeeCode.word, CodeMatch::Whole, 0, "net int", None, &Rcm},
+};
+
+constexpr MacroCommandRow VectorRows[] = {
+    {ClusterDistanceDistributionCode.word, CodeMatch::Whole, 0, "net clu", None, &DistrDistCls},
+    {DistanceDistributionCode.word, CodeMatch::Whole, 0, "net", None, &DistrDistAll},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> NumberingFlowNetworkRows() {
+    return NetworkRows;
+}
+std::span<const MacroCommandRow> NumberingPermutationRows() {
+    return PermutationRows;
+}
+std::span<const MacroCommandRow> DistanceDistributionVectorRows() {
+    return VectorRows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,93 @@
+// Network > Create New Network > SubNetwork with Flows, Network > Create
+// Vector > Distribution of Distances* and Operations > Network + Cluster >
+// Distribution of Distances from Vertices in Cluster*.
+#include "analysis/distance_distribution.h"
+#include "analysis/max_flow.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "platform/dialogs.h"
+
+#include <algorithm>
+
+namespace vanzo {
+
+namespace {
+
+// Every distance from every source: on a large network the user decides.
+bool LongWorkAccepted(Session& s) {
+    const vint n = s.CurrentNetwork->dimen;
+    if (n <= s.Options.LargeNetworkLimit)
+        return true;
+    return AskYesNo(s, "The network has " + IntToString(n) +
+                           " vertices: computing all distances may take long. Continue?");
+}
+
+void DistanceItem(TForm1& f, bool fromCluster) {
+    Session& s = f.S();
+    if (!LongWorkAccepted(s))
+        return;
+    if (DistanceDistributionCommand(s, fromCluster))
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+}
+
+} // namespace
+
+void SelectedPair1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
+        return;
+    MenuItem& second = f.Item("PairsinCluster1");
+    vint source = item.Tag;
+    vint sink = std::min<vint>(second.Tag, s.CurrentNetwork->dimen);
+    if (!InputInitialTerminalVertex(s, 3, source, sink))
+        return;
+    item.Tag = static_cast<int>(source);
+    second.Tag = static_cast<int>(sink);
+    const bool forgetValues = AskYesNo(s, "Forget values on lines?");
+    const bool identify = AskYesNo(s, "Identify vertices in source network?");
+    const clu1* partitionBefore = s.CurrentPartition;
+    MaximumFlowCommand(s, source, sink, forgetValues, identify);
+    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    if (s.CurrentPartition != partitionBefore)
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+void PairsinCluster1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr || s.CurrentCluster->dimen < 2)
+        return;
+    const vint outside = FirstMemberOutside(*s.CurrentCluster, s.CurrentNetwork->dimen);
+    if (outside != 0) {
+        DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(outside) +
+                                 " larger than dimension of Network.");
+        return;
+    }
+    const bool forgetValues = AskYesNo(s, "Forget values on lines?");
+    if (ClusterFlowsCommand(s, forgetValues))
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+}
+
+void AllVertices1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
+        return;
+    DistanceItem(f, false);
+}
+
+void FromVerticesinCluster1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
+                          s.CurrentCluster->k != nullptr,
+                      "Network and nonempty Cluster needed."))
+        return;
+    DistanceItem(f, true);
+}
+
+} // namespace vanzo

@@ -1,0 +1,108 @@
+// Network > Acyclic Network > Create Partition > Depth Partition >
+// Genealogical and Generational; Operations > Network + Partition > Refine
+// Partition > Layers and Extract > to GEDCOM.
+#include "analysis/genealogies.h"
+#include "core/command_frame.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "core/token_readers.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
+#include "platform/utf8.h"
+
+namespace vanzo {
+
+namespace {
+
+bool SameSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+void ShowPartition(TForm1& f) {
+    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
+}
+
+// The description part of a title "<number>. <description> (<n>)": for a
+// network read from a GEDCOM file, the file's full name.
+std::string TitleDescription(const std::string& title) {
+    std::size_t p = 1;
+    ReadToken(title, p);
+    std::string rest(Utf8Left(p < title.size() ? std::string_view(title).substr(p) : "", 200));
+    const std::size_t blank = rest.rfind(' ');
+    return blank == std::string::npos ? std::string() : rest.substr(0, blank);
+}
+
+bool HasEdge(const net1& net) {
+    if (net.l == nullptr)
+        return false;
+    const lines* line = net.l;
+    do {
+        if (line->edge)
+            return true;
+        line = line->nextl;
+    } while (line != net.l);
+    return false;
+}
+
+} // namespace
+
+void Genealogy21Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    if (s.Options.GedcomPGraph) {
+        if (!GenealogyLayers(s))
+            return;
+    } else {
+        GenealogyLayersSimple(s);
+    }
+    ShowPartition(f);
+}
+
+void DAGWuad2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork != nullptr && GenerationalDepthPartition(s))
+        ShowPartition(f);
+}
+
+void Layers1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, SameSize(s), "Cannot Refine Partition."))
+        return;
+    if (RefineLayers(s))
+        ShowPartition(f);
+}
+
+void toGEDCOM1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, SameSize(s), "Cannot Extract."))
+        return;
+    const std::string input = TitleDescription(s.CurrentNetwork->vsebina);
+    // A full path: with a drive letter, or from the root of the file system.
+    const bool full = (input.size() > 1 && input[1] == ':') || (!input.empty() && input[0] == '/');
+    if (!Precondition(s, full, "You can extract to GEDCOM only using original GEDCOM file."))
+        return;
+    if (!Precondition(s, HasEdge(*s.CurrentNetwork),
+                      "GEDCOM must be read as ordinary (Ore) graph to execute this operation."))
+        return;
+    FileDialogRequest request;
+    request.filter = "GEDCOM files (*.ged)|*.ged";
+    request.initialFolder = s.Net_Dir;
+    request.oldStyle = s.OldStyleDialogs;
+    const auto chosen = DialogsOf(s).SaveFile(request);
+    if (chosen && !chosen->path.empty()) {
+        std::string output = chosen->path;
+        if (output.size() < 4 || output[output.size() - 4] != '.')
+            output += ".ged";
+        ExtractToGedcom(s, input, output);
+        s.Net_Dir = FolderOf(chosen->path);
+    } else {
+        s.Net_Dir.clear();
+    }
+}
+
+} // namespace vanzo

@@ -1,0 +1,119 @@
+// The indices of a network by a partition: Operations > Network + Partition
+// > Leader Partition, + Cluster > Count Neighbour Clusters, Internal/External
+// Cluster and Info > E-I Index; Network > Signed Network > Info > Zeleny
+// Indices and Signed E-I Indices; Networks > Match Vertex Labels.
+#include "analysis/degrees.h"
+#include "analysis/partition_indices.h"
+#include "analysis/zeleny.h"
+#include "core/command_frame.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+namespace {
+
+const char* const EqualSize = "Network and Partition of equal size needed.";
+
+bool SameSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+// A network with lines and a partition of its size.
+bool WithLines(Session& s) {
+    return Precondition(s, SameSize(s) && s.CurrentNetwork->l != nullptr, EqualSize);
+}
+
+void NeighbourClustersItem(TForm1& f, int mode) {
+    Session& s = f.S();
+    s.DirectionMode = static_cast<std::uint8_t>(mode);
+    if (!NeighbourClustersPossible(s))
+        return;
+    CountNeighbourClusters(s, mode);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void InternalExternalItem(TForm1& f, bool isMin) {
+    Session& s = f.S();
+    if (!Precondition(s, SameSize(s), EqualSize))
+        return;
+    if (InternalExternalMinMax(s, isMin))
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+} // namespace
+
+void Median1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s, SameSize(s) && !s.CurrentNetwork->vd.empty(), EqualSize))
+        return;
+    LeaderPartition(s, f.Rng);
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+}
+
+void Input15Click(TForm1& f, MenuItem&) {
+    NeighbourClustersItem(f, InputMode);
+}
+void Output16Click(TForm1& f, MenuItem&) {
+    NeighbourClustersItem(f, OutputMode);
+}
+void All19Click(TForm1& f, MenuItem&) {
+    NeighbourClustersItem(f, AllMode);
+}
+
+void Min10Click(TForm1& f, MenuItem&) {
+    InternalExternalItem(f, true);
+}
+void Max11Click(TForm1& f, MenuItem&) {
+    InternalExternalItem(f, false);
+}
+
+void EIIndex1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!WithLines(s))
+        return;
+    // Every line is looked at, not only the first.
+    if (HasNegativeLine(*s.CurrentNetwork)) {
+        ShowWarning(s, "There are some negative lines in a network.\nUse Info available for "
+                       "Signed networks.");
+        return;
+    }
+    EIIndex(s, AskYesNo(s, "Forget values on lines?"));
+}
+
+void SeignedEIIndices1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!WithLines(s))
+        return;
+    SignedEIIndices(s, AskYesNo(s, "Treat all positive lines as +1, negative as -1?"));
+}
+
+void MoraleScores1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!WithLines(s))
+        return;
+    if (ComputeZelenyIndices(s))
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void MatchVertexLabels1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const net1* second = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
+    if (!Precondition(s, s.CurrentNetwork != nullptr && second != nullptr,
+                      "Select two Networks first."))
+        return;
+    if (!MatchVertexLabels(s, *s.CurrentNetwork, *second))
+        return;
+    // The partition of the first network, the last but one, stays current.
+    clu1* first = s.CurrentPartition;
+    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    s.CurrentPartition = first;
+    f.Clustering.Text = first->vsebina;
+    f.Clustering.ItemIndex = static_cast<int>(f.Clustering.Items.size()) - 2;
+}
+
+} // namespace vanzo

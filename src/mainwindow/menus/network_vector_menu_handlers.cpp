@@ -1,0 +1,525 @@
+// The handlers of the commands on the current network with vectors,
+// partitions computed from a network, networks changed by vectors and
+// scalars, and seriation and clumping. The direction of a family of items
+// is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/number_text.h"
+#include "core/object_combos.h"
+#include "core/partition_arrays.h"
+#include "core/regex_validity.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/tform1.h"
+#include "objects/vector_object.h"
+#include "partitionops/network_partitions.h"
+#include "partitionops/network_vectors.h"
+#include "partitionops/seriation.h"
+#include "partitionops/vector_network_changes.h"
+#include "platform/dialogs.h"
+
+namespace vanzo {
+
+namespace {
+
+void ShowVector(TForm1& f) {
+    ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
+}
+void ShowPartition(TForm1& f) {
+    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
+}
+void ShowPermutation(TForm1& f) {
+    ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
+}
+
+bool NetworkAndPartition(Session& s, const std::string& warning) {
+    return Precondition(s,
+                        s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
+                        warning);
+}
+
+bool NetworkWithRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
+std::uint8_t DirectionOf(const MenuItem& item) {
+    return static_cast<std::uint8_t>(item.Tag);
+}
+
+bool NetworkAndVector(Session& s, const std::string& warning) {
+    return Precondition(s,
+                        s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                        warning);
+}
+
+// The vector of the second selector when it has the first's dimension,
+// else the first.
+vec& SecondVector(TForm1& f) {
+    Session& s = f.S();
+    vec* second = FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text);
+    return second != nullptr && second->dimen == s.CurrentVector->dimen ? *second
+                                                                        : *s.CurrentVector;
+}
+
+void NeighboursItem(TForm1& f, MenuItem& item, int which) {
+    Session& s = f.S();
+    // The Output item of Sum has always said so.
+    const bool typo = which == 0 && item.Tag == 1;
+    if (!NetworkAndVector(s, typo ? "Network and Vecor of equal size needed."
+                                  : "Network and Vector of equal size needed."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    const bool include = AskYesNo(s, "Include each vertex to its neighbourhood?");
+    if (which == 0)
+        NeighboursSum(s, include, true);
+    else
+        NeighboursMinMax(s, include, which == 2, true);
+    ShowVector(f);
+}
+
+void LineValuesItem(TForm1& f, MenuItem& item, int which) {
+    Session& s = f.S();
+    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    if (which == 0)
+        NeighboursSum(s, false, false);
+    else
+        NeighboursMinMax(s, false, which == 2, false);
+    ShowVector(f);
+}
+
+} // namespace
+
+void NeighboursSumClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 0);
+}
+void NeighboursMinClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 1);
+}
+void NeighboursMaxClick(TForm1& f, MenuItem& item) {
+    NeighboursItem(f, item, 2);
+}
+void WeightedDegreeClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 0);
+}
+void LineValuesMinClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 1);
+}
+void LineValuesMaxClick(TForm1& f, MenuItem& item) {
+    LineValuesItem(f, item, 2);
+}
+
+void GetCoordinateClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
+        return;
+    if (GetCoordinate(s, static_cast<int>(item.Tag)))
+        ShowVector(f);
+}
+
+void aLL7Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
+        return;
+    if (GetAllCoordinates(s))
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+void Getdiagonal1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    GetLoops(s);
+    ShowVector(f);
+}
+
+void NetworkVector1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const vec* x = s.CurrentVector;
+    const bool twoMode = net != nullptr && net->dimen2 > 0;
+    if (!Precondition(s,
+                      net != nullptr && x != nullptr &&
+                          x->dimen == (twoMode ? net->dimen - net->dimen2 : net->dimen),
+                      "Network and compatible Vector needed."))
+        return;
+    vint times = 1;
+    if (!twoMode && !InputInteger(s, "Network * Vector", "Number of repetitions", times))
+        return;
+    MultiplyNetworkByVector(s, times);
+    ShowVector(f);
+}
+
+void HarmonicFunctionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const bool all =
+        net != nullptr && s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
+        s.CurrentPermutation != nullptr && s.CurrentVector->dimen == net->dimen &&
+        s.CurrentPartition->dimen == net->dimen && s.CurrentPermutation->dimen == net->dimen;
+    if (!Precondition(s, all, "Network, Vector, Partition and Permutation of equal size needed.") ||
+        !Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
+                      "This is not a valid Permutation."))
+        return;
+    s.DirectionMode = DirectionOf(item);
+    const bool once = AskYesNo(s, "Execute iteration only once?");
+    const bool atEnd = AskYesNo(s, "Modify new vector completely at the end of each iteration?");
+    HarmonicFunction(s, once, atEnd);
+    ShowVector(f);
+}
+
+void DiffusionPartition1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    const skupina* cluster = s.CurrentCluster;
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                          cluster != nullptr && cluster->k != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                      "Network, Vector (of equal size) and nonempty Cluster needed."))
+        return;
+    for (const stacktype* node = cluster->k->nasl;; node = node->nasl) {
+        if (node->id > s.CurrentNetwork->dimen) {
+            DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(node->id) +
+                                     " larger than dimension of Network.");
+            return;
+        }
+        if (node == cluster->k)
+            break;
+    }
+    DiffusionPartition(s);
+    ShowPartition(f);
+}
+
+void Assortativity2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
+        return;
+    AssortativityByVectors(s, *s.CurrentVector, SecondVector(f));
+}
+
+// ---- Partitions computed from a network.
+
+void GreedyPartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
+        return;
+    vint depth = 1;
+    if (!InputInteger(s, "Greedy", "Depth to go", depth))
+        return;
+    GreedyPartition(s, depth);
+    ShowPartition(f);
+}
+
+void InfluencePartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
+        return;
+    InfluencePartition(s);
+    ShowPartition(f);
+}
+
+void RefinePartitionClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (!NetworkAndPartition(s, "Cannot Refine Partition."))
+        return;
+    RefinePartition(s);
+    ShowPartition(f);
+}
+
+void Negopy1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+                          s.CurrentNetwork->dimen == s.CurrentPermutation->dimen,
+                      "Network and Permutation of equal size needed.") ||
+        !Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen),
+                      "This is not a valid Permutation."))
+        return;
+    vint steps = 50;
+    if (!InputInteger(s, "R-Enumeration", "Maximum number of steps", steps))
+        return;
+    s.DirectionMode = 2;
+    const bool weighted = AskYesNo(s, "Use weighted average?");
+    NumberByREnumeration(s, steps, weighted);
+    ShowPermutation(f);
+}
+
+void PCliquesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    s.DirectionMode = DirectionOf(item);
+    if (s.CurrentNetwork == nullptr)
+        return;
+    double threshold = 0.5;
+    if (!InputReal(s, "Negopy", "Proportion of linkage with members of group", threshold, 6))
+        return;
+    PCliquesPartition(s, threshold);
+    ShowPartition(f);
+}
+
+void BowTie11Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork == nullptr)
+        return;
+    BowTiePartition(f.S());
+    ShowPartition(f);
+}
+
+void VertexLabels1Click(TForm1& f, MenuItem&) {
+    if (!NetworkWithRecords(f.S()))
+        return;
+    PartitionByLabels(f.S());
+    ShowPartition(f);
+}
+
+void VertexShapes1Click(TForm1& f, MenuItem&) {
+    if (!NetworkWithRecords(f.S()))
+        return;
+    PartitionByShapes(f.S());
+    ShowPartition(f);
+}
+
+void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkWithRecords(s))
+        return;
+    const std::string prompt = "Input Regular Expression, e.g.:\n\n"
+                               "  ^ftp - for labels starting with \"ftp\"\n"
+                               "  a$ - for labels ending with \"a\"\n"
+                               "  ed - for labels containing \"ed\"";
+    std::string pattern = item.Hint;
+    for (;;) {
+        if (!InputQueryValue(s, "Vertex Labels matching Regular Expression", prompt, pattern))
+            return;
+        if (IsValidRegularExpression(pattern))
+            break;
+        ShowWarning(s, "Enter a valid regular expression.");
+    }
+    PartitionByRegularExpression(s, pattern);
+    item.Hint = pattern;
+    ShowPartition(f);
+}
+
+void N2Mode5Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr ||
+        !Precondition(s, s.CurrentNetwork->dimen2 > 0, "Selected network is not a 2-Mode network."))
+        return;
+    PartitionByModes(s);
+    ShowPartition(f);
+}
+
+// ---- Networks changed by vectors and scalars.
+
+namespace {
+
+bool AsNewBySize(Session& s) {
+    return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
+}
+
+void Refresh(TForm1& f, bool asNew) {
+    RefreshNetworkCombo(f.S(), f.S().CurrentNetwork, f.Relations, asNew);
+}
+
+bool CoordinatesAndVector(Session& s) {
+    return Precondition(s,
+                        NetworkWithRecords(s) && s.CurrentVector != nullptr &&
+                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
+                        "Network and Vector of equal size needed.");
+}
+
+void PutCoordinateItem(TForm1& f, int what) {
+    Session& s = f.S();
+    const bool asNew = AsNewBySize(s);
+    if (what == 6 && AskYesNo(s, "Resize vector values to fit [0-360] interval?"))
+        what = 7;
+    if (PutCoordinate(s, what, asNew))
+        Refresh(f, asNew);
+}
+
+void RemoveLinesItem(TForm1& f, bool lower) {
+    Session& s = f.S();
+    const bool all = s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+                     s.CurrentVector != nullptr &&
+                     s.CurrentNetwork->dimen == s.CurrentPartition->dimen;
+    if (!Precondition(
+            s, all, lower ? "Cannot execute operation." : "Network, Partition and Vector needed."))
+        return;
+    vint highest = 0;
+    for (vint v = 1; v <= s.CurrentPartition->dimen; ++v) {
+        const vint k = s.CurrentPartition->p[static_cast<std::size_t>(v)];
+        if (k < MissingValue)
+            highest = std::max(highest, k);
+    }
+    if (!Precondition(s, highest == s.CurrentVector->dimen,
+                      "Dimension of Vector must be equal to the highest cluster number in "
+                      "Partition."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    RemoveLinesInsideClustersByVector(s, asNew, lower);
+    Refresh(f, asNew);
+}
+
+} // namespace
+
+void PutCoordinateClick(TForm1& f, MenuItem& item) {
+    if (CoordinatesAndVector(f.S()))
+        PutCoordinateItem(f, static_cast<int>(item.Tag));
+}
+
+void RadiusClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!CoordinatesAndVector(s))
+        return;
+    for (vint v = 1; v <= s.CurrentVector->dimen; ++v)
+        if (!Precondition(s, s.CurrentVector->p[static_cast<std::size_t>(v)] >= 0,
+                          "All values in vector must be positive."))
+            return;
+    PutCoordinateItem(f, static_cast<int>(item.Tag));
+}
+
+void Angle1Click(TForm1& f, MenuItem&) {
+    if (CoordinatesAndVector(f.S()))
+        PutCoordinateItem(f, 6);
+}
+
+void VectorsToLineValuesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
+        return;
+    const int operation = static_cast<int>(item.Tag);
+    vec& first = *s.CurrentVector;
+    vec& second = operation >= 7 ? first : SecondVector(f);
+    const bool asNew = AsNewBySize(s);
+    VectorsToLineValues(s, first, second, operation, asNew);
+    Refresh(f, asNew);
+}
+
+void PutLoopsClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!NetworkAndVector(s, "Network and Vector of equal size needed."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    PutLoops(s, asNew, item.Tag == 1);
+    Refresh(f, asNew);
+}
+
+void VectorNetworkClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    const vec* x = s.CurrentVector;
+    const bool rows = item.Tag == 1;
+    const bool twoMode = net != nullptr && net->dimen2 > 0;
+    const vint needed = net == nullptr ? 0
+                        : !twoMode     ? net->dimen
+                        : rows         ? net->dimen2
+                                       : net->dimen - net->dimen2;
+    if (!Precondition(s, net != nullptr && x != nullptr && x->dimen == needed,
+                      "Network and Vector of compatible sizes needed."))
+        return;
+    if (twoMode)
+        VectorTimesTwoModeNetwork(s, rows);
+    else
+        VectorTimesNetwork(s, rows);
+    Refresh(f, true);
+}
+
+void lowerthanVector1Click(TForm1& f, MenuItem&) {
+    RemoveLinesItem(f, true);
+}
+void higherthanVector1Click(TForm1& f, MenuItem&) {
+    RemoveLinesItem(f, false);
+}
+
+void ScalarLineValuesClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (!Precondition(s,
+                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+                          s.CurrentVector->dimen == 1,
+                      "Network and Scalar (Vector with dimension 1) needed."))
+        return;
+    const auto operation = static_cast<ScalarOperation>(item.Tag);
+    if (operation == ScalarOperation::Divide &&
+        !Precondition(s, s.CurrentVector->p[1] != 0, "Scalar should not be 0."))
+        return;
+    const bool asNew = AsNewBySize(s);
+    LineValuesWithScalar(s, operation, asNew);
+    Refresh(f, asNew);
+}
+
+void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentVector == nullptr)
+        return;
+    if (VectorToTwoModeNetwork(s, item.Tag == 1))
+        Refresh(f, true);
+}
+
+// ---- Seriation and clumping.
+
+namespace {
+
+bool StartingPermutation(Session& s, const std::string& warning, bool valid) {
+    const net1* net = s.CurrentNetwork;
+    return Precondition(s,
+                        net != nullptr && net->l != nullptr && s.CurrentPermutation != nullptr &&
+                            s.CurrentPermutation->dimen == net->dimen,
+                        warning) &&
+           (!valid || Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
+                                   "This is not a valid Permutation."));
+}
+
+bool Repetitions(Session& s, const std::string& caption, std::int64_t& limit) {
+    limit = 10000;
+    return InputInteger(s, caption, "Maximum number of repetitions", limit);
+}
+
+} // namespace
+
+void Mode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    std::int64_t limit = 0;
+    if (!StartingPermutation(s, "Network and initial Permutation needed.", true) ||
+        !Repetitions(s, "1-Mode Seriation", limit))
+        return;
+    SeriateOneMode(s, limit);
+    ShowPermutation(f);
+}
+
+void N2Mode3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    std::int64_t limit = 0;
+    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", false) ||
+        !Repetitions(s, "2-Mode Seriation", limit))
+        return;
+    if (SeriateTwoMode(s, limit))
+        ShowPermutation(f);
+    else
+        ShowWarning(s, "Selected network is not a 2-Mode network.");
+}
+
+void N1Mode1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!StartingPermutation(s, "Network and initial Permutation needed.", true))
+        return;
+    ClumpOneMode(s);
+    ShowPermutation(f);
+}
+
+// The starting values are read as vertex numbers, so they are checked too.
+void N2Mode2Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", true))
+        return;
+    if (ClumpTwoMode(s))
+        ShowPermutation(f);
+    else
+        ShowWarning(s, "Selected network is not a 2-Mode network.");
+}
+
+} // namespace vanzo

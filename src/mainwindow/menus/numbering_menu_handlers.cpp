@@ -1,0 +1,74 @@
+// Network > Create Permutation > Depth first, Breadth first and Reverse
+// Cuthill-McKee, and Network > Create New Network > with Bi-Connected
+// Components stored as Relation Numbers.
+#include "analysis/bicomponents.h"
+#include "analysis/numberings.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/tform1.h"
+
+namespace vanzo {
+
+namespace {
+
+void SearchPermutationCommand(TForm1& f, int kind, int strength) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    MakeSearchNumbering(s, kind, strength);
+    ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+} // namespace
+
+void Strong4Click(TForm1& f, MenuItem&) {
+    SearchPermutationCommand(f, DepthFirst, StrongSearch);
+}
+void Weak4Click(TForm1& f, MenuItem&) {
+    SearchPermutationCommand(f, DepthFirst, WeakSearch);
+}
+void Strong5Click(TForm1& f, MenuItem&) {
+    SearchPermutationCommand(f, BreadthFirst, StrongSearch);
+}
+void Weak5Click(TForm1& f, MenuItem&) {
+    SearchPermutationCommand(f, BreadthFirst, WeakSearch);
+}
+
+void ReverseCuthillMcKee1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    vint start = 0;
+    if (!InputIntegerInRange(s, "Starting vertex", "0 - Random vertex", start, vint{0},
+                             s.CurrentNetwork->dimen))
+        return;
+    MakeReverseCuthillMcKeeNumbering(s, f.Rng, start);
+    ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+}
+
+void Bicomponents2Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
+        return;
+    vint minSize = item.Tag;
+    if (!InputInteger(s, "Biconnected Components", "Minimum Size", minSize))
+        return;
+    item.Tag = static_cast<int>(minSize);
+    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
+    const bool hierarchy = s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
+                           AskYesNo(s, "Create also Hierarchy as a result?");
+    ComputeBiconnectedComponents(s, hierarchy, true, true, minSize, asNew);
+    ReportLine(s, " Partition of lines according to biconnected components stored as a Multiple "
+                  "Relation Network.");
+    if (hierarchy)
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+}
+
+} // namespace vanzo

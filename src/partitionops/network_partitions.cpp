@@ -1,0 +1,742 @@
+#include "partitionops/network_partitions.h"
+
+#include "analysis/components.h"
+#include "analysis/degrees.h"
+#include "core/command_frame.h"
+#include "core/heap_sort.h"
+#include "core/network_walks.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "core/time_text.h"
+#include "partitionops/partition_result.h"
+#include "platform/clock.h"
+#include "platform/regex.h"
+#include "transform/network_command.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <unordered_map>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t I(vint i) {
+    return static_cast<std::size_t>(i);
+}
+
+template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
+    const linesp entry = net.vl[I(v)];
+    for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
+         line = NextIncidentLine(entry, line, v, direction))
+        f(*line, OtherEnd(line, v));
+}
+
+std::string Num(std::int64_t x) {
+    return IntToString(x);
+}
+
+// The mark of a line that p-cliques set aside.
+constexpr std::int16_t SetAside = 32766;
+
+// Whether a line counts as leaving v in the p-cliques counts.
+bool Leaves(const lines& line, vint v, bool strong) {
+    if (!strong)
+        return true;
+    return (line.i == v && line.smer) || (line.j == v && !line.smer);
+}
+
+// Components of the vertices with inGroup set, within the subnetwork they
+// induce, by Tarjan's depth-first search: roots in increasing number (the
+// group list is sorted), lines in ring order; strong components follow the
+// lines' directions. Each component gets the next number from first on, in
+// the order the search completes it; the last number given is returned.
+vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<char>& inGroup,
+                bool strong, vint first, std::vector<vint>& r) {
+    const int filter = strong ? 1 : 2;
+    std::unordered_map<vint, vint> index;
+    std::unordered_map<vint, vint> low;
+    std::vector<vint> stack;
+    std::vector<char> onStack(I(net.dimen) + 1, 0);
+    vint counter = 0;
+    vint next = first - 1;
+    struct Frame {
+        vint v;
+        linesp line;
+    };
+    for (vint root : group) {
+        if (index.count(root) != 0)
+            continue;
+        std::vector<Frame> calls;
+        auto visit = [&](vint v) {
+            index[v] = low[v] = ++counter;
+            stack.push_back(v);
+            onStack[I(v)] = 1;
+            calls.push_back({v, FirstIncidentLine(net.vl[I(v)], v, filter)});
+        };
+        visit(root);
+        while (!calls.empty()) {
+            Frame& f = calls.back();
+            const vint v = f.v;
+            if (f.line != nullptr) {
+                const linesp line = f.line;
+                f.line = NextIncidentLine(net.vl[I(v)], line, v, filter);
+                const vint w = OtherEnd(line, v);
+                if (!inGroup[I(w)])
+                    continue;
+                if (index.count(w) == 0) {
+                    visit(w);
+                } else if (onStack[I(w)]) {
+                    low[v] = std::min(low[v], index[w]);
+                }
+                continue;
+            }
+            calls.pop_back();
+            if (!calls.empty())
+                low[calls.back().v] = std::min(low[calls.back().v], low[v]);
+            if (low[v] == index[v]) {
+                ++next;
+                vint w = 0;
+                do {
+                    w = stack.back();
+                    stack.pop_back();
+                    onStack[I(w)] = 0;
+                    r[I(w)] = next;
+                } while (w != v);
+            }
+        }
+    }
+    return next;
+}
+
+// out, outG, in, inG of the p-cliques test; member(w) tells the group.
+template <class Member>
+bool FailsTest(const net1& net, vint v, bool strong, double t, Member member) {
+    vint out = 0;
+    vint outG = 0;
+    vint in = 0;
+    vint inG = 0;
+    ForLinesAt(net, v, 2, [&](const lines& line, vint w) {
+        const bool g = member(w);
+        if (Leaves(line, v, strong)) {
+            ++out;
+            outG += g ? 1 : 0;
+        } else {
+            ++in;
+            inG += g ? 1 : 0;
+        }
+    });
+    if (out == 0 || static_cast<double>(outG) / static_cast<double>(out) < t)
+        return true;
+    return strong && (in == 0 || static_cast<double>(inG) / static_cast<double>(in) < t);
+}
+
+void RenumberByIndex(std::vector<vint>& q, const std::vector<vint>& index, vint n) {
+    for (vint k = 1; k <= n; ++k)
+        q[I(index[I(k)])] = k;
+}
+
+} // namespace
+
+std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint>& c, vint n,
+                                         int direction, vint depth,
+                                         const std::function<bool(vint)>& goOn) {
+    std::vector<vint> raw(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    // A whole cluster joins another by one link of its number: every vertex
+    // of the cluster then reads the other's number through find.
+    std::unordered_map<vint, vint> parent;
+    auto find = [&](vint x) {
+        vint root = x;
+        for (auto it = parent.find(root); it != parent.end(); it = parent.find(root))
+            root = it->second;
+        while (x != root) {
+            auto it = parent.find(x);
+            x = it->second;
+            it->second = root;
+        }
+        return root;
+    };
+    for (vint round = 1; round <= depth; ++round) {
+        std::vector<vint> from;
+        for (vint v = 1; v <= n; ++v)
+            if (find(raw[I(v)]) != 0)
+                from.push_back(v);
+        for (vint v : from)
+            ForLinesAt(net, v, direction, [&](const lines&, vint w) {
+                if (w > n)
+                    return;
+                const vint rv = find(raw[I(v)]);
+                const vint rw = find(raw[I(w)]);
+                if (rw == 0)
+                    raw[I(w)] = rv;
+                else if (rw != rv)
+                    parent[rv] = rw;
+            });
+        if (goOn && round < depth && !goOn(round))
+            return {};
+    }
+    std::vector<vint> r(I(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        r[I(v)] = find(raw[I(v)]);
+    return r;
+}
+
+std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<vint>& c,
+                                            int direction) {
+    const vint n = net.dimen;
+    std::vector<double> keys(I(n) + 1, 0.0);
+    for (vint v = 1; v <= n; ++v)
+        keys[I(v)] = static_cast<double>(c[I(v)]);
+    std::vector<vint> index(I(n) + 1, 0);
+    HeapSortAscending(keys, index, n);
+    std::deque<vint> queue;
+    for (vint k = n; k >= 1 && c[I(index[I(k)])] >= 1; --k)
+        queue.push_back(index[I(k)]);
+    std::vector<vint> r(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    while (!queue.empty()) {
+        const vint v = queue.front();
+        queue.pop_front();
+        ForLinesAt(net, v, direction, [&](const lines&, vint w) {
+            if (r[I(w)] == 0) {
+                r[I(w)] = r[I(v)];
+                queue.push_back(w);
+            }
+        });
+    }
+    return r;
+}
+
+std::vector<std::vector<vint>> BicomponentMembers(const net1& net, vint minSize) {
+    const vint n = net.dimen;
+    std::vector<vint> visit(I(n) + 1, 0);
+    std::vector<vint> low(I(n) + 1, 0);
+    std::vector<vint> parent(I(n) + 1, 0);
+    std::vector<char> flag(I(n) + 1, 0);
+    std::vector<const lines*> lineStack;
+    std::vector<std::vector<vint>> result;
+    vint counter = 1;
+    struct Frame {
+        vint v;
+        linesp next;      // the next line to walk at v
+        const lines* via; // the line by which v was entered
+    };
+    auto close = [&](const lines* t) {
+        // The lines from the top down to t: count the distinct ends, then
+        // record them as the lines are popped (ends i, then j).
+        std::size_t at = lineStack.size();
+        vint distinct = 0;
+        do {
+            --at;
+            for (vint e : {lineStack[at]->i, lineStack[at]->j})
+                if (!flag[I(e)]) {
+                    flag[I(e)] = 1;
+                    ++distinct;
+                }
+        } while (lineStack[at] != t);
+        std::vector<vint> members;
+        for (;;) {
+            const lines* line = lineStack.back();
+            lineStack.pop_back();
+            for (vint e : {line->i, line->j})
+                if (flag[I(e)]) {
+                    if (distinct >= minSize)
+                        members.push_back(e);
+                    flag[I(e)] = 0;
+                }
+            if (line == t)
+                break;
+        }
+        if (distinct >= minSize)
+            result.push_back(std::move(members));
+    };
+    for (vint root = 1; root <= n; ++root) {
+        if (visit[I(root)] != 0)
+            continue;
+        std::vector<Frame> calls;
+        visit[I(root)] = low[I(root)] = counter++;
+        calls.push_back({root, FirstIncidentLine(net.vl[I(root)], root, 2), nullptr});
+        while (!calls.empty()) {
+            Frame& f = calls.back();
+            const vint v = f.v;
+            if (f.next != nullptr) {
+                const linesp line = f.next;
+                f.next = NextIncidentLine(net.vl[I(v)], line, v, 2);
+                const vint w = OtherEnd(line, v);
+                const bool toParent = w == parent[I(v)] && v != root;
+                if (w == v) {
+                    lineStack.push_back(line);
+                    continue;
+                }
+                if (!toParent && !(visit[I(w)] != 0 && visit[I(w)] > visit[I(v)]))
+                    lineStack.push_back(line);
+                if (visit[I(w)] == 0) {
+                    parent[I(w)] = v;
+                    visit[I(w)] = low[I(w)] = counter++;
+                    calls.push_back({w, FirstIncidentLine(net.vl[I(w)], w, 2), line});
+                } else if (!toParent) {
+                    low[I(v)] = std::min(low[I(v)], visit[I(w)]);
+                }
+                continue;
+            }
+            const lines* via = f.via;
+            calls.pop_back();
+            if (calls.empty())
+                break;
+            const vint p = calls.back().v;
+            if (low[I(v)] >= visit[I(p)])
+                close(via);
+            low[I(p)] = std::min(low[I(p)], low[I(v)]);
+        }
+        // Loops at an isolated root stay on the stack: they join nothing.
+        lineStack.clear();
+    }
+    return result;
+}
+
+std::vector<vint> PeripheralClasses(const net1& net) {
+    const vint n = net.dimen;
+    std::vector<vint> r(I(n) + 1, 0);
+    // Set-aside lines are kept apart here, so that the network is only read.
+    std::unordered_map<const lines*, char> aside;
+    auto isAside = [&](const lines* line) { return aside.count(line) != 0; };
+    struct Seen {
+        vint count = 0;
+        const lines* first = nullptr;
+        const lines* second = nullptr;
+        bool asideMet = false;
+    };
+    auto look = [&](vint v) {
+        Seen seen;
+        const linesp entry = net.vl[I(v)];
+        for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr && seen.count < 3;
+             line = NextIncidentLine(entry, line, v, 2)) {
+            if (isAside(line)) {
+                seen.asideMet = true;
+                continue;
+            }
+            ++seen.count;
+            (seen.count == 1 ? seen.first : seen.second) = line;
+        }
+        return seen;
+    };
+    for (int pass = 1;; ++pass) {
+        bool changed = false;
+        for (vint v = 1; v <= n; ++v) {
+            if (r[I(v)] != 0)
+                continue;
+            const Seen seen = look(v);
+            if (seen.count == 0) {
+                r[I(v)] = seen.asideMet ? 2 : 1;
+                changed = true;
+            } else if (seen.count == 1) {
+                aside[seen.first] = 1;
+                r[I(v)] = pass == 1 ? 2 : 4;
+                changed = true;
+            } else if (seen.count == 2) {
+                const vint w = OtherEnd(seen.first, v);
+                if (w != v && OtherEnd(seen.second, v) == w &&
+                    seen.first->smer != seen.second->smer && look(w).count == 2) {
+                    r[I(v)] = 3;
+                    r[I(w)] = 3;
+                    aside[seen.first] = 1;
+                    aside[seen.second] = 1;
+                    changed = true;
+                }
+            }
+        }
+        if (!changed)
+            break;
+    }
+    return r;
+}
+
+void GroupPCliques(const net1& net, double t, bool strong,
+                   const std::vector<std::vector<vint>>& components, std::vector<vint>& r) {
+    const vint n = net.dimen;
+    vint g = 6;
+    std::vector<char> inGroup(I(n) + 1, 0);
+    for (const std::vector<vint>& members : components) {
+        std::vector<vint> candidates;
+        for (vint v : members)
+            if (r[I(v)] == 0 || r[I(v)] == 6)
+                candidates.push_back(v);
+        if (candidates.empty())
+            continue;
+        ++g;
+        for (vint v : candidates)
+            r[I(v)] = g;
+        for (bool pruned = true; pruned && !candidates.empty();) {
+            pruned = false;
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                const vint v = candidates[i];
+                if (FailsTest(net, v, strong, t, [&](vint w) { return r[I(w)] == g; })) {
+                    r[I(v)] = 6;
+                    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+                    if (candidates.empty())
+                        --g;
+                    pruned = true;
+                    break;
+                }
+            }
+        }
+        if (candidates.empty())
+            continue;
+        std::sort(candidates.begin(), candidates.end());
+        for (vint v : candidates)
+            inGroup[I(v)] = 1;
+        g = SplitGroup(net, candidates, inGroup, strong, g, r);
+        for (vint v : candidates)
+            inGroup[I(v)] = 0;
+    }
+    for (vint v = 1; v <= n; ++v)
+        if (r[I(v)] == 6 && FailsTest(net, v, strong, t, [&](vint w) { return r[I(w)] > 6; }))
+            r[I(v)] = 5;
+}
+
+std::vector<vint> ComputePCliques(const net1& net, double t, bool strong) {
+    std::vector<vint> r = PeripheralClasses(net);
+    GroupPCliques(net, t, strong, BicomponentMembers(net, 2), r);
+    return r;
+}
+
+std::vector<vint> ComputeBowTie(const net1& net) {
+    const vint n = net.dimen;
+    std::vector<vint> comp;
+    ComputeComponents(net, comp, StrongComponents, 1);
+    std::unordered_map<vint, vint> size;
+    for (vint v = 1; v <= n; ++v)
+        ++size[comp[I(v)]];
+    vint best = 0;
+    vint bestSize = 0;
+    for (const auto& [c, k] : size)
+        if (k > bestSize || (k == bestSize && c < best)) {
+            best = c;
+            bestSize = k;
+        }
+    std::vector<vint> r(I(n) + 1, 0);
+    std::deque<vint> queue;
+    vint core = 0;
+    for (vint v = 1; v <= n; ++v)
+        if (comp[I(v)] == best) {
+            r[I(v)] = 1;
+            queue.push_back(v);
+            if (core == 0)
+                core = v;
+        }
+    if (core == 0)
+        return r;
+    // Breadth-first over the lines in one direction through vertices allowed
+    // by pass, calling reach on each vertex reached for the first time.
+    auto spread = [&](std::deque<vint>& q, int filter, auto pass, auto reach) {
+        while (!q.empty()) {
+            const vint v = q.front();
+            q.pop_front();
+            ForLinesAt(net, v, filter, [&](const lines&, vint w) {
+                if (pass(w)) {
+                    reach(w);
+                    q.push_back(w);
+                }
+            });
+        }
+    };
+    spread(
+        queue, 0, [&](vint w) { return r[I(w)] == 0; }, [&](vint w) { r[I(w)] = 2; });
+    for (vint v = 1; v <= n; ++v)
+        if (r[I(v)] == 1)
+            queue.push_back(v);
+    spread(
+        queue, 1, [&](vint w) { return r[I(w)] == 0; }, [&](vint w) { r[I(w)] = 3; });
+    std::vector<char> fromIn(I(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        if (r[I(v)] == 2)
+            queue.push_back(v);
+    spread(
+        queue, 1, [&](vint w) { return r[I(w)] == 0 && !fromIn[I(w)]; },
+        [&](vint w) { fromIn[I(w)] = 1; });
+    for (vint v = 1; v <= n; ++v)
+        if (r[I(v)] == 3)
+            queue.push_back(v);
+    spread(
+        queue, 0, [&](vint w) { return r[I(w)] == 0; },
+        [&](vint w) { r[I(w)] = fromIn[I(w)] ? 4 : 5; });
+    std::vector<vint> weak;
+    ComputeComponents(net, weak, WeakComponents, 1);
+    for (vint v = 1; v <= n; ++v)
+        if (r[I(v)] == 0 && weak[I(v)] == weak[I(core)])
+            r[I(v)] = 5;
+    return r;
+}
+
+double NumberingCriterion(const net1& net, const std::vector<vint>& q) {
+    double sum = 0;
+    ForEachLine(net, [&](const lines& line) {
+        const double d = static_cast<double>(q[I(line.i)]) - static_cast<double>(q[I(line.j)]);
+        sum += d * d;
+    });
+    return sum;
+}
+
+// ---- Commands.
+
+void GreedyPartition(Session& s, vint depth) {
+    const net1& net = *s.CurrentNetwork;
+    const clu1& c = *s.CurrentPartition;
+    const int d = s.DirectionMode;
+    BeginCommand(s, "Greedy");
+    // Progress at most every 10 seconds; "#" in the Report stops the rounds.
+    const std::int64_t started = RunClock(s).MonotonicMilliseconds();
+    std::int64_t last = started;
+    std::vector<vint> values = ComputeGreedyPartition(net, c.p, c.dimen, d, depth, [&](vint round) {
+        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
+        if (now - last > 10000) {
+            last = now;
+            ReportLine(s, Num(std::llround(100.0 * round / depth)) + "% finished. Time spent: " +
+                              ElapsedTimeText(now - started).substr(0, 50));
+        }
+        return !s.StopRequested;
+    });
+    if (values.empty()) {
+        EndCommand(s);
+        return;
+    }
+    clu1& r = NewPartitionResult(s, c.dimen);
+    r.p = std::move(values);
+    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +
+                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " [" +
+                Num(depth) + "] (" + Num(r.dimen) + ")";
+    LogResult(s, 'C', r.oznaka_tabele,
+              "GREEDY " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
+                  "," + Num(depth) + "]",
+              r.dimen);
+    EndCommandWithTime(s);
+}
+
+void InfluencePartition(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const clu1& c = *s.CurrentPartition;
+    const int d = s.DirectionMode;
+    BeginCommand(s, "Influence");
+    std::vector<vint> values = ComputeInfluencePartition(net, c.p, d);
+    clu1& r = NewPartitionResult(s, net.dimen);
+    r.p = std::move(values);
+    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + " Influence partition of N" +
+                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " (" +
+                Num(r.dimen) + ")";
+    LogResult(s, 'C', r.oznaka_tabele,
+              "INFLUENCE " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
+                  "]",
+              r.dimen);
+    EndCommandWithTime(s);
+}
+
+void RefinePartition(Session& s) {
+    net1& net = *s.CurrentNetwork;
+    const clu1& c = *s.CurrentPartition;
+    const int d = s.DirectionMode;
+    const bool strong = d == 1;
+    BeginCommand(s, std::string(strong ? "Strong " : "Weak ") + "Refinement");
+    ForEachLine(net, [&](lines& line) {
+        if (c.p[I(line.i)] != c.p[I(line.j)])
+            line.k = 0;
+    });
+    clu1& r = NewPartitionResult(s, net.dimen);
+    vint largest = 0;
+    const vint count = ComputeComponentsIntoPartition(
+        s, r, strong ? StrongComponents : WeakComponents, 1, largest, false);
+    ForEachLine(net, [](lines& line) { line.k = 1; });
+    r.vsebina = Num(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") + "refinement of C" +
+                Num(c.oznaka_tabele) + " according to N" + Num(net.oznaka_tabele) + " (" +
+                Num(r.dimen) + ", comp=" + Num(count) + ")";
+    LogResult(s, 'C', r.oznaka_tabele,
+              "REFINE " + Num(c.oznaka_tabele) + " " + Num(net.oznaka_tabele) + " [" + Num(d) + "]",
+              r.dimen);
+    EndCommandWithTime(s);
+}
+
+void PCliquesPartition(Session& s, double t) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    const bool strong = s.DirectionMode == 1;
+    BeginCommandWithoutWorking(s, "Negopy");
+    std::vector<vint> r = PeripheralClasses(net);
+    BeginCommand(s, "Biconnected Components");
+    const std::vector<std::vector<vint>> components = BicomponentMembers(net, 2);
+    EndCommandWithTime(s);
+    GroupPCliques(net, t, strong, components, r);
+    clu1& result = NewPartitionResult(s, n);
+    result.p = std::move(r);
+    result.vsebina = Num(result.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
+                     " P-Cliques partition of N" + Num(net.oznaka_tabele) + " [" +
+                     RealToString(t, 5, 2) + "] (" + Num(n) + ")";
+    LogResult(s, 'C', result.oznaka_tabele,
+              "PCLIQUES " + Num(net.oznaka_tabele) + "  [" + Num(s.DirectionMode) + "," +
+                  RealToString(t, 5, 2) + "]",
+              n);
+    EndCommand(s);
+}
+
+void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
+    const net1& net = *s.CurrentNetwork;
+    const clu1& p = *s.CurrentPermutation;
+    const vint n = net.dimen;
+    BeginCommand(s, "R-Enumeration");
+    std::vector<vint> q(p.p.begin(), p.p.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    double current = NumberingCriterion(net, q);
+    ReportLine(s, "Start value    " + RealToString(current, 20, 0));
+    std::vector<vint> degree(I(n) + 1, 0);
+    if (weighted)
+        DegreesByDirection(net, degree, AllMode);
+    double previous = 999999999999999.9;
+    vint step = 0;
+    std::vector<double> keys(I(n) + 1, 0.0);
+    std::vector<vint> index(I(n) + 1, 0);
+    auto stepLine = [&] {
+        ReportLine(s, "Step: " + IntToStringWidth(step, 7) + "  " + RealToString(current, 20, 0));
+    };
+    while (step < maxSteps && previous > current) {
+        ++step;
+        previous = current;
+        for (vint v = 1; v <= n; ++v) {
+            const double dv = weighted ? static_cast<double>(degree[I(v)]) : 1.0;
+            double sum = dv * static_cast<double>(q[I(v)]);
+            double divisor = dv;
+            ForLinesAt(net, v, 2, [&](const lines&, vint w) {
+                const double dw = weighted ? static_cast<double>(degree[I(w)]) : 1.0;
+                sum += dw * static_cast<double>(q[I(w)]);
+                divisor += dw;
+            });
+            keys[I(v)] = divisor > 0 ? sum / divisor : 0;
+        }
+        HeapSortAscending(keys, index, n);
+        RenumberByIndex(q, index, n);
+        current = NumberingCriterion(net, q);
+        if (step % 10 == 0)
+            stepLine();
+    }
+    stepLine();
+    clu1& r = NewPermutationResult(s, n);
+    r.p = std::move(q);
+    r.vsebina = Num(r.oznaka_tabele) + ". R-Enum " + (weighted ? "(weighted)" : "(unweighted)") +
+                " of N" + Num(net.oznaka_tabele) + " according to P" + Num(p.oznaka_tabele) + " [" +
+                Num(maxSteps) + "] (" + Num(n) + ")";
+    LogResult(s, 'P', r.oznaka_tabele,
+              std::string(weighted ? "RENUMW " : "RENUM ") + Num(net.oznaka_tabele) + " " +
+                  Num(p.oznaka_tabele) + " [" + Num(maxSteps) + "]",
+              n);
+    EndCommandWithTime(s);
+}
+
+namespace {
+
+// Equal texts share a cluster, numbered 1, 2, ... in the order of the texts.
+template <class Text>
+void ByEqualTexts(const net1& net, std::vector<vint>& index, Text text, std::vector<vint>& r) {
+    const vint n = net.dimen;
+    for (vint k = 1; k <= n; ++k) {
+        const vint v = index[I(k)];
+        r[I(v)] = k == 1 ? 1 : r[I(index[I(k - 1)])] + (text(v) != text(index[I(k - 1)]) ? 1 : 0);
+    }
+}
+
+void PartitionOfNetwork(Session& s, const std::string& frame, const std::string& what,
+                        const std::string& code, std::vector<vint> values) {
+    const net1& net = *s.CurrentNetwork;
+    clu1& r = NewPartitionResult(s, net.dimen);
+    r.p = std::move(values);
+    r.vsebina = Num(r.oznaka_tabele) + ". " + what + " (" + Num(r.dimen) + ")";
+    LogResult(s, 'C', r.oznaka_tabele, code + " " + Num(net.oznaka_tabele), r.dimen);
+    (void)frame;
+    EndCommandWithTime(s);
+}
+
+} // namespace
+
+void PartitionByLabels(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Partition according to Vertex Labels");
+    std::vector<vint> index(I(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        index[I(v)] = v;
+    HeapSortByLabel(net, index, n);
+    std::vector<vint> r(I(n) + 1, 0);
+    ByEqualTexts(
+        net, index, [&](vint v) -> const std::string& { return net.vd[I(v)]->id; }, r);
+    PartitionOfNetwork(s, "", "Name partition of N" + Num(net.oznaka_tabele), "NAMEC",
+                       std::move(r));
+}
+
+void PartitionByShapes(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Partition according to Vertex Shapes");
+    static const std::string empty;
+    auto text = [&](vint v) -> const std::string& {
+        const auto& d = net.vd[I(v)]->opis;
+        return d != nullptr ? *d : empty;
+    };
+    std::vector<vint> index(I(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        index[I(v)] = v;
+    WirthHeapSort(
+        n, [&](vint i) { return index[I(i)]; }, [&](vint i, vint x) { index[I(i)] = x; },
+        [&](vint x, vint y) { return CompareUtf16(text(x), text(y)) >= 0; });
+    std::vector<vint> r(I(n) + 1, 0);
+    ByEqualTexts(net, index, text, r);
+    PartitionOfNetwork(s, "", "Shapes partition of N" + Num(net.oznaka_tabele), "SHAPEC",
+                       std::move(r));
+}
+
+void PartitionByModes(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    BeginCommand(s, "Partition into Two Modes");
+    std::vector<vint> r(I(net.dimen) + 1, 0);
+    for (vint v = 1; v <= net.dimen; ++v)
+        r[I(v)] = v <= net.dimen2 ? 1 : 2;
+    PartitionOfNetwork(s, "", "2-Mode partition of N" + Num(net.oznaka_tabele), "TWOMODEC",
+                       std::move(r));
+}
+
+void PartitionByRegularExpression(Session& s, const std::string& pattern) {
+    const net1& net = *s.CurrentNetwork;
+    BeginCommand(s, "Partition according to Regular Expression " + pattern);
+    RegexOptions options;
+    options.notEmpty = true;
+    options.matchLimit = LabelMatchLimit;
+    const Regex regex(pattern, options);
+    std::vector<vint> r(I(net.dimen) + 1, 0);
+    vint stopped = 0;
+    for (vint v = 1; v <= net.dimen && !net.vd.empty(); ++v) {
+        r[I(v)] = regex.Matches(net.vd[I(v)]->id) ? 1 : 0;
+        stopped += regex.LimitReached() ? 1 : 0;
+    }
+    // A label whose search needed more steps than the limit counts as not
+    // matching; the Report says how many there were.
+    if (stopped > 0)
+        ReportLine(s, "Search stopped at the match limit on " + Num(stopped) +
+                          " labels, which are taken as not matching.");
+    const net1& n = net;
+    clu1& res = NewPartitionResult(s, n.dimen);
+    res.p = std::move(r);
+    res.vsebina = Num(res.oznaka_tabele) + ". Vertex Labels Matching Regular Expression \"" +
+                  pattern + "\" in N" + Num(n.oznaka_tabele) + " (" + Num(res.dimen) + ")";
+    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + Num(n.oznaka_tabele) + " " + pattern,
+              res.dimen);
+    EndCommandWithTime(s);
+}
+
+void BowTiePartition(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    BeginCommand(s, "Bow-tie partition");
+    for (const char* line :
+         {"", "Coding of classes in parititon", "------------------------------------------------",
+          " 1 - LSSC: Largest Strongly Connected Component", " 2 - IN", " 3 - OUT", " 4 - TUBES",
+          " 5 - TENDRILS", " 0 - OTHERS", "-------------------------------------------------"})
+        ReportLine(s, line);
+    PartitionOfNetwork(s, "", "Bow-tie partition of N" + Num(net.oznaka_tabele), "BOWTIE",
+                       ComputeBowTie(net));
+}
+
+} // namespace vanzo

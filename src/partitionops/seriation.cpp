@@ -1,0 +1,387 @@
+#include "partitionops/seriation.h"
+
+#include "core/command_frame.h"
+#include "core/heap_sort.h"
+#include "core/network_walks.h"
+#include "core/number_text.h"
+#include "core/partition_arrays.h"
+#include "core/session.h"
+#include "core/time_text.h"
+#include "partitionops/partition_result.h"
+#include "platform/clock.h"
+#include "transform/network_command.h"
+
+#include <cmath>
+
+namespace vanzo {
+
+namespace {
+
+std::size_t I(vint i) {
+    return static_cast<std::size_t>(i);
+}
+
+std::string Num(std::int64_t x) {
+    return IntToString(x);
+}
+
+bool Stopped(const SeriationOptions& options, std::int64_t count) {
+    return options.goOn && !options.goOn(count);
+}
+
+// Tail and head of a line; an edge reads from its lower end.
+vint Tail(const lines& line) {
+    return line.smer ? line.i : line.j;
+}
+vint Head(const lines& line) {
+    return line.smer ? line.j : line.i;
+}
+
+// The order of keys 1..count by descending key (the program's heap sort).
+void DescendingOrder(std::vector<double> keys, std::vector<vint>& order, vint count) {
+    std::vector<vint> index(I(count) + 1, 0);
+    HeapSortDescending(keys, index, count);
+    for (vint k = 1; k <= count; ++k)
+        order[I(k)] = index[I(k)];
+}
+
+// The growing order of clumping: a singly linked list by vertex number.
+class Clump {
+public:
+    explicit Clump(vint n) : next_(I(n) + 1, 0) {}
+    // sim(u) for the vertices in the list; the new vertex goes into the first
+    // gap of highest score.
+    template <class Sim> void Insert(vint v, Sim sim) {
+        if (head_ == 0) {
+            head_ = v;
+            return;
+        }
+        double best = -999999999999999.9;
+        vint after = -1; // 0: at the front
+        vint before = 0;
+        for (vint u = head_;; u = next_[I(u)]) {
+            const double score = (before != 0 ? sim(before) : 0) + sim(u);
+            if (score > best) {
+                best = score;
+                after = before;
+            }
+            before = u;
+            if (next_[I(u)] == 0)
+                break;
+        }
+        if (sim(before) > best)
+            after = before;
+        if (after == 0) {
+            next_[I(v)] = head_;
+            head_ = v;
+        } else {
+            next_[I(v)] = next_[I(after)];
+            next_[I(after)] = v;
+        }
+    }
+    void Append(vint v) {
+        if (head_ == 0) {
+            head_ = v;
+        } else {
+            vint u = head_;
+            while (next_[I(u)] != 0)
+                u = next_[I(u)];
+            next_[I(u)] = v;
+        }
+    }
+    void CopyTo(std::vector<vint>& order, vint from) const {
+        for (vint u = head_; u != 0; u = next_[I(u)])
+            order[I(from++)] = u;
+    }
+
+private:
+    std::vector<vint> next_;
+    vint head_ = 0;
+};
+
+// Similarities of v with every vertex: sums of products of the values of
+// v's lines to w and of the first line from u to w (arcs and edges apart),
+// collected by walking the rings of the w's. touched lists the u's met.
+class Similarities {
+public:
+    explicit Similarities(vint n) : sim_(I(n) + 1, 0.0), stamp_(I(n) + 1, 0) {}
+    double operator()(vint u) const { return sim_[I(u)]; }
+    void Clear() {
+        for (vint u : touched_)
+            sim_[I(u)] = 0;
+        touched_.clear();
+    }
+    // Adds x times the value of the first line at w with the given kind whose
+    // other end u passes filter at u.
+    void AddThrough(const net1& net, vint w, double x, int filterAtU, bool edgesOnly, bool edge) {
+        ++scan_;
+        const linesp entry = net.vl[I(w)];
+        for (linesp line = FirstIncidentLine(entry, w, 2); line != nullptr;
+             line = NextIncidentLine(entry, line, w, 2)) {
+            if (edgesOnly ? !line->edge : line->edge != edge)
+                continue;
+            const vint u = OtherEnd(line, w);
+            if (!PassesFilter(line, u, filterAtU) || stamp_[I(u)] == scan_)
+                continue;
+            stamp_[I(u)] = scan_;
+            if (sim_[I(u)] == 0)
+                touched_.push_back(u);
+            sim_[I(u)] += x * line->val;
+        }
+    }
+
+private:
+    std::vector<double> sim_;
+    std::vector<std::int64_t> stamp_;
+    std::vector<vint> touched_;
+    std::int64_t scan_ = 0;
+};
+
+} // namespace
+
+std::optional<SeriationResult> ComputeOneModeSeriation(const net1& net,
+                                                       const std::vector<vint>& start,
+                                                       const SeriationOptions& options) {
+    const vint n = net.dimen;
+    SeriationResult r;
+    r.order.assign(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n) + 1);
+    std::vector<double> outSum(I(n) + 1), inSum(I(n) + 1), outKey(I(n) + 1), inKey(I(n) + 1);
+    std::vector<double> key(I(n) + 1);
+    std::vector<vint> previous;
+    for (;;) {
+        ++r.rounds;
+        std::fill(outSum.begin(), outSum.end(), 0.0);
+        std::fill(inSum.begin(), inSum.end(), 0.0);
+        std::fill(outKey.begin(), outKey.end(), 0.0);
+        std::fill(inKey.begin(), inKey.end(), 0.0);
+        const std::vector<vint>& q = r.order;
+        ForEachLine(net, [&](const lines& line) {
+            const vint f = Tail(line);
+            const vint t = Head(line);
+            const double x = line.val;
+            outSum[I(f)] += x;
+            inSum[I(t)] += x;
+            outKey[I(f)] += static_cast<double>(q[I(t)]) * x;
+            inKey[I(t)] += static_cast<double>(q[I(f)]) * x;
+            if (line.edge) {
+                outSum[I(t)] += x;
+                inSum[I(f)] += x;
+                outKey[I(t)] += static_cast<double>(q[I(f)]) * x;
+                inKey[I(f)] += static_cast<double>(q[I(t)]) * x;
+            }
+        });
+        for (vint v = 1; v <= n; ++v)
+            key[I(v)] = (outSum[I(v)] != 0 ? outKey[I(v)] / outSum[I(v)] : 0) +
+                        (inSum[I(v)] != 0 ? inKey[I(v)] / inSum[I(v)] : 0);
+        previous = r.order;
+        DescendingOrder(key, r.order, n);
+        if (!IntArraysDiffer(r.order, previous, n) || r.rounds == options.limit)
+            return r;
+        if (Stopped(options, r.rounds))
+            return std::nullopt;
+    }
+}
+
+std::optional<SeriationResult> ComputeTwoModeSeriation(const net1& net,
+                                                       const std::vector<vint>& start,
+                                                       const SeriationOptions& options) {
+    if (!IsTwoModeConsistent(net) || net.dimen2 < 1)
+        return std::nullopt;
+    const vint nr = net.dimen2;
+    const vint nc = net.dimen - nr;
+    std::vector<vint> rows(I(nr) + 1, 0);
+    std::vector<vint> cc(I(nc) + 1, 0);
+    for (vint r = 1; r <= nr; ++r)
+        rows[I(r)] = start[I(r)];
+    for (vint c = 1; c <= nc; ++c)
+        cc[I(c)] = start[I(nr + c)] - nr;
+    std::vector<double> rowSum(I(nr) + 1, 0.0), colSum(I(nc) + 1, 0.0);
+    auto ends = [nr](const lines& line, vint& r, vint& c) {
+        r = line.i <= nr ? line.i : line.j;
+        c = (line.i <= nr ? line.j : line.i) - nr;
+    };
+    ForEachLine(net, [&](const lines& line) {
+        vint r = 0, c = 0;
+        ends(line, r, c);
+        rowSum[I(r)] += line.val;
+        colSum[I(c)] += line.val;
+    });
+    SeriationResult result;
+    std::vector<double> rowKey(I(nr) + 1), colKey(I(nc) + 1);
+    for (;;) {
+        ++result.rounds;
+        std::fill(rowKey.begin(), rowKey.end(), 0.0);
+        ForEachLine(net, [&](const lines& line) {
+            vint r = 0, c = 0;
+            ends(line, r, c);
+            rowKey[I(r)] += static_cast<double>(cc[I(c)]) * line.val;
+        });
+        for (vint r = 1; r <= nr; ++r)
+            rowKey[I(r)] = rowSum[I(r)] != 0 ? rowKey[I(r)] / rowSum[I(r)] : 0;
+        const std::vector<vint> previousRows = rows;
+        DescendingOrder(rowKey, rows, nr);
+        std::fill(colKey.begin(), colKey.end(), 0.0);
+        ForEachLine(net, [&](const lines& line) {
+            vint r = 0, c = 0;
+            ends(line, r, c);
+            colKey[I(c)] += static_cast<double>(rows[I(r)]) * line.val;
+        });
+        for (vint c = 1; c <= nc; ++c)
+            colKey[I(c)] = colSum[I(c)] != 0 ? colKey[I(c)] / colSum[I(c)] : 0;
+        const std::vector<vint> previousColumns = cc;
+        DescendingOrder(colKey, cc, nc);
+        const bool columnsChanged = IntArraysDiffer(cc, previousColumns, nc);
+        if (result.rounds == options.limit ||
+            (!columnsChanged && !IntArraysDiffer(rows, previousRows, nr)))
+            break;
+        if (Stopped(options, result.rounds))
+            return std::nullopt;
+    }
+    result.order.assign(I(net.dimen) + 1, 0);
+    for (vint r = 1; r <= nr; ++r)
+        result.order[I(r)] = rows[I(r)];
+    for (vint c = 1; c <= nc; ++c)
+        result.order[I(nr + c)] = cc[I(c)] + nr;
+    return result;
+}
+
+std::optional<SeriationResult> ComputeOneModeClumping(const net1& net,
+                                                      const std::vector<vint>& start,
+                                                      const SeriationOptions& options) {
+    const vint n = net.dimen;
+    Clump clump(n);
+    Similarities sim(n);
+    for (vint i = 1; i <= std::min<vint>(n, 2); ++i)
+        clump.Append(start[I(i)]);
+    for (vint i = 3; i <= n; ++i) {
+        const vint v = start[I(i)];
+        sim.Clear();
+        const linesp entry = net.vl[I(v)];
+        // Lines leaving v to w times the first line from u to w; lines
+        // entering v from w times the first line from w to u.
+        for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
+             line = NextIncidentLine(entry, line, v, 1))
+            sim.AddThrough(net, OtherEnd(line, v), line->val, 1, false, line->edge);
+        for (linesp line = FirstIncidentLine(entry, v, 0); line != nullptr;
+             line = NextIncidentLine(entry, line, v, 0))
+            sim.AddThrough(net, OtherEnd(line, v), line->val, 0, false, line->edge);
+        clump.Insert(v, sim);
+        if (Stopped(options, i))
+            return std::nullopt;
+    }
+    SeriationResult r;
+    r.order.assign(I(n) + 1, 0);
+    clump.CopyTo(r.order, 1);
+    return r;
+}
+
+std::optional<SeriationResult> ComputeTwoModeClumping(const net1& net,
+                                                      const std::vector<vint>& start,
+                                                      const SeriationOptions& options) {
+    if (!IsTwoModeConsistent(net) || net.dimen2 < 1)
+        return std::nullopt;
+    const vint n = net.dimen;
+    const vint nr = net.dimen2;
+    // The starting values are read as vertex numbers.
+    if (!IsPermutation(start, n))
+        return std::nullopt;
+    Similarities sim(n);
+    SeriationResult r;
+    r.order.assign(I(n) + 1, 0);
+    for (const auto& [from, to] : {std::pair<vint, vint>{1, nr}, {nr + 1, n}}) {
+        Clump clump(n);
+        for (vint i = from; i <= std::min(to, from + 1); ++i)
+            clump.Append(start[I(i)]);
+        for (vint i = from + 2; i <= to; ++i) {
+            const vint v = start[I(i)];
+            sim.Clear();
+            const linesp entry = net.vl[I(v)];
+            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, 2))
+                sim.AddThrough(net, OtherEnd(line, v), line->val, 1, true, true);
+            clump.Insert(v, sim);
+            if (Stopped(options, i))
+                return std::nullopt;
+        }
+        clump.CopyTo(r.order, from);
+    }
+    return r;
+}
+
+namespace {
+
+// Progress every 10 seconds; "#" in the Report stops the work.
+SeriationOptions WithProgress(Session& s, std::int64_t limit, std::int64_t total) {
+    SeriationOptions options;
+    options.limit = limit;
+    const std::int64_t started = RunClock(s).MonotonicMilliseconds();
+    std::int64_t last = started;
+    options.goOn = [&s, total, started, last](std::int64_t done) mutable {
+        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
+        if (now - last > 10000) {
+            last = now;
+            const std::string elapsed = ElapsedTimeText(now - started).substr(0, 50);
+            ReportLine(s, (total >= 1 ? Num(std::llround(100.0 * static_cast<double>(done) /
+                                                         static_cast<double>(total))) +
+                                            "% finished"
+                                      : Num(done) + " repetitions") +
+                              ". Time spent: " + elapsed);
+        }
+        return !s.StopRequested;
+    };
+    return options;
+}
+
+bool Made(Session& s, const std::optional<SeriationResult>& result, const std::string& what,
+          CommandCode code, const std::string& limit, bool reportRounds) {
+    const net1& net = *s.CurrentNetwork;
+    const clu1& start = *s.CurrentPermutation;
+    if (!result) {
+        EndCommand(s);
+        return false;
+    }
+    if (reportRounds)
+        ReportLine(s, "Number of repetitions: " + Num(result->rounds));
+    clu1& p = NewPermutationResult(s, net.dimen);
+    p.p = result->order;
+    p.vsebina = Num(p.oznaka_tabele) + ". " + what + " of N" + Num(net.oznaka_tabele) +
+                " starting with P" + Num(start.oznaka_tabele) + " (" + Num(net.dimen) + ")";
+    LogResult(s, 'P', p.oznaka_tabele,
+              std::string(code.word) + " " + Num(net.oznaka_tabele) + " " +
+                  Num(start.oznaka_tabele) + limit,
+              net.dimen);
+    EndCommandWithTime(s);
+    return true;
+}
+
+} // namespace
+
+void SeriateOneMode(Session& s, std::int64_t limit) {
+    BeginCommand(s, "1-Mode Seriation");
+    const auto result = ComputeOneModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
+                                                WithProgress(s, limit, limit));
+    Made(s, result, "1-Mode Seriation", SeriationOneModeCode, " [" + Num(limit) + "]", true);
+}
+
+bool SeriateTwoMode(Session& s, std::int64_t limit) {
+    BeginCommand(s, "2-Mode Seriation");
+    const auto result = ComputeTwoModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
+                                                WithProgress(s, limit, limit));
+    return Made(s, result, "2-Mode Seriation", SeriationTwoModeCode, " [" + Num(limit) + "]", true);
+}
+
+void ClumpOneMode(Session& s) {
+    BeginCommand(s, "1-Mode Clumping");
+    const auto result = ComputeOneModeClumping(*s.CurrentNetwork, s.CurrentPermutation->p,
+                                               WithProgress(s, 0, s.CurrentNetwork->dimen));
+    Made(s, result, "1-Mode Clumping", ClumpingOneModeCode, "", false);
+}
+
+bool ClumpTwoMode(Session& s) {
+    BeginCommand(s, "2-Mode Clumping");
+    const auto result = ComputeTwoModeClumping(*s.CurrentNetwork, s.CurrentPermutation->p,
+                                               WithProgress(s, 0, s.CurrentNetwork->dimen));
+    return Made(s, result, "2-Mode Clumping", ClumpingTwoModeCode, "", false);
+}
+
+} // namespace vanzo

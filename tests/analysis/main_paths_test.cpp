@@ -1,0 +1,180 @@
+// The critical path method and the main-path searches on small
+// examples, and what they leave in the input network: relation numbers only
+// when marking and only once the search cannot fail, and the ring of lines
+// as it was.
+#include "analysis/critical_path.h"
+#include "analysis/main_paths.h"
+
+#include "support/session_fixture.h"
+#include "transform/network_command.h"
+
+#include <tuple>
+
+namespace vanzo {
+namespace {
+
+// (tail, head, value)
+using Arc = std::tuple<vint, vint, double>;
+
+class MainPathsTest : public SessionTest {
+protected:
+    net1& Make(vint n, const std::vector<Arc>& arcs, std::int32_t relation = 5) {
+        net1& net = Network(n);
+        for (const auto& [u, w, value] : arcs)
+            AddLine(s, net, u, w, 1, relation, value, false);
+        return net;
+    }
+    // The arcs of a network as (tail, head, value), in ring order.
+    static std::vector<Arc> ArcsOf(const net1& net) {
+        std::vector<Arc> r;
+        ForEachLine(net, [&](const lines& l) {
+            vint u = 0;
+            vint w = 0;
+            LineEnds(&l, u, w);
+            r.emplace_back(u, w, l.val);
+        });
+        return r;
+    }
+    static std::vector<std::int32_t> Relations(const net1& net) {
+        std::vector<std::int32_t> r;
+        ForEachLine(net, [&](const lines& l) { r.push_back(l.nnum); });
+        return r;
+    }
+    std::vector<vint> PathPartition() const {
+        return {s.CurrentPartition->p.begin() + 1, s.CurrentPartition->p.end()};
+    }
+};
+
+TEST_F(MainPathsTest, CriticalPathWithDelays) {
+    net1& net = Make(4, {{1, 2, 3}, {2, 4, 3}, {1, 3, 1}, {3, 4, 1}});
+    ASSERT_TRUE(RunCriticalPathMethod(s));
+    // A (total delays), B (free delays), the path, its partition, two vectors.
+    const net1& a = *net.nasl;
+    const net1& b = *a.nasl;
+    EXPECT_EQ(ArcsOf(a), (std::vector<Arc>{{1, 2, 0}, {2, 4, 0}, {1, 3, 4}, {3, 4, 4}}));
+    EXPECT_EQ(ArcsOf(b), (std::vector<Arc>{{1, 2, 0}, {2, 4, 0}, {1, 3, 0}, {3, 4, 4}}));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 3}, {2, 3, 3}}));
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 0, 1}));
+    EXPECT_EQ(Constant(1), 6);
+    EXPECT_EQ(LastLog(), "N 4 CPM 1 L D (3)");
+    EXPECT_EQ(s.CurrentNetwork->vsebina, "4. Critical Path (lengths) in N1 (3)");
+    EXPECT_EQ(a.mulnet, " *2* \"Critical Path\"");
+    // The input network keeps its values and relations.
+    EXPECT_EQ(ArcsOf(net), (std::vector<Arc>{{1, 2, 3}, {2, 4, 3}, {1, 3, 1}, {3, 4, 1}}));
+    EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{5, 5, 5, 5}));
+}
+
+TEST_F(MainPathsTest, StandardGlobalMainPathKeepsParallelLongestPaths) {
+    net1& net = Make(4, {{1, 2, 2}, {2, 4, 2}, {1, 3, 2}, {3, 4, 2}, {1, 4, 1}});
+    ASSERT_TRUE(RunStandardGlobalMainPath(s, true));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork).size(), 4u);
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 1, 1}));
+    EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{2, 2, 2, 2, 1}));
+    EXPECT_EQ(net.mulnet, "*1* Others *2* \"Standard Global Main Path\"");
+    EXPECT_EQ(LastLog(), "N 2 GLOBALMAINPATH 1 1 (4)");
+}
+
+TEST_F(MainPathsTest, SearchesThatFailLeaveRelationsAndLabels) {
+    // A cycle 1-2-3-1 and a cluster member in it.
+    const std::vector<Arc> cycle{{1, 2, 1}, {2, 3, 1}, {3, 1, 1}};
+    net1& net = Make(3, cycle);
+    net.mulnet = "*5* \"Cites\"";
+    Cluster({2});
+    EXPECT_FALSE(RunStandardGlobalMainPath(s, true));
+    EXPECT_EQ(FindKeyRouteGlobalMainPath(s, "[1]", true), KeyRouteNotAcyclic);
+    EXPECT_FALSE(FindGlobalMainPathThroughCluster(s, true));
+    EXPECT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteNotAcyclic);
+    EXPECT_FALSE(FindLocalMainPath(s, true, 0, true));
+    EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{5, 5, 5}));
+    EXPECT_EQ(net.mulnet, "*5* \"Cites\"");
+    EXPECT_EQ(s.PartitionList, nullptr);
+    EXPECT_EQ(s.CurrentNetwork, &net);
+    // Rank errors on an acyclic network change nothing either.
+    net1& dag = Make(3, {{1, 2, 1}, {2, 3, 1}});
+    for (const char* ranks : {"[1-*]", "[3]"})
+        EXPECT_EQ(FindKeyRouteLocalMainPath(s, ranks, 0, true), KeyRouteTooLarge) << ranks;
+    for (const char* ranks : {"[0]", "[0-2]", "[x]"})
+        EXPECT_EQ(FindKeyRouteGlobalMainPath(s, ranks, true), KeyRouteInvalid) << ranks;
+    EXPECT_EQ(Relations(dag), (std::vector<std::int32_t>{5, 5}));
+    // Without marking a successful search leaves the relations too.
+    ASSERT_TRUE(FindLocalMainPath(s, true, 0, false));
+    EXPECT_EQ(Relations(dag), (std::vector<std::int32_t>{5, 5}));
+}
+
+TEST_F(MainPathsTest, ForwardLocalSearchFollowsTheLargestWithinTolerance) {
+    // Two sources compete: 1 leaves with 5, 2 with 4; at 3 two arcs of 2 tie.
+    const std::vector<Arc> arcs{{1, 3, 5}, {2, 3, 4}, {3, 4, 2}, {3, 5, 2}, {3, 6, 1}};
+    net1& net = Make(6, arcs);
+    ASSERT_TRUE(FindLocalMainPath(s, true, 0, true));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 5}, {2, 3, 2}, {2, 4, 2}}));
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{2, 1, 2, 2, 1}));
+    EXPECT_EQ(LastLog(), "N 2 LOCALMAINPATHF 1 0.00000 1 (4)");
+    EXPECT_EQ(s.CurrentPartition->vsebina,
+              "1. Vertices on Forward Local Main Path [0.000] of N1 (6)");
+    // A tolerance of 0.2 takes the second source too (4 >= 0.8 * 5).
+    s.CurrentNetwork = &net;
+    ASSERT_TRUE(FindLocalMainPath(s, true, 0.2, false));
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 1, 1, 1, 0}));
+}
+
+TEST_F(MainPathsTest, BackwardLocalSearchRestoresDirections) {
+    net1& net = Make(4, {{1, 3, 1}, {2, 3, 3}, {3, 4, 1}});
+    ASSERT_TRUE(FindLocalMainPath(s, false, 0, false));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 3}, {2, 3, 1}}));
+    EXPECT_EQ(ArcsOf(net), (std::vector<Arc>{{1, 3, 1}, {2, 3, 3}, {3, 4, 1}}));
+}
+
+TEST_F(MainPathsTest, KeyRouteSearchesKeepTheRingOfLines) {
+    const std::vector<Arc> arcs{{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 3}, {4, 5, 1}, {5, 6, 2}};
+    net1& net = Make(6, arcs);
+    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteDone);
+    EXPECT_TRUE(Reported(" Sorting arcs of input network in descending order of arc values."));
+    EXPECT_EQ(ArcsOf(net), arcs);
+    // Rank 1 is 1->4: forwards 4->5->6, backwards nothing before 1.
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(LastLog(), "N 2 LOCALKEYROUTE 1 [1] 0.00000 1 (4)");
+    s.CurrentNetwork = &net;
+    // Rank 2 is 5->6 (value 2): every longest path through it.
+    ASSERT_EQ(FindKeyRouteGlobalMainPath(s, "[2]", false), KeyRouteDone);
+    EXPECT_EQ(ArcsOf(net), arcs);
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 0, 0, 1, 1, 1}));
+    EXPECT_EQ(LastLog(), "N 3 GLOBALKEYROUTE 1 [2] 0 (4)");
+}
+
+TEST_F(MainPathsTest, SortedLinesNeedNoSorting) {
+    Make(3, {{1, 2, 3}, {2, 3, 1}});
+    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1-2]", 0, false), KeyRouteDone);
+    EXPECT_FALSE(Reported(" Sorting arcs of input network in descending order of arc values."));
+}
+
+TEST_F(MainPathsTest, GlobalPathThroughCluster) {
+    // The only longest path 1->2->3->4; 5 isolated; 6->3 lighter.
+    net1& net = Make(6, {{1, 2, 2}, {2, 3, 2}, {3, 4, 2}, {6, 3, 1}});
+    Cluster({2, 5});
+    ASSERT_TRUE(FindGlobalMainPathThroughCluster(s, true));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 2}, {2, 3, 2}, {3, 4, 2}}));
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 1, 1, 1, 0}));
+    EXPECT_TRUE(Reported(" Vertex: 5 is isolated.") || Reported(" Vertex: 5 / v5 is isolated."));
+    EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{2, 2, 2, 1}));
+    EXPECT_EQ(LastLog(), "N 2 GLOBALPATHCLUSTER 1 1 1 (5)");
+}
+
+TEST_F(MainPathsTest, GlobalPathThroughClusterWithValuesZero) {
+    // All values 0: every arc of the hourglass lies on a longest path.
+    Make(3, {{1, 2, 0}, {2, 3, 0}});
+    Cluster({2});
+    ASSERT_TRUE(FindGlobalMainPathThroughCluster(s, false));
+    EXPECT_EQ(ArcsOf(*s.CurrentNetwork).size(), 2u);
+}
+
+TEST_F(MainPathsTest, LocalPathThroughCluster) {
+    Make(5, {{1, 3, 1}, {2, 3, 2}, {3, 4, 1}, {3, 5, 3}});
+    Cluster({3});
+    ASSERT_TRUE(FindLocalMainPathThroughCluster(s, 0, false));
+    EXPECT_EQ(PathPartition(), (std::vector<vint>{0, 1, 1, 0, 1}));
+    EXPECT_EQ(LastLog(), "N 2 LOCALPATHCLUSTER 1 1 0.00000 0 (3)");
+}
+
+} // namespace
+} // namespace vanzo
