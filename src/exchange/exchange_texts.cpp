@@ -1,5 +1,6 @@
 #include "exchange/exchange_texts.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace vanzo {
@@ -48,6 +49,35 @@ std::string SpssStringText(std::string_view text) {
         else
             out += c;
     }
+    return out;
+}
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The word at `from` (after blanks), lower case; from moves past it.
+std::string NextWord(std::string_view text, std::size_t& from) {
+    while (from < text.size() && IsBlank(text[from]))
+        ++from;
+    std::string word;
+    for (; from < text.size() && !IsBlank(text[from]); ++from)
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[from])));
+    return word;
+}
+
+} // namespace
+
+std::string SpssDataText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (const char c : text)
+        out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    std::size_t at = 0;
+    if (NextWord(out, at) == "end" && NextWord(out, at).starts_with("data"))
+        out.insert(out.begin(), '_');
     return out;
 }
 

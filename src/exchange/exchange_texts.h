@@ -18,6 +18,12 @@ std::string RStringText(std::string_view text);
 // span lines).
 std::string SpssStringText(std::string_view text);
 
+// A label on a line of its own between BEGIN DATA and END DATA: control
+// characters as blanks (a line end would shift every later record), and a
+// "_" before a text that the reader would take for END DATA, which would end
+// the data and run the lines after it as commands.
+std::string SpssDataText(std::string_view text);
+
 // A cell of a delimited file: in double quotes (inner quotes written twice)
 // when it holds a blank, the delimiter, a quote or a line end, else as it is.
 std::string DelimitedCell(std::string_view text, char delimiter);

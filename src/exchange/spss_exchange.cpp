@@ -97,6 +97,14 @@ void WriteNetworkForSpss(Session& s, const net1& net) {
         return ids != nullptr ? "v" + IntToString(ids->p[static_cast<std::size_t>(v)])
                               : IntToString(v);
     };
+    // A row's label as a data line: encoded, not a string.
+    auto caseName = [&](vint v) {
+        if (HasRecord(net, v))
+            return SpssDataText(
+                EncodeXmlRefs(Utf8Left(net.vd[static_cast<std::size_t>(v)]->id, 120)));
+        return ids != nullptr ? "v" + IntToString(ids->p[static_cast<std::size_t>(v)])
+                              : IntToString(v);
+    };
     // A row's values: of several lines the newest in the ring gives the
     // entry; the lines leaving the row vertex and edges count, and in a
     // two-mode network every line at a first-mode vertex.
@@ -153,7 +161,7 @@ void WriteNetworkForSpss(Session& s, const net1& net) {
     Line(s, ".");
     Line(s, "BEGIN DATA");
     for (vint i = 1; i <= rows; ++i) {
-        Line(s, plainName(i));
+        Line(s, caseName(i));
         Line(s, IntToString(i));
         fillRow(i);
         for (vint c = 1; c <= columns; ++c)
@@ -214,7 +222,7 @@ bool WriteSpssData(Session& s, const clu1* partitions, const vec* vectors, int w
     const clu1* ids = VertexIds(s, n);
     for (vint i = 1; i <= n; ++i) {
         if (labels && HasRecord(*net, i))
-            Line(s, Utf8Left(net->vd[static_cast<std::size_t>(i)]->id, 120));
+            Line(s, SpssDataText(Utf8Left(net->vd[static_cast<std::size_t>(i)]->id, 120)));
         else if (ids != nullptr)
             Line(s, "v" + IntToString(ids->p[static_cast<std::size_t>(i)]));
         else
