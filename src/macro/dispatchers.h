@@ -65,6 +65,8 @@ std::span<const MacroCommandRow> IndexVectorRows();
 std::span<const MacroCommandRow> CitationNetworkRows();
 std::span<const MacroCommandRow> CitationPartitionRows();
 std::span<const MacroCommandRow> CitationVectorRows();
+// The exchange files for R, SPSS and spreadsheets among the N, C and V codes.
+std::span<const MacroCommandRow> ExchangeRows(char kind);
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

@@ -260,6 +260,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), flows.begin(), flows.end());
         const std::span<const MacroCommandRow> citation = CitationNetworkRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('N');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;

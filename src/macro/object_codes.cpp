@@ -512,6 +512,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), distances.begin(), distances.end());
         const std::span<const MacroCommandRow> citation = CitationPartitionRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('C');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;
@@ -567,6 +569,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), distributions.begin(), distributions.end());
         const std::span<const MacroCommandRow> citation = CitationVectorRows();
         all.insert(all.end(), citation.begin(), citation.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('V');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;
