@@ -1,6 +1,6 @@
-// The Tools menu's exchange items: R, SPSS, a spreadsheet, the delimited
-// exports and their properties, the web browser and Inkscape. (Tools >
-// Vanzo and its separator are items of the main window.)
+// The Tools menu's exchange items: sending to the standard edition, R,
+// SPSS, a spreadsheet, the delimited exports and their properties, the web
+// browser and Inkscape.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 
@@ -16,6 +16,40 @@ constexpr CommandCode TabPartitions{'C', "WTABCLUVEC"};
 constexpr CommandCode TabVectors{'V', "WTABCLUVEC"};
 
 constexpr MenuRow Rows[] = {
+    // Sending to the standard edition: the large editions only.
+    Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
+    Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
+    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click),
+    Item(3, "SendtoVanzoAddVertexLabels1", "+ Add Vertex Labels from File(s)")
+        .Runs(&SendtoVanzoAddVertexLabels1Click),
+    Item(3, "andDescriptionsfromFiles1", "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&andDescriptionsfromFiles1Click),
+    Item(2, "SendNetworkPartitiontoVanzo1", "Send Network + Partition to Vanzo"),
+    Item(3, "withDefaultVertexLabels1", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels1Click),
+    Item(3, "AddVertexLabelsfromFiles1", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles1Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles1",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles1Click),
+    Item(2, "SendNetworkVectortoVanzo1", "Send Network + Vector to Vanzo"),
+    Item(3, "withDefaultVertexLabels2", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels2Click),
+    Item(3, "AddVertexLabelsfromFiles2", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles2Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles2",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles2Click),
+    Item(2, "SendNetworkPartitionVectortoVanzo1", "Send Network + Partition + Vector to Vanzo"),
+    Item(3, "withDefaultVertexLabels3", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels3Click),
+    Item(3, "AddVertexLabelsfromFiles3", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles3Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles3",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles3Click),
+    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click).Hint("Vanzo"),
+    Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
     Item(3, "CurrentNetwork1", "Current Network").Runs(&CurrentNetwork1Click, WriteR),

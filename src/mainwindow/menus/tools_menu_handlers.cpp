@@ -7,6 +7,7 @@
 #include "exchange/excel_exchange.h"
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
+#include "exchange/standard_edition_send.h"
 #include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
@@ -156,11 +157,59 @@ void LocateSPSS1Click(TForm1& f, MenuItem& item) {
 void LocateExcel1Click(TForm1& f, MenuItem& item) {
     Locate(f, item, "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*");
 }
+void LocateVanzo1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "Vanzo|Vanzo|All files|*");
+}
 void WebBrowser1Click(TForm1& f, MenuItem& item) {
     Locate(f, item, "All files|*");
 }
 void InkscapeClick(TForm1& f, MenuItem& item) {
     Locate(f, item, "Inkscape|inkscape*|All files|*");
+}
+
+static void SendDefault(TForm1& f, int which) {
+    SendObjectsToStandardEdition(f.S(), LocatedProgramPath(f, OutsideProgram::Vanzo), which);
+}
+static void SendWithLabels(TForm1& f, const std::string& kind, int which) {
+    SendObjectsWithLabelFiles(f.S(), f.Dlg(), LocatedProgramPath(f, OutsideProgram::Vanzo), kind,
+                              which);
+}
+
+void SendtoVanzo1Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 1);
+}
+void withDefaultVertexLabels1Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 2);
+}
+void withDefaultVertexLabels2Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 3);
+}
+void withDefaultVertexLabels3Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 4);
+}
+void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 1);
+}
+void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 2);
+}
+void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 3);
+}
+void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 4);
+}
+void andDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 1);
+}
+void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 2);
+}
+void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 3);
+}
+void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 4);
 }
 
 void CurrentNetwork1Click(TForm1& f, MenuItem&) {

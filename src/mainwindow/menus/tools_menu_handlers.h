@@ -21,8 +21,24 @@ std::string LocatedProgramPath(const TForm1& f, OutsideProgram program);
 void LocateRGui1Click(TForm1& f, MenuItem& item);
 void LocateSPSS1Click(TForm1& f, MenuItem& item);
 void LocateExcel1Click(TForm1& f, MenuItem& item);
+void LocateVanzo1Click(TForm1& f, MenuItem& item);
 void WebBrowser1Click(TForm1& f, MenuItem& item);
 void InkscapeClick(TForm1& f, MenuItem& item);
+
+// Tools > Vanzo: the network alone, with the partition, the vector, or
+// both; with default labels, or labels (and descriptions) from files.
+void SendtoVanzo1Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item);
+void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item);
+void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item);
 
 // Tools > R > Send to R.
 void CurrentNetwork1Click(TForm1& f, MenuItem& item);
