@@ -80,6 +80,8 @@ std::span<const MacroCommandRow> RelationNetworkRows();
 std::span<const MacroCommandRow> VertexIndexNetworkRows();
 std::span<const MacroCommandRow> VertexIndexPartitionRows();
 std::span<const MacroCommandRow> VertexIndexVectorRows();
+// The exchange files for R, SPSS and spreadsheets among the N, C and V codes.
+std::span<const MacroCommandRow> ExchangeRows(char kind);
 std::span<const MacroCommandRow> PermutationCommandRows();
 std::span<const MacroCommandRow> DrawCommandRows();
 std::span<const MacroCommandRow> ClusterCommandRows();

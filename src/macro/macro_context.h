@@ -4,6 +4,7 @@
 // outside programs), which their owners plug in.
 #pragma once
 
+#include "exchange/outside_program.h"
 #include "macro/macro_roles.h"
 #include "macro/object_numbers.h"
 #include "macro/object_selectors.h"
@@ -34,9 +35,10 @@ struct MacroServices {
     std::function<void()> MemoryStatus;
     // GIVENZ: the Draw window's "Given z" option.
     std::function<void(bool)> SetGivenZ;
-    // EXCEL: starts the spreadsheet program located in the settings with the
-    // file; the program named on the line is never started.
-    std::function<void(const std::string& file)> OpenInExcel;
+    // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR: the path of the outside
+    // program as the Tools menu located it (empty when it is not located).
+    // The program a replayed line names is never started.
+    std::function<std::string(OutsideProgram)> LocatedProgram;
     // The Draw window, which the E lines of pictures and layouts show and
     // paint; without it they change the layout only.
     TForm8* DrawWindow = nullptr;

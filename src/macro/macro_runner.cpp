@@ -10,6 +10,7 @@
 #include "core/tform4.h"
 #include "core/token_readers.h"
 #include "core/xml_refs.h"
+#include "exchange/excel_exchange.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -122,12 +123,15 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             AppendLogLine(s, "SAVEREPORT \"" + name + "\"");
     } else if (word == "EXCEL") {
         // The program named on the line is never started: the spreadsheet
-        // program located in the settings opens the file.
+        // program located in the Tools menu opens the file. One that does
+        // not start is told and does not stop the run.
         std::size_t q = 7;
         ReadQuotedTokenWild(line, q);
         const std::string file = ReadQuotedTokenWild(line, q);
-        if (ctx.services.OpenInExcel)
-            ctx.services.OpenInExcel(file);
+        OpenInExcel(s,
+                    ctx.services.LocatedProgram ? ctx.services.LocatedProgram(OutsideProgram::Excel)
+                                                : std::string(),
+                    file);
     } else if (word == "GIVENZ") {
         if (ctx.services.SetGivenZ)
             ctx.services.SetGivenZ(UpperCase(t2) != "OFF");

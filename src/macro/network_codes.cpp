@@ -268,6 +268,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         const std::span<const MacroCommandRow> communities = CommunityNetworkRows();
         all.insert(all.end(), communities.begin(), communities.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('N');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;

@@ -516,6 +516,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         const std::span<const MacroCommandRow> communities = CommunityPartitionRows();
         all.insert(all.end(), communities.begin(), communities.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('C');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;
@@ -577,6 +579,8 @@ std::span<const MacroCommandRow> VectorCommandRows() {
         all.insert(all.end(), products.begin(), products.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexVectorRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
+        const std::span<const MacroCommandRow> exchange = ExchangeRows('V');
+        all.insert(all.end(), exchange.begin(), exchange.end());
         return all;
     }();
     return rows;

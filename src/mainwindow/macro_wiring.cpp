@@ -3,6 +3,7 @@
 #include "macro/macro_runner.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/tform1.h"
 
 namespace vanzo {
@@ -28,6 +29,8 @@ void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     macro.random = &f.Rng;
     macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
     macro.services.DrawWindow = f.DrawWindow;
+    // Replayed lines start only the programs located in the Tools menu.
+    macro.services.LocatedProgram = [&f](OutsideProgram p) { return LocatedProgramPath(f, p); };
     ConnectMacroFileServices(macro);
     // The start-up replay takes the logged arguments without asking.
     f.Commands.RunMacro = [&macro](const std::string& file) {

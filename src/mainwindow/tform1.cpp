@@ -147,7 +147,6 @@ void TForm1::BuildControls() {
     }
 
     Memory1.ShortCut = "F11";
-    LocateVanzo1.Hint = "Vanzo";
     Windows71.Checked = false;
     HideDrawingButtons1.Checked = false;
     MenuwithIcons1.Checked = false;
@@ -342,8 +341,8 @@ void TForm1::UpdateCommandItems() {
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
     // Commands of later parts of the program.
-    for (MenuItem* m : {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
-                        &ExportasDendrogramto1, &Vanzo1, &LocateVanzo1}) {
+    for (MenuItem* m :
+         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1}) {
         m->Enabled = false;
     }
     UpdateMacroItems();
@@ -378,8 +377,8 @@ Panel& TForm1::PanelColorKeeper() {
 void TForm1::ApplyEditionSwitches() {
     if (!LargeEdition) {
         for (MenuItem* m :
-             {&Vanzo1, &ToolsSep1, &VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1,
-              &WriteDefaultVertexLabelsfoFile1, &ViewEditVid1, &ChangeNameVid1, &DisposeVid1}) {
+             {&VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1, &WriteDefaultVertexLabelsfoFile1,
+              &ViewEditVid1, &ChangeNameVid1, &DisposeVid1}) {
             m->Visible = false;
         }
         return;

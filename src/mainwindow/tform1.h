@@ -409,10 +409,8 @@ public:
     MenuItem SaveScalarsobtainedbylastcommand1{
         *this, "SaveScalarsobtainedbylastcommand1", &MacroMenu,
         "Store constant(s) reported by Last Command to Scalar(s)"};
+    // Its items are declared (menus/tools_menu.cpp).
     MenuItem Tools1{*this, "Tools1", nullptr, "&Tools"};
-    MenuItem Vanzo1{*this, "Vanzo1", &Tools1, "&Vanzo"};
-    MenuItem LocateVanzo1{*this, "LocateVanzo1", &Vanzo1, "Locate Vanzo"};
-    MenuItem ToolsSep1{*this, "ToolsSep1", &Tools1, "-"};
 
     MenuItem InfoMenu{*this, "InfoMenu", nullptr, "&Info"};
     MenuItem ChildWindows1{*this, "ChildWindows1", &InfoMenu, "&Child Windows"};

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -63,8 +64,26 @@ pid_t Spawn(const std::vector<std::string>& argv, const RunOptions& options, int
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
+    // Our environment, with the variables of the options put in.
+    std::vector<std::string> added = options.environment;
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::string& a) {
+            return std::string_view(a).substr(0, a.find('=')) == name;
+        });
+        if (!replaced) {
+            env.push_back(*e);
+        }
+    }
+    for (std::string& a : added) {
+        env.push_back(a.data());
+    }
+    env.push_back(nullptr);
+
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+    const int rc = posix_spawnp(&pid, args[0], &actions, &attr, args.data(), env.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;

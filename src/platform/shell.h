@@ -16,6 +16,8 @@ struct RunOptions {
     // Standard input, output and error go to /dev/null (a program started
     // "hidden").
     bool quiet = false;
+    // Variables ("NAME=value") the program gets on top of ours.
+    std::vector<std::string> environment;
     // Called about every 50 ms while RunAndWait waits (a window can repaint).
     std::function<void()> whileWaiting;
 };

@@ -36,7 +36,7 @@ TEST(AboutEdition, PermutationPanelServesVertexIDsInTheLargeEditions) {
     EXPECT_EQ(f.HideDrawingButtons1.Checked, LargeEdition);
     EXPECT_EQ(f.VertexID2.Visible, LargeEdition);
     EXPECT_EQ(f.Permutation1.Visible, !LargeEdition);
-    EXPECT_EQ(f.Vanzo1.Visible, LargeEdition);
+    EXPECT_EQ(f.Item("Vanzo1").Visible, LargeEdition);
     EXPECT_EQ(f.PanelColorKeeper().Name(), Edition == 1   ? "Panel6"
                                            : Edition == 2 ? "Panel5"
                                                           : "Panel2");

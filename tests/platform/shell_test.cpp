@@ -62,6 +62,19 @@ TEST(Shell, CaptureOutput) {
     EXPECT_TRUE(out.empty());
 }
 
+TEST(Shell, VariablesAddedToTheEnvironment) {
+    RunOptions options;
+    options.environment = {"VANZO_TEST_A=one two", "HOME=/elsewhere"};
+    std::string out;
+    EXPECT_EQ(RunAndCapture({"sh", "-c", "echo \"$VANZO_TEST_A|$HOME\"; env | grep -c '^HOME='"},
+                            out, options),
+              0);
+    EXPECT_EQ(out, "one two|/elsewhere\n1\n");
+    // The rest of the environment is passed on.
+    EXPECT_EQ(RunAndCapture({"sh", "-c", "echo $PATH"}, out, options), 0);
+    EXPECT_NE(out, "\n");
+}
+
 TEST(Shell, WorkingFolderAndStartWithoutWaiting) {
     const std::string dir = CreateTempFolder(TempFolder(), "vanzo_shell_");
     ASSERT_FALSE(dir.empty());

@@ -24,6 +24,7 @@ std::span<const MenuDeclaration> MainMenuDeclarations() {
         {"VectorMenu", VectorMenuRows()},
         {"VectorsMenu", VectorsMenuRows()},
         {"Draw", DrawMenuRows()},
+        {"Tools1", ToolsMenuRows()},
     };
     return declarations;
 }

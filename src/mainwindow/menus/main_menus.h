@@ -23,6 +23,7 @@ std::span<const MenuRow> HierarchyMenuRows();
 std::span<const MenuRow> VectorMenuRows();
 std::span<const MenuRow> VectorsMenuRows();
 std::span<const MenuRow> DrawMenuRows();
+std::span<const MenuRow> ToolsMenuRows();
 
 // Every declared menu, in the order of the menu bar.
 std::span<const MenuDeclaration> MainMenuDeclarations();

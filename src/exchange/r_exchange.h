@@ -1,0 +1,25 @@
+// Send to R: the networks and vectors as an R script ("VanzoR.r", read
+// through the profile "VanzoSource.r") in the exchange folder, and R started
+// on it.
+#pragma once
+
+#include "core/network.h"
+#include "core/objects.h"
+
+#include <string>
+
+namespace vanzo {
+
+struct Session;
+
+// which: 0 the objects given, 1 those of their kinds whose numbers are in
+// the current cluster, 2 all of their kinds. True when R was started.
+bool SendToR(Session& s, const net1* networks, const vec* vectors, int which,
+             const std::string& rPath);
+
+// The parts of the script, into the session's output file.
+void WriteRBanner(Session& s);
+void WriteNetworksForR(Session& s, const net1& network, int which);
+void WriteRPreamble(Session& s);
+
+} // namespace vanzo

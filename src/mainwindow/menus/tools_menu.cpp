@@ -1,0 +1,122 @@
+// The Tools menu's exchange items: sending to the standard edition, R,
+// SPSS, a spreadsheet, the delimited exports and their properties, the web
+// browser and Inkscape.
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr CommandCode WriteR{'N', "WRITER"};
+constexpr CommandCode SpssNetwork{'N', "WRITESPSSNET"};
+constexpr CommandCode SpssData{'V', "WRITESPSSVECPAR"};
+constexpr CommandCode TabNetwork{'N', "WTABNET"};
+constexpr CommandCode TabPartitions{'C', "WTABCLUVEC"};
+constexpr CommandCode TabVectors{'V', "WTABCLUVEC"};
+
+constexpr MenuRow Rows[] = {
+    // Sending to the standard edition: the large editions only.
+    Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
+    Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
+    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click),
+    Item(3, "SendtoVanzoAddVertexLabels1", "+ Add Vertex Labels from File(s)")
+        .Runs(&SendtoVanzoAddVertexLabels1Click),
+    Item(3, "andDescriptionsfromFiles1", "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&andDescriptionsfromFiles1Click),
+    Item(2, "SendNetworkPartitiontoVanzo1", "Send Network + Partition to Vanzo"),
+    Item(3, "withDefaultVertexLabels1", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels1Click),
+    Item(3, "AddVertexLabelsfromFiles1", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles1Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles1",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles1Click),
+    Item(2, "SendNetworkVectortoVanzo1", "Send Network + Vector to Vanzo"),
+    Item(3, "withDefaultVertexLabels2", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels2Click),
+    Item(3, "AddVertexLabelsfromFiles2", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles2Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles2",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles2Click),
+    Item(2, "SendNetworkPartitionVectortoVanzo1", "Send Network + Partition + Vector to Vanzo"),
+    Item(3, "withDefaultVertexLabels3", "with Default Vertex Labels")
+        .Runs(&withDefaultVertexLabels3Click),
+    Item(3, "AddVertexLabelsfromFiles3", "+ Add Vertex Labels from File(s)")
+        .Runs(&AddVertexLabelsfromFiles3Click),
+    Item(3, "AddVertexLabelsandDescriptionsfromFiles3",
+         "+ Add Vertex Labels and Descriptions from File(s)")
+        .Runs(&AddVertexLabelsandDescriptionsfromFiles3Click),
+    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click).Hint("Vanzo"),
+    Separator(1, "ToolsSep1").Shown(HideInStandard),
+    Item(1, "R1", "&R"),
+    Item(2, "SendtoR1", "Send to R"),
+    Item(3, "CurrentNetwork1", "Current Network").Runs(&CurrentNetwork1Click, WriteR),
+    Item(3, "NetworksselectedbyCluster1", "Networks selected by Cluster")
+        .Runs(&NetworksselectedbyCluster1Click, WriteR),
+    Item(3, "AllNetworks1", "All Networks").Runs(&AllNetworks1Click, WriteR),
+    Item(3, "CurrentOnly1", "Current Vector").Runs(&CurrentOnly1Click, WriteR),
+    Item(3, "SelectedbyCluster1", "Vectors selected by Cluster")
+        .Runs(&SelectedbyCluster1Click, WriteR),
+    Item(3, "All24", "All Vectors").Runs(&All24Click, WriteR),
+    Item(3, "AllNetworksandVectors1", "All Networks and Vectors")
+        .Runs(&AllNetworksandVectors1Click, WriteR),
+    Item(2, "LocateRGui1", "Locate R").Runs(&LocateRGui1Click),
+    Item(1, "SPSS1", "&SPSS"),
+    Item(2, "SendtoSPSS1", "Send to SPSS"),
+    Item(3, "CurrentNetwork2", "Current Network").Runs(&CurrentNetwork2Click, SpssNetwork),
+    Item(3, "CurrentPartition1", "Current Partition").Runs(&CurrentPartition1Click, SpssData),
+    Item(3, "PartitionsselectedbyCluster1", "Partitions selected by Cluster")
+        .Runs(&PartitionsselectedbyCluster1Click, SpssData),
+    Item(3, "AllPArtitions1", "All Partitions").Runs(&AllPArtitions1Click, SpssData),
+    Item(3, "CurentVector1", "Current Vector").Runs(&CurentVector1Click, SpssData),
+    Item(3, "VectorsselectedbyCluster1", "Vectors selected by Cluster")
+        .Runs(&VectorsselectedbyCluster1Click, SpssData),
+    Item(3, "AllVectors1", "All Vectors").Runs(&AllVectors1Click, SpssData),
+    Item(3, "AllPartitionsandVectors1", "All Partitions and Vectors")
+        .Runs(&AllPartitionsandVectors1Click, SpssData),
+    Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateSPSS1Click),
+    Item(1, "Excel1", "&Excel"),
+    Item(2, "SendtoExcel1", "Send to Excel"),
+    Item(3, "CurrentNetwork4", "Current Network").Runs(&CurrentNetwork4Click, TabNetwork),
+    Item(3, "CurrentPartition3", "Current Partition").Runs(&CurrentPartition3Click, TabPartitions),
+    Item(3, "PartitionsselectedbyCluster3", "Partitions selected by Cluster")
+        .Runs(&PartitionsselectedbyCluster3Click, TabPartitions),
+    Item(3, "AllPartitions3", "All Partitions").Runs(&AllPartitions3Click, TabPartitions),
+    Item(3, "CurrentVector2", "Current Vector").Runs(&CurrentVector2Click, TabVectors),
+    Item(3, "VectorsselectedbyCluster3", "Vectors selected by Cluster")
+        .Runs(&VectorsselectedbyCluster3Click, TabVectors),
+    Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, TabVectors),
+    Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors")
+        .Runs(&AllPartitionsandVectors3Click, TabPartitions),
+    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click).Hint("Excel"),
+    Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
+    Item(2, "CurrentNetwork3", "Current Network").Runs(&CurrentNetwork3Click, TabNetwork),
+    Item(2, "CurrentPartition2", "Current Partition").Runs(&CurrentPartition2Click, TabPartitions),
+    Item(2, "PartitionsselectedbyCluster2", "Partitions selected by Cluster")
+        .Runs(&PartitionsselectedbyCluster2Click, TabPartitions),
+    Item(2, "AllPartitions2", "All Partitions").Runs(&AllPartitions2Click, TabPartitions),
+    Item(2, "CurrentVector1", "Current Vector").Runs(&CurrentVector1Click, TabVectors),
+    Item(2, "VectorsselectedbyCluster2", "Vectors selected by Cluster")
+        .Runs(&VectorsselectedbyCluster2Click, TabVectors),
+    Item(2, "AllVectors2", "All Vectors").Runs(&AllVectors2Click, TabVectors),
+    Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors")
+        .Runs(&AllPartitionsandVectors2Click, TabPartitions),
+    // The Hint holds the four delimiter names in fields of 10 characters.
+    Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
+    Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click).Tag(1),
+    Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click).Tag(2),
+    Item(2, "BOM1", "Add BOM to UTF8 files").Runs(&ToggleCheck).Checked(),
+    Separator(1, "ToolsSep2"),
+    Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),
+    Item(1, "Inkscape1", "Inkscape").Runs(&InkscapeClick).Shown(HideInLarge),
+};
+
+} // namespace
+
+std::span<const MenuRow> ToolsMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo

@@ -1,0 +1,358 @@
+#include "mainwindow/menus/tools_menu_handlers.h"
+
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "exchange/delimited_exchange.h"
+#include "exchange/excel_exchange.h"
+#include "exchange/r_exchange.h"
+#include "exchange/spss_exchange.h"
+#include "exchange/standard_edition_send.h"
+#include "mainwindow/tform1.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
+
+namespace vanzo {
+
+namespace {
+
+const char* LocateItemName(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::R:
+        return "LocateRGui1";
+    case OutsideProgram::Spss:
+        return "LocateSPSS1";
+    case OutsideProgram::Excel:
+        return "LocateExcel1";
+    case OutsideProgram::Vanzo:
+        return "LocateVanzo1";
+    case OutsideProgram::WebBrowser:
+        return "WebBrowser1";
+    case OutsideProgram::Inkscape:
+        return "Inkscape1";
+    }
+    return "";
+}
+
+// The open dialog on the item's Hint; a chosen file becomes the Hint.
+// Nothing is tested, started, reported or logged.
+void Locate(TForm1& f, MenuItem& item, const std::string& filter) {
+    FileDialogRequest request;
+    request.filter = filter;
+    if (!item.Hint.empty()) {
+        request.fileName = FileNameOf(item.Hint);
+        request.initialFolder = FolderOf(item.Hint);
+    }
+    request.oldStyle = f.S().OldStyleDialogs;
+    if (const auto chosen = f.Dlg().OpenFile(request))
+        item.Hint = chosen->path;
+}
+
+bool HasClusterMembers(const Session& s) {
+    return s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr;
+}
+
+// The "selected by Cluster" items of R, SPSS and the export: without a
+// cluster with members they tell the user what to do.
+bool ClusterReady(TForm1& f, const char* kinds) {
+    if (HasClusterMembers(f.S()))
+        return true;
+    ShowWarning(f.S(), std::string("Put sequential numbers of ") + kinds +
+                           " that you want to export to Cluster first.");
+    return false;
+}
+
+void SendR(TForm1& f, bool network, bool vector, int which) {
+    Session& s = f.S();
+    SendToR(s, network ? s.CurrentNetwork : nullptr, vector ? s.CurrentVector : nullptr, which,
+            LocatedProgramPath(f, OutsideProgram::R));
+}
+
+void SendSpss(TForm1& f, bool network, bool partition, bool vector, int which) {
+    Session& s = f.S();
+    SendToSpss(s, network ? s.CurrentNetwork : nullptr, partition ? s.CurrentPartition : nullptr,
+               vector ? s.CurrentVector : nullptr, which,
+               LocatedProgramPath(f, OutsideProgram::Spss));
+}
+
+int DelimiterTag(const TForm1& f, const char* name, int fallback) {
+    const MenuItem* item = f.FindMenuItem(name);
+    return item != nullptr ? item->Tag : fallback;
+}
+
+bool WithBom(const TForm1& f) {
+    const MenuItem* item = f.FindMenuItem("BOM1");
+    return item != nullptr && item->Checked;
+}
+
+// The format code of the delimited files: the UTF-8 delimiter when files
+// are saved as UTF-8, else 10 + the 8-bit delimiter.
+int FormatCode(TForm1& f) {
+    return f.S().Options.SaveUnicode ? DelimiterTag(f, "UTF81", 2)
+                                     : 10 + DelimiterTag(f, "Ascii1", 1);
+}
+
+void SendExcel(TForm1& f, int what) {
+    Session& s = f.S();
+    const std::string excel = LocatedProgramPath(f, OutsideProgram::Excel);
+    std::string file;
+    if (SendToExcel(s, excel, file, s.Options.SaveUnicode, DelimiterTag(f, "UTF81", 2),
+                    DelimiterTag(f, "Ascii1", 1), WithBom(f), what))
+        OpenInExcel(s, excel, file);
+}
+
+// The save dialog of the export; the network folder becomes the chosen
+// file's folder. names: 2 for the first filter (titles), 1 for the second.
+bool AskExportName(TForm1& f, bool network, std::string& name, int& names) {
+    Session& s = f.S();
+    FileDialogRequest request;
+    request.initialFolder = s.Net_Dir;
+    request.filter = network ? "Tab delimited files (*.txt)|*.txt"
+                             : "Tab delimited files with object names (*.txt)|*.txt|Tab "
+                               "delimited files (*.txt)|*.txt";
+    request.oldStyle = s.OldStyleDialogs;
+    const auto chosen = f.Dlg().SaveFile(request);
+    if (!chosen)
+        return false;
+    name = chosen->path;
+    names = chosen->filterIndex == 2 ? 1 : 2;
+    s.Net_Dir = FolderOf(name);
+    return true;
+}
+
+void ExportPartitionsVectors(TForm1& f, int which, int kinds) {
+    std::string name;
+    int names = 2;
+    if (AskExportName(f, false, name, names))
+        WriteDelimitedPartitionsVectors(f.S(), name, which, kinds, names, FormatCode(f),
+                                        WithBom(f));
+}
+
+// A delimiter property item: its Tag and caption from the answer 1..4.
+void AskDelimiter(TForm1& f, MenuItem& item, const char* files, const char* head) {
+    int tag = item.Tag;
+    if (!InputIntegerInRange(f.S(), std::string("Delimiter when using ") + files + " files",
+                             "1-Tab, 2-Semicolon, 3-Comma, 4-Space", tag, 1, 4))
+        return;
+    item.Tag = tag;
+    const MenuItem* names = f.FindMenuItem("Delimiter1");
+    const std::string hint = names != nullptr ? names->Hint : std::string();
+    const auto from = static_cast<std::size_t>(10 * tag - 10);
+    item.Caption = head + (from < hint.size() ? hint.substr(from, 10) : std::string());
+}
+
+} // namespace
+
+std::string LocatedProgramPath(const TForm1& f, OutsideProgram program) {
+    const MenuItem* item = f.FindMenuItem(LocateItemName(program));
+    return item != nullptr ? item->Hint : std::string();
+}
+
+void LocateRGui1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "R programs (R, Rterm)|R;Rterm|All files|*");
+}
+void LocateSPSS1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "SPSS syntax readers (pspp, spss)|pspp;spss;stats|All files|*");
+}
+void LocateExcel1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*");
+}
+void LocateVanzo1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "Vanzo|Vanzo|All files|*");
+}
+void WebBrowser1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "All files|*");
+}
+void InkscapeClick(TForm1& f, MenuItem& item) {
+    Locate(f, item, "Inkscape|inkscape*|All files|*");
+}
+
+static void SendDefault(TForm1& f, int which) {
+    SendObjectsToStandardEdition(f.S(), LocatedProgramPath(f, OutsideProgram::Vanzo), which);
+}
+static void SendWithLabels(TForm1& f, const std::string& kind, int which) {
+    SendObjectsWithLabelFiles(f.S(), f.Dlg(), LocatedProgramPath(f, OutsideProgram::Vanzo), kind,
+                              which);
+}
+
+void SendtoVanzo1Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 1);
+}
+void withDefaultVertexLabels1Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 2);
+}
+void withDefaultVertexLabels2Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 3);
+}
+void withDefaultVertexLabels3Click(TForm1& f, MenuItem&) {
+    SendDefault(f, 4);
+}
+void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 1);
+}
+void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 2);
+}
+void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 3);
+}
+void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "", 4);
+}
+void andDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 1);
+}
+void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 2);
+}
+void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 3);
+}
+void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem&) {
+    SendWithLabels(f, "DESC", 4);
+}
+
+void CurrentNetwork1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork != nullptr)
+        SendR(f, true, false, 0);
+}
+void NetworksselectedbyCluster1Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Networks") && f.S().CurrentNetwork != nullptr)
+        SendR(f, true, false, 1);
+}
+void AllNetworks1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork != nullptr)
+        SendR(f, true, false, 2);
+}
+void CurrentOnly1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendR(f, false, true, 0);
+}
+void SelectedbyCluster1Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
+        SendR(f, false, true, 1);
+}
+void All24Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendR(f, false, true, 2);
+}
+void AllNetworksandVectors1Click(TForm1& f, MenuItem&) {
+    const Session& s = f.S();
+    if (s.CurrentNetwork != nullptr || s.CurrentVector != nullptr)
+        SendR(f, s.CurrentNetwork != nullptr, s.CurrentVector != nullptr, 2);
+}
+
+void CurrentNetwork2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork != nullptr)
+        SendSpss(f, true, false, false, 0);
+}
+void CurrentPartition1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        SendSpss(f, false, true, false, 0);
+}
+void PartitionsselectedbyCluster1Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Partitions") && f.S().CurrentPartition != nullptr)
+        SendSpss(f, false, true, false, 1);
+}
+void AllPArtitions1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        SendSpss(f, false, true, false, 2);
+}
+void CurentVector1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendSpss(f, false, false, true, 0);
+}
+void VectorsselectedbyCluster1Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
+        SendSpss(f, false, false, true, 1);
+}
+void AllVectors1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendSpss(f, false, false, true, 2);
+}
+void AllPartitionsandVectors1Click(TForm1& f, MenuItem&) {
+    const Session& s = f.S();
+    if (s.CurrentPartition != nullptr || s.CurrentVector != nullptr)
+        SendSpss(f, false, s.CurrentPartition != nullptr, s.CurrentVector != nullptr, 2);
+}
+
+// The Excel items check quietly, the cluster too.
+void CurrentNetwork4Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentNetwork != nullptr)
+        SendExcel(f, 1);
+}
+void CurrentPartition3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        SendExcel(f, 2);
+}
+void PartitionsselectedbyCluster3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr && HasClusterMembers(f.S()))
+        SendExcel(f, 3);
+}
+void AllPartitions3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        SendExcel(f, 4);
+}
+void CurrentVector2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendExcel(f, 5);
+}
+void VectorsselectedbyCluster3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr && HasClusterMembers(f.S()))
+        SendExcel(f, 6);
+}
+void AllVectors3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        SendExcel(f, 7);
+}
+void AllPartitionsandVectors3Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr || f.S().CurrentVector != nullptr)
+        SendExcel(f, 8);
+}
+
+void CurrentNetwork3Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (s.CurrentNetwork == nullptr)
+        return;
+    std::string name;
+    int names = 1;
+    if (AskExportName(f, true, name, names))
+        WriteDelimitedNetwork(s, *s.CurrentNetwork, name, FormatCode(f), WithBom(f));
+}
+void CurrentPartition2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        ExportPartitionsVectors(f, 0, 1);
+}
+void PartitionsselectedbyCluster2Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Partitions") && f.S().CurrentPartition != nullptr)
+        ExportPartitionsVectors(f, 1, 1);
+}
+void AllPartitions2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr)
+        ExportPartitionsVectors(f, -1, 1);
+}
+void CurrentVector1Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        ExportPartitionsVectors(f, 0, 2);
+}
+void VectorsselectedbyCluster2Click(TForm1& f, MenuItem&) {
+    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
+        ExportPartitionsVectors(f, 1, 2);
+}
+void AllVectors2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentVector != nullptr)
+        ExportPartitionsVectors(f, -1, 2);
+}
+void AllPartitionsandVectors2Click(TForm1& f, MenuItem&) {
+    if (f.S().CurrentPartition != nullptr || f.S().CurrentVector != nullptr)
+        ExportPartitionsVectors(f, -1, 0);
+}
+
+void Ascii1Click(TForm1& f, MenuItem& item) {
+    AskDelimiter(f, item, "ASCII", "ASCII: ");
+}
+void UTF81Click(TForm1& f, MenuItem& item) {
+    AskDelimiter(f, item, "UTF8", "UTF8: ");
+}
+
+} // namespace vanzo

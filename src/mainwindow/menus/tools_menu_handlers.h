@@ -1,0 +1,82 @@
+// The Tools menu's handlers: locating the outside programs, sending objects
+// to R, SPSS and a spreadsheet, the delimited exports and their properties.
+// They write nothing to the Report or the log themselves; the exchange
+// writers do.
+#pragma once
+
+#include "exchange/outside_program.h"
+
+#include <string>
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+// The path kept in the Hint of the program's Locate item (empty when the
+// item is missing).
+std::string LocatedProgramPath(const TForm1& f, OutsideProgram program);
+
+// Locate items: an open dialog on the item's Hint; the chosen path becomes it.
+void LocateRGui1Click(TForm1& f, MenuItem& item);
+void LocateSPSS1Click(TForm1& f, MenuItem& item);
+void LocateExcel1Click(TForm1& f, MenuItem& item);
+void LocateVanzo1Click(TForm1& f, MenuItem& item);
+void WebBrowser1Click(TForm1& f, MenuItem& item);
+void InkscapeClick(TForm1& f, MenuItem& item);
+
+// Tools > Vanzo: the network alone, with the partition, the vector, or
+// both; with default labels, or labels (and descriptions) from files.
+void SendtoVanzo1Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item);
+void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item);
+void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item);
+void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item);
+void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item);
+
+// Tools > R > Send to R.
+void CurrentNetwork1Click(TForm1& f, MenuItem& item);
+void NetworksselectedbyCluster1Click(TForm1& f, MenuItem& item);
+void AllNetworks1Click(TForm1& f, MenuItem& item);
+void CurrentOnly1Click(TForm1& f, MenuItem& item);
+void SelectedbyCluster1Click(TForm1& f, MenuItem& item);
+void All24Click(TForm1& f, MenuItem& item);
+void AllNetworksandVectors1Click(TForm1& f, MenuItem& item);
+// Tools > SPSS > Send to SPSS.
+void CurrentNetwork2Click(TForm1& f, MenuItem& item);
+void CurrentPartition1Click(TForm1& f, MenuItem& item);
+void PartitionsselectedbyCluster1Click(TForm1& f, MenuItem& item);
+void AllPArtitions1Click(TForm1& f, MenuItem& item);
+void CurentVector1Click(TForm1& f, MenuItem& item);
+void VectorsselectedbyCluster1Click(TForm1& f, MenuItem& item);
+void AllVectors1Click(TForm1& f, MenuItem& item);
+void AllPartitionsandVectors1Click(TForm1& f, MenuItem& item);
+// Tools > Excel > Send to Excel.
+void CurrentNetwork4Click(TForm1& f, MenuItem& item);
+void CurrentPartition3Click(TForm1& f, MenuItem& item);
+void PartitionsselectedbyCluster3Click(TForm1& f, MenuItem& item);
+void AllPartitions3Click(TForm1& f, MenuItem& item);
+void CurrentVector2Click(TForm1& f, MenuItem& item);
+void VectorsselectedbyCluster3Click(TForm1& f, MenuItem& item);
+void AllVectors3Click(TForm1& f, MenuItem& item);
+void AllPartitionsandVectors3Click(TForm1& f, MenuItem& item);
+// Tools > Export to Delimited File.
+void CurrentNetwork3Click(TForm1& f, MenuItem& item);
+void CurrentPartition2Click(TForm1& f, MenuItem& item);
+void PartitionsselectedbyCluster2Click(TForm1& f, MenuItem& item);
+void AllPartitions2Click(TForm1& f, MenuItem& item);
+void CurrentVector1Click(TForm1& f, MenuItem& item);
+void VectorsselectedbyCluster2Click(TForm1& f, MenuItem& item);
+void AllVectors2Click(TForm1& f, MenuItem& item);
+void AllPartitionsandVectors2Click(TForm1& f, MenuItem& item);
+// Tools > Delimited File Properties (BOM1 is a check item).
+void Ascii1Click(TForm1& f, MenuItem& item);
+void UTF81Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo
