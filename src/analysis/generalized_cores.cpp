@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace vanzo {
 
@@ -40,36 +41,66 @@ int FollowedDirection(int kind) {
     return d == 0 ? 1 : d == 1 ? 0 : 2;
 }
 
-// The lines followed from each vertex, flat: other end, value, edge flag.
+// The lines followed from each vertex, flat, in the order of the ring of all
+// lines: other end, value (when the kind uses values) and edge flag.
+struct FollowedLine {
+    double value;
+    vint to;
+    bool edge;
+};
 struct Followed {
     std::vector<std::int64_t> start;
-    std::vector<vint> to;
-    std::vector<double> value;
-    std::vector<bool> edge;
+    std::unique_ptr<FollowedLine[]> line; // every entry is written before it is read
 };
 
-Followed FollowedLines(const net1& net, int filter) {
+// counts, when not empty: the number of lines followed from v in
+// counts[v + 1], as the walk over the rings found them.
+Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> counts) {
     const vint n = net.dimen;
     Followed f;
-    f.start.assign(At(n) + 2, 0);
     auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, filter); };
-    ForEachLine(net, [&](const lines& line) {
-        if (passes(line, line.i))
-            ++f.start[At(line.i) + 1];
-        if (line.j != line.i && passes(line, line.j))
-            ++f.start[At(line.j) + 1];
-    });
+    if (counts.empty()) {
+        counts.assign(At(n) + 2, 0);
+        ForEachLine(net, [&](const lines& line) {
+            if (passes(line, line.i))
+                ++counts[At(line.i) + 1];
+            if (line.j != line.i && passes(line, line.j))
+                ++counts[At(line.j) + 1];
+        });
+    }
+    f.start = std::move(counts);
     for (vint v = 1; v <= n + 1; ++v)
         f.start[At(v)] += f.start[At(v) - 1];
-    f.to.resize(static_cast<std::size_t>(f.start[At(n) + 1]));
-    f.value.resize(f.to.size());
-    f.edge.resize(f.to.size());
+    f.line.reset(new FollowedLine[static_cast<std::size_t>(f.start[At(n) + 1])]);
     std::vector<std::int64_t> next(f.start.begin(), f.start.end() - 1);
+    // The entries go to scattered places: each passes a queue of 2 * Lag
+    // steps, the first half fetching its vertex's next free place, the
+    // second the place itself, so that the writes seldom wait on memory.
+    // Places are taken in line order, so the order at each vertex is kept.
+    constexpr std::size_t Lag = 16;
+    struct Pending {
+        vint v;
+        std::int64_t k;
+        FollowedLine entry;
+    };
+    Pending queue[2 * Lag];
+    std::size_t count = 0;
+    auto step = [&] {
+        if (count >= Lag) {
+            Pending& x = queue[(count - Lag) % (2 * Lag)];
+            x.k = next[At(x.v)]++;
+            __builtin_prefetch(&f.line[static_cast<std::size_t>(x.k)], 1);
+        }
+        if (count >= 2 * Lag) {
+            const Pending& x = queue[count % (2 * Lag)];
+            f.line[static_cast<std::size_t>(x.k)] = x.entry;
+        }
+    };
     auto put = [&](vint v, vint w, const lines& line) {
-        const auto k = static_cast<std::size_t>(next[At(v)]++);
-        f.to[k] = w;
-        f.value[k] = line.val;
-        f.edge[k] = line.edge;
+        step();
+        queue[count % (2 * Lag)] = {v, 0, {line.val, w, line.edge}};
+        __builtin_prefetch(&next[At(v)], 1);
+        ++count;
     };
     ForEachLine(net, [&](const lines& line) {
         if (passes(line, line.i))
@@ -77,6 +108,13 @@ Followed FollowedLines(const net1& net, int filter) {
         if (line.j != line.i && passes(line, line.j))
             put(line.j, line.i, line);
     });
+    // The last entries: those not yet placed take their places now, in order.
+    for (std::size_t e = count > 2 * Lag ? count - 2 * Lag : 0; e < count; ++e) {
+        Pending& x = queue[e % (2 * Lag)];
+        if (e + Lag >= count)
+            x.k = next[At(x.v)]++;
+        f.line[static_cast<std::size_t>(x.k)] = x.entry;
+    }
     return f;
 }
 
@@ -194,14 +232,24 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         return;
     }
     p.assign(At(n) + 1, 0.0);
+    std::vector<std::int64_t> counts;
     if (kind >= 5 && kind <= 7) {
-        WalkAllRings(net, CountedDirection(kind),
-                     [&](vint v, const lines* line) { p[At(v)] += line->val; });
+        // One walk over the rings sums p (in ring order) and counts the
+        // lines followed from each vertex.
+        counts.assign(At(n) + 2, 0);
+        const int counted = CountedDirection(kind);
+        const int followed = FollowedDirection(kind);
+        WalkAllRings(net, 2, [&](vint v, const lines* line) {
+            if (PassesFilter(line, v, counted))
+                p[At(v)] += line->val;
+            if (PassesFilter(line, v, followed))
+                ++counts[At(v) + 1];
+        });
     } else {
         for (vint v = 1; v <= n; ++v)
             p[At(v)] = Value(net, kind, v, nullptr);
     }
-    const Followed f = FollowedLines(net, FollowedDirection(kind));
+    const Followed f = FollowedLines(net, FollowedDirection(kind), std::move(counts));
     MinHeap heap(p, n);
     std::vector<vint>& position = heap.Positions();
     for (vint step = 1; step <= n; ++step) {
@@ -214,24 +262,24 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         const double pv = p[At(v)];
         for (auto k = static_cast<std::size_t>(f.start[At(v)]);
              k < static_cast<std::size_t>(f.start[At(v) + 1]); ++k) {
-            const vint w = f.to[k];
+            const vint w = f.line[k].to;
             if (w == v || p[At(w)] <= pv)
                 continue;
             double& pw = p[At(w)];
             const double before = pw;
             switch (kind) {
             case 4:
-                pw -= f.edge[k] ? 2 : 1;
+                pw -= f.line[k].edge ? 2 : 1;
                 break;
             case 5:
             case 6:
             case 7:
-                pw -= f.value[k];
+                pw -= f.line[k].value;
                 break;
             case 8:
             case 9:
             case 10:
-                if (pw <= f.value[k])
+                if (pw <= f.line[k].value)
                     pw = Value(net, kind, w, &position);
                 break;
             default:

@@ -29,7 +29,7 @@ struct IslandNode {
     vint child2 = 0;
     vint firstChild = 0; // vertex version: the child list
     vint nextSibling = 0;
-    vint parent = 0;
+    vint parent = 0; // line version: set in the numbering pass only
     std::uint8_t state = 0;
     bool strict = true;
 };
@@ -65,37 +65,61 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     LineIslands r;
     r.island.assign(At(n) + 1, 0);
     r.height.assign(At(n) + 1, 0.0);
-    std::vector<linesp> sorted(1, nullptr);
-    ForEachLine(net, [&](const lines& line) { sorted.push_back(const_cast<linesp>(&line)); });
+    // The lines sorted by value, descending, each with its ends beside it:
+    // the comparisons and moves are those of sorting the lines themselves
+    // (so equal values keep that sort's order), and no line record is read
+    // again afterwards.
+    struct Keyed {
+        double val;
+        vint i, j;
+    };
+    std::vector<Keyed> sorted(1, Keyed{});
+    ForEachLine(net, [&](const lines& line) { sorted.push_back({line.val, line.i, line.j}); });
     const vint m = static_cast<vint>(sorted.size()) - 1;
-    HeapSortLines(sorted, m);
-    std::vector<IslandNode> node(At(n) + At(n > 0 ? n : 1), IslandNode{});
+    WirthHeapSortArray(sorted, m, [](const Keyed& x, const Keyed& y) { return x.val <= y.val; });
+    const std::size_t nodes = At(n) + At(n > 0 ? n : 1);
+    std::vector<IslandNode> node(nodes, IslandNode{});
     auto value = [&](vint x) { return node[At(x)].value; };
+    // The union-find forest over the merge nodes, apart from the nodes so
+    // that a search reads a compact array; 0 is no parent. Only the roots
+    // found matter, so every search compresses its path.
+    std::vector<vint> up(nodes, 0);
     auto root = [&](vint x) {
-        while (node[At(x)].parent != 0)
-            x = node[At(x)].parent;
-        return x;
+        vint top = x;
+        while (up[At(top)] != 0)
+            top = up[At(top)];
+        while (x != top) {
+            const vint next = up[At(x)];
+            up[At(x)] = top;
+            x = next;
+        }
+        return top;
     };
     vint made = n;
     for (vint rank = 1; rank <= m; ++rank) {
         if (o.progress && (rank & 4095) == 0)
             o.progress(static_cast<double>(rank) / static_cast<double>(m) * 100);
-        const lines* line = sorted[At(rank)];
-        const vint ru = root(line->i);
-        const vint rw = root(line->j);
+        // The ends of a later line are fetched ahead: the searches wait on memory.
+        if (rank + 16 <= m) {
+            __builtin_prefetch(&up[At(sorted[At(rank + 16)].i)]);
+            __builtin_prefetch(&up[At(sorted[At(rank + 16)].j)]);
+        }
+        const Keyed& line = sorted[At(rank)];
+        const vint ru = root(line.i);
+        const vint rw = root(line.j);
         if (ru == rw)
             continue;
         const vint b = ++made;
         IslandNode& nb = node[At(b)];
         nb.size = node[At(ru)].size + node[At(rw)].size;
         nb.rank = rank;
-        nb.a = line->i;
-        nb.b = line->j;
-        nb.value = line->val;
+        nb.a = line.i;
+        nb.b = line.j;
+        nb.value = line.val;
         nb.child1 = ru;
         nb.child2 = rw;
         nb.strict = true;
-        const double level = line->val;
+        const double level = line.val;
         auto flat = [&](vint x) { return node[At(x)].state == 0 && (x <= n || value(x) == level); };
         if (o.simple) {
             const bool fu = flat(ru);
@@ -107,14 +131,10 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             else
                 nb.state = 2;
         }
-        for (vint x : {ru, rw})
+        for (vint x : {ru, rw}) {
             node[At(x)].strict = x <= n || value(x) > level;
-        for (vint x : {line->i, line->j})
-            while (x != b) {
-                const vint up = node[At(x)].parent;
-                node[At(x)].parent = b;
-                x = up == 0 ? b : up;
-            }
+            up[At(x)] = b;
+        }
     }
     for (vint a = made; a > n; --a) {
         IslandNode& na = node[At(a)];

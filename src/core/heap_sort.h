@@ -48,6 +48,43 @@ void WirthHeapSort(vint n, Load load, Store store, Ahead ahead, Progress progres
     }
 }
 
+// WirthHeapSort on the entries 1..n of a contiguous array: the same
+// comparisons and moves, so the same order of equal keys. Each level fetches
+// the memory of the level after next ahead, so that it is on its way while
+// this one is compared.
+template <class T, class Ahead, class Progress = NoProgress>
+void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progress = {}) {
+    T* const e = a.data();
+    vint l = n / 2 + 1;
+    vint r = n;
+    std::int64_t steps = 0;
+    while (r > 1) {
+        if ((++steps & 0xFFFFF) == 0)
+            progress();
+        const T x = e[l > 1 ? l - 1 : r];
+        if (l > 1) {
+            --l;
+        } else {
+            e[r] = e[1];
+            --r;
+        }
+        vint i = l;
+        for (vint j = 2 * i; j <= r; j = 2 * i) {
+            if (4 * j <= r) {
+                __builtin_prefetch(e + 4 * j);
+                __builtin_prefetch(e + 4 * j + 7);
+            }
+            if (j < r && ahead(e[j + 1], e[j]))
+                ++j;
+            if (ahead(x, e[j]))
+                break;
+            e[i] = e[j];
+            i = j;
+        }
+        e[i] = x;
+    }
+}
+
 // index[i] := i, then the keys sorted ascending with the index entries moved
 // along: index[k] is the former position of the k-th smallest key.
 void HeapSortAscending(std::vector<double>& keys, std::vector<vint>& index, vint n);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace vanzo {
@@ -75,6 +76,28 @@ TEST(HeapSort, TiesAgainstReference) {
             EXPECT_TRUE(ascending ? std::is_sorted(a.begin() + 1, a.end())
                                   : std::is_sorted(a.rbegin(), a.rend() - 1));
         }
+    }
+}
+
+// The array form keeps the order of equal keys of the general one, also
+// with NaN among the keys.
+TEST(HeapSort, ArrayFormAgainstGeneralForm) {
+    std::mt19937 gen(21);
+    using Entry = std::pair<double, vint>;
+    for (int round = 0; round < 300; ++round) {
+        const vint n = static_cast<vint>(gen() % (round < 250 ? 60 : 5000));
+        std::vector<Entry> a(static_cast<std::size_t>(n) + 1);
+        for (vint i = 1; i <= n; ++i)
+            a[i] = {round % 7 == 0 && gen() % 9 == 0 ? std::nan("")
+                                                     : static_cast<double>(gen() % 5),
+                    i};
+        auto b = a;
+        auto ahead = [](const Entry& x, const Entry& y) { return x.first <= y.first; };
+        WirthHeapSortArray(a, n, ahead);
+        WirthHeapSort(
+            n, [&](vint i) { return b[i]; }, [&](vint i, const Entry& x) { b[i] = x; }, ahead);
+        for (vint i = 1; i <= n; ++i)
+            ASSERT_EQ(a[i].second, b[i].second) << "round " << round << " entry " << i;
     }
 }
 
