@@ -11,6 +11,7 @@
 #include "core/command_frame.h"
 #include "core/network_file_reader.h"
 #include "core/session.h"
+#include "draw/draw_walks.h"
 #include "draw/tform8.h"
 #include "layout/energy_layouts.h"
 #include "layout/layout_graph.h"
@@ -227,6 +228,14 @@ int main() {
         const Timing read =
             Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
         Report("reading the network Vanzo", read, 0);
+        // The figure counts a whole read: every vertex and line is there.
+        std::size_t linesRead = 0;
+        if (s.CurrentNetwork != nullptr)
+            ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
+        if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n || linesRead != e.size()) {
+            std::printf("the network read is not the one written\n");
+            return 1;
+        }
         TForm8 w(s);
         w.L.random->Seed(5);
         const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });

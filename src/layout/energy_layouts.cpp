@@ -26,6 +26,10 @@ namespace vanzo {
 namespace {
 
 constexpr double Far = static_cast<double>(Infinity);
+// The closing sweeps of Kamada-Kawai: at most this many, ended earlier when
+// no vertex moves by more than SettledMove (in window units).
+constexpr int SettleSweeps = 150;
+constexpr double SettledMove = 1e-4;
 
 std::string Head(const net1& net) {
     return "E " + IntToString(net.oznaka_tabele) + " ";
@@ -245,6 +249,20 @@ bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
                 return false;
             return AskToStop(run, "Still want to continue?", [&] { WriteBack(g, st); });
         });
+    if (!st.interrupted) {
+        // The distances are not needed any more: their inverses take their
+        // place for the closing sweeps.
+        for (std::size_t i = 0; i < nn; ++i)
+            for (std::size_t j = 0; j < nn; ++j) {
+                double& e = d[i * nn + j];
+                e = i == j || e >= Far || e <= 0 ? 0 : 1 / e;
+            }
+        SettleKamadaKawai(st, n, d.data(), SettleSweeps, SettledMove, [&] {
+            if (!run.InterruptDue())
+                return false;
+            return AskToStop(run, "Still want to continue?", [&] { WriteBack(g, st); });
+        });
+    }
     WriteBack(g, st);
     if (fix.kind == FixSpec::Group) {
         FitFreeVerticesToWindow(g, *part, zoom);

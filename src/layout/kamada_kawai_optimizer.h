@@ -6,6 +6,8 @@
 
 #include "core/edition.h"
 
+#include <Eigen/Core>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -120,6 +122,51 @@ void OptimizeKamadaKawai(KamadaKawaiState& st, vint n, Dist d, Redraw redraw, In
         }
         if (last)
             break;
+    }
+}
+
+// A closing pass after the vertex-by-vertex loop, whose repeat rule can end
+// a run at a saddle with large gradients left. Each sweep puts every free
+// vertex, in turn, where its gradient would vanish were the others held
+// still (per axis, with Lx or Ly):
+//   x_i := sum_j (x_j + Lx d Dx / a) / d^2  /  sum_j 1 / d^2.
+// The step there is stretched by Relax (below 2, so the energy still never
+// rises when Lx = Ly), which settles long folds in far fewer sweeps. inv
+// holds 1/d row by row (vertex i's row at (i - 1) n), 0 on the diagonal and
+// for pairs in different components, whose pull is nil. The sweeps end when no vertex
+// moves by more than `settled`, after `most` sweeps, or when interrupt()
+// says so.
+template <class Interrupt>
+void SettleKamadaKawai(KamadaKawaiState& st, vint n, const double* inv, int most, double settled,
+                       Interrupt interrupt) {
+    constexpr double Tiny = 0.0005, Relax = 1.9;
+    using Row = Eigen::Map<const Eigen::ArrayXd>;
+    const Eigen::Index nn = static_cast<Eigen::Index>(n);
+    Eigen::Map<Eigen::ArrayXd> x(st.x.data() + 1, nn), y(st.y.data() + 1, nn);
+    // sum_j 1/d^2 of each vertex.
+    Eigen::ArrayXd weight(nn), ia(nn);
+    for (Eigen::Index i = 0; i < nn; ++i)
+        weight(i) = Row(inv + i * nn, nn).square().sum();
+    for (int sweep = 0; sweep < most && !st.interrupted; ++sweep) {
+        double moved = 0;
+        for (Eigen::Index i = 0; i < nn; ++i) {
+            if (st.fixed[static_cast<std::size_t>(i) + 1] || weight(i) <= 0)
+                continue;
+            const Row r(inv + i * nn, nn);
+            const double xi = x(i), yi = y(i);
+            ia = ((xi - x).square() + (yi - y).square()).sqrt().max(Tiny).inverse();
+            const double nx =
+                xi + Relax * ((r * (r * x + st.Lx * (xi - x) * ia)).sum() / weight(i) - xi);
+            const double ny =
+                yi + Relax * ((r * (r * y + st.Ly * (yi - y) * ia)).sum() / weight(i) - yi);
+            moved = std::max(moved, std::max(std::abs(nx - xi), std::abs(ny - yi)));
+            x(i) = nx;
+            y(i) = ny;
+        }
+        if (moved < settled)
+            break;
+        if (interrupt())
+            st.interrupted = true;
     }
 }
 

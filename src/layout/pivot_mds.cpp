@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/partition_arrays.h"
 #include "core/session.h"
+#include "core/side_by_side.h"
 #include "draw/draw_walks.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
@@ -18,7 +19,11 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <thread>
+#include <utility>
 
 namespace vanzo {
 
@@ -53,6 +58,110 @@ void Unit(Eigen::VectorXd& v) {
         v /= len;
 }
 
+// Squared hop distances from the pivots into the columns of D2 (k x n, one
+// column per local vertex), 64 pivots at a time: each vertex keeps a word of
+// the pivots that have reached it, and each level ORs the words of the last
+// level's new arrivals over the lines. A level is one pass over the
+// neighbour lists, cut into slices of the vertices done side by side.
+template <class Slice>
+void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint>& pivots,
+                    std::size_t parts, Slice slice, Eigen::MatrixXd& D2, Progress& progress) {
+    Session& s = run.S();
+    const std::size_t n = static_cast<std::size_t>(g.n);
+    const std::size_t k = pivots.size();
+    const double unreached = static_cast<double>(MissingValue);
+    std::vector<std::uint64_t> seen, front, next;
+    // The last level's new arrivals, while they are few.
+    std::vector<vint> arrivals, more;
+    for (std::size_t b0 = 0; b0 < k; b0 += 64) {
+        const std::size_t nb = std::min<std::size_t>(64, k - b0);
+        const std::uint64_t all = nb == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << nb) - 1;
+        seen.assign(n + 1, 0);
+        front.assign(n + 1, 0);
+        next.assign(n + 1, 0);
+        arrivals.clear();
+        for (std::size_t b = 0; b < nb; ++b) {
+            const std::size_t p = static_cast<std::size_t>(pivots[b0 + b]);
+            if (front[p] == 0)
+                arrivals.push_back(static_cast<vint>(p));
+            seen[p] |= std::uint64_t{1} << b;
+            front[p] |= std::uint64_t{1} << b;
+            D2(static_cast<Eigen::Index>(b0 + b), static_cast<Eigen::Index>(p - 1)) = 0;
+        }
+        bool few = true;
+        const auto arrive = [&](std::size_t v, std::uint64_t w, double level) {
+            seen[v] |= w;
+            double* column = D2.col(static_cast<Eigen::Index>(v - 1)).data() + b0;
+            for (; w != 0; w &= w - 1)
+                column[std::countr_zero(w)] = level * level;
+        };
+        for (double level = 1;; ++level) {
+            bool any = false;
+            if (few) {
+                // From the arrivals to their neighbours.
+                more.clear();
+                for (vint u : arrivals)
+                    for (std::size_t e = g.start[static_cast<std::size_t>(u)];
+                         e < g.start[static_cast<std::size_t>(u) + 1]; ++e) {
+                        const std::size_t v = static_cast<std::size_t>(g.adjacency[e]);
+                        const std::uint64_t w = front[static_cast<std::size_t>(u)] & ~seen[v];
+                        if (w == 0)
+                            continue;
+                        if (next[v] == 0)
+                            more.push_back(static_cast<vint>(v));
+                        next[v] |= w;
+                    }
+                for (vint u : arrivals)
+                    front[static_cast<std::size_t>(u)] = 0;
+                for (vint v : more)
+                    arrive(static_cast<std::size_t>(v), next[static_cast<std::size_t>(v)], level);
+                front.swap(next);
+                arrivals.swap(more);
+                any = !arrivals.empty();
+                // Past a twentieth of the vertices every vertex looks at its
+                // neighbours instead, from then on.
+                few = arrivals.size() * 20 < n;
+            } else {
+                std::vector<char> arrived(parts, 0);
+                SideBySide(parts, [&](std::size_t part) {
+                    const auto [first, size] = slice(part, parts);
+                    char got = 0;
+                    for (std::size_t v = static_cast<std::size_t>(first) + 1;
+                         v <= static_cast<std::size_t>(first + size); ++v) {
+                        std::uint64_t w = 0;
+                        if (seen[v] != all)
+                            for (std::size_t e = g.start[v]; e < g.start[v + 1]; ++e)
+                                w |= front[static_cast<std::size_t>(g.adjacency[e])];
+                        w &= ~seen[v];
+                        next[v] = w;
+                        if (w != 0) {
+                            got = 1;
+                            arrive(v, w, level);
+                        }
+                    }
+                    arrived[part] = got;
+                });
+                front.swap(next);
+                any = std::find(arrived.begin(), arrived.end(), 1) != arrived.end();
+            }
+            if (progress.Due())
+                ReportLine(
+                    s, IntToStringWidth(static_cast<std::int64_t>(b0), 4) + "/" +
+                           IntToString(static_cast<std::int64_t>(k)) + " =" +
+                           RealToString(100.0 * static_cast<double>(b0) / static_cast<double>(k), 7,
+                                        2) +
+                           "% Breadth First Searches finished. Time spent: " + Elapsed(s));
+            run.LetEventsThrough();
+            if (!any)
+                break;
+        }
+        for (std::size_t v = 1; v <= n; ++v)
+            for (std::uint64_t w = all & ~seen[v]; w != 0; w &= w - 1)
+                D2(static_cast<Eigen::Index>(b0) + std::countr_zero(w),
+                   static_cast<Eigen::Index>(v - 1)) = unreached * unreached;
+    }
+}
+
 } // namespace
 
 void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD) {
@@ -64,52 +173,69 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     for (Eigen::Index v = 0; v < nc; ++v)
         for (int a = 0; a < dims; ++a)
             X(v, a) = random.NextDouble();
-    // Distances from the pivots, one row each.
-    // Row-major: each breadth-first search fills one contiguous row.
-    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> C(k, nc);
-    std::vector<std::int32_t> dist;
-    std::vector<vint> queue;
+    // Squared distances from the pivots, a column per vertex. The double
+    // centring C = -1/2 J D2 J (J subtracts the mean) is never formed:
+    // C C^T = 1/4 J (D2 D2^T - S S^T / n) J with S the row sums of D2, and
+    // C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
+    Eigen::MatrixXd D2(k, nc);
+    // Large networks: the searches and the products over slices of the
+    // vertices, side by side.
+    const double work = static_cast<double>(k) * static_cast<double>(nc);
+    const std::size_t parts =
+        work < 1e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    // The first vertex (0-based) and the count of part `part` of `of`.
+    const auto slice = [&](std::size_t part, std::size_t of) {
+        const Eigen::Index first =
+                               nc * static_cast<Eigen::Index>(part) / static_cast<Eigen::Index>(of),
+                           last = nc * static_cast<Eigen::Index>(part + 1) /
+                                  static_cast<Eigen::Index>(of);
+        return std::pair{first, last - first};
+    };
     Progress progress(s);
-    const double unreached = static_cast<double>(MissingValue);
-    for (Eigen::Index i = 0; i < k; ++i) {
-        HopDistances(g, pivots[static_cast<std::size_t>(i)], dist, queue);
-        for (Eigen::Index v = 0; v < nc; ++v) {
-            const std::int32_t d = dist[static_cast<std::size_t>(v) + 1];
-            C(i, v) = d < 0 ? unreached : d;
-        }
-        if (progress.Due())
-            ReportLine(s,
-                       IntToStringWidth(i + 1, 4) + "/" + IntToString(k) + " =" +
-                           RealToString(100.0 * static_cast<double>(i + 1) / static_cast<double>(k),
-                                        7, 2) +
-                           "% Breadth First Searches finished. Time spent: " + Elapsed(s));
-        run.LetEventsThrough();
-    }
+    PivotDistances(run, g, pivots, parts, slice, D2, progress);
+    const Eigen::VectorXd S = D2.rowwise().sum();
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, IntToStringWidth(k, 4) + "/" + IntToString(k) + " =" +
                           RealToString(100, 7, 2) +
                           "% Breadth First Searches finished. Time spent: " + Elapsed(s));
-    // Double centring of the squared distances.
-    C = C.array().square().matrix();
-    C.rowwise() -= C.colwise().mean();
-    C.colwise() -= C.rowwise().mean();
-    C *= -0.5;
     for (int a = 0; a < dims; ++a) {
         const double len = X.col(a).norm();
         if (len > 0)
             X.col(a) /= len;
     }
-    // G := C C^T.
-    // One triangle of the symmetric product, then mirrored.
-    Eigen::MatrixXd G = Eigen::MatrixXd::Zero(k, k);
-    G.selfadjointView<Eigen::Lower>().rankUpdate(C);
+    const Eigen::MatrixXd Xc = X.rowwise() - X.colwise().mean();
+    // Each part: one triangle of its slice's D2 D2^T, and D2 Xc. With many
+    // pivots fewer parts, so that their k x k sums stay within 256 MB.
+    const std::size_t sums = std::clamp<std::size_t>(
+        static_cast<std::size_t>(256e6 / (8.0 * static_cast<double>(k) * static_cast<double>(k))),
+        1, parts);
+    std::vector<Eigen::MatrixXd> Gs(sums, Eigen::MatrixXd::Zero(k, k));
+    std::vector<Eigen::MatrixXd> Ps(sums);
+    SideBySide(sums, [&](std::size_t part) {
+        const auto [first, size] = slice(part, sums);
+        Gs[part].selfadjointView<Eigen::Lower>().rankUpdate(D2.middleCols(first, size));
+        Ps[part] = D2.middleCols(first, size) * Xc.middleRows(first, size);
+    });
+    Eigen::MatrixXd G = Gs[0];
+    Eigen::MatrixXd P = Ps[0];
+    for (std::size_t part = 1; part < sums; ++part) {
+        G += Gs[part];
+        P += Ps[part];
+    }
+    Gs.clear();
     G = G.selfadjointView<Eigen::Lower>();
+    G -= S * S.transpose() / static_cast<double>(nc);
+    G.rowwise() -= G.colwise().mean();
+    G.colwise() -= G.rowwise().mean();
+    G *= 0.25;
+    P.rowwise() -= P.colwise().mean();
+    P *= -0.5;
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, RealToString(100, 7, 2) +
                           "% Constructing t(C)*C finished. Time spent: " + Elapsed(s));
     std::vector<Eigen::VectorXd> u(static_cast<std::size_t>(dims));
     for (int a = 0; a < dims; ++a) {
-        u[static_cast<std::size_t>(a)] = C * X.col(a);
+        u[static_cast<std::size_t>(a)] = P.col(a);
         Unit(u[static_cast<std::size_t>(a)]);
     }
     double conv = 0;
@@ -149,10 +275,19 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, " All (" + IntToString(it) +
                           ") SVD iterations on pivots finished. Time spent: " + Elapsed(s));
+    Eigen::MatrixXd U(k, dims);
+    for (int a = 0; a < dims; ++a)
+        U.col(a) = u[static_cast<std::size_t>(a)].array() - u[static_cast<std::size_t>(a)].mean();
+    SideBySide(parts, [&](std::size_t part) {
+        const auto [first, size] = slice(part, parts);
+        X.middleRows(first, size) = D2.middleCols(first, size).transpose() * U;
+    });
+    X.rowwise() -= X.colwise().mean();
+    X *= -0.5;
     for (int a = 0; a < dims; ++a) {
-        Eigen::VectorXd axis = C.transpose() * u[static_cast<std::size_t>(a)];
-        Unit(axis);
-        X.col(a) = axis;
+        const double len = X.col(a).norm();
+        if (len > 0)
+            X.col(a) /= len;
     }
     for (Eigen::Index v = 0; v < nc; ++v) {
         datav& d = g.at(static_cast<vint>(v + 1));

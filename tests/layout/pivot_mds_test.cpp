@@ -1,0 +1,67 @@
+#include "layout/pivot_mds.h"
+
+#include "layout_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+
+#include <cstdlib>
+
+namespace vanzo {
+
+namespace {
+
+class PivotMdsTest : public LayoutTest {};
+
+// Every vertex of a 10 x 100 grid a pivot: enough work for the searches and
+// products to run side by side, and more than one word of pivots per
+// vertex. The layout must be the classical one of the grid's hop distances
+// (C the double-centred squared distances), up to scale and shift.
+TEST_F(PivotMdsTest, EveryVertexAPivotGivesTheClassicalLayout) {
+    constexpr int rows = 10, cols = 100, n = rows * cols;
+    std::vector<std::pair<vint, vint>> edges;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const vint v = r * cols + c + 1;
+            if (c + 1 < cols)
+                edges.push_back({v, v + 1});
+            if (r + 1 < rows)
+                edges.push_back({v, v + cols});
+        }
+    Graph(n, edges);
+    ASSERT_TRUE(ComputePivotMdsLayout(form, n, false));
+
+    Eigen::MatrixXd C(n, n);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
+            const double d = std::abs(a / cols - b / cols) + std::abs(a % cols - b % cols);
+            C(a, b) = d * d;
+        }
+    C.rowwise() -= C.colwise().mean();
+    C.colwise() -= C.rowwise().mean();
+    C *= -0.5;
+    Eigen::MatrixXd got(n, 2);
+    for (vint v = 1; v <= n; ++v)
+        got.row(v - 1) << V(v).x, V(v).y;
+    got.rowwise() -= got.colwise().mean();
+    // With every vertex a pivot C is symmetric, and each axis of the layout
+    // an eigenvector of C C^T = C^2, the first of the larger eigenvalue.
+    double previous = 0;
+    for (int a = 0; a < 2; ++a) {
+        const Eigen::VectorXd axis = got.col(a).normalized();
+        const Eigen::VectorXd image = C * (C * axis);
+        const double value = axis.dot(image);
+        EXPECT_GT(value, 0);
+        EXPECT_LT((image - value * axis).norm() / value, 1e-4) << "axis " << a;
+        if (a == 1) {
+            EXPECT_LT(value, previous);
+        }
+        previous = value;
+    }
+    EXPECT_LT(std::abs(got.col(0).normalized().dot(got.col(1).normalized())), 1e-6);
+}
+
+} // namespace
+
+} // namespace vanzo
