@@ -12,6 +12,7 @@
 #include "analysis/genealogies.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
+#include "analysis/hierarchical_clustering.h"
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_paths.h"
@@ -29,6 +30,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "transform/adding.h"
@@ -387,7 +389,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
-    Item(2, "Clustering1", "Clustering*"),
+    Item(2, "Clustering1", "Clustering*")
+        .Runs(&Clustering1Click, HierarchicalClusteringEpsCode)
+        .When(&OptionsConnected),
     Item(2, "ClusteringwithRelationalConstraint1", "Clustering with Relational Constraint"),
     Item(3, "Run4", "Run"),
     Item(3, "MakePartition3", "Make Partition"),
