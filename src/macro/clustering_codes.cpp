@@ -1,5 +1,6 @@
 // The H lines of hierarchical clustering.
 #include "analysis/hierarchical_clustering.h"
+#include "analysis/symmetric_acyclic.h"
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
 #include "core/session.h"
@@ -61,8 +62,17 @@ bool HierClEps(MacroCall& c) {
     return true;
 }
 
+// A network without such lines leaves the line true: the decomposition
+// makes nothing, as from the menu.
+bool SymAcikl(MacroCall& c) {
+    if (c.s.CurrentNetwork != nullptr && !c.s.CurrentNetwork->vd.empty())
+        SymmetricAcyclicDecomposition(c.s);
+    return true;
+}
+
 constexpr MacroCommandRow HierarchyRows[] = {
     {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", None, &HierClEps},
+    {SymmetricAcyclicCode.word, CodeMatch::Whole, 0, "net", None, &SymAcikl},
 };
 
 } // namespace

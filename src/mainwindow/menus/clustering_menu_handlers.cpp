@@ -1,8 +1,10 @@
 // Network > Create Hierarchy: hierarchical clustering (through the Options
 // window's dendrogram page) and the symmetric-acyclic decomposition.
 #include "analysis/hierarchical_clustering.h"
+#include "analysis/symmetric_acyclic.h"
 #include "core/command_frame.h"
 #include "core/input_dialogs.h"
+#include "core/object_combos.h"
 #include "core/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
@@ -61,6 +63,17 @@ void DendrogramRunClick(TForm1& f) {
         else
             ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
     }
+}
+
+void AcyclicSymmetric1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!KeepsVertexRecords(s))
+        return;
+    if (!SymmetricAcyclicDecomposition(s))
+        ShowWarning(s, "There are no bidirected arcs or edges in Network.");
+    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
 }
 
 } // namespace vanzo

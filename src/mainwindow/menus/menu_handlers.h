@@ -393,6 +393,8 @@ void amongconn1Click(TForm1& f, MenuItem& item);
 void Clustering1Click(TForm1& f, MenuItem& item);
 void DendrogramRunClick(TForm1& f);
 void HierarchicalClusteringCommand(TForm1& f);
+// Network > Create Hierarchy > Symmetric-Acyclic.
+void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
 // Depth Partition > Genealogical, Generational; Refine Partition > Layers;
 // Extract > to GEDCOM.
 void Genealogy21Click(TForm1& f, MenuItem& item);

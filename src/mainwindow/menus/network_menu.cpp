@@ -24,6 +24,7 @@
 #include "analysis/paths.h"
 #include "analysis/probabilistic_flow.h"
 #include "analysis/ring_counts.h"
+#include "analysis/symmetric_acyclic.h"
 #include "analysis/traversal_weights.h"
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
@@ -388,7 +389,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
-    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
+    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic")
+        .Runs(&AcyclicSymmetric1Click, SymmetricAcyclicCode),
     Item(2, "Clustering1", "Clustering*")
         .Runs(&Clustering1Click, HierarchicalClusteringEpsCode)
         .When(&OptionsConnected),
