@@ -1,6 +1,7 @@
 // A headless tool over the real hierarchical clustering, for the
 // cross-check with scipy:
 //   hclust_driver METHOD [A1 A2 B G]
+//   hclust_driver --eps FILE METHOD (the whole command: the picture FILE)
 // reads n and then the n(n-1)/2 dissimilarities of the pairs i < j (row by
 // row) from standard input, makes them the edges of a network and prints
 // the merges as JSON [height, left, right] (a vertex is its number, the
@@ -10,10 +11,17 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 using namespace vanzo;
 
 int main(int argc, char** argv) {
+    std::string eps;
+    if (argc == 4 && std::string(argv[1]) == "--eps") {
+        eps = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 2 && argc != 6) {
         std::cerr << "usage: hclust_driver METHOD [A1 A2 B G]\n";
         return 2;
@@ -35,6 +43,10 @@ int main(int argc, char** argv) {
             std::cin >> d;
             AddLine(s, net, i, j, 1, 1, d, true);
         }
+    for (vint v = 1; v <= n; ++v)
+        net.vd[static_cast<std::size_t>(v)]->id = "v(" + std::to_string(v) + ")";
+    if (!eps.empty())
+        return HierarchicalClustering(s, method, eps, 1, c) ? 0 : 1;
     DissimilarityTriangle d;
     if (!d.Allocate(s, n))
         return 1;

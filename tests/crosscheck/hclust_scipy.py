@@ -3,6 +3,9 @@
 on the same dissimilarities: the merge heights, and the clusters each merge
 joins (random values without ties, so the merge order is fixed)."""
 import json
+import os
+import shutil
+import tempfile
 import random
 import subprocess
 import sys
@@ -69,6 +72,28 @@ def main():
                 compare(f"{name} n={n}", got, want)
                 cases += 1
     print(f"hierarchical clustering: {cases} cases agree with scipy")
+    ghostscript_renders(rng)
+
+
+def ghostscript_renders(rng):
+    """The EPS dendrogram of every method renders with ghostscript without error."""
+    gs = shutil.which("gs")
+    if gs is None:
+        print("ghostscript not installed: the EPS rendering is not checked")
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        for n in (1, 2, 7, 60):
+            values = [rng.uniform(0.1, 10.0) for _ in range(n * (n - 1) // 2)]
+            for method in range(1, 7):
+                path = os.path.join(folder, f"d{n}_{method}.eps")
+                text = f"{n}\n" + " ".join(repr(v) for v in values) + "\n"
+                subprocess.run([DRIVER, "--eps", path, str(method)], input=text, text=True,
+                               check=True)
+                run = subprocess.run([gs, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                                      "-sDEVICE=nullpage", path], capture_output=True, text=True)
+                assert run.returncode == 0 and "Error" not in run.stdout + run.stderr, \
+                    f"{path}: {run.stdout} {run.stderr}"
+    print("EPS dendrograms render with ghostscript")
 
 
 if __name__ == "__main__":
