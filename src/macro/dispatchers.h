@@ -17,6 +17,8 @@ std::span<const MacroCommandRow> GeneratorCommandRows();
 // The Petri net executions (C and H lines).
 std::span<const MacroCommandRow> PetriPartitionRows();
 std::span<const MacroCommandRow> PetriHierarchyRows();
+// Hierarchical clustering.
+std::span<const MacroCommandRow> ClusteringHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 // Shrinking among the N codes.

@@ -549,6 +549,8 @@ std::span<const MacroCommandRow> HierarchyCommandRows() {
         std::vector<MacroCommandRow> all(std::begin(HierarchyRows), std::end(HierarchyRows));
         const std::span<const MacroCommandRow> more = PetriHierarchyRows();
         all.insert(all.end(), more.begin(), more.end());
+        const std::span<const MacroCommandRow> clustering = ClusteringHierarchyRows();
+        all.insert(all.end(), clustering.begin(), clustering.end());
         return all;
     }();
     return rows;

@@ -1,6 +1,7 @@
 #include "mainwindow/options_openers.h"
 
 #include "core/session.h"
+#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_values.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
@@ -46,6 +47,7 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
     main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
+    o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
 
     ini.Options = &o;
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };

@@ -235,6 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "S 1 ADDCLS 1|N 2 DISSVEC 1 1 [9,1] (5)", "E 1 ADDA [1,2]|C 2 GENLAYER 1 (5)",
                       "E 1 ADDA [1,2]|C 2 GENERATION 1 (5)", "E 1 ADDA [1,2]|C 2 REFLAY 1 1 (5)"));
 
+// Hierarchical clustering: a file name with a folder and a blank replays
+// as it was logged.
+INSTANTIATE_TEST_SUITE_P(
+    ClusteringCodes, ReplayCodesTest,
+    ::testing::Values("E 1 ADDE [1,2]|H 2 HIERCLEPS 1 5 1 {dir}/tree.eps (5)",
+                      "H 2 HIERCLEPS 1 1 0.50 0.50 0.00 0.00 2 {dir}/a tree.eps (5)",
+                      "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)"));
+
 INSTANTIATE_TEST_SUITE_P(
     DistanceCodes, ReplayCodesTest,
     ::testing::Values("E 1 ADDE [1,2]|N 1 DIAMETER 1 (5)", "E 1 ADDA [1,2]|N 3 GEODES 1 (5)",

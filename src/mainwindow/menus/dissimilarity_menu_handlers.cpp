@@ -66,6 +66,7 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
                                        Checked(f, "ReportMatrix1")))
         return;
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    HierarchicalClusteringCommand(f);
 }
 
 } // namespace

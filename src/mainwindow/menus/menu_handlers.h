@@ -400,6 +400,14 @@ void ManhattanClick(TForm1& f, MenuItem& item);
 void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem& item);
 void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem& item);
 void amongconn1Click(TForm1& f, MenuItem& item);
+// Network > Create Hierarchy > Clustering*, the RUN of the Options window's
+// dendrogram page, and the clustering dialog they and the dissimilarities
+// end in.
+void Clustering1Click(TForm1& f, MenuItem& item);
+void DendrogramRunClick(TForm1& f);
+void HierarchicalClusteringCommand(TForm1& f);
+// Network > Create Hierarchy > Symmetric-Acyclic.
+void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
 // Depth Partition > Genealogical, Generational; Refine Partition > Layers;
 // Extract > to GEDCOM.
 void Genealogy21Click(TForm1& f, MenuItem& item);

@@ -14,6 +14,7 @@
 #include "analysis/genealogies.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
+#include "analysis/hierarchical_clustering.h"
 #include "analysis/hubs_authorities.h"
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
@@ -27,6 +28,7 @@
 #include "analysis/probabilistic_flow.h"
 #include "analysis/ring_counts.h"
 #include "analysis/structural_holes.h"
+#include "analysis/symmetric_acyclic.h"
 #include "analysis/traversal_weights.h"
 #include "analysis/triadic_census.h"
 #include "analysis/two_mode_cores.h"
@@ -39,6 +41,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "temporal/multiple_relations.h"
@@ -416,8 +419,11 @@ constexpr MenuRow Rows[] = {
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
-    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic"),
-    Item(2, "Clustering1", "Clustering*"),
+    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic")
+        .Runs(&AcyclicSymmetric1Click, SymmetricAcyclicCode),
+    Item(2, "Clustering1", "Clustering*")
+        .Runs(&Clustering1Click, HierarchicalClusteringEpsCode)
+        .When(&OptionsConnected),
     Item(2, "ClusteringwithRelationalConstraint1", "Clustering with Relational Constraint"),
     Item(3, "Run4", "Run"),
     Item(3, "MakePartition3", "Make Partition"),

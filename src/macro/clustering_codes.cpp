@@ -1,0 +1,84 @@
+// The H lines of hierarchical clustering.
+#include "analysis/hierarchical_clustering.h"
+#include "analysis/symmetric_acyclic.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_arguments.h"
+#include "macro/macro_context.h"
+
+#include <string_view>
+
+namespace vanzo {
+
+namespace {
+
+constexpr std::optional<MacroRole> None = std::nullopt;
+
+// The dendrogram's file name: the rest of the line up to its last " (",
+// so that names with folders and blanks replay as they were logged.
+std::string LoggedFileName(std::string_view line, std::size_t cursor) {
+    std::string_view rest = cursor < line.size() ? line.substr(cursor) : std::string_view();
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+    const std::size_t count = rest.rfind(" (");
+    if (count != std::string_view::npos)
+        rest = rest.substr(0, count);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+bool HierClEps(MacroCall& c) {
+    Session& s = c.s;
+    const std::int64_t method = c.arg(1).whole;
+    if (method < MethodGeneral || method > MethodWard2) {
+        ShowWarning(s, "Clustering method " + std::to_string(method) + " not known.");
+        return false;
+    }
+    LanceWilliams lw;
+    if (method == MethodGeneral) {
+        for (double* x : {&lw.a1, &lw.a2, &lw.b, &lw.g})
+            *x = ReadRealArg(c.line, c.cursor);
+        if (s.MacroMode)
+            for (auto [caption, x] :
+                 {std::pair{"Coefficient alpha1", &lw.a1}, std::pair{"Coefficient alpha2", &lw.a2},
+                  std::pair{"Coefficient beta", &lw.b}, std::pair{"Coefficient gamma", &lw.g}})
+                if (!InputRealInRange(s, caption, 0, 1, *x))
+                    return false;
+    }
+    const std::int64_t option = ReadIntArg(c.line, c.cursor);
+    const std::string file = LoggedFileName(c.line, c.cursor);
+    if ((option != 1 && option != 2) || file.empty()) {
+        ShowWarning(s, "Dendrogram option and file name needed.");
+        return false;
+    }
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty()) {
+        ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
+        return false;
+    }
+    HierarchicalClustering(s, static_cast<int>(method), file, static_cast<int>(option), lw);
+    return true;
+}
+
+// A network without such lines leaves the line true: the decomposition
+// makes nothing, as from the menu.
+bool SymAcikl(MacroCall& c) {
+    if (c.s.CurrentNetwork != nullptr && !c.s.CurrentNetwork->vd.empty())
+        SymmetricAcyclicDecomposition(c.s);
+    return true;
+}
+
+constexpr MacroCommandRow HierarchyRows[] = {
+    {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", None, &HierClEps},
+    {SymmetricAcyclicCode.word, CodeMatch::Whole, 0, "net", None, &SymAcikl},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> ClusteringHierarchyRows() {
+    return HierarchyRows;
+}
+
+} // namespace vanzo

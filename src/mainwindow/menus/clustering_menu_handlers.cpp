@@ -1,0 +1,79 @@
+// Network > Create Hierarchy: hierarchical clustering (through the Options
+// window's dendrogram page) and the symmetric-acyclic decomposition.
+#include "analysis/hierarchical_clustering.h"
+#include "analysis/symmetric_acyclic.h"
+#include "core/command_frame.h"
+#include "core/input_dialogs.h"
+#include "core/object_combos.h"
+#include "core/session.h"
+#include "mainwindow/command_pattern.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/options_openers.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/tform9.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
+
+namespace vanzo {
+
+namespace {
+
+bool KeepsVertexRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
+} // namespace
+
+void HierarchicalClusteringCommand(TForm1& f) {
+    Session& s = f.S();
+    FileDialogRequest request;
+    request.filter = "Dendrogram with Labels (*.eps)|*.eps|Dendrogram with Numbers (*.eps)|*.eps";
+    request.initialFolder = s.Export_Dir;
+    request.oldStyle = s.OldStyleDialogs;
+    const auto chosen = DialogsOf(s).SaveFile(request);
+    if (!chosen || chosen->path.empty())
+        return;
+    const int method = s.Options.RadioGroup3 + 1;
+    LanceWilliams c;
+    bool asked = true;
+    if (method == MethodGeneral)
+        for (auto [caption, x] :
+             {std::pair{"Coefficient alpha1", &c.a1}, std::pair{"Coefficient alpha2", &c.a2},
+              std::pair{"Coefficient beta", &c.b}, std::pair{"Coefficient gamma", &c.g}})
+            if (asked && !InputRealInRange(s, caption, 0, 1, *x))
+                asked = false;
+    if (asked &&
+        HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1, c)) {
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    }
+    s.Export_Dir = FolderOf(chosen->path);
+}
+
+void Clustering1Click(TForm1& f, MenuItem&) {
+    if (f.Options != nullptr)
+        ShowDendrogramPage(f, *f.Options, 3);
+}
+
+void DendrogramRunClick(TForm1& f) {
+    Session& s = f.S();
+    if (f.ExportasDendrogramto1.Tag == 3) {
+        if (KeepsVertexRecords(s))
+            HierarchicalClusteringCommand(f);
+        else
+            ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
+    }
+}
+
+void AcyclicSymmetric1Click(TForm1& f, MenuItem&) {
+    Session& s = f.S();
+    if (!KeepsVertexRecords(s))
+        return;
+    if (!SymmetricAcyclicDecomposition(s))
+        ShowWarning(s, "There are no bidirected arcs or edges in Network.");
+    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
+}
+
+} // namespace vanzo

@@ -1,0 +1,54 @@
+// The H lines of hierarchical clustering: strict checks of what a line
+// gives, and the General coefficients asked again in a played macro.
+#include "macro/macro_runner.h"
+
+#include "macro_fixture.h"
+
+#include <algorithm>
+
+namespace vanzo {
+namespace {
+
+class ClusteringCodes : public MacroTest {
+protected:
+    void SetUp() override {
+        MacroTest::SetUp();
+        net1& net = *AddNetwork(3);
+        AddLine(s, net, 1, 2, 1, 1, 1, true);
+    }
+    bool Run(const std::string& line) { return RunMacro(ctx, "", RoleOffsets{}, line); }
+};
+
+TEST_F(ClusteringCodes, RefusedLines) {
+    struct Case {
+        std::string line, message;
+    };
+    const Case cases[] = {
+        {"H 1 HIERCLEPS 1 7 1 " + Path("t") + ".eps (3)", "Clustering method 7 not known."},
+        {"H 1 HIERCLEPS 1 5 3 " + Path("t") + ".eps (3)",
+         "Dendrogram option and file name needed."},
+        {"H 1 HIERCLEPS 1 5 1", "Dendrogram option and file name needed."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Run(c.line)) << c.line;
+        const std::vector<std::string> m = Messages();
+        EXPECT_NE(std::find(m.begin(), m.end(), c.message), m.end()) << c.line;
+        EXPECT_EQ(s.HierarchyList, nullptr) << c.line;
+    }
+}
+
+TEST_F(ClusteringCodes, PlayedMacroAsksTheGeneralCoefficients) {
+    s.MacroMode = true;
+    const std::string line = "H 1 HIERCLEPS 1 1 0.50 0.50 0.00 0.00 1 " + Path("t") + ".eps (3)";
+    dialogs.AddAnswers({"0.5", "<cancel>"});
+    EXPECT_FALSE(Run(line));
+    EXPECT_EQ(s.HierarchyList, nullptr);
+    dialogs.AddAnswers({"<ok>", "<ok>", "<ok>", "0.5"});
+    EXPECT_TRUE(Run(line));
+    ASSERT_NE(s.CurrentHierarchy, nullptr);
+    EXPECT_EQ(s.CurrentHierarchy->vsebina,
+              "1. Hierarchical Clustering [General 0.50 0.50 0.00 0.50] of N1 (3)");
+}
+
+} // namespace
+} // namespace vanzo
