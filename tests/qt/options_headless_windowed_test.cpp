@@ -190,7 +190,7 @@ std::vector<Case> Cases() {
          true},
         {"Form9.DiamondsinGrayScale1", &TForm9::DiamondsinGrayScale1, true},
         {"Form9.LongLabelsonTopRight1", &TForm9::LongLabelsonTopRight1, true},
-        {"Form9.alpha.Text 0.5", nullptr, false},
+        {"Form9.alpha.Text 0.25", nullptr, false},
         {"Form9.Edit10.Text 10", nullptr, false},
         {"Form9.Edit11.Text 11", nullptr, false},
         {"Form9.Edit12.Text 12", nullptr, false},
