@@ -49,6 +49,7 @@ struct TWriterState {
     double la = 0, lr = 0, lphi = 0, phi = 0;
     double xsize = 0, ysize = 0;
     double cx = 0, cy = 0; // the vertex centre as drawn
+    std::string markColor; // of the current vertex's cluster mark
 };
 
 } // namespace vanzo
