@@ -43,6 +43,13 @@ struct TWriterState {
     double bw = 1.0;
     double r = 5.0;
     double q = 0.5;
+    double fos = 10; // starts as the line label font size option
+    std::string fontName = "Helvetica";
+    std::string lc;
+    double la = 0, lr = 0, lphi = 0, phi = 0;
+    double xsize = 0, ysize = 0;
+    double cx = 0, cy = 0; // the vertex centre as drawn
+    std::string markColor; // of the current vertex's cluster mark
 };
 
 } // namespace vanzo
