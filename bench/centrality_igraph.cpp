@@ -40,6 +40,15 @@ using namespace vanzo;
 const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 100000);
 const std::int64_t Lines = BenchSizeFromEnv("VANZO_BENCH_LINES", 1000000);
 const bool SkipPaths = BenchSizeFromEnv("VANZO_BENCH_SKIP_PATHS", 0) != 0;
+// With k > 0, igraph's betweenness and closeness run from the first k
+// sources only and their time is scaled by n / k: at full size igraph needs
+// most of an hour, while every source costs it about the same (one search
+// over the whole network, as the network is one big strong component). The
+// results are then not compared.
+const std::int64_t IgraphSources = BenchSizeFromEnv("VANZO_BENCH_IGRAPH_SOURCES", 0);
+bool Sampled(int w) {
+    return IgraphSources > 0 && IgraphSources < Vertices && w <= 1;
+}
 
 // Distinct ordered pairs without loops; no pair is there both ways, so the
 // same list as edges is a simple undirected network.
@@ -188,11 +197,16 @@ template <Work W> void IgraphWork(benchmark::State& state) {
     igraph_vector_init(&other, 0);
     for (auto _ : state) {
         const double start = Seconds();
+        const igraph_vs_t sources =
+            Sampled(W) ? igraph_vss_range(0, IgraphSources) : igraph_vss_all();
         if constexpr (W == Betweenness) {
-            igraph_betweenness(&graph, &res, igraph_vss_all(), true, nullptr);
+            if (Sampled(W))
+                igraph_betweenness_subset(&graph, &res, igraph_vss_all(), true, sources,
+                                          igraph_vss_all(), nullptr);
+            else
+                igraph_betweenness(&graph, &res, sources, true, nullptr);
         } else if constexpr (W == Closeness) {
-            igraph_closeness(&graph, &res, nullptr, nullptr, igraph_vss_all(), IGRAPH_OUT, nullptr,
-                             true);
+            igraph_closeness(&graph, &res, nullptr, nullptr, sources, IGRAPH_OUT, nullptr, true);
         } else if constexpr (W == Clustering) {
             igraph_transitivity_local_undirected(&graph, &res, igraph_vss_all(),
                                                  IGRAPH_TRANSITIVITY_NAN);
@@ -203,6 +217,8 @@ template <Work W> void IgraphWork(benchmark::State& state) {
             igraph_triad_census(&graph, &res);
         }
         igraphTime[W] = Seconds() - start;
+        if (Sampled(W))
+            igraphTime[W] *= static_cast<double>(Vertices) / static_cast<double>(IgraphSources);
         std::vector<double> r = Shifted(res);
         if constexpr (W == Hubs) {
             const std::vector<double> a = Shifted(other);
@@ -247,10 +263,18 @@ int main(int argc, char** argv) {
     std::printf("%lld vertices, %lld lines\n", static_cast<long long>(Vertices),
                 static_cast<long long>(Lines));
     for (int w = 0; w < WorkCount; ++w)
-        if (vanzoTime[w] > 0 && igraphTime[w] > 0)
+        if (vanzoTime[w] > 0 && igraphTime[w] > 0) {
+            if (Sampled(w)) {
+                std::printf(
+                    "%s: %s %.3f s, igraph %.3f s (from %lld sources, scaled), ratio %.3f\n",
+                    EditionProgramName, WorkNames[w], vanzoTime[w], igraphTime[w],
+                    static_cast<long long>(IgraphSources), vanzoTime[w] / igraphTime[w]);
+                continue;
+            }
             std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f, largest difference %.2e\n",
                         EditionProgramName, WorkNames[w], vanzoTime[w], igraphTime[w],
                         vanzoTime[w] / igraphTime[w], Difference(static_cast<Work>(w)));
+        }
     if (Difference(Triads) > 0 && vanzoResult[Triads].size() == 16 &&
         igraphResult[Triads].size() == 16)
         for (std::size_t k = 0; k < 16; ++k)

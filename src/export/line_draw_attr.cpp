@@ -14,8 +14,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 std::string Upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
