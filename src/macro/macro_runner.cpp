@@ -83,6 +83,9 @@ struct LineOutcome {
     bool ok = true;
     bool leave = false;   // EXIT: the rest is not read
     bool ignored = false; // no command and no directive: the line does nothing
+    // Repeating the line changes nothing more (a numbering directive reads
+    // only its second token, which repetitions leave as it is).
+    bool sameWhenRepeated = false;
 };
 
 LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleOffsets& offsets,
@@ -177,9 +180,11 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             if (t1 == Begins[k]) {
                 ctx.numbering.BaseOf(kind) = LeadingWholeNumber(t2) - 1;
                 out.ignored = false;
+                out.sameWhenRepeated = true;
             } else if (t1 == Params[k]) {
                 BindMacroParameter(s, ctx.numbering, kind, LeadingWholeNumber(t2));
                 out.ignored = false;
+                out.sameWhenRepeated = true;
             }
         }
     }
@@ -274,9 +279,10 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
         haveLine = true;
         const LineOutcome out = CarryOutLineSafely(ctx, line, offsets, counters);
         ok = out.ok;
-        // Repeating a line that does nothing would only spend time: an OBJECTS
-        // count of a million before a comment or a mistyped word ends at once.
-        if (out.ignored)
+        // Repeating a line that does nothing, or nothing more, would only
+        // spend time: an OBJECTS count of a million before a comment, a
+        // mistyped word or a numbering directive ends at once.
+        if (out.ignored || out.sameWhenRepeated)
             counters = {1, 1, 1, 1};
         if (out.leave || !fileMode)
             break;
