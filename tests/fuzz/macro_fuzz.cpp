@@ -4,12 +4,18 @@
 // a vector, a permutation, a cluster and a hierarchy of 4 vertices, and the
 // files in.net, in.clu and in.vec that the seeds (the end-to-end cases)
 // read. Inputs that hold a path separator are passed over, so that the files
-// the lines write stay in the scratch folder.
+// the lines write stay in the scratch folder, and so are inputs that repeat a
+// line more than 100 times (OBJECTS): a million passes of any real command
+// are work asked for, not a hang.
 #include "fuzz_session.h"
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
 #include "mainwindow/macro_file_services.h"
 #include "mainwindow/project_file.h"
+
+#include <cctype>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -34,12 +40,37 @@ const char* const InNet = "*Vertices 4\r\n1 \"a\"\r\n2 \"b\"\r\n3 \"c\"\r\n4 \"d
 const char* const InClu = "*Vertices 4\r\n1\r\n1\r\n2\r\n2\r\n";
 const char* const InVec = "*Vertices 4\r\n0.5\r\n-1\r\n2\r\n3.25\r\n";
 
+// True when some OBJECTS line asks for more than 100 repetitions.
+bool RepeatsMuch(std::string_view bytes) {
+    std::string upper(bytes);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t at = upper.find("OBJECTS"); at != std::string::npos;
+         at = upper.find("OBJECTS", at + 1)) {
+        std::size_t p = at + 7;
+        while (p < upper.size() && upper[p] != ' ' && upper[p] != '\t' && upper[p] != '\n')
+            ++p;
+        while (p < upper.size() && (upper[p] == ' ' || upper[p] == '\t'))
+            ++p;
+        std::size_t digits = 0;
+        std::int64_t count = 0;
+        while (p < upper.size() && std::isdigit(static_cast<unsigned char>(upper[p])) &&
+               digits < 6) {
+            count = count * 10 + (upper[p++] - '0');
+            ++digits;
+        }
+        if (count > 100)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vanzo;
     const std::string_view bytes = fuzz::Bytes(data, size);
-    if (bytes.find_first_of("/\\") != std::string_view::npos)
+    if (bytes.find_first_of("/\\") != std::string_view::npos || RepeatsMuch(bytes))
         return 0;
     fuzz::Run run;
     SelectorWindow selectors;
