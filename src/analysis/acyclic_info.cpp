@@ -25,24 +25,14 @@ void TailAndHead(const lines* line, vint& tail, vint& head) {
     }
 }
 
-template <class Visit> void ForEachLine(const net1& net, Visit visit) {
-    const lines* entry = net.l;
-    if (entry == nullptr)
-        return;
-    const lines* line = entry;
-    do {
-        visit(line);
-        line = line->nextl;
-    } while (line != entry);
-}
-
 // Whether every vertex can be taken once its entering lines are gone
 // (vertices of input degree 0 taken from a queue).
 bool IsAcyclic(const net1& net, const std::vector<vint>& inDegree) {
     const vint n = net.dimen;
     std::vector<vint> remaining(inDegree);
     std::vector<std::vector<vint>> heads(static_cast<std::size_t>(n) + 1);
-    ForEachLine(net, [&](const lines* line) {
+    ForEachLine(net, [&](const lines& ref) {
+        const lines* line = &ref;
         vint tail = 0;
         vint head = 0;
         TailAndHead(line, tail, head);
@@ -77,7 +67,8 @@ void WeakComponents(const net1& net, vint& count, vint& largest) {
         }
         return v;
     };
-    ForEachLine(net, [&](const lines* line) {
+    ForEachLine(net, [&](const lines& ref) {
+        const lines* line = &ref;
         const vint a = root(line->i);
         const vint b = root(line->j);
         if (a != b)
@@ -105,7 +96,8 @@ AcyclicInfo ComputeAcyclicInfo(const net1& net) {
     const vint n = net.dimen;
     std::vector<vint> outDegree(static_cast<std::size_t>(n) + 1, 0);
     std::vector<vint> inDegree(static_cast<std::size_t>(n) + 1, 0);
-    ForEachLine(net, [&](const lines* line) {
+    ForEachLine(net, [&](const lines& ref) {
+        const lines* line = &ref;
         vint tail = 0;
         vint head = 0;
         TailAndHead(line, tail, head);

@@ -5,6 +5,7 @@
 #include "core/format_real.h"
 #include "core/input_dialogs.h"
 #include "core/log_line.h"
+#include "core/network_walks.h"
 #include "core/number_text.h"
 #include "core/relation_labels.h"
 #include "core/session.h"
@@ -16,16 +17,6 @@
 namespace vanzo {
 
 namespace {
-
-template <class F> void ForEachLineOf(const net1& net, F f) {
-    if (net.l == nullptr)
-        return;
-    const lines* line = net.l->nextl;
-    do {
-        f(*line);
-        line = line->nextl;
-    } while (line != net.l->nextl);
-}
 
 std::string Bound(const Session& s, double x) {
     return FormatReal(s, x, 21, 4, 14, 0.0001);
@@ -47,7 +38,7 @@ std::int64_t LineValueClass(double x, const std::vector<double>& sorted) {
 std::vector<std::int64_t> ComputeLineValueClasses(const net1& net,
                                                   const std::vector<double>& sorted) {
     std::vector<std::int64_t> counts(sorted.size() + 1, 0);
-    ForEachLineOf(net, [&](const lines& line) {
+    ForEachLine(net, [&](const lines& line) {
         ++counts[static_cast<std::size_t>(LineValueClass(line.val, sorted))];
     });
     return counts;
@@ -143,14 +134,14 @@ std::vector<RelationCount> ComputeRelationCounts(const net1& net) {
         return out;
     std::int32_t low = net.l->nnum;
     std::int32_t high = net.l->nnum;
-    ForEachLineOf(net, [&](const lines& line) {
+    ForEachLine(net, [&](const lines& line) {
         low = std::min(low, line.nnum);
         high = std::max(high, line.nnum);
     });
     out.resize(static_cast<std::size_t>(high - low) + 1);
     for (std::size_t r = 0; r < out.size(); ++r)
         out[r].relation = low + static_cast<std::int32_t>(r);
-    ForEachLineOf(net, [&](const lines& line) {
+    ForEachLine(net, [&](const lines& line) {
         RelationCount& c = out[static_cast<std::size_t>(line.nnum - low)];
         ++(line.edge ? c.edges : c.arcs);
     });

@@ -159,4 +159,33 @@ inline double LineWeight(bool valued, const lines* line) {
     return line->val > Epsilon ? 1.0 : 0.0;
 }
 
+// Calls f on every line of the network, along the ring of all lines from the
+// first line to the last.
+template <class F> void ForEachLine(net1& net, F f) {
+    if (net.l == nullptr)
+        return;
+    lines* line = net.l->nextl;
+    for (;;) {
+        lines* next = line->nextl;
+        const bool last = line == net.l;
+        f(*line);
+        if (last)
+            break;
+        line = next;
+    }
+}
+
+// The same over a network that is only read.
+template <class F> void ForEachLine(const net1& net, F f) {
+    if (net.l == nullptr)
+        return;
+    const lines* line = net.l->nextl;
+    for (;;) {
+        f(*line);
+        if (line == net.l)
+            break;
+        line = line->nextl;
+    }
+}
+
 } // namespace vanzo

@@ -3,22 +3,11 @@
 #pragma once
 
 #include "core/network.h"
+#include "core/network_walks.h"
 #include "core/objects.h"
 #include "core/vertex_lists.h"
 
 namespace vanzo {
-
-// Every line in creation order (the ring of all lines from its oldest line).
-template <class F> void ForEachLine(const net1& net, F f) {
-    if (net.l == nullptr)
-        return;
-    const lines* first = net.l->nextl;
-    const lines* line = first;
-    do {
-        f(*line);
-        line = line->nextl;
-    } while (line != first);
-}
 
 // Every line at v, in the order of v's ring from its entry (a loop once).
 template <class F> void ForEachIncidentLine(const net1& net, vint v, F f) {

@@ -5,6 +5,7 @@
 
 #include "core/command_code.h"
 #include "core/network.h"
+#include "core/network_walks.h"
 
 #include <cstdint>
 #include <string>
@@ -49,35 +50,6 @@ private:
     Session& s_;
     vint n_;
 };
-
-// Calls f on every line of the network, along the ring of all lines from the
-// first line to the last.
-template <class F> void ForEachLine(net1& net, F f) {
-    if (net.l == nullptr)
-        return;
-    lines* line = net.l->nextl;
-    for (;;) {
-        lines* next = line->nextl;
-        const bool last = line == net.l;
-        f(*line);
-        if (last)
-            break;
-        line = next;
-    }
-}
-
-// The same over a network that is only read.
-template <class F> void ForEachLine(const net1& net, F f) {
-    if (net.l == nullptr)
-        return;
-    const lines* line = net.l->nextl;
-    for (;;) {
-        f(*line);
-        if (line == net.l)
-            break;
-        line = line->nextl;
-    }
-}
 
 // Removes the lines whose mark is 0 from every ring and frees them.
 void DeleteMarkedLinesQuickly(net1& net);
