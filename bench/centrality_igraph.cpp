@@ -16,8 +16,8 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/triadic_census.h"
 #include "bench_env.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

@@ -9,8 +9,8 @@
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 // of each and the ratio.
 #include "analysis/diameter.h"
 #include "bench_env.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

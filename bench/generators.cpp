@@ -10,9 +10,9 @@
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS make the sizes smaller for a
 // quick run.
 #include "bench_env.h"
-#include "core/edition.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/scale_free.h"

@@ -8,14 +8,14 @@
 // network from a file. Prints wall and processor seconds. Sizes:
 // VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices).
 #include "bench_env.h"
-#include "core/command_frame.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "draw/draw_walks.h"
 #include "draw/tform8.h"
 #include "layout/energy_layouts.h"
 #include "layout/layout_graph.h"
 #include "layout/pivot_mds.h"
+#include "networkfiles/network_file_reader.h"
 #include "platform/random.h"
 #include "platform/tempfile.h"
 

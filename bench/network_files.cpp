@@ -5,9 +5,9 @@
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "bench_env.h"
-#include "core/network_file_reader.h"
-#include "core/network_file_writer.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
 #include "platform/tempfile.h"
 
 #include <benchmark/benchmark.h>

@@ -8,11 +8,11 @@
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "analysis/network_info.h"
 #include "bench_env.h"
-#include "core/command_frame.h"
-#include "core/network_file_reader.h"
-#include "core/network_walks.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
+#include "networkfiles/network_file_reader.h"
 #include "platform/tempfile.h"
 
 #include <benchmark/benchmark.h>

@@ -2,9 +2,9 @@
 // Report while the Report window shows them and events go through, as in the
 // program (offscreen unless QT_QPA_PLATFORM says otherwise). The time should
 // grow in proportion to n; the target is 100,000 lines within 1 s.
-#include "core/command_frame.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "platform/message_pump.h"
 #include "qt/form_window.h"
 #include "qt/qt_message_pump.h"

@@ -1,7 +1,7 @@
 #include "about/tform11.h"
 
-#include "core/edition.h"
-#include "core/token_readers.h"
+#include "core/frame/edition.h"
+#include "core/text/token_readers.h"
 
 #include <cmath>
 

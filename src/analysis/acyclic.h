@@ -5,9 +5,9 @@
 // counts as two opposite arcs and a loop as an arc, so neither is acyclic.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 

@@ -2,7 +2,7 @@
 // weak components and the relinking index.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "analysis/adjacency.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 

@@ -3,7 +3,7 @@
 // an array is much cheaper than following the ring links of the lines.
 #pragma once
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "transform/network_command.h"
 
 #include <cstdint>

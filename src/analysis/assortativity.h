@@ -3,8 +3,8 @@
 // output degree at each end, less the line itself where it is counted.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <optional>
 #include <string>

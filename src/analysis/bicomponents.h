@@ -4,8 +4,8 @@
 // lines; articulation points are the vertices in more than one.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "analysis/degrees.h"
 #include "analysis/timed_progress.h"
-#include "core/heap_sort.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
+#include "core/frame/log_line.h"
+#include "core/numeric/heap_sort.h"
+#include "core/text/number_text.h"
 #include "objects/vector_object.h"
 
 namespace vanzo {

@@ -1,9 +1,9 @@
 #include "analysis/cluster_info.h"
 
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

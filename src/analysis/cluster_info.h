@@ -1,7 +1,7 @@
 // The Info report of a cluster: its size and its smallest and largest member.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

@@ -4,10 +4,10 @@
 // Make... procedures are the commands of Create Partition > Components.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/objects.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
+#include "core/model/partition_arrays.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 // standard global main path (the arcs on paths of largest total value).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

@@ -9,9 +9,9 @@
 //   edge loop    u+2 in every mode
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 #include <optional>
 #include <string>

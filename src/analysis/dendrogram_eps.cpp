@@ -1,10 +1,10 @@
 #include "analysis/dendrogram_eps.h"
 
-#include "core/command_frame.h"
-#include "core/graphml_writer.h"
-#include "core/number_text.h"
-#include "core/report_services.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/report_services.h"
+#include "core/text/number_text.h"
+#include "foreign/graphml_writer.h"
 #include "platform/clock.h"
 #include "platform/textfile.h"
 

@@ -3,11 +3,11 @@
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "analysis/long_computation.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/side_by_side.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/numeric/side_by_side.h"
+#include "core/text/number_text.h"
 
 #include <algorithm>
 #include <atomic>

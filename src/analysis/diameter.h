@@ -2,8 +2,8 @@
 // lines and edges; the longest of the shortest paths found, with its ends.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

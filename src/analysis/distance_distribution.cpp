@@ -3,10 +3,10 @@
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "analysis/source_progress.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/vector_object.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // Breadth-first searches from the sources run side by side on threads.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

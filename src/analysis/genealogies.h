@@ -4,9 +4,9 @@
 // can go up and down, and are shifted at the end.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
+#include "core/model/partition_arrays.h"
 
 #include <string>
 

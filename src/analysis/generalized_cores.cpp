@@ -1,10 +1,10 @@
 #include "analysis/generalized_cores.h"
 
 #include "analysis/cores.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "transform/network_command.h"
 

@@ -4,9 +4,9 @@
 // inside it, is at least t everywhere. Peeled with a min-heap on p.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "analysis/geodesics.h"
 
 #include "analysis/long_computation.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/memory_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/side_by_side.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/numeric/memory_check.h"
+#include "core/numeric/side_by_side.h"
+#include "core/text/number_text.h"
 #include "transform/network_command.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // the hierarchy of merges.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <string>

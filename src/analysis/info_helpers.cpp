@@ -1,9 +1,9 @@
 #include "analysis/info_helpers.h"
 
-#include "core/heap_sort.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/numeric/heap_sort.h"
+#include "core/text/number_text.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // lowest values tables, and two small numeric helpers.
 #pragma once
 
-#include "core/edition.h"
-#include "core/objects.h"
+#include "core/frame/edition.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <functional>

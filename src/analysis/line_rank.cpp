@@ -2,11 +2,11 @@
 
 #include "analysis/info_helpers.h"
 #include "analysis/network_info.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

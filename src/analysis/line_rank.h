@@ -2,7 +2,7 @@
 // network ordered by decreasing value.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,14 +1,14 @@
 #include "analysis/line_value_info.h"
 
 #include "analysis/info_helpers.h"
-#include "core/command_frame.h"
-#include "core/format_real.h"
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/relation_labels.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/network_walks.h"
+#include "core/model/relation_labels.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>

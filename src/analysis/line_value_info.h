@@ -3,8 +3,8 @@
 // of the relations of a multiple-relations network.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <vector>

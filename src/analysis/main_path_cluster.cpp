@@ -3,10 +3,10 @@
 // and its descendants).
 #include "analysis/main_paths.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "platform/clock.h"
 #include "transform/network_command.h"
 

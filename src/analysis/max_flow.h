@@ -4,9 +4,9 @@
 // way. The source network is never changed.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "analysis/adjacency.h"
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 

@@ -2,7 +2,7 @@
 // and Platt, over every line with direction ignored.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 

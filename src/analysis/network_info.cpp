@@ -1,15 +1,15 @@
 #include "analysis/network_info.h"
 
 #include "analysis/info_helpers.h"
-#include "core/command_frame.h"
-#include "core/format_real.h"
-#include "core/heap_sort.h"
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/text_helpers.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/numeric/heap_sort.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <cstdlib>

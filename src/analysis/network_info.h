@@ -3,7 +3,7 @@
 // lines with the highest or lowest values.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

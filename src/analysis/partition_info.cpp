@@ -1,14 +1,14 @@
 #include "analysis/partition_info.h"
 
 #include "analysis/info_helpers.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/text_helpers.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
+#include "core/text/token_readers.h"
 
 #include <cstdlib>
 #include <map>

@@ -4,7 +4,7 @@
 // distribution of the values.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "analysis/pathfinder.h"
 
 #include "analysis/long_computation.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/memory_check.h"
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/numeric/memory_check.h"
+#include "core/text/number_text.h"
 #include "platform/clock.h"
 #include "transform/network_command.h"
 

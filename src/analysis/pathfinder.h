@@ -3,8 +3,8 @@
 // over all paths; r = 0 stands for infinity (the largest value on a path).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <functional>
 #include <vector>

@@ -3,10 +3,10 @@
 // result (and, on request, a partition marking them in the source).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/objects.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
+#include "core/model/partition_arrays.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "analysis/permutation_info.h"
 
 #include "analysis/info_helpers.h"
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

@@ -2,7 +2,7 @@
 // object (its range of values).
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

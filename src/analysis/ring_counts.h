@@ -4,8 +4,8 @@
 // common neighbours are found by merging two ordered lists.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

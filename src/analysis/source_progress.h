@@ -5,7 +5,7 @@
 // through, so that "#" typed in the Report can stop the work.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <cstdint>
 

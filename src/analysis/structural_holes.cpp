@@ -2,8 +2,8 @@
 
 #include "analysis/degrees.h"
 #include "analysis/timed_progress.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
+#include "core/frame/log_line.h"
+#include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"

@@ -4,8 +4,8 @@
 // become a hierarchy.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/objects.h"
+#include "core/frame/command_code.h"
+#include "core/model/objects.h"
 
 #include <vector>
 

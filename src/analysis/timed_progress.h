@@ -2,8 +2,8 @@
 // clock, which each such line resets.
 #pragma once
 
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "platform/clock.h"
 
 #include <string>

@@ -5,9 +5,9 @@
 // multiple lines between two vertices count once.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 #include <array>
 #include <cstdint>

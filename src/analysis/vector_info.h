@@ -3,7 +3,7 @@
 // four quantiles and a frequency table by intervals.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,8 +2,8 @@
 // so that a few costly vertices do not hold one thread up.
 #pragma once
 
-#include "core/edition.h"
-#include "core/side_by_side.h"
+#include "core/frame/edition.h"
+#include "core/numeric/side_by_side.h"
 #include "platform/processors.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 // and swaps of vertices for the partitions of least inconsistency.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 // equal labels.
 #pragma once
 
-#include "core/command_code.h"
+#include "core/frame/command_code.h"
 
 #include <cstdint>
 

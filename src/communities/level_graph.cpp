@@ -1,6 +1,6 @@
 #include "communities/level_graph.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 
 namespace vanzo {
 

@@ -5,8 +5,8 @@
 // temporary networks into the object lists.
 #pragma once
 
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "communities/local_moving.h"
 
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/time_text.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/time_text.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "communities/level_graph.h"
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 
 #include <cstdint>
 #include <vector>

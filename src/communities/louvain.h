@@ -7,8 +7,8 @@
 // and every cluster of it that is not connected falls apart into its parts.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

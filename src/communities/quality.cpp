@@ -3,9 +3,9 @@
 #include "analysis/partition_indices.h"
 #include "draw/draw_walks.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 #include <cmath>
 #include <cstdlib>

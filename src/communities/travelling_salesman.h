@@ -6,8 +6,8 @@
 // for open paths.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/partition_arrays.h"
 
 #include <cstdint>
 #include <vector>

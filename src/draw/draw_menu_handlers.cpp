@@ -1,13 +1,13 @@
 // The click handlers of the Draw window's menus: options, themes, symbols,
 // colour pages, transforms, layout info, spin, move, Previous/Next and
 // FishEye. Almost every option handler ends with a redraw.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/report_services.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/report_services.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "draw/layout_info.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"

@@ -1,12 +1,12 @@
 // The hand-work of the Draw window: dragging vertices and clusters, the
 // rubber-band zoom, clicks that open the editor or a web address or change
 // cluster numbers, the rotation keys, the scroll bars and Spin.
-#include "core/command_frame.h"
-#include "core/geometry.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/numeric/geometry.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"
 #include "draw/tform8.h"

@@ -1,11 +1,11 @@
 // The painter of the Draw window: vertex sizes and shapes, lines, arrows,
 // labels, the Move grid, the hit test and the redraw of the whole picture.
-#include "core/command_frame.h"
-#include "core/geometry.h"
-#include "core/heap_sort.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/numeric/geometry.h"
+#include "core/numeric/heap_sort.h"
+#include "core/text/number_text.h"
 #include "draw/draw_walks.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"

@@ -1,8 +1,8 @@
 // The Draw window's keys of the settings file: the reset before a file is
 // read, the reading of one key and the lines written for it.
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "draw/tform8.h"
 
 #include <map>

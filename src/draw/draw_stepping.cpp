@@ -1,12 +1,12 @@
 // Previous/Next stepping through networks, partitions and vectors, and the
 // FishEye lenses: applied once with a chosen focus, or followed live under
 // the pointer in FishEye mode.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
 #include "layout/energy_layouts.h"

@@ -2,10 +2,10 @@
 // members.
 #pragma once
 
-#include "core/network.h"
-#include "core/network_walks.h"
-#include "core/objects.h"
-#include "core/vertex_lists.h"
+#include "core/model/network.h"
+#include "core/model/network_walks.h"
+#include "core/model/objects.h"
+#include "core/model/vertex_lists.h"
 
 namespace vanzo {
 

@@ -1,10 +1,10 @@
 // The click handlers of the Draw window's layout commands: Layout > Energy,
 // Tile Components, Circular, EigenValues, VOS Mapping, Pivot MDS, the Layers
 // menu and Options > Interrupt.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
 #include "layout/circular_layouts.h"

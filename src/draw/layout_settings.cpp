@@ -2,8 +2,8 @@
 // caption, the Fruchterman-Reingold factor, the starting positions, Given z,
 // Stop after First Interrupt, the layers' moves, and the numbers the Pivot
 // MDS and VOS mapping dialogs propose.
-#include "core/number_text.h"
-#include "core/token_readers.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "draw/tform8.h"
 
 namespace vanzo {

@@ -1,11 +1,11 @@
 #include "draw/layout_transforms.h"
 
-#include "core/edition.h"
-#include "core/geometry.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/frame/log_line.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/numeric/geometry.h"
+#include "core/text/number_text.h"
 #include "draw/tform8.h"
 
 #include <algorithm>

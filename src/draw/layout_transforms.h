@@ -6,7 +6,7 @@
 // writes its E line.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "draw/palette.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/text_case.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/text_case.h"
 
 #include <algorithm>
 #include <cmath>

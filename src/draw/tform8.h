@@ -5,8 +5,8 @@
 // mouse and the keys on, so every picture can be checked headless.
 #pragma once
 
-#include "core/edition.h"
-#include "core/network.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
 #include "draw/draw_surface.h"
 #include "draw/layout_menus.h"
 #include "platform/color.h"

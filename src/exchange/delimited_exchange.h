@@ -2,8 +2,8 @@
 // spreadsheets (Tools > Export to Delimited File, Send to Excel).
 #pragma once
 
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <string>
 

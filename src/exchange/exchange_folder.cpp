@@ -1,7 +1,7 @@
 #include "exchange/exchange_folder.h"
 
-#include "core/outside_programs.h"
-#include "core/session.h"
+#include "core/frame/outside_programs.h"
+#include "core/model/session.h"
 
 namespace vanzo {
 

@@ -3,8 +3,8 @@
 // on it.
 #pragma once
 
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <string>
 

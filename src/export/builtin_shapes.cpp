@@ -1,7 +1,7 @@
 #include "export/builtin_shapes.h"
 
-#include "core/geometry.h"
-#include "core/number_text.h"
+#include "core/numeric/geometry.h"
+#include "core/text/number_text.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 

@@ -1,7 +1,7 @@
 #include "export/eps_body.h"
 
-#include "core/number_text.h"
-#include "core/xml_refs.h"
+#include "core/text/number_text.h"
+#include "core/text/xml_refs.h"
 #include "export/line_geometry.h"
 #include "export/postscript_text.h"
 #include "export/shapes_file.h"

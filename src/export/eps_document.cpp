@@ -1,10 +1,10 @@
 // The header and the trailer of the EPS pictures.
 #include "export/eps_document.h"
 
-#include "core/graphml_writer.h"
-#include "core/number_text.h"
-#include "core/time_text.h"
+#include "core/text/number_text.h"
+#include "core/text/time_text.h"
 #include "export/postscript_text.h"
+#include "foreign/graphml_writer.h"
 #include "platform/textfile.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "export/line_draw_attr.h"
 
-#include "core/geometry.h"
-#include "core/number_text.h"
-#include "core/strict_numbers.h"
-#include "core/token_readers.h"
+#include "core/numeric/geometry.h"
+#include "core/text/number_text.h"
+#include "core/text/strict_numbers.h"
+#include "core/text/token_readers.h"
 #include "export/shapes_file.h"
 
 #include <algorithm>

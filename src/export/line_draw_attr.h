@@ -3,7 +3,7 @@
 // change them, and the hooks of the end vertices' shapes place the ends.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "draw/palette.h"
 #include "export/line_draw_state.h"
 #include "export/vertex_draw_attr.h"

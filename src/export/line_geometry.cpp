@@ -1,6 +1,6 @@
 #include "export/line_geometry.h"
 
-#include "core/geometry.h"
+#include "core/numeric/geometry.h"
 #include "export/export_state.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "export/shapes_file.h"
 
-#include "core/geometry.h"
+#include "core/numeric/geometry.h"
 #include "export/builtin_shapes.h"
 #include "export/export_state.h"
 #include "platform/textfile.h"

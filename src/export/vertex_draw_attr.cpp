@@ -1,8 +1,8 @@
 #include "export/vertex_draw_attr.h"
 
-#include "core/geometry.h"
-#include "core/strict_numbers.h"
-#include "core/token_readers.h"
+#include "core/numeric/geometry.h"
+#include "core/text/strict_numbers.h"
+#include "core/text/token_readers.h"
 #include "export/shapes_file.h"
 
 #include <cmath>

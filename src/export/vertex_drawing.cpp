@@ -1,7 +1,7 @@
 #include "export/vertex_drawing.h"
 
-#include "core/number_text.h"
-#include "core/xml_refs.h"
+#include "core/text/number_text.h"
+#include "core/text/xml_refs.h"
 #include "platform/utf8.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // conjugate gradients; neither matrix is stored.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

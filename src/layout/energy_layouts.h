@@ -4,7 +4,7 @@
 // tiling of the weak components into a grid.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "layout/layout_graph.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 // into a small square around its former centre). The distance triangle is
 // sized for the largest part only.
 #include "analysis/components.h"
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
 #include "layout/energy_layouts.h"

@@ -5,7 +5,7 @@
 // neighbours, and the tilings of the layers.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

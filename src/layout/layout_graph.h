@@ -7,7 +7,7 @@
 // coordinates written through the graph land in the network.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <vector>

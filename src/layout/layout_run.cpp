@@ -1,9 +1,9 @@
 #include "layout/layout_run.h"
 
-#include "core/command_frame.h"
-#include "core/memory_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/numeric/memory_check.h"
+#include "core/text/number_text.h"
 #include "draw/tform8.h"
 #include "platform/clock.h"
 

@@ -5,7 +5,7 @@
 // out component by component and the components are tiled.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "layout/layout_graph.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // Dense n x n work (Eigen).
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

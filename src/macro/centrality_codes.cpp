@@ -1,8 +1,8 @@
 // The V lines of the centralities from breadth-first searches.
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -1,9 +1,9 @@
 // The H lines of hierarchical clustering.
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/symmetric_acyclic.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"

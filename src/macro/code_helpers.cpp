@@ -1,10 +1,10 @@
 #include "macro/code_helpers.h"
 
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/xml_refs.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/xml_refs.h"
 #include "macro/command_table.h"
 
 namespace vanzo {

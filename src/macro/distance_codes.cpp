@@ -6,9 +6,9 @@
 #include "analysis/neighbourhoods.h"
 #include "analysis/pathfinder.h"
 #include "analysis/ring_counts.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -3,10 +3,10 @@
 // layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
 // cluster areas, 3D spin, fish-eye lenses). The large editions keep no
 // vertex records: there these lines read nothing more and do nothing.
-#include "core/edition.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "draw/layout_transforms.h"
 #include "draw/tform8.h"
 #include "macro/command_table.h"

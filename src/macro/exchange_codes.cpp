@@ -2,7 +2,7 @@
 // WRITESPSSNET and WTABNET (N rows), WTABCLUVEC (C and V rows) and
 // WRITESPSSVECPAR (V rows). A line names the program it was sent to, but
 // a replay starts only the program located in the Tools menu now.
-#include "core/session.h"
+#include "core/model/session.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"

@@ -1,10 +1,10 @@
 // The N lines of the generators of new networks. A replayed line calls the
 // generator with the logged values; while a macro file is played the
 // generator's dialog opens instead, proposing them.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

@@ -5,8 +5,8 @@
 #include "analysis/genealogies.h"
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

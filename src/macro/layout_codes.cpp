@@ -4,8 +4,8 @@
 // the eigenvector layout and the tiling of the components. The large
 // editions keep no vertex records: there these lines read nothing more and
 // do nothing.
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "draw/tform8.h"
 #include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"

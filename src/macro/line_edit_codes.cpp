@@ -1,9 +1,9 @@
 // The E lines of the network editor: lines added, deleted and changed in the
 // network of token 2. The dispatcher writes each line's log line again, with
 // the numbers as read and the values as they stood in the line.
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 

@@ -1,9 +1,9 @@
 // The N lines of the commands on a network and a partition: IDENT,
 // REMLINCLU, REMBETWCLU, REMBTW2CLUA, REMBTW2CLUE, ETOAINC and ETOADEC.
-#include "core/command_frame.h"
-#include "core/session.h"
-#include "core/text_case.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/text_case.h"
+#include "core/text/token_readers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "transform/lines_by_partition.h"

@@ -1,7 +1,7 @@
 // The log of the run: its name ("log<N>.log" with the smallest free N in the
 // working folder), its header of object counters and current objects,
 // recording into a macro file, and Macro > Add Message. Lines are appended
-// one at a time by AppendLogLine (core/log_line.h).
+// one at a time by AppendLogLine (core/frame/log_line.h).
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "macro/macro_arguments.h"
 
-#include "core/number_text.h"
-#include "core/token_readers.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "platform/utf8.h"
 
 #include <limits>

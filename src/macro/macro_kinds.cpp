@@ -1,6 +1,6 @@
 #include "macro/macro_kinds.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 
 namespace vanzo {
 

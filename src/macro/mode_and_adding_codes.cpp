@@ -1,8 +1,8 @@
 // The N lines of the one- and two-mode conversions and of the commands that
 // add vertices and lines: INCIDENCE2MODE, 1MODE2MODE, 2MODE1MODE,
 // 2MODE1MODESIMPLE, NORM12, ADDSS, LOOPSTODUPLICATES and ADDSIBL.
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "platform/dialogs.h"
 #include "transform/adding.h"

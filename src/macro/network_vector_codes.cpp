@@ -3,14 +3,14 @@
 // seriate and clump: N, C, P and V rows. Every row checks what its line
 // carries as strictly as the menu command checks the current objects, since
 // the procedures themselves read the objects unchecked.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/regex_validity.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/regex_validity.h"
+#include "core/text/token_readers.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

@@ -1,9 +1,9 @@
 #include "macro/object_numbers.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

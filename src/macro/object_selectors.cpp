@@ -1,7 +1,7 @@
 #include "macro/object_selectors.h"
 
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 
 namespace vanzo {
 

@@ -2,10 +2,10 @@
 // (SHP) or fifth (SHPA) letter is L for line values, 1 for counting lines;
 // the next is C when the vertices were identified in the source.
 #include "analysis/paths.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -1,8 +1,8 @@
 // The N and V lines of the products of networks: MULTIPLYNET, AFFILMULT,
 // AFFIL, AFFILMRN and MULTIPLYNETDIAG. The first network is mapped first and
 // put aside; the second is the current network after the mapping.
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "temporal/network_products.h"
 

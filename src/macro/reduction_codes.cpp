@@ -1,10 +1,10 @@
 // The N lines of the reductions and of the networks of hierarchies: DEGRED,
 // DEGREDCLS, REDB, MCCABE, RED, INVRED, HIERNET and HIERNETUL.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/input_dialogs.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "transform/hierarchy_reduction.h"

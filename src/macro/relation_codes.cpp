@@ -2,10 +2,10 @@
 // CANONREL, LINVALTORELNUML, LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB,
 // PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE. A line works as new
 // exactly when its result number differs from its source number.
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"

@@ -1,7 +1,7 @@
 #include "macro/reported_constants.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
 

@@ -1,8 +1,8 @@
 // The N lines of shrinking: SHR, SHRID and SHRH.
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"

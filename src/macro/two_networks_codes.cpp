@@ -2,9 +2,9 @@
 // DIFFERENCE, CROSSINTERSECT, CROSSDIFFERENCE and ADDEXP. The first network
 // is mapped first and put aside; the second is the current network after
 // the mapping.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "transform/two_networks.h"
 

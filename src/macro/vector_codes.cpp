@@ -4,9 +4,9 @@
 #include "macro/vector_codes.h"
 
 #include "analysis/vector_info.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "macro/command_table.h"
 #include "macro/macro_arguments.h"
 #include "objects/vector_coordinates.h"

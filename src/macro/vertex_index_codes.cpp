@@ -7,9 +7,9 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -2,9 +2,9 @@
 // colour order table as numbered squares. A click exchanges the colours of
 // two clusters; the buttons restore the default order, choose a grey order
 // or copy another table.
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "draw/palette.h"
 #include "mainwindow/tform9.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/command_line_files.h"
 
-#include "core/text_case.h"
+#include "core/text/text_case.h"
 #include "macro/macro_context.h"
 #include "mainwindow/open_file_by_extension.h"
 

@@ -1,12 +1,12 @@
 #include "mainwindow/command_pattern.h"
 
-#include "core/command_frame.h"
-#include "core/format_real.h"
-#include "core/input_dialogs.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/selector_append.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/selector_append.h"
+#include "core/text/format_real.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

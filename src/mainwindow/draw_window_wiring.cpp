@@ -1,7 +1,7 @@
 #include "mainwindow/draw_window_wiring.h"
 
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
 #include "draw/tform8.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/dropped_files.h"
 
-#include "core/tform4.h"
+#include "core/report/tform4.h"
 #include "macro/macro_context.h"
 #include "mainwindow/tform1.h"
 

@@ -1,9 +1,9 @@
 #include "mainwindow/file_menu_wiring.h"
 
-#include "core/edition.h"
-#include "core/report_services.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
+#include "core/report/report_services.h"
+#include "core/report/tform4.h"
 #include "mainwindow/ini_file_dialogs.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/headless_run.h"
 
-#include "core/command_frame.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "draw/tform8.h"
 #include "macro/log_file.h"
 #include "macro/macro_context.h"

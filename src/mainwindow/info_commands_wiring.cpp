@@ -1,8 +1,8 @@
 #include "mainwindow/info_commands_wiring.h"
 
 #include "analysis/vector_info.h"
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 

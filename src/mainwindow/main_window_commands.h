@@ -5,8 +5,8 @@
 // nothing and its menu item is disabled.
 #pragma once
 
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "mainwindow/memory_report.h"
 
-#include "core/command_frame.h"
-#include "core/text_helpers.h"
+#include "core/frame/command_frame.h"
+#include "core/text/text_helpers.h"
 
 #include <cmath>
 #include <cstdint>

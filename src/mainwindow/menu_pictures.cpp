@@ -1,6 +1,6 @@
 #include "mainwindow/menu_pictures.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/tform1.h"
 

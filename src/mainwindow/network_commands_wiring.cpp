@@ -1,6 +1,6 @@
 #include "mainwindow/network_commands_wiring.h"
 
-#include "core/selector_append.h"
+#include "core/report/selector_append.h"
 #include "mainwindow/tform1.h"
 #include "transform/network_lifecycle.h"
 #include "transform/network_view.h"

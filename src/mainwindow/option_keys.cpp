@@ -1,7 +1,7 @@
 #include "mainwindow/option_keys.h"
 
-#include "core/number_text.h"
-#include "core/options_model.h"
+#include "core/frame/options_model.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

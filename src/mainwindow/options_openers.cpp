@@ -1,6 +1,6 @@
 #include "mainwindow/options_openers.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_values.h"
 #include "mainwindow/settings_file.h"

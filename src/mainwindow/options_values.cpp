@@ -1,10 +1,10 @@
 #include "mainwindow/options_values.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/options_model.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/options_model.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "mainwindow/tform9.h"
 
 #include <cstdint>

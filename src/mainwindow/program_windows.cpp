@@ -1,6 +1,6 @@
 #include "mainwindow/program_windows.h"
 
-#include "core/command_frame.h"
+#include "core/frame/command_frame.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "about/tform11.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "draw/tform8.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/settings_row_values.h"
 
-#include "core/edition.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
+#include "core/text/number_text.h"
 #include "mainwindow/option_keys.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/settings_file.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/report_services.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/report_services.h"
+#include "core/text/number_text.h"
 #include "draw/tform8.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/settings_row_values.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/tform1.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/menus/main_menus.h"
 

@@ -4,8 +4,8 @@
 // are present but disabled until their command is plugged in.
 #pragma once
 
-#include "core/report_services.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/report/report_services.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"
 #include "mainwindow/menus/declared_menu_item.h"

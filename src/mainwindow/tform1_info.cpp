@@ -1,7 +1,7 @@
 // The Info menu: the child windows, the memory report and About.
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/report/tform4.h"
 #include "mainwindow/memory_report.h"
 #include "mainwindow/tform1.h"
 #include "platform/memstatus.h"

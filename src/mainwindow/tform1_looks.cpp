@@ -1,6 +1,6 @@
 // The main window's layout, colours, fonts and pictures, and the Options
 // menu items that change them.
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/menu_pictures.h"
 #include "mainwindow/tform1.h"

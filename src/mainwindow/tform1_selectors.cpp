@@ -2,13 +2,13 @@
 // selectors and their drop-downs, double clicks, the keys that add objects
 // to the current cluster, the show/hide buttons, the speed buttons and the
 // File menu's View/Edit, Change Label and Dispose.
-#include "core/format_real.h"
-#include "core/input_dialogs.h"
-#include "core/log_line.h"
-#include "core/object_combos.h"
-#include "core/object_lists.h"
-#include "core/vertex_lists.h"
-#include "core/xml_refs.h"
+#include "core/frame/input_dialogs.h"
+#include "core/frame/log_line.h"
+#include "core/model/object_lists.h"
+#include "core/model/vertex_lists.h"
+#include "core/report/object_combos.h"
+#include "core/text/format_real.h"
+#include "core/text/xml_refs.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/tform1.h"
 #include "objects/vector_object.h"

@@ -1,9 +1,9 @@
 // Start-up of the main window (working folder, defaults, log and report
 // files, settings, the edition's menus, the start-up replay and the
 // command-line files) and its closing.
-#include "core/edition.h"
-#include "core/report_services.h"
-#include "core/token_readers.h"
+#include "core/frame/edition.h"
+#include "core/report/report_services.h"
+#include "core/text/token_readers.h"
 #include "draw/palette.h"
 #include "macro/log_file.h"
 #include "mainwindow/dropped_files.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/tform9.h"
 
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "mainwindow/options_values.h"
 
 namespace vanzo {

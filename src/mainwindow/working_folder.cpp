@@ -1,6 +1,6 @@
 #include "mainwindow/working_folder.h"
 
-#include "core/outside_programs.h"
+#include "core/frame/outside_programs.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 

@@ -3,8 +3,8 @@
 // disposal after asking. Each new cluster becomes current.
 #pragma once
 
-#include "core/objects.h"
-#include "core/partition_arrays.h"
+#include "core/model/objects.h"
+#include "core/model/partition_arrays.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "objects/cluster_file.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/text_helpers.h"
-#include "core/token_readers.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
+#include "core/text/token_readers.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/object_file_common.h"

@@ -1,9 +1,9 @@
 #include "objects/cluster_object.h"
 
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

@@ -1,7 +1,7 @@
 // Making and disposing clusters.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

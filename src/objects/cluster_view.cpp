@@ -1,6 +1,6 @@
 #include "objects/cluster_view.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/object_file_common.h"
 

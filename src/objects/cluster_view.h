@@ -2,7 +2,7 @@
 // a hierarchy node.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/object_listing.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "objects/editor_grid.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
 #include "platform/clipboard.h"

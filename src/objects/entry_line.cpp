@@ -1,6 +1,6 @@
 #include "objects/entry_line.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "objects/editor_grid.h"
 #include "objects/object_file_common.h"
 #include "objects/object_value_text.h"

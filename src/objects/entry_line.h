@@ -2,7 +2,7 @@
 // value, each ListingWidth wide, joined by ".".
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "objects/hierarchy_conversions.h"
 
-#include "core/hierarchy_nodes.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/model/hierarchy_nodes.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/object_file_common.h"

@@ -2,8 +2,8 @@
 // permutations from hierarchies.
 #pragma once
 
-#include "core/objects.h"
-#include "core/partition_arrays.h"
+#include "core/model/objects.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 

@@ -1,9 +1,9 @@
 #include "objects/hierarchy_edits.h"
 
-#include "core/hierarchy_nodes.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/xml_refs.h"
+#include "core/model/hierarchy_nodes.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/xml_refs.h"
 #include "objects/hierarchy_object.h"
 #include "objects/object_file_common.h"
 

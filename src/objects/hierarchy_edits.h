@@ -2,7 +2,7 @@
 // after asking.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // line per member vertex.
 #pragma once
 
-#include "core/object_file_input.h"
-#include "core/objects.h"
+#include "core/files/object_file_input.h"
+#include "core/model/objects.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Making and disposing hierarchies.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

@@ -3,7 +3,7 @@
 // overflow the call stack.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "objects/object_file_common.h"
 
-#include "core/command_frame.h"
-#include "core/network_file_settings.h"
-#include "core/session.h"
-#include "core/text_helpers.h"
-#include "core/xml_refs.h"
+#include "core/files/network_file_settings.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/text_helpers.h"
+#include "core/text/xml_refs.h"
 #include "platform/utf8.h"
 
 namespace vanzo {

@@ -4,10 +4,10 @@
 // and error reports, and the file name that log lines carry.
 #pragma once
 
-#include "core/edition.h"
-#include "core/log_line.h" // LoggedFileName
-#include "core/object_file_input.h"
-#include "core/object_file_output.h"
+#include "core/files/object_file_input.h"
+#include "core/files/object_file_output.h"
+#include "core/frame/edition.h"
+#include "core/frame/log_line.h" // LoggedFileName
 #include "platform/dialogs.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "objects/object_header.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "objects/object_file_common.h"
 #include "platform/memstatus.h"
 

@@ -2,8 +2,8 @@
 // up to its "*Vertices n" header, and the note on a short or long object.
 #pragma once
 
-#include "core/ascii_text.h" // StartsWithUpper
-#include "core/edition.h"
+#include "core/frame/edition.h"
+#include "core/text/ascii_text.h" // StartsWithUpper
 
 #include <cstddef>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "objects/object_open_dialogs.h"
 
-#include "core/command_frame.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "objects/cluster_file.h"
 #include "objects/hierarchy_file.h"
 #include "objects/partition_file.h"

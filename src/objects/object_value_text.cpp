@@ -1,6 +1,6 @@
 #include "objects/object_value_text.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 // the text of a real in vector files and R commands.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <string>
 #include <string_view>

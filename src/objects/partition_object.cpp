@@ -1,8 +1,8 @@
 #include "objects/partition_object.h"
 
-#include "core/network.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
 
 namespace vanzo {
 

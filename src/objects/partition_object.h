@@ -1,7 +1,7 @@
 // Making partition, permutation and VertexID objects.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

@@ -1,8 +1,8 @@
 #include "objects/partition_view.h"
 
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 
 namespace vanzo {

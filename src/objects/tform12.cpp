@@ -1,9 +1,9 @@
 #include "objects/tform12.h"
 
-#include "core/format_real.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/strict_numbers.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
+#include "core/text/strict_numbers.h"
 #include "objects/vector_view.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "objects/tform3.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/object_value_text.h"
 #include "objects/partition_view.h"
 

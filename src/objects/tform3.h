@@ -3,7 +3,7 @@
 // partition (and logged) as they are typed.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/editor_grid.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "objects/tform5.h"
 
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/editor_grid.h"
 #include "objects/entry_line.h"
 #include "objects/object_file_common.h"

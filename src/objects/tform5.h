@@ -4,7 +4,7 @@
 // editions, gives a position a new VertexID).
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/listing_window.h"
 
 #include <string>

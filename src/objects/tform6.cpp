@@ -1,9 +1,9 @@
 #include "objects/tform6.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/cluster_view.h"
 #include "objects/editor_grid.h"
 #include "objects/entry_line.h"

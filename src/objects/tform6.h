@@ -3,7 +3,7 @@
 // click on a member removes it and one on the last line adds a vertex.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/listing_window.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // node changes places with a sibling.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

@@ -3,7 +3,7 @@
 // command closes with the time spent.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/vector_texts.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // missing value in both. The two vectors must have equal dimensions.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

@@ -2,8 +2,8 @@
 // then one line per vertex with one value per vector.
 #pragma once
 
-#include "core/object_file_input.h"
-#include "core/objects.h"
+#include "core/files/object_file_input.h"
+#include "core/model/objects.h"
 
 #include <string>
 

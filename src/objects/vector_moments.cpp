@@ -1,6 +1,6 @@
 #include "objects/vector_moments.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 
 #include <cmath>
 

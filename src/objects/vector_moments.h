@@ -3,7 +3,7 @@
 // give the same figures.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <vector>
 

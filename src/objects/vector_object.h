@@ -1,7 +1,7 @@
 // Making and disposing vectors, and the small helpers of every vector command.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <string_view>
 

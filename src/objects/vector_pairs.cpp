@@ -1,8 +1,8 @@
 #include "objects/vector_pairs.h"
 
-#include "core/command_frame.h"
-#include "core/selector_append.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/selector_append.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"

@@ -3,7 +3,7 @@
 // of the other operand. Each result is made current.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "platform/ui/controls.h"
 
 #include <string>

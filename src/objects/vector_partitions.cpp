@@ -1,9 +1,9 @@
 #include "objects/vector_partitions.h"
 
-#include "core/command_frame.h"
-#include "core/number_check.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/token_readers.h"
 #include "objects/vector_texts.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // vector-to-partition commands that make, title and log the partition.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // scalar is made current; nothing happens without a current vector.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

@@ -1,10 +1,10 @@
 #include "objects/vector_statistics.h"
 
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
+#include "core/text/number_text.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"
 

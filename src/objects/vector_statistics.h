@@ -3,7 +3,7 @@
 // IgnoreMissing is on or neither of its values is missing.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "platform/ui/controls.h"
 
 #include <string>

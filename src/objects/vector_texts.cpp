@@ -1,8 +1,8 @@
 #include "objects/vector_texts.h"
 
-#include "core/format_real.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,8 +2,8 @@
 // their titles and log lines.
 #pragma once
 
-#include "core/edition.h"
-#include "core/objects.h"
+#include "core/frame/edition.h"
+#include "core/model/objects.h"
 
 #include <string>
 

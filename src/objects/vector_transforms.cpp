@@ -1,9 +1,9 @@
 #include "objects/vector_transforms.h"
 
-#include "core/command_frame.h"
-#include "core/memory_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/numeric/memory_check.h"
+#include "core/text/number_text.h"
 #include "objects/vector_command.h"
 #include "objects/vector_texts.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 // current; a command without a current vector does nothing.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <string>
 

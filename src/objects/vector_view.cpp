@@ -1,9 +1,9 @@
 #include "objects/vector_view.h"
 
-#include "core/format_real.h"
-#include "core/number_text.h"
-#include "core/object_file_output.h"
-#include "core/session.h"
+#include "core/files/object_file_output.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "objects/object_value_text.h"
 #include "objects/vector_object.h"

@@ -2,7 +2,7 @@
 // commands.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 #include "objects/object_listing.h"
 
 namespace vanzo {

@@ -1,9 +1,9 @@
 #include "partitionops/compare_partitions.h"
 
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/dialogs.h"
 

@@ -6,8 +6,8 @@
 // The direction is the session's DirectionMode (0 input, 1 output, 2 all).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <functional>
 #include <string>

@@ -9,9 +9,9 @@
 // met once and its other end is the vertex itself).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/objects.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
 
 #include <cstdint>
 #include <functional>

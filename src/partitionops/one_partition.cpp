@@ -1,11 +1,11 @@
 #include "partitionops/one_partition.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 
 namespace vanzo {

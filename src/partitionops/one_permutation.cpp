@@ -1,9 +1,9 @@
 #include "partitionops/one_permutation.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/random.h"
 

@@ -4,7 +4,7 @@
 // mirror, groups of consecutive positions and the orbits.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

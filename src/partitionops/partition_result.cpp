@@ -1,8 +1,8 @@
 #include "partitionops/partition_result.h"
 
-#include "core/log_line.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 
 namespace vanzo {

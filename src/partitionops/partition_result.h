@@ -2,7 +2,7 @@
 // new object that becomes current at once, its title and its one log line.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <string>
 

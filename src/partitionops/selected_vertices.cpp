@@ -1,7 +1,7 @@
 #include "partitionops/selected_vertices.h"
 
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
 #include "objects/partition_object.h"
 
 #include <vector>

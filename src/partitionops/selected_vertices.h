@@ -3,7 +3,7 @@
 // network.
 #pragma once
 
-#include "core/objects.h"
+#include "core/model/objects.h"
 
 #include <string_view>
 

@@ -6,8 +6,8 @@
 // vertex in place i.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <functional>
 #include <optional>

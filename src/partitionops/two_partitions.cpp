@@ -1,10 +1,10 @@
 #include "partitionops/two_partitions.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/partition_arrays.h"
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/dialogs.h"
 

@@ -6,8 +6,8 @@
 // asNew makes the change on a copy that becomes the current network.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/objects.h"
+#include "core/frame/command_code.h"
+#include "core/model/objects.h"
 
 namespace vanzo {
 

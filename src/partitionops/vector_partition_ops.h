@@ -5,7 +5,7 @@
 // maximum of a vector per cluster, and the functional compositions.
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <string>
 

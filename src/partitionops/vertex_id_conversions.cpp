@@ -1,9 +1,9 @@
 #include "partitionops/vertex_id_conversions.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 
 namespace vanzo {

@@ -2,7 +2,7 @@
 // objects, which in the large editions name each vertex by a number).
 #pragma once
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <string>
 

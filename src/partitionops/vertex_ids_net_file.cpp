@@ -1,9 +1,9 @@
 #include "partitionops/vertex_ids_net_file.h"
 
-#include "core/command_frame.h"
-#include "core/file_name_extension.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/files/file_name_extension.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "platform/textfile.h"
 
 namespace vanzo {

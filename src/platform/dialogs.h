@@ -162,7 +162,7 @@ int EffectiveFilterIndex(const FileDialogRequest& request);
 // The file dialog's rule: the chosen path with "." + defaultExtension (given
 // without its dot, as in FileDialogRequest) added when the path has no
 // extension of any length and a default extension is given. The network
-// files' own rule is WithShortExtensionOrDefault (core/file_name_extension.h).
+// files' own rule is WithShortExtensionOrDefault (core/files/file_name_extension.h).
 std::string WithDialogDefaultExtension(const std::string& path,
                                        const std::string& defaultExtension);
 

@@ -2,7 +2,7 @@
 // input dialog (TInputQueryForm1) shown that way.
 #pragma once
 
-#include "core/tinputqueryform1.h"
+#include "core/frame/tinputqueryform1.h"
 #include "platform/ui/form.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // folder dialogs, the colour and the font dialog. Every dialog is modal.
 #pragma once
 
-#include "core/tinputqueryform1.h"
+#include "core/frame/tinputqueryform1.h"
 #include "platform/dialogs.h"
 
 #include <QPointer>

@@ -5,8 +5,8 @@
 // relation numbers from a partition and the 3-mode network.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 // start and walk the lists in step with the vertices and the ring of lines.
 #pragma once
 
-#include "core/network.h"
-#include "core/selection.h"
+#include "core/model/network.h"
+#include "core/model/selection.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "transform/bidirected_arcs.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "platform/dialogs.h"
 #include "transform/network_command.h"
 #include "transform/ring_table.h"

@@ -1,8 +1,8 @@
 // Edges into arcs and arcs into edges.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

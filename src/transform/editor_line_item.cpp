@@ -1,9 +1,9 @@
 #include "transform/editor_line_item.h"
 
-#include "core/format_real.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "objects/object_file_common.h"
 
 namespace vanzo {

@@ -4,8 +4,8 @@
 // line's "l" label. The editor's handlers read the line back from the text.
 #pragma once
 
-#include "core/edition.h"
-#include "core/network.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <optional>

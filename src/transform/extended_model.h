@@ -4,8 +4,8 @@
 // growth is written as time events to "random.tim".
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
 
 #include <cstdint>
 #include <vector>

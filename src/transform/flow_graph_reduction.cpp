@@ -1,8 +1,8 @@
 #include "transform/flow_graph_reduction.h"
 
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 

@@ -4,8 +4,8 @@
 // constructs collapse until only the unstructured remainder is left.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

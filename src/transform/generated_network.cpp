@@ -1,11 +1,11 @@
 #include "transform/generated_network.h"
 
-#include "core/command_frame.h"
-#include "core/geometry.h"
-#include "core/input_dialogs.h"
-#include "core/memory_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/numeric/geometry.h"
+#include "core/numeric/memory_check.h"
+#include "core/text/number_text.h"
 #include "platform/random.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // network itself with its vertex records.
 #pragma once
 
-#include "core/edition.h"
-#include "core/network.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 // Standard edition: they need vertex records.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

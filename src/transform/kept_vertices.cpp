@@ -1,7 +1,7 @@
 #include "transform/kept_vertices.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 
 namespace vanzo {
 

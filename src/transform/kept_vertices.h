@@ -6,7 +6,7 @@
 // these can be joined with them once they exist.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <vector>
 

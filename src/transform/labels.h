@@ -2,8 +2,8 @@
 // "v<number>", and the partition that default labels give.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

@@ -1,8 +1,8 @@
 #include "transform/line_order.h"
 
-#include "core/number_text.h"
-#include "core/ring_sort.h"
-#include "core/session.h"
+#include "core/model/ring_sort.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "transform/network_command.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // and only the k lowest or highest arcs kept at each vertex.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

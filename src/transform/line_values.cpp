@@ -1,8 +1,8 @@
 #include "transform/line_values.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "transform/network_command.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "transform/lines_by_partition.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/objects.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 

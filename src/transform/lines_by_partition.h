@@ -3,8 +3,8 @@
 // and directing lines from lower to higher clusters (or the reverse).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "transform/merge_in_order.h"
 
-#include "core/network_walks.h"
-#include "core/side_by_side.h"
+#include "core/model/network_walks.h"
+#include "core/numeric/side_by_side.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"
 

@@ -9,7 +9,7 @@
 // side by side.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

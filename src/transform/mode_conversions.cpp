@@ -1,10 +1,10 @@
 #include "transform/mode_conversions.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "transform/network_command.h"
 #include "transform/result_vertex_ids.h"
 

@@ -4,8 +4,8 @@
 // two-mode one.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

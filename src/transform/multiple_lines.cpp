@@ -1,7 +1,7 @@
 #include "transform/multiple_lines.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "transform/merge_in_order.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"

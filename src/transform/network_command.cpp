@@ -1,9 +1,9 @@
 #include "transform/network_command.h"
 
-#include "core/command_frame.h"
-#include "core/format_real.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/format_real.h"
+#include "core/text/number_text.h"
 #include "platform/clock.h"
 #include "transform/ring_table.h"
 

@@ -3,9 +3,9 @@
 // result's title and its log line.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/network_walks.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/network_walks.h"
 
 #include <cstdint>
 #include <string>

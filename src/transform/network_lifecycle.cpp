@@ -1,11 +1,11 @@
 #include "transform/network_lifecycle.h"
 
-#include "core/input_dialogs.h"
-#include "core/memory_check.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/selector_append.h"
-#include "core/session.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/numeric/memory_check.h"
+#include "core/report/selector_append.h"
+#include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "objects/partition_object.h"
 

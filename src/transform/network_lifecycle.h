@@ -1,7 +1,7 @@
 // Disposing and copying networks, and the commands around them.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

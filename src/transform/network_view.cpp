@@ -1,9 +1,9 @@
 #include "transform/network_view.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "transform/tform2.h"
 

@@ -3,7 +3,7 @@
 // records, as a binary or valued matrix.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

@@ -3,8 +3,8 @@
 // joins every vertex to a vertex standing for its cluster.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
 
 namespace vanzo {
 

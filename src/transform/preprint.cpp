@@ -1,9 +1,9 @@
 #include "transform/preprint.h"
 
-#include "core/command_frame.h"
-#include "core/network_walks.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 

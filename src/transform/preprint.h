@@ -4,8 +4,8 @@
 // start from the copies. The result is acyclic.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
 
 #include <vector>
 

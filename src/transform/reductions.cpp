@@ -1,9 +1,9 @@
 #include "transform/reductions.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/kept_vertices.h"
 #include "transform/multiple_lines.h"

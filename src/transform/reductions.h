@@ -3,8 +3,8 @@
 // and the design reduction of a program's control-flow graph.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 namespace vanzo {
 

@@ -1,7 +1,7 @@
 #include "transform/remove_lines.h"
 
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "transform/network_command.h"
 
 namespace vanzo {

@@ -1,8 +1,8 @@
 #include "transform/result_vertex_ids.h"
 
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 
 namespace vanzo {

@@ -3,7 +3,7 @@
 // which becomes the current VertexID.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <vector>
 

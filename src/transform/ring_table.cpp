@@ -1,6 +1,6 @@
 #include "transform/ring_table.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 
 #include <algorithm>
 

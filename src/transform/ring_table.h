@@ -5,7 +5,7 @@
 // after another, which on a large network waits for memory at every step.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "transform/scale_free.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/random_int.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/numeric/random_int.h"
+#include "core/text/number_text.h"
 #include "platform/random.h"
 #include "transform/generated_network.h"
 

@@ -4,8 +4,8 @@
 // with the probability that gives the asked average degree.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/edition.h"
+#include "core/frame/command_code.h"
+#include "core/frame/edition.h"
 
 #include <cstdint>
 

@@ -4,9 +4,9 @@
 // decided by a connection type (shrink_rules.h).
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
-#include "core/partition_arrays.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 

@@ -1,11 +1,11 @@
 // The shrink commands of the menus: the simplification offer, the questions
 // of the minimum number of lines, the kept cluster and the density, and the
 // call of the shrink.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 #include "transform/multiple_lines.h"
 #include "transform/shrink.h"
 

@@ -5,7 +5,7 @@
 // the same tests on their lines.
 #pragma once
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "transform/shrink.h"
 
 namespace vanzo {

@@ -1,9 +1,9 @@
 #include "transform/small_world.h"
 
-#include "core/command_frame.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "transform/generated_network.h"

@@ -4,8 +4,8 @@
 // writes one E line to the log.
 #pragma once
 
-#include "core/edition.h"
-#include "core/network.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
 #include "platform/color.h"
 #include "platform/font.h"
 #include "platform/ui/controls.h"

@@ -1,8 +1,8 @@
 #include "transform/transpose.h"
 
-#include "core/edition.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 

@@ -1,10 +1,10 @@
 #include "transform/two_networks.h"
 
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/objects.h"
-#include "core/partition_arrays.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 

@@ -4,8 +4,8 @@
 // two sets of clusters of a partition.
 #pragma once
 
-#include "core/command_code.h"
-#include "core/network.h"
+#include "core/frame/command_code.h"
+#include "core/model/network.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "analysis/dissimilarities.h"
 
 #include "analysis/degrees.h"
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "support/session_fixture.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "analysis/distance_centrality.h"
 
 #include "analysis/degrees.h"
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 

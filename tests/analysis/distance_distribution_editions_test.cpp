@@ -3,7 +3,7 @@
 // one thread.
 #include "analysis/distance_distribution.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 

@@ -2,7 +2,7 @@
 // networks they make, and the limits the command checks.
 #include "analysis/geodesics.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 

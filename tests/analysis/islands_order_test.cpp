@@ -4,7 +4,7 @@
 // equal-height islands, on random networks with many ties.
 #include "analysis/islands.h"
 
-#include "core/heap_sort.h"
+#include "core/numeric/heap_sort.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"

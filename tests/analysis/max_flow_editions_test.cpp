@@ -3,7 +3,7 @@
 // the flow of every arc within its capacity.
 #include "analysis/max_flow.h"
 
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"

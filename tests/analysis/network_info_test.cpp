@@ -3,7 +3,7 @@
 // question and the log line.
 #include "analysis/network_info.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "platform/message_pump.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"

@@ -2,7 +2,7 @@
 #include "analysis/cluster_info.h"
 #include "analysis/permutation_info.h"
 
-#include "core/vertex_lists.h"
+#include "core/model/vertex_lists.h"
 #include "support/session_fixture.h"
 
 namespace vanzo {

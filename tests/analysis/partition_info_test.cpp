@@ -3,7 +3,7 @@
 // the log lines.
 #include "analysis/partition_info.h"
 
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "support/session_fixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "analysis/assortativity.h"
 #include "analysis/pathfinder.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 

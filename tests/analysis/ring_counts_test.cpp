@@ -3,7 +3,7 @@
 // network itself.
 #include "analysis/ring_counts.h"
 
-#include "core/network_walks.h"
+#include "core/model/network_walks.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 

@@ -1,6 +1,6 @@
-#include "core/command_frame.h"
+#include "core/frame/command_frame.h"
 
-#include "core/report_services.h"
+#include "core/report/report_services.h"
 #include "platform/message_pump.h"
 #include "platform/textfile.h"
 #include "platform/ui/menu_item.h"

@@ -1,4 +1,4 @@
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The two default-extension rules side by side in one file, so that a
 // mix-up between them (one file seeing both) shows at once.
-#include "core/file_name_extension.h"
+#include "core/files/file_name_extension.h"
 #include "platform/dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "core/format_real.h"
-#include "core/time_text.h"
+#include "core/text/format_real.h"
+#include "core/text/time_text.h"
 
 #include <gtest/gtest.h>
 

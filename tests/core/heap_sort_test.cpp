@@ -1,6 +1,6 @@
-#include "core/heap_sort.h"
+#include "core/numeric/heap_sort.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 
 #include <gtest/gtest.h>
 

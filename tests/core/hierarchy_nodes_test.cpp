@@ -1,4 +1,4 @@
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/input_dialogs.h"
+#include "core/frame/input_dialogs.h"
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "support/session_fixture.h"
 
 namespace vanzo {

@@ -1,6 +1,6 @@
 // What networks keep in each edition, and the ring behaviour common to all.
-#include "core/session.h"
-#include "network_test_util.h"
+#include "core/model/session.h"
+#include "support/network_test_util.h"
 
 #include <gtest/gtest.h>
 

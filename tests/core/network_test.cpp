@@ -1,8 +1,8 @@
-#include "core/network.h"
-#include "core/relation_labels.h"
+#include "core/model/network.h"
+#include "core/model/relation_labels.h"
 
-#include "core/session.h"
-#include "network_test_util.h"
+#include "core/model/session.h"
+#include "support/network_test_util.h"
 
 #include <gtest/gtest.h>
 

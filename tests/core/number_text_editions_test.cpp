@@ -1,6 +1,6 @@
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/numeric_helpers.h"
+#include "core/numeric/numeric_helpers.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <gtest/gtest.h>
 

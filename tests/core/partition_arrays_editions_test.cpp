@@ -1,5 +1,5 @@
 // Missing values and cluster numbers at the edge of each edition's range.
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 
 #include <gtest/gtest.h>
 

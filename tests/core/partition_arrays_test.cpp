@@ -1,6 +1,6 @@
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>

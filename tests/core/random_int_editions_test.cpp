@@ -1,6 +1,6 @@
-#include "core/random_int.h"
+#include "core/numeric/random_int.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <gtest/gtest.h>
 

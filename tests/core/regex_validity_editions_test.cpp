@@ -1,6 +1,6 @@
-#include "core/regex_validity.h"
+#include "core/text/regex_validity.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 
 #include <gtest/gtest.h>
 

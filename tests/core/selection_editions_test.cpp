@@ -1,4 +1,4 @@
-#include "core/selection.h"
+#include "core/model/selection.h"
 
 #include <gtest/gtest.h>
 

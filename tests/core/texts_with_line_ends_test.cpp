@@ -1,11 +1,11 @@
 // Labels, titles and relation labels that hold line ends (as "&#10;" in an
 // 8-bit file decodes) are written so that every writer's reader gets the
 // same text back, and the file gains no lines.
-#include "core/network_file_reader.h"
-#include "core/network_file_writer.h"
-#include "core/xml_refs.h"
-#include "net_file_fixture.h"
-#include "network_test_util.h"
+#include "core/text/xml_refs.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
+#include "support/net_file_fixture.h"
+#include "support/network_test_util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/tinputqueryform1.h"
+#include "core/frame/tinputqueryform1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/token_readers.h"
+#include "core/text/token_readers.h"
 
 #include <gtest/gtest.h>
 

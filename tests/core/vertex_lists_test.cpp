@@ -1,4 +1,4 @@
-#include "core/vertex_lists.h"
+#include "core/model/vertex_lists.h"
 
 #include <gtest/gtest.h>
 

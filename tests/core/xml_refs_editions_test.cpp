@@ -1,4 +1,4 @@
-#include "core/xml_refs.h"
+#include "core/text/xml_refs.h"
 
 #include <gtest/gtest.h>
 

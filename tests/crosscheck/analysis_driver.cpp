@@ -10,9 +10,9 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
-#include "core/network_file_reader.h"
-#include "core/network_walks.h"
-#include "core/session.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "transform/subnetworks.h"
 
 #include <cstdio>

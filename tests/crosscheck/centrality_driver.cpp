@@ -4,8 +4,8 @@
 //   centrality_driver IN reach MODE       vertices reached and distance sums, mode 0, 1, 2
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/distance_centrality.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 
 #include <cstdio>
 #include <iostream>

@@ -7,8 +7,8 @@
 #include "analysis/generalized_cores.h"
 #include "analysis/islands.h"
 #include "analysis/traversal_weights.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
 #include <cstdio>

@@ -14,9 +14,9 @@
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
+#include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 

@@ -7,8 +7,8 @@
 //       per pair 2k numbers (x then y)
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/dissimilarities.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -14,9 +14,9 @@
 #include "analysis/geodesics.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/ring_counts.h"
-#include "core/network_file_reader.h"
-#include "core/network_walks.h"
-#include "core/session.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
 #include <cstdio>

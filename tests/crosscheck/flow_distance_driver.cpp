@@ -8,8 +8,8 @@
 #include "analysis/bicomponents.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
 #include <cstdio>

@@ -8,9 +8,9 @@
 // Arguments: the file and the layout: "eigen e1 e2 e3", "mds k", "layersx"
 // (layers in y, then optimised in x on the grid, Complete).
 // Output: "v x y z" a line (for layersx first "noline 0" or "noline 1").
-#include "core/command_frame.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "draw/tform8.h"
 #include "layout/eigenvector_layout.h"
 #include "layout/layers_layout.h"

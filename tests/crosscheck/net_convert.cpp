@@ -9,10 +9,10 @@
 // ENC is ansi (default), utf8 or utf8bom. VANZO_GEDCOM_FORM (ore, pgraph or
 // bipartite) chooses how GEDCOM files are read. Exit status 0 on success, 1 when
 // the file could not be read or written, 2 on misuse; messages go to stderr.
-#include "core/network_file_reader.h"
-#include "core/network_file_writer.h"
-#include "core/network_walks.h"
-#include "core/session.h"
+#include "core/model/network_walks.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/multiple_lines.h"

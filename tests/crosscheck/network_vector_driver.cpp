@@ -8,8 +8,8 @@
 // VEC is a file of one value per line (the vertices in order); lists of
 // vertices are comma-separated. Prints a JSON list; exit status 1 when a file
 // cannot be read, 2 on misuse.
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 

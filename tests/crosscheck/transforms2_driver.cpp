@@ -10,10 +10,10 @@
 //                                              crossdifference
 // Each prints the result as JSON: n, n1 and the lines [tail, head, value,
 // edge, relation] in the order of the ring of all lines.
-#include "core/network_file_reader.h"
-#include "core/network_walks.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/network_walks.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
 #include "transform/mode_conversions.h"
 #include "transform/shrink.h"

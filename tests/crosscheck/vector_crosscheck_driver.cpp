@@ -5,8 +5,8 @@
 // vectors (equal dimensions), "thresholds" followed by the thresholds text,
 // "step" followed by the first value and the step. Output: one line per
 // result, a key and its values.
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_object.h"
 #include "objects/vector_partitions.h"

@@ -10,8 +10,8 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
-#include "core/network_file_reader.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>
 #include <iostream>

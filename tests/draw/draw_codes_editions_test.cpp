@@ -1,6 +1,6 @@
 // The Draw window's lines in every edition: the large editions keep no
 // vertex records, so their picture and layout lines do nothing.
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "draw/tform8.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"

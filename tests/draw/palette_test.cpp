@@ -1,4 +1,4 @@
-#include "core/session.h"
+#include "core/model/session.h"
 #include "draw/palette.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // cluster window, the logged type and name changes and moving nodes.
 #include "objects/tform7.h"
 
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "editor_fixture.h"
 #include "objects/tform6.h"
 

@@ -3,7 +3,7 @@
 // than 1000 elements), and Auto Report copies a listing into the Report.
 #include "mainwindow/program_windows.h"
 
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"

@@ -1,7 +1,7 @@
 // The body of an EPS picture: what is written for lines, arrows, labels and
 // vertices, and a whole picture rendered by ghostscript with its vertices
 // where the layout puts them.
-#include "core/token_readers.h"
+#include "core/text/token_readers.h"
 #include "export/eps_body.h"
 #include "export/eps_document.h"
 #include "export/eps_render.h"

@@ -4,11 +4,11 @@
 // network read is written in the program's own format and read again.
 #pragma once
 
-#include "core/network.h"
-#include "core/network_file_reader.h"
-#include "core/network_file_settings.h"
-#include "core/network_file_writer.h"
+#include "core/files/network_file_settings.h"
+#include "core/model/network.h"
 #include "fuzz_session.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
 
 namespace vanzo::fuzz {
 

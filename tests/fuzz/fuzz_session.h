@@ -7,9 +7,9 @@
 // announced sizes out of the fuzzer's memory).
 #pragma once
 
-#include "core/command_frame.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
 #include "platform/clock.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"

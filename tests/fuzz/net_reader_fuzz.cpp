@@ -2,9 +2,9 @@
 // input with a network or with a message, never with a crash, a leak or an
 // allocation the input alone decides; what it reads is written back in two
 // layouts and read again.
-#include "core/network_file_reader.h"
-#include "core/network_file_writer.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
 #include "platform/tempfile.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "layout/circular_layouts.h"
 #include "layout/layers_layout.h"
 
-#include "core/tform4.h"
+#include "core/report/tform4.h"
 #include "layout_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "macro/log_file.h"
 
-#include "core/command_frame.h"
-#include "core/log_line.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tempfile.h"

@@ -1,6 +1,6 @@
 #include "macro/repeat_command.h"
 
-#include "core/log_line.h"
+#include "core/frame/log_line.h"
 #include "macro/reported_constants.h"
 #include "macro_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "about/tform11.h"
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"
 

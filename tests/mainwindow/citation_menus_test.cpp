@@ -1,8 +1,8 @@
 // The citation and cohesion items: the values their dialogs check and keep
 // in the menu items, and their refusals.
-#include "core/network.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"

@@ -1,7 +1,7 @@
 // Network > Create Hierarchy: the clustering page's RUN and its dialogs,
 // the dissimilarities going straight on to it, and the symmetric-acyclic
 // item.
-#include "core/network.h"
+#include "core/model/network.h"
 #include "mainwindow/options_openers.h"
 #include "options_window_fixture.h"
 #include "platform/fileattr.h"

@@ -1,5 +1,5 @@
-#include "core/edition.h"
-#include "core/network.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
 #include "mainwindow/object_commands_wiring.h"
 #include "mainwindow/tform1.h"
 #include "objects/partition_object.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/file_menu_wiring.h"
 
-#include "core/network.h"
-#include "core/report_services.h"
-#include "core/vertex_lists.h"
+#include "core/model/network.h"
+#include "core/model/vertex_lists.h"
+#include "core/report/report_services.h"
 #include "mainwindow/object_commands_wiring.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/tform1.h"

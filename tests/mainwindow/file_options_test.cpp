@@ -1,11 +1,11 @@
 // The file readers and writers follow the run's options as they stand when
 // a read or save begins; the Options window changes them and shows them.
 #include "../objects/object_test_support.h"
-#include "core/network_file_reader.h"
-#include "core/network_file_settings.h"
-#include "core/network_file_writer.h"
+#include "core/files/network_file_settings.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/tform9.h"
+#include "networkfiles/network_file_reader.h"
+#include "networkfiles/network_file_writer.h"
 #include "objects/partition_file.h"
 
 #include <gtest/gtest.h>

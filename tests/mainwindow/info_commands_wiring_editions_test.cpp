@@ -3,10 +3,10 @@
 // VertexID object in the large editions.
 #include "mainwindow/info_commands_wiring.h"
 
-#include "core/edition.h"
-#include "core/hierarchy_nodes.h"
-#include "core/network.h"
-#include "core/vertex_lists.h"
+#include "core/frame/edition.h"
+#include "core/model/hierarchy_nodes.h"
+#include "core/model/network.h"
+#include "core/model/vertex_lists.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"

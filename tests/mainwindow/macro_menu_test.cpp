@@ -1,6 +1,6 @@
 #include "mainwindow/macro_menu.h"
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "macro/macro_context.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/tform1.h"

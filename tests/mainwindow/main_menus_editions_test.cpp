@@ -2,12 +2,12 @@
 // shortcut and edition hiding; every logged code shared with a macro row;
 // every enabled item running a command, every disabled one a command not
 // built yet.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/hierarchy_nodes.h"
-#include "core/network.h"
-#include "core/session.h"
-#include "core/vertex_lists.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/hierarchy_nodes.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/model/vertex_lists.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 #include "mainwindow/menus/main_menus.h"

@@ -3,8 +3,8 @@
 // a network selector shows the network as text.
 #include "mainwindow/program_windows.h"
 
-#include "core/network.h"
-#include "core/number_text.h"
+#include "core/model/network.h"
+#include "core/text/number_text.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
 

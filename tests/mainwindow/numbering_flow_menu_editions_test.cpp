@@ -1,9 +1,9 @@
 // The dialogs of the numbering, bicomponent, flow and distance commands:
 // what they ask, propose and keep, and what they refuse.
-#include "core/edition.h"
-#include "core/network.h"
-#include "core/session.h"
-#include "core/vertex_lists.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/model/vertex_lists.h"
 #include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/object_commands_wiring.h"
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"

@@ -1,9 +1,9 @@
 // The handlers of the partition, permutation and VertexID commands: what
 // their dialogs propose and refuse, what they keep for the next time, and
 // the warnings of their preconditions.
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "mainwindow/tform1.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"

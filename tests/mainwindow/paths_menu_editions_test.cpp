@@ -1,7 +1,7 @@
 // The path commands' dialogs: the vertices they propose and keep, the
 // questions on values and identification, and the walks' maximum length.
-#include "core/network.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "mainwindow/tform1.h"
 #include "platform/scripted_dialogs.h"
 

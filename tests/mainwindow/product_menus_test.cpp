@@ -1,9 +1,9 @@
 // The product items: which product the shapes of the two networks choose,
 // the question that picks between the one- and two-mode result, and the
 // 2-Mode to 1-Mode items with Include Loops and Multiple Lines.
-#include "core/network.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/partition_object.h"

@@ -1,11 +1,11 @@
 #include "mainwindow/project_file.h"
 
-#include "../core/network_test_util.h"
 #include "../objects/object_test_support.h"
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "objects/hierarchy_walk.h"
+#include "support/network_test_util.h"
 
 #include <gtest/gtest.h>
 

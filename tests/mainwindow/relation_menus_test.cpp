@@ -1,8 +1,8 @@
 // The multiple-relations items: the selections and the Edit Relations
 // fields they check and keep, and the new network question.
-#include "core/network.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 #include "objects/partition_object.h"

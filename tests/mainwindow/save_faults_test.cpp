@@ -5,10 +5,10 @@
 // file is left. The faults are made in a child process, so that the limits
 // and dropped capabilities end with it.
 #include "../objects/object_test_support.h"
-#include "core/network_file_settings.h"
-#include "core/network_file_writer.h"
+#include "core/files/network_file_settings.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/settings_file.h"
+#include "networkfiles/network_file_writer.h"
 #include "objects/cluster_file.h"
 #include "objects/hierarchy_file.h"
 #include "objects/partition_file.h"

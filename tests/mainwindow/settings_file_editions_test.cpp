@@ -1,5 +1,5 @@
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "mainwindow/settings_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform9.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 #include "mainwindow/ini_key_table.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/tform1.h"
 
-#include "core/network.h"
+#include "core/model/network.h"
 #include "objects/cluster_object.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"

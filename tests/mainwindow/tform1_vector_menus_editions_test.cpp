@@ -3,7 +3,7 @@
 // editions hide Make Permutation.
 #include "mainwindow/tform1.h"
 
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "objects/vector_object.h"
 
 #include <gtest/gtest.h>

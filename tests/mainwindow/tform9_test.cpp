@@ -1,6 +1,6 @@
 #include "mainwindow/tform9.h"
 
-#include "core/session.h"
+#include "core/model/session.h"
 #include "mainwindow/settings_file.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The Tools menu's exchange items: located programs, the checks of the send
 // and export items, the format code and names they pass, the delimiter
 // properties, and the replay's use of the located programs.
-#include "core/command_frame.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "macro/macro_context.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/menus/tools_menu_handlers.h"

@@ -1,9 +1,9 @@
 // Tools > Vanzo of the large editions: the exchange files, the arguments the
 // located standard edition gets, and the refusals.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "exchange/standard_edition_send.h"
 #include "mainwindow/tform1.h"
 #include "objects/partition_object.h"

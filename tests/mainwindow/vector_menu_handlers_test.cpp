@@ -2,8 +2,8 @@
 // parameters, refusals and the selector refresh.
 #include "mainwindow/vector_menu_handlers.h"
 
-#include "core/command_frame.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/form.h"

@@ -1,4 +1,4 @@
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"

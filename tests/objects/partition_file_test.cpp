@@ -1,5 +1,5 @@
-#include "core/object_file_input.h"
-#include "core/object_file_output.h"
+#include "core/files/object_file_input.h"
+#include "core/files/object_file_output.h"
 #include "objects/object_file_common.h"
 #include "objects/partition_file.h"
 

@@ -1,5 +1,5 @@
-#include "core/network.h"
-#include "core/number_text.h"
+#include "core/model/network.h"
+#include "core/text/number_text.h"
 #include "objects/partition_file.h"
 #include "objects/partition_object.h"
 #include "objects/partition_view.h"

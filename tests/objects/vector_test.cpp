@@ -1,5 +1,5 @@
-#include "core/object_file_input.h"
-#include "core/object_file_output.h"
+#include "core/files/object_file_input.h"
+#include "core/files/object_file_output.h"
 #include "objects/cluster_object.h"
 #include "objects/object_open_dialogs.h"
 #include "objects/object_value_text.h"

@@ -2,7 +2,7 @@
 #include "objects/vector_transforms.h"
 #include "vector_fixture.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "objects/vector_texts.h"
 #include "platform/memstatus.h"
 

@@ -5,7 +5,7 @@
 
 #include "partition_ops_fixture.h"
 
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 // Seriation and clumping of one-mode and two-mode networks.
 #include "partitionops/seriation.h"
 
-#include "core/partition_arrays.h"
+#include "core/model/partition_arrays.h"
 #include "partition_ops_fixture.h"
 
 namespace vanzo {

@@ -1,4 +1,4 @@
-#include "core/report_services.h"
+#include "core/report/report_services.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"
 #include "qt/form_window.h"

@@ -2,9 +2,9 @@
 // buttons, the text pane shows a view. With
 // VANZO_SCREENSHOTS set to a folder, pictures of the list and of a network
 // view are saved there.
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "platform/scripted_dialogs.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"

@@ -1,6 +1,6 @@
 // The Options window as Qt shows it, one page at a time. With
 // VANZO_SCREENSHOTS set to a folder, pictures of its pages are saved there.
-#include "core/session.h"
+#include "core/model/session.h"
 #include "mainwindow/tform9.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"

@@ -1,6 +1,6 @@
 #include "qt/qt_dialogs.h"
 
-#include "core/tinputqueryform1.h"
+#include "core/frame/tinputqueryform1.h"
 #include "qt/form_window.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/edition.h"
+#include "core/frame/edition.h"
 #include "mainwindow/tform1.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"

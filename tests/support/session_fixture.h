@@ -5,11 +5,11 @@
 // "support/session_fixture.h").
 #pragma once
 
-#include "core/command_frame.h"
-#include "core/network.h"
-#include "core/number_text.h"
-#include "core/session.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
+#include "core/text/number_text.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"

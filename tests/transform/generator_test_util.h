@@ -2,8 +2,8 @@
 // edge) and counts of what a random network holds.
 #pragma once
 
-#include "../core/network_test_util.h"
-#include "core/network.h"
+#include "core/model/network.h"
+#include "support/network_test_util.h"
 
 #include <cmath>
 #include <set>

@@ -2,8 +2,8 @@
 // "3->5 v=2 r=1" (arcs) and "3-5 v=2 r=1" (edges), for comparing results.
 #pragma once
 
-#include "core/network.h"
-#include "core/number_text.h"
+#include "core/model/network.h"
+#include "core/text/number_text.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 // Loops, multiple lines and bidirected arcs: the merging modes, the kinds
 // of lines that are and are not multiple lines, the pairing of opposite
 // arcs, and what is left when nothing was there to remove.
-#include "../core/network_test_util.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "platform/random.h"
 #include "platform/scripted_dialogs.h"
+#include "support/network_test_util.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/multiple_lines.h"
 

@@ -5,7 +5,7 @@
 #include "transform/hierarchy_reduction.h"
 #include "transform/reductions.h"
 
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "platform/random.h"
 
 namespace vanzo {

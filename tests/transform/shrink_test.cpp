@@ -8,7 +8,7 @@
 #include "transform/shrink_coordinates.h"
 #include "transform/shrink_rules.h"
 
-#include "core/hierarchy_nodes.h"
+#include "core/model/hierarchy_nodes.h"
 #include "platform/random.h"
 
 namespace vanzo {

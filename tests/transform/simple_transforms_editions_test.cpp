@@ -1,11 +1,11 @@
 // The simple transformations of one network: transposing, edges and arcs,
 // removing lines by kind, value and triangle; their titles and log lines,
 // in place and as a new network.
-#include "../core/network_test_util.h"
-#include "core/edition.h"
-#include "core/network.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/network.h"
+#include "core/model/session.h"
 #include "objects/partition_object.h"
+#include "support/network_test_util.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"

@@ -4,10 +4,10 @@
 // VertexID objects and the "P n SELECT" lines.
 #include "transform/subnetworks.h"
 
-#include "../core/network_test_util.h"
-#include "core/edition.h"
-#include "core/partition_arrays.h"
+#include "core/frame/edition.h"
+#include "core/model/partition_arrays.h"
 #include "platform/random.h"
+#include "support/network_test_util.h"
 #include "support/session_fixture.h"
 
 #include <tuple>

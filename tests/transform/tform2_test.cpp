@@ -3,8 +3,8 @@
 #include "network_window_fixture.h"
 #include "transform/editor_line_item.h"
 
-#include "core/command_frame.h"
-#include "core/tform4.h"
+#include "core/frame/command_frame.h"
+#include "core/report/tform4.h"
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 

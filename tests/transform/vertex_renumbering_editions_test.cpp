@@ -3,9 +3,9 @@
 // clusters of a partition.
 #include "transform/vertex_renumbering.h"
 
-#include "../core/network_test_util.h"
-#include "core/edition.h"
-#include "core/partition_arrays.h"
+#include "core/frame/edition.h"
+#include "core/model/partition_arrays.h"
+#include "support/network_test_util.h"
 #include "support/session_fixture.h"
 
 #include <tuple>

@@ -1,9 +1,9 @@
 // Network > Acyclic Network > Transform > Add Source and Sink, Network >
 // Create New Network > Transform > Replace Loops with Duplicates of Vertices
 // and Add > Sibling Edges.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

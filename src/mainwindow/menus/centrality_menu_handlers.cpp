@@ -2,9 +2,9 @@
 // Betweenness and Proximity Prestige.
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
-#include "core/input_dialogs.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -2,10 +2,10 @@
 // objects are checked against the network and the largest network the
 // Options window allows to draw, the drawing modes are set, the Draw window
 // paints and the drawing is logged.
-#include "core/command_frame.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
 #include "draw/tform8.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"

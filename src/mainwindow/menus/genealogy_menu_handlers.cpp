@@ -2,10 +2,10 @@
 // Genealogical and Generational; Operations > Network + Partition > Refine
 // Partition > Layers and Extract > to GEDCOM.
 #include "analysis/genealogies.h"
-#include "core/command_frame.h"
-#include "core/object_combos.h"
-#include "core/session.h"
-#include "core/token_readers.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
+#include "core/text/token_readers.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -1,11 +1,11 @@
 // The built commands of Network > Create Random Network and of Network >
 // Create New Network > Empty Network and Complete Network. The random models
 // keep their last parameters in their menu items' Tags and Hints.
-#include "core/command_frame.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/object_lists.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

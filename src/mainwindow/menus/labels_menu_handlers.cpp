@@ -1,11 +1,11 @@
 // The label commands of the Network menu: Transform > Add > Vertex Labels >
 // Default, Add > Line Labels as Line Values, Create Partition > Default
 // Labels Partition.
-#include "core/command_frame.h"
-#include "core/edition.h"
-#include "core/input_dialogs.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

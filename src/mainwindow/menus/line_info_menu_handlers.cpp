@@ -1,8 +1,8 @@
 // Network > Info > Line Values, Transform > Line Values > Recode and
 // Multiple Relations Network > Info.
 #include "analysis/line_value_info.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"
 

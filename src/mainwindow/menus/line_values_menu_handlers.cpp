@@ -1,9 +1,9 @@
 // Network > Create New Network > Transform > Line Values, and Network >
 // Signed Network > Set All Positive Line Values to 1, Negative to -1.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

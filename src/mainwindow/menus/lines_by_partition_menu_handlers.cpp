@@ -1,8 +1,8 @@
 // Operations > Network + Partition > Identify, Transform > Remove Lines and
 // Transform > Direction.
-#include "core/command_frame.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

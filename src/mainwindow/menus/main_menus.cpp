@@ -1,7 +1,7 @@
 #include "mainwindow/menus/main_menus.h"
 
-#include "core/command_frame.h"
-#include "core/edition.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
 #include "mainwindow/tform1.h"
 
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // Network > 2-Mode Network > 2-Mode to 1-Mode > Rows=Cols, Cols=0 and
 // Normalize 1-Mode, Network > Create New Network > Transform > 1-Mode to
 // 2-Mode and Incidence Network.
-#include "core/command_frame.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

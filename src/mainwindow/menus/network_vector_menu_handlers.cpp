@@ -2,13 +2,13 @@
 // partitions computed from a network, networks changed by vectors and
 // scalars, and seriation and clumping. The direction of a family of items
 // is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_text.h"
-#include "core/object_combos.h"
-#include "core/partition_arrays.h"
-#include "core/regex_validity.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
+#include "core/text/number_text.h"
+#include "core/text/regex_validity.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/tform1.h"

@@ -5,14 +5,14 @@
 // Permutation, VertexID + Partition and Network + Partition > + Permutation;
 // of the Network menu's numberings and of Vector > Make Partition and Make
 // Permutation.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/number_check.h"
-#include "core/number_text.h"
-#include "core/object_lists.h"
-#include "core/partition_arrays.h"
-#include "core/selection.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/object_lists.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/selection.h"
+#include "core/model/session.h"
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

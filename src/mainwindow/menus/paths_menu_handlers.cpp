@@ -1,10 +1,10 @@
 // The commands of Network > Create New Network > SubNetwork with Paths that
 // search between two vertices.
 #include "analysis/paths.h"
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

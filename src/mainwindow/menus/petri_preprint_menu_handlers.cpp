@@ -1,9 +1,9 @@
 // The built commands of Network > Acyclic Network > Transform > Preprint
 // Transformation, Network > Create New Network > Transform > Reduction >
 // Structural (Flow Graph) and Operations > Network + Partition > Petri.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -1,8 +1,8 @@
 // Networks > Multiply Networks and Multiply Networks - Get Loops only, and
 // Network > 2-Mode Network > 2-Mode to 1-Mode > Rows, Columns and Special.
-#include "core/command_frame.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -1,11 +1,11 @@
 // Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
 // Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
 // and Hierarchy > Make Network.
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/object_combos.h"
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -1,8 +1,8 @@
 // Network > Create New Network > with Ring Counts stored as Line Values:
 // 3-rings and 4-rings of each kind.
 #include "analysis/ring_counts.h"
-#include "core/object_combos.h"
-#include "core/session.h"
+#include "core/model/session.h"
+#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

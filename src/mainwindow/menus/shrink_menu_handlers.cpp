@@ -1,7 +1,7 @@
 // Operations > Network + Partition, Network + VertexID and Network +
 // Hierarchy > Shrink Network.
-#include "core/edition.h"
-#include "core/session.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/menus/tools_menu_handlers.h"
 
-#include "core/command_frame.h"
-#include "core/input_dialogs.h"
-#include "core/session.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
+#include "core/model/session.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/excel_exchange.h"
 #include "exchange/r_exchange.h"

@@ -1,7 +1,7 @@
 // The Networks menu: unions, intersections and differences of the first
 // and the second network, and the extended network.
-#include "core/objects.h"
-#include "core/session.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/tform1.h"

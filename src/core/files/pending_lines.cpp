@@ -1,0 +1,213 @@
+#include "core/files/pending_lines.h"
+
+#include "core/model/network_walks.h"
+#include "core/numeric/side_by_side.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace vanzo {
+
+namespace {
+
+// Blocks grow from small (many small networks stay small) to a fixed size.
+constexpr std::size_t FirstRunLines = 64;
+constexpr std::size_t LargestRunLines = std::size_t{1} << 16;
+
+// Lines ahead in the backward pass whose vertices are fetched.
+constexpr std::size_t FetchDistance = 16;
+// Lines are linked by up to MaxThreads threads from ParallelLines lines on.
+constexpr std::size_t MaxThreads = 4;
+constexpr std::size_t ParallelLines = std::size_t{1} << 16;
+
+// The new lines at one vertex: the oldest and the newest.
+struct NewAtVertex {
+    lines* oldest = nullptr;
+    lines* newest = nullptr;
+};
+
+} // namespace
+
+void LineBatch::NewRun() {
+    std::size_t size = nextCapacity_;
+    if (size == 0)
+        size = runs_.empty() ? FirstRunLines : std::min(runs_.back().size * 2, LargestRunLines);
+    nextCapacity_ = 0;
+    // Default-initialised: pages are touched only when lines are made.
+    runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, 0});
+}
+
+void PendingLines::Append(LineBatch&& batch) {
+    for (auto* from : {&own_.runs_, &batch.runs_}) {
+        for (LineBatch::Run& run : *from)
+            if (run.used > 0)
+                runs_.push_back(std::move(run));
+        from->clear();
+    }
+#if VANZO_EDITION == 1
+    for (const LineBatch::Label& label : batch.labels_)
+        label.line->opis = FindOrMakeLabel(s_, label.text, label.share);
+#endif
+    batch.labels_.clear();
+}
+
+namespace {
+
+// A stretch of the new lines (the runs first..end), linked on its own: its
+// lines' links within it, the oldest and newest of its lines at each
+// vertex, its loops.
+struct Chunk {
+    std::size_t firstRun = 0;
+    std::size_t endRun = 0;
+    std::vector<NewAtVertex> at;
+    std::vector<lines*> loops;
+    lines* first = nullptr; // the chunk's lines, oldest and newest
+    lines* last = nullptr;
+};
+
+// Backwards through the chunk's lines: at each end, the line seen last is
+// the next newer line there, which is the line's successor in that ring.
+// The newest line of the chunk at a vertex is linked afterwards.
+void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c) {
+    c.at.assign(slots, NewAtVertex());
+    std::vector<NewAtVertex>& at = c.at;
+    lines* after = nullptr; // the line that follows in the ring of all lines
+    for (std::size_t r = c.endRun; r-- > c.firstRun;) {
+        LineBatch::Run& run = runs[r];
+        if (c.last == nullptr)
+            c.last = &run.block[run.used - 1];
+        for (std::size_t k = run.used; k-- > 0;) {
+            lines* line = &run.block[k];
+            // The ends of a line some way ahead are fetched meanwhile.
+            if (k >= FetchDistance) {
+                const lines* ahead = &run.block[k - FetchDistance];
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
+            }
+            line->nextl = after;
+            after = line;
+            NewAtVertex& a = at[static_cast<std::size_t>(line->i)];
+            line->nexti = a.oldest;
+            if (a.newest == nullptr)
+                a.newest = line;
+            a.oldest = line;
+            if (line->i == line->j) {
+                c.loops.push_back(line);
+                continue;
+            }
+            NewAtVertex& b = at[static_cast<std::size_t>(line->j)];
+            line->nextj = b.oldest;
+            if (b.newest == nullptr)
+                b.newest = line;
+            b.oldest = line;
+        }
+    }
+    c.first = after;
+}
+
+} // namespace
+
+void PendingLines::Flush() {
+    Append(LineBatch());
+    if (runs_.empty())
+        return;
+    std::size_t total = 0;
+    for (const LineBatch::Run& run : runs_)
+        total += run.used;
+    const std::size_t slots = net_.vl.size();
+
+    // Many lines per vertex: chunks of lines are linked side by side, each
+    // with a table of all vertices.
+    std::size_t parts = 1;
+    if (total >= ParallelLines && total >= 4 * slots)
+        parts = std::min({runs_.size(), MaxThreads,
+                          std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
+    std::vector<Chunk> chunks(parts);
+    std::size_t run = 0;
+    std::size_t seen = 0;
+    for (std::size_t c = 0; c < parts; ++c) {
+        chunks[c].firstRun = run;
+        const std::size_t share = total / parts * (c + 1);
+        while (run < runs_.size() && (run == chunks[c].firstRun || seen < share) &&
+               runs_.size() - run > parts - c - 1) {
+            seen += runs_[run].used;
+            ++run;
+        }
+        if (c == parts - 1)
+            run = runs_.size();
+        chunks[c].endRun = run;
+    }
+    SideBySide(parts, [&](std::size_t c) { LinkChunk(runs_, slots, chunks[c]); });
+    for (std::size_t c = 0; c + 1 < parts; ++c)
+        chunks[c].last->nextl = chunks[c + 1].first;
+    lines* first = chunks.front().first;
+    lines* last = chunks.back().last;
+
+    // A loop's second link keeps the successor it got when it was added: the
+    // oldest line of its ring.
+    for (const Chunk& chunk : chunks) {
+        for (lines* loop : chunk.loops) {
+            const vint v = loop->i;
+            const auto slot = static_cast<std::size_t>(v);
+            if (lines* entry = net_.vl[slot]) {
+                loop->nextj = NextAt(entry, v);
+                continue;
+            }
+            for (const Chunk& c : chunks)
+                if (c.at[slot].oldest != nullptr) {
+                    loop->nextj = c.at[slot].oldest;
+                    break;
+                }
+        }
+    }
+    // Each chunk's newest line at a vertex comes before the next chunk's
+    // oldest there; the newest new line closes the ring: it comes behind the
+    // old entry and before the old oldest line, and becomes the entry.
+    SideBySide(parts, [&](std::size_t part) {
+        const std::size_t from = std::max<std::size_t>(1, slots / parts * part);
+        const std::size_t to = part + 1 == parts ? slots : slots / parts * (part + 1);
+        for (std::size_t v = from; v < to; ++v) {
+            if (v + FetchDistance < to)
+                for (const Chunk& c : chunks)
+                    if (lines* ahead = c.at[v + FetchDistance].newest)
+                        __builtin_prefetch(ahead, 1);
+            const vint w = static_cast<vint>(v);
+            lines* oldest = nullptr;
+            lines* newest = nullptr;
+            for (const Chunk& c : chunks) {
+                const NewAtVertex& a = c.at[v];
+                if (a.newest == nullptr)
+                    continue;
+                if (newest != nullptr)
+                    LinkAt(newest, w) = a.oldest;
+                else
+                    oldest = a.oldest;
+                newest = a.newest;
+            }
+            if (newest == nullptr)
+                continue;
+            lines* entry = net_.vl[v];
+            if (entry == nullptr) {
+                LinkAt(newest, w) = oldest;
+            } else {
+                LinkAt(newest, w) = NextAt(entry, w);
+                LinkAt(entry, w) = oldest;
+            }
+            net_.vl[v] = newest;
+        }
+    });
+    // The ring of all lines.
+    if (net_.l == nullptr) {
+        last->nextl = first;
+    } else {
+        last->nextl = net_.l->nextl;
+        net_.l->nextl = first;
+    }
+    net_.l = last;
+
+    for (LineBatch::Run& r : runs_)
+        net_.arena.Adopt(std::move(r.block), r.size, r.used);
+    runs_.clear();
+}
+
+} // namespace vanzo

@@ -1,0 +1,299 @@
+#include "core/frame/command_frame.h"
+
+#include "core/frame/log_line.h"
+#include "core/model/session.h"
+#include "core/report/tform4.h"
+#include "core/text/time_text.h"
+#include "platform/clock.h"
+#include "platform/message_pump.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/tempfile.h"
+#include "platform/textfile.h"
+
+#include <new>
+#include <stdexcept>
+
+namespace vanzo {
+
+namespace {
+
+const std::string Working = " Working...";
+const std::string TimeSpent = " Time spent:  ";
+
+void AddLineDirectly(Session& s, const std::string& text) {
+    if (s.Report != nullptr) {
+        s.Report->Memo1.AppendLine(text);
+        s.Report->Changed();
+    }
+}
+
+// The main window's state, given to every window of the frame's list.
+void SetWindowsEnabled(Session& s, bool enabled) {
+    if (s.FrameWindows.empty())
+        return;
+    s.FrameWindows.front()->Enabled = enabled;
+    for (Form* f : s.FrameWindows) {
+        f->Enabled = s.FrameWindows.front()->Enabled;
+        f->Changed();
+    }
+}
+
+void ShowFrameMenu(Session& s, bool open) {
+    if (s.Report == nullptr)
+        return;
+    s.Report->StopandExitVanzo1.Visible = open;
+    s.Report->File1.Visible = !open;
+    s.Report->Changed();
+}
+
+void StartClocks(Session& s) {
+    s.LastProgressTime = RunClock(s).MonotonicMilliseconds();
+    s.CommandStartTime = RunClock(s).MonotonicMilliseconds();
+}
+
+void OpenFrame(Session& s, const std::string& title, bool working) {
+    if (s.ReportSuppressed == 0) {
+        if (s.Report != nullptr)
+            s.Report->Show();
+        AddLineDirectly(s, "");
+        ReportLine(s, FrameRule);
+        AddLineDirectly(s, title);
+        ReportLine(s, FrameRule);
+        if (s.Report != nullptr) {
+            s.Report->Caption = "Report";
+            s.Report->Changed();
+        }
+        if (working)
+            AddLineDirectly(s, Working);
+        AppendLogLine(s, "% " + title);
+        SetWindowsEnabled(s, false);
+        ShowFrameMenu(s, true);
+        s.FrameOpen = true;
+    }
+    StartClocks(s);
+}
+
+TextWriteOptions WindowTextOptions(const Session& s) {
+    return {s.Options.withBom ? TextEncoding::Utf8Bom : TextEncoding::Utf8, LineEnd::CrLf};
+}
+
+bool SaveLines(const Session& s, const std::vector<std::string>& lines, const std::string& path) {
+    TextFileWriter out;
+    if (!out.Open(path, WindowTextOptions(s)))
+        return false;
+    for (const std::string& line : lines) {
+        if (!out.WriteLine(line))
+            return false;
+    }
+    return out.Close();
+}
+
+} // namespace
+
+const Clock& RunClock(const Session& s) {
+    static const SystemClock system;
+    return s.clock != nullptr ? *s.clock : system;
+}
+
+Dialogs& DialogsOf(Session& s) {
+    if (s.dialogs != nullptr)
+        return *s.dialogs;
+    static ScriptedDialogs none;
+    none.ClearRecords();
+    return none;
+}
+
+void BeginCommand(Session& s, const std::string& title) {
+    OpenFrame(s, title, true);
+}
+
+void BeginCommandWithoutWorking(Session& s, const std::string& title) {
+    OpenFrame(s, title, false);
+}
+
+void ReportLine(Session& s, const std::string& text) {
+    if (s.ReportSuppressed != 0)
+        return;
+    AddLineDirectly(s, text);
+    LetMessagesThrough(s);
+}
+
+void LetMessagesThrough(Session& s) {
+    // Pending messages are handled inside the running command; the depth
+    // tells the handlers that a command is still on its way.
+    ++s.MessagePassDepth;
+    PumpMessages();
+    --s.MessagePassDepth;
+}
+
+void EndCommand(Session& s) {
+    if (s.ReportSuppressed != 0)
+        return;
+    if (s.Options.AutoReport && s.Report != nullptr) {
+        if (!SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""))
+            ShowWriteFailure(s, s.ReportFileName);
+    }
+    // Closed from inside a message pass of a running command ("#" typed in
+    // the Report): the other windows stay disabled, so that no second
+    // command can start inside the running one; its own end enables them.
+    if (s.MessagePassDepth == 0)
+        SetWindowsEnabled(s, true);
+    ShowFrameMenu(s, false);
+    s.FrameOpen = false;
+}
+
+std::string ElapsedSinceCommandStart(const Session& s) {
+    std::string text = ElapsedTimeText(RunClock(s).MonotonicMilliseconds() - s.CommandStartTime);
+    if (text.size() > 50)
+        text.resize(50);
+    return text;
+}
+
+void EndCommandWithTime(Session& s) {
+    if (s.ReportSuppressed != 0)
+        return;
+    const std::string line = TimeSpent + ElapsedSinceCommandStart(s);
+    if (s.Report != nullptr) {
+        std::vector<std::string>& lines = s.Report->Memo1.Lines;
+        if (!lines.empty() && lines.back() == Working)
+            lines.back() = line;
+        else
+            lines.push_back(line);
+        s.Report->Changed();
+    }
+    EndCommand(s);
+}
+
+void InstallFrameHooks(Session& s) {
+    s.Hooks.BeginCommand = [&s](const std::string& title) { BeginCommand(s, title); };
+    s.Hooks.ReportLine = [&s](const std::string& text) { ReportLine(s, text); };
+    s.Hooks.AppendLogLine = [&s](const std::string& line) { AppendLogLine(s, line); };
+    s.Hooks.EndCommandWithTime = [&s] { EndCommandWithTime(s); };
+    s.Hooks.ShowWarning = [&s](const std::string& text) { ShowWarning(s, text); };
+    s.Hooks.ElapsedTimeText = [&s] { return ElapsedSinceCommandStart(s); };
+}
+
+void ShowWarning(Session& s, const std::string& text) {
+    DialogsOf(s).ShowWarning(text);
+}
+
+bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    if (s.FrameOpen)
+        EndCommand(s);
+    ShowWarning(s, "Not enough memory!");
+    return false;
+}
+
+void ShowWarningAndFail(Session& s, const std::string& text, bool& ok) {
+    ShowWarning(s, text);
+    ok = false;
+    EndCommand(s);
+}
+
+void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, TextFileReader& file) {
+    ShowWarning(s, text);
+    ok = false;
+    file.Close();
+    EndCommand(s);
+}
+
+void ShowWarningCloseAndFail(Session& s, const std::string& text, bool& ok, TextFileWriter& file) {
+    ShowWarning(s, text);
+    ok = false;
+    file.Abandon();
+    EndCommand(s);
+}
+
+void ShowWriteFailure(Session& s, const std::string& path) {
+    ++s.FailedSaves;
+    const std::string text = "It is not possible to write to file " + path;
+    if (s.Hooks.ShowWarning)
+        s.Hooks.Warn(text);
+    else
+        ShowWarning(s, text);
+}
+
+bool AskYesNo(Session& s, const std::string& text) {
+    return DialogsOf(s).AskYesNo(text);
+}
+
+void CopyTempFileToReport(Session& s, const std::string& caption) {
+    ReportLine(s, "");
+    ReportLine(s, std::string(78, '-'));
+    ReportLine(s, caption);
+    ReportLine(s, std::string(78, '-'));
+    TextFileReader in;
+    if (in.Open(JoinPath(s.WorkingFolder, "x.tmp"), TextEncoding::Utf8)) {
+        std::string line;
+        while (in.ReadLine(line))
+            ReportLine(s, line);
+    }
+    ReportLine(s, "");
+}
+
+bool SaveWindowText(Session& s, const Form& window, const std::vector<std::string>& lines,
+                    const std::string& fileName) {
+    if (!fileName.empty()) {
+        if (SaveLines(s, lines, fileName))
+            return true;
+        ShowWriteFailure(s, fileName);
+        return false;
+    }
+    bool ok = true;
+    if (window.Name() != "Form4") {
+        ok = SaveLines(s, lines, JoinPath(s.WorkingFolder, "x.tmp"));
+        CopyTempFileToReport(s, window.Caption);
+        if (s.Report != nullptr)
+            s.Report->Show();
+    }
+    if (s.Report != nullptr && !s.ReportFileName.empty())
+        ok = SaveLines(s, s.Report->Memo1.Lines, s.ReportFileName) && ok;
+    return ok;
+}
+
+bool SaveNetworkEditorText(Session& s, const Form& window, const ListBox& lines,
+                           const std::string& fileName) {
+    return SaveWindowText(s, window, lines.Items, fileName);
+}
+
+namespace {
+void AddTreeLines(const std::vector<TreeNode>& nodes, int depth, std::vector<std::string>& out) {
+    // An explicit stack: the depth of a tree is the input's to decide.
+    struct Frame {
+        const std::vector<TreeNode>* nodes;
+        std::size_t next;
+        int depth;
+    };
+    std::vector<Frame> stack{{&nodes, 0, depth}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next >= top.nodes->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const TreeNode& node = (*top.nodes)[top.next++];
+        out.push_back(std::string(static_cast<std::size_t>(top.depth), '\t') + node.Text);
+        if (!node.Children.empty())
+            stack.push_back({&node.Children, 0, top.depth + 1});
+    }
+}
+} // namespace
+
+std::vector<std::string> TreeViewText(const TreeView& tree) {
+    std::vector<std::string> out;
+    AddTreeLines(tree.Items, 0, out);
+    return out;
+}
+
+bool SaveHierarchyTreeText(Session& s, const Form& window, const TreeView& tree,
+                           const std::string& fileName) {
+    return SaveWindowText(s, window, TreeViewText(tree), fileName);
+}
+
+} // namespace vanzo

@@ -1,0 +1,128 @@
+#include "core/numeric/heap_sort.h"
+
+#include "platform/utf8.h"
+
+#include <cassert>
+#include <utility>
+
+namespace vanzo {
+
+namespace {
+
+template <class Ahead>
+void SortKeysWithIndex(std::vector<double>& keys, std::vector<vint>& index, vint n, Ahead ahead) {
+    if (n <= 0)
+        return;
+    assert(keys.size() > static_cast<std::size_t>(n) && index.size() > static_cast<std::size_t>(n));
+    for (vint i = 1; i <= n; ++i)
+        index[i] = i;
+    using Pair = std::pair<double, vint>;
+    WirthHeapSort(
+        n,
+        [&](vint i) {
+            return Pair{keys[i], index[i]};
+        },
+        [&](vint i, const Pair& x) {
+            keys[i] = x.first;
+            index[i] = x.second;
+        },
+        [&](const Pair& x, const Pair& y) { return ahead(x.first, y.first); });
+}
+
+// The first UTF-16 code unit of a code point (its high surrogate above U+FFFF).
+char32_t FirstUnit(char32_t cp) {
+    return cp >= 0x10000 ? 0xD800 + ((cp - 0x10000) >> 10) : cp;
+}
+
+} // namespace
+
+int CompareUtf16(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t ca = DecodeUtf8(a, i);
+        const char32_t cb = DecodeUtf8(b, j);
+        if (ca == cb)
+            continue;
+        const char32_t ua = FirstUnit(ca);
+        const char32_t ub = FirstUnit(cb);
+        if (ua != ub)
+            return ua < ub ? -1 : 1;
+        return ca < cb ? -1 : 1; // both above U+FFFF: the code points decide
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+void HeapSortAscending(std::vector<double>& keys, std::vector<vint>& index, vint n) {
+    SortKeysWithIndex(keys, index, n, [](double x, double y) { return x >= y; });
+}
+
+void HeapSortDescending(std::vector<double>& keys, std::vector<vint>& index, vint n) {
+    SortKeysWithIndex(keys, index, n, [](double x, double y) { return x <= y; });
+}
+
+void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n) {
+    if (n <= 0)
+        return;
+    assert(index.size() > static_cast<std::size_t>(n));
+    static const std::string empty;
+    auto label = [&](vint v) -> const std::string& {
+        if (v >= 1 && static_cast<std::size_t>(v) < net.vd.size() && net.vd[v] != nullptr)
+            return net.vd[v]->id;
+        return empty;
+    };
+    WirthHeapSort(
+        n, [&](vint i) { return index[i]; }, [&](vint i, vint x) { index[i] = x; },
+        [&](vint x, vint y) { return CompareUtf16(label(x), label(y)) >= 0; });
+}
+
+void HeapSortLines(std::vector<linesp>& lineArray, vint n, const std::function<void()>& progress) {
+    if (n <= 0)
+        return;
+    assert(lineArray.size() > static_cast<std::size_t>(n));
+    // Sorted with each value beside its line, so that a comparison reads no
+    // line record; the comparisons and moves are those of sorting the lines.
+    struct Keyed {
+        double val;
+        linesp line;
+    };
+    std::vector<Keyed> keyed(static_cast<std::size_t>(n) + 1);
+    for (vint i = 1; i <= n; ++i)
+        keyed[static_cast<std::size_t>(i)] = {lineArray[i]->val, lineArray[i]};
+    WirthHeapSort(
+        n, [&](vint i) { return keyed[static_cast<std::size_t>(i)]; },
+        [&](vint i, const Keyed& x) { keyed[static_cast<std::size_t>(i)] = x; },
+        [](const Keyed& x, const Keyed& y) { return x.val <= y.val; },
+        [&progress] {
+            if (progress)
+                progress();
+        });
+    for (vint i = 1; i <= n; ++i)
+        lineArray[i] = keyed[static_cast<std::size_t>(i)].line;
+}
+
+std::vector<linesp> LinesArray(const net1& current, int mode, vint& count) {
+    count = 0;
+    std::vector<linesp> result(1, nullptr);
+    if (current.l != nullptr) {
+        linesp line = current.l->nextl;
+        do {
+            result.push_back(line);
+            line = line->nextl;
+        } while (line != current.l->nextl);
+    }
+    count = static_cast<vint>(result.size() - 1);
+    if (mode != 0) {
+        HeapSortLines(result, count);
+        if (mode == 1)
+            for (vint k = 1; k <= count / 2; ++k)
+                std::swap(result[k], result[count + 1 - k]);
+    }
+    return result;
+}
+
+} // namespace vanzo

@@ -1,0 +1,107 @@
+// The heap sort of the program (Wirth's form) and the sorts built on it. The
+// order of equal keys is whatever this procedure gives; results with ties are
+// reproduced only by exactly these comparisons, so no other sort replaces it.
+// Arrays are 1-based: entries 1..n of a vector of at least n + 1 entries.
+#pragma once
+
+#include "core/model/network.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vanzo {
+
+// Does nothing: the default progress hook of the sort.
+struct NoProgress {
+    void operator()() const {}
+};
+
+// Sorts elements 1..n. load(i) gives element i, store(i, x) sets it;
+// ahead(x, y) is true when x is "ahead or equal" of y (x >= y gives an
+// ascending order). progress() is called after every 2^20 steps.
+template <class Load, class Store, class Ahead, class Progress = NoProgress>
+void WirthHeapSort(vint n, Load load, Store store, Ahead ahead, Progress progress = {}) {
+    vint l = n / 2 + 1;
+    vint r = n;
+    std::int64_t steps = 0;
+    while (r > 1) {
+        if ((++steps & 0xFFFFF) == 0)
+            progress();
+        auto x = load(l > 1 ? l - 1 : r);
+        if (l > 1) {
+            --l;
+        } else {
+            store(r, load(1));
+            --r;
+        }
+        vint i = l;
+        for (vint j = 2 * i; j <= r; j = 2 * i) {
+            if (j < r && ahead(load(j + 1), load(j)))
+                ++j;
+            if (ahead(x, load(j)))
+                break;
+            store(i, load(j));
+            i = j;
+        }
+        store(i, x);
+    }
+}
+
+// WirthHeapSort on the entries 1..n of a contiguous array: the same
+// comparisons and moves, so the same order of equal keys. Each level fetches
+// the memory of the level after next ahead, so that it is on its way while
+// this one is compared.
+template <class T, class Ahead, class Progress = NoProgress>
+void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progress = {}) {
+    T* const e = a.data();
+    vint l = n / 2 + 1;
+    vint r = n;
+    std::int64_t steps = 0;
+    while (r > 1) {
+        if ((++steps & 0xFFFFF) == 0)
+            progress();
+        const T x = e[l > 1 ? l - 1 : r];
+        if (l > 1) {
+            --l;
+        } else {
+            e[r] = e[1];
+            --r;
+        }
+        vint i = l;
+        for (vint j = 2 * i; j <= r; j = 2 * i) {
+            if (4 * j <= r) {
+                __builtin_prefetch(e + 4 * j);
+                __builtin_prefetch(e + 4 * j + 7);
+            }
+            if (j < r && ahead(e[j + 1], e[j]))
+                ++j;
+            if (ahead(x, e[j]))
+                break;
+            e[i] = e[j];
+            i = j;
+        }
+        e[i] = x;
+    }
+}
+
+// index[i] := i, then the keys sorted ascending with the index entries moved
+// along: index[k] is the former position of the k-th smallest key.
+void HeapSortAscending(std::vector<double>& keys, std::vector<vint>& index, vint n);
+void HeapSortDescending(std::vector<double>& keys, std::vector<vint>& index, vint n);
+// Sorts the vertex numbers in index 1..n by their labels in the network,
+// comparing texts by UTF-16 code units.
+void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n);
+// Sorts lines 1..n by value, descending; progress, when given, is called
+// now and then.
+void HeapSortLines(std::vector<linesp>& lineArray, vint n,
+                   const std::function<void()>& progress = {});
+// The lines of the network in the order of the ring of all lines (entries
+// 1..count; entry 0 is unused): mode 0 that order, 1 ascending by value,
+// other modes descending by value.
+std::vector<linesp> LinesArray(const net1& current, int mode, vint& count);
+
+// Compares two UTF-8 texts in the order of their UTF-16 code units.
+int CompareUtf16(std::string_view a, std::string_view b);
+
+} // namespace vanzo

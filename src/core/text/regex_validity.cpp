@@ -1,0 +1,18 @@
+#include "core/text/regex_validity.h"
+
+#include "core/frame/edition.h"
+#include "platform/regex.h"
+
+namespace vanzo {
+
+bool IsValidRegularExpression(std::string_view pattern) {
+    if constexpr (LargeEdition) {
+        return false;
+    } else {
+        RegexOptions options;
+        options.notEmpty = true;
+        return IsValidRegexPattern(pattern, options);
+    }
+}
+
+} // namespace vanzo
