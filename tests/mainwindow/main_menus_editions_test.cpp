@@ -177,8 +177,11 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             while (d.PendingAnswers() < 4)
                 d.AddAnswer("<ok>");
             m.OnClick();
-            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked)
+            // Edit Parameters and Remove Program show the program list.
+            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked ||
+                        f.ListBox1.Visible)
                 << m.Name() << " did nothing";
+            f.ListBox1.Visible = false;
         });
     }
     EXPECT_GT(enabled, 20);
