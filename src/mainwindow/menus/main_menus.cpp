@@ -51,6 +51,7 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     if (LargeEdition && !row.largeCaption.empty())
         item.Caption = std::string(row.largeCaption);
     item.Checked = row.checked;
+    item.Default = row.isDefault;
     item.Tag = row.tag;
     item.Hint = std::string(row.hint);
     item.Enabled = row.handler != nullptr;

@@ -20,7 +20,7 @@ constexpr MenuRow Rows[] = {
     // Sending to the standard edition: the large editions only.
     Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
     Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
-    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click),
+    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click).DefaultItem(),
     Item(3, "SendtoVanzoAddVertexLabels1", "+ Add Vertex Labels from File(s)")
         .Runs(&SendtoVanzoAddVertexLabels1Click),
     Item(3, "andDescriptionsfromFiles1", "+ Add Vertex Labels and Descriptions from File(s)")
