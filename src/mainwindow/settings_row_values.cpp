@@ -2,7 +2,7 @@
 
 #include "core/frame/edition.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "mainwindow/option_keys.h"
 #include "platform/ui/controls.h"

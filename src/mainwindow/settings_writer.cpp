@@ -4,7 +4,7 @@
 #include "core/model/session.h"
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"

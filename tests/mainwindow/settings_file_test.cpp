@@ -1,5 +1,5 @@
+#include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform9.h"
 
 #include "core/model/session.h"
 #include "mainwindow/ini_key_table.h"

@@ -3,9 +3,9 @@
 // parameter text as one argument, and the slots in the settings file.
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/user_programs.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform1.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
 

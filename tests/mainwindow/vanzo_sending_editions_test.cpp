@@ -5,7 +5,7 @@
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "exchange/standard_edition_send.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <stdexcept>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
 #include "exchange/standard_edition_send.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 

@@ -4,8 +4,8 @@
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/text_helpers.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/settings_row_values.h"
-#include "mainwindow/tform1.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
 
