@@ -66,11 +66,10 @@ TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&
     // The commands of the run ask through the same dialogs.
     if (s.dialogs == nullptr)
         s.dialogs = &dialogs;
-    BuildControls();
-    BindEvents();
     DeclareMainMenus(*this);
     PlaceUserProgramSlots(*this);
-    BuildMacroMenu();
+    BuildControls();
+    BindEvents();
 }
 
 TForm1::TForm1()
@@ -79,11 +78,10 @@ TForm1::TForm1()
       dialogs_(ownDialogs_.get()) {
     s_->dialogs = dialogs_;
     KeepsRunFiles = false;
-    BuildControls();
-    BindEvents();
     DeclareMainMenus(*this);
     PlaceUserProgramSlots(*this);
-    BuildMacroMenu();
+    BuildControls();
+    BindEvents();
 }
 
 void TForm1::BuildControls() {
@@ -148,11 +146,6 @@ void TForm1::BuildControls() {
     for (Label* l : {&ClusterLabel, &HierarchyLabel}) {
         l->Font = FontSpec{"Arial", 10, {true, false, false, false}, ColorWhite};
     }
-
-    Memory1.ShortCut = "F11";
-    Windows71.Checked = false;
-    HideDrawingButtons1.Checked = false;
-    MenuwithIcons1.Checked = false;
 }
 
 void TForm1::BindEvents() {
@@ -200,158 +193,32 @@ void TForm1::BindEvents() {
     struct Buttons {
         ObjectKind kind;
         Image *read, *save, *edit, *info;
-        MenuItem *readItem, *saveItem, *editItem, *disposeItem;
     };
     const Buttons panels[] = {
-        {ObjectKind::Network, &NetRead, &NetSave, &NetEdit, &NetInfo, &Read1, &Save1, &ViewEdit1,
-         &Dispose1},
-        {ObjectKind::Partition, &PartRead, &PartSave, &PartEdit, &PartInfo, &Read2, &Save2,
-         &ViewEdit2, &Dispose2},
-        {ObjectKind::Vector, &VecRead, &VecSave, &VecEdit, &VecInfo, &Read3, &Save3, &ViewEdit3,
-         &Dispose3},
-        {ObjectKind::Permutation, &PermRead, &PermSave, &PermEdit, &PermInfo, &Read4, &Save4,
-         &ViewEdit4, &Dispose4},
-        {ObjectKind::Cluster, &ClsRead, &ClsSave, &ClsEdit, &ClsInfo, &Read5, &Save5, &ViewEdit5,
-         &Dispose5},
-        {ObjectKind::Hierarchy, &HieRead, &HieSave, &HieEdit, &HieInfo, &Read6, &Save6, &ViewEdit6,
-         &Dispose6},
+        {ObjectKind::Network, &NetRead, &NetSave, &NetEdit, &NetInfo},
+        {ObjectKind::Partition, &PartRead, &PartSave, &PartEdit, &PartInfo},
+        {ObjectKind::Vector, &VecRead, &VecSave, &VecEdit, &VecInfo},
+        {ObjectKind::Permutation, &PermRead, &PermSave, &PermEdit, &PermInfo},
+        {ObjectKind::Cluster, &ClsRead, &ClsSave, &ClsEdit, &ClsInfo},
+        {ObjectKind::Hierarchy, &HieRead, &HieSave, &HieEdit, &HieInfo},
     };
+    // The speed buttons of a panel do what the File menu's items of its kind do.
     for (const Buttons& b : panels) {
         ObjectKind k = b.kind;
-        auto read = [this, k] {
+        b.read->OnClick = [this, k] {
             if (Commands[k].Read)
                 Commands[k].Read();
         };
-        auto save = [this, k] {
+        b.save->OnClick = [this, k] {
             if (Commands[k].Save)
                 Commands[k].Save();
         };
-        b.read->OnClick = read;
-        b.readItem->OnClick = read;
-        b.save->OnClick = save;
-        b.saveItem->OnClick = save;
         b.edit->OnClick = [this, k] { ViewEditObject(k); };
-        b.editItem->OnClick = [this, k] { ViewEditObject(k); };
         b.info->OnClick = [this, k] { InfoObject(k); };
-        b.disposeItem->OnClick = [this, k] { DisposeObject(k); };
     }
-    // The VertexID submenu acts on the permutation list.
-    ReadVid1.OnClick = Read4.OnClick;
-    SaveVid1.OnClick = Save4.OnClick;
-    ViewEditVid1.OnClick = ViewEdit4.OnClick;
-    DisposeVid1.OnClick = Dispose4.OnClick;
-    ChangeNameVid1.OnClick = [this] { ChangeName3Click(); };
-    auto run = [](const std::function<void()>& command) {
-        if (command)
-            command();
-    };
-    WriteDefaultVertexLabelsfoFile1.OnClick = [this, run] { run(Commands.SaveVertexIdLabels); };
-    Read7.OnClick = [this, run] { run(Commands.ReadProject); };
-    Save9.OnClick = [this, run] { run(Commands.SaveProject); };
-    Load1.OnClick = [this, run] { run(Commands.LoadIni); };
-    Save8.OnClick = [this, run] { run(Commands.SaveIni); };
-
-    ChangeName1.OnClick = [this] { ChangeName1Click(); };
-    ChangeName2.OnClick = [this] { ChangeName2Click(); };
-    ChangeName3.OnClick = [this] { ChangeName3Click(); };
-    ChangeName4.OnClick = [this] { ChangeName4Click(); };
-    ChangeName5.OnClick = [this] { ChangeName5Click(); };
-    ChangeName6.OnClick = [this] { ChangeName6Click(); };
-    Exit1.OnClick = [this] { Exit1Click(); };
-    for (MenuItem* m : RecentFiles()) {
-        m->Visible = false;
-        m->OnClick = [this, m] { OpenRecentFile(*m); };
-    }
-
-    DropDownMenus1.OnClick = [this] { DropDownMenus1Click(); };
-    BackGroundEdit1.OnClick = [this] { BackGroundEdit1Click(); };
-    Panels1.OnClick = [this] { Panels1Click(); };
-    DefaultColors1.OnClick = [this] { DefaultColors1Click(); };
-    MenuwithIcons1.OnClick = [this] { MenuwithIcons1Click(); };
-    HideDrawingButtons1.OnClick = [this] { HideDrawingButtons1Click(); };
-    Windows71.OnClick = [this] { Windows71Click(); };
-    Selectfont1.OnClick = [this] { Selectfont1Click(); };
-    SelectMonospacedFont1.OnClick = [this] { SelectMonospacedFont1Click(); };
-    UseDefaultFonts1.OnClick = [this] { UseDefaultFonts1Click(); };
-    RefreshObjects1.OnClick = [this] { RefreshObjects1Click(); };
-
-    Show1.OnClick = [this] { Show1Click(); };
-    Hide1.OnClick = [this] { Hide1Click(); };
-    // Restore Up and Close of the single windows, by their place in the
-    // cascade order: network 5, partition 4, vector 3, permutation 2,
-    // cluster 1, hierarchy 0, Draw 7.
-    struct Pair {
-        MenuItem *restore, *close;
-        int index;
-    };
-    const Pair pairs[] = {{&Show2, &Network6, 5}, {&Show3, &Partition8, 4},
-                          {&Show4, &Vector7, 3},  {&Show5, &Permutation6, 2},
-                          {&Show6, &Cluster7, 1}, {&Show7, &Hierarchy7, 0},
-                          {&Show8, &HideDraw1, 7}};
-    for (const Pair& p : pairs) {
-        int i = p.index;
-        p.restore->OnClick = [this, i] { RestoreUp(ChildWindows[i]); };
-        p.close->OnClick = [this, i] { CloseChild(ChildWindows[i]); };
-    }
-    RestoreUp1.OnClick = [this] { RestoreUp1Click(); };
-    Close1.OnClick = [this] { Close1Click(); };
-    MoveallChildWindowstoUpperLeftCorner1.OnClick = [this] {
-        MoveallChildWindowstoUpperLeftCorner1Click();
-    };
-    Memory1.OnClick = [this] { Memory1Click(); };
-    About1.OnClick = [this] { About1Click(); };
 }
 
 void TForm1::UpdateCommandItems() {
-    auto enable = [](MenuItem& item, bool on) { item.Enabled = on; };
-    const KindCommands& net = Commands[ObjectKind::Network];
-    const KindCommands& par = Commands[ObjectKind::Partition];
-    const KindCommands& vec = Commands[ObjectKind::Vector];
-    const KindCommands& per = Commands[ObjectKind::Permutation];
-    const KindCommands& cls = Commands[ObjectKind::Cluster];
-    const KindCommands& hie = Commands[ObjectKind::Hierarchy];
-    enable(Read1, bool(net.Read));
-    enable(Save1, bool(net.Save));
-    enable(ViewEdit1, bool(net.Edit));
-    enable(Dispose1, bool(net.AskDispose));
-    enable(Read2, bool(par.Read));
-    enable(Save2, bool(par.Save));
-    enable(ViewEdit2, bool(par.Edit));
-    enable(Dispose2, bool(par.AskDispose));
-    enable(Read3, bool(vec.Read));
-    enable(Save3, bool(vec.Save));
-    enable(ViewEdit3, bool(vec.Edit));
-    enable(Dispose3, bool(vec.AskDispose));
-    for (MenuItem* m : {&Read4, &ReadVid1})
-        enable(*m, bool(per.Read));
-    for (MenuItem* m : {&Save4, &SaveVid1})
-        enable(*m, bool(per.Save));
-    for (MenuItem* m : {&ViewEdit4, &ViewEditVid1})
-        enable(*m, bool(per.Edit));
-    for (MenuItem* m : {&Dispose4, &DisposeVid1})
-        enable(*m, bool(per.AskDispose));
-    enable(Read5, bool(cls.Read));
-    enable(Save5, bool(cls.Save));
-    enable(ViewEdit5, bool(cls.Edit));
-    enable(Dispose5, bool(cls.AskDispose));
-    enable(WriteDefaultVertexLabelsfoFile1, bool(Commands.SaveVertexIdLabels));
-    enable(Read7, bool(Commands.ReadProject));
-    enable(Save9, bool(Commands.SaveProject));
-    enable(Load1, bool(Commands.LoadIni));
-    enable(Save8, bool(Commands.SaveIni));
-    enable(Read6, bool(hie.Read));
-    enable(Save6, bool(hie.Save));
-    enable(ViewEdit6, bool(hie.Edit));
-    enable(Dispose6, bool(hie.AskDispose));
-    // Commands of later parts of the program.
-    for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1}) {
-        m->Enabled = false;
-    }
-    UpdateMacroItems();
-    for (MenuItem* m : {&ReadOptions1, &Blockmodel1})
-        m->Enabled = Options != nullptr;
-    RefreshObjects1.Enabled = true;
     EnableDeclaredItems(*this);
     // A main menu without commands yet waits for them: it is enabled once
     // one of its items is.
@@ -360,6 +227,13 @@ void TForm1::UpdateCommandItems() {
                                  [](const MenuItem* c) { return c->Enabled && !c->IsSeparator(); });
     }
     Changed();
+}
+
+RecentFileItems TForm1::RecentFiles() const {
+    RecentFileItems items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = &Item("Prog" + std::to_string(i + 1));
+    return items;
 }
 
 MenuItem& TForm1::Item(const std::string& name) const {
@@ -379,15 +253,12 @@ Panel& TForm1::PanelColorKeeper() {
 
 void TForm1::ApplyEditionSwitches() {
     if (!LargeEdition) {
-        for (MenuItem* m :
-             {&VertexIDMenu, &VertexID2, &ReadVid1, &SaveVid1, &WriteDefaultVertexLabelsfoFile1,
-              &ViewEditVid1, &ChangeNameVid1, &DisposeVid1}) {
-            m->Visible = false;
-        }
+        VertexIDMenu.Visible = false;
         return;
     }
-    HideDrawingButtons1.Checked = true;
-    HideDrawingButtons1.Visible = false;
+    MenuItem& hideDrawing = Item("HideDrawingButtons1");
+    hideDrawing.Checked = true;
+    hideDrawing.Visible = false;
     for (Control* c :
          std::initializer_list<Control*>{&NetButton1, &ParButton1, &ParButton2, &ParButton3,
                                          &VectButton1, &VectButton2, &ClsButton}) {
@@ -403,14 +274,8 @@ void TForm1::ApplyEditionSwitches() {
     Permutation.Hint = "Double-click to display First VertexID";
     Drugiperm.Hint = "Double-click to display Second VertexID";
     Caption += Edition == 2 ? "-Mox" : "-Tox";
-    for (MenuItem* m : {&NetSep1, &NetSep2}) {
-        m->Caption = "-";
+    for (MenuItem* m : {&PermutationMenu, &PermutationsMenu, &Draw})
         m->Visible = false;
-    }
-    for (MenuItem* m : {&Permutation1, &ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1,
-                        &ExportasDendrogramto1, &PermutationMenu, &PermutationsMenu, &Draw}) {
-        m->Visible = false;
-    }
 }
 
 } // namespace vanzo

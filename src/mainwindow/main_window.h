@@ -278,89 +278,10 @@ public:
     }
 
     // ================= Main menu =================
+    // The items of every menu are declared, a file per menu (mainwindow/menus).
     MenuItem FileMenu{*this, "FileMenu", nullptr, "&File"};
-    // File > Network
-    MenuItem Network1{*this, "Network1", &FileMenu, "&Network"};
-    MenuItem Read1{*this, "Read1", &Network1, "&Read"};
-    MenuItem ReadTimeEvents1{*this, "ReadTimeEvents1", &Network1, "Read Time Events"};
-    MenuItem Save1{*this, "Save1", &Network1, "&Save"};
-    MenuItem SaveasTimeEvents1{*this, "SaveasTimeEvents1", &Network1, "Save as Time Events"};
-    MenuItem NetSep1{*this, "NetSep1", &Network1, "-"};
-    MenuItem ExportasMatrixto1{*this, "ExportasMatrixto1", &Network1, "Export as Matrix to"};
-    MenuItem NetSep2{*this, "NetSep2", &Network1, "-"};
-    MenuItem ViewEdit1{*this, "ViewEdit1", &Network1, "&View/Edit"};
-    MenuItem ChangeName1{*this, "ChangeName1", &Network1, "Change &Label"};
-    MenuItem Dispose1{*this, "Dispose1", &Network1, "&Dispose"};
-    // File > VertexID
-    MenuItem VertexID2{*this, "VertexID2", &FileMenu, "&VertexID"};
-    MenuItem ReadVid1{*this, "ReadVid1", &VertexID2, "&Read"};
-    MenuItem SaveVid1{*this, "SaveVid1", &VertexID2, "&Save"};
-    MenuItem WriteDefaultVertexLabelsfoFile1{*this, "WriteDefaultVertexLabelsfoFile1", &VertexID2,
-                                             "Save to NET File as Vertex Labels"};
-    MenuItem ViewEditVid1{*this, "ViewEditVid1", &VertexID2, "&View/Edit"};
-    MenuItem ChangeNameVid1{*this, "ChangeNameVid1", &VertexID2, "Change &Label"};
-    MenuItem DisposeVid1{*this, "DisposeVid1", &VertexID2, "&Dispose"};
-    // File > Partition
-    MenuItem Partition7{*this, "Partition7", &FileMenu, "&Partition"};
-    MenuItem Read2{*this, "Read2", &Partition7, "&Read"};
-    MenuItem Save2{*this, "Save2", &Partition7, "&Save"};
-    MenuItem ViewEdit2{*this, "ViewEdit2", &Partition7, "&View/Edit"};
-    MenuItem ChangeName2{*this, "ChangeName2", &Partition7, "Change &Label"};
-    MenuItem Dispose2{*this, "Dispose2", &Partition7, "&Dispose"};
-    // File > Vector
-    MenuItem Vector1{*this, "Vector1", &FileMenu, "V&ector"};
-    MenuItem Read3{*this, "Read3", &Vector1, "&Read"};
-    MenuItem Save3{*this, "Save3", &Vector1, "&Save"};
-    MenuItem ViewEdit3{*this, "ViewEdit3", &Vector1, "&View/Edit"};
-    MenuItem ChangeName6{*this, "ChangeName6", &Vector1, "Change &Label"};
-    MenuItem Dispose3{*this, "Dispose3", &Vector1, "&Dispose"};
-    // File > Permutation
-    MenuItem Permutation1{*this, "Permutation1", &FileMenu, "Per&mutation"};
-    MenuItem Read4{*this, "Read4", &Permutation1, "&Read"};
-    MenuItem Save4{*this, "Save4", &Permutation1, "&Save"};
-    MenuItem ViewEdit4{*this, "ViewEdit4", &Permutation1, "&View/Edit"};
-    MenuItem ChangeName3{*this, "ChangeName3", &Permutation1, "Change &Label"};
-    MenuItem Dispose4{*this, "Dispose4", &Permutation1, "&Dispose"};
-    // File > Cluster
-    MenuItem Cluster1{*this, "Cluster1", &FileMenu, "&Cluster"};
-    MenuItem Read5{*this, "Read5", &Cluster1, "&Read"};
-    MenuItem Save5{*this, "Save5", &Cluster1, "&Save"};
-    MenuItem ViewEdit5{*this, "ViewEdit5", &Cluster1, "&View/Edit"};
-    MenuItem ChangeName4{*this, "ChangeName4", &Cluster1, "Change &Label"};
-    MenuItem Dispose5{*this, "Dispose5", &Cluster1, "&Dispose"};
-    // File > Hierarchy
-    MenuItem Hierarchy1{*this, "Hierarchy1", &FileMenu, "&Hierarchy"};
-    MenuItem Read6{*this, "Read6", &Hierarchy1, "&Read"};
-    MenuItem Save6{*this, "Save6", &Hierarchy1, "&Save"};
-    MenuItem ExportasDendrogramto1{*this, "ExportasDendrogramto1", &Hierarchy1,
-                                   "Export as Dendrogram to"};
-    MenuItem ViewEdit6{*this, "ViewEdit6", &Hierarchy1, "&View/Edit"};
-    MenuItem ChangeName5{*this, "ChangeName5", &Hierarchy1, "Change &Label"};
-    MenuItem Dispose6{*this, "Dispose6", &Hierarchy1, "&Dispose"};
-    MenuItem FileSep1{*this, "FileSep1", &FileMenu, "-"};
-    MenuItem VanzoProjectFile1{*this, "VanzoProjectFile1", &FileMenu, "Vanzo &Project File"};
-    MenuItem Read7{*this, "Read7", &VanzoProjectFile1, "&Read"};
-    MenuItem Save9{*this, "Save9", &VanzoProjectFile1, "&Save"};
-    MenuItem IniFile1{*this, "IniFile1", &FileMenu, "&Ini File"};
-    MenuItem Load1{*this, "Load1", &IniFile1, "&Load"};
-    MenuItem Save8{*this, "Save8", &IniFile1, "&Save"};
-    MenuItem FileSep2{*this, "FileSep2", &FileMenu, "-"};
-    // The recently used files, hidden while empty.
-    MenuItem Prog1{*this, "Prog1", &FileMenu, "1 "};
-    MenuItem Prog2{*this, "Prog2", &FileMenu, "2 "};
-    MenuItem Prog3{*this, "Prog3", &FileMenu, "3 "};
-    MenuItem Prog4{*this, "Prog4", &FileMenu, "4 "};
-    MenuItem Prog5{*this, "Prog5", &FileMenu, "5 "};
-    MenuItem Prog6{*this, "Prog6", &FileMenu, "6 "};
-    MenuItem Prog7{*this, "Prog7", &FileMenu, "7 "};
-    MenuItem Prog8{*this, "Prog8", &FileMenu, "8 "};
-    MenuItem Prog9{*this, "Prog9", &FileMenu, "9 "};
-    MenuItem Prog10{*this, "Prog10", &FileMenu, "0 "};
-    MenuItem FileSep3{*this, "FileSep3", &FileMenu, "-"};
-    MenuItem Exit1{*this, "Exit1", &FileMenu, "E&xit"};
-    RecentFileItems RecentFiles() {
-        return {&Prog1, &Prog2, &Prog3, &Prog4, &Prog5, &Prog6, &Prog7, &Prog8, &Prog9, &Prog10};
-    }
+    // The recent-file items Prog1 .. Prog10 of the File menu.
+    RecentFileItems RecentFiles() const;
     // Opens the file a recent-file item names by its extension.
     void OpenRecentFile(const MenuItem& item);
 
@@ -378,80 +299,15 @@ public:
     MenuItem VectorsMenu{*this, "VectorsMenu", nullptr, "V&ectors"};
 
     MenuItem OptionsMenu{*this, "OptionsMenu", nullptr, "Optio&ns"};
-    MenuItem ReadOptions1{*this, "ReadOptions1", &OptionsMenu, "Read - Write"};
-    MenuItem Blockmodel1{*this, "Blockmodel1", &OptionsMenu, "Blockmodel  - Shrink"};
-    MenuItem OptSep0{*this, "OptSep0", &OptionsMenu, "-"};
-    MenuItem BackgroundColors1{*this, "BackgroundColors1", &OptionsMenu, "&Background Colors"};
-    MenuItem DropDownMenus1{*this, "DropDownMenus1", &BackgroundColors1, "&Displaying"};
-    MenuItem BackGroundEdit1{*this, "BackGroundEdit1", &BackgroundColors1, "&Editing"};
-    MenuItem Panels1{*this, "Panels1", &BackgroundColors1, "&Object Panels"};
-    MenuItem DefaultColors1{*this, "DefaultColors1", &BackgroundColors1,
-                            "Default &Background Colors"};
-    MenuItem Font1{*this, "Font1", &OptionsMenu, "&Font"};
-    MenuItem Selectfont1{*this, "Selectfont1", &Font1, "&Proportional Font"};
-    MenuItem SelectMonospacedFont1{*this, "SelectMonospacedFont1", &Font1, "&Monospaced Font"};
-    MenuItem UseDefaultFonts1{*this, "UseDefaultFonts1", &Font1, "&Default Fonts"};
-    MenuItem MenuwithIcons1{*this, "MenuwithIcons1", &OptionsMenu, "Menu &without Icons"};
-    MenuItem HideDrawingButtons1{*this, "HideDrawingButtons1", &OptionsMenu, "&Hide Drawing Icons"};
-    MenuItem Windows71{*this, "Windows71", &OptionsMenu, "Use &Old Style Dialogs"};
-    MenuItem OptSep1{*this, "OptSep1", &OptionsMenu, "-"};
-    MenuItem RefreshObjects1{*this, "RefreshObjects1", &OptionsMenu, "&Refresh Objects"};
 
     MenuItem Draw{*this, "Draw", nullptr, "&Draw"};
     MenuItem MacroMenu{*this, "MacroMenu", nullptr, "&Macro"};
-    // Checked while recording; the caption then names the macro file.
-    MenuItem Record1{*this, "Record1", &MacroMenu, "Record"};
-    MenuItem Addmessage1{*this, "Addmessage1", &MacroMenu, "Add Message"};
-    MenuItem Run1{*this, "Run1", &MacroMenu, "Play"};
-    MenuItem Repeat1{*this, "Repeat1", &MacroMenu, "Repeat Session"};
-    MenuItem RepeatLastCommandComplete1{*this, "RepeatLastCommandComplete1", &MacroMenu,
-                                        "Repeat Last Command"};
-    MenuItem EditRepeatLastCommand1{*this, "EditRepeatLastCommand1", &MacroMenu, "Run Command"};
-    MenuItem SaveScalarsobtainedbylastcommand1{
-        *this, "SaveScalarsobtainedbylastcommand1", &MacroMenu,
-        "Store constant(s) reported by Last Command to Scalar(s)"};
-    // Its items are declared (menus/tools_menu.cpp).
     MenuItem Tools1{*this, "Tools1", nullptr, "&Tools"};
 
     MenuItem InfoMenu{*this, "InfoMenu", nullptr, "&Info"};
-    MenuItem ChildWindows1{*this, "ChildWindows1", &InfoMenu, "&Child Windows"};
-    MenuItem ReportWindow1{*this, "ReportWindow1", &ChildWindows1, "&Report Window"};
-    MenuItem Show1{*this, "Show1", &ReportWindow1, "&Show"};
-    MenuItem Hide1{*this, "Hide1", &ReportWindow1, "&Hide"};
-    MenuItem NetworkWindow1{*this, "NetworkWindow1", &ChildWindows1, "&Network Window"};
-    MenuItem Show2{*this, "Show2", &NetworkWindow1, "&Restore Up"};
-    MenuItem Network6{*this, "Network6", &NetworkWindow1, "&Close"};
-    MenuItem PartitionWindow1{*this, "PartitionWindow1", &ChildWindows1, "&Partition Window"};
-    MenuItem Show3{*this, "Show3", &PartitionWindow1, "&Restore Up"};
-    MenuItem Partition8{*this, "Partition8", &PartitionWindow1, "&Close"};
-    MenuItem VectorWindow1{*this, "VectorWindow1", &ChildWindows1, "&Vector Window"};
-    MenuItem Show4{*this, "Show4", &VectorWindow1, "&Restore Up"};
-    MenuItem Vector7{*this, "Vector7", &VectorWindow1, "&Close"};
-    MenuItem PermutationWindow1{*this, "PermutationWindow1", &ChildWindows1, "Per&mutation Window"};
-    MenuItem Show5{*this, "Show5", &PermutationWindow1, "&Restore Up"};
-    MenuItem Permutation6{*this, "Permutation6", &PermutationWindow1, "&Close"};
-    MenuItem ClusterWindow1{*this, "ClusterWindow1", &ChildWindows1, "C&luster Window"};
-    MenuItem Show6{*this, "Show6", &ClusterWindow1, "&Restore Up"};
-    MenuItem Cluster7{*this, "Cluster7", &ClusterWindow1, "&Close"};
-    MenuItem HierarchyWindow1{*this, "HierarchyWindow1", &ChildWindows1, "&Hierarchy Window"};
-    MenuItem Show7{*this, "Show7", &HierarchyWindow1, "&Restore Up"};
-    MenuItem Hierarchy7{*this, "Hierarchy7", &HierarchyWindow1, "&Close"};
-    MenuItem DrawWindow1{*this, "DrawWindow1", &ChildWindows1, "&Draw Window"};
-    MenuItem Show8{*this, "Show8", &DrawWindow1, "&Restore Up"};
-    MenuItem HideDraw1{*this, "HideDraw1", &DrawWindow1, "&Close"};
-    MenuItem BlockmodelingWindow1{*this, "BlockmodelingWindow1", &ChildWindows1,
-                                  "&Blockmodeling Window"};
-    MenuItem RestoreUp1{*this, "RestoreUp1", &BlockmodelingWindow1, "&Restore Up"};
-    MenuItem Close1{*this, "Close1", &BlockmodelingWindow1, "&Close"};
-    MenuItem ChildSep1{*this, "ChildSep1", &ChildWindows1, "-"};
-    MenuItem MoveallChildWindowstoUpperLeftCorner1{
-        *this, "MoveallChildWindowstoUpperLeftCorner1", &ChildWindows1,
-        "&Move all Child Windows to the Upper-Left Corner"};
-    MenuItem Memory1{*this, "Memory1", &InfoMenu, "&Memory"};
-    MenuItem About1{*this, "About1", &InfoMenu, "&About"};
 
-    // The items of the command menus, made from their declarations
-    // (mainwindow/menus), in menu order.
+    // The items of the menus, made from their declarations (mainwindow/menus),
+    // in menu order.
     std::deque<DeclaredMenuItem> DeclaredItems;
     // A menu item by its designer name; std::out_of_range when there is none.
     MenuItem& Item(const std::string& name) const;
@@ -475,8 +331,6 @@ private:
     void BuildControls();
     void BindEvents();
     // The Macro menu's clicks, and its items enabled as far as connected.
-    void BuildMacroMenu();
-    void UpdateMacroItems();
     void ApplyEditionSwitches();
     // Choosing in a first selector by its title, with the fallbacks.
     template <class T> void ChooseByTitle(ComboBox& selector, T* head, T*& current, bool allowA);

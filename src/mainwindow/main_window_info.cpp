@@ -73,7 +73,7 @@ void TForm1::MoveallChildWindowstoUpperLeftCorner1Click() {
 }
 
 void TForm1::ReportMemoryStatus() {
-    const int c = Memory1.Tag;
+    const int c = Item("Memory1").Tag;
     std::vector<std::string> lines = MemoryReportLines(c, Memory, QueryMemoryStatus());
     if (c > 0) {
         if (Form* r = ChildWindows[ReportIndex]) {
@@ -85,7 +85,7 @@ void TForm1::ReportMemoryStatus() {
         }
         AppendLogLine(S(), "MEMORYSTATUS");
     }
-    ++Memory1.Tag;
+    ++Item("Memory1").Tag;
 }
 
 void TForm1::Memory1Click() {

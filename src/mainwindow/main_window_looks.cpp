@@ -69,7 +69,7 @@ void TForm1::ArrangeSelectorPanels() {
     }
     SetClientHeight(Panel2.Top + Panel2.Height + 5);
 
-    const bool draw = !HideDrawingButtons1.Checked;
+    const bool draw = !Item("HideDrawingButtons1").Checked;
     NetButton1.Visible = draw;
     ParButton1.Visible = draw;
     VectButton1.Visible = draw;
@@ -110,7 +110,7 @@ void TForm1::ApplySelectorFonts() {
 }
 
 void TForm1::ApplyMenuIcons() {
-    ApplyMenuPictures(*this, !MenuwithIcons1.Checked);
+    ApplyMenuPictures(*this, !Item("MenuwithIcons1").Checked);
     Changed();
 }
 
@@ -159,18 +159,18 @@ void TForm1::Panels1Click() {
 }
 
 void TForm1::MenuwithIcons1Click() {
-    MenuwithIcons1.Checked = !MenuwithIcons1.Checked;
+    Item("MenuwithIcons1").Checked = !Item("MenuwithIcons1").Checked;
     ApplyMenuIcons();
 }
 
 void TForm1::HideDrawingButtons1Click() {
-    HideDrawingButtons1.Checked = !HideDrawingButtons1.Checked;
+    Item("HideDrawingButtons1").Checked = !Item("HideDrawingButtons1").Checked;
     ArrangeSelectorPanels();
 }
 
 void TForm1::Windows71Click() {
-    Windows71.Checked = !Windows71.Checked;
-    S().OldStyleDialogs = Windows71.Checked;
+    Item("Windows71").Checked = !Item("Windows71").Checked;
+    S().OldStyleDialogs = Item("Windows71").Checked;
     Changed();
 }
 

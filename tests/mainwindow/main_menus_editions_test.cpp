@@ -145,6 +145,8 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
     f.UpdateCommandItems();
     int enabled = 0;
     for (const MenuDeclaration& decl : MainMenuDeclarations()) {
+        const bool windowMenu = decl.menu == "FileMenu" || decl.menu == "OptionsMenu" ||
+                                decl.menu == "MacroMenu" || decl.menu == "InfoMenu";
         ForEachItem(f.Item(std::string(decl.menu)), [&](MenuItem& m) {
             const MenuRow* r = RowOf(f, m);
             if (r == nullptr || !m.Children().empty() || m.IsSeparator())
@@ -167,6 +169,13 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
                 const bool before = m.Checked;
                 m.OnClick();
                 EXPECT_TRUE(m.Checked != before || r->radio) << m.Name();
+                return;
+            }
+            // The window's own menus change looks and windows rather than
+            // objects; their files' tests check what each item does.
+            if (windowMenu) {
+                if (m.Name() != "Exit1")
+                    m.OnClick();
                 return;
             }
             // Fresh objects for every command; proposed values are accepted,

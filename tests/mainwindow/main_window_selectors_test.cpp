@@ -292,12 +292,12 @@ TEST_F(Selectors, RecentFileItemsOpenTheirFiles) {
         return true;
     };
     RecentFileItems items = F().RecentFiles();
-    EXPECT_FALSE(F().Prog1.Visible);
+    EXPECT_FALSE(F().Item("Prog1").Visible);
     AddRecentFile(items, "/data/a.net");
     AddRecentFile(items, "/data/b&c.clu");
-    EXPECT_TRUE(F().Prog2.Visible);
-    F().Prog2.OnClick();
-    F().Prog1.OnClick();
+    EXPECT_TRUE(F().Item("Prog2").Visible);
+    F().Item("Prog2").OnClick();
+    F().Item("Prog1").OnClick();
     EXPECT_EQ(opened, (std::vector<std::string>{"/data/a.net", "/data/bc.clu"}));
 }
 

@@ -180,14 +180,14 @@ TEST_F(Startup, ObjectDisposersAndReadersArePluggedIn) {
     ProgramWindows w(s, d);
     ASSERT_TRUE(w.Create());
     TForm1& f = w.Form1;
-    EXPECT_TRUE(f.Read2.Enabled && f.Dispose2.Enabled && f.Dispose4.Enabled);
-    EXPECT_TRUE(f.Dispose1.Enabled && f.ViewEdit1.Enabled); // networks too
+    EXPECT_TRUE(f.Item("Read2").Enabled && f.Item("Dispose2").Enabled && f.Item("Dispose4").Enabled);
+    EXPECT_TRUE(f.Item("Dispose1").Enabled && f.Item("ViewEdit1").Enabled); // networks too
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 3, true);
     s.CurrentPartition->vsebina = "1. P (3)";
     f.RefreshSelectors();
-    f.Dispose2.OnClick();
+    f.Item("Dispose2").OnClick();
     EXPECT_EQ(f.Clustering.Items.size(), 1u);
-    f.Dispose2.OnClick();
+    f.Item("Dispose2").OnClick();
     EXPECT_TRUE(f.Clustering.Items.empty());
     EXPECT_EQ(s.PartitionList, nullptr);
     EXPECT_EQ(d.MessageTexts().back(), "Dispose partition 1. P (3) ?");

@@ -21,7 +21,7 @@ TEST_F(ObjectCommandsWiring, NetworkReadButtonReadsTheChosenFile) {
     TForm1 f(s, d);
     f.Created();
     ConnectObjectCommands(f);
-    EXPECT_TRUE(f.Read1.Enabled);
+    EXPECT_TRUE(f.Item("Read1").Enabled);
     f.NetRead.OnClick();
     ASSERT_NE(s.CurrentNetwork, nullptr);
     EXPECT_EQ(s.CurrentNetwork->dimen, 3);

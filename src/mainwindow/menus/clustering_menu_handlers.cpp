@@ -57,7 +57,7 @@ void Clustering1Click(TForm1& f, MenuItem&) {
 
 void DendrogramRunClick(TForm1& f) {
     Session& s = f.S();
-    if (f.ExportasDendrogramto1.Tag == 3) {
+    if (f.Item("ExportasDendrogramto1").Tag == 3) {
         if (KeepsVertexRecords(s))
             HierarchicalClusteringCommand(f);
         else

@@ -11,6 +11,7 @@ namespace vanzo {
 
 std::span<const MenuDeclaration> MainMenuDeclarations() {
     static const MenuDeclaration declarations[] = {
+        {"FileMenu", FileMenuRows()},
         {"NetworkMenu", NetworkMenuRows()},
         {"NetworksMenu", NetworksMenuRows()},
         {"OperationsMenu", OperationsMenuRows()},
@@ -23,8 +24,11 @@ std::span<const MenuDeclaration> MainMenuDeclarations() {
         {"HierarchyMenu", HierarchyMenuRows()},
         {"VectorMenu", VectorMenuRows()},
         {"VectorsMenu", VectorsMenuRows()},
+        {"OptionsMenu", OptionsMenuRows()},
         {"Draw", DrawMenuRows()},
+        {"MacroMenu", MacroMenuRows()},
         {"Tools1", ToolsMenuRows()},
+        {"InfoMenu", InfoMenuRows()},
     };
     return declarations;
 }
