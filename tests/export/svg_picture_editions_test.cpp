@@ -188,6 +188,11 @@ TEST_F(SvgPictureTest, LabelsTooltipsAndMarks) {
                              "&#60;b&#62;&#34;&#39;</text>"))
         << item[1];
 
+    // A font size of 0 in the third partition hides the label.
+    src.vertex.fontSizeClusters = {0, 1, 1};
+    EXPECT_EQ(After(Export().svgText, "<!-- Vertex:     1 -->").size(), 1u);
+    src.vertex.fontSizeClusters.clear();
+
     // Tooltips: the label goes into the title and is not drawn.
     o.titlesVertices = true;
     item = After(Export().svgText, "<!-- Vertex:     1 -->");
@@ -289,6 +294,14 @@ TEST_F(SvgPictureTest, DocumentAndBackground) {
     EXPECT_TRUE(Has(t, "  <stop offset=\"1\" style=\"stop-color:rgb(128,0,0)\"/>"));
     EXPECT_FALSE(Has(t.substr(t.find("id=\"Red\"") + 1), "id=\"Red\""));
     CheckWithPrograms(Export());
+    // Colour and font names from descriptions stay inside their attributes.
+    attrs[2].ic = "Red\"/><script>";
+    attrs[2].font = "F\"><script>";
+    t = Export().svgText;
+    EXPECT_TRUE(Has(t, "id=\"Red&#34;/&#62;&#60;script&#62;\""));
+    EXPECT_TRUE(Has(t, "font-family:F&#34;&#62;&#60;script&#62;"));
+    CheckWithPrograms(Export());
+    attrs[2].ic = "Blue";
 
     // A URL of a description links the vertex; one that runs script does not.
     o.vertexDescriptions = {"", "URL \"https://example.org/?a=1&b=2\"",
@@ -325,6 +338,14 @@ TEST_F(SvgPictureTest, ControlsAndLayers) {
     EXPECT_TRUE(Has(r.svgText, "cx=\"6\" cy=\"23\"/> "));
     EXPECT_TRUE(Has(r.svgText, "x=\"16\" y=\"27\"><tspan>Arcs</tspan></text>"));
     EXPECT_TRUE(Has(r.htmlText, "ONCLICK=\"hilite_elem(this,'c2')\">VerticesLabels</TD></tr>"));
+    CheckWithPrograms(r);
+
+    // Labels as tooltips: the label group is opened but stays empty.
+    o.pictureControls = false;
+    o.titlesLines = true;
+    r = Export();
+    EXPECT_TRUE(Has(r.svgText, "<g id=\"0\">\r\n</g>\r\n"));
+    EXPECT_TRUE(Has(r.svgText, "<title>lab</title>\r\n</line> "));
     CheckWithPrograms(r);
 }
 

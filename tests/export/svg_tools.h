@@ -10,13 +10,21 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
+#include <set>
 #include <string>
 
 namespace vanzo {
 
+// Says once on the test output when a program is missing and its checks
+// are passed over.
 inline bool HaveProgram(const std::string& name) {
     std::string out;
-    return RunAndCapture({"sh", "-c", "command -v " + name}, out) == 0 && !out.empty();
+    const bool found = RunAndCapture({"sh", "-c", "command -v " + name}, out) == 0 && !out.empty();
+    static std::set<std::string> told;
+    if (!found && told.insert(name).second)
+        std::cerr << name << " is not installed: its checks are skipped\n";
+    return found;
 }
 
 // Empty when the file is well-formed XML, else xmllint's messages.
@@ -67,7 +75,8 @@ inline bool OpenInChromium(const std::string& page, std::string& dom, std::strin
     std::string out;
     const int rc = RunAndCapture(
         {"sh", "-c",
-         "exec chromium --headless --no-sandbox --disable-gpu --allow-file-access-from-files "
+         "exec timeout 90 chromium --headless --no-sandbox --disable-gpu "
+         "--allow-file-access-from-files "
          "--virtual-time-budget=3000 --enable-logging=stderr --v=0 --dump-dom 'file://" +
              page + "' 2>'" + log + "'"},
         dom, {}, false, 1 << 22);
