@@ -431,6 +431,36 @@ TEST_F(SvgPictureTest, LineValueClassesAndRelations) {
     CheckWithPrograms(r);
 }
 
+// Texts that could break the document: control characters, bytes that are
+// no UTF-8, CDATA and comment ends, and a long second line cut inside its
+// references. Every picture must still parse.
+TEST_F(SvgPictureTest, HostileTextsKeepTheDocumentWellFormed) {
+    if (!HaveProgram("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed";
+    AddLine(*net, 1, 2, 1, 1, 1.0, false);
+    src.lineCtx.lineLabelMode = 1;
+    const std::vector<std::string> texts = {
+        "\x01\x1f\x7f tab\t",
+        "\xff\xfe\xc3",
+        "]]> -- <!-- --> <![CDATA[",
+        "a\\n" + std::string(999, 'x') + "&&&&",
+        "\\n\\n\\n",
+    };
+    o.titlesVertices = true;
+    o.svgType = 2;
+    for (const std::string& text : texts) {
+        src.vertexLabels[2] = text;
+        o.title = text;
+        src.lineDescription = [text](const lines&) { return "L " + text; };
+        net->mulnet = "*1* \"" + text + "\"";
+        for (int kind : {2, 8}) {
+            o.svgType = kind;
+            Export();
+            EXPECT_EQ(XmlLintErrors(o.fileName), "") << kind << " " << text;
+        }
+    }
+}
+
 TEST_F(SvgPictureTest, RenderedVerticesStandWhereTheLayoutPutsThem) {
     if (!HaveProgram("rsvg-convert") || !HaveProgram("convert"))
         GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
