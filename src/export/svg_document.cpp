@@ -62,10 +62,12 @@ double OptionNumber(const std::string& text) {
     return StringToDouble(text);
 }
 
-SvgWriter::SvgWriter(TWriterState& w, const EpsBodySources& s, const SvgOptions& o)
-    : w_(w), s_(s), o_(o), page_(HtmlPageInfo{o.fileName, w.exp != nullptr ? w.exp->pageWidth : 0.0,
-                                              w.exp != nullptr ? w.exp->pageHeight : 0.0, o.svgType,
-                                              o.title, o.nextObjectsExist}),
+SvgWriter::SvgWriter(TWriterState& w, const EpsBodySources& s, const SvgOptions& o,
+                     TextFileWriter* file)
+    : w_(w), s_(s), o_(o), file_(file),
+      page_(HtmlPageInfo{o.fileName, w.exp != nullptr ? w.exp->pageWidth : 0.0,
+                         w.exp != nullptr ? w.exp->pageHeight : 0.0, o.svgType, o.title,
+                         o.nextObjectsExist}),
       ctx_(s.lineCtx), vertex_(s.vertex) {
     ctx_.svg = true;
     vertex_.svg = true;
@@ -524,7 +526,13 @@ SvgPictureResult SvgWriter::Run() {
     }
     result.svgText = Joined(svg_.Lines());
     result.htmlText = Joined(page_.Text().Lines());
-    if (!svg_.WriteTo(o_.fileName, TextEncoding::Utf8)) {
+    bool saved = true;
+    if (file_ != nullptr)
+        for (const std::string& line : svg_.Lines())
+            saved = saved && file_->WriteLine(line);
+    else
+        saved = svg_.WriteTo(o_.fileName, TextEncoding::Utf8);
+    if (!saved) {
         result.failedFile = o_.fileName;
         return result;
     }
@@ -537,8 +545,8 @@ SvgPictureResult SvgWriter::Run() {
 }
 
 SvgPictureResult WriteSvgPicture(TWriterState& w, const EpsBodySources& drawing,
-                                 const SvgOptions& options) {
-    return SvgWriter(w, drawing, options).Run();
+                                 const SvgOptions& options, TextFileWriter* file) {
+    return SvgWriter(w, drawing, options, file).Run();
 }
 
 } // namespace vanzo

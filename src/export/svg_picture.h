@@ -61,9 +61,12 @@ struct SvgPictureResult {
     std::string htmlText;   // the page
 };
 
-// Writes the picture to options.fileName and the page beside it; w's
-// current values start as the writer's (fontName: the program's font).
+// Writes the picture and the page beside it (named after
+// options.fileName); w's current values start as the writer's (fontName:
+// the program's font). The picture goes into file when one is given (opened
+// by the caller, who closes it and puts it in place), else to
+// options.fileName.
 SvgPictureResult WriteSvgPicture(TWriterState& w, const EpsBodySources& drawing,
-                                 const SvgOptions& options);
+                                 const SvgOptions& options, TextFileWriter* file = nullptr);
 
 } // namespace vanzo

@@ -18,7 +18,7 @@ namespace vanzo {
 
 class SvgWriter {
 public:
-    SvgWriter(TWriterState& w, const EpsBodySources& s, const SvgOptions& o);
+    SvgWriter(TWriterState& w, const EpsBodySources& s, const SvgOptions& o, TextFileWriter* file);
     SvgPictureResult Run();
 
     // Vertices and labels.
@@ -84,6 +84,7 @@ private:
     TWriterState& w_;
     const EpsBodySources& s_;
     const SvgOptions& o_;
+    TextFileWriter* file_; // the picture's file when the caller opened it
     TextLines svg_;
     HtmlPage page_;
     LineAttrContext ctx_;         // the drawing's, for an SVG picture

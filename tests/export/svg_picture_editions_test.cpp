@@ -311,6 +311,16 @@ TEST_F(SvgPictureTest, DocumentAndBackground) {
     EXPECT_FALSE(Has(t, "javascript"));
     EXPECT_TRUE(Has(t, "<a xlink:href=\"x&#34;&#62;&#60;script&#62;\">"));
     CheckWithPrograms(Export());
+    // Into a file the caller opened: the same picture, put in place on Close.
+    o.fileName = Path("given.svg");
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(o.fileName, {TextEncoding::Utf8, LineEnd::CrLf}));
+    const SvgPictureResult r = WriteSvgPicture(w, src, o, &file);
+    EXPECT_TRUE(r.written);
+    EXPECT_FALSE(std::filesystem::exists(o.fileName));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(ReadBytes(o.fileName), r.svgText);
+    EXPECT_TRUE(std::filesystem::exists(Path("given.htm")));
 }
 
 TEST_F(SvgPictureTest, ControlsAndLayers) {
