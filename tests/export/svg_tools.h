@@ -69,7 +69,8 @@ inline bool RenderSvg(const std::string& svg, const std::string& folder, std::st
 
 // Opens the page in Chromium headless and gives the DOM after its scripts
 // ran; errors holds every uncaught script error. Pages in one folder may
-// reach each other (file access between files).
+// reach each other (file access between files). Each run has a profile of
+// its own beside the page, so runs in parallel do not meet.
 inline bool OpenInChromium(const std::string& page, std::string& dom, std::string& errors) {
     const std::string log = page + ".log";
     std::string out;
@@ -77,8 +78,8 @@ inline bool OpenInChromium(const std::string& page, std::string& dom, std::strin
         {"sh", "-c",
          "exec timeout 90 chromium --headless --no-sandbox --disable-gpu "
          "--allow-file-access-from-files "
-         "--virtual-time-budget=3000 --enable-logging=stderr --v=0 --dump-dom 'file://" +
-             page + "' 2>'" + log + "'"},
+         "--virtual-time-budget=3000 --enable-logging=stderr --v=0 --user-data-dir='" +
+             page + ".profile' --dump-dom 'file://" + page + "' 2>'" + log + "'"},
         dom, {}, false, 1 << 22);
     errors.clear();
     const std::string messages = ReadBytes(log);
