@@ -51,8 +51,8 @@ std::string CheckGivenPartition2M(const IntArray& partition, vint nr, vint nc) {
 BlockSearch::BlockSearch(const BlockMatrix& matrix, const BlockModel& model,
                          const BlockParameters& p, Random& random,
                          const BlockSearchOptions& options, bool twoMode)
-    : m_(matrix), p_(p), random_(random), o_(options), twoMode_(twoMode),
-      errors1_(matrix, model, p), errors2_(matrix, model, p) {
+    : random_(random), o_(options), twoMode_(twoMode), errors1_(matrix, model, p),
+      errors2_(matrix, model, p) {
     const vint units[2] = {matrix.rows, twoMode ? matrix.cols : 0};
     for (int m = 0; m < 2; ++m) {
         trial_[At(m)] = BlockClustering(units[m]);

@@ -125,8 +125,6 @@ private:
     void TrialFromCurrent();
     void Finish();
 
-    const BlockMatrix& m_;
-    const BlockParameters& p_;
     Random& random_;
     const BlockSearchOptions& o_;
     const bool twoMode_;
