@@ -450,9 +450,13 @@ bool BlockRun::Run() {
         PrintPartition(solution, rows, cols);
         text_ += '\n';
     };
+    // "#" typed in the Report ends the run after the running repetition; the
+    // flag stays set for the macro runner, which drops pending repetitions.
+    s_.StopRequested = false;
     BlockSearch search(matrix_, model_, p_, random_, o, twoMode_);
     const BlockSearchResult result = search.Run();
-    s_.StopRequested = false;
+    if (result.interrupted)
+        ReportLine(s_, " Interrupted.");
     EndCommandWithTime(s_);
     if (result.topTen[1].error >= 1e10) {
         ShowWarning(s_, "No blockmodel found.");

@@ -191,7 +191,8 @@ TEST_F(BlockmodelRunTest, ProgressAndInterruption) {
         return l.find("% finished. Time spent: ") != std::string::npos;
     });
     EXPECT_GE(progress, 2);
-    EXPECT_FALSE(s.StopRequested);
+    EXPECT_TRUE(Reported(" Interrupted."));
+    EXPECT_TRUE(s.StopRequested); // left for the macro runner
     EXPECT_EQ(LastLog().rfind("C 1 BLOCKMODEL1M 1 (30)", 0), 0u);
     // Fewer than the 1000 repetitions ran.
     const std::string last = *std::find_if(all.rbegin(), all.rend(), [](const std::string& l) {
