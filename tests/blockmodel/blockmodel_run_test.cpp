@@ -201,6 +201,36 @@ TEST_F(BlockmodelRunTest, ProgressAndInterruption) {
     EXPECT_LT(std::stoi(last.substr(1)), 100);
 }
 
+// Two-mode from the given partition: rows 1..kr, columns after them.
+TEST_F(BlockmodelRunTest, TwoModeGivenStart) {
+    net1& net = Network(7, 3);
+    for (vint c : {4, 5})
+        for (vint r : {1, 2})
+            AddLine(net, r, c, 1, 1, 1.0, true);
+    for (vint c : {6, 7})
+        AddLine(net, 3, c, 1, 1, 1.0, true);
+    Partition({1, 2, 2, 3, 3, 4, 4}); // row 2 misplaced
+    state.params = InitBlockTypes2M();
+    state.params.SearchReductionFactor = -1;
+    state.params.IgnoreDiagonal = true;
+    settings.shortReport = false;
+    ASSERT_TRUE(RunBlockModel2M(s, random, state, settings));
+    EXPECT_EQ(s.CurrentPartition->vsebina,
+              "2. Optimized 2-Mode BlockModel [Structural Equivalence] of N1 using C1 [1] (7)");
+    EXPECT_EQ(s.CurrentPartition->p, (std::vector<vint>{0, 1, 1, 2, 3, 3, 4, 4}));
+    EXPECT_EQ(LastLog(), "C 2 BLOCKMODEL2M 1 (7)");
+    EXPECT_TRUE(Reported("Matrix reordered according to initial partition:"));
+    EXPECT_EQ(Section("Initial partition: 1", 5),
+              (std::vector<std::string>{"Initial partition: 1", "ROW-Cluster 1 / 1", "   1",
+                                        "ROW-Cluster 2 / 2", "   2   3"}));
+    EXPECT_TRUE(Reported("Initial Image Matrix: "));
+    EXPECT_EQ(Section("ROW-Cluster 1", 8),
+              (std::vector<std::string>{"ROW-Cluster 1", "   1   2", "ROW-Cluster 2", "   3",
+                                        "COL-Cluster 1", "   1   2", "COL-Cluster 2", "   3   4"}));
+    EXPECT_EQ(Section("Final error = 0.000", 2),
+              (std::vector<std::string>{"Final error = 0.000", "Diagonal ignored."}));
+}
+
 TEST_F(BlockmodelRunTest, Refusals) {
     PlantedNetwork();
     EXPECT_FALSE(RunBlockModel1M(s, random, state, settings)); // no partition
