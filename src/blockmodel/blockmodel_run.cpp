@@ -6,7 +6,7 @@
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
 #include "core/report/report_services.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
