@@ -4,6 +4,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_values.h"
 #include "mainwindow/settings_file.h"
+#include "mainwindow/signed_page.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/tform9.h"
 
@@ -31,6 +32,8 @@ void OptionsFormCreate(TForm1& main, TForm9& o, SettingsWindows& ini) {
 }
 
 void OptionsFormActivate(TForm1& main, TForm9& o) {
+    if (o.SignedOptions.Visible)
+        SetupSignedPartitionPanel(o, main.S());
     o.Color = main.Relations.Color;
     for (Control* c :
          {static_cast<Control*>(&o.CheckListBox1), static_cast<Control*>(&o.LastCommands)})
@@ -48,6 +51,7 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
+    o.Button6.OnClick = [&main] { SignedPartitioningCommand(main); };
 
     ini.Options = &o;
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };
