@@ -202,8 +202,9 @@ void SetupSignedPartitionPanel(TForm9& o, Session& s) {
     ShowGrid(o, m.StringGrid1);
     const int gridTop = o.GroupBox5.Top + o.GroupBox5.Height + 10;
     const int room = std::max(60, o.SignedOptions.Width - 12 - 12);
-    grid.SetBounds(12, gridTop, std::min(grid.DefaultColWidth * cols + 4, room - 40),
-                   std::min(grid.DefaultRowHeight * rows + 4, 400));
+    // A little more than the cells, so that a grid that fits shows no scroll bars.
+    grid.SetBounds(12, gridTop, std::min((grid.DefaultColWidth + 1) * cols + 24, room - 40),
+                   std::min((grid.DefaultRowHeight + 1) * rows + 24, 400));
     int by = gridTop;
     for (Button* b : {&o.SpeedButton1, &o.SpeedButton2, &o.SpeedButton3}) {
         b->SetBounds(grid.Left + grid.Width + 6, by, 40, 25);
