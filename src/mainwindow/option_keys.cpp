@@ -48,6 +48,9 @@ constexpr FlagOption Flags[] = {
     {"DendroSVGPDF", &OptionsModel::DendroSVGPDF},
     {"ReadSaveVertexLabels", &OptionsModel::ReadSaveVertexLabels},
     {"ProdHier", &OptionsModel::ProdHier},
+    {"RelaxedBalance", &OptionsModel::RelaxedBalance},
+    {"RelPrespec", &OptionsModel::RelPrespec},
+    {"CheckBox18", &OptionsModel::CheckBox18},
 };
 
 struct IndexOption {
@@ -59,6 +62,7 @@ constexpr IndexOption Indexes[] = {
     {"RadioGroup3", &OptionsModel::RadioGroup3},
     {"method", &OptionsModel::method},
     {"Strategy", &OptionsModel::Strategy},
+    {"RadioGroup2", &OptionsModel::RadioGroup2},
 };
 
 struct TextOption {
@@ -67,11 +71,13 @@ struct TextOption {
 };
 
 constexpr TextOption Texts[] = {
-    {"Edit3", &OptionsModel::Edit3}, {"Edit4", &OptionsModel::Edit4},
-    {"Edit5", &OptionsModel::Edit5}, {"Edit6", &OptionsModel::Edit6},
-    {"Edit7", &OptionsModel::Edit7}, {"Edit8", &OptionsModel::Edit8},
-    {"Edit9", &OptionsModel::Edit9}, {"Edit15", &OptionsModel::Edit15},
-    {"alpha", &OptionsModel::alpha},
+    {"Edit3", &OptionsModel::Edit3},   {"Edit4", &OptionsModel::Edit4},
+    {"Edit5", &OptionsModel::Edit5},   {"Edit6", &OptionsModel::Edit6},
+    {"Edit7", &OptionsModel::Edit7},   {"Edit8", &OptionsModel::Edit8},
+    {"Edit9", &OptionsModel::Edit9},   {"Edit15", &OptionsModel::Edit15},
+    {"alpha", &OptionsModel::alpha},   {"Edit10", &OptionsModel::Edit10},
+    {"Edit11", &OptionsModel::Edit11}, {"Edit12", &OptionsModel::Edit12},
+    {"Edit13", &OptionsModel::Edit13}, {"Edit14", &OptionsModel::Edit14},
 };
 
 } // namespace

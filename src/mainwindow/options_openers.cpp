@@ -6,6 +6,7 @@
 #include "mainwindow/options_values.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
+#include "mainwindow/signed_page.h"
 
 #include <string>
 
@@ -31,6 +32,8 @@ void OptionsFormCreate(TForm1& main, TForm9& o, SettingsWindows& ini) {
 }
 
 void OptionsFormActivate(TForm1& main, TForm9& o) {
+    if (o.SignedOptions.Visible)
+        SetupSignedPartitionPanel(o, main.S());
     o.Color = main.Relations.Color;
     for (Control* c :
          {static_cast<Control*>(&o.CheckListBox1), static_cast<Control*>(&o.LastCommands)})
@@ -46,6 +49,7 @@ void OptionsFormActivate(TForm1& main, TForm9& o) {
 void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
+    o.Button6.OnClick = [&main] { SignedPartitioningCommand(main); };
 
     ini.Options = &o;
     o.OnCreate = [&main, &o, &ini] { OptionsFormCreate(main, o, ini); };

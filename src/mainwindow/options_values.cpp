@@ -6,6 +6,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "mainwindow/options_window.h"
+#include "mainwindow/signed_page.h"
 
 #include <cstdint>
 #include <string>
@@ -128,6 +129,7 @@ void ShowOptionValues(const OptionValues& v) {
     o.CheckBox20.Visible = !m.CheckBox5;
     o.CheckBox14.Visible = m.CheckBox11;
     o.ProdHier.Visible = !m.CheckBox13;
+    ShowSignedValues(v);
 }
 
 void CheckBox1Click(Session& s) {
@@ -237,6 +239,7 @@ void BindOptionValues(const OptionValues& v) {
             Shown(v);
         };
     }
+    BindSignedValues(v);
     v.s.Options.OnChange = [v] { Shown(v); };
     ShowOptionValues(v);
 }

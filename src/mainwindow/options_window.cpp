@@ -108,6 +108,40 @@ TForm9::TForm9(Session& s) : Form("Form9"), s_(s) {
     SetCaption(Button11, "Refresh List of Commands");
     SetCaption(Button10, "RUN Command");
 
+    SignedOptions.Caption = "Partitioning Signed Networks";
+    SetCaption(Label20, "Number of repetitions");
+    SetCaption(Label21, "Importance of Neg/Pos errors (alpha)");
+    SetCaption(Label16, "Min. number of vertices in Row Clusters");
+    SetCaption(Label17, "Min. number of vertices in Col Clusters");
+    SetCaption(RelaxedBalance, "Relaxed balance");
+    SetCaption(RelPrespec, "Prespecification");
+    SetCaption(Label19, "Penalty for small Null blocks");
+    SetCaption(Label18, "Number of Null  blocks ");
+    RadioGroup2.Caption = "Location of Null blocks";
+    RadioGroup2.Items = {"anywhere", "on diagonal", "off diagonal"};
+    RadioGroup2.Columns = 3;
+    SetCaption(CheckBox18, "Diagonal blocks could only be Positive or Null");
+    GroupBox5.Caption = "Constraints";
+    SetCaption(Use2ndP, "2nd Partition: Vertex belongs to selected cluster");
+    SetCaption(Use3rdP, "3rd Partition: Vertex does not belong to sel. cluster");
+    SetCaption(Use1stV, "1st Vector: Minimum size of selected cluster");
+    SetCaption(Use2ndV, "2nd Vector: Maximum size of selected cluster");
+    for (Edit* e : {&Edit10, &alpha, &Edit11, &Edit12, &Edit13, &Edit14})
+        e->ReadOnly = true;
+    StringGrid1.Editing = true;
+    StringGrid1.DefaultColWidth = 23;
+    StringGrid1.DefaultRowHeight = 23;
+    StringGrid1.Resize(PrespecificationGrid::MaxSize, PrespecificationGrid::MaxSize);
+    SetCaption(SpeedButton1, "Fill");
+    SetCaption(SpeedButton2, "Load");
+    SetCaption(SpeedButton3, "Save");
+    SpeedButton1.Hint = "Fill with P, N, 0, or Space";
+    SpeedButton2.Hint = "Load Model with Prespecifications";
+    SpeedButton3.Hint = "Save Model with Prespecifications";
+    for (Button* b : {&SpeedButton1, &SpeedButton2, &SpeedButton3})
+        b->ShowHint = true;
+    SetCaption(Button6, "RUN");
+
     Layout();
     BuildClusterColorPage();
     for (Control* p : Pages)

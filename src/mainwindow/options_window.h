@@ -138,6 +138,35 @@ public:
     // A click on square c: asks the cluster whose colour it exchanges with.
     bool PickClusterColor(int c);
 
+    // Partitioning signed networks (signed_page.cpp lays it out).
+    GroupBox SignedOptions{*this, "SignedOptions"};
+    Label Label20{*this, "Label20", &SignedOptions};
+    Edit Edit10{*this, "Edit10", &SignedOptions};
+    Label Label21{*this, "Label21", &SignedOptions};
+    Edit alpha{*this, "alpha", &SignedOptions};
+    Label Label16{*this, "Label16", &SignedOptions};
+    Edit Edit11{*this, "Edit11", &SignedOptions};
+    Label Label17{*this, "Label17", &SignedOptions};
+    Edit Edit12{*this, "Edit12", &SignedOptions};
+    CheckBox RelaxedBalance{*this, "RelaxedBalance", &SignedOptions};
+    CheckBox RelPrespec{*this, "RelPrespec", &SignedOptions};
+    Label Label19{*this, "Label19", &SignedOptions};
+    Edit Edit14{*this, "Edit14", &SignedOptions};
+    Label Label18{*this, "Label18", &SignedOptions};
+    Edit Edit13{*this, "Edit13", &SignedOptions};
+    RadioGroup RadioGroup2{*this, "RadioGroup2", &SignedOptions};
+    CheckBox CheckBox18{*this, "CheckBox18", &SignedOptions};
+    GroupBox GroupBox5{*this, "GroupBox5", &SignedOptions};
+    CheckBox Use2ndP{*this, "Use2ndP", &GroupBox5};
+    CheckBox Use3rdP{*this, "Use3rdP", &GroupBox5};
+    CheckBox Use1stV{*this, "Use1stV", &GroupBox5};
+    CheckBox Use2ndV{*this, "Use2ndV", &GroupBox5};
+    StringGrid StringGrid1{*this, "StringGrid1", &SignedOptions};
+    Button SpeedButton1{*this, "SpeedButton1", &SignedOptions};
+    Button SpeedButton2{*this, "SpeedButton2", &SignedOptions};
+    Button SpeedButton3{*this, "SpeedButton3", &SignedOptions};
+    Button Button6{*this, "Button6", &SignedOptions};
+
     // Shows one page: the window sized to it, the others hidden, the caption
     // set; the window is shown without waiting.
     void ShowPage(Control& page, const std::string& caption);
@@ -154,8 +183,8 @@ public:
     std::function<void()> RunCommand;      // Button10
 
     // The page controls.
-    Control* const Pages[9] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a, &relconst,
-                               &GroupBox4, &Panel40,     &Panel41,   &GroupBox3};
+    Control* const Pages[10] = {&GroupBox1, &RadioGroup1, &GroupBox2, &Panel32a,  &relconst,
+                                &GroupBox4, &Panel40,     &Panel41,   &GroupBox3, &SignedOptions};
 
 private:
     void Layout();

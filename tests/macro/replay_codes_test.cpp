@@ -28,8 +28,12 @@ protected:
                                 const std::string& logName) {
         fresh = std::make_unique<Fresh>(Path(logName));
         fresh->Populate();
-        if (!setup.empty()) {
-            EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, Placed(setup))) << setup;
+        // Setup lines are separated by "\n".
+        for (std::size_t at = 0; at < setup.size();) {
+            const std::size_t end = std::min(setup.find('\n', at), setup.size());
+            const std::string one = setup.substr(at, end - at);
+            EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, Placed(one))) << one;
+            at = end + 1;
         }
         EXPECT_TRUE(RunMacro(fresh->ctx, "", RoleOffsets{}, line)) << line;
         std::vector<std::string> body;
@@ -349,6 +353,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "E 1 ADDE [1,2]|C 2 FLABPROPOPT 1 1 100 (5)",
                       "E 1 ADDE [1,2]|C 2 FLABPROPOPTSIGNED 1 1 7 (5)",
                       "E 1 ADDE [1,2]|C 1 BALANCE 1 1 [0 0.500 0 1 0 0] (5)",
+                      "C 2 CONSTANTC 1 5|C 3 BALANCE1M 1 2 [1 0.500 0 1 0 0.01000] (5)",
+                      "C 2 CONSTANTC 1 5|C 3 BALANCE1P 1 2 [2 0.250 1 0 2 0.50000] (5)",
+                      "C 2 CONSTANTC 1 5|C 3 BALANCE1M_PRE 1 2 [1 0.500 1 0 0 0.01000] (5)",
+                      "N 2 1MODE2MODE 1 (10)\nC 2 RANDOMC2M 5 5 1 1 (10)|C 3 BALANCE2M 2 2 [1 "
+                      "0.500 1 1 1 0.01000] (10)",
+                      "N 2 1MODE2MODE 1 (10)\nC 2 RANDOMC2M 5 5 1 1 (10)|C 3 BALANCE2M_PRE 2 2 "
+                      "[1 0.500 0 1 1 0.01000] (10)",
                       "P 2 RNDP (5)|P 3 TSP 1 2 [3,10000,1,10000,0] (5)",
                       "C 2 CONSTANTC 1 5|C 3 MORALE 1 2 [4 1 5 2] (5)"));
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/frame/edition.h"
+#include "core/frame/prespecification_grid.h"
 
 #include <functional>
 #include <string>
@@ -78,7 +79,22 @@ struct OptionsModel {
     bool UsePartitionColorsforVertexLabels1 = false;
 
     // ---- Partitioning Signed Networks
-    std::string alpha = "0.5"; // alpha "Importance of Neg/Pos errors (alpha)"
+    std::string alpha = "0.5";   // alpha "Importance of Neg/Pos errors (alpha)"
+    std::string Edit10 = "1000"; // "Number of repetitions"
+    std::string Edit11 = "1";    // "Min. number of vertices in (Row) Clusters"
+    std::string Edit12 = "1";    // "Min. number of vertices in Col Clusters"
+    std::string Edit13 = "0";    // "Number of Null  blocks "
+    std::string Edit14 = "0.01"; // "Penalty for small Null blocks"
+    bool RelaxedBalance = false; // "Relaxed balance"
+    bool RelPrespec = false;     // "Prespecification"
+    int RadioGroup2 = 0;         // "Location of Null blocks"
+    bool CheckBox18 = false;     // "Diagonal blocks could only be Positive or Null"
+    // The group "Constraints" (not kept in the settings file).
+    bool Use2ndP = false; // "2nd Partition: Vertex belongs to selected cluster"
+    bool Use3rdP = false; // "3rd Partition: Vertex does not belong to sel. cluster"
+    bool Use1stV = false; // "1st Vector: Minimum size of selected cluster"
+    bool Use2ndV = false; // "2nd Vector: Maximum size of selected cluster"
+    PrespecificationGrid StringGrid1;
 
     // The label length of the PostScript text lines: Edit15 as a whole
     // number, 10 when it is none above 0.

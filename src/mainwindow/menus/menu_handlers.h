@@ -496,5 +496,9 @@ void RandomStart4Click(TForm1& f, MenuItem& item);
 void OptimizePartition4Click(TForm1& f, MenuItem& item);
 void Str1Click(TForm1& f, MenuItem& item);
 void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
+// Structural balance partitioning: the Options window's signed-network page
+// and its RUN button.
+void StructuralBalanceMethod1Click(TForm1& f, MenuItem& item);
+void SignedPartitioningCommand(TForm1& f);
 
 } // namespace vanzo

@@ -566,7 +566,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&RandomStart4Click, FastLabelPropagationSignedCode),
     Item(5, "OptimizePartition4", "Optimize Partition")
         .Runs(&OptimizePartition4Click, FastLabelPropagationOptimizeSignedCode),
-    Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning").Shown(HideInLarge),
+    Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning")
+        .Runs(&StructuralBalanceMethod1Click)
+        .When(&OptionsConnected),
     Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*")
         .Shown(HideInLarge)
         .Tag(1000)
