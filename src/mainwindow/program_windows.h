@@ -11,6 +11,8 @@
 #include "core/model/session.h"
 #include "core/report/tform4.h"
 #include "draw/tform8.h"
+#include "export/tform10.h"
+#include "export/tform13.h"
 #include "mainwindow/settings_file.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/tform9.h"
@@ -51,12 +53,12 @@ public:
     TForm7 Form7;
     TForm8 Form8;
     TForm9 Form9;
-    Form Form10{"Form10"};
+    TForm10 Form10;
     TForm11 Form11;
     TForm12 Form12;
     Form Form1m{"Form1m"};
     Form Form2m{"form2m"};
-    Form Form13{"Form13"};
+    TForm13 Form13;
     // The windows the settings file reads and writes (Session::IniWindows).
     SettingsWindows Ini;
 
