@@ -224,9 +224,13 @@ TForm10::TForm10(Session& s) : Form("Form10"), s_(s) {
         label->Caption = r.label;
         int& top = next.at(e.Parent()).top;
         const int wide = name == "Edit1" ? 150 : 90;
-        label->SetBounds(8, top + 3, 210, 18);
-        e.SetBounds(220, top, wide, 22);
-        top += 26;
+        // The right-hand groups have the longer labels.
+        const bool right =
+            e.Parent() == &GroupBox2 || e.Parent() == &GroupBox4 || e.Parent() == &GroupBox5;
+        const int at = right ? 250 : 220;
+        label->SetBounds(8, top + 3, at - 10, 18);
+        e.SetBounds(at, top, wide, 22);
+        top += 24;
         if (r.colorTag != 0)
             e.OnClick = [this, &e, tag = r.colorTag] { ColorFieldClick(e, tag); };
         else if (name == "Edit1")
@@ -264,10 +268,10 @@ TForm10::TForm10(Session& s) : Form("Form10"), s_(s) {
     // Two columns: vertex and line groups on the left, the others on the right.
     GroupBox1.SetBounds(8, 8, 390, next.at(&GroupBox1).top + 6);
     GroupBox3.SetBounds(8, GroupBox1.Top + GroupBox1.Height + 8, 390, next.at(&GroupBox3).top + 6);
-    GroupBox2.SetBounds(406, 8, 330, next.at(&GroupBox2).top + 6);
-    GroupBox4.SetBounds(406, GroupBox2.Top + GroupBox2.Height + 8, 330,
+    GroupBox2.SetBounds(406, 8, 360, next.at(&GroupBox2).top + 6);
+    GroupBox4.SetBounds(406, GroupBox2.Top + GroupBox2.Height + 8, 360,
                         next.at(&GroupBox4).top + 6);
-    GroupBox5.SetBounds(406, GroupBox4.Top + GroupBox4.Height + 8, 330,
+    GroupBox5.SetBounds(406, GroupBox4.Top + GroupBox4.Height + 8, 360,
                         next.at(&GroupBox5).top + 6);
     effect3d.OnClick = [this] {
         if (effect3d.Checked)
