@@ -6,6 +6,7 @@
 #include "core/model/session.h"
 #include "core/text/token_readers.h"
 #include "draw/project_append.h"
+#include "draw/svg_export_command.h"
 #include "draw/tform8.h"
 #include "draw/vosviewer_send.h"
 #include "export/inkscape_pdf.h"
@@ -80,6 +81,49 @@ void TForm8::DeclareExportHandlers() {
             ExportLayoutPicture(*this, defaults, a);
         }
         s.Export_Dir = FolderOf(chosen->path);
+    };
+
+    // ---- SVG pictures
+    auto svg = [this](MenuItem& m, std::uint8_t kind, std::uint8_t style) {
+        m.OnClick = [this, kind, style] { RunSvgExport(*this, kind, style); };
+    };
+    svg(x.General1, 1, 0);
+    svg(x.LabelsArcsEdges1, 2, 0);
+    svg(x.Classes1, 3, 0);
+    svg(x.NestedClasses1, 4, 0);
+    svg(x.Classes11, 5, 0);
+    // The line-value kinds need lines whose values differ.
+    auto lineValues = [this, &s, &x](MenuItem& m, std::uint8_t kind) {
+        m.OnClick = [this, &s, &x, kind] {
+            const net1* net = Network();
+            if (net == nullptr)
+                return;
+            if (const std::string refused = EqualLineValuesText(*net); !refused.empty()) {
+                DialogsOf(s).ShowMessage(refused);
+                return;
+            }
+            RunSvgExport(*this, kind,
+                         SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
+                                           x.DifferentWidths1.Checked));
+        };
+    };
+    lineValues(x.NestedClasses2, 6);
+    lineValues(x.Classes2, 7);
+    x.MultipleNetworks1.OnClick = [this, &s] {
+        const net1* net = Network();
+        if (net == nullptr)
+            return;
+        if (net->l == nullptr) {
+            DialogsOf(s).ShowMessage("There are no lines in network.");
+            return;
+        }
+        RunSvgExport(*this, 8, 1);
+    };
+    x.All1.OnClick = [&s, &x] {
+        x.All1.Checked = !x.All1.Checked;
+        if (x.All1.Checked)
+            DialogsOf(s).ShowMessage(
+                "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
     };
 
     // ---- SVG options

@@ -1,5 +1,7 @@
 #include "draw/export_menus.h"
 
+#include "export/picture_export.h"
+
 namespace vanzo {
 
 ExportMenus::ExportMenus(Form& f, MenuItem& e)
@@ -52,23 +54,15 @@ ExportMenus::ExportMenus(Form& f, MenuItem& e)
 }
 
 std::vector<MenuItem*> ExportMenus::NotBuilt() {
-    // The SVG pictures and the 3D scenes are written by writers the program
-    // does not hold yet.
-    return {&General1,
-            &LabelsArcsEdges1,
-            &Classes1,
-            &NestedClasses1,
-            &Classes11,
-            &NestedClasses2,
-            &Classes2,
-            &MultipleNetworks1,
-            &All1,
-            &X3D1,
-            &CurrentNetwork1,
-            &Currentandallfollowing1,
-            &Relations3,
-            &VRML1,
-            &MDL1};
+    // The 3D scenes are written by writers the program does not hold yet;
+    // the SVG pictures wait for theirs.
+    std::vector<MenuItem*> items{&X3D1,       &CurrentNetwork1, &Currentandallfollowing1,
+                                 &Relations3, &VRML1,           &MDL1};
+    if (PictureWriterFor(1) == nullptr)
+        items.insert(items.end(),
+                     {&General1, &LabelsArcsEdges1, &Classes1, &NestedClasses1, &Classes11,
+                      &NestedClasses2, &Classes2, &MultipleNetworks1, &All1});
+    return items;
 }
 
 } // namespace vanzo

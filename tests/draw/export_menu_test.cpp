@@ -3,6 +3,7 @@
 // the relations to draw and the settings keys of the menu.
 #include "draw/draw_fixture.h"
 #include "draw/project_append.h"
+#include "draw/svg_export_command.h"
 #include "draw/vosviewer_send.h"
 #include "export/inkscape_pdf.h"
 #include "platform/shell.h"
@@ -197,6 +198,52 @@ TEST_F(ExportMenuTest, BitmapNameAndCreateTest) {
     EXPECT_EQ(saves.size(), before);
     EXPECT_EQ(dialogs.MessageTexts().back(),
               "It is not possible to write to file " + Path("no/such/pic.bmp"));
+}
+
+TEST(SvgExportNames, NamesStylesAndSeries) {
+    const std::pair<const char*, const char*> names[] = {
+        {"pic.htm", "pic.svg"}, {"picture", "picture.svg"}, {"pic.ab", "pic.ab"},
+        {"pic.svg", "pic.svg"}, {"pic.HTM", "pic.HTM"},     {"pic.html", "pic.html.svg"}};
+    for (auto [chosen, want] : names)
+        EXPECT_EQ(SvgPictureName(chosen), want) << chosen;
+    EXPECT_EQ(SvgSeriesName("net.svg", 1), "net0001.svg");
+    EXPECT_EQ(SvgSeriesName("net.svg", 9998), "net9998.svg");
+    EXPECT_EQ(SvgLineValueStyle(true, false, true), 6);
+    EXPECT_EQ(SvgLineValueStyle(false, true, true), 5);
+    EXPECT_EQ(SvgLineValueStyle(false, false, true), 4);
+    EXPECT_EQ(SvgLineValueStyle(false, true, false), 3);
+    EXPECT_EQ(SvgLineValueStyle(true, false, false), 2);
+    EXPECT_EQ(SvgLineValueStyle(false, false, false), 1);
+}
+
+TEST_F(ExportMenuTest, SvgCommandChoosesFilterPartitionsAndRefusesEqualValues) {
+    net1& net = Placed({{0.1, 0.2}, {0.3, 0.9}});
+    EXPECT_EQ(EqualLineValuesText(net), "There are no lines in network.");
+    AddLine(net, 1, 2, 1, 1, 2.5, false);
+    AddLine(net, 2, 1, 1, 1, 2.5, false);
+    EXPECT_EQ(EqualLineValuesText(net), "All values of lines are equal to 2.5000.");
+    AddLine(net, 2, 2, 1, 1, 1.0, false);
+    EXPECT_EQ(EqualLineValuesText(net), "");
+    Partition({1, 2});
+    clu1* first = s.CurrentPartition;
+    Partition({2, 2});
+    s.CurrentPartition = first;
+    s.SecondPartition = first->nasl;
+    form.PartitionShown = true;
+    EXPECT_EQ(SvgClassPartition(form, 3), first->nasl);
+    EXPECT_EQ(SvgClassPartition(form, 1), first);
+    form.SecondPartitionforFont1.Checked = true;
+    EXPECT_EQ(SvgClassPartition(form, 4), first);
+    form.SecondPartitionforFont1.Checked = false;
+    // The nested kinds offer only the HTML page and keep the remembered line.
+    dialogs.AddAnswer(Path("pic.htm"));
+    RunSvgExport(form, 4, 0);
+    EXPECT_EQ(form.X.SVG1.Tag, 2);
+    EXPECT_EQ(dialogs.MessageTexts().back(), "Two partitions used:\n  The first will determine "
+                                             "colors.\n  The second will determine clusters.");
+    dialogs.AddAnswer(Path("pic.htm") + "\t1");
+    RunSvgExport(form, 1, 0);
+    EXPECT_EQ(form.X.SVG1.Tag, 1);
 }
 
 } // namespace
