@@ -616,4 +616,36 @@ LineStyleOptions ExportLineOptions(const TForm10& f) {
     return o;
 }
 
+void ExportGraphMLDefaults(const TForm10& f, GraphMLKeyDefaults& d) {
+    static const char* const Shapes[] = {"ellipse", "box", "diamond", "triangle"};
+    const int item = f.Shape.ItemIndex;
+    d.shape = item >= 1 && item <= 3 ? Shapes[item] : Shapes[0];
+    d.xFactor = RealToString(FieldReal(f.xy) * FieldReal(f.Edit11), 0, 2);
+    d.yFactor = RealToString(FieldReal(f.Edit11), 0, 2);
+    d.interiorColor = f.ic.Text;
+    d.borderColor = f.bc.Text;
+    d.borderWidth = f.bw.Text;
+    d.labelColor = f.lc.Text;
+    d.labelAngle = f.la.Text;
+    d.labelRadius = f.lr.Text;
+    d.labelPhi = f.lphi.Text;
+    d.fontSize = f.fos.Text;
+    d.symbolSize = f.SymbolSize.Text;
+    d.edgeWidth = f.linw.Text;
+    d.edgeColor = f.linc.Text;
+    d.edgePattern = f.Pattern.ItemIndex == 0 ? "Solid" : "Dots";
+    d.arrowSize = f.ars.Text;
+    d.angle1 = f.a1.Text;
+    d.velocity1 = f.k1.Text;
+    d.angle2 = f.a2.Text;
+    d.velocity2 = f.k2.Text;
+    d.arrowPosition = f.ap.Text;
+    d.edgeLabelPosition = f.lp.Text;
+    d.edgeLabelRadius = f.llr.Text;
+    d.edgeLabelPhi = f.llphi.Text;
+    d.edgeLabelColor = f.llc.Text;
+    d.edgeLabelAngle = f.lla.Text;
+    d.edgeFontSize = f.lfos.Text;
+}
+
 } // namespace vanzo

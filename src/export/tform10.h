@@ -5,6 +5,7 @@
 // the colour list (TForm13) or the number dialog.
 #pragma once
 
+#include "core/files/foreign_format_settings.h"
 #include "export/line_draw_attr.h"
 #include "export/vertex_shape.h"
 #include "platform/ui/controls.h"
@@ -150,6 +151,8 @@ private:
 // the others (0 where a text is no number).
 ShapeOptions ExportShapeOptions(const TForm10& f);
 LineStyleOptions ExportLineOptions(const TForm10& f);
+// The defaults of the GraphML keys of the complete form: the fields' texts.
+void ExportGraphMLDefaults(const TForm10& f, GraphMLKeyDefaults& d);
 // A field's text as a real and as a whole number (0 when it is none).
 double FieldReal(const Edit& e);
 int FieldWhole(const Edit& e);

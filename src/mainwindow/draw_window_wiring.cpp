@@ -61,6 +61,9 @@ void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& co
     options.ColorList = &colors;
     draw.InkscapePath = [&f] { return LocatedProgramPath(f, OutsideProgram::Inkscape); };
     options.OldStyleDialogs = [&s] { return s.OldStyleDialogs; };
+    s.ReadGraphMLDefaults = [&options](GraphMLKeyDefaults& d) {
+        ExportGraphMLDefaults(options, d);
+    };
     options.PanelColor = [&f] { return f.Panel1.Color; };
     options.BoxColor = [&f] { return f.Relations.Color; };
     colors.PaintList = [&f](ListBox& list) {

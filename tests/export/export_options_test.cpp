@@ -167,5 +167,24 @@ TEST_F(ExportOptionsTest, ExportsReadFieldsAsNumbers) {
     EXPECT_DOUBLE_EQ(o.lphi, 285);
 }
 
+TEST_F(ExportOptionsTest, FieldsAreTheGraphMLKeysDefaults) {
+    GraphMLKeyDefaults d;
+    ExportGraphMLDefaults(form, d);
+    EXPECT_EQ(d.xFactor, "1.00");
+    EXPECT_EQ(d.shape, "ellipse");
+    EXPECT_EQ(d.edgePattern, "Solid");
+    form.xy.Text = "2";
+    form.Edit11.Text = "1.5";
+    form.Shape.ItemIndex = 4; // house: no GraphML shape
+    form.Pattern.ItemIndex = 1;
+    form.llc.Text = "Red";
+    ExportGraphMLDefaults(form, d);
+    EXPECT_EQ(d.xFactor, "3.00");
+    EXPECT_EQ(d.yFactor, "1.50");
+    EXPECT_EQ(d.shape, "ellipse");
+    EXPECT_EQ(d.edgePattern, "Dots");
+    EXPECT_EQ(d.edgeLabelColor, "Red");
+}
+
 } // namespace
 } // namespace vanzo
