@@ -60,6 +60,7 @@ void TForm8::ResetDrawSettings() {
     ShowHint = false;
     GreyScaleJpeg = false;
     ResetLayoutSettings();
+    ResetExportMenuSettings();
     SetMarkMode(1);
 }
 
@@ -272,7 +273,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         ResizeClusters1.Tag = whole();
         return true;
     }
-    return ReadLayoutKey(key, line, p);
+    return ReadLayoutKey(key, line, p) || ReadExportMenuKey(key, line, p);
 }
 
 bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out) const {
@@ -388,7 +389,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return value(RenderingRefreshPeriod.Hint);
     if (key == "Form8.GreyScaleJPG")
         return flag(GreyScaleJpeg);
-    return LayoutKeyLines(key, out);
+    return LayoutKeyLines(key, out) || ExportMenuKeyLines(key, out);
 }
 
 } // namespace vanzo

@@ -51,11 +51,9 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     ResizeClusters1.Tag = 1000000;
     Maxnumber1.Tag = 1;
     FishEye1.Hint = FishEyeAmount;
-    // The export commands are another part of the program: their menu waits
-    // disabled.
-    Export1.Enabled = false;
     DeclareHandlers();
     DeclareLayoutHandlers();
+    DeclareExportHandlers();
     OnResize = [this] { FormResize(); };
     // A one-line step towards the start of a bar is -1, towards its end 1,
     // any other move 0.

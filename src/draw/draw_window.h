@@ -8,6 +8,7 @@
 #include "core/frame/edition.h"
 #include "core/model/network.h"
 #include "draw/draw_surface.h"
+#include "draw/export_menus.h"
 #include "draw/layout_menus.h"
 #include "platform/color.h"
 #include "platform/ui/controls.h"
@@ -24,6 +25,7 @@
 namespace vanzo {
 
 struct Session;
+class TForm10;
 struct clu1;
 struct vec;
 
@@ -254,6 +256,9 @@ public:
 
     // The layout commands' items and options (after the menus they join).
     LayoutMenus L{*this, Layout1, Energy1, Circular2, usingPartition1, Layers1, Options1};
+    // The export commands' items (export_menus.h) and Draw Lines > Relations.
+    ExportMenus X{*this, Export1};
+    MenuItem Relations2{*this, "Relations2", &DrawLines1, "Relations"};
 
     // ---- The drawing model
     ZoomRect ZoomWindow;
@@ -342,6 +347,16 @@ public:
     std::function<void(const std::vector<std::string>&)> OpenDroppedFiles;
     // Beeps (no step available).
     std::function<void()> Beep;
+    // The export options window the picture exports read (set by the
+    // program); the path of the located Inkscape; the network and the
+    // partition and vector writers of the VOSviewer hand-over and the
+    // project file.
+    TForm10* ExportOptions = nullptr;
+    std::function<std::string()> InkscapePath;
+    std::function<bool(const std::string& path)> WriteNetworkForVosviewer;
+    std::function<bool(const std::string& path)> WritePartitionForVosviewer;
+    std::function<bool(const std::string& path)> WriteVectorForVosviewer;
+    std::function<bool(const std::string& path)> AppendNetworkSection;
 
     // The last painted surface (the window's picture).
     std::unique_ptr<DrawSurface> Picture;
@@ -397,6 +412,10 @@ public:
     void ResetLayoutSettings();
     bool ReadLayoutKey(const std::string& key, const std::string& line, std::size_t p);
     bool LayoutKeyLines(const std::string& key, std::vector<std::string>& lines) const;
+    // The same for the Export menu's options (export_menu_handlers.cpp).
+    void ResetExportMenuSettings();
+    bool ReadExportMenuKey(const std::string& key, const std::string& line, std::size_t p);
+    bool ExportMenuKeyLines(const std::string& key, std::vector<std::string>& lines) const;
     // The second and third partitions the picture uses, when their sizes
     // match the network.
     clu1* ShownSecondPartition() const;
@@ -440,6 +459,8 @@ private:
     void DeclareHandlers();
     // layout_menu_handlers.cpp
     void DeclareLayoutHandlers();
+    // export_menu_handlers.cpp
+    void DeclareExportHandlers();
     void DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase);
     void DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode);
     void DrawArrow(Canvas& c, const lines& l, bool erase);

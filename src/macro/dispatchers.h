@@ -95,6 +95,10 @@ std::span<const MacroCommandRow> VectorCommandRows();
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
 std::span<const MacroCommandRow> LayoutCommandRows();
+// The picture export of the Draw window among the E codes; the appending to
+// a project file among the N codes.
+std::span<const MacroCommandRow> PictureExportCommandRows();
+std::span<const MacroCommandRow> ProjectAppendCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

@@ -131,6 +131,8 @@ template <bool Cartesian> bool FishEye(MacroCall& c) {
     return true;
 }
 
+} // namespace
+
 // The objects of a picture line: partition, vector, second vector, second
 // and third partition (0 for none); an object that does not map counts as
 // none.
@@ -159,6 +161,8 @@ void PictureObjects(MacroCall& c, TForm8& w) {
         s.CurrentPartition = first;
     }
 }
+
+namespace {
 
 template <bool Jpeg> bool Picture(MacroCall& c) {
     TForm8* w = c.ctx.services.DrawWindow;

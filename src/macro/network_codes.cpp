@@ -270,6 +270,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), communities.begin(), communities.end());
         const std::span<const MacroCommandRow> exchange = ExchangeRows('N');
         all.insert(all.end(), exchange.begin(), exchange.end());
+        const std::span<const MacroCommandRow> append = ProjectAppendCommandRows();
+        all.insert(all.end(), append.begin(), append.end());
         return all;
     }();
     return rows;

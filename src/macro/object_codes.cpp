@@ -598,6 +598,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         all.insert(all.end(), draw.begin(), draw.end());
         const std::span<const MacroCommandRow> layouts = LayoutCommandRows();
         all.insert(all.end(), layouts.begin(), layouts.end());
+        const std::span<const MacroCommandRow> pictures = PictureExportCommandRows();
+        all.insert(all.end(), pictures.begin(), pictures.end());
         return all;
     }();
     return rows;

@@ -1,11 +1,15 @@
 #include "mainwindow/draw_window_wiring.h"
 
+#include "core/frame/command_frame.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
+#include "export/colour_list_window.h"
+#include "export/export_options_window.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_window.h"
 #include "objects/vector_object.h"
 #include "platform/shell.h"
@@ -27,10 +31,13 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
     };
     draw.ShowVertexLinesEditor = [&editor](vint v) { editor.ShowVertexLinesEditor(v, -1); };
     editor.RedrawDrawWindow = [&draw] { draw.RedrawNetwork(draw.MarkVerticesUsing, true); };
-    draw.OpenAddress = [&f](const std::string& address) {
+    // Only the browser the user located is started, and a failed start is told.
+    draw.OpenAddress = [&f, &s](const std::string& address) {
         const std::string browser = f.Item("WebBrowser1").Hint;
-        if (!browser.empty())
-            StartProgram({browser, address});
+        if (browser.empty())
+            ShowWarning(s, "Locate the web browser first: \"Tools / Web Browser\"");
+        else if (!StartProgram({browser, address}))
+            ShowWarning(s, "Cannot start " + browser);
     };
     draw.AddPartitionTitle = [&f](const std::string& title) { ShowNewObject(f.Clustering, title); };
     draw.ShowCurrentTitle = [&f, &s](char kind) {
@@ -46,6 +53,24 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
         draw.ShowColorPage = [options](int table) { options->ShowClusterColorPage(table); };
     f.NetButton1.OnClick = [&f] { NetButton1Click(f); };
     f.UpdateCommandItems();
+}
+
+void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& colors) {
+    Session& s = f.S();
+    draw.ExportOptions = &options;
+    options.ColorList = &colors;
+    draw.InkscapePath = [&f] { return LocatedProgramPath(f, OutsideProgram::Inkscape); };
+    options.OldStyleDialogs = [&s] { return s.OldStyleDialogs; };
+    s.ReadGraphMLDefaults = [&options](GraphMLKeyDefaults& d) {
+        ExportGraphMLDefaults(options, d);
+    };
+    options.PanelColor = [&f] { return f.Panel1.Color; };
+    options.BoxColor = [&f] { return f.Relations.Color; };
+    colors.PaintList = [&f](ListBox& list) {
+        list.Color = f.ListBox1.Color;
+        list.Font = f.ListBox1.Font;
+        list.Font.color = f.Relations.Font.color;
+    };
 }
 
 } // namespace vanzo

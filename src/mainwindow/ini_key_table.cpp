@@ -266,6 +266,7 @@ constexpr IniRow Rows[] = {
     {"Form10.BorderWidth", F::Token, O::Export, "", "", 0, 0},
     {"SizeofLines", F::Token, O::Export, "", "", 0, 0},
     {"Form10.Edit6", F::Token, O::Export, "", "", 0, 0},
+    {"VRMLBackGroundColor", F::Token, O::Export, "", "", 0, 0},
     {"Form10.ic", F::Token, O::Export, "", "", 0, 0},
     {"Form10.bc", F::Token, O::Export, "", "", 0, 0},
     {"Form10.la", F::Token, O::Export, "", "", 0, 0},

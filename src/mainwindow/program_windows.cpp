@@ -11,11 +11,9 @@ namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
-      Form9(s), Form12(s), Ini(s), s_(s) {
-    Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
+      Form9(s), Form10(s), Form12(s), Ini(s), s_(s) {
     Form1m.Caption = "Blockmodeling";
     Form2m.Caption = "2-Mode Blockmodeling";
-    Form13.Caption = "Colors EPS/SVG ";
     s.dialogs = &dialogs;
     s.Report = &Form4;
     InstallFrameHooks(s);
@@ -26,12 +24,14 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Main = &Form1;
     Ini.Report = &Form4;
     Ini.Draw = &Form8;
+    Ini.Export = &Form10;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
     ConnectNetworkCommands(Form1, Form2);
     ConnectObjectWindows(Form1, {Form3, Form5, Form6, Form7, Form12});
     ConnectOptionsWindow(Form1, Form9, Ini);
     ConnectDrawWindow(Form1, Form8, Form2, &Form9);
+    ConnectExportOptions(Form1, Form8, Form10, Form13);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

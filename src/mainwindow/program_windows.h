@@ -11,6 +11,8 @@
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
+#include "export/colour_list_window.h"
+#include "export/export_options_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
@@ -51,12 +53,12 @@ public:
     TForm7 Form7;
     TForm8 Form8;
     TForm9 Form9;
-    Form Form10{"Form10"};
+    TForm10 Form10;
     TForm11 Form11;
     TForm12 Form12;
     Form Form1m{"Form1m"};
     Form Form2m{"form2m"};
-    Form Form13{"Form13"};
+    TForm13 Form13;
     // The windows the settings file reads and writes (Session::IniWindows).
     SettingsWindows Ini;
 

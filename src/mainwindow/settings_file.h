@@ -15,6 +15,7 @@ namespace vanzo {
 class Form;
 class TForm4;
 class TForm8;
+class TForm10;
 class TextFileWriter;
 struct Session;
 
@@ -28,6 +29,7 @@ struct SettingsWindows {
     Form* Options = nullptr; // TForm9
     TForm4* Report = nullptr;
     TForm8* Draw = nullptr;
+    TForm10* Export = nullptr; // the export options window
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;
@@ -48,7 +50,8 @@ bool ReadMainWindowSettings(SettingsWindows& w, const std::string& path);
 bool LoadOptions(SettingsWindows& w, const std::string& path);
 // The Draw window's keys, kept until the window reads them itself.
 bool ReadDrawSettings(SettingsWindows& w, const std::string& path);
-// The export options window's keys, kept likewise.
+// The export options window's keys: its check boxes back to their start,
+// then the keys it holds (kept when there is no window).
 bool LoadExportDefaults(SettingsWindows& w, const std::string& path);
 // The blockmodeling windows' keys (read at start-up only).
 bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);

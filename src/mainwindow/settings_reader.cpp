@@ -10,6 +10,7 @@
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"
+#include "export/export_options_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/option_keys.h"
 #include "mainwindow/options_values.h"
@@ -73,6 +74,9 @@ void ReadRowLine(SettingsWindows& w, const IniRow& r, const std::string& line, s
     Session& s = w.s;
     if (r.owner == IniOwner::Draw && w.Draw != nullptr &&
         w.Draw->ReadDrawKey(std::string(r.key), line, p))
+        return;
+    if (r.owner == IniOwner::Export && w.Export != nullptr &&
+        w.Export->ReadExportKey(std::string(r.key), line, p))
         return;
     std::string value;
     switch (r.form) {
@@ -251,7 +255,17 @@ bool ReadDrawSettings(SettingsWindows& w, const std::string& path) {
 }
 
 bool LoadExportDefaults(SettingsWindows& w, const std::string& path) {
-    return ReadOwnedRows(w, path, {IniOwner::Export});
+    {
+        TextFileReader probe;
+        if (!probe.Open(path, TextEncoding::Ansi))
+            return false;
+    }
+    if (w.Export != nullptr)
+        w.Export->ResetExportFlags();
+    const bool ok = ReadOwnedRows(w, path, {IniOwner::Export});
+    if (w.Export != nullptr)
+        w.Export->FinishLoading();
+    return ok;
 }
 
 bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path) {

@@ -5,6 +5,7 @@
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "export/export_options_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"
@@ -56,6 +57,14 @@ void WriteRow(SettingsWindows& w, TextFileWriter& file, const IniRow& r) {
     if (r.owner == IniOwner::Draw && w.Draw != nullptr) {
         std::vector<std::string> lines;
         if (w.Draw->DrawKeyLines(key, lines)) {
+            for (const auto& line : lines)
+                file.WriteLine(line);
+            return;
+        }
+    }
+    if (r.owner == IniOwner::Export && w.Export != nullptr) {
+        std::vector<std::string> lines;
+        if (w.Export->ExportKeyLines(key, lines)) {
             for (const auto& line : lines)
                 file.WriteLine(line);
             return;

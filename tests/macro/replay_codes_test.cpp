@@ -313,6 +313,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "C 2 CORE2MS 1 0.50 1.00 (5)", "N 1 CORE2MOVER 1 1 1 (5)",
                       "E 1 ADDA [1,2]|V 5 CORE2MBORDER 1 (4)"));
 
+INSTANTIATE_TEST_SUITE_P(PictureExportCodes, ReplayCodesTest,
+                         ::testing::Values("E 1 CIRCULAR|E 1 EPS 0 0 0 0 0 \"{dir}/p.eps\"",
+                                           "N 1 WNAPPEND \"{dir}/p.vnz\" 0 (5)"));
+
 INSTANTIATE_TEST_SUITE_P(ProductCodes, ReplayCodesTest,
                          ::testing::Values("E 1 ADDE [1,2]|N 2 MULTIPLYNET 1 1 1 (5)",
                                            "E 1 ADDE [1,2]|V 2 MULTIPLYNETDIAG 1 1 (5)",

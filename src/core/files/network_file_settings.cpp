@@ -24,6 +24,8 @@ NetworkFileSettings NetworkFileSettingsOf(const Session& s) {
     settings.Gedcom.OreSexRelations = o.OreSexRelations;
     settings.Gedcom.OreGodparents = o.OreGodparent;
     settings.Gedcom.PGraphWithLabels = o.PGraphLabels;
+    if (s.ReadGraphMLDefaults)
+        s.ReadGraphMLDefaults(settings.GraphMLDefaults);
     return settings;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class Form;
 class TForm4;
 struct SettingsWindows;
 class ObjectFileOutput;
+struct GraphMLKeyDefaults;
 
 struct Session {
     // Frees every object still in a list.
@@ -125,6 +127,9 @@ struct Session {
     TForm4* Report = nullptr;
     Dialogs* dialogs = nullptr;
     const Clock* clock = nullptr;
+    // Fills the GraphML keys' defaults from the export options window (set
+    // by the program; without it they keep the window's initial values).
+    std::function<void(GraphMLKeyDefaults&)> ReadGraphMLDefaults;
     // The windows the frame disables, the main window first.
     std::vector<Form*> FrameWindows;
     // Frame bookkeeping: open between begin and end; the depth of message

@@ -1,0 +1,37 @@
+// Export > 2D > SVG: the save dialog, the name of the picture, the partitions
+// that colour and group the vertices, and the series of pictures of
+// "Current and all Subsequent". The picture itself is the SVG writer's
+// (export/picture_export.h); without one the commands stay disabled.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vanzo {
+
+class TForm8;
+struct clu1;
+struct net1;
+
+// The name handed to the writer: ".svg" appended when none of the three
+// characters before the last one is a full stop, then a name ending in
+// ".htm" (case-sensitive) gets ".svg" in place of it.
+std::string SvgPictureName(const std::string& chosen);
+// Picture k of a series: the name without its last four characters, k with
+// four digits and ".svg".
+std::string SvgSeriesName(const std::string& name, int k);
+// The line-value style of the three options (1 to 6).
+std::uint8_t SvgLineValueStyle(bool colors, bool grey, bool widths);
+// The text of a network whose line values are all equal, or empty when
+// they differ; "There are no lines in network." without lines.
+std::string EqualLineValuesText(const net1& net);
+
+// The partition that gives the classes: the second partition for the class
+// kinds 3 to 5 when it has the network's size and neither font option is
+// ticked, else the first.
+const clu1* SvgClassPartition(const TForm8& draw, std::uint8_t svgType);
+
+// The SVG command of a kind (1..8) with its line-value style.
+void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyle);
+
+} // namespace vanzo

@@ -1,0 +1,147 @@
+// The EPS/PS writer of a layout picture: the body from what the Draw window
+// shows, then the header with the box the body reached, the prolog (EPS
+// kinds only) and the trailer.
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "draw/draw_walks.h"
+#include "draw/draw_window.h"
+#include "export/eps_body.h"
+#include "export/eps_document.h"
+#include "export/export_options_window.h"
+#include "export/picture_export.h"
+
+namespace vanzo {
+
+namespace {
+
+std::vector<std::int64_t> ClustersOf(const clu1* p, vint n) {
+    std::vector<std::int64_t> out;
+    if (p != nullptr && p->dimen == n && p->p.size() > static_cast<std::size_t>(n))
+        out.assign(p->p.begin() + 1, p->p.begin() + 1 + n);
+    return out;
+}
+
+std::vector<double> ValuesOf(const vec* v, vint n) {
+    std::vector<double> out;
+    if (v != nullptr && v->dimen == n && v->p.size() > static_cast<std::size_t>(n))
+        out.assign(v->p.begin() + 1, v->p.begin() + 1 + n);
+    return out;
+}
+
+// The cluster symbols a PostScript font can show: the symbols when all are
+// plain ASCII, else none (the marks are then cluster numbers).
+std::string EpsSymbols(const std::string& symbols) {
+    for (char c : symbols)
+        if (static_cast<unsigned char>(c) >= 128)
+            return {};
+    return symbols;
+}
+
+EpsBodySources BodySources(PictureExport& px) {
+    const TForm8& d = px.draw;
+    const TForm10& f = px.options;
+    const Session& s = px.s;
+    const net1& net = px.net;
+    const vint n = net.dimen;
+    EpsBodySources src;
+    LineAttrContext& c = src.lineCtx;
+    c.net = &net;
+    c.vertexAttrs = &px.vertexAttrs;
+    c.shapes = &px.shapes;
+    c.options = ExportLineOptions(f);
+    c.svg = false;
+    c.pageHeight = px.e.pageHeight;
+    c.lineLabelMode = px.args.lineLabelMode;
+    c.decimals = d.DecimalPlaces;
+    c.straightLinesOnly = f.StraightLinesOnly1.Checked;
+    c.linesFinishedAtBorder = f.LinesFinishedatBorder.Checked;
+    c.differentWidths = d.DifferentWidths2.Checked;
+    c.edgeRelationColors = d.RelationNumber1.Checked;
+    c.arcRelationColors = d.RelationNumber2.Checked;
+    c.greyScale = d.Greyscale1.Checked;
+    c.maxAbsLineValue = d.MaxAbsLineValue;
+    c.relationOrder = s.RelationColors;
+    src.drawEdges = px.args.drawEdges;
+    src.drawArcs = px.args.drawArcs;
+    if (!d.RelationsToDraw.empty())
+        src.relationShown = [&d](std::int32_t r) {
+            for (auto [a, b] : d.RelationsToDraw)
+                if (r >= a && r <= b)
+                    return true;
+            return false;
+        };
+    src.lineDescription = [](const lines& l) {
+        const linelab* label = LineLabel(&l);
+        return label != nullptr ? label->op : std::string();
+    };
+    VertexDrawingSources& v = src.vertex;
+    v.rgbColors = f.RGBColors.Checked;
+    v.pageHeight = px.e.pageHeight;
+    v.fosOption = FieldReal(f.fos);
+    const clu1* second = d.ShownSecondPartition();
+    const clu1* third = d.ShownThirdPartition();
+    if (d.SecondPartitionforFont1.Visible && d.SecondPartitionforFont1.Checked)
+        v.fontColorClusters = ClustersOf(second, n);
+    if (d.UseThirdPartitionforFontSize1.Visible && d.UseThirdPartitionforFontSize1.Checked)
+        v.fontSizeClusters = ClustersOf(third, n);
+    v.symbolsOrder = s.PartitionColors2;
+    src.layout.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
+    src.vertexLabels.assign(static_cast<std::size_t>(n) + 1, std::string());
+    for (vint i = 1; i <= n; ++i) {
+        const datav& rec = *net.vd[static_cast<std::size_t>(i)];
+        src.layout[static_cast<std::size_t>(i)] = {rec.x, rec.y};
+        src.vertexLabels[static_cast<std::size_t>(i)] = rec.id;
+    }
+    VertexLabelSources& l = src.labels;
+    l.vertexLabelMode = px.args.vertexLabelMode;
+    l.subLabelStart = d.LabelStart;
+    l.subLabelStop = d.LabelStop;
+    l.vectorValues = d.VectorValues1.Checked;
+    l.decimals = d.DecimalPlaces;
+    l.vector1 = ValuesOf(s.CurrentVector, n);
+    l.vector2 = ValuesOf(d.SecondVector, n);
+    src.lfos = FieldReal(f.lfos);
+    // "Mark Cluster Only": the members of the current cluster, when it has any.
+    src.markClusterOnly = px.args.markClusterOnly;
+    if (src.markClusterOnly && s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr) {
+        std::vector<bool> members(static_cast<std::size_t>(n), false);
+        bool any = false;
+        ForEachMember(*s.CurrentCluster, [&](vint m) {
+            if (m >= 1 && m <= n) {
+                members[static_cast<std::size_t>(m - 1)] = true;
+                any = true;
+            }
+        });
+        if (any)
+            src.clusterMembers = std::move(members);
+    }
+    src.clustersOfSecond = d.PartitionClasses1.Checked;
+    src.symbolsOfSecond = d.ShapesBelongingtoPartitionClusters1.Checked;
+    src.second = ClustersOf(second, n);
+    src.thirdForSymbolColor = d.UseThirdPartitionforColorofSymbols1.Checked;
+    src.third = ClustersOf(third, n);
+    src.usePartition = px.args.usePartition;
+    src.first = ClustersOf(px.args.colorPartition, n);
+    src.vertexOrder = s.PartitionColors;
+    src.symbolSize = FieldReal(f.SymbolSize);
+    src.symbolChars = EpsSymbols(s.PartitionSymbols);
+    return src;
+}
+
+} // namespace
+
+bool WriteEpsPicture(PictureExport& px) {
+    TWriterState w;
+    w.exp = &px.e;
+    w.epsFile = px.file;
+    w.fos = FieldReal(px.options.lfos);
+    w.fontName = "Helvetica";
+    WriteEpsBody(w, BodySources(px));
+    if (!WriteEpsHeader(w))
+        return false;
+    if (px.e.withProlog && !WritePostScriptProlog(w))
+        return false;
+    return FinishEpsFile(w);
+}
+
+} // namespace vanzo

@@ -1,0 +1,129 @@
+// The E line of the Draw window's EPS/PS picture and the N line of a
+// network appended to a project file.
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/session.h"
+#include "draw/draw_window.h"
+#include "draw/project_append.h"
+#include "draw/svg_export_command.h"
+#include "export/export_options_window.h"
+#include "export/picture_export.h"
+#include "macro/command_table.h"
+#include "macro/dispatchers.h"
+#include "macro/draw_code_helpers.h"
+#include "macro/macro_context.h"
+#include "platform/dialogs.h"
+
+#include <vector>
+
+namespace vanzo {
+
+namespace {
+
+// The arguments of a picture line with the window's current options.
+PictureExportArgs LineArgs(MacroCall& c, TForm8& w) {
+    PictureObjects(c, w);
+    w.VectorChoice = 2;
+    PictureExportArgs a;
+    a.usePartition = w.PartitionShown;
+    a.useVector = w.VectorShown;
+    a.markClusterOnly = w.SelectedGroup1.Checked;
+    a.vertexLabelMode = w.MarkVerticesUsing;
+    a.fileName = c.arg(5).text;
+    a.pageWidth = static_cast<std::uint16_t>(w.Width);
+    a.pageHeight = static_cast<std::uint16_t>(w.Height);
+    a.drawArcs = w.Arcs1.Checked;
+    a.drawEdges = w.Edges2.Checked;
+    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
+    a.sizeFactor = w.SizeofVertices / 8;
+    return a;
+}
+
+// False when the picture could not be written (the macro ends).
+bool Export(MacroCall& c, TForm8& w, const PictureExportArgs& a) {
+    Session& s = c.s;
+    const int failed = s.FailedSaves;
+    if (w.ExportOptions != nullptr) {
+        ExportLayoutPicture(w, *w.ExportOptions, a);
+    } else {
+        const TForm10 defaults(s);
+        ExportLayoutPicture(w, defaults, a);
+    }
+    return s.FailedSaves == failed;
+}
+
+// The EPS kind is the last line of the window's save dialog; the partition
+// that colours the vertices is the line's first partition, as on the menu
+// path.
+bool Eps(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (!FullVertexData || w == nullptr)
+        return true;
+    PictureExportArgs a = LineArgs(c, *w);
+    a.epsKind = c.s.EpsFilter;
+    a.classPartition = a.colorPartition = w->PartitionShown ? c.s.CurrentPartition : nullptr;
+    return Export(c, *w, a);
+}
+
+// The SVG kind and line-value style of the line are checked as the menu
+// offers them; the classes come from the second partition when it has the
+// network's size.
+bool Svg(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (!FullVertexData || w == nullptr)
+        return true;
+    const std::int64_t kind = c.arg(6).whole, style = c.arg(7).whole;
+    if (kind < 1 || kind > 8 || style < 0 || style > 6) {
+        ShowWarning(c.s, "Wrong SVG kind or line value style: " + c.line);
+        return false;
+    }
+    PictureExportArgs a = LineArgs(c, *w);
+    if (const net1* net = w->Network(); net != nullptr && kind >= 6) {
+        const std::string refused = EqualLineValuesText(*net);
+        if (!refused.empty() && (kind != 8 || net->l == nullptr)) {
+            DialogsOf(c.s).ShowMessage(refused);
+            return false;
+        }
+    }
+    a.svgType = static_cast<std::uint8_t>(kind);
+    a.lineValueStyle = static_cast<std::uint8_t>(style);
+    a.epsKind = w->X.SVG1.Tag;
+    if (w->PartitionShown) {
+        a.colorPartition = c.s.CurrentPartition;
+        const clu1* second = w->ShownSecondPartition();
+        a.classPartition = second != nullptr ? second : c.s.CurrentPartition;
+    }
+    return Export(c, *w, a);
+}
+
+constexpr MacroCommandRow EpsRow{
+    "EPS", CodeMatch::Whole, 0, "int int int int int file", std::nullopt, &Eps};
+constexpr MacroCommandRow SvgRow{
+    "SVG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt, &Svg};
+
+bool WnAppend(MacroCall& c) {
+    return AppendNetworkToProjectFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, false);
+}
+
+constexpr MacroCommandRow NetworkRows[] = {
+    {"WNAPPEND", CodeMatch::Whole, 0, "file byte", MacroRole::FirstNetwork, &WnAppend},
+};
+
+} // namespace
+
+// The SVG line is replayed once the program holds the SVG writer.
+std::span<const MacroCommandRow> PictureExportCommandRows() {
+    static const std::vector<MacroCommandRow> rows = [] {
+        std::vector<MacroCommandRow> all{EpsRow};
+        if (PictureWriterFor(1) != nullptr)
+            all.push_back(SvgRow);
+        return all;
+    }();
+    return rows;
+}
+
+std::span<const MacroCommandRow> ProjectAppendCommandRows() {
+    return NetworkRows;
+}
+
+} // namespace vanzo

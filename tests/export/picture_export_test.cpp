@@ -1,0 +1,211 @@
+// The picture export entry and the Draw window's EPS/PS command: file names,
+// the create test, the log line, the page kinds, the rendering of the picture
+// by ghostscript with the vertices where the layout puts them, and the test
+// before each picture of a series.
+#include "draw/draw_fixture.h"
+#include "export/eps_render.h"
+#include "export/export_options_window.h"
+#include "export/picture_export.h"
+#include "platform/textfile.h"
+
+namespace vanzo {
+namespace {
+
+class PictureExportTest : public DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        options.Edit1.Text = Path("shapes.cfg");
+        form.ExportOptions = &options;
+        s.Export_Dir = folder;
+    }
+    // Four vertices of distinct colours at the quarter points of the layout.
+    net1& FourVertices() {
+        net1& net = Placed({{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}});
+        const char* colors[] = {"Red", "Blue", "Green", "Yellow"};
+        for (vint v = 1; v <= 4; ++v)
+            Describe(net, v, std::string("ellipse ic ") + colors[v - 1]);
+        return net;
+    }
+    // The log's lines, without its comment lines.
+    std::vector<std::string> LogBody() {
+        std::vector<std::string> out;
+        std::istringstream in(ReadBytes(s.LogFileName));
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            if (!l.empty() && l[0] != '%')
+                out.push_back(l);
+        }
+        return out;
+    }
+    bool Contains(const std::string& path, const std::string& text) {
+        return ReadBytes(path).find(text) != std::string::npos;
+    }
+    void ExportFromMenu(const std::string& answer) {
+        dialogs.AddAnswer(answer);
+        form.X.EPSPS1.OnClick();
+    }
+    TForm10 options{s};
+};
+
+TEST(PictureExportNames, EpsNamesGetTheirKindsExtension) {
+    const struct {
+        const char* name;
+        int kind;
+        const char* want;
+    } cases[] = {
+        {"pic", 1, "pic.eps"}, {"pic", 3, "pic.eps"},     {"pic", 4, "pic.ps"},
+        {"pic", 6, "pic.ps"},  {"pic.eps", 5, "pic.eps"}, {"pic.ps", 1, "pic.ps"},
+        {"pic.a", 4, "pic.a"}, {"pic.", 1, "pic..eps"},   {"pic.abcd", 1, "pic.abcd.eps"},
+        {"a", 2, "a.eps"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CompleteEpsFileName(c.name, c.kind), c.want) << c.name << " " << c.kind;
+}
+
+TEST_F(PictureExportTest, MenuCommandWritesARenderablePictureWithVerticesInPlace) {
+    FourVertices();
+    form.Width = 400;
+    form.Height = 300;
+    ExportFromMenu(Path("four") + "\t1");
+    const std::string path = Path("four.eps");
+    ASSERT_TRUE(IsRegularFile(path));
+    EXPECT_EQ(LogBody().back(), "E 1 EPS 0 0 0 0 0 \"" + path + "\"");
+    EXPECT_EQ(s.EpsFilter, 1);
+    EXPECT_TRUE(Contains(path, "%%BoundingBox: 0 0 400 300"));
+    if (!HaveGhostscript())
+        GTEST_SKIP() << "ghostscript is not installed";
+    Raster r;
+    std::string messages;
+    ASSERT_TRUE(Render(path, folder, r, messages)) << messages;
+    ASSERT_EQ(r.width, 400);
+    ASSERT_EQ(r.height, 300);
+    // Layout (x, y) with y down lies at page (W x, H (1 - y)).
+    EXPECT_TRUE(Near(r.At(100, 225), {255, 0, 0}));
+    EXPECT_TRUE(Near(r.At(300, 225), {0, 0, 255}));
+    EXPECT_TRUE(Near(r.At(100, 75), {0, 255, 0}));
+    EXPECT_TRUE(Near(r.At(300, 75), {255, 255, 0}));
+    EXPECT_TRUE(Near(r.At(200, 150), {255, 255, 255}));
+}
+
+TEST_F(PictureExportTest, PageKindsSetSizeBoxAndProlog) {
+    FourVertices();
+    form.Width = 400;
+    form.Height = 300;
+    options.Edit3.Text = "7"; // left margin
+    ExportFromMenu(Path("clip.eps") + "\t2");
+    EXPECT_EQ(s.EpsFilter, 2);
+    const std::string clip = ReadBytes(Path("clip.eps"));
+    EXPECT_EQ(clip.find("%%BoundingBox: 0 0 500 500"), std::string::npos);
+    // The tight box starts the left margin before the first vertex (at 125,
+    // less its half size and half border).
+    const std::size_t at = clip.find("%%BoundingBox: ");
+    ASSERT_NE(at, std::string::npos);
+    std::size_t p = at + 15;
+    const int left = std::stoi(clip.substr(p));
+    EXPECT_GT(left, 125 - 7 - 30);
+    EXPECT_LT(left, 125 - 7);
+    EXPECT_NE(clip.find("/ColorDict"), std::string::npos);
+    ExportFromMenu(Path("page") + "\t6");
+    const std::string ps = ReadBytes(Path("page.ps"));
+    EXPECT_NE(ps.find("%%BoundingBox: 0 0 500 500"), std::string::npos);
+    EXPECT_EQ(ps.find("/ColorDict"), std::string::npos); // the PS kinds carry no prolog
+    EXPECT_EQ(s.Export_Dir, folder);
+}
+
+TEST_F(PictureExportTest, UnwritableFileIsReportedWithoutLogOrPicture) {
+    FourVertices();
+    const std::string path = Path("missing/pic.eps");
+    ExportFromMenu(path);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(LogBody().empty());
+    const std::vector<std::string> texts = dialogs.MessageTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "It is not possible to write to file " + path);
+}
+
+TEST_F(PictureExportTest, ExistingFileIsReplacedOnlyByTheWholePicture) {
+    FourVertices();
+    const std::string path = Path("old.eps");
+    std::ofstream(path) << "user's picture";
+    // A name that cannot be opened keeps the old picture untouched.
+    ExportFromMenu(Path("old.eps/x"));
+    EXPECT_EQ(ReadBytes(path), "user's picture");
+    ExportFromMenu(path);
+    EXPECT_NE(ReadBytes(path).find("%!PS-Adobe"), std::string::npos);
+}
+
+TEST_F(PictureExportTest, LogLineNamesOnlyThePartitionsOfTheNetworksSize) {
+    FourVertices();
+    Partition({1, 2, 1, 2});
+    clu1* first = s.CurrentPartition;
+    Partition({1, 2, 3}); // another size
+    clu1* small = s.CurrentPartition;
+    Vector({1, 2, 3, 4});
+    s.CurrentPartition = first;
+    form.PartitionShown = form.VectorShown = true;
+    form.PartitionClasses1.Checked = true;
+    s.SecondPartition = small;
+    PictureExportArgs a;
+    a.usePartition = a.useVector = true;
+    a.fileName = Path("p.eps");
+    EXPECT_EQ(PictureLogLine(form, a), "E 1 EPS 1 1 0 0 0 \"" + a.fileName + "\"");
+    s.SecondPartition = first;
+    a.svgType = 3;
+    a.lineValueStyle = 0;
+    EXPECT_EQ(PictureLogLine(form, a), "E 1 SVG 1 1 0 1 0 \"" + a.fileName + "\" 3 0");
+}
+
+TEST_F(PictureExportTest, KindsWithoutWriterWriteNothing) {
+    FourVertices();
+    PictureExportArgs a;
+    a.svgType = 1;
+    a.fileName = Path("p.svg");
+    if (PictureWriterFor(1) != nullptr)
+        GTEST_SKIP() << "the SVG writer is in the program";
+    EXPECT_FALSE(ExportLayoutPicture(form, options, a));
+    EXPECT_FALSE(FileExists(a.fileName));
+    EXPECT_TRUE(LogBody().empty());
+}
+
+// "Apply to" items, the objects there are and what the window shows.
+TEST_F(PictureExportTest, NextObjectsMustExistAndFit) {
+    Network(4);
+    net1* n1 = s.CurrentNetwork;
+    Partition({1, 1, 2, 2});
+    clu1* p1 = s.CurrentPartition;
+    form.PartitionShown = true;
+    // The last network of the list: no next one, even with another partition.
+    Partition({1, 2, 2, 2});
+    s.CurrentPartition = p1;
+    EXPECT_FALSE(CheckNextDrawObjects(form, p1));
+    Network(4);
+    s.CurrentNetwork = n1;
+    EXPECT_TRUE(CheckNextDrawObjects(form, p1));
+    Network(5); // the network after the second has another size
+    s.CurrentNetwork = n1->nasl;
+    EXPECT_FALSE(CheckNextDrawObjects(form, p1)); // p1 does not fit 5 vertices
+    s.CurrentNetwork = n1;
+    TForm8::ChooseItem(form.NetworkPartition1, {&form.Network3, &form.NetworkPartition1});
+    EXPECT_TRUE(CheckNextDrawObjects(form, p1)); // next partition fits the next network
+    Partition({1, 2, 3});
+    clu1* last = s.CurrentPartition;
+    s.CurrentPartition = p1->nasl;
+    EXPECT_FALSE(CheckNextDrawObjects(form, p1->nasl)); // the next partition has 3 vertices
+    EXPECT_FALSE(CheckNextDrawObjects(form, last));     // no partition after the last
+    EXPECT_FALSE(CheckNextDrawObjects(form, nullptr));  // an advancing kind without object
+}
+
+TEST_F(PictureExportTest, ExportMenuOffersWhatIsBuilt) {
+    EXPECT_TRUE(form.Export1.Enabled);
+    EXPECT_TRUE(form.X.EPSPS1.Enabled);
+    EXPECT_TRUE(form.X.Options3.Enabled);
+    EXPECT_TRUE(form.X.SendtoVosviewer1.Enabled);
+    EXPECT_TRUE(form.X.Append1.Enabled);
+    EXPECT_EQ(form.X.General1.Enabled, PictureWriterFor(1) != nullptr);
+    EXPECT_FALSE(form.X.VRML1.Enabled);
+}
+
+} // namespace
+} // namespace vanzo
