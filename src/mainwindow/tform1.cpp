@@ -247,6 +247,8 @@ void TForm1::BindEvents() {
     Save9.OnClick = [this, run] { run(Commands.SaveProject); };
     Load1.OnClick = [this, run] { run(Commands.LoadIni); };
     Save8.OnClick = [this, run] { run(Commands.SaveIni); };
+    ReadTimeEvents1.OnClick = [this, run] { run(Commands.ReadTimeEvents); };
+    SaveasTimeEvents1.OnClick = [this, run] { run(Commands.SaveTimeEvents); };
 
     ChangeName1.OnClick = [this] { ChangeName1Click(); };
     ChangeName2.OnClick = [this] { ChangeName2Click(); };
@@ -340,9 +342,10 @@ void TForm1::UpdateCommandItems() {
     enable(Save6, bool(hie.Save));
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
+    enable(ReadTimeEvents1, bool(Commands.ReadTimeEvents));
+    enable(SaveasTimeEvents1, bool(Commands.SaveTimeEvents));
     // Commands of later parts of the program.
-    for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1}) {
+    for (MenuItem* m : {&ExportasMatrixto1, &ExportasDendrogramto1}) {
         m->Enabled = false;
     }
     UpdateMacroItems();

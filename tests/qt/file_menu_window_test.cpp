@@ -47,10 +47,8 @@ TEST(FileMenuWindow, RecentFilesAndCommandItems) {
     EXPECT_TRUE(w.ActionOf(f.Prog2)->isVisible());
     EXPECT_FALSE(w.ActionOf(f.Prog3)->isVisible());
     for (MenuItem* m : {&f.Save1, &f.Save2, &f.Save3, &f.Save4, &f.Save5, &f.Save6, &f.Read7,
-                        &f.Save9, &f.Load1, &f.Save8})
+                        &f.Save9, &f.Load1, &f.Save8, &f.ReadTimeEvents1, &f.SaveasTimeEvents1})
         EXPECT_TRUE(w.ActionOf(*m)->isEnabled()) << m->Name();
-    EXPECT_FALSE(w.ActionOf(f.SaveasTimeEvents1)->isEnabled());
-    EXPECT_FALSE(w.ActionOf(f.ReadTimeEvents1)->isEnabled());
 
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
     if (dir != nullptr && *dir != '\0') {
