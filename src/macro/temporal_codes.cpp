@@ -85,7 +85,7 @@ bool AddTimeIntervals(MacroCall& c) {
 bool TemporalInfo(MacroCall& c) {
     if constexpr (LargeEdition)
         return true;
-    InfoTemporalNetwork(c.s, c.arg(0).whole);
+    InfoTemporalNetwork(c.s, c.arg(1).whole);
     return true;
 }
 
