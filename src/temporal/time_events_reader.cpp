@@ -242,8 +242,12 @@ void TimeEventsReader::Event(const std::string& text) {
     const std::string_view line = text;
     std::size_t p = 4;
     std::int32_t r = 1;
-    if (text.size() >= 3 && text[2] == ':')
-        r = static_cast<std::int32_t>(StringToInt64(ReadToken(line, p)));
+    if (text.size() >= 3 && text[2] == ':') {
+        const std::int64_t number = StringToInt64(ReadToken(line, p));
+        if (number > std::numeric_limits<std::int32_t>::max())
+            throw Bad{"relation number out of range"};
+        r = static_cast<std::int32_t>(number);
+    }
     const char k0 = key[0], k1 = key[1];
     if (key == "TI" || key == "TE") {
         t_ = TimePoint(line, p);

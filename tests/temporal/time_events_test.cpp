@@ -62,6 +62,20 @@ TEST_F(TimeEventsTest, VertexEventsGrowTheRecords) {
     EXPECT_TRUE(Reported("23 lines read."));
 }
 
+TEST_F(TimeEventsTest, RecordingLogsAQuestionMarkAndProgressEvery3000Lines) {
+    std::vector<std::string> recent;
+    s.Hooks.AddRecentFile = [&recent](const std::string& name) { recent.push_back(name); };
+    s.RecordingMacro = true;
+    std::string events;
+    for (int i = 0; i < 6000; ++i)
+        events += "TI " + IntToString(i) + "\n";
+    ASSERT_NE(Read(1, events), nullptr);
+    EXPECT_EQ(LastLog(), "N 1 RDTIM \"?\" (1)");
+    EXPECT_EQ(recent, std::vector<std::string>{Path("t.tim")});
+    EXPECT_TRUE(Reported("          3000 lines read ...  Time spent:  0:00"));
+    EXPECT_TRUE(Reported("          6000 lines read ...  Time spent:  0:00"));
+}
+
 TEST_F(TimeEventsTest, CoordinatesAreReadOnlyAfterADigit) {
     const net1* net = Read(2, "AV 1 a 0.1 0.2 0.3 rest\nAV 2 b -0.1 0.2 0.3\n");
     ASSERT_NE(net, nullptr);
