@@ -142,10 +142,11 @@ TEST_F(TimeEventsTest, MalformedFilesLeaveNoNetwork) {
         "*Vertices 2\nAV 3 a\n", // beyond the vertices
         "*Vertices 2\nAE 1 0\n", // vertex 0
         "*Vertices 2\nHV 5\n",
-        "AV 1 a\n*Vertices 2\n",         // an event before the header
-        "*Vertices 2\n*Vertices 3\n",    // two headers
-        "AV 1 a\n",                      // no header
-        "*Vertices 2\nTI 99999999999\n", // a time point out of range
+        "AV 1 a\n*Vertices 2\n",            // an event before the header
+        "*Vertices 2\n*Vertices 3\n",       // two headers
+        "AV 1 a\n",                         // no header
+        "*Vertices 2\nTI 99999999999\n",    // a time point out of range
+        "*Vertices 2\nAE:3000000000 1 2\n", // a relation number out of range
     };
     Network(1);
     for (const char* text : cases) {
