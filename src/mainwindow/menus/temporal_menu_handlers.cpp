@@ -5,8 +5,8 @@
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/time_records.h"
 
