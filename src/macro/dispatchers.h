@@ -79,6 +79,8 @@ std::span<const MacroCommandRow> ProductNetworkRows();
 std::span<const MacroCommandRow> ProductVectorRows();
 // The networks of multiple relations among the N codes.
 std::span<const MacroCommandRow> RelationNetworkRows();
+// The time-events files and the networks in time among the N codes.
+std::span<const MacroCommandRow> TemporalNetworkRows();
 // The neighbourhood indices, hubs and authorities, structural holes, the
 // triadic census and brokerage roles.
 std::span<const MacroCommandRow> VertexIndexNetworkRows();

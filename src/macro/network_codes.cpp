@@ -264,6 +264,8 @@ std::span<const MacroCommandRow> NetworkCommandRows() {
         all.insert(all.end(), products.begin(), products.end());
         const std::span<const MacroCommandRow> relations = RelationNetworkRows();
         all.insert(all.end(), relations.begin(), relations.end());
+        const std::span<const MacroCommandRow> temporal = TemporalNetworkRows();
+        all.insert(all.end(), temporal.begin(), temporal.end());
         const std::span<const MacroCommandRow> vertexIndices = VertexIndexNetworkRows();
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         const std::span<const MacroCommandRow> communities = CommunityNetworkRows();

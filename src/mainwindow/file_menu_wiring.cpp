@@ -9,6 +9,7 @@
 #include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
+#include "temporal/time_events_dialogs.h"
 
 #include <memory>
 
@@ -39,6 +40,10 @@ void ConnectFileMenu(TForm1& f) {
     c[ObjectKind::Permutation].Save = [&s] { SavePermutationDialog(s); };
     c[ObjectKind::Cluster].Save = [&s] { SaveClusterDialog(s); };
     c[ObjectKind::Hierarchy].Save = [&s] { SaveHierarchyDialog(s); };
+    if (!LargeEdition) {
+        c.ReadTimeEvents = [&s, &f] { OpenTimeEventsFile(s, &f.Relations); };
+        c.SaveTimeEvents = [&s] { SaveTimeEventsDialog(s); };
+    }
     if (LargeEdition)
         c.SaveVertexIdLabels = [&s] { SaveVertexIdsAsVertexLabels(s); };
 

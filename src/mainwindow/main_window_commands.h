@@ -63,6 +63,9 @@ struct MainWindowCommands {
     std::function<void()> LoadIni;
     std::function<void()> SaveIni;
     std::function<void()> SaveVertexIdLabels;
+    // File > Network > Read Time Events and Save as Time Events.
+    std::function<void()> ReadTimeEvents;
+    std::function<void()> SaveTimeEvents;
 };
 
 } // namespace vanzo

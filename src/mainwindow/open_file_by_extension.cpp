@@ -15,6 +15,7 @@
 #include "objects/vector_file.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
+#include "temporal/time_events_reader.h"
 
 #include <array>
 #include <cstdint>
@@ -69,8 +70,7 @@ bool ReadByKey(Session& s, Dialogs& dialogs, const ObjectSelectors& selectors, M
         vint n1 = 0;
         ok = ReadNetworkFile(s, name, kind, n1, NetworkFileSettingsOf(s));
     } else if (!LargeEdition && key == "TIM") {
-        dialogs.ShowWarning(name + " not opened: time events files cannot be read yet.");
-        return false;
+        ok = ReadTimeEventsFile(s, name);
     } else if (key == "INI") {
         return LoadIniFile(s, name);
     } else {

@@ -40,6 +40,9 @@ Selection ParseTimeRecord(std::string_view text) {
         record += ']';
     else
         record.resize(close + 1);
+    // An empty record ("[]") lists no interval: never present.
+    if (record.find_first_not_of(' ', 1) == record.size() - 1)
+        return list;
     ParseSelection(record, list);
     return list;
 }

@@ -341,6 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "E 1 ADDA [1,2]|N 1 PARTTOMRNTE 1 1 (5)",
                       "E 1 ADDE [1,2]|N 2 MRNTO3MODE 1 (11)"));
 INSTANTIATE_TEST_SUITE_P(
+    TemporalCodes, ReplayCodesTest,
+    ::testing::Values("N 1 ADDTIMEINT 1 1 1 (5)",
+                      "N 1 ADDTIMEINT 1 1 1 (5)|N 1 WTIM \"{dir}/t.tim\" (5)",
+                      "N 1 ADDTIMEINT 1 1 1 (5)|N 2 TIMEALLXXXXXX 1 [0,2,1] (5)",
+                      "N 1 ADDTIMEINT 1 1 1 (5)|N 2 TIMEDIFPARVEC 1 1 1 [3,0,1] (5)",
+                      "N 1 ADDTIMEINT 1 1 1 (5)|N 2 TIMEINTPARXXX 1 1 [0,4,1] (5)",
+                      "E 1 ADDE [1,2]|N 1 INFOTEMPNET 1 0 (5)",
+                      "E 1 ADDE [1,2]|N 1 INFOTEMPNET 1 7 (5)"));
+INSTANTIATE_TEST_SUITE_P(
     CommunityCodes, ReplayCodesTest,
     ::testing::Values("E 1 ADDE [1,2]|N 1 INFOMODULARITY 1 1 1.0000000000 0.500000 (5)",
                       "E 1 ADDE [1,2]|N 1 INFOVOSQUALITY 1 1 0.5000000000 (5)",

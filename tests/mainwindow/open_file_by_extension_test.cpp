@@ -50,6 +50,9 @@ TEST_F(OpenFileByExtensionTest, EachKindIsReadByItsReader) {
          "*Hierarchy tree (2)\r\n +\"Root\" 0 0.000 2 \"\"\r\n   *         1\r\n"
          "   *         2\r\n",
          [&] { return s.CurrentHierarchy != nullptr; }, &selectors.Hierarchy},
+        {"e.TIM", "*Vertices 2\r\nTI 1\r\nAV 1 a\r\n",
+         [&] { return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == 2; },
+         &selectors.Relations},
         {"q.vnz", "*Permutation order (2)\r\n*Vertices 2\r\n2\r\n1\r\n\r\n",
          [&] { return s.CurrentPermutation != nullptr; }, &selectors.Permutation},
     };
@@ -78,7 +81,7 @@ TEST_F(OpenFileByExtensionTest, UnknownAndUnreadableKindsAreRefused) {
         all.find(Path("notes.txt") + " not accepted.\nFile extension not recognized by Vanzo."),
         std::string::npos)
         << all;
-    EXPECT_NE(all.find(Path("events.tim") + " not opened"), std::string::npos) << all;
+    EXPECT_NE(all.find("Error reading file!"), std::string::npos) << all; // events.tim
     EXPECT_NE(all.find("Cannot open file " + Path("missing.clu")), std::string::npos) << all;
     EXPECT_EQ(s.Net_Dir, FolderOf(Path("missing.clu")));
     // Without the macro engine a log is refused.

@@ -47,10 +47,9 @@ TEST(FileMenuWindow, RecentFilesAndCommandItems) {
     EXPECT_TRUE(w.ActionOf(f.Item("Prog2"))->isVisible());
     EXPECT_FALSE(w.ActionOf(f.Item("Prog3"))->isVisible());
     for (MenuItem* m : {&f.Item("Save1"), &f.Item("Save2"), &f.Item("Save3"), &f.Item("Save4"), &f.Item("Save5"), &f.Item("Save6"), &f.Item("Read7"),
-                        &f.Item("Save9"), &f.Item("Load1"), &f.Item("Save8")})
+                        &f.Item("Save9"), &f.Item("Load1"), &f.Item("Save8"),
+                        &f.Item("ReadTimeEvents1"), &f.Item("SaveasTimeEvents1")})
         EXPECT_TRUE(w.ActionOf(*m)->isEnabled()) << m->Name();
-    EXPECT_FALSE(w.ActionOf(f.Item("SaveasTimeEvents1"))->isEnabled());
-    EXPECT_FALSE(w.ActionOf(f.Item("ReadTimeEvents1"))->isEnabled());
 
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
     if (dir != nullptr && *dir != '\0') {

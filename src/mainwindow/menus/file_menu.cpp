@@ -82,9 +82,15 @@ constexpr MenuRow Recent(std::string_view name, std::string_view caption) {
 constexpr MenuRow Rows[] = {
     Item(1, "Network1", "&Network"),
     Item(2, "Read1", "&Read").Runs(&ReadObject<K::Network>).When(&CanRead<K::Network>),
-    Item(2, "ReadTimeEvents1", "Read Time Events").Shown(HideInLarge),
+    Item(2, "ReadTimeEvents1", "Read Time Events")
+        .Shown(HideInLarge)
+        .Runs(&Run<&MainWindowCommands::ReadTimeEvents>)
+        .When(&Connected<&MainWindowCommands::ReadTimeEvents>),
     Item(2, "Save1", "&Save").Runs(&SaveObject<K::Network>).When(&CanSave<K::Network>),
-    Item(2, "SaveasTimeEvents1", "Save as Time Events").Shown(HideInLarge),
+    Item(2, "SaveasTimeEvents1", "Save as Time Events")
+        .Shown(HideInLarge)
+        .Runs(&Run<&MainWindowCommands::SaveTimeEvents>)
+        .When(&Connected<&MainWindowCommands::SaveTimeEvents>),
     Separator(2, "NetSep1").Shown(HideInLarge),
     Item(2, "ExportasMatrixto1", "Export as Matrix to").Shown(HideInLarge),
     Separator(2, "NetSep2").Shown(HideInLarge),

@@ -466,6 +466,15 @@ void Generate3ModeNetwork1Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelation01Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem& item);
 void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem& item);
+// Networks in time (temporal_menu_handlers.cpp): Network > Temporal Network
+// > Generate in Time > All, Only Different, Interval, and Info; Operations >
+// Network + Partition > Transform > Add Time Intervals determined by
+// Partitions.
+void All17Click(TForm1& f, MenuItem& item);
+void OnlyDifferent1Click(TForm1& f, MenuItem& item);
+void Interval1Click(TForm1& f, MenuItem& item);
+void Info7Click(TForm1& f, MenuItem& item);
+void TimeintervalsdetermindebyPartitions1Click(TForm1& f, MenuItem& item);
 // Communities (communities_menu_handlers.cpp): Louvain method and VOS
 // clustering, their signed twins, and the quality Info items.
 void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem& item);

@@ -46,6 +46,7 @@
 #include "partitionops/network_vectors.h"
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
+#include "temporal/networks_in_time.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -483,10 +484,10 @@ constexpr MenuRow Rows[] = {
     Item(2, "MultipleRelations1", "Info").Runs(&MultipleRelations1Click, RelationsInfoCode),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),
-    Item(3, "All17", "All"),
-    Item(3, "OnlyDifferent1", "Only Different"),
-    Item(3, "Interval1", "Interval"),
-    Item(2, "Info7", "Info"),
+    Item(3, "All17", "All").Runs(&All17Click, GenerateInTimeCode),
+    Item(3, "OnlyDifferent1", "Only Different").Runs(&OnlyDifferent1Click, GenerateInTimeCode),
+    Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
+    Item(2, "Info7", "Info").Runs(&Info7Click, TemporalInfoCode),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
     Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, {'N', "NETINDICES"}),
     Item(2, "CreatePartition3", "Create Partition"),

@@ -16,6 +16,7 @@
 #include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
 #include "temporal/multiple_relations.h"
+#include "temporal/networks_in_time.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
@@ -106,7 +107,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "EarlierLater1", "Lower -> Higher").Runs(&EarlierLater1Click, DirectIncreasingCode),
     Item(4, "HigherLower1", "Higher -> Lower").Runs(&HigherLower1Click, DirectDecreasingCode),
     Item(3, "TimeintervalsdetermindebyPartitions1", "Add Time Intervals determined by Partitions")
-        .Shown(HideInLarge),
+        .Shown(HideInLarge)
+        .Runs(&TimeintervalsdetermindebyPartitions1Click, AddTimeIntervalsCode),
     Item(2, "PlusCluster1", "+ Cluster"),
     Item(3, "CountNeighbourClusters1", "Count Neighbour Clusters"),
     Item(4, "Input15", "Input").Runs(&Input15Click, NeighbourClustersCode),

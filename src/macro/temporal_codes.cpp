@@ -1,0 +1,106 @@
+// The N lines of the temporal networks: RDTIM and WTIM (time-events files),
+// the TIME codes of Generate in Time, ADDTIMEINT and INFOTEMPNET. In the
+// large editions, which keep no time records, they do nothing and count as
+// done.
+#include "core/frame/command_frame.h"
+#include "core/frame/edition.h"
+#include "core/model/objects.h"
+#include "core/model/session.h"
+#include "core/text/number_text.h"
+#include "core/text/token_readers.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "temporal/networks_in_time.h"
+#include "temporal/time_events_dialogs.h"
+#include "temporal/time_events_reader.h"
+#include "temporal/time_events_writer.h"
+
+namespace vanzo {
+
+namespace {
+
+bool RDTIM(MacroCall& c) {
+    if constexpr (LargeEdition)
+        return true;
+    if (c.arg(0).text == "?")
+        return OpenTimeEventsFile(c.s, c.ctx.selectors.Relations);
+    return ReadTimeEventsFile(c.s, c.arg(0).text);
+}
+
+bool WTIM(MacroCall& c) {
+    if constexpr (LargeEdition)
+        return true;
+    return WriteTimeEventsFile(c.s, c.arg(0).text);
+}
+
+clu1* PartitionNumbered(Session& s, std::int64_t number) {
+    for (clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
+        if (p->oznaka_tabele == number)
+            return p;
+    return nullptr;
+}
+
+// TIMEALLPARVEC and its kin: the partition and the vector numbers follow the
+// source network when the code names them, then "[first,last,step]".
+bool GenerateInTime(MacroCall& c) {
+    if constexpr (LargeEdition)
+        return true;
+    const std::string& code = c.code;
+    const auto part = [&](std::size_t at) {
+        return code.size() >= at + 3 ? code.substr(at, 3) : "";
+    };
+    const bool onlyDifferent = part(4) == "DIF";
+    const bool interval = part(4) == "INT";
+    const bool withPartition = part(7) == "PAR";
+    const bool withVector = part(10) == "VEC";
+    std::size_t p = c.cursor;
+    if (withPartition &&
+        c.Resolve(MacroRole::FirstPartition, StringToInt64(ReadToken(c.line, p))) == 0)
+        return false;
+    if (withVector && c.Resolve(MacroRole::FirstVector, StringToInt64(ReadToken(c.line, p))) == 0)
+        return false;
+    const std::int64_t first = StringToInt64(ReadToken(c.line, p));
+    const std::int64_t last = StringToInt64(ReadToken(c.line, p));
+    const std::int64_t step = StringToInt64(ReadToken(c.line, p));
+    return GenerateNetworksInTime(c.s, withPartition, withVector, onlyDifferent, interval, first,
+                                  last, step);
+}
+
+// Both partitions are mapped in the first partition's role; the first stays
+// the first partition.
+bool AddTimeIntervals(MacroCall& c) {
+    if constexpr (LargeEdition)
+        return true;
+    clu1* first = c.s.CurrentPartition;
+    std::size_t p = c.cursor;
+    const std::int64_t second =
+        c.Resolve(MacroRole::FirstPartition, StringToInt64(ReadToken(c.line, p)));
+    if (second == 0)
+        return false;
+    const clu1* secondPart = PartitionNumbered(c.s, second);
+    c.s.CurrentPartition = first;
+    return AddTimeIntervalsFromPartitions(c.s, secondPart);
+}
+
+bool TemporalInfo(MacroCall& c) {
+    if constexpr (LargeEdition)
+        return true;
+    InfoTemporalNetwork(c.s, c.arg(1).whole);
+    return true;
+}
+
+constexpr MacroCommandRow Rows[] = {
+    {ReadTimeEventsCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDTIM},
+    {WriteTimeEventsCode.word, CodeMatch::Whole, 0, "file", MacroRole::FirstNetwork, &WTIM},
+    {GenerateInTimeCode.word, CodeMatch::Prefix, 4, "net", std::nullopt, &GenerateInTime},
+    {AddTimeIntervalsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &AddTimeIntervals},
+    {TemporalInfoCode.word, CodeMatch::Prefix, 11, "net sint", std::nullopt, &TemporalInfo},
+};
+
+} // namespace
+
+std::span<const MacroCommandRow> TemporalNetworkRows() {
+    return Rows;
+}
+
+} // namespace vanzo
