@@ -107,7 +107,8 @@ ClusterBlocks BuildClusterBlocks(const clu1& partition, vint n, vint selected) {
     return b;
 }
 
-std::int64_t BlockCellCount(const clu1& partition, vint n, vint rowCluster, vint columnCluster) {
+void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint columnCluster,
+                        std::int64_t& rows, std::int64_t& columns) {
     std::vector<vint> values(partition.p.begin() + 1, partition.p.begin() + 1 + n);
     std::sort(values.begin(), values.end());
     const std::int64_t distinct = std::unique(values.begin(), values.end()) - values.begin();
@@ -116,7 +117,8 @@ std::int64_t BlockCellCount(const clu1& partition, vint n, vint rowCluster, vint
             std::count(partition.p.begin() + 1, partition.p.begin() + 1 + n, selected);
         return distinct + std::max<std::int64_t>(0, members - 1);
     };
-    return blocks(rowCluster) * blocks(columnCluster);
+    rows = blocks(rowCluster);
+    columns = blocks(columnCluster);
 }
 
 BlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
@@ -192,8 +194,7 @@ std::string ClusterBlockLabel(const BlockMatrix& m, vint k, bool rowSide, bool r
         text += I(whole ? cluster : v);
     } else {
         const std::string name = MatrixVertexName(*m.net, v);
-        const std::string_view label =
-            Utf8Left(name, static_cast<std::size_t>(std::max(0, w - 1)));
+        const std::string_view label = Utf8Left(name, static_cast<std::size_t>(std::max(0, w - 1)));
         text += m.forSvg ? std::string(label) : PlainLabel(label);
     }
     const std::size_t length = Utf8Length(text);

@@ -59,8 +59,10 @@ struct BlockMatrix {
 // array must fit: callers check Kr x Kc first (BlockCellCount).
 BlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
                              vint columnCluster, int labelKind, bool forSvg);
-// Kr x Kc without building the matrix: the number of distinct keys of each side.
-std::int64_t BlockCellCount(const clu1& partition, vint n, vint rowCluster, vint columnCluster);
+// Kr and Kc without building the matrix: the number of distinct keys of
+// each side.
+void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint columnCluster,
+                        std::int64_t& rows, std::int64_t& columns);
 
 // The sums of the shown cells divided into densities, with their range.
 void ComputeBlockDensities(BlockMatrix& m, DensityKind kind);

@@ -120,6 +120,11 @@ std::string BlockMatrixRefusal(const Session& s) {
     return "";
 }
 
+void VertexMatrixSize(const net1& net, std::int64_t& rows, std::int64_t& columns) {
+    rows = net.dimen2 > 0 ? net.dimen2 : net.dimen;
+    columns = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
+}
+
 std::string LargeMatrixQuestion(std::int64_t rows, std::int64_t columns) {
     if (rows <= LargeMatrixSide && columns <= LargeMatrixSide)
         return "";
@@ -221,8 +226,9 @@ bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int
     const clu1* part = s.CurrentPartition;
     if (net == nullptr || part == nullptr || part->dimen != net->dimen)
         return false;
-    const std::int64_t cells = BlockCellCount(*part, net->dimen, rowCluster, columnCluster);
-    if (!CheckMemoryFor(s, cells, sizeof(double), "Not enough memory for the block matrix."))
+    std::int64_t kr = 0, kc = 0;
+    CountClusterBlocks(*part, net->dimen, rowCluster, columnCluster, kr, kc);
+    if (!CheckMemoryFor(s, kr * kc, sizeof(double), "Not enough memory for the block matrix."))
         return false;
     const std::string base = MatrixBaseName(fileName);
     MatrixPictureOptions o = options;

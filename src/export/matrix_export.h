@@ -17,6 +17,7 @@ namespace vanzo {
 
 struct Session;
 struct OptionsModel;
+struct net1;
 
 inline constexpr CommandCode MatrixEpsCode{'E', "MATRIXEPS"};
 inline constexpr CommandCode MatrixSvgCode{'E', "MATRIXSVG"};
@@ -39,6 +40,10 @@ MatrixPictureOptions MatrixOptionsOf(const OptionsModel& options, bool svg);
 // are there, else the message that refuses the command.
 std::string MatrixOrderRefusal(const Session& s, MatrixOrder order);
 std::string BlockMatrixRefusal(const Session& s);
+
+// The rows and columns of the vertex matrix: the first mode against the
+// second in a two-mode network, else all vertices against all.
+void VertexMatrixSize(const net1& net, std::int64_t& rows, std::int64_t& columns);
 
 // Pictures with a side above this many cells are asked about first.
 inline constexpr std::int64_t LargeMatrixSide = 1000;

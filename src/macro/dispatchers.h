@@ -93,6 +93,8 @@ std::span<const MacroCommandRow> VectorCommandRows();
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
 std::span<const MacroCommandRow> LayoutCommandRows();
+// The matrix pictures among the E codes.
+std::span<const MacroCommandRow> MatrixPictureCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

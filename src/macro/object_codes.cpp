@@ -596,6 +596,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         all.insert(all.end(), draw.begin(), draw.end());
         const std::span<const MacroCommandRow> layouts = LayoutCommandRows();
         all.insert(all.end(), layouts.begin(), layouts.end());
+        const std::span<const MacroCommandRow> matrices = MatrixPictureCommandRows();
+        all.insert(all.end(), matrices.begin(), matrices.end());
         return all;
     }();
     return rows;

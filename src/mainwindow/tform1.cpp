@@ -341,8 +341,7 @@ void TForm1::UpdateCommandItems() {
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
     // Commands of later parts of the program.
-    for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1}) {
+    for (MenuItem* m : {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasDendrogramto1}) {
         m->Enabled = false;
     }
     UpdateMacroItems();

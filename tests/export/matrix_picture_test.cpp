@@ -185,7 +185,10 @@ TEST_F(ClusterBlocksTest, SelectedClusterBecomesSingleVertexBlocks) {
     EXPECT_EQ(m.At(1, 1), 2);
     EXPECT_EQ(m.At(2, 2), 3);
     EXPECT_EQ(m.At(1, 3), 1);
-    EXPECT_EQ(BlockCellCount(*s.CurrentPartition, 5, 2, 0), 12);
+    std::int64_t kr = 0, kc = 0;
+    CountClusterBlocks(*s.CurrentPartition, 5, 2, 0, kr, kc);
+    EXPECT_EQ(kr, 4);
+    EXPECT_EQ(kc, 3);
     ReportBlockTable(s, m, 0);
     const std::vector<std::string> lines = ReportLines();
     const std::string rule(70, '-');

@@ -25,6 +25,7 @@ std::span<const MenuDeclaration> MainMenuDeclarations() {
         {"VectorsMenu", VectorsMenuRows()},
         {"Draw", DrawMenuRows()},
         {"Tools1", ToolsMenuRows()},
+        {"ExportasMatrixto1", MatrixExportMenuRows()},
     };
     return declarations;
 }

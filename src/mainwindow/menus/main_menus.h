@@ -24,6 +24,8 @@ std::span<const MenuRow> VectorMenuRows();
 std::span<const MenuRow> VectorsMenuRows();
 std::span<const MenuRow> DrawMenuRows();
 std::span<const MenuRow> ToolsMenuRows();
+// File > Network > Export as Matrix to.
+std::span<const MenuRow> MatrixExportMenuRows();
 
 // Every declared menu, in the order of the menu bar.
 std::span<const MenuDeclaration> MainMenuDeclarations();
