@@ -77,14 +77,23 @@ std::vector<std::string> RewriteMatrixSvgLines(const std::vector<std::string>& l
     out.reserve(lines.size());
     vint i = -1;
     bool columns = false;
+    // Only the position lines of texts go: an x of any other element stays.
+    bool inText = false;
     for (const std::string& line : lines) {
+        if (line.find("<text") != std::string::npos)
+            inText = true;
         const std::size_t j = line.find("</tspan><");
         if (j == std::string::npos) {
-            if (versionClass < 14 && line.find(" x=\"") != std::string::npos)
+            const bool position = inText && line.find(" x=\"") != std::string::npos;
+            if (line.find("</text>") != std::string::npos)
+                inText = false;
+            if (versionClass < 14 && position)
                 continue;
             out.push_back(line);
             continue;
         }
+        if (line.find("</text>") != std::string::npos)
+            inText = false;
         ++i;
         if (i == 0) {
             textsFound = true;

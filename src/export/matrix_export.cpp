@@ -190,7 +190,8 @@ bool ExportMatrixPicture(Session& s, const std::string& fileName, int labelKind,
     const std::string epsName = FileNameOf(base) + ".eps";
     if (!o.forSvg)
         ReportLine(s, " Creating " + epsName + "...");
-    if (!WriteVertexMatrixBody(s, file, m, layout, o) || !file.Close()) {
+    if (!WriteVertexMatrixBody(s, file, m, layout, o, [&s] { LetMessagesThrough(s); }) ||
+        !file.Close()) {
         file.Abandon();
         ShowWriteFailure(s, path);
         EndCommand(s);

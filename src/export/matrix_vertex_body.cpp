@@ -166,7 +166,8 @@ void MatrixLabelLengths(const net1& net, bool labels, std::int64_t& rowLength,
 }
 
 bool WriteVertexMatrixBody(const Session& s, TextFileWriter& file, const VertexMatrix& m,
-                           const MatrixLayout& l, const MatrixPictureOptions& o) {
+                           const MatrixLayout& l, const MatrixPictureOptions& o,
+                           const std::function<void()>& progress) {
     BodyWriter out{file};
     const std::int64_t q = l.q, r = l.r, T = l.T;
     const vint n1 = m.net->dimen2;
@@ -192,6 +193,8 @@ bool WriteVertexMatrixBody(const Session& s, TextFileWriter& file, const VertexM
             const std::int64_t c = m.pos[u] - n1;
             out.Line(MatrixMark(line->val, l.s + c * q, T - p * q, l, m.low, m.high, o));
         }
+        if (progress && p % 1000 == 0)
+            progress();
     }
     out.Line("Black setcmykcolor");
     LabelColours columnColours{s, m, o.partitionColours};

@@ -7,6 +7,7 @@
 #include "core/frame/edition.h"
 #include "export/matrix_picture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,11 @@ std::string VertexMatrixLabel(const VertexMatrix& m, vint v, bool column, int la
 void MatrixLabelLengths(const net1& net, bool labels, std::int64_t& rowLength,
                         std::int64_t& columnLength);
 
-// The body after the head, ending with " showpage". False when a write failed.
+// The body after the head, ending with " showpage". False when a write
+// failed. progress, when given, is called after every 1000 rows of marks.
 bool WriteVertexMatrixBody(const Session& s, TextFileWriter& file, const VertexMatrix& m,
-                           const MatrixLayout& layout, const MatrixPictureOptions& o);
+                           const MatrixLayout& layout, const MatrixPictureOptions& o,
+                           const std::function<void()>& progress = {});
 
 // "c m y k setcmykcolor" in the palette colour of v's cluster.
 std::string LabelClusterColorLine(const Session& s, const clu1& partition, vint v);

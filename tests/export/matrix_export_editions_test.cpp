@@ -95,6 +95,15 @@ TEST_F(MatrixExportTest, PermutationAndPartitionDrawBoundaries) {
     EXPECT_TRUE(Contains(lines, "Blue setcmykcolor"));
     EXPECT_TRUE(Contains(lines, "Solid 165 255 360 255 se"));
     EXPECT_TRUE(Contains(lines, "Solid 285 165 285 360 se"));
+    // Label colours by cluster: the first row label and every change.
+    s.Options.UsePartitionColorsforVertexLabels1 = true;
+    ASSERT_TRUE(ExportMatrixCommand(s, file, 2, MatrixOrder::ByPermutationAndPartition, false, ""));
+    const std::vector<std::string> coloured = FileLines(file);
+    const auto label =
+        std::find(coloured.begin(), coloured.end(), "5 321 moveto (         5) show");
+    ASSERT_NE(label, coloured.end());
+    EXPECT_TRUE(label[-1].ends_with(" setcmykcolor"));
+    EXPECT_EQ(std::count(label[-1].begin(), label[-1].end(), ' '), 4) << label[-1];
     if (!HaveGhostscript())
         GTEST_SKIP() << "ghostscript (gs) is not installed";
     EXPECT_EQ(Render(file), "");

@@ -254,16 +254,22 @@ TEST_F(ClusterBlocksTest, LabelsOfBlocks) {
 TEST(MatrixSvgRewriteTest, LabelsAndTitleAsTheProgramHasThem) {
     const std::vector<std::string> inkscape = {
         "<svg>",
+        "  <rect",
+        "     x=\"5\" />",
+        "  <text",
         "  id=\"text16\"><tspan",
         "    x=\"0 12.006\"",
         "    y=\"0\"",
         "    id=\"tspan14\">Vanzo - shadow [-1.00,2.00]</tspan></text>",
+        "  <text",
         "  id=\"text54\"><tspan",
         "    x=\"0 10.008\"",
         "    id=\"tspan44\">a{b}c</tspan><tspan",
         "    x=\"0 9\"",
         "    id=\"tspan46\">x</tspan></text>",
         "    id=\"tspan47\">more</tspan></text>",
+        "  <rect",
+        "     x=\"6\" />",
         "</svg>"};
     SvgLabelSource labels;
     labels.labels = true;
@@ -273,17 +279,18 @@ TEST(MatrixSvgRewriteTest, LabelsAndTitleAsTheProgramHasThem) {
     labels.text = [](vint i, bool column) { return (column ? "c&<" : "r(") + std::to_string(i); };
     const std::string at = std::string(13, ' ') + "x=\"0\">";
     bool found = false;
-    EXPECT_EQ(RewriteMatrixSvgLines(inkscape, labels, 10, found),
-              (std::vector<std::string>{"<svg>", "  id=\"text16\"><tspan", "    y=\"0\"",
-                                        at + "Vanzo - shadow [-1.00,2.00]</tspan></text>",
-                                        "  id=\"text54\"><tspan", at + "r(1</tspan><tspan",
-                                        at + "c&#38;&#60;1</tspan></text>",
-                                        "    id=\"tspan47\">more</tspan></text>", "</svg>"}));
+    EXPECT_EQ(
+        RewriteMatrixSvgLines(inkscape, labels, 10, found),
+        (std::vector<std::string>{
+            "<svg>", "  <rect", "     x=\"5\" />", "  <text", "  id=\"text16\"><tspan",
+            "    y=\"0\"", at + "Vanzo - shadow [-1.00,2.00]</tspan></text>", "  <text",
+            "  id=\"text54\"><tspan", at + "r(1</tspan><tspan", at + "c&#38;&#60;1</tspan></text>",
+            "    id=\"tspan47\">more</tspan></text>", "  <rect", "     x=\"6\" />", "</svg>"}));
     EXPECT_TRUE(found);
     const std::vector<std::string> v14 = RewriteMatrixSvgLines(inkscape, labels, 14, found);
-    EXPECT_EQ(v14[2], "    x=\"0 12.006\"");
-    EXPECT_EQ(v14[4], inkscape[4]);
-    EXPECT_EQ(v14[7], "    id=\"tspan44\">r(1</tspan><tspan");
+    EXPECT_EQ(v14[5], "    x=\"0 12.006\"");
+    EXPECT_EQ(v14[7], inkscape[7]);
+    EXPECT_EQ(v14[11], "    id=\"tspan44\">r(1</tspan><tspan");
     labels.labels = false;
     EXPECT_EQ(RewriteMatrixSvgLines(inkscape, labels, 10, found), inkscape);
     EXPECT_FALSE(found);
