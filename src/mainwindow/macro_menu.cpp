@@ -6,8 +6,8 @@
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
 #include "macro/repeat_command.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/options_window.h"
 #include "platform/fileattr.h"
 
 #include <cstddef>

@@ -1,11 +1,11 @@
 #include "mainwindow/options_openers.h"
 
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_values.h"
+#include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "about/tform11.h"
+#include "about/about_window.h"
 #include "core/frame/edition.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"

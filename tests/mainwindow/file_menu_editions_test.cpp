@@ -1,7 +1,7 @@
 #include "core/frame/edition.h"
 #include "core/model/network.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/object_commands_wiring.h"
-#include "mainwindow/tform1.h"
 #include "objects/partition_object.h"
 #include "partitionops/vertex_ids_net_file.h"
 #include "platform/scripted_dialogs.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/macro_wiring.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"

@@ -10,9 +10,9 @@
 #include "core/model/vertex_lists.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"
@@ -178,8 +178,11 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             while (d.PendingAnswers() < 4)
                 d.AddAnswer("<ok>");
             m.OnClick();
-            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked)
+            // Edit Parameters and Remove Program show the program list.
+            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked ||
+                        f.ListBox1.Visible)
                 << m.Name() << " did nothing";
+            f.ListBox1.Visible = false;
         });
     }
     EXPECT_GT(enabled, 20);

@@ -1,7 +1,7 @@
 #include "mainwindow/menu_pictures.h"
 
 #include "mainwindow/button_pictures.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

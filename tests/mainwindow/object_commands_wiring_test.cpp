@@ -1,7 +1,7 @@
 #include "mainwindow/object_commands_wiring.h"
 
 #include "core/model/network.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
 

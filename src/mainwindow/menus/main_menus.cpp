@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <stdexcept>
 #include <vector>
@@ -52,6 +52,7 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     if (LargeEdition && !row.largeCaption.empty())
         item.Caption = std::string(row.largeCaption);
     item.Checked = row.checked;
+    item.Default = row.isDefault;
     item.Tag = row.tag;
     item.Hint = std::string(row.hint);
     item.Enabled = row.handler != nullptr;

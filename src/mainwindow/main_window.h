@@ -204,7 +204,8 @@ public:
     MemoryReportState Memory;
 
     // ================= Controls =================
-    // Holds the template font of the selectors and windows; never shown.
+    // Holds the template font of the selectors and windows; shown only as the
+    // list of user programs (Tools > Edit Parameters / Remove Program).
     ListBox ListBox1{*this, "ListBox1"};
 
     Panel Panel6{*this, "Panel6"};

@@ -1,4 +1,4 @@
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 
 #include "platform/utf8.h"
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 
@@ -102,6 +103,42 @@ TEST(TForm1Panels, DoubleClickOnASelectorShowsItsObject) {
     QApplication::processEvents();
     EXPECT_TRUE(windows.Form3.Visible);
     EXPECT_EQ(s.CurrentPartition, s.PartitionList);
+    QDir::setCurrent(here);
+}
+
+// Tools > Remove Program shows the program list over the whole client area,
+// on top of the panels; a double click on a line asks and hides it again.
+TEST(TForm1Panels, TheProgramListCoversThePanels) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    TForm1& f = windows.Form1;
+    FormWindow& w = renderer.Render(f);
+    ASSERT_TRUE(windows.Create());
+    f.Show();
+    d.AddAnswers({"/usr/bin/env", "", "Env"});
+    f.Item("AddPro1").OnClick();
+    f.Item("RemoveProgram1").OnClick();
+    renderer.SyncAll();
+    QApplication::processEvents();
+    auto* list = dynamic_cast<QListWidget*>(w.WidgetOf(f.ListBox1));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisibleTo(&w));
+    const QPoint middle(w.Client()->width() / 2, w.Client()->height() / 2);
+    const QWidget* hit = w.Client()->childAt(middle);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == list || list->isAncestorOf(hit));
+    Snapshot(w, "main_window_program_list.png");
+    d.AddAnswer("no");
+    list->setCurrentRow(0);
+    emit list->itemDoubleClicked(list->item(0));
+    QApplication::processEvents();
+    EXPECT_FALSE(f.ListBox1.Visible);
+    EXPECT_EQ(d.MessageTexts().back(), "Do you want to remove program Env?");
     QDir::setCurrent(here);
 }
 

@@ -1,14 +1,14 @@
-#include "objects/tform7.h"
+#include "objects/hierarchy_window.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/xml_refs.h"
+#include "objects/cluster_window.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/listing_window.h"
 #include "objects/object_file_common.h"
-#include "objects/tform6.h"
 
 #include <unordered_set>
 

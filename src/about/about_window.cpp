@@ -1,4 +1,4 @@
-#include "about/tform11.h"
+#include "about/about_window.h"
 
 #include "core/frame/edition.h"
 #include "core/text/token_readers.h"

@@ -10,7 +10,7 @@
 #include "core/text/format_real.h"
 #include "core/text/xml_refs.h"
 #include "mainwindow/button_pictures.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"

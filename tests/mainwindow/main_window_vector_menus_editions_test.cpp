@@ -1,7 +1,7 @@
 // The Vector and Vectors menus of the main window: their items run the
 // vector commands, the missing commands wait disabled, and the large
 // editions hide Make Permutation.
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include "core/frame/edition.h"
 #include "objects/vector_object.h"

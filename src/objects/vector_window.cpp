@@ -1,4 +1,4 @@
-#include "objects/tform12.h"
+#include "objects/vector_window.h"
 
 #include "core/model/session.h"
 #include "core/text/format_real.h"

@@ -1,5 +1,5 @@
 #include "core/frame/edition.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"

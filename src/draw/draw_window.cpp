@@ -1,4 +1,4 @@
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"

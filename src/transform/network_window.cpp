@@ -1,4 +1,4 @@
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"

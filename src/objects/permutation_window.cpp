@@ -1,4 +1,4 @@
-#include "objects/tform5.h"
+#include "objects/permutation_window.h"
 
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"

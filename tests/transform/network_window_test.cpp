@@ -4,7 +4,7 @@
 #include "transform/editor_line_item.h"
 
 #include "core/frame/command_frame.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 

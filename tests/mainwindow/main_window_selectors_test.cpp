@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include "core/model/network.h"
 #include "objects/cluster_object.h"

@@ -1,4 +1,4 @@
-#include "objects/tform6.h"
+#include "objects/cluster_window.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"

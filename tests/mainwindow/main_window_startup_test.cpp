@@ -1,5 +1,5 @@
+#include "mainwindow/main_window.h"
 #include "mainwindow/program_windows.h"
-#include "mainwindow/tform1.h"
 #include "objects/partition_object.h"
 
 #include "platform/scripted_dialogs.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 
 #include "core/frame/edition.h"
 #include "core/model/session.h"

@@ -1,4 +1,4 @@
-#include "objects/tform3.h"
+#include "objects/partition_window.h"
 
 #include "core/model/session.h"
 #include "core/text/number_text.h"

@@ -1,8 +1,9 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/user_programs.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,6 +69,7 @@ TForm1::TForm1(Session& s, Dialogs& dialogs) : Form("Form1"), s_(&s), dialogs_(&
     BuildControls();
     BindEvents();
     DeclareMainMenus(*this);
+    PlaceUserProgramSlots(*this);
     BuildMacroMenu();
 }
 
@@ -80,6 +82,7 @@ TForm1::TForm1()
     BuildControls();
     BindEvents();
     DeclareMainMenus(*this);
+    PlaceUserProgramSlots(*this);
     BuildMacroMenu();
 }
 

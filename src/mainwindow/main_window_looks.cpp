@@ -2,8 +2,8 @@
 // menu items that change them.
 #include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menu_pictures.h"
-#include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"

@@ -1,9 +1,9 @@
 // The Info menu: the child windows, the memory report and About.
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/memory_report.h"
-#include "mainwindow/tform1.h"
 #include "platform/memstatus.h"
 
 namespace vanzo {
