@@ -6,9 +6,9 @@
 #include "export/cluster_blocks.h"
 #include "export/matrix_export.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_openers.h"
-#include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 
