@@ -51,6 +51,11 @@ TEST_F(MatrixExportMenu, VertexMatrixAsksTheFileAndKeepsItsFolder) {
         GTEST_SKIP() << "the menu is hidden in the large editions";
     ProgramWindows& w = Start();
     TForm1& f = w.Form1;
+    // Without a network: Original ends silently, the others say what they need.
+    f.Item("Original2").OnClick();
+    EXPECT_TRUE(d.Records().empty());
+    f.Item("UsingPermutation2").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Network and Permutation of equal size needed.");
     Network(3);
     const std::string folder = Folder("pictures");
     d.AddAnswer(folder + "/m.eps\t2");

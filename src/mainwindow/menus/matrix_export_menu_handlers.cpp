@@ -57,7 +57,9 @@ ClusterField(const std::string& refusal) {
 template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const MatrixOrder order = static_cast<MatrixOrder>(Order);
-    if (!Precondition(s, KeepsVertexRecords(s)))
+    // Original ends silently without a network; the other orders name what
+    // they need.
+    if (!FullVertexData || (order == MatrixOrder::Original && !KeepsVertexRecords(s)))
         return;
     const std::string refusal = MatrixOrderRefusal(s, order);
     if (!Precondition(s, refusal.empty(), refusal))
@@ -76,7 +78,7 @@ template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
 
 template <int Kind, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuItem&) {
     Session& s = f.S();
-    if (!Precondition(s, KeepsVertexRecords(s)))
+    if (!FullVertexData)
         return;
     const std::string refusal = BlockMatrixRefusal(s);
     if (!Precondition(s, refusal.empty(), refusal))
