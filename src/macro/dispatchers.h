@@ -101,6 +101,8 @@ std::span<const MacroCommandRow> LayoutCommandRows();
 // a project file among the N codes.
 std::span<const MacroCommandRow> PictureExportCommandRows();
 std::span<const MacroCommandRow> ProjectAppendCommandRows();
+// The matrix pictures among the E codes.
+std::span<const MacroCommandRow> MatrixPictureCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);
 bool RunPartitionMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

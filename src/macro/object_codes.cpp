@@ -600,6 +600,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         all.insert(all.end(), layouts.begin(), layouts.end());
         const std::span<const MacroCommandRow> pictures = PictureExportCommandRows();
         all.insert(all.end(), pictures.begin(), pictures.end());
+        const std::span<const MacroCommandRow> matrices = MatrixPictureCommandRows();
+        all.insert(all.end(), matrices.begin(), matrices.end());
         return all;
     }();
     return rows;

@@ -246,6 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "H 2 HIERCLEPS 1 1 0.50 0.50 0.00 0.00 2 {dir}/a tree.eps (5)",
                       "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)"));
 
+// Matrix pictures: the vertex matrix in its three orders and the cluster
+// block matrix; a name without extension is logged with ".eps".
+INSTANTIATE_TEST_SUITE_P(MatrixCodes, ReplayCodesTest,
+                         ::testing::Values("E 1 MATRIXEPS 0 0 1 \"{dir}/m.eps\"",
+                                           "E 1 MATRIXEPS 0 4 2 \"{dir}/m\"",
+                                           "P 2 IDPERM 1 (5)|E 1 MATRIXEPS 2 0 1 \"{dir}/m.eps\"",
+                                           "P 2 IDPERM 1 (5)|E 1 MATRIXEPS 2 1 2 \"{dir}/p.eps\"",
+                                           "E 1 MATRIXCLUEPS 1 0 0 1 2 \"{dir}/b.eps\"",
+                                           "E 1 MATRIXCLUEPS 1 3 2 2 1 \"{dir}/b\""));
+
 INSTANTIATE_TEST_SUITE_P(
     DistanceCodes, ReplayCodesTest,
     ::testing::Values("E 1 ADDE [1,2]|N 1 DIAMETER 1 (5)", "E 1 ADDA [1,2]|N 3 GEODES 1 (5)",

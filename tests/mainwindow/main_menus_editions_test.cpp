@@ -47,12 +47,13 @@ TEST(MainMenus, EveryRowMakesOneUniquelyNamedItemInItsPlace) {
             const MenuItem* m = f.FindMenuItem(std::string(r.name));
             ASSERT_NE(m, nullptr) << r.name;
             EXPECT_EQ(RowOf(f, *m), &r);
-            // Its depth below the top-level menu.
+            // Its depth below the declared menu (a top-level menu, or a
+            // submenu of the File menu).
             int depth = 0;
             const MenuItem* top = m;
-            for (; top->Parent() != nullptr; top = top->Parent())
+            for (; top != nullptr && top->Name() != d.menu; top = top->Parent())
                 ++depth;
-            EXPECT_EQ(top->Name(), d.menu) << r.name;
+            ASSERT_NE(top, nullptr) << r.name << " is not below " << d.menu;
             EXPECT_EQ(depth, r.depth) << r.name;
             const std::string caption(LargeEdition && !r.largeCaption.empty() ? r.largeCaption
                                                                               : r.caption);

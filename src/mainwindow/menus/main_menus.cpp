@@ -29,6 +29,7 @@ std::span<const MenuDeclaration> MainMenuDeclarations() {
         {"MacroMenu", MacroMenuRows()},
         {"Tools1", ToolsMenuRows()},
         {"InfoMenu", InfoMenuRows()},
+        {"ExportasMatrixto1", MatrixExportMenuRows()},
     };
     return declarations;
 }

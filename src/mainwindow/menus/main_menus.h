@@ -28,6 +28,8 @@ std::span<const MenuRow> DrawMenuRows();
 std::span<const MenuRow> MacroMenuRows();
 std::span<const MenuRow> ToolsMenuRows();
 std::span<const MenuRow> InfoMenuRows();
+// File > Network > Export as Matrix to.
+std::span<const MenuRow> MatrixExportMenuRows();
 
 // Every declared menu, in the order of the menu bar.
 std::span<const MenuDeclaration> MainMenuDeclarations();

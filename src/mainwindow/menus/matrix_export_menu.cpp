@@ -1,0 +1,43 @@
+// File > Network > Export as Matrix to: the vertex matrix in three orders
+// and the cluster block matrix with two densities, each as EPS or as SVG +
+// PDF, and the Options window's matrix page.
+#include "export/matrix_export.h"
+#include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/matrix_export_menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr MenuRow Rows[] = {
+    Item(1, "EPS1", "EPS"),
+    Item(2, "Original1", "Original").Runs(&ExportMatrixClick<1, false>, MatrixEpsCode),
+    Item(2, "UsingPermutation1", "Using Permutation")
+        .Runs(&ExportMatrixClick<2, false>, MatrixEpsCode),
+    Item(2, "UsingPermutationPartition1", "Using Permutation + Partition")
+        .Runs(&ExportMatrixClick<3, false>, MatrixEpsCode),
+    Item(2, "UsingPartition1", "Using Partition"),
+    Item(3, "Structural1", "Structural")
+        .Runs(&ExportMatrixByPartitionClick<1, false>, MatrixClusterEpsCode),
+    Item(3, "Delta1", "Delta").Runs(&ExportMatrixByPartitionClick<2, false>, MatrixClusterEpsCode),
+    Item(1, "SVGPDF1", "SVG + PDF"),
+    Item(2, "Original2", "Original").Runs(&ExportMatrixClick<1, true>, MatrixSvgCode),
+    Item(2, "UsingPermutation2", "Using Permutation")
+        .Runs(&ExportMatrixClick<2, true>, MatrixSvgCode),
+    Item(2, "UsingPermutationPartition2", "Using Permutation + Partition")
+        .Runs(&ExportMatrixClick<3, true>, MatrixSvgCode)
+        .Key("Shift+F4"),
+    Item(2, "UsingPartition2", "Using Partition"),
+    Item(3, "Structural2", "Structural")
+        .Runs(&ExportMatrixByPartitionClick<1, true>, MatrixClusterSvgCode),
+    Item(3, "Delta2", "Delta").Runs(&ExportMatrixByPartitionClick<2, true>, MatrixClusterSvgCode),
+    Item(1, "Options6", "Options").Runs(&Options6Click).When(&MatrixOptionsConnected),
+};
+
+} // namespace
+
+std::span<const MenuRow> MatrixExportMenuRows() {
+    return Rows;
+}
+
+} // namespace vanzo
