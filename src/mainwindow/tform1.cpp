@@ -341,12 +341,11 @@ void TForm1::UpdateCommandItems() {
     enable(ViewEdit6, bool(hie.Edit));
     enable(Dispose6, bool(hie.AskDispose));
     // Commands of later parts of the program.
-    for (MenuItem* m :
-         {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1, &ExportasDendrogramto1}) {
+    for (MenuItem* m : {&ReadTimeEvents1, &SaveasTimeEvents1, &ExportasMatrixto1}) {
         m->Enabled = false;
     }
     UpdateMacroItems();
-    for (MenuItem* m : {&ReadOptions1, &Blockmodel1})
+    for (MenuItem* m : {&ReadOptions1, &Blockmodel1, &ExportasDendrogramto1, &EPS2, &SVGPDF1})
         m->Enabled = Options != nullptr;
     RefreshObjects1.Enabled = true;
     EnableDeclaredItems(*this);

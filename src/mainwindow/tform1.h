@@ -333,6 +333,8 @@ public:
     MenuItem Save6{*this, "Save6", &Hierarchy1, "&Save"};
     MenuItem ExportasDendrogramto1{*this, "ExportasDendrogramto1", &Hierarchy1,
                                    "Export as Dendrogram to"};
+    MenuItem EPS2{*this, "EPS2", &ExportasDendrogramto1, "EPS"};
+    MenuItem SVGPDF1{*this, "SVGPDF1", &ExportasDendrogramto1, "SVG + PDF"};
     MenuItem ViewEdit6{*this, "ViewEdit6", &Hierarchy1, "&View/Edit"};
     MenuItem ChangeName5{*this, "ChangeName5", &Hierarchy1, "Change &Label"};
     MenuItem Dispose6{*this, "Dispose6", &Hierarchy1, "&Dispose"};

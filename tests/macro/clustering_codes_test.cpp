@@ -3,6 +3,7 @@
 #include "macro/macro_runner.h"
 
 #include "macro_fixture.h"
+#include "platform/fileattr.h"
 
 #include <algorithm>
 
@@ -48,6 +49,31 @@ TEST_F(ClusteringCodes, PlayedMacroAsksTheGeneralCoefficients) {
     ASSERT_NE(s.CurrentHierarchy, nullptr);
     EXPECT_EQ(s.CurrentHierarchy->vsebina,
               "1. Hierarchical Clustering [General 0.50 0.50 0.00 0.50] of N1 (3)");
+}
+
+// The SVG road without a located Inkscape: the warning, the temporary EPS
+// kept, and the same log line as the replayed one.
+TEST_F(ClusteringCodes, SvgLinesWithoutInkscape) {
+    const std::string cluster = "H 1 HIERCLSVG 1 3 2 " + Path("t") + ".svg (3)";
+    EXPECT_TRUE(Run(cluster));
+    EXPECT_EQ(LastLog(), cluster);
+    EXPECT_TRUE(FileExists(Path("ttmp.eps")));
+    const std::string dendro = "H 1 HIERDENDROSVG 1 \"" + Path("d") + ".svg\" 1 (3)";
+    EXPECT_TRUE(Run(dendro));
+    EXPECT_EQ(LastLog(), dendro);
+    EXPECT_TRUE(FileExists(Path("dtmp.eps")));
+    EXPECT_EQ(Messages().back(), "\ndoes not exist. Check: \"Tools / Inkscape\"");
+}
+
+TEST_F(ClusteringCodes, DendrogramNeedsAHierarchyOfTheNetworksSize) {
+    ASSERT_TRUE(Run("H 1 HIERCLEPS 1 2 1 " + Path("t") + ".eps (3)"));
+    AddNetwork(4);
+    EXPECT_FALSE(Run("H 1 HIERDENDROEPS 2 \"" + Path("d") + ".eps\" 1 (3)"));
+    const std::vector<std::string> m = Messages();
+    EXPECT_NE(std::find(m.begin(), m.end(), "Hierarchy and corresponding Network needed."),
+              m.end());
+    EXPECT_FALSE(Run("H 1 HIERDENDROEPS 1 \"" + Path("d") + ".eps\" 3 (3)"));
+    EXPECT_FALSE(FileExists(Path("d.eps")));
 }
 
 } // namespace

@@ -241,7 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
     ClusteringCodes, ReplayCodesTest,
     ::testing::Values("E 1 ADDE [1,2]|H 2 HIERCLEPS 1 5 1 {dir}/tree.eps (5)",
                       "H 2 HIERCLEPS 1 1 0.50 0.50 0.00 0.00 2 {dir}/a tree.eps (5)",
-                      "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)"));
+                      "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)",
+                      "H 2 HIERCLEPS 1 5 1 {dir}/t.eps (5)|"
+                      "H 2 HIERDENDROEPS 1 \"{dir}/d.eps\" 2 (5)"));
 
 INSTANTIATE_TEST_SUITE_P(
     DistanceCodes, ReplayCodesTest,

@@ -57,6 +57,48 @@ TEST_F(ClusteringMenu, RunAsksFileAndGeneralCoefficients) {
     Stop();
 }
 
+// File > Hierarchy > Export as Dendrogram to: the page in modes 0 and 1,
+// RUN's checks, and the export of the clustering's hierarchy.
+TEST_F(ClusteringMenu, ExportDendrogramOfTheCurrentHierarchy) {
+    ProgramWindows& w = Start();
+    TForm1& f = w.Form1;
+    TForm9& o = w.Form9;
+    MenuItem& eps = f.Item("EPS2");
+    ASSERT_TRUE(eps.Enabled);
+    f.Item("SVGPDF1").OnClick();
+    EXPECT_EQ(o.Caption, "  SVG + PDF Dendrogram");
+    EXPECT_EQ(f.ExportasDendrogramto1.Tag, 1);
+    eps.OnClick();
+    EXPECT_EQ(o.Caption, "  EPS Dendrogram");
+    EXPECT_EQ(f.ExportasDendrogramto1.Tag, 0);
+    EXPECT_FALSE(o.RadioGroup3.Visible);
+    EXPECT_FALSE(o.DendroSVGPDF.Visible);
+    o.Button8.OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Hierarchy and corresponding Network needed.");
+
+    Three();
+    const std::string folder = Folder("pictures");
+    f.Item("Clustering1").OnClick();
+    d.AddAnswers({folder + "/w.eps"});
+    o.Button8.OnClick();
+    ASSERT_NE(run->CurrentHierarchy, nullptr);
+    // A root without a height is refused.
+    run->CurrentHierarchy->k->ime = "Root";
+    eps.OnClick();
+    o.Button8.OnClick();
+    EXPECT_EQ(d.MessageTexts().back(),
+              "Dissimilarities must be stored in nodes of Hierarchy between [ and ].");
+    run->CurrentHierarchy->k->ime = "Root [3.00]";
+    const std::string other = Folder("other");
+    d.AddAnswers({other + "/dendro.eps\t2"});
+    o.Button8.OnClick();
+    EXPECT_TRUE(FileExists(other + "/dendro.eps"));
+    EXPECT_EQ(run->Export_Dir, other);
+    EXPECT_EQ(d.PendingAnswers(), 0u);
+    d.AddAnswer("ok");
+    Stop();
+}
+
 TEST_F(ClusteringMenu, SymmetricAcyclicWarnsWhenNothingIsMerged) {
     ProgramWindows& w = Start();
     TForm1& f = w.Form1;
