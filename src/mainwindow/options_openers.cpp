@@ -48,6 +48,7 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
+    o.Button9.OnClick = [&main] { RelationalConstraintRunClick(main); };
     main.EPS2.OnClick = [&main, &o] { ShowDendrogramPage(main, o, 0); };
     main.SVGPDF1.OnClick = [&main, &o] { ShowDendrogramPage(main, o, 1); };
 

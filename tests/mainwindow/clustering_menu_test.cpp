@@ -99,6 +99,59 @@ TEST_F(ClusteringMenu, ExportDendrogramOfTheCurrentHierarchy) {
     Stop();
 }
 
+// Clustering with Relational Constraint: the page's RUN and the three cuts
+// with their questions and remembered answers.
+TEST_F(ClusteringMenu, RelationalConstraintRunAndCuts) {
+    ProgramWindows& w = Start();
+    TForm1& f = w.Form1;
+    TForm9& o = w.Form9;
+    f.Item("Threshold1").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Select Partition with tree and Vector with heights/sizes.");
+    f.Item("SizeofCluster1").OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Select Partition with tree.");
+    MenuItem& run4 = f.Item("Run4");
+    ASSERT_TRUE(run4.Enabled);
+    run4.OnClick();
+    EXPECT_EQ(o.Caption, "  Clustering with Constraint");
+    // A path 1 - 2 - 3 with values 1 and 2 (Maximum, Tolerant).
+    NewCurrentNetwork(*run, 3, 0);
+    AddLine(*run, *run->CurrentNetwork, 1, 2, 1, 1, 1, true);
+    AddLine(*run, *run->CurrentNetwork, 2, 3, 1, 1, 2, true);
+    AddLine(*run, *run->CurrentNetwork, 3, 3, 1, 1, 2, true);
+    o.Button9.OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "There are loops in the network. Remove them first.");
+    EXPECT_EQ(run->PartitionList, nullptr);
+    NewCurrentNetwork(*run, 3, 0);
+    AddLine(*run, *run->CurrentNetwork, 1, 2, 1, 1, 1, true);
+    AddLine(*run, *run->CurrentNetwork, 2, 3, 1, 1, 2, true);
+    o.Button9.OnClick();
+    ASSERT_NE(run->CurrentPartition, nullptr);
+    EXPECT_EQ(f.Clustering.Text, run->CurrentPartition->vsebina);
+    EXPECT_EQ(f.Permutation.Text, run->CurrentPermutation->vsebina);
+    clu1* tree = run->CurrentPartition;
+    vec* heights = run->VectorList;
+    // The threshold is proposed in the middle of 1..2; 1 is typed.
+    run->CurrentVector = heights;
+    d.AddAnswer("1");
+    f.Item("Threshold1").OnClick();
+    EXPECT_EQ(run->CurrentPartition->vsebina, "2. Partition from C1 and V1 [th=1.00] (3)");
+    EXPECT_EQ(f.Item("Threshold1").Hint, "1.0000");
+    run->CurrentPartition = tree;
+    d.AddAnswer("3");
+    f.Item("SizeofCluster1").OnClick();
+    EXPECT_EQ(run->CurrentPartition->vsebina, "3. Partition from C1 [n=3] (3)");
+    EXPECT_EQ(f.Item("SizeofCluster1").Tag, 3);
+    run->CurrentPartition = tree;
+    run->CurrentVector = heights;
+    d.AddAnswer("<ok>");
+    f.Item("MakeHierarchy2").OnClick();
+    EXPECT_EQ(f.Hierarchy.Text, "1. Hierarchy from C1 and V1 [5] (3)");
+    EXPECT_EQ(f.Item("MakeHierarchy2").Tag, 5);
+    EXPECT_EQ(d.PendingAnswers(), 0u);
+    d.AddAnswer("ok");
+    Stop();
+}
+
 TEST_F(ClusteringMenu, SymmetricAcyclicWarnsWhenNothingIsMerged) {
     ProgramWindows& w = Start();
     TForm1& f = w.Form1;

@@ -408,6 +408,13 @@ void DendrogramRunClick(TForm1& f);
 void HierarchicalClusteringCommand(TForm1& f);
 // Network > Create Hierarchy > Symmetric-Acyclic.
 void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
+// Network > Create Hierarchy > Clustering with Relational Constraint: Run
+// (the Options window's page), its RUN, and the cuts of the tree.
+void Run4Click(TForm1& f, MenuItem& item);
+void RelationalConstraintRunClick(TForm1& f);
+void Threshold1Click(TForm1& f, MenuItem& item);
+void SizeofCluster1Click(TForm1& f, MenuItem& item);
+void MakeHierarchy2Click(TForm1& f, MenuItem& item);
 // Depth Partition > Genealogical, Generational; Refine Partition > Layers;
 // Extract > to GEDCOM.
 void Genealogy21Click(TForm1& f, MenuItem& item);
