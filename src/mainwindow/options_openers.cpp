@@ -49,6 +49,7 @@ void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
     o.Button9.OnClick = [&main] { RelationalConstraintRunClick(main); };
+    o.Button7.OnClick = [&main] { FragmentFindClick(main); };
     main.EPS2.OnClick = [&main, &o] { ShowDendrogramPage(main, o, 0); };
     main.SVGPDF1.OnClick = [&main, &o] { ShowDendrogramPage(main, o, 1); };
 

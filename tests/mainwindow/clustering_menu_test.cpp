@@ -152,6 +152,38 @@ TEST_F(ClusteringMenu, RelationalConstraintRunAndCuts) {
     Stop();
 }
 
+// Networks > Fragment (First in Second) and the page's Find.
+TEST_F(ClusteringMenu, FragmentFind) {
+    ProgramWindows& w = Start();
+    TForm1& f = w.Form1;
+    TForm9& o = w.Form9;
+    MenuItem& item = f.Item("Labeledfragment1");
+    ASSERT_TRUE(item.Enabled);
+    item.OnClick();
+    EXPECT_EQ(o.Caption, "  Searching for Fragments");
+    run->Options.CheckBox7 = true;
+    o.Button7.OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Select Cluster first.");
+    run->Options.CheckBox7 = false;
+    Three();
+    net1* triangle = run->CurrentNetwork;
+    triangle->vsebina = "1. Triangle (3)";
+    NewCurrentNetwork(*run, 2, 0);
+    AddLine(*run, *run->CurrentNetwork, 1, 2, 1, 1, 1, true);
+    o.Button7.OnClick();
+    EXPECT_EQ(d.MessageTexts().back(), "Select first and second network!");
+    f.Druginet.Visible = true;
+    f.Druginet.Text = triangle->vsebina;
+    o.Button7.OnClick();
+    ASSERT_NE(run->CurrentPartition, nullptr);
+    EXPECT_EQ(f.Clustering.Text, "1. Ind fragments like N2 in N1 (3)");
+    EXPECT_EQ(f.Hierarchy.Text, "1. Ind fragments like N2 in N1 (3)");
+    EXPECT_EQ(f.Relations.Text, run->CurrentNetwork->vsebina);
+    EXPECT_EQ(run->ReportedConstants[0], 3);
+    d.AddAnswer("ok");
+    Stop();
+}
+
 TEST_F(ClusteringMenu, SymmetricAcyclicWarnsWhenNothingIsMerged) {
     ProgramWindows& w = Start();
     TForm1& f = w.Form1;

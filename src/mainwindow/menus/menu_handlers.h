@@ -411,6 +411,9 @@ void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
 // Network > Create Hierarchy > Clustering with Relational Constraint: Run
 // (the Options window's page), its RUN, and the cuts of the tree.
 void Run4Click(TForm1& f, MenuItem& item);
+// Networks > Fragment (First in Second) and the page's Find button.
+void Labeledfragment1Click(TForm1& f, MenuItem& item);
+void FragmentFindClick(TForm1& f);
 void RelationalConstraintRunClick(TForm1& f);
 void Threshold1Click(TForm1& f, MenuItem& item);
 void SizeofCluster1Click(TForm1& f, MenuItem& item);
