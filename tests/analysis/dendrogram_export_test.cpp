@@ -84,6 +84,21 @@ TEST_F(DendrogramExportTest, SettingsOfFortyAndHundredLeaves) {
     ExpectPieces(Eps(), {"% step = 8\r\n", "% dmax = 50.00\r\n"});
 }
 
+TEST_F(DendrogramExportTest, GhostscriptRendersThePictures) {
+    if (!IsRegularFile("/usr/bin/gs")) {
+        GTEST_SKIP() << "ghostscript is not installed";
+    }
+    for (const vint n : {2, 3, 40}) {
+        Chain(n);
+        const std::string name = Path("g" + IntToString(n) + ".eps");
+        ASSERT_TRUE(ExportDendrogram(s, name, 1, false, "")) << n;
+        EXPECT_EQ(RunAndWait({"/usr/bin/gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER",
+                              "-sDEVICE=nullpage", name}),
+                  0)
+            << n;
+    }
+}
+
 TEST_F(DendrogramExportTest, FileNames) {
     Chain(3);
     EXPECT_TRUE(ExportDendrogram(s, Path("tree.html"), 1, false, ""));
