@@ -348,7 +348,6 @@ bool FindFragmentCopies(Session& s, net1& fragment, net1& network, clu1* firstPa
         NewVector(s, s.VectorList, s.CurrentVector, n);
         search.vector = s.CurrentVector;
     }
-    clu1* remembered = s.CurrentPartition;
     search.marking = &NewPartitionResult(s, n);
     ReportLine(s, " The search stops after " + IntToString(o.stepLimit) + " candidate lines.");
     search.Run();
@@ -392,7 +391,6 @@ bool FindFragmentCopies(Session& s, net1& fragment, net1& network, clu1* firstPa
     if (search.vector != nullptr)
         search.vector->vsebina =
             IntToString(search.vector->oznaka_tabele) + ". " + like + " [Marking]" + title;
-    (void)remembered;
 
     const CommandCode& code = o.notInduced ? (o.labeled ? FragmentSubLabeledCode : FragmentSubCode)
                                            : (o.labeled ? FragmentIndLabeledCode : FragmentIndCode);
