@@ -62,6 +62,8 @@ std::span<const MacroCommandRow> AnalysisVectorRows();
 // The quality measures among the N codes, community detection among the C codes.
 std::span<const MacroCommandRow> CommunityNetworkRows();
 std::span<const MacroCommandRow> CommunityPartitionRows();
+// Blockmodeling among the C codes (none in the large editions).
+std::span<const MacroCommandRow> BlockmodelPartitionRows();
 // The travelling salesman among the P codes.
 std::span<const MacroCommandRow> CommunityPermutationRows();
 // The centralities from breadth-first searches among the V codes.

@@ -42,6 +42,10 @@ struct MacroServices {
     // The Draw window, which the E lines of pictures and layouts show and
     // paint; without it they change the layout only.
     TForm8* DrawWindow = nullptr;
+    // BLOCKMODEL1M / BLOCKMODEL2M: a blockmodeling run with the model the
+    // one-mode (false) or two-mode (true) window holds now and the main
+    // window's start mode; false when the run was refused.
+    std::function<bool(bool twoMode)> RunBlockModel;
     // EXIT: ends the program at once (the windowed program; the headless
     // run stops after the macro instead).
     std::function<void()> ExitProgram;

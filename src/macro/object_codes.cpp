@@ -516,6 +516,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), vertexIndices.begin(), vertexIndices.end());
         const std::span<const MacroCommandRow> communities = CommunityPartitionRows();
         all.insert(all.end(), communities.begin(), communities.end());
+        const std::span<const MacroCommandRow> blockmodels = BlockmodelPartitionRows();
+        all.insert(all.end(), blockmodels.begin(), blockmodels.end());
         const std::span<const MacroCommandRow> exchange = ExchangeRows('C');
         all.insert(all.end(), exchange.begin(), exchange.end());
         const std::span<const MacroCommandRow> constraint = ConstraintPartitionRows();

@@ -8,11 +8,11 @@
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_openers.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 
@@ -87,16 +87,26 @@ void ExportDendrogramCommand(TForm1& f, bool svg) {
     s.Export_Dir = FolderOf(chosen->path);
 }
 
+void EPS2Click(TForm1& f, MenuItem&) {
+    if (f.Options != nullptr)
+        ShowDendrogramPage(f, *f.Options, 0);
+}
+
+void SVGPDF1Click(TForm1& f, MenuItem&) {
+    if (f.Options != nullptr)
+        ShowDendrogramPage(f, *f.Options, 1);
+}
+
 void DendrogramRunClick(TForm1& f) {
     Session& s = f.S();
-    if (f.ExportasDendrogramto1.Tag == 3) {
+    if (f.Item("ExportasDendrogramto1").Tag == 3) {
         if (KeepsVertexRecords(s))
             HierarchicalClusteringCommand(f);
         else
             ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
         return;
     }
-    ExportDendrogramCommand(f, f.ExportasDendrogramto1.Tag == 1);
+    ExportDendrogramCommand(f, f.Item("ExportasDendrogramto1").Tag == 1);
 }
 
 void AcyclicSymmetric1Click(TForm1& f, MenuItem&) {

@@ -6,10 +6,10 @@
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_openers.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "partitionops/relational_constraint.h"
 
 namespace vanzo {

@@ -5,10 +5,10 @@
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_openers.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "partitionops/fragment_search.h"
 #include "platform/dialogs.h"
 

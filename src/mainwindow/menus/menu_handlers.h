@@ -405,6 +405,10 @@ void amongconn1Click(TForm1& f, MenuItem& item);
 // end in.
 void Clustering1Click(TForm1& f, MenuItem& item);
 void DendrogramRunClick(TForm1& f);
+// File > Hierarchy > Export as Dendrogram to > EPS, SVG + PDF: the same page
+// in modes 0 and 1.
+void EPS2Click(TForm1& f, MenuItem& item);
+void SVGPDF1Click(TForm1& f, MenuItem& item);
 void HierarchicalClusteringCommand(TForm1& f);
 // Network > Create Hierarchy > Symmetric-Acyclic.
 void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
