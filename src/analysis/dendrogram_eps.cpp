@@ -22,6 +22,16 @@ std::string PictureCreationDate(const Session& s) {
     return buffer;
 }
 
+std::string DendrogramFont(const Session& s, bool svg) {
+    if (!svg)
+        return "/Helvetica ";
+    std::string name = s.FontName;
+    for (char& c : name)
+        if (c == ' ')
+            c = '-';
+    return "/" + name + " ";
+}
+
 namespace {
 
 std::string Num(std::int64_t x) {
@@ -45,13 +55,13 @@ void WriteHeader(const DendrogramPicture& p, TextFileWriter& f, std::int64_t b) 
     f.WriteLine("% dmin = " + RealToString(d.dmin, 0, 2));
     f.WriteLine("% dmax = " + RealToString(d.dmax, 0, 2));
     f.WriteLine(" ");
-    f.WriteLine("/Helvetica 20 selectfont");
+    f.WriteLine(DendrogramFont(p.s, p.svg) + "20 selectfont");
     f.WriteLine(IntToStringWidth(0, 5) + " " + Num(b + 60) + " moveto");
     f.WriteLine("(Vanzo - " + p.methodText + " [" + RealToString(d.dmin, 4, 2) + "," +
                 RealToString(d.dmax, 4, 2) + "]) show");
     f.WriteLine(Num(d.width - 120) + " " + Num(b + 60) + " moveto");
     f.WriteLine(IntToStringWidth(0, 5) + " " + Num(b + 35) + " moveto");
-    f.WriteLine("/Helvetica " + IntToStringWidth(d.fontSize, 2) + " selectfont");
+    f.WriteLine(DendrogramFont(p.s, p.svg) + IntToStringWidth(d.fontSize, 2) + " selectfont");
     f.WriteLine(IntToStringWidth(d.lineWidth, 5) + " setlinewidth");
 }
 
@@ -96,7 +106,11 @@ std::vector<vint> WriteDendrogramEps(const DendrogramPicture& p, TextFileWriter&
     const auto leaf = [&](vint v) -> Point {
         y -= d.step;
         order.push_back(v);
-        WritePostScriptText(p.s, f, static_cast<int>(y - t), LeafText(p, v));
+        if (p.svg)
+            f.WriteLine(IntToStringWidth(0, 5) + " " + Num(y - t) + " moveto  (" + Num(v) +
+                        ") show ");
+        else
+            WritePostScriptText(p.s, f, static_cast<int>(y - t), LeafText(p, v));
         return {d.start, y};
     };
     if (p.merges.empty()) {

@@ -16,8 +16,13 @@ struct DendrogramPicture {
     const std::vector<MergeStep>& merges;
     const DendrogramSettings& settings;
     std::string methodText;
-    bool labels; // vertex labels, else vertex numbers
+    bool labels;      // vertex labels, else vertex numbers
+    bool svg = false; // for Inkscape: the program's font, bare numbers
 };
+
+// "/Helvetica " in EPS; for Inkscape "/" + the program's font name with its
+// blanks as "-" + " ".
+std::string DendrogramFont(const Session& s, bool svg);
 
 // Writes the picture; the leaves in the order written (top to bottom).
 std::vector<vint> WriteDendrogramEps(const DendrogramPicture& picture, TextFileWriter& file);

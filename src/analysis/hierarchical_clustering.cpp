@@ -1,6 +1,7 @@
 #include "analysis/hierarchical_clustering.h"
 
 #include "analysis/dendrogram_eps.h"
+#include "analysis/eps_to_svg_pdf.h"
 #include "core/frame/command_frame.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/session.h"
@@ -238,7 +239,8 @@ DendrogramSettings ReadDendrogramSettings(const Session& s, vint n, double lastH
 }
 
 bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
-                            int labelsOrNumbers, LanceWilliams coefficients) {
+                            int labelsOrNumbers, LanceWilliams coefficients, bool svg,
+                            const std::string& inkscape) {
     net1* net = s.CurrentNetwork;
     if (net == nullptr || net->dimen < 1)
         return false;
@@ -263,7 +265,7 @@ bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
     // The picture is written before the permutation and the hierarchy are
     // made, so that a file that cannot be written leaves no object behind.
     const std::string base = DendrogramBaseName(fileName);
-    const std::string epsName = base + ".eps";
+    const std::string epsName = base + (svg ? "tmp.eps" : ".eps");
     TextFileWriter file;
     bool opened = false;
     for (int attempt = 0; attempt < 1000 && !opened; ++attempt)
@@ -274,16 +276,21 @@ bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
         return false;
     }
     const std::string shortName = FileNameOf(base);
-    ReportLine(s, " Creating " + shortName + ".eps...");
-    DendrogramPicture picture{s, *net, merges, settings, methodText, labelsOrNumbers == 1};
+    if (!svg)
+        ReportLine(s, " Creating " + shortName + ".eps...");
+    DendrogramPicture picture{s,  *net, merges, settings, methodText, !svg && labelsOrNumbers == 1,
+                              svg};
     const std::vector<vint> order = WriteDendrogramEps(picture, file);
     if (!file.Close()) {
         ShowWriteFailure(s, epsName);
         EndCommand(s);
         return false;
     }
-    ReportLine(s, " Creating " + shortName +
-                      ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
+    if (svg)
+        ConvertEpsToSvgPdf(s, inkscape, base, labelsOrNumbers);
+    else
+        ReportLine(s, " Creating " + shortName +
+                          ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
 
     const std::string tail =
         "[" + methodText + "] of N" + IntToString(net->oznaka_tabele) + " (" + IntToString(n) + ")";
@@ -300,12 +307,14 @@ bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
     BuildMergeTree(tree, merges);
     tree.vsebina = IntToString(tree.oznaka_tabele) + ". Hierarchical Clustering " + tail;
 
-    std::string log = HierarchicalClusteringEpsCode.Head(IntToString(tree.oznaka_tabele)) +
-                      IntToString(net->oznaka_tabele) + " " + IntToString(method) + " ";
+    const CommandCode& code = svg ? HierarchicalClusteringSvgCode : HierarchicalClusteringEpsCode;
+    std::string log = code.Head(IntToString(tree.oznaka_tabele)) + IntToString(net->oznaka_tabele) +
+                      " " + IntToString(method) + " ";
     if (method == MethodGeneral)
         for (double x : {coefficients.a1, coefficients.a2, coefficients.b, coefficients.g})
             log += RealToString(x, 0, 2) + " ";
-    log += IntToString(labelsOrNumbers) + " " + base + ".eps (" + IntToString(n) + ")";
+    log += IntToString(labelsOrNumbers) + " " + base + (svg ? ".svg (" : ".eps (") +
+           IntToString(n) + ")";
     s.Hooks.Log(log);
     EndCommandWithTime(s);
     return true;

@@ -17,6 +17,7 @@ namespace vanzo {
 struct Session;
 
 inline constexpr CommandCode HierarchicalClusteringEpsCode{'H', "HIERCLEPS"};
+inline constexpr CommandCode HierarchicalClusteringSvgCode{'H', "HIERCLSVG"};
 
 enum ClusteringMethod : int {
     MethodGeneral = 1,
@@ -86,11 +87,13 @@ struct DendrogramSettings {
 // height (used when the maximum distance is the default).
 DendrogramSettings ReadDendrogramSettings(const Session& s, vint n, double lastHeight);
 
-// The command: a new current permutation and hierarchy, the EPS picture,
-// one log line. labelsOrNumbers: 1 labels, 2 numbers. False when the
-// picture file could not be written (then nothing is left behind) or the
+// The command: a new current permutation and hierarchy, the EPS picture
+// (with svg: the SVG and PDF made by the Inkscape program given), one log
+// line. labelsOrNumbers: 1 labels, 2 numbers. False when the picture file
+// could not be written (then nothing is left behind) or the
 // dissimilarities cannot be held.
 bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
-                            int labelsOrNumbers, LanceWilliams coefficients);
+                            int labelsOrNumbers, LanceWilliams coefficients, bool svg = false,
+                            const std::string& inkscape = "");
 
 } // namespace vanzo

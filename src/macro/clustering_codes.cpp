@@ -1,4 +1,5 @@
 // The H lines of hierarchical clustering.
+#include "analysis/dendrogram_export.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/symmetric_acyclic.h"
 #include "core/frame/command_frame.h"
@@ -30,7 +31,7 @@ std::string LoggedFileName(std::string_view line, std::size_t cursor) {
     return std::string(rest);
 }
 
-bool HierClEps(MacroCall& c) {
+bool HierCl(MacroCall& c, bool svg) {
     Session& s = c.s;
     const std::int64_t method = c.arg(1).whole;
     if (method < MethodGeneral || method > MethodWard2) {
@@ -58,8 +59,18 @@ bool HierClEps(MacroCall& c) {
         ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
         return false;
     }
-    HierarchicalClustering(s, static_cast<int>(method), file, static_cast<int>(option), lw);
+    std::string inkscape;
+    if (svg && c.ctx.services.LocatedProgram)
+        inkscape = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
+    HierarchicalClustering(s, static_cast<int>(method), file, static_cast<int>(option), lw, svg,
+                           inkscape);
     return true;
+}
+bool HierClEps(MacroCall& c) {
+    return HierCl(c, false);
+}
+bool HierClSvg(MacroCall& c) {
+    return HierCl(c, true);
 }
 
 // A network without such lines leaves the line true: the decomposition
@@ -70,9 +81,41 @@ bool SymAcikl(MacroCall& c) {
     return true;
 }
 
+// The dendrogram of the hierarchy of token 2 with the labels of the
+// network named next.
+bool HierDendro(MacroCall& c, bool svg) {
+    Session& s = c.s;
+    const std::int64_t labels = c.arg(2).whole;
+    if (labels != 1 && labels != 2) {
+        ShowWarning(s, "Dendrogram option and file name needed.");
+        return false;
+    }
+    const hier* tree = s.CurrentHierarchy;
+    if (tree == nullptr || tree->k == nullptr || tree->dimen != s.CurrentNetwork->dimen) {
+        ShowWarning(s, "Hierarchy and corresponding Network needed.");
+        return false;
+    }
+    std::string inkscape;
+    if (svg && c.ctx.services.LocatedProgram)
+        inkscape = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
+    ExportDendrogram(s, c.arg(1).text, static_cast<int>(labels), svg, inkscape);
+    return true;
+}
+bool HierDendroEps(MacroCall& c) {
+    return HierDendro(c, false);
+}
+bool HierDendroSvg(MacroCall& c) {
+    return HierDendro(c, true);
+}
+
 constexpr MacroCommandRow HierarchyRows[] = {
     {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", None, &HierClEps},
+    {HierarchicalClusteringSvgCode.word, CodeMatch::Whole, 0, "net int", None, &HierClSvg},
     {SymmetricAcyclicCode.word, CodeMatch::Whole, 0, "net", None, &SymAcikl},
+    {DendrogramEpsCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
+     &HierDendroEps},
+    {DendrogramSvgCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
+     &HierDendroSvg},
 };
 
 } // namespace

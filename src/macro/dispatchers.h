@@ -19,6 +19,9 @@ std::span<const MacroCommandRow> PetriPartitionRows();
 std::span<const MacroCommandRow> PetriHierarchyRows();
 // Hierarchical clustering.
 std::span<const MacroCommandRow> ClusteringHierarchyRows();
+// Clustering with relational constraint (C and H lines).
+std::span<const MacroCommandRow> ConstraintPartitionRows();
+std::span<const MacroCommandRow> ConstraintHierarchyRows();
 // The partitions that transformations make, among the C codes.
 std::span<const MacroCommandRow> TransformPartitionRows();
 // Shrinking among the N codes.

@@ -520,6 +520,8 @@ std::span<const MacroCommandRow> PartitionCommandRows() {
         all.insert(all.end(), blockmodels.begin(), blockmodels.end());
         const std::span<const MacroCommandRow> exchange = ExchangeRows('C');
         all.insert(all.end(), exchange.begin(), exchange.end());
+        const std::span<const MacroCommandRow> constraint = ConstraintPartitionRows();
+        all.insert(all.end(), constraint.begin(), constraint.end());
         return all;
     }();
     return rows;
@@ -553,6 +555,8 @@ std::span<const MacroCommandRow> HierarchyCommandRows() {
         all.insert(all.end(), more.begin(), more.end());
         const std::span<const MacroCommandRow> clustering = ClusteringHierarchyRows();
         all.insert(all.end(), clustering.begin(), clustering.end());
+        const std::span<const MacroCommandRow> constraint = ConstraintHierarchyRows();
+        all.insert(all.end(), constraint.begin(), constraint.end());
         return all;
     }();
     return rows;

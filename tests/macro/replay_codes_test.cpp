@@ -244,7 +244,12 @@ INSTANTIATE_TEST_SUITE_P(
     ClusteringCodes, ReplayCodesTest,
     ::testing::Values("E 1 ADDE [1,2]|H 2 HIERCLEPS 1 5 1 {dir}/tree.eps (5)",
                       "H 2 HIERCLEPS 1 1 0.50 0.50 0.00 0.00 2 {dir}/a tree.eps (5)",
-                      "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)"));
+                      "E 1 ADDE [1,2]|H 2 SYMACIKL 1 (5)",
+                      "H 2 HIERCLEPS 1 5 1 {dir}/t.eps (5)|"
+                      "H 2 HIERDENDROEPS 1 \"{dir}/d.eps\" 2 (5)",
+                      "E 1 ADDE [1,2]|C 2 RELCONSTRAINT 1 [2 3] (5)",
+                      "E 1 ADDA [1,2]|C 2 RELCONSTRAINT 1 [3 1] (5)", "C 2 CRCTHRES 1 1 0.5000 (3)",
+                      "C 2 CRCNUM 1 2 (3)", "H 2 CRCHIER 1 1 4 (3)"));
 
 // Matrix pictures: the vertex matrix in its three orders and the cluster
 // block matrix; a name without extension is logged with ".eps".

@@ -1,5 +1,6 @@
 // Network > Create Hierarchy: hierarchical clustering (through the Options
 // window's dendrogram page) and the symmetric-acyclic decomposition.
+#include "analysis/dendrogram_export.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/symmetric_acyclic.h"
 #include "core/frame/command_frame.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/options_window.h"
 #include "platform/dialogs.h"
@@ -27,7 +29,10 @@ bool KeepsVertexRecords(const Session& s) {
 void HierarchicalClusteringCommand(TForm1& f) {
     Session& s = f.S();
     FileDialogRequest request;
-    request.filter = "Dendrogram with Labels (*.eps)|*.eps|Dendrogram with Numbers (*.eps)|*.eps";
+    const bool svg = s.Options.DendroSVGPDF;
+    request.filter =
+        svg ? "Dendrogram with Labels (*.svg)|*.svg|Dendrogram with Numbers (*.svg)|*.svg"
+            : "Dendrogram with Labels (*.eps)|*.eps|Dendrogram with Numbers (*.eps)|*.eps";
     request.initialFolder = s.Export_Dir;
     request.oldStyle = s.OldStyleDialogs;
     const auto chosen = DialogsOf(s).SaveFile(request);
@@ -42,8 +47,8 @@ void HierarchicalClusteringCommand(TForm1& f) {
               std::pair{"Coefficient beta", &c.b}, std::pair{"Coefficient gamma", &c.g}})
             if (asked && !InputRealInRange(s, caption, 0, 1, *x))
                 asked = false;
-    if (asked &&
-        HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1, c)) {
+    if (asked && HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1,
+                                        c, svg, LocatedProgramPath(f, OutsideProgram::Inkscape))) {
         ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
     }
@@ -55,6 +60,43 @@ void Clustering1Click(TForm1& f, MenuItem&) {
         ShowDendrogramPage(f, *f.Options, 3);
 }
 
+// The dendrogram of the current hierarchy (page modes 0 EPS, 1 SVG + PDF).
+void ExportDendrogramCommand(TForm1& f, bool svg) {
+    Session& s = f.S();
+    const hier* tree = s.CurrentHierarchy;
+    if (s.CurrentNetwork == nullptr || tree == nullptr || tree->k == nullptr ||
+        tree->dimen != s.CurrentNetwork->dimen) {
+        ShowWarning(s, "Hierarchy and corresponding Network needed.");
+        return;
+    }
+    if (tree->k->ime.find('[') == std::string::npos) {
+        ShowWarning(s, "Dissimilarities must be stored in nodes of Hierarchy between [ and ].");
+        return;
+    }
+    FileDialogRequest request;
+    request.filter =
+        svg ? "Dendrogram with Labels (*.svg)|*.svg|Dendrogram with Numbers (*.svg)|*.svg"
+            : "Dendrogram with Labels (*.eps)|*.eps|Dendrogram with Numbers (*.eps)|*.eps";
+    request.initialFolder = s.Export_Dir;
+    request.oldStyle = s.OldStyleDialogs;
+    const auto chosen = DialogsOf(s).SaveFile(request);
+    if (!chosen || chosen->path.empty())
+        return;
+    ExportDendrogram(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, svg,
+                     LocatedProgramPath(f, OutsideProgram::Inkscape));
+    s.Export_Dir = FolderOf(chosen->path);
+}
+
+void EPS2Click(TForm1& f, MenuItem&) {
+    if (f.Options != nullptr)
+        ShowDendrogramPage(f, *f.Options, 0);
+}
+
+void SVGPDF1Click(TForm1& f, MenuItem&) {
+    if (f.Options != nullptr)
+        ShowDendrogramPage(f, *f.Options, 1);
+}
+
 void DendrogramRunClick(TForm1& f) {
     Session& s = f.S();
     if (f.Item("ExportasDendrogramto1").Tag == 3) {
@@ -62,7 +104,9 @@ void DendrogramRunClick(TForm1& f) {
             HierarchicalClusteringCommand(f);
         else
             ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
+        return;
     }
+    ExportDendrogramCommand(f, f.Item("ExportasDendrogramto1").Tag == 1);
 }
 
 void AcyclicSymmetric1Click(TForm1& f, MenuItem&) {

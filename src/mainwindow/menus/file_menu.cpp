@@ -2,8 +2,11 @@
 // of each kind, project and settings files, the recently used files and Exit.
 // The reading and saving commands are connected at start-up
 // (TForm1::Commands); their items wait disabled until they are.
+#include "analysis/dendrogram_export.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/vector_menu_command.h"
 
 namespace vanzo {
 
@@ -147,6 +150,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "Read6", "&Read").Runs(&ReadObject<K::Hierarchy>).When(&CanRead<K::Hierarchy>),
     Item(2, "Save6", "&Save").Runs(&SaveObject<K::Hierarchy>).When(&CanSave<K::Hierarchy>),
     Item(2, "ExportasDendrogramto1", "Export as Dendrogram to").Shown(HideInLarge),
+    Item(3, "EPS2", "EPS").Runs(&EPS2Click, DendrogramEpsCode).When(&OptionsConnected),
+    Item(3, "SVGPDF1", "SVG + PDF").Runs(&SVGPDF1Click, DendrogramSvgCode).When(&OptionsConnected),
     Item(2, "ViewEdit6", "&View/Edit")
         .Runs(&ViewEditObject<K::Hierarchy>)
         .When(&CanEdit<K::Hierarchy>),

@@ -20,7 +20,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "Structural1", "Structural")
         .Runs(&ExportMatrixByPartitionClick<1, false>, MatrixClusterEpsCode),
     Item(3, "Delta1", "Delta").Runs(&ExportMatrixByPartitionClick<2, false>, MatrixClusterEpsCode),
-    Item(1, "SVGPDF1", "SVG + PDF"),
+    // The designer name SVGPDF1 belongs to File > Hierarchy > Export as Dendrogram.
+    Item(1, "MatrixSVGPDF1", "SVG + PDF"),
     Item(2, "Original2", "Original").Runs(&ExportMatrixClick<1, true>, MatrixSvgCode),
     Item(2, "UsingPermutation2", "Using Permutation")
         .Runs(&ExportMatrixClick<2, true>, MatrixSvgCode),

@@ -405,9 +405,23 @@ void amongconn1Click(TForm1& f, MenuItem& item);
 // end in.
 void Clustering1Click(TForm1& f, MenuItem& item);
 void DendrogramRunClick(TForm1& f);
+// File > Hierarchy > Export as Dendrogram to > EPS, SVG + PDF: the same page
+// in modes 0 and 1.
+void EPS2Click(TForm1& f, MenuItem& item);
+void SVGPDF1Click(TForm1& f, MenuItem& item);
 void HierarchicalClusteringCommand(TForm1& f);
 // Network > Create Hierarchy > Symmetric-Acyclic.
 void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
+// Network > Create Hierarchy > Clustering with Relational Constraint: Run
+// (the Options window's page), its RUN, and the cuts of the tree.
+void Run4Click(TForm1& f, MenuItem& item);
+// Networks > Fragment (First in Second) and the page's Find button.
+void Labeledfragment1Click(TForm1& f, MenuItem& item);
+void FragmentFindClick(TForm1& f);
+void RelationalConstraintRunClick(TForm1& f);
+void Threshold1Click(TForm1& f, MenuItem& item);
+void SizeofCluster1Click(TForm1& f, MenuItem& item);
+void MakeHierarchy2Click(TForm1& f, MenuItem& item);
 // Depth Partition > Genealogical, Generational; Refine Partition > Layers;
 // Extract > to GEDCOM.
 void Genealogy21Click(TForm1& f, MenuItem& item);

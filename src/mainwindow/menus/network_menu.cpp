@@ -44,6 +44,7 @@
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/relational_constraint.h"
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
@@ -426,11 +427,15 @@ constexpr MenuRow Rows[] = {
         .Runs(&Clustering1Click, HierarchicalClusteringEpsCode)
         .When(&OptionsConnected),
     Item(2, "ClusteringwithRelationalConstraint1", "Clustering with Relational Constraint"),
-    Item(3, "Run4", "Run"),
+    Item(3, "Run4", "Run").Runs(&Run4Click, RelationalConstraintCode).When(&OptionsConnected),
     Item(3, "MakePartition3", "Make Partition"),
-    Item(4, "Threshold1", "using Threshold determined by Vector"),
-    Item(4, "SizeofCluster1", "with selected Size of Clusters"),
-    Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy"),
+    Item(4, "Threshold1", "using Threshold determined by Vector")
+        .Runs(&Threshold1Click, ClusteringThresholdCode),
+    Item(4, "SizeofCluster1", "with selected Size of Clusters")
+        .Tag(2)
+        .Runs(&SizeofCluster1Click, ClusteringSizeCode),
+    Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy")
+        .Runs(&MakeHierarchy2Click, SubtreeHierarchyCode),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),

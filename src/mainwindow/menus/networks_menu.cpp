@@ -2,6 +2,8 @@
 #include "analysis/partition_indices.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/vector_menu_command.h"
+#include "partitionops/fragment_search.h"
 #include "temporal/network_products.h"
 #include "transform/shrink_coordinates.h"
 #include "transform/two_networks.h"
@@ -37,7 +39,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&CrossDifference1Click, CrossDifferenceCode),
     Item(1, "Difference1", "Difference of Multiple Relations Networks")
         .Runs(&Difference1Click, DifferenceCode),
-    Item(1, "Labeledfragment1", "Fragment (First in Second)"),
+    Item(1, "Labeledfragment1", "Fragment (First in Second)")
+        .Runs(&Labeledfragment1Click, FragmentIndCode)
+        .When(&OptionsConnected),
     Item(1, "MatchVertexLabels1", "Match Vertex Labels")
         .Shown(HideInLarge)
         .Runs(&MatchVertexLabels1Click, MatchVertexLabelsCode),
