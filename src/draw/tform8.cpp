@@ -51,9 +51,6 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     ResizeClusters1.Tag = 1000000;
     Maxnumber1.Tag = 1;
     FishEye1.Hint = FishEyeAmount;
-    // The export commands are another part of the program: their menu waits
-    // disabled.
-    Export1.Enabled = false;
     DeclareHandlers();
     DeclareLayoutHandlers();
     OnResize = [this] { FormResize(); };

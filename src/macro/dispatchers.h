@@ -92,6 +92,7 @@ std::span<const MacroCommandRow> VectorCommandRows();
 // The network editor's line edits among the E codes.
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
+std::span<const MacroCommandRow> SceneExportCommandRows();
 std::span<const MacroCommandRow> LayoutCommandRows();
 
 bool RunNetworkMacroCommand(MacroContext& ctx, const std::string& line, const RoleOffsets& o);

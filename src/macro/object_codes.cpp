@@ -596,6 +596,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         all.insert(all.end(), draw.begin(), draw.end());
         const std::span<const MacroCommandRow> layouts = LayoutCommandRows();
         all.insert(all.end(), layouts.begin(), layouts.end());
+        const std::span<const MacroCommandRow> scenes = SceneExportCommandRows();
+        all.insert(all.end(), scenes.begin(), scenes.end());
         return all;
     }();
     return rows;
