@@ -150,22 +150,24 @@ struct VrmlWriter {
         const clu1* partition = a.usePartition ? SceneFirstPartition(s, net) : nullptr;
         const vec* first = a.useVector ? SceneFirstVector(s, net) : nullptr;
         const vec* second = SceneSecondVector(w, net);
-        bool anyWritten = false;
+        // The vertex written before (0: none yet).
+        vint previous = 0;
         for (vint v = 1; v <= net.dimen; ++v) {
             const datav& d = *net.vd[static_cast<std::size_t>(v)];
             if (IsEmptyVertex(d))
                 continue;
             const auto at = static_cast<std::size_t>(v);
             const std::string description = VertexDescription(d);
-            // The first vertex written always has its Material, also when
-            // the vertices before it were left out.
+            // A Material when the colour may differ from that of the vertex
+            // written before; a vertex left out has none in force.
+            const auto before = static_cast<std::size_t>(previous);
             if (partition != nullptr) {
-                if (!anyWritten || partition->p[at] != partition->p[at - 1])
+                if (previous == 0 || partition->p[at] != partition->p[before])
                     Material(ClusterColor(partition->p[at], s.PartitionColors).i);
-            } else if (!anyWritten || d.opis != net.vd[at - 1]->opis) {
+            } else if (previous == 0 || d.opis != net.vd[before]->opis) {
                 Material(FindColorInDescription(" ic ", description, w.VertexColor));
             }
-            anyWritten = true;
+            previous = v;
             std::string text = VertexLabelPrefix(w, net, v, {"_", "(", ")_"});
             if (a.labelMode == 1) {
                 std::string label = SubLabel(w, d.id);
