@@ -114,7 +114,7 @@ struct X3dWriter {
     }
     std::string FontStyle(double size, bool withStyle) const {
         return "> <FontStyle family=" + std::string("'") + X3dString(s.FontName) + "'" + " size='" +
-               F5(size / 40) + "'" + (withStyle && w.BoldFace1.Checked ? " style='bold'" : "") +
+               F5(size / 40) + "'" + (withStyle && w.BoldFace1.Checked ? " style='BOLD'" : "") +
                "/> </Text>";
     }
 

@@ -150,42 +150,44 @@ TEST_F(VrmlTest, VerticesByPartitionVectorsAndKeys) {
     options.shape = 1;
     ASSERT_TRUE(ExportVrml(form, options, a));
     std::vector<std::string> lines = CrLfLines(Path("p.wrl"));
-    const auto from = std::find(lines.begin(), lines.end(), "  Material { ambientColor  0.2 0.2 0.2");
+    const auto from =
+        std::find(lines.begin(), lines.end(), "  Material { ambientColor  0.2 0.2 0.2");
     ASSERT_NE(from, lines.end());
     const std::string b48(48, ' ');
     const std::string c1 = ColorToRgbTriple(ClusterColor(1, s.PartitionColors).i);
     const std::string c2 = ColorToRgbTriple(ClusterColor(2, s.PartitionColors).i);
     const std::vector<std::string> tail(from, lines.end());
-    ExpectLines(tail, {
-        "  Material { ambientColor  0.2 0.2 0.2",
-        "             diffuseColor " + c1,
-        "             specularColor 0 0 0",
-        "             shininess 0.2",
-        "             transparency 0}",
-        "  WWWAnchor{name \"http://a.example/x\" description 1",
-        "  Separator {" + b48 + "# Vertex       1",
-        "    Translation { translation -2.40000 2.40000 0.00000 }",
-        "    Cube { width  1.2000 depth  1.2000 height  0.6000}",
-        "  }",
-        "  }",
-        "  WWWAnchor{name \"" + std::string(SceneWebAddress()) + "\" description 2",
-        "  Separator {" + b48 + "# Vertex       2",
-        "    Translation { translation -1.80000 1.80000 0.00000 }",
-        "    Cube { width  0.6000 depth  0.6000 height  0.3000}",
-        "  }",
-        "  }",
-        "  Material { ambientColor  0.2 0.2 0.2",
-        "             diffuseColor " + c2,
-        "             specularColor 0 0 0",
-        "             shininess 0.2",
-        "             transparency 0}",
-        "  WWWAnchor{name \"" + std::string(SceneWebAddress()) + "\" description 4",
-        "  Separator {" + b48 + "# Vertex       4",
-        "    Translation { translation -0.60000 0.60000 0.00000 }",
-        "    Sphere { radius  0.3000}",
-        "  }",
-        "  }",
-    });
+    ExpectLines(tail,
+                {
+                    "  Material { ambientColor  0.2 0.2 0.2",
+                    "             diffuseColor " + c1,
+                    "             specularColor 0 0 0",
+                    "             shininess 0.2",
+                    "             transparency 0}",
+                    "  WWWAnchor{name \"http://a.example/x\" description 1",
+                    "  Separator {" + b48 + "# Vertex       1",
+                    "    Translation { translation -2.40000 2.40000 0.00000 }",
+                    "    Cube { width  1.2000 depth  1.2000 height  0.6000}",
+                    "  }",
+                    "  }",
+                    "  WWWAnchor{name \"" + std::string(SceneWebAddress()) + "\" description 2",
+                    "  Separator {" + b48 + "# Vertex       2",
+                    "    Translation { translation -1.80000 1.80000 0.00000 }",
+                    "    Cube { width  0.6000 depth  0.6000 height  0.3000}",
+                    "  }",
+                    "  }",
+                    "  Material { ambientColor  0.2 0.2 0.2",
+                    "             diffuseColor " + c2,
+                    "             specularColor 0 0 0",
+                    "             shininess 0.2",
+                    "             transparency 0}",
+                    "  WWWAnchor{name \"" + std::string(SceneWebAddress()) + "\" description 4",
+                    "  Separator {" + b48 + "# Vertex       4",
+                    "    Translation { translation -0.60000 0.60000 0.00000 }",
+                    "    Sphere { radius  0.3000}",
+                    "  }",
+                    "  }",
+                });
     EXPECT_EQ(LastLog(), "E 1 VRML 1 1 0 \"" + Path("p.wrl") + "\" 2.000 1.000");
 }
 
@@ -204,9 +206,9 @@ TEST_F(VrmlTest, TextsEscapedAndSceneLoads) {
     form.SecondVector = &second;
     form.MarkVerticesUsing = 1;
     const std::vector<std::string> lines = Export("esc");
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "         File: 1. a \\\"quoted\\\" \\\\ title"),
-              lines.end());
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "         File: 1. a \\\"quoted\\\" \\\\ title"),
+        lines.end());
     int quoted = 0;
     for (const std::string& l : lines) {
         quoted += l.find("description \"say_\\\"hi\\\"_{x}\"") != std::string::npos;
