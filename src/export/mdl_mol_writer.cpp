@@ -21,9 +21,16 @@ bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition,
         return false;
     const auto scale = static_cast<float>(10.0 * static_cast<double>(resizeFactor));
     const double sc = scale;
+    // A bond joins two atoms: readers refuse a bond of an atom with itself,
+    // so loops are left out (and said so).
     std::vector<const lines*> bonds;
+    bool loops = false;
     ForEachLine(*net, [&](const lines& l) {
-        if (l.edge ? drawEdges : drawArcs)
+        if (!(l.edge ? drawEdges : drawArcs))
+            return;
+        if (l.i == l.j)
+            loops = true;
+        else
             bonds.push_back(&l);
     });
     // Beyond the fixed columns other programs cannot read the file.
@@ -48,6 +55,8 @@ bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition,
         }
         atoms.push_back(a);
     }
+    if (loops)
+        ShowWarning(s, "Loops are not written: MDL MOL files have no bonds of an atom with itself.");
     const std::string path = WithExtensionUnlessDotInLastFour(fileName, ".mol");
     TextFileWriter f;
     if (!OpenSceneFile(s, f, path, TextEncoding::Ansi))
@@ -63,13 +72,18 @@ bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition,
                 ? std::string(
                       ClusterColor(partition->p[static_cast<std::size_t>(v)], s.PartitionColors).c)
                 : "H";
+        // The symbol fills its three columns: readers want the atom line
+        // to reach the end of the symbol's field.
         ok = f.WriteLine(RealToString(a[0], 10, 4) + RealToString(a[1], 10, 4) +
-                         RealToString(a[2], 10, 4) + " " + element);
+                         RealToString(a[2], 10, 4) + " " + element +
+                         std::string(element.size() < 3 ? 3 - element.size() : 0, ' '));
     }
     for (const lines* l : bonds) {
         if (!ok)
             break;
-        ok = f.WriteLine(IntToStringWidth(l->i, 3) + IntToStringWidth(l->j, 3));
+        // Every bond is single (type 1): readers refuse a bond line without
+        // its type.
+        ok = f.WriteLine(IntToStringWidth(l->i, 3) + IntToStringWidth(l->j, 3) + "  1");
     }
     ok = ok && f.WriteLine("M  END");
     if (!ok || !f.Close()) {
