@@ -56,7 +56,8 @@ bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition,
         atoms.push_back(a);
     }
     if (loops)
-        ShowWarning(s, "Loops are not written: MDL MOL files have no bonds of an atom with itself.");
+        ShowWarning(s,
+                    "Loops are not written: MDL MOL files have no bonds of an atom with itself.");
     const std::string path = WithExtensionUnlessDotInLastFour(fileName, ".mol");
     TextFileWriter f;
     if (!OpenSceneFile(s, f, path, TextEncoding::Ansi))
