@@ -13,6 +13,7 @@
 #include "draw/tform8.h"
 #include "export/scene_common.h"
 #include "mainwindow/program_version.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,7 +326,7 @@ struct X3dWriter {
                      w.ShapesBelongingtoPartitionClusters1.Checked) &&
                     secondPartition != nullptr && w.UseThirdPartitionforColorofSymbols1.Checked &&
                     third != nullptr) {
-                    std::string symbol = label.substr(0, 1);
+                    std::string symbol(Utf8Mid(label, 0, 1));
                     if (w.PartitionClasses1.Checked) {
                         const std::size_t blank = label.find(' ', 1);
                         symbol = label.substr(0, blank);

@@ -157,5 +157,31 @@ TEST_F(X3dTest, TextsEscapedAndSceneLoads) {
     EXPECT_NE(out.find("style=\"BOLD\""), std::string::npos) << out;
 }
 
+// The cluster symbol of the second partition gets its own text in the
+// colour of the third partition's cluster; a symbol is one character, also
+// when it takes several bytes.
+TEST_F(X3dTest, SymbolsInThirdPartitionColours) {
+    Labelled({{0.2, 0.2, 0.5}, {0.8, 0.8, 0.5}});
+    s.PartitionSymbols = "\u25A0\u25CF";
+    s.SecondPartition = &Partition({0, 1});
+    s.ThirdPartition = &Partition({2, 3});
+    form.ShapesBelongingtoPartitionClusters1.Checked = true;
+    form.UseThirdPartitionforColorofSymbols1.Checked = true;
+    form.MarkVerticesUsing = 1;
+    form.BoldFace1.Checked = false;
+    const std::vector<std::string> lines = Export();
+    const std::vector<std::string> label = From(lines, "  <Anchor description='2:", 17);
+    ASSERT_EQ(label.size(), 17U);
+    EXPECT_EQ(label[0], "  <Anchor description='2: \u25CF v2'>");
+    EXPECT_EQ(label[10],
+              "    <Text string='&#34;\u25CF v2&#34;'> <FontStyle family='&#34;Arial&#34;' "
+              "size='0.20000'/> </Text>");
+    EXPECT_EQ(label[13], "    <Appearance> <Material diffuseColor='" +
+                             ColorToRgbTriple(ClusterColor(3, s.PartitionColors2).i) +
+                             "'/> </Appearance>");
+    EXPECT_EQ(label[14], "    <Text string='&#34;\u25CF&#34;'> <FontStyle family='&#34;Arial&#34;' "
+                         "size='0.20000'/> </Text>");
+}
+
 } // namespace
 } // namespace vanzo
