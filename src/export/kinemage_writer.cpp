@@ -12,10 +12,10 @@
 #include "export/scene_common.h"
 #include "mainwindow/program_version.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace vanzo {
@@ -154,9 +154,9 @@ struct KinemageWriter {
                ", " + RealToString(d.z * scale, 0, 4);
     }
 
-    // The two passes of line lists over the lines that pass the filter;
-    // beforeFirst runs at the first line that passes.
-    void LineLists(const ListHeaders& h, const std::function<bool(const lines&)>& filter,
+    // The two passes of line lists over the lines given (in the ring's
+    // order); beforeFirst runs at the first line written.
+    void LineLists(const ListHeaders& h, const std::vector<const lines*>& given,
                    const std::function<void()>& beforeFirst = {}) {
         bool first = true;
         for (int pass = 0; pass < 2; ++pass) {
@@ -168,9 +168,10 @@ struct KinemageWriter {
                 edges ? "" : " radius= " + RealToString(StringToSingle(o.arrowSize) / 5.0, 0, 3);
             std::string last = "xx";
             int count = 0;
-            ForEachLine(*net, [&](const lines& l) {
-                if (l.edge != edges || !filter(l))
-                    return;
+            for (const lines* line : given) {
+                const lines& l = *line;
+                if (l.edge != edges)
+                    continue;
                 if (first && beforeFirst) {
                     beforeFirst();
                     last = "xx";
@@ -197,18 +198,18 @@ struct KinemageWriter {
                 const vint to = l.smer ? l.j : l.i;
                 Line("P " + Coordinates(from));
                 Line(Coordinates(to));
-            });
+            }
         }
     }
 
-    // Vertex lists by the colour partition's clusters, for the vertices
-    // that pass the filter; the cluster numbers in use, in order.
-    void ClusterVertexLists(const clu1& colour, const std::function<bool(vint)>& filter) {
+    // Vertex lists by the colour partition's clusters (the numbers in use,
+    // in order), each in vertex order, of the vertices given.
+    void ClusterVertexLists(const clu1& colour, const std::vector<vint>& vertices) {
         std::map<vint, std::vector<vint>> byCluster;
-        for (vint v = 1; v <= net->dimen; ++v) {
-            if (!IsEmptyVertex(*net->vd[static_cast<std::size_t>(v)]) && filter(v))
-                byCluster[colour.p[static_cast<std::size_t>(v)]].push_back(v);
-        }
+        for (vint v : vertices)
+            byCluster[colour.p[static_cast<std::size_t>(v)]].push_back(v);
+        for (auto& entry : byCluster)
+            std::sort(entry.second.begin(), entry.second.end());
         for (const auto& [k, members] : byCluster) {
             double lastRadius = 1;
             int count = 0;
@@ -262,16 +263,23 @@ struct KinemageWriter {
 
     bool Kinemage(int number, const clu1* classPartition, const clu1* colourPartition) {
         Head(number, true);
-        auto drawn = [this](const lines& l) { return RelationDrawn(w, l.nnum); };
+        std::vector<const lines*> drawn;
+        ForEachLine(*net, [&](const lines& l) {
+            if (RelationDrawn(w, l.nnum))
+                drawn.push_back(&l);
+        });
+        std::vector<vint> written;
+        for (vint v = 1; v <= net->dimen; ++v)
+            if (!IsEmptyVertex(*net->vd[static_cast<std::size_t>(v)]))
+                written.push_back(v);
         const bool byPartition =
             a.usePartition && classPartition != nullptr && colourPartition != nullptr &&
             classPartition->dimen == net->dimen && colourPartition->dimen == net->dimen;
         if (!byPartition)
             DescriptionVertexLists();
         else
-            ClusterVertexLists(*colourPartition, [](vint) { return true; });
-        if (net->l != nullptr)
-            LineLists(CompleteHeaders, drawn);
+            ClusterVertexLists(*colourPartition, written);
+        LineLists(CompleteHeaders, drawn);
         if (byPartition) {
             std::int64_t smallest = 999999999, largest = 0;
             for (vint v = 1; v <= net->dimen; ++v) {
@@ -293,16 +301,38 @@ struct KinemageWriter {
             const auto cls = [classPartition](vint v) {
                 return static_cast<std::int64_t>(classPartition->p[static_cast<std::size_t>(v)]);
             };
+            // Group c holds the classes c - g + 1 .. c: vertices by their
+            // class, lines by the larger class of their ends (with their
+            // place in the ring, to keep its order).
+            std::map<std::int64_t, std::vector<vint>> byClass;
+            for (vint v : written)
+                byClass[cls(v)].push_back(v);
+            std::map<std::int64_t, std::vector<std::pair<std::size_t, const lines*>>> byUpper;
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const lines& l = *drawn[i];
+                byUpper[std::max(cls(l.i), cls(l.j))].push_back({i, &l});
+            }
             for (std::int64_t step = 0; step < groups; ++step) {
                 const std::int64_t c =
                     a.neighbourClusters > 0 ? smallest + step : largest + g - 1 - step;
-                const auto inWindow = [c, g](std::int64_t d) { return d <= c && c < d + g; };
                 Line("@group {class=" + IntToString(c) + "} dominant animate movieview = 1");
-                ClusterVertexLists(*colourPartition, [&](vint v) { return inWindow(cls(v)); });
-                if (net->l != nullptr)
-                    LineLists(ClassHeaders, [&](const lines& l) {
-                        return RelationDrawn(w, l.nnum) && inWindow(cls(l.i)) && inWindow(cls(l.j));
-                    });
+                std::vector<vint> members;
+                for (auto it = byClass.lower_bound(c - g + 1);
+                     it != byClass.end() && it->first <= c; ++it)
+                    members.insert(members.end(), it->second.begin(), it->second.end());
+                ClusterVertexLists(*colourPartition, members);
+                std::vector<std::pair<std::size_t, const lines*>> inside;
+                for (auto it = byUpper.lower_bound(c - g + 1);
+                     it != byUpper.end() && it->first <= c; ++it)
+                    for (const auto& entry : it->second)
+                        if (c < std::min(cls(entry.second->i), cls(entry.second->j)) + g)
+                            inside.push_back(entry);
+                std::sort(inside.begin(), inside.end(),
+                          [](const auto& x, const auto& y) { return x.first < y.first; });
+                std::vector<const lines*> groupLines;
+                for (const auto& entry : inside)
+                    groupLines.push_back(entry.second);
+                LineLists(ClassHeaders, groupLines);
             }
         }
         Line("");
@@ -312,12 +342,19 @@ struct KinemageWriter {
     void RelationsKinemage() {
         relationsMode = true;
         Head(1, false);
-        std::set<std::int32_t> relations;
-        ForEachLine(*net, [&](const lines& l) { relations.insert(l.nnum); });
+        // The lines of each relation in the ring's order; a relation
+        // without lines writes nothing, so only those with lines are taken.
+        std::vector<const lines*> everyLine;
+        std::map<std::int64_t, std::vector<const lines*>> relations;
+        ForEachLine(*net, [&](const lines& l) {
+            everyLine.push_back(&l);
+            relations[l.nnum].push_back(&l);
+        });
         if (!relations.empty()) {
             const RelationLabels labels(net->mulnet);
-            std::vector<std::int64_t> numbers{static_cast<std::int64_t>(*relations.begin()) - 1};
-            numbers.insert(numbers.end(), relations.begin(), relations.end());
+            std::vector<std::int64_t> numbers{relations.begin()->first - 1};
+            for (const auto& entry : relations)
+                numbers.push_back(entry.first);
             const std::int64_t all = numbers.front();
             for (std::int64_t r : numbers) {
                 auto group = [&] {
@@ -332,9 +369,7 @@ struct KinemageWriter {
                     }
                     DescriptionVertexLists();
                 };
-                LineLists(
-                    RelationHeaders, [&](const lines& l) { return r == all || l.nnum == r; },
-                    group);
+                LineLists(RelationHeaders, r == all ? everyLine : relations[r], group);
             }
         }
         Line("");
