@@ -197,6 +197,14 @@ TEST_F(KinemageTest, RelationGroups) {
                  "P 0.0000, 10.0000, 0.0000",
                  "10.0000, 0.0000, 10.0000",
                  ""});
+    // Without arcs drawn, the relation of arcs only has no group.
+    a.drawArcs = false;
+    const std::vector<std::string> edgesOnly = Export(a, "edges");
+    EXPECT_EQ(Starting(edgesOnly, "@group"),
+              (std::vector<std::string>{"@group {Complete} dominant animate movieview = 1",
+                                        "@group {3 work} dominant animate movieview = 1"}));
+    EXPECT_TRUE(Starting(edgesOnly, "@arrowlist").empty());
+    a.drawArcs = true;
     // Without lines: the header and the closing empty line.
     Labelled({{0, 0, 0}});
     const std::vector<std::string> bare = Export(a, "bare");

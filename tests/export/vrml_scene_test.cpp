@@ -28,9 +28,11 @@ TEST_F(VrmlTest, SceneLayout) {
     net1& net = Labelled({{0.5, 0.5, 0.5}, {0.5, 0.25, 0.5}, {1, 0.5, 0.5}});
     net.vd[2]->id = "it's b";
     form.MarkVerticesUsing = 1;
+    // The loop comes first: it draws nothing and does not take the first
+    // line's Material.
+    Arc(net, 3, 3);
     Arc(net, 1, 2);
     Arc(net, 2, 1);
-    Arc(net, 3, 3);
     Edge(net, 1, 3);
     const std::vector<std::string> lines = Export();
     const std::string b48(48, ' ');
