@@ -11,7 +11,7 @@
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "draw/draw_walks.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "layout/energy_layouts.h"
 #include "layout/layout_graph.h"
 #include "layout/pivot_mds.h"

@@ -11,7 +11,7 @@
 #include "core/frame/command_frame.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "networkfiles/network_file_reader.h"
 #include "platform/tempfile.h"
 

@@ -4,7 +4,7 @@
 // grow in proportion to n; the target is 100,000 lines within 1 s.
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "platform/message_pump.h"
 #include "qt/form_window.h"
 #include "qt/qt_message_pump.h"

@@ -3,7 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
 #include "objects/partition_object.h"

@@ -8,9 +8,9 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "draw/draw_window.h"
 #include "draw/layout_info.h"
 #include "draw/layout_transforms.h"
-#include "draw/tform8.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 

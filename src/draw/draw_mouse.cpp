@@ -7,9 +7,9 @@
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 

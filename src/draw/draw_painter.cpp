@@ -7,9 +7,9 @@
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "platform/utf8.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 
 #include <map>
 

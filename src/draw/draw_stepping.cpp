@@ -7,8 +7,8 @@
 #include "core/model/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
-#include "draw/tform8.h"
 #include "layout/energy_layouts.h"
 
 #include <cmath>

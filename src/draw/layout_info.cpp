@@ -8,9 +8,9 @@
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"
 #include "draw/draw_walks.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
 

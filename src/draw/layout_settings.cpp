@@ -4,7 +4,7 @@
 // MDS and VOS mapping dialogs propose.
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 
 namespace vanzo {
 

@@ -6,7 +6,7 @@
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 
 #include <algorithm>
 #include <cmath>

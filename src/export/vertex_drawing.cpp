@@ -1,7 +1,7 @@
 #include "export/vertex_drawing.h"
 
 #include "core/text/number_text.h"
-#include "core/text/xml_refs.h"
+#include "core/text/xml_text.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -112,7 +112,7 @@ std::string VertexLabelText(const std::string& label, std::int64_t v, bool withV
     std::string text;
     if (sources.vertexLabelMode == 1) {
         if (sources.subLabelStart >= 1 && sources.subLabelStop >= sources.subLabelStart)
-            text = EncodeXmlApostropheAmp(Utf8Mid(
+            text = EncodeXmlText(Utf8Mid(
                 label, static_cast<std::size_t>(sources.subLabelStart - 1),
                 static_cast<std::size_t>(sources.subLabelStop - sources.subLabelStart + 1)));
     } else if (sources.vertexLabelMode == 2) {

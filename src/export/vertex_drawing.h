@@ -44,6 +44,8 @@ struct VertexLabelSources {
     std::vector<double> vector2;
 };
 
+// The text is XML-encoded ("<", "&", quotes and every character above 127
+// as references), fit for element content and attribute values.
 std::string VertexLabelText(const std::string& label, std::int64_t v, bool withVectorValues,
                             const VertexLabelSources& sources);
 

@@ -6,8 +6,8 @@
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
-#include "draw/tform8.h"
 
 #include <algorithm>
 #include <cmath>

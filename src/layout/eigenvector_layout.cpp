@@ -8,8 +8,8 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_walks.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
-#include "draw/tform8.h"
 #include "layout/layout_run.h"
 #include "platform/random.h"
 

@@ -4,7 +4,7 @@
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "platform/clock.h"
 
 #include <limits>

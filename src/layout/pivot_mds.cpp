@@ -9,8 +9,8 @@
 #include "core/numeric/side_by_side.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
+#include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
-#include "draw/tform8.h"
 #include "layout/energy_layouts.h"
 #include "layout/layout_run.h"
 #include "platform/clock.h"
@@ -58,18 +58,22 @@ void Unit(Eigen::VectorXd& v) {
         v /= len;
 }
 
-// Squared hop distances from the pivots into the columns of D2 (k x n, one
-// column per local vertex), 64 pivots at a time: each vertex keeps a word of
-// the pivots that have reached it, and each level ORs the words of the last
-// level's new arrivals over the lines. A level is one pass over the
-// neighbour lists, cut into slices of the vertices done side by side.
-template <class Slice>
-void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint>& pivots,
-                    std::size_t parts, Slice slice, Eigen::MatrixXd& D2, Progress& progress) {
+// The hop distances from the pivots, a column of k levels per local vertex
+// (level[v * k + i]: from pivot i to vertex v + 1; Unreached<L> where no path
+// leads), 64 pivots at a time: each vertex keeps a word of the pivots that
+// have reached it, and each level ORs the words of the last level's new
+// arrivals over the lines. A level is one pass over the neighbour lists, cut
+// into slices of the vertices done side by side. Levels are kept in the
+// smallest type that holds them: false when a level does not fit L.
+template <class L> constexpr L Unreached = static_cast<L>(~L{0});
+
+template <class L, class Slice>
+bool PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint>& pivots,
+                    std::size_t parts, Slice slice, std::vector<L>& levels, Progress& progress) {
     Session& s = run.S();
     const std::size_t n = static_cast<std::size_t>(g.n);
     const std::size_t k = pivots.size();
-    const double unreached = static_cast<double>(MissingValue);
+    levels.assign(n * k, Unreached<L>);
     std::vector<std::uint64_t> seen, front, next;
     // The last level's new arrivals, while they are few.
     std::vector<vint> arrivals, more;
@@ -86,16 +90,19 @@ void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint
                 arrivals.push_back(static_cast<vint>(p));
             seen[p] |= std::uint64_t{1} << b;
             front[p] |= std::uint64_t{1} << b;
-            D2(static_cast<Eigen::Index>(b0 + b), static_cast<Eigen::Index>(p - 1)) = 0;
+            levels[(p - 1) * k + b0 + b] = 0;
         }
         bool few = true;
-        const auto arrive = [&](std::size_t v, std::uint64_t w, double level) {
+        const auto arrive = [&](std::size_t v, std::uint64_t w, L level) {
             seen[v] |= w;
-            double* column = D2.col(static_cast<Eigen::Index>(v - 1)).data() + b0;
+            L* column = levels.data() + (v - 1) * k + b0;
             for (; w != 0; w &= w - 1)
-                column[std::countr_zero(w)] = level * level;
+                column[std::countr_zero(w)] = level;
         };
-        for (double level = 1;; ++level) {
+        for (std::size_t level = 1;; ++level) {
+            if (level >= Unreached<L>)
+                return false;
+            const L at = static_cast<L>(level);
             bool any = false;
             if (few) {
                 // From the arrivals to their neighbours.
@@ -114,7 +121,7 @@ void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint
                 for (vint u : arrivals)
                     front[static_cast<std::size_t>(u)] = 0;
                 for (vint v : more)
-                    arrive(static_cast<std::size_t>(v), next[static_cast<std::size_t>(v)], level);
+                    arrive(static_cast<std::size_t>(v), next[static_cast<std::size_t>(v)], at);
                 front.swap(next);
                 arrivals.swap(more);
                 any = !arrivals.empty();
@@ -136,7 +143,7 @@ void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint
                         next[v] = w;
                         if (w != 0) {
                             got = 1;
-                            arrive(v, w, level);
+                            arrive(v, w, at);
                         }
                     }
                     arrived[part] = got;
@@ -155,11 +162,31 @@ void PivotDistances(LayoutRun& run, const LayoutGraph& g, const std::vector<vint
             if (!any)
                 break;
         }
-        for (std::size_t v = 1; v <= n; ++v)
-            for (std::uint64_t w = all & ~seen[v]; w != 0; w &= w - 1)
-                D2(static_cast<Eigen::Index>(b0) + std::countr_zero(w),
-                   static_cast<Eigen::Index>(v - 1)) = unreached * unreached;
     }
+    return true;
+}
+
+// The squared distances of the vertices first .. first + count - 1 (0-based)
+// as the columns of a k x count block; an unreached vertex counts as
+// MissingValue away.
+template <class L>
+void SquaredDistances(const std::vector<L>& levels, std::size_t k, Eigen::Index first,
+                      Eigen::Index count, Eigen::MatrixXd& block) {
+    const double unreached = static_cast<double>(MissingValue) * static_cast<double>(MissingValue);
+    block.resize(static_cast<Eigen::Index>(k), count);
+    const L* from = levels.data() + static_cast<std::size_t>(first) * k;
+    double* to = block.data();
+    for (std::size_t i = 0, size = k * static_cast<std::size_t>(count); i < size; ++i) {
+        const double d = static_cast<double>(from[i]);
+        to[i] = from[i] == Unreached<L> ? unreached : d * d;
+    }
+}
+
+// Vertices per block of squared distances: a block of k doubles each stays
+// within a few hundred kilobytes, in the cache while it is used.
+Eigen::Index BlockWidth(std::size_t k) {
+    return std::max<Eigen::Index>(
+        64, static_cast<Eigen::Index>(262144 / (8 * std::max<std::size_t>(k, 1))));
 }
 
 } // namespace
@@ -173,11 +200,10 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     for (Eigen::Index v = 0; v < nc; ++v)
         for (int a = 0; a < dims; ++a)
             X(v, a) = random.NextDouble();
-    // Squared distances from the pivots, a column per vertex. The double
-    // centring C = -1/2 J D2 J (J subtracts the mean) is never formed:
-    // C C^T = 1/4 J (D2 D2^T - S S^T / n) J with S the row sums of D2, and
-    // C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
-    Eigen::MatrixXd D2(k, nc);
+    // Squared distances from the pivots, a column per vertex, made block by
+    // block from the hop levels. The double centring C = -1/2 J D2 J (J
+    // subtracts the mean) is never formed: C C^T = 1/4 J (D2 D2^T - S S^T / n) J
+    // with S the row sums of D2, and C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
     // Large networks: the searches and the products over slices of the
     // vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
@@ -192,8 +218,22 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         return std::pair{first, last - first};
     };
     Progress progress(s);
-    PivotDistances(run, g, pivots, parts, slice, D2, progress);
-    const Eigen::VectorXd S = D2.rowwise().sum();
+    // Hop levels in 16 bits, or 32 when a network's paths are longer.
+    std::vector<std::uint16_t> short_levels;
+    std::vector<std::uint32_t> long_levels;
+    const bool short_ok = PivotDistances(run, g, pivots, parts, slice, short_levels, progress);
+    if (!short_ok) {
+        short_levels = {};
+        PivotDistances(run, g, pivots, parts, slice, long_levels, progress);
+    }
+    const std::size_t ku = static_cast<std::size_t>(k);
+    const auto squared = [&](Eigen::Index first, Eigen::Index count, Eigen::MatrixXd& block) {
+        if (short_ok)
+            SquaredDistances(short_levels, ku, first, count, block);
+        else
+            SquaredDistances(long_levels, ku, first, count, block);
+    };
+    const Eigen::Index width = BlockWidth(ku);
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, IntToStringWidth(k, 4) + "/" + IntToString(k) + " =" +
                           RealToString(100, 7, 2) +
@@ -204,23 +244,33 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
             X.col(a) /= len;
     }
     const Eigen::MatrixXd Xc = X.rowwise() - X.colwise().mean();
-    // Each part: one triangle of its slice's D2 D2^T, and D2 Xc. With many
-    // pivots fewer parts, so that their k x k sums stay within 256 MB.
+    // Each part: one triangle of its slice's D2 D2^T, D2 Xc and the row sums
+    // of D2. With many pivots fewer parts, so that their k x k sums stay
+    // within 256 MB.
     const std::size_t sums = std::clamp<std::size_t>(
         static_cast<std::size_t>(256e6 / (8.0 * static_cast<double>(k) * static_cast<double>(k))),
         1, parts);
     std::vector<Eigen::MatrixXd> Gs(sums, Eigen::MatrixXd::Zero(k, k));
-    std::vector<Eigen::MatrixXd> Ps(sums);
+    std::vector<Eigen::MatrixXd> Ps(sums, Eigen::MatrixXd::Zero(k, dims));
+    std::vector<Eigen::VectorXd> Ss(sums, Eigen::VectorXd::Zero(k));
     SideBySide(sums, [&](std::size_t part) {
         const auto [first, size] = slice(part, sums);
-        Gs[part].selfadjointView<Eigen::Lower>().rankUpdate(D2.middleCols(first, size));
-        Ps[part] = D2.middleCols(first, size) * Xc.middleRows(first, size);
+        Eigen::MatrixXd block;
+        for (Eigen::Index b = first; b < first + size; b += width) {
+            const Eigen::Index count = std::min(width, first + size - b);
+            squared(b, count, block);
+            Gs[part].selfadjointView<Eigen::Lower>().rankUpdate(block);
+            Ps[part].noalias() += block * Xc.middleRows(b, count);
+            Ss[part].noalias() += block * Eigen::VectorXd::Ones(count);
+        }
     });
     Eigen::MatrixXd G = Gs[0];
     Eigen::MatrixXd P = Ps[0];
+    Eigen::VectorXd S = Ss[0];
     for (std::size_t part = 1; part < sums; ++part) {
         G += Gs[part];
         P += Ps[part];
+        S += Ss[part];
     }
     Gs.clear();
     G = G.selfadjointView<Eigen::Lower>();
@@ -280,7 +330,12 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         U.col(a) = u[static_cast<std::size_t>(a)].array() - u[static_cast<std::size_t>(a)].mean();
     SideBySide(parts, [&](std::size_t part) {
         const auto [first, size] = slice(part, parts);
-        X.middleRows(first, size) = D2.middleCols(first, size).transpose() * U;
+        Eigen::MatrixXd block;
+        for (Eigen::Index b = first; b < first + size; b += width) {
+            const Eigen::Index count = std::min(width, first + size - b);
+            squared(b, count, block);
+            X.middleRows(b, count).noalias() = block.transpose() * U;
+        }
     });
     X.rowwise() -= X.colwise().mean();
     X *= -0.5;
@@ -337,7 +392,8 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
         ShowWarning(s, "You should provide at least 3 pivots for 2D Pivot MDS.");
         return false;
     }
-    if (!CheckLayoutMatrix(s, k, largest, sizeof(double), "the pivot distances of Pivot MDS"))
+    if (!CheckLayoutMatrix(s, k, largest, sizeof(std::uint32_t),
+                           "the pivot distances of Pivot MDS"))
         return false;
     BeginCommand(s, "Pivot MDS");
     LayoutRun run(w);

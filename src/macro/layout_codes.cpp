@@ -6,7 +6,7 @@
 // do nothing.
 #include "core/frame/edition.h"
 #include "core/model/session.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"
 #include "layout/energy_layouts.h"

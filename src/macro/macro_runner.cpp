@@ -5,7 +5,7 @@
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/report/report_date_time.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"

@@ -6,7 +6,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "draw/palette.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 
 namespace vanzo {
 

@@ -2,14 +2,14 @@
 
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "objects/vector_object.h"
 #include "platform/shell.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 namespace vanzo {
 

@@ -1,8 +1,8 @@
 #include "mainwindow/dropped_files.h"
 
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "macro/macro_context.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 namespace vanzo {
 

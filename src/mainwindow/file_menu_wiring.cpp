@@ -3,12 +3,12 @@
 #include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/report/report_services.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "mainwindow/ini_file_dialogs.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform1.h"
 
 #include <memory>
 

@@ -2,14 +2,14 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
-#include "draw/tform8.h"
+#include "core/report/report_window.h"
+#include "draw/draw_window.h"
 #include "macro/log_file.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "analysis/vector_info.h"
 #include "core/frame/edition.h"
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 
 namespace vanzo {
 

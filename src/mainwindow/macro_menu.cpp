@@ -6,8 +6,8 @@
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
 #include "macro/repeat_command.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/options_window.h"
 #include "platform/fileattr.h"
 
 #include <cstddef>
@@ -55,35 +55,13 @@ bool PlayMacroFileDialog(TForm1& f, const FileDialogRequest& dialog) {
     return ok;
 }
 
-void TForm1::BuildMacroMenu() {
-    Record1.OnClick = [this] { Record1Click(); };
-    Addmessage1.OnClick = [this] { Addmessage1Click(); };
-    Run1.OnClick = [this] { Run1Click(); };
-    Repeat1.OnClick = [this] { Repeat1Click(); };
-    RepeatLastCommandComplete1.OnClick = [this] { RepeatLastCommandComplete1Click(); };
-    EditRepeatLastCommand1.OnClick = [this] { EditRepeatLastCommand1Click(); };
-    SaveScalarsobtainedbylastcommand1.OnClick = [this] {
-        SaveScalarsobtainedbylastcommand1Click();
-    };
-}
-
-void TForm1::UpdateMacroItems() {
-    Record1.Enabled = true;
-    Addmessage1.Enabled = true;
-    Run1.Enabled = Macro != nullptr;
-    Repeat1.Enabled = Macro != nullptr;
-    SaveScalarsobtainedbylastcommand1.Enabled = Macro != nullptr;
-    RepeatLastCommandComplete1.Enabled = Macro != nullptr && Options != nullptr;
-    EditRepeatLastCommand1.Enabled = Macro != nullptr && Options != nullptr;
-}
-
 void TForm1::Record1Click() {
     Session& s = S();
-    if (Record1.Checked) {
+    if (Item("Record1").Checked) {
         if (!ConfirmStopRecording(s))
             return;
-        Record1.Checked = false;
-        Record1.Caption = "Record";
+        Item("Record1").Checked = false;
+        Item("Record1").Caption = "Record";
         StopRecording(s);
         Changed();
         return;
@@ -100,8 +78,8 @@ void TForm1::Record1Click() {
         Dlg().ShowWarning("It is not possible to write to file " + file);
         return;
     }
-    Record1.Checked = true;
-    Record1.Caption = RecordingCaption(chosen->path);
+    Item("Record1").Checked = true;
+    Item("Record1").Caption = RecordingCaption(chosen->path);
     s.Macro_Dir = ChosenFolder(file);
     Changed();
 }
@@ -111,10 +89,10 @@ void TForm1::Addmessage1Click() {
 }
 
 void TForm1::StopRecordingForReplay() {
-    if (!Record1.Checked)
+    if (!Item("Record1").Checked)
         return;
-    Record1.Checked = false;
-    Record1.Caption = "Record";
+    Item("Record1").Checked = false;
+    Item("Record1").Caption = "Record";
     StopRecording(S());
     Changed();
 }
@@ -167,9 +145,9 @@ void ConnectMacroOptionsPages(TForm1& f, TForm9& o, MacroContext& macro) {
     };
     o.RepeatLastCommand = [&f, &macro, takeFix] {
         takeFix();
-        macro.repeat.RepetitionCount = f.RepeatLastCommandComplete1.Tag;
+        macro.repeat.RepetitionCount = f.Item("RepeatLastCommandComplete1").Tag;
         RepeatLastCommand(macro, false, false);
-        f.RepeatLastCommandComplete1.Tag = macro.repeat.RepetitionCount;
+        f.Item("RepeatLastCommandComplete1").Tag = macro.repeat.RepetitionCount;
         f.Changed();
     };
     o.RefreshCommands = [&o, &macro] { ShowRunCommandPanel(o, macro); };

@@ -3,8 +3,8 @@
 #include "macro/macro_runner.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
-#include "mainwindow/tform1.h"
 
 namespace vanzo {
 

@@ -2,7 +2,7 @@
 
 #include "core/frame/edition.h"
 #include "mainwindow/button_pictures.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <memory>
 #include <string>

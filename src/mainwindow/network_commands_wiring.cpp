@@ -1,10 +1,10 @@
 #include "mainwindow/network_commands_wiring.h"
 
 #include "core/report/selector_append.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "transform/network_lifecycle.h"
 #include "transform/network_view.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 namespace vanzo {
 

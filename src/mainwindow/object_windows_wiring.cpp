@@ -1,11 +1,11 @@
 #include "mainwindow/object_windows_wiring.h"
 
-#include "mainwindow/tform1.h"
-#include "objects/tform12.h"
-#include "objects/tform3.h"
-#include "objects/tform5.h"
-#include "objects/tform6.h"
-#include "objects/tform7.h"
+#include "mainwindow/main_window.h"
+#include "objects/cluster_window.h"
+#include "objects/hierarchy_window.h"
+#include "objects/partition_window.h"
+#include "objects/permutation_window.h"
+#include "objects/vector_window.h"
 
 namespace vanzo {
 

@@ -1,11 +1,11 @@
 #include "mainwindow/options_openers.h"
 
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_values.h"
+#include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
 
 #include <string>
 
@@ -45,8 +45,6 @@ void OptionsFormActivate(TForm1& main, TForm9& o) {
 
 void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
-    main.ReadOptions1.OnClick = [&main] { main.ReadOptions1Click(); };
-    main.Blockmodel1.OnClick = [&main] { main.Blockmodel1Click(); };
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
 
     ini.Options = &o;
@@ -62,7 +60,7 @@ void ShowFragmentPage(TForm9& o) {
 }
 
 void ShowDendrogramPage(TForm1& main, TForm9& o, int mode) {
-    main.ExportasDendrogramto1.Tag = mode;
+    main.Item("ExportasDendrogramto1").Tag = mode;
     const bool clustering = mode == 3;
     o.RadioGroup3.Visible = clustering;
     o.DendroSVGPDF.Visible = clustering;

@@ -5,7 +5,7 @@
 #include "core/frame/options_model.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 
 #include <cstdint>
 #include <string>

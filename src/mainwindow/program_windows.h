@@ -7,20 +7,20 @@
 // forms with their captions.
 #pragma once
 
-#include "about/tform11.h"
+#include "about/about_window.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
-#include "draw/tform8.h"
+#include "core/report/report_window.h"
+#include "draw/draw_window.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
-#include "objects/tform12.h"
-#include "objects/tform3.h"
-#include "objects/tform5.h"
-#include "objects/tform6.h"
-#include "objects/tform7.h"
+#include "objects/cluster_window.h"
+#include "objects/hierarchy_window.h"
+#include "objects/partition_window.h"
+#include "objects/permutation_window.h"
+#include "objects/vector_window.h"
 #include "platform/ui/form.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include <array>
 

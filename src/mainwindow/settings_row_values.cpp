@@ -2,7 +2,7 @@
 
 #include "core/frame/edition.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "mainwindow/option_keys.h"
 #include "platform/ui/controls.h"
@@ -348,8 +348,8 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
     return true;
 }
 
-// The user program items of the Tools menu, "EP1" onwards, as many as the
-// Tools item's hint says (25 at design).
+// The user program items of the Tools menu, EP11, EP21, ... (captions "EP1"
+// onwards at design), as many as the Tools item's hint says (25).
 std::vector<MenuItem*> UserProgramItems(Form* main) {
     std::vector<MenuItem*> items;
     if (main == nullptr)
@@ -359,7 +359,7 @@ std::vector<MenuItem*> UserProgramItems(Form* main) {
         tools != nullptr && !tools->Hint.empty() ? StringToInt(tools->Hint) : UserProgramLimit;
     limit = std::clamp(limit, 0, UserProgramLimit);
     for (int i = 1; i <= limit; ++i)
-        if (MenuItem* m = main->FindMenuItem("EP" + IntToString(i)))
+        if (MenuItem* m = main->FindMenuItem("EP" + IntToString(i) + "1"))
             items.push_back(m);
     return items;
 }

@@ -32,7 +32,7 @@ std::optional<std::string> GetRowValue(SettingsWindows& w, const IniRow& r);
 // row's window, item or control is not there.
 bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value);
 
-// The user program items of the Tools menu, "EP1" onwards, as many as the
+// The user program items of the Tools menu, EP11, EP21, ..., as many as the
 // Tools item's hint says (25 at design).
 std::vector<MenuItem*> UserProgramItems(Form* main);
 

@@ -4,7 +4,7 @@
 #include "core/model/session.h"
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"
@@ -39,8 +39,11 @@ void WriteUserPrograms(SettingsWindows& w, TextFileWriter& file) {
     }
     for (MenuItem* m : items) {
         if (!m->Visible)
-            break;
-        file.WriteLine("Form1.EP " + std::string(Utf8Mid(m->Caption, 3, 197)));
+            continue; // an emptied slot; the programs after it are kept
+        // The name: the caption after its number, the point and the blank.
+        const std::size_t dot = m->Caption.find(". ");
+        const std::string name = dot == std::string::npos ? m->Caption : m->Caption.substr(dot + 2);
+        file.WriteLine("Form1.EP " + std::string(Utf8Left(name, 197)));
         file.WriteLine(Utf8Left(m->Hint, 100));
         file.WriteLine(Utf8Length(m->Hint) > 100 ? std::string(Utf8Mid(m->Hint, 100, 200))
                                                  : std::string(" "));

@@ -54,6 +54,11 @@ void ControlBinding::PullCommon() {
     }
     widget_->setGeometry(now.left, now.top, now.width, now.height);
     widget_->setVisible(now.visible);
+    // A control that is shown again comes on top of its siblings (an overlay
+    // such as the main window's program list covers the panels).
+    if (now.visible && last_ && !last_->visible) {
+        widget_->raise();
+    }
     widget_->setEnabled(now.enabled);
     widget_->setToolTip(ToQt(now.tooltip));
     QFont font =

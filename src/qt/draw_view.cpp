@@ -1,6 +1,6 @@
 #include "qt/draw_view.h"
 
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "qt/form_window.h"
 #include "qt/qt_canvas.h"
 #include "qt/qt_text.h"

@@ -2,7 +2,7 @@
 // input dialog (TInputQueryForm1) shown that way.
 #pragma once
 
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 #include "platform/ui/form.h"
 
 #include <functional>

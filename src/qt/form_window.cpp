@@ -23,8 +23,8 @@
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
@@ -184,6 +184,11 @@ void FormWindow::SyncMenus() {
         }
         if (a->isChecked() != item.Checked) {
             a->setChecked(item.Checked);
+        }
+        if (a->font().bold() != item.Default) {
+            QFont font = a->font();
+            font.setBold(item.Default);
+            a->setFont(font);
         }
         if (a->isVisible() != item.Visible) {
             a->setVisible(item.Visible);

@@ -2,7 +2,7 @@
 // folder dialogs, the colour and the font dialog. Every dialog is modal.
 #pragma once
 
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 #include "platform/dialogs.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include <algorithm>
 #include <cmath>

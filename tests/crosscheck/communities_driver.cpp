@@ -15,7 +15,7 @@
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"

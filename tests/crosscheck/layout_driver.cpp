@@ -10,8 +10,8 @@
 // Output: "v x y z" a line (for layersx first "noline 0" or "noline 1").
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
-#include "draw/tform8.h"
+#include "core/report/report_window.h"
+#include "draw/draw_window.h"
 #include "layout/eigenvector_layout.h"
 #include "layout/layers_layout.h"
 #include "layout/pivot_mds.h"

@@ -6,7 +6,7 @@
 // "step" followed by the first value and the step. Output: one line per
 // result, a key and its values.
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_object.h"
 #include "objects/vector_partitions.h"

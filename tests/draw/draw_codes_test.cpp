@@ -1,5 +1,5 @@
 // The Draw window's E lines replayed with the window there.
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 

@@ -2,7 +2,7 @@
 // are recorded.
 #pragma once
 
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "support/session_fixture.h"
 
 #include <fstream>

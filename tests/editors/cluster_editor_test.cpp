@@ -1,6 +1,6 @@
 // The cluster window: adding and deleting members, with the title, the main
 // window's selector item and the log following, and the editor's limit.
-#include "objects/tform6.h"
+#include "objects/cluster_window.h"
 
 #include "editor_fixture.h"
 #include "objects/hierarchy_walk.h"

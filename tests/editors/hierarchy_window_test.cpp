@@ -1,10 +1,10 @@
 // The hierarchy window: the tree it builds, listing a node's vertices in the
 // cluster window, the logged type and name changes and moving nodes.
-#include "objects/tform7.h"
+#include "objects/hierarchy_window.h"
 
 #include "core/model/hierarchy_nodes.h"
 #include "editor_fixture.h"
-#include "objects/tform6.h"
+#include "objects/cluster_window.h"
 
 namespace vanzo {
 namespace {

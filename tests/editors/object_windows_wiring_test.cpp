@@ -39,17 +39,17 @@ protected:
 };
 
 TEST_F(ObjectWindowsWiring, ViewEditItemsOpenTheEditors) {
-    for (MenuItem* item : {&f.ViewEdit2, &f.ViewEdit3, &f.ViewEdit4, &f.ViewEdit5, &f.ViewEdit6})
+    for (MenuItem* item : {&f.Item("ViewEdit2"), &f.Item("ViewEdit3"), &f.Item("ViewEdit4"), &f.Item("ViewEdit5"), &f.Item("ViewEdit6")})
         EXPECT_TRUE(item->Enabled) << item->Name();
     Partition(3);
-    f.ViewEdit2.OnClick();
+    f.Item("ViewEdit2").OnClick();
     EXPECT_EQ(w.Form3.Caption, "Editing Partition: 1. P (3)");
     EXPECT_EQ(w.Form3.StringGrid1.RowCount(), 4);
 
     NewCluster(s, s.ClusterList, s.CurrentCluster);
     s.CurrentCluster->vsebina = "1. C (0)";
     f.Cluster.Items = {"1. C (0)"};
-    f.ViewEdit5.OnClick();
+    f.Item("ViewEdit5").OnClick();
     w.Form6.ListBox1.ItemIndex = 0;
     d.AddAnswer("4");
     w.Form6.ListBox1DblClick();

@@ -1,6 +1,6 @@
 // The partition window: the grid editor, its logged edits, the label column
 // and the clipboard, and the listing of its viewer face.
-#include "objects/tform3.h"
+#include "objects/partition_window.h"
 
 #include "editor_fixture.h"
 #include "platform/clipboard.h"

@@ -1,6 +1,6 @@
 // The permutation window: interchanging two entries in the standard edition,
 // editing a VertexID in the large ones, and the limit of the editor.
-#include "objects/tform5.h"
+#include "objects/permutation_window.h"
 
 #include "editor_fixture.h"
 #include "objects/object_file_common.h"

@@ -1,6 +1,6 @@
 // The vector window: the grid editor with its logged edits, scalars, the
 // clipboard texts and the viewer listing.
-#include "objects/tform12.h"
+#include "objects/vector_window.h"
 
 #include "editor_fixture.h"
 #include "platform/clipboard.h"

@@ -9,7 +9,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "platform/clock.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"

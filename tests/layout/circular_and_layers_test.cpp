@@ -1,7 +1,7 @@
 #include "layout/circular_layouts.h"
 #include "layout/layers_layout.h"
 
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "layout_fixture.h"
 
 #include <gtest/gtest.h>

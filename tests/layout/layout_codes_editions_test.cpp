@@ -1,7 +1,7 @@
 // The layout lines in every edition: the large editions keep no vertex
 // records, so the lines read nothing more and do nothing.
 #include "core/frame/edition.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 

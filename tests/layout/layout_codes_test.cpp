@@ -1,5 +1,5 @@
 // The layout E lines replayed with the Draw window there.
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 

@@ -62,6 +62,21 @@ TEST_F(PivotMdsTest, EveryVertexAPivotGivesTheClassicalLayout) {
     EXPECT_LT(std::abs(got.col(0).normalized().dot(got.col(1).normalized())), 1e-6);
 }
 
+// A path longer than 65,535 lines: the hop levels pass 16 bits, and the
+// first axis still orders the vertices along the path.
+TEST_F(PivotMdsTest, PathsLongerThanSixteenBitsOfLevels) {
+    // Every vertex is at least 70,000 lines away from one end.
+    constexpr vint n = 140000;
+    std::vector<std::pair<vint, vint>> edges;
+    for (vint v = 1; v < n; ++v)
+        edges.push_back({v, v + 1});
+    Graph(n, edges);
+    ASSERT_TRUE(ComputePivotMdsLayout(form, 10, false));
+    const double sign = V(n).x > V(1).x ? 1 : -1;
+    for (vint v = 1; v < n; ++v)
+        ASSERT_LT(sign * V(v).x, sign * V(v + 1).x) << v;
+}
+
 } // namespace
 
 } // namespace vanzo

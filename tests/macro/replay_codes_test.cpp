@@ -2,7 +2,7 @@
 // state, writes the same line again.
 #include "macro/macro_runner.h"
 
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 
 #include "macro_fixture.h"
 
@@ -108,9 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         "H 1 MHIE 1 1|P 2 HIEPERM 2", "N 1 WN \"{dir}/n.net\" 0 (5)",
         "N 1 WN \"{dir}/n.net\" 1|N 2 RDN \"{dir}/n.net\"", "N 1 WTABNET \"{dir}/n.txt\" 13 0 (5)",
         "C 1 WTABCLUVEC \"{dir}/c.txt\" -1 0 2 2 1", "V 1 WTABCLUVEC \"{dir}/v.txt\" 0 2 1 4 0",
-        "N 1 INFONET 1 -3 2 (5)",
-        "C 1 INFOCLU1 1 1 2 1 1 (5)", "C 1 INFOCLU2 1 0 1 2 (5)", "H 1 INFOHIE 1 1 (0)",
-        "S 1 ADDCLS 4|S 1 INFOCLS 1 (1)", "P 1 INFOVERTEXID 1 (5)",
+        "N 1 INFONET 1 -3 2 (5)", "C 1 INFOCLU1 1 1 2 1 1 (5)", "C 1 INFOCLU2 1 0 1 2 (5)",
+        "H 1 INFOHIE 1 1 (0)", "S 1 ADDCLS 4|S 1 INFOCLS 1 (1)", "P 1 INFOVERTEXID 1 (5)",
         "V 1 PUT 2 3|V 1 INFOVEC1 1 1  -2 1 #2", "V 1 PUT 2 3|V 1 INFOVEC2 1 0 1 1.5",
         "V 1 PUT 2 3|C 2 MAKEVECPAR 1 [#3] (5)", "V 1 PUT 2 -3|C 2 MAKEVECPAR 1 [-1.5 2] (5)",
         "V 1 PUT 2 -3|C 2 MAKEVECPARSTEP 1 [-1.5, 0.5] (5)", "N 1 NETINDICES 1 (5)",
@@ -208,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         "E 1 ADDA [1,2]|V 2 BROKERAGE 1 1 (5)", "E 1 ADDA [1,2]|N 1 TRIADS 1 1 (5)",
         "N 1 TRIADS 1 2 (5)", "E 1 ADDA [1,2]|C 2 HUBSAUTH 1 [1,2,6,0] (5)",
         "C 2 HUBSAUTH 1 [2,2,4,1] (5)", "N 2 PART2MODENET 1 1 1 (6)|C 2 IMPVERT 2 [1,1,6] (6)",
-        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)",
-        "E 1 ADDA [1,2]|C 2 DEP 1 (5)", "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)",
-        "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)", "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)",
-        "N 2 EXTNETALL 1 1 [0-2] (5)", "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)",
-        "N 1 REMVERT 1 [1] 0 (4)", "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)",
-        "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)", "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
+        "C 2 VALCORES 1 0.5000 1.0000 max [2] (5)", "E 1 ADDA [1,2]|C 2 DEP 1 (5)",
+        "C 2 SELSOURCES 1 (5)", "C 2 SELSINKS 1 (5)", "E 1 ADDA [1,2]|P 2 TOPSORT 1 (5)",
+        "N 2 EXT 1 1 [0] 1 (5)", "N 1 EXT 1 1 [1-3] 0 (0)", "N 2 EXTNETALL 1 1 [0-2] (5)",
+        "N 2 EXT2M 1 1 [0] [0] (10)", "N 2 REMVERT 1 [2,4] 1 (3)", "N 1 REMVERT 1 [1] 0 (4)",
+        "S 1 ADDCLS 4|N 2 EXTS 1 1 1 (1)", "S 1 ADDCLS 4|N 1 EXTS 1 1 0 (1)",
+        "P 1 TOPSORT 1 (5)|N 2 REOR 1 2 (5)"));
 
 INSTANTIATE_TEST_SUITE_P(PathCodes, ReplayCodesTest,
                          ::testing::Values("E 1 ADDA [1,2]|N 2 SHP1N 1 [1,2] (2)",
@@ -258,30 +257,33 @@ INSTANTIATE_TEST_SUITE_P(
 // vectors and scalars, seriation and clumping.
 INSTANTIATE_TEST_SUITE_P(
     NetworkVectorCodes, ReplayCodesTest,
-    ::testing::Values(
-        "E 1 ADDA [1,2]|V 2 VECSUM 1 1 [0] TRUE (5)", "V 2 VECSUM 1 1 [2] FALSE (5)",
-        "E 1 ADDE [1,2]|V 2 VECMIN 1 1 [1] FALSE (5)", "V 2 VECMAX 1 1 [2] TRUE (5)",
-        "E 1 ADDA [1,2]|V 2 LINESUM 1 [1] (5)", "V 2 LINEMIN 1 [0] (5)",
-        "E 1 ADDA [1,1]|V 2 LINEMAX 1 [2] (5)", "E 1 ADDA [3,3]|V 2 GETLOOPS 1 (5)",
-        "V 2 GETCOORD 1 [3] (5)", "V 2 GETALLCOORD 1 (5)", "V 2 NETVEC 1 1 [2] (5)",
-        "P 2 IDPERM 1 (5)|V 2 HARMFUNC 1 1 2 1 [2] TRUE FALSE (5)",
-        "E 1 ADDE [1,2]|V 1 ASSORTVEC 1 1 1 (5)", "S 1 ADDCLS 4|C 2 DIFFUS 1 1 1 (5)",
-        "E 1 ADDA [1,2]|C 2 GREEDY 1 1 [1,2] (5)", "C 2 INFLUENCE 1 1 [0] (5)",
-        "E 1 ADDE [1,2]|C 2 REFINE 1 1 [1] (5)", "E 1 ADDE [1,2]|C 2 PCLIQUES 1  [2, 0.50] (5)",
-        "C 2 PCLIQUES 1  [1, 0.25] (5)", "C 2 NAMEC 1 (5)", "C 2 SHAPEC 1 (5)",
-        "C 2 REGEXPC 1 ^v[2-4] (5)", "N 2 PART2MODENET 1 1 1 (6)|C 2 TWOMODEC 2 (6)",
-        "E 1 ADDA [1,2]|C 2 BOWTIE 1 (5)", "P 2 IDPERM 1 (5)|P 3 RENUM 1 2 [50] (5)",
-        "P 2 IDPERM 1 (5)|P 3 RENUMW 1 2 [5] (5)", "N 2 PUTCOORD 1 1 [1,1] (5)",
-        "N 1 PUTCOORD 1 1 [7,0] (5)", "V 1 PUT 2 3|N 2 PUTLOOPSE 1 1 1 (5)",
-        "E 1 ADDE [1,2]|N 2 VECNET1 1 1 (5)", "N 2 VEC2MROW 1 (6)|N 3 VEC2MNET0 1 2 (6)",
-        "E 1 ADDE [1,2]|N 1 NETVECT 1 1 1 3 0 (5)",
-        "C 2 IDPART (5)|N 2 REMLINCLUVLOWER 1 2 1 [1] (5)", "N 2 VEC2MROW 1 (6)",
-        "N 2 VEC2MCOL 1 (6)", "V 2 SUMSCALAR 1 (1)|N 2 MULMATRIXSCALAR 1 2 1 (5)",
-        "V 2 SUMSCALAR 1 (1)|N 1 DIVIDEMATRIXSCALAR 1 2 0 (5)",
-        "V 2 SUMSCALAR 1 (1)|N 1 MAXMATRIXSCALAR 1 2 0 (5)",
-        "E 1 VRML 1 1 0 \"{dir}/s.wrl\" 2.000 1.500",
-        "E 1 X3D 1 1 0 0 0 \"{dir}/s.x3d\" 1.000 1.000", "E 1 MDLMOL 1 0 0 \"{dir}/m.mol\" 2.000",
-        "E 1 MAGE 1 0 0 \"{dir}/k\" 3 1.000 -2 0", "E 1 MAGE 0 1 0 \"{dir}/r\" 1 0.500 1 2"));
+    ::testing::Values("E 1 ADDA [1,2]|V 2 VECSUM 1 1 [0] TRUE (5)", "V 2 VECSUM 1 1 [2] FALSE (5)",
+                      "E 1 ADDE [1,2]|V 2 VECMIN 1 1 [1] FALSE (5)", "V 2 VECMAX 1 1 [2] TRUE (5)",
+                      "E 1 ADDA [1,2]|V 2 LINESUM 1 [1] (5)", "V 2 LINEMIN 1 [0] (5)",
+                      "E 1 ADDA [1,1]|V 2 LINEMAX 1 [2] (5)", "E 1 ADDA [3,3]|V 2 GETLOOPS 1 (5)",
+                      "V 2 GETCOORD 1 [3] (5)", "V 2 GETALLCOORD 1 (5)", "V 2 NETVEC 1 1 [2] (5)",
+                      "P 2 IDPERM 1 (5)|V 2 HARMFUNC 1 1 2 1 [2] TRUE FALSE (5)",
+                      "E 1 ADDE [1,2]|V 1 ASSORTVEC 1 1 1 (5)", "S 1 ADDCLS 4|C 2 DIFFUS 1 1 1 (5)",
+                      "E 1 ADDA [1,2]|C 2 GREEDY 1 1 [1,2] (5)", "C 2 INFLUENCE 1 1 [0] (5)",
+                      "E 1 ADDE [1,2]|C 2 REFINE 1 1 [1] (5)",
+                      "E 1 ADDE [1,2]|C 2 PCLIQUES 1  [2, 0.50] (5)",
+                      "C 2 PCLIQUES 1  [1, 0.25] (5)", "C 2 NAMEC 1 (5)", "C 2 SHAPEC 1 (5)",
+                      "C 2 REGEXPC 1 ^v[2-4] (5)", "N 2 PART2MODENET 1 1 1 (6)|C 2 TWOMODEC 2 (6)",
+                      "E 1 ADDA [1,2]|C 2 BOWTIE 1 (5)", "P 2 IDPERM 1 (5)|P 3 RENUM 1 2 [50] (5)",
+                      "P 2 IDPERM 1 (5)|P 3 RENUMW 1 2 [5] (5)", "N 2 PUTCOORD 1 1 [1,1] (5)",
+                      "N 1 PUTCOORD 1 1 [7,0] (5)", "V 1 PUT 2 3|N 2 PUTLOOPSE 1 1 1 (5)",
+                      "E 1 ADDE [1,2]|N 2 VECNET1 1 1 (5)",
+                      "N 2 VEC2MROW 1 (6)|N 3 VEC2MNET0 1 2 (6)",
+                      "E 1 ADDE [1,2]|N 1 NETVECT 1 1 1 3 0 (5)",
+                      "C 2 IDPART (5)|N 2 REMLINCLUVLOWER 1 2 1 [1] (5)", "N 2 VEC2MROW 1 (6)",
+                      "N 2 VEC2MCOL 1 (6)", "V 2 SUMSCALAR 1 (1)|N 2 MULMATRIXSCALAR 1 2 1 (5)",
+                      "V 2 SUMSCALAR 1 (1)|N 1 DIVIDEMATRIXSCALAR 1 2 0 (5)",
+                      "V 2 SUMSCALAR 1 (1)|N 1 MAXMATRIXSCALAR 1 2 0 (5)",
+                      "E 1 VRML 1 1 0 \"{dir}/s.wrl\" 2.000 1.500",
+                      "E 1 X3D 1 1 0 0 0 \"{dir}/s.x3d\" 1.000 1.000",
+                      "E 1 MDLMOL 1 0 0 \"{dir}/m.mol\" 2.000",
+                      "E 1 MAGE 1 0 0 \"{dir}/k\" 3 1.000 -2 0",
+                      "E 1 MAGE 0 1 0 \"{dir}/r\" 1 0.500 1 2"));
 
 INSTANTIATE_TEST_SUITE_P(
     NumberingFlowDistanceCodes, ReplayCodesTest,

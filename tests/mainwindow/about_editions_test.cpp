@@ -1,4 +1,4 @@
-#include "about/tform11.h"
+#include "about/about_window.h"
 #include "core/frame/edition.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"
@@ -33,9 +33,9 @@ TEST(AboutEdition, PermutationPanelServesVertexIDsInTheLargeEditions) {
     EXPECT_EQ(f.PermButton.Caption, LargeEdition ? "VertexIDs" : "Permutations");
     EXPECT_EQ(f.PermInfo.Hint, LargeEdition ? "Info VertexID" : "Info Permutation");
     EXPECT_EQ(f.NetButton1.Visible, !LargeEdition);
-    EXPECT_EQ(f.HideDrawingButtons1.Checked, LargeEdition);
-    EXPECT_EQ(f.VertexID2.Visible, LargeEdition);
-    EXPECT_EQ(f.Permutation1.Visible, !LargeEdition);
+    EXPECT_EQ(f.Item("HideDrawingButtons1").Checked, LargeEdition);
+    EXPECT_EQ(f.Item("VertexID2").Visible, LargeEdition);
+    EXPECT_EQ(f.Item("Permutation1").Visible, !LargeEdition);
     EXPECT_EQ(f.Item("Vanzo1").Visible, LargeEdition);
     EXPECT_EQ(f.PanelColorKeeper().Name(), Edition == 1   ? "Panel6"
                                            : Edition == 2 ? "Panel5"
@@ -48,8 +48,8 @@ TEST(AboutEdition, PermutationPanelServesVertexIDsInTheLargeEditions) {
     f.About1Click();
     EXPECT_EQ(w.Form11.Memo1.Lines[0], f.Caption);
     // The memory item is numbered from the start-up call.
-    EXPECT_EQ(f.Memory1.Tag, 1);
-    EXPECT_EQ(f.Memory1.ShortCut, "F11");
+    EXPECT_EQ(f.Item("Memory1").Tag, 1);
+    EXPECT_EQ(f.Item("Memory1").ShortCut, "F11");
 }
 
 } // namespace

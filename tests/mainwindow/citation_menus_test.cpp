@@ -3,8 +3,8 @@
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
 

@@ -1,5 +1,5 @@
 #include "draw/palette.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "support/session_fixture.h"
 
 #include <gtest/gtest.h>

@@ -30,7 +30,7 @@ TEST_F(ClusteringMenu, RunAsksFileAndGeneralCoefficients) {
     ASSERT_TRUE(item.Enabled);
     item.OnClick();
     EXPECT_EQ(o.Caption, "  Hierarchical Clustering");
-    EXPECT_EQ(f.ExportasDendrogramto1.Tag, 3);
+    EXPECT_EQ(f.Item("ExportasDendrogramto1").Tag, 3);
     // No network: the warning only.
     o.Button8.OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Input is Network (Matrix) of Dissimilarities.");

@@ -3,7 +3,7 @@
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
 

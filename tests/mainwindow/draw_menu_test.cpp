@@ -1,10 +1,10 @@
 // The Draw menu and the Draw Network button: checks, the drawn objects and
 // the Draw log line.
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "mainwindow/draw_window_wiring.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "support/session_fixture.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include <gtest/gtest.h>
 

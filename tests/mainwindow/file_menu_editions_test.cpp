@@ -1,7 +1,7 @@
 #include "core/frame/edition.h"
 #include "core/model/network.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/object_commands_wiring.h"
-#include "mainwindow/tform1.h"
 #include "objects/partition_object.h"
 #include "partitionops/vertex_ids_net_file.h"
 #include "platform/scripted_dialogs.h"
@@ -73,7 +73,7 @@ TEST_F(FileMenuEditions, NetworkSaveDialogRefusals) {
         s.Net_Dir = "/start";
         d.ClearRecords();
         d.AddAnswer(Path(name) + "\t" + std::to_string(c.position));
-        F().Save1.OnClick();
+        F().Item("Save1").OnClick();
         const bool refused = LargeEdition && c.refusedInLargeEditions;
         const auto texts = d.MessageTexts();
         if (refused) {
@@ -98,7 +98,7 @@ TEST_F(FileMenuEditions, NetworkSaveDialogRefusals) {
 // VertexID > Save there.
 TEST_F(FileMenuEditions, PermutationSaveFilterAndItem) {
     AddVertexIds({3, 1, 2});
-    MenuItem& item = LargeEdition ? F().SaveVid1 : F().Save4;
+    MenuItem& item = LargeEdition ? F().Item("SaveVid1") : F().Item("Save4");
     EXPECT_TRUE(item.Enabled);
     EXPECT_TRUE(item.Parent()->Visible);
     d.AddAnswer(Path("ids"));
@@ -112,7 +112,7 @@ TEST_F(FileMenuEditions, PermutationSaveFilterAndItem) {
 // File > VertexID > Save to NET File as Vertex Labels, shown only in the
 // large editions, writes the VertexIDs as labels "v" + ID.
 TEST_F(FileMenuEditions, VertexIdsSavedAsVertexLabels) {
-    MenuItem& item = F().WriteDefaultVertexLabelsfoFile1;
+    MenuItem& item = F().Item("WriteDefaultVertexLabelsfoFile1");
     EXPECT_EQ(item.Visible && item.Parent()->Visible, LargeEdition);
     EXPECT_EQ(item.Enabled, LargeEdition);
     if (!LargeEdition)
@@ -149,7 +149,7 @@ TEST_F(FileMenuEditions, VertexIdsNetFileNamesAndFailure) {
         return;
     s.Net_Dir = "/start";
     d.AddAnswer(Path("no/such/folder/x"));
-    F().WriteDefaultVertexLabelsfoFile1.OnClick();
+    F().Item("WriteDefaultVertexLabelsfoFile1").OnClick();
     EXPECT_EQ(s.Net_Dir, "/start");
 }
 

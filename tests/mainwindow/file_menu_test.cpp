@@ -3,9 +3,9 @@
 #include "core/model/network.h"
 #include "core/model/vertex_lists.h"
 #include "core/report/report_services.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/object_commands_wiring.h"
 #include "mainwindow/program_windows.h"
-#include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"
@@ -82,10 +82,10 @@ TEST_F(FileMenu, SaveItemsWriteTheCurrentObjectAndMoveNetDir) {
         std::string filter, file;
     };
     const Case cases[] = {
-        {&F().Save2, "Vanzo partition (*.clu)|*.clu", "p.clu"},
-        {&F().Save4, "Vanzo permutation (*.per)|*.per", "q.per"},
-        {&F().Save5, "Vanzo cluster (*.cls)|*.cls", "c.cls"},
-        {&F().Save6, "Vanzo hierarchy (*.hie)|*.hie", "h.hie"},
+        {&F().Item("Save2"), "Vanzo partition (*.clu)|*.clu", "p.clu"},
+        {&F().Item("Save4"), "Vanzo permutation (*.per)|*.per", "q.per"},
+        {&F().Item("Save5"), "Vanzo cluster (*.cls)|*.cls", "c.cls"},
+        {&F().Item("Save6"), "Vanzo hierarchy (*.hie)|*.hie", "h.hie"},
     };
     const std::string out = Folder("out");
     for (const Case& c : cases) {
@@ -116,10 +116,10 @@ TEST_F(FileMenu, SaveItemsWriteTheCurrentObjectAndMoveNetDir) {
 // chosen; the panel's Save button is the same command.
 TEST_F(FileMenu, NetworkSaveRemembersTheFilterPosition) {
     NewCurrentNetwork(s, 2, 0);
-    ASSERT_TRUE(F().Save1.Enabled);
+    ASSERT_TRUE(F().Item("Save1").Enabled);
     s.Net_Dir = "/start";
     d.AddAnswer(Path("lists") + "\t2");
-    F().Save1.OnClick();
+    F().Item("Save1").OnClick();
     ASSERT_EQ(d.Requests.size(), 1u);
     EXPECT_EQ(d.Requests[0].filterIndex, 1);
     EXPECT_EQ(d.Requests[0].initialFolder, "/start");
@@ -181,7 +181,7 @@ TEST_F(FileMenu, SaveVectorWithAClusterOfVectorNumbers) {
         dialogs.AddAnswer(file);
         if (*c.answer != '\0')
             dialogs.AddAnswer(c.answer);
-        f.Save3.OnClick();
+        f.Item("Save3").OnClick();
         const auto texts = dialogs.MessageTexts();
         if (c.members.empty())
             EXPECT_TRUE(texts.empty());
@@ -223,11 +223,11 @@ TEST_F(FileMenu, RecentFilesOrderLimitAndOpening) {
     // Reading a partition through its Read item lists it; its item reads it again.
     Write(Path("a.clu"), "*Vertices 2\n1\n2\n");
     d.AddAnswer(Path("a.clu"));
-    F().Read2.OnClick();
-    ASSERT_EQ(F().Prog1.Caption, "1 " + Path("a.clu"));
-    EXPECT_TRUE(F().Prog1.Visible);
+    F().Item("Read2").OnClick();
+    ASSERT_EQ(F().Item("Prog1").Caption, "1 " + Path("a.clu"));
+    EXPECT_TRUE(F().Item("Prog1").Visible);
     const std::int32_t before = s.PartitionCounter;
-    F().Prog1.OnClick();
+    F().Item("Prog1").OnClick();
     EXPECT_EQ(s.PartitionCounter, before + 1);
     EXPECT_EQ(F().Clustering.Items.size(), 2u);
 }
@@ -235,15 +235,15 @@ TEST_F(FileMenu, RecentFilesOrderLimitAndOpening) {
 // File > Ini File: Save writes the settings under the name with ".ini",
 // logs SAVEINI and moves Export_Dir; Load reads them back into the run.
 TEST_F(FileMenu, IniFileSaveAndLoadItems) {
-    ASSERT_TRUE(F().Save8.Enabled);
-    ASSERT_TRUE(F().Load1.Enabled);
+    ASSERT_TRUE(F().Item("Save8").Enabled);
+    ASSERT_TRUE(F().Item("Load1").Enabled);
     const std::string folder = Folder("settings");
     s.Export_Dir = "/exports";
     s.Net_Dir = "/networks/kept";
     s.NetWriteFilter = 9;
     s.Hooks.RecentFile("/data/r.net");
     d.AddAnswer(folder + "/mine");
-    F().Save8.OnClick();
+    F().Item("Save8").OnClick();
     EXPECT_EQ(d.Requests.at(0).initialFolder, "/exports");
     EXPECT_EQ(d.Requests.at(0).filter, "Vanzo ini files (*.ini)|*.ini");
     const std::string ini = folder + "/mine.ini";
@@ -257,19 +257,19 @@ TEST_F(FileMenu, IniFileSaveAndLoadItems) {
     s.NetWriteFilter = 1;
     s.Export_Dir = "/exports";
     d.AddAnswer(folder + "/missing");
-    F().Load1.OnClick();
+    F().Item("Load1").OnClick();
     EXPECT_EQ(s.Net_Dir, "/changed");
     EXPECT_EQ(s.Export_Dir, "/exports");
     EXPECT_TRUE(d.MessageTexts().empty());
 
     d.AddAnswer(folder + "/mine");
-    F().Load1.OnClick();
+    F().Item("Load1").OnClick();
     EXPECT_EQ(s.Net_Dir, "/networks/kept");
     EXPECT_EQ(s.NetWriteFilter, 9);
     EXPECT_EQ(s.Export_Dir, folder);
     EXPECT_EQ(log.back(), "LOADINI \"" + ini + "\"");
-    EXPECT_EQ(F().Prog1.Caption, "1 " + ini);
-    EXPECT_EQ(F().Prog2.Caption, "2 /data/r.net");
+    EXPECT_EQ(F().Item("Prog1").Caption, "1 " + ini);
+    EXPECT_EQ(F().Item("Prog2").Caption, "2 /data/r.net");
 }
 
 // File > Vanzo Project File: Save adds ".vnz" and Read brings the objects
@@ -277,11 +277,11 @@ TEST_F(FileMenu, IniFileSaveAndLoadItems) {
 TEST_F(FileMenu, ProjectFileItems) {
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 2, true);
     s.CurrentPartition->vsebina = "1. Kept (2)";
-    ASSERT_TRUE(F().Save9.Enabled);
+    ASSERT_TRUE(F().Item("Save9").Enabled);
     const std::string folder = Folder("projects");
     s.Net_Dir = "/start";
     d.AddAnswer(folder + "/run");
-    F().Save9.OnClick();
+    F().Item("Save9").OnClick();
     EXPECT_EQ(d.Requests.at(0).filter, "Vanzo Project Files (*.vnz)|*.vnz");
     EXPECT_EQ(d.Requests.at(0).initialFolder, "/start");
     ASSERT_TRUE(fs::exists(folder + "/run.vnz"));
@@ -289,7 +289,7 @@ TEST_F(FileMenu, ProjectFileItems) {
 
     s.Net_Dir = "/start";
     d.AddAnswer(folder + "/run.vnz");
-    F().Read7.OnClick();
+    F().Item("Read7").OnClick();
     EXPECT_EQ(s.PartitionCounter, 3);
     EXPECT_EQ(F().Clustering.Items.size(), 2u);
     EXPECT_EQ(F().Clustering.Text, s.CurrentPartition->vsebina);
@@ -310,9 +310,9 @@ TEST_F(FileMenu, ProgramReadsAndWritesVanzoIni) {
         ASSERT_TRUE(windows.Create());
         EXPECT_EQ(run.Net_Dir, "/my/nets");
         EXPECT_EQ(run.NetWriteFilter, 4);
-        EXPECT_EQ(windows.Form1.Prog1.Caption, "1 /my/nets/a.net");
-        EXPECT_TRUE(windows.Form1.Prog2.Visible);
-        EXPECT_FALSE(windows.Form1.Prog3.Visible);
+        EXPECT_EQ(windows.Form1.Item("Prog1").Caption, "1 /my/nets/a.net");
+        EXPECT_TRUE(windows.Form1.Item("Prog2").Visible);
+        EXPECT_FALSE(windows.Form1.Item("Prog3").Visible);
         run.Net_Dir = "/saved/here";
         run.Hooks.RecentFile("/saved/here/c.vec");
         EXPECT_TRUE(windows.Form1.Close());

@@ -2,8 +2,8 @@
 // a read or save begins; the Options window changes them and shows them.
 #include "../objects/object_test_support.h"
 #include "core/files/network_file_settings.h"
+#include "mainwindow/options_window.h"
 #include "mainwindow/project_file.h"
-#include "mainwindow/tform9.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "objects/partition_file.h"

@@ -3,7 +3,7 @@
 // checks, and what they show in the selectors.
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tempfile.h"

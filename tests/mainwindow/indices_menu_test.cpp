@@ -3,7 +3,7 @@
 // index's test of every line.
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "objects/partition_object.h"
 #include "platform/fileattr.h"

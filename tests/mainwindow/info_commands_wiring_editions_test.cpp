@@ -7,7 +7,7 @@
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
 #include "core/model/vertex_lists.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"

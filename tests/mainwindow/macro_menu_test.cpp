@@ -3,8 +3,8 @@
 #include "core/model/network.h"
 #include "macro/macro_context.h"
 #include "mainwindow/macro_wiring.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/options_window.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
@@ -41,7 +41,7 @@ protected:
     void StartRecording(const std::string& name) {
         d.AddAnswer(name);
         form->Record1Click();
-        ASSERT_TRUE(form->Record1.Checked);
+        ASSERT_TRUE(form->Item("Record1").Checked);
         d.ClearRecords();
     }
     static std::vector<double> Values(const vec& v) {
@@ -62,18 +62,18 @@ TEST_F(MacroMenu, ItemsInOrderAndEnabledOnceConnected) {
               (std::vector<std::string>{
                   "Record", "Add Message", "Play", "Repeat Session", "Repeat Last Command",
                   "Run Command", "Store constant(s) reported by Last Command to Scalar(s)"}));
-    EXPECT_TRUE(form->Run1.Enabled);
-    EXPECT_TRUE(form->Repeat1.Enabled);
-    EXPECT_TRUE(form->SaveScalarsobtainedbylastcommand1.Enabled);
+    EXPECT_TRUE(form->Item("Run1").Enabled);
+    EXPECT_TRUE(form->Item("Repeat1").Enabled);
+    EXPECT_TRUE(form->Item("SaveScalarsobtainedbylastcommand1").Enabled);
     // The two pages of the Options window are not there yet.
-    EXPECT_FALSE(form->RepeatLastCommandComplete1.Enabled);
-    EXPECT_FALSE(form->EditRepeatLastCommand1.Enabled);
+    EXPECT_FALSE(form->Item("RepeatLastCommandComplete1").Enabled);
+    EXPECT_FALSE(form->Item("EditRepeatLastCommand1").Enabled);
 
     TForm1 alone(s, d);
     alone.UpdateCommandItems();
-    EXPECT_TRUE(alone.Record1.Enabled);
-    EXPECT_FALSE(alone.Run1.Enabled);
-    EXPECT_FALSE(alone.Repeat1.Enabled);
+    EXPECT_TRUE(alone.Item("Record1").Enabled);
+    EXPECT_FALSE(alone.Item("Run1").Enabled);
+    EXPECT_FALSE(alone.Item("Repeat1").Enabled);
 }
 
 TEST_F(MacroMenu, RecordWritesTheHeaderToTheMacroFile) {
@@ -96,25 +96,25 @@ TEST_F(MacroMenu, RecordWritesTheHeaderToTheMacroFile) {
         const std::vector<DialogRecord> saves = Shown(DialogKind::SaveFile);
         ASSERT_EQ(saves.size(), 1u);
         EXPECT_EQ(saves[0].text, "/start/here"); // the initial folder
-        EXPECT_TRUE(form->Record1.Checked);
+        EXPECT_TRUE(form->Item("Record1").Checked);
         EXPECT_TRUE(s.RecordingMacro);
-        EXPECT_EQ(form->Record1.Caption, "Recording to file: " + c.typed);
+        EXPECT_EQ(form->Item("Record1").Caption, "Recording to file: " + c.typed);
         EXPECT_EQ(s.LogFileName, c.written);
         EXPECT_EQ(s.Macro_Dir, dir);
         EXPECT_EQ(Read(c.written).rfind("NETBEGIN 1\r\nCLUBEGIN 1\r\n", 0), 0u);
         // Stopped again for the next case.
         d.AddAnswer("yes");
         form->Record1Click();
-        ASSERT_FALSE(form->Record1.Checked);
+        ASSERT_FALSE(form->Item("Record1").Checked);
     }
 }
 
 TEST_F(MacroMenu, CancelledRecordChangesNothing) {
     const std::string log = s.LogFileName;
     form->Record1Click();
-    EXPECT_FALSE(form->Record1.Checked);
+    EXPECT_FALSE(form->Item("Record1").Checked);
     EXPECT_FALSE(s.RecordingMacro);
-    EXPECT_EQ(form->Record1.Caption, "Record");
+    EXPECT_EQ(form->Item("Record1").Caption, "Record");
     EXPECT_EQ(s.LogFileName, log);
 }
 
@@ -122,7 +122,7 @@ TEST_F(MacroMenu, MacroFileThatCannotBeWrittenLeavesTheRunLog) {
     const std::string log = s.LogFileName;
     d.AddAnswer(Root() + "/no/such/folder/m");
     form->Record1Click();
-    EXPECT_FALSE(form->Record1.Checked);
+    EXPECT_FALSE(form->Item("Record1").Checked);
     EXPECT_FALSE(s.RecordingMacro);
     EXPECT_EQ(s.LogFileName, log);
     EXPECT_EQ(d.MessageTexts(), std::vector<std::string>{"It is not possible to write to file " +
@@ -137,15 +137,15 @@ TEST_F(MacroMenu, StoppingAsksAndOnYesBeginsANewRunLog) {
     form->Record1Click();
     EXPECT_EQ(d.MessageTexts(),
               std::vector<std::string>{"Are you sure you want to stop recording?"});
-    EXPECT_TRUE(form->Record1.Checked);
+    EXPECT_TRUE(form->Item("Record1").Checked);
     EXPECT_TRUE(s.RecordingMacro);
     EXPECT_EQ(s.LogFileName, Root() + "/m.mcr");
 
     d.AddAnswer("yes");
     form->Record1Click();
-    EXPECT_FALSE(form->Record1.Checked);
+    EXPECT_FALSE(form->Item("Record1").Checked);
     EXPECT_FALSE(s.RecordingMacro);
-    EXPECT_EQ(form->Record1.Caption, "Record");
+    EXPECT_EQ(form->Item("Record1").Caption, "Record");
     EXPECT_NE(s.LogFileName, firstLog);
     EXPECT_EQ(std::filesystem::path(s.LogFileName).filename(), "log2.log");
     EXPECT_TRUE(std::filesystem::exists(s.LogFileName));
@@ -171,8 +171,8 @@ TEST_F(MacroMenu, ReplayWhileRecordingStopsWithoutAQuestionEvenWhenCancelled) {
         (form.get()->*h)();
         EXPECT_TRUE(Shown(DialogKind::MessageBox).empty());
         EXPECT_EQ(Shown(DialogKind::OpenFile).size(), 1u);
-        EXPECT_FALSE(form->Record1.Checked);
-        EXPECT_EQ(form->Record1.Caption, "Record");
+        EXPECT_FALSE(form->Item("Record1").Checked);
+        EXPECT_EQ(form->Item("Record1").Caption, "Record");
         EXPECT_FALSE(s.RecordingMacro);
         EXPECT_EQ(std::filesystem::path(s.LogFileName).extension(), ".log");
         EXPECT_TRUE(std::filesystem::exists(s.LogFileName));
@@ -265,8 +265,8 @@ TEST_F(MacroMenu, ReplayClearsTheDrawWindowOffState) {
 TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     TForm9 options(s);
     ConnectMacroOptionsPages(*form, options, *macro);
-    EXPECT_TRUE(form->RepeatLastCommandComplete1.Enabled);
-    EXPECT_TRUE(form->EditRepeatLastCommand1.Enabled);
+    EXPECT_TRUE(form->Item("RepeatLastCommandComplete1").Enabled);
+    EXPECT_TRUE(form->Item("EditRepeatLastCommand1").Enabled);
 
     for (int i = 0; i < 3; ++i) {
         NewVector(s, s.VectorList, s.CurrentVector, 2);
@@ -297,7 +297,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     d.AddAnswers({"2", "no"});
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second->nasl), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->RepeatLastCommandComplete1.Tag, 1);
+    EXPECT_EQ(form->Item("RepeatLastCommandComplete1").Tag, 1);
     EXPECT_EQ(d.MessageTexts().back(), "Command executed only 1 times!");
     EXPECT_EQ(options.Caption, "  Options");
 
@@ -307,7 +307,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     second->p[1] = 0;
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->RepeatLastCommandComplete1.Tag, 2);
+    EXPECT_EQ(form->Item("RepeatLastCommandComplete1").Tag, 2);
 }
 
 TEST_F(MacroMenu, StoreConstantsWithoutConstantsWarns) {

@@ -1,6 +1,6 @@
 #include "mainwindow/macro_wiring.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
@@ -39,9 +39,9 @@ TEST_F(MacroWiring, MemoryStatusLineReachesTheInfoMenu) {
     MacroContext macro(s);
     ConnectMacroEngine(f, macro, d);
     f.Created();
-    EXPECT_EQ(f.Memory1.Tag, 1);
+    EXPECT_EQ(f.Item("Memory1").Tag, 1);
     f.Show();
-    EXPECT_EQ(f.Memory1.Tag, 2);
+    EXPECT_EQ(f.Item("Memory1").Tag, 2);
 }
 
 } // namespace

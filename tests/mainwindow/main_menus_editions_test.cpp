@@ -10,9 +10,9 @@
 #include "core/model/vertex_lists.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"
@@ -145,6 +145,8 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
     f.UpdateCommandItems();
     int enabled = 0;
     for (const MenuDeclaration& decl : MainMenuDeclarations()) {
+        const bool windowMenu = decl.menu == "FileMenu" || decl.menu == "OptionsMenu" ||
+                                decl.menu == "MacroMenu" || decl.menu == "InfoMenu";
         ForEachItem(f.Item(std::string(decl.menu)), [&](MenuItem& m) {
             const MenuRow* r = RowOf(f, m);
             if (r == nullptr || !m.Children().empty() || m.IsSeparator())
@@ -169,6 +171,13 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
                 EXPECT_TRUE(m.Checked != before || r->radio) << m.Name();
                 return;
             }
+            // The window's own menus change looks and windows rather than
+            // objects; their files' tests check what each item does.
+            if (windowMenu) {
+                if (m.Name() != "Exit1")
+                    m.OnClick();
+                return;
+            }
             // Fresh objects for every command; proposed values are accepted,
             // questions and files declined.
             MakeObjects();
@@ -177,8 +186,11 @@ TEST_F(MenuWalk, EnabledItemsRunACommandDisabledOnesAreNotBuiltYet) {
             while (d.PendingAnswers() < 4)
                 d.AddAnswer("<ok>");
             m.OnClick();
-            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked)
+            // Edit Parameters and Remove Program show the program list.
+            EXPECT_TRUE(Read(s.LogFileName).size() > log || d.Records().size() > asked ||
+                        f.ListBox1.Visible)
                 << m.Name() << " did nothing";
+            f.ListBox1.Visible = false;
         });
     }
     EXPECT_GT(enabled, 20);

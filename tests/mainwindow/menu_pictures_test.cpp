@@ -1,7 +1,7 @@
 #include "mainwindow/menu_pictures.h"
 
 #include "mainwindow/button_pictures.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -60,25 +60,25 @@ TEST_F(MainMenuPictures, ItemsShowThePictureOfTheirRole) {
         MenuItem* image;
     };
     const Case cases[] = {
-        {&f.Memory1, &f.ImgInfo},
+        {&f.Item("Memory1"), &f.ImgInfo},
         {&f.Item("Vector3"), &f.ImgInfo},
         {&f.Item("Info2"), &f.ImgInfo},
-        {&f.Read1, &f.ImgLoad},
-        {&f.Read2, &f.ImgLoad},
-        {&f.ReadVid1, &f.ImgLoad},
-        {&f.Load1, &f.ImgLoad},
-        {&f.Save1, &f.ImgSaveZelena},
-        {&f.Save6, &f.ImgSaveZelena},
-        {&f.Save8, &f.ImgSaveZelena},
-        {&f.ViewEdit1, &f.ImgEdit},
-        {&f.ViewEdit5, &f.ImgEdit},
-        {&f.ChangeName1, &f.ImgLabel},
-        {&f.ChangeName6, &f.ImgLabel},
-        {&f.Dispose1, &f.ImgDispose},
-        {&f.DisposeVid1, &f.ImgDispose},
-        {&f.ExportasMatrixto1, &f.ImgMatrix},
-        {&f.ExportasDendrogramto1, &f.ImgHierarchy},
-        {&f.About1, &f.ImgAbout},
+        {&f.Item("Read1"), &f.ImgLoad},
+        {&f.Item("Read2"), &f.ImgLoad},
+        {&f.Item("ReadVid1"), &f.ImgLoad},
+        {&f.Item("Load1"), &f.ImgLoad},
+        {&f.Item("Save1"), &f.ImgSaveZelena},
+        {&f.Item("Save6"), &f.ImgSaveZelena},
+        {&f.Item("Save8"), &f.ImgSaveZelena},
+        {&f.Item("ViewEdit1"), &f.ImgEdit},
+        {&f.Item("ViewEdit5"), &f.ImgEdit},
+        {&f.Item("ChangeName1"), &f.ImgLabel},
+        {&f.Item("ChangeName6"), &f.ImgLabel},
+        {&f.Item("Dispose1"), &f.ImgDispose},
+        {&f.Item("DisposeVid1"), &f.ImgDispose},
+        {&f.Item("ExportasMatrixto1"), &f.ImgMatrix},
+        {&f.Item("ExportasDendrogramto1"), &f.ImgHierarchy},
+        {&f.Item("About1"), &f.ImgAbout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->Name());
@@ -86,30 +86,30 @@ TEST_F(MainMenuPictures, ItemsShowThePictureOfTheirRole) {
         EXPECT_EQ(c.item->Bitmap, c.image->Bitmap);
     }
     // Items of no role, and the menus themselves, have none.
-    for (MenuItem* m : {&f.Exit1, &f.FileMenu, &f.Network1, &f.Record1, &f.Show1})
+    for (MenuItem* m : {&f.Item("Exit1"), &f.FileMenu, &f.Item("Network1"), &f.Item("Record1"), &f.Item("Show1")})
         EXPECT_EQ(m->Bitmap, nullptr) << m->Name();
 }
 
 TEST_F(MainMenuPictures, MenuWithoutIconsTakesThePicturesAwayAndBack) {
     TForm1& f = *form;
-    const std::shared_ptr<const Picture> info = f.Memory1.Bitmap;
+    const std::shared_ptr<const Picture> info = f.Item("Memory1").Bitmap;
     f.MenuwithIcons1Click();
-    EXPECT_TRUE(f.MenuwithIcons1.Checked);
-    for (MenuItem* m : {&f.Memory1, &f.Item("Vector3"), &f.Read1, &f.Save3, &f.Dispose6, &f.About1})
+    EXPECT_TRUE(f.Item("MenuwithIcons1").Checked);
+    for (MenuItem* m : {&f.Item("Memory1"), &f.Item("Vector3"), &f.Item("Read1"), &f.Item("Save3"), &f.Item("Dispose6"), &f.Item("About1")})
         EXPECT_EQ(m->Bitmap, nullptr) << m->Name();
     f.MenuwithIcons1Click();
-    EXPECT_EQ(f.Memory1.Bitmap, info);
-    EXPECT_EQ(f.Save3.Bitmap, f.ImgSaveZelena.Bitmap);
-    EXPECT_EQ(f.About1.Bitmap, f.ImgAbout.Bitmap);
+    EXPECT_EQ(f.Item("Memory1").Bitmap, info);
+    EXPECT_EQ(f.Item("Save3").Bitmap, f.ImgSaveZelena.Bitmap);
+    EXPECT_EQ(f.Item("About1").Bitmap, f.ImgAbout.Bitmap);
 }
 
 TEST_F(MainMenuPictures, ItemsAreFoundByTheCaptionsOfTheirPath) {
     TForm1& f = *form;
-    EXPECT_EQ(FindMenuPath(f, {"File", "Network", "Read"}), &f.Read1);
-    EXPECT_EQ(FindMenuPath(f, {"File", "Vector", "Change Label"}), &f.ChangeName6);
+    EXPECT_EQ(FindMenuPath(f, {"File", "Network", "Read"}), &f.Item("Read1"));
+    EXPECT_EQ(FindMenuPath(f, {"File", "Vector", "Change Label"}), &f.Item("ChangeName6"));
     // The first-level "Vector" menu is another item than File > Vector.
     EXPECT_EQ(FindMenuPath(f, {"Vector", "Info"}), &f.Item("Vector3"));
-    EXPECT_EQ(FindMenuPath(f, {"Info", "Child Windows", "Report Window", "Show"}), &f.Show1);
+    EXPECT_EQ(FindMenuPath(f, {"Info", "Child Windows", "Report Window", "Show"}), &f.Item("Show1"));
     EXPECT_EQ(FindMenuPath(f, {"File", "Network", "No Such Item"}), nullptr);
     EXPECT_EQ(FindMenuPath(f, {"Network", "Read"}), nullptr);
 }

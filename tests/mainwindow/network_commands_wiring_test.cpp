@@ -42,7 +42,7 @@ protected:
 
 TEST_F(NetworkCommandsWiring, ViewEditOpensTheEditorOnTheAskedVertex) {
     Add(4);
-    EXPECT_TRUE(windows->Form1.ViewEdit1.Enabled);
+    EXPECT_TRUE(windows->Form1.Item("ViewEdit1").Enabled);
     d.AddAnswers({"3"});
     windows->Form1.NetEdit.OnClick();
     EXPECT_TRUE(windows->Form2.Visible);
@@ -54,14 +54,14 @@ TEST_F(NetworkCommandsWiring, DisposeShowsTheFirstNetworkAfterwards) {
     Add(4);
     Add(5);
     d.AddAnswers({"no", "yes"});
-    windows->Form1.Dispose1.OnClick();
+    windows->Form1.Item("Dispose1").OnClick();
     EXPECT_EQ(windows->Form1.Relations.Items.size(), 2u);
-    windows->Form1.Dispose1.OnClick();
+    windows->Form1.Item("Dispose1").OnClick();
     EXPECT_EQ(windows->Form1.Relations.Items, std::vector<std::string>{"1. N (4)"});
     EXPECT_EQ(windows->Form1.Relations.Text, "1. N (4)");
     EXPECT_EQ(d.MessageTexts().back(), "Dispose network 2. N (5) ?");
     d.AddAnswers({"yes"});
-    windows->Form1.Dispose1.OnClick();
+    windows->Form1.Item("Dispose1").OnClick();
     EXPECT_TRUE(windows->Form1.Relations.Items.empty());
     EXPECT_EQ(windows->Form1.Relations.Text, "");
 }

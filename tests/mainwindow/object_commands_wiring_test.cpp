@@ -1,7 +1,7 @@
 #include "mainwindow/object_commands_wiring.h"
 
 #include "core/model/network.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
 
@@ -21,7 +21,7 @@ TEST_F(ObjectCommandsWiring, NetworkReadButtonReadsTheChosenFile) {
     TForm1 f(s, d);
     f.Created();
     ConnectObjectCommands(f);
-    EXPECT_TRUE(f.Read1.Enabled);
+    EXPECT_TRUE(f.Item("Read1").Enabled);
     f.NetRead.OnClick();
     ASSERT_NE(s.CurrentNetwork, nullptr);
     EXPECT_EQ(s.CurrentNetwork->dimen, 3);

@@ -25,7 +25,7 @@ TEST_F(OptionsWindow, HiddenOptionsKeepTheirKeys) {
     EXPECT_EQ(run->Options.MaxVerticesToDraw, 50);
     EXPECT_FALSE(o.CheckBox3.Checked || run->Options.GedcomPGraph);
     EXPECT_FALSE(o.CheckBox12.Checked);
-    w.Form1.ReadOptions1.OnClick();
+    w.Form1.Item("ReadOptions1").OnClick();
     EXPECT_EQ(o.ClientHeight(), o.GroupBox1.Top + o.GroupBox1.Height + 5);
     Stop();
     const std::string text = Ini();

@@ -32,12 +32,12 @@ TEST_F(OptionsWindow, MainWindowItemsOpenTheirPages) {
         Control* page;
         const char* caption;
     } cases[] = {
-        {&f.ReadOptions1, &o.GroupBox1, "  Options"},
-        {&f.Blockmodel1, &o.RadioGroup1, "  Blockmodel"},
+        {&f.Item("ReadOptions1"), &o.GroupBox1, "  Options"},
+        {&f.Item("Blockmodel1"), &o.RadioGroup1, "  Blockmodel"},
         {&f.Item("MissingValues1"), &o.GroupBox1, "  Options"},
         {&f.Item("MissingValues2"), &o.GroupBox1, "  Options"},
-        {&f.RepeatLastCommandComplete1, &o.Panel40, "  Repeat Last Command"},
-        {&f.EditRepeatLastCommand1, &o.Panel41, "  Run Command"},
+        {&f.Item("RepeatLastCommandComplete1"), &o.Panel40, "  Repeat Last Command"},
+        {&f.Item("EditRepeatLastCommand1"), &o.Panel41, "  Run Command"},
     };
     for (const Case& c : cases) {
         o.Hide();
@@ -86,7 +86,7 @@ TEST_F(OptionsWindow, PagesOfCommandsThatStartFromTheWindow) {
     for (const Case& c : cases) {
         ShowDendrogramPage(w.Form1, o, c.mode);
         EXPECT_EQ(o.Caption, c.caption);
-        EXPECT_EQ(w.Form1.ExportasDendrogramto1.Tag, c.mode);
+        EXPECT_EQ(w.Form1.Item("ExportasDendrogramto1").Tag, c.mode);
         EXPECT_EQ(o.RadioGroup3.Visible, c.clustering) << c.mode;
         EXPECT_EQ(o.DendroSVGPDF.Visible, c.clustering) << c.mode;
         const Control& above = c.clustering ? static_cast<Control&>(o.RadioGroup3) : o.Label14;
@@ -283,14 +283,14 @@ TEST_F(OptionsWindow, MenuWithoutIconsFromTheFileAtStartUp) {
     Folder("work");
     Write(Root() + "/work/vanzo.ini", "Form1.MenuwithIcons1\r\n");
     ProgramWindows& w = Start();
-    EXPECT_TRUE(w.Form1.MenuwithIcons1.Checked);
-    EXPECT_EQ(w.Form1.Memory1.Bitmap, nullptr);
-    EXPECT_EQ(w.Form1.Read1.Bitmap, nullptr);
+    EXPECT_TRUE(w.Form1.Item("MenuwithIcons1").Checked);
+    EXPECT_EQ(w.Form1.Item("Memory1").Bitmap, nullptr);
+    EXPECT_EQ(w.Form1.Item("Read1").Bitmap, nullptr);
     Stop();
     fs::remove(work + "/vanzo.ini");
     ProgramWindows& again = Start();
-    EXPECT_FALSE(again.Form1.MenuwithIcons1.Checked);
-    EXPECT_NE(again.Form1.Memory1.Bitmap, nullptr);
+    EXPECT_FALSE(again.Form1.Item("MenuwithIcons1").Checked);
+    EXPECT_NE(again.Form1.Item("Memory1").Bitmap, nullptr);
     Stop();
 }
 

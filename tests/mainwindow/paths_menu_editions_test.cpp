@@ -2,7 +2,7 @@
 // questions on values and identification, and the walks' maximum length.
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

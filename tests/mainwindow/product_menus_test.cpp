@@ -4,8 +4,8 @@
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 

@@ -1,5 +1,5 @@
+#include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
-#include "mainwindow/tform9.h"
 
 #include "core/model/session.h"
 #include "mainwindow/ini_key_table.h"
@@ -32,9 +32,9 @@ struct MainModel : Form {
     }
     MenuItem Tools{*this, "ToolsMenu", nullptr, "&Tools"};
     MenuItem Tools1{*this, "Tools1", &Tools, "Tools"};
-    MenuItem EP1{*this, "EP1", &Tools, "1. "};
-    MenuItem EP2{*this, "EP2", &Tools, "2. "};
-    MenuItem EP3{*this, "EP3", &Tools, "3. "};
+    MenuItem EP1{*this, "EP11", &Tools, "1. "};
+    MenuItem EP2{*this, "EP21", &Tools, "2. "};
+    MenuItem EP3{*this, "EP31", &Tools, "3. "};
     MenuItem Delimiter1{*this, "Delimiter1", &Tools, "Delimited File Properties"};
     MenuItem Ascii1{*this, "Ascii1", &Delimiter1, "ASCII: Tab"};
     MenuItem BOM1{*this, "BOM1", &Delimiter1, "Add BOM to UTF8 files"};

@@ -2,7 +2,7 @@
 // in the network selector, and what they leave when there was nothing to do.
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "exchange/standard_edition_send.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
@@ -83,6 +83,12 @@ TEST_F(VanzoSending, NetworkAndPartitionAsArguments) {
     form->Item("withDefaultVertexLabels1").OnClick();
     EXPECT_THAT(Arguments(), ElementsAre(File(".net"), File(".clu")));
     EXPECT_EQ(Read(File(".net")).substr(0, 11), "*Vertices 3");
+    // The used item becomes its submenu's default (bold) item.
+    EXPECT_TRUE(form->Item("SendtoVanzo1").Default);
+    EXPECT_TRUE(form->Item("withDefaultVertexLabels1").Default);
+    form->Item("AddVertexLabelsfromFiles1").OnClick();
+    EXPECT_TRUE(form->Item("AddVertexLabelsfromFiles1").Default);
+    EXPECT_FALSE(form->Item("withDefaultVertexLabels1").Default);
 }
 
 TEST_F(VanzoSending, LabelFilesGoIntoAGeneratedLog) {
@@ -116,6 +122,47 @@ TEST_F(VanzoSending, NotLocatedOrNotStarted) {
     form->Item("SendtoVanzo1").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Error calling Vanzo.exe.");
     EXPECT_TRUE(std::filesystem::exists(File(".net")));
+}
+
+// The real standard edition, started headless through a small wrapper, opens
+// what a large edition sends: the network and partition as arguments, and
+// the generated log with label files played to its end.
+TEST_F(VanzoSending, TheStandardEditionOpensTheSentFiles) {
+#ifndef VANZO_STANDARD_PROGRAM
+    GTEST_SKIP() << "the standard edition is not built here";
+#else
+    if (!LargeEdition)
+        GTEST_SKIP() << "only the large editions send";
+    const std::string there = Root() + "/standard-run";
+    std::filesystem::create_directories(there);
+    Write(program, "#!/bin/sh\ncd \"" + there + "\" || exit 1\nVANZO_HEADLESS=1 \"" +
+                       VANZO_STANDARD_PROGRAM + "\" \"$@\" 2> errors.txt\necho $? > status.tmp\n" +
+                       "mv status.tmp status\n");
+    auto status = [&] {
+        const std::string file = there + "/status";
+        for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string text = Read(file);
+        std::filesystem::remove(file);
+        return text;
+    };
+    net1& net = Net(3);
+    AddLine(s, net, 1, 2, 1, 1, 1, false);
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 3, true);
+    form->Item("withDefaultVertexLabels1").OnClick();
+    EXPECT_EQ(status(), "0\n") << Read(there + "/errors.txt");
+    // Its own log names the network it read.
+    const std::string log = Read(there + "/log1.log");
+    EXPECT_NE(log.find("N 1 RDN \"" + File(".net") + "\" (3)"), std::string::npos) << log;
+    EXPECT_NE(log.find("C 1 RDC \"" + File(".clu") + "\""), std::string::npos) << log;
+
+    const std::string labels = Root() + "/labels.net";
+    Write(labels, "*Vertices 3\n1 \"a\"\n2 \"b\"\n3 \"c\"\n");
+    d.AddAnswer(labels);
+    form->Item("SendtoVanzoAddVertexLabels1").OnClick();
+    EXPECT_EQ(status(), "0\n") << Read(there + "/errors.txt");
+    EXPECT_EQ(Read(there + "/errors.txt"), "");
+#endif
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // size.
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 

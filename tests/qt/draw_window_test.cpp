@@ -4,8 +4,8 @@
 // picture of each drawing mode is saved there.
 #include "core/model/network.h"
 #include "core/model/session.h"
+#include "draw/draw_window.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/random.h"

@@ -42,15 +42,15 @@ TEST(FileMenuWindow, RecentFilesAndCommandItems) {
     renderer.SyncAll();
     QApplication::processEvents();
 
-    EXPECT_EQ(w.ActionOf(f.Prog1)->text().toStdString(), "1 /data/partitions/second.clu");
-    EXPECT_EQ(w.ActionOf(f.Prog2)->text().toStdString(), "2 /data/networks/first.net");
-    EXPECT_TRUE(w.ActionOf(f.Prog2)->isVisible());
-    EXPECT_FALSE(w.ActionOf(f.Prog3)->isVisible());
-    for (MenuItem* m : {&f.Save1, &f.Save2, &f.Save3, &f.Save4, &f.Save5, &f.Save6, &f.Read7,
-                        &f.Save9, &f.Load1, &f.Save8})
+    EXPECT_EQ(w.ActionOf(f.Item("Prog1"))->text().toStdString(), "1 /data/partitions/second.clu");
+    EXPECT_EQ(w.ActionOf(f.Item("Prog2"))->text().toStdString(), "2 /data/networks/first.net");
+    EXPECT_TRUE(w.ActionOf(f.Item("Prog2"))->isVisible());
+    EXPECT_FALSE(w.ActionOf(f.Item("Prog3"))->isVisible());
+    for (MenuItem* m : {&f.Item("Save1"), &f.Item("Save2"), &f.Item("Save3"), &f.Item("Save4"), &f.Item("Save5"), &f.Item("Save6"), &f.Item("Read7"),
+                        &f.Item("Save9"), &f.Item("Load1"), &f.Item("Save8")})
         EXPECT_TRUE(w.ActionOf(*m)->isEnabled()) << m->Name();
-    EXPECT_FALSE(w.ActionOf(f.SaveasTimeEvents1)->isEnabled());
-    EXPECT_FALSE(w.ActionOf(f.ReadTimeEvents1)->isEnabled());
+    EXPECT_FALSE(w.ActionOf(f.Item("SaveasTimeEvents1"))->isEnabled());
+    EXPECT_FALSE(w.ActionOf(f.Item("ReadTimeEvents1"))->isEnabled());
 
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
     if (dir != nullptr && *dir != '\0') {

@@ -1,6 +1,6 @@
 // Typing into the fields of the modal input dialog with real key events,
 // while the dialog's periodic refresh runs between the keystrokes.
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 #include "qt/form_modal.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"

@@ -86,15 +86,15 @@ TEST(MenuPicturesQt, MainWindowMenusShowTheirPictures) {
     f.Show();
     renderer.SyncAll();
     QApplication::processEvents();
-    EXPECT_FALSE(w.ActionOf(f.Read1)->icon().isNull());
-    EXPECT_FALSE(w.ActionOf(f.About1)->icon().isNull());
-    EXPECT_TRUE(w.ActionOf(f.Exit1)->icon().isNull());
+    EXPECT_FALSE(w.ActionOf(f.Item("Read1"))->icon().isNull());
+    EXPECT_FALSE(w.ActionOf(f.Item("About1"))->icon().isNull());
+    EXPECT_TRUE(w.ActionOf(f.Item("Exit1"))->icon().isNull());
 
     // With VANZO_TEST_SCREENSHOTS naming a folder, the opened File > Network
     // menu is saved there as a picture, to look at.
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
     if (dir != nullptr && *dir != '\0') {
-        QMenu* network = w.ActionOf(f.Network1)->menu();
+        QMenu* network = w.ActionOf(f.Item("Network1"))->menu();
         ASSERT_NE(network, nullptr);
         network->popup(w.mapToGlobal(QPoint(40, 40)));
         QApplication::processEvents();

@@ -10,7 +10,7 @@
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 #include "transform/network_view.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

@@ -65,7 +65,7 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
         menu->grab().save(QDir(dir).filePath("options_menu.png"));
         menu->hide();
     }
-    QAction* readWrite = main.ActionOf(f.ReadOptions1);
+    QAction* readWrite = main.ActionOf(f.Item("ReadOptions1"));
     ASSERT_NE(readWrite, nullptr);
     EXPECT_TRUE(readWrite->isEnabled());
     readWrite->trigger();
@@ -95,7 +95,7 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     EXPECT_EQ(s.Options.LargeNetworkLimit, 750);
     EXPECT_EQ(limit->text().toStdString(), "       750");
 
-    main.ActionOf(f.Blockmodel1)->trigger();
+    main.ActionOf(f.Item("Blockmodel1"))->trigger();
     QApplication::processEvents();
     EXPECT_EQ(options.windowTitle().toStdString(), "  Blockmodel");
     EXPECT_TRUE(options.WidgetOf(o.RadioGroup1)->isVisible());

@@ -1,7 +1,7 @@
 // The Options window as Qt shows it, one page at a time. With
 // VANZO_SCREENSHOTS set to a folder, pictures of its pages are saved there.
 #include "core/model/session.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"

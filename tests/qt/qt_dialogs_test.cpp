@@ -1,6 +1,6 @@
 #include "qt/qt_dialogs.h"
 
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 #include "qt/form_window.h"
 
 #include <gtest/gtest.h>

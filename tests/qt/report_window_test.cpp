@@ -1,9 +1,9 @@
 // The Report window and the program's input dialog as Qt shows them. With
 // VANZO_SCREENSHOTS set to a folder, pictures of both are saved there.
 #include "core/frame/command_frame.h"
-#include "core/frame/tinputqueryform1.h"
+#include "core/frame/input_dialog_form.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"
 #include "qt/form_modal.h"

@@ -8,7 +8,7 @@
 #include "core/frame/command_frame.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"

@@ -2,7 +2,7 @@
 #include "network_window_fixture.h"
 #include "transform/network_view.h"
 
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "support/session_fixture.h"
-#include "transform/tform2.h"
+#include "transform/network_window.h"
 
 #include <string>
 #include <vector>

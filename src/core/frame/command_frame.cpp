@@ -2,7 +2,7 @@
 
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
-#include "core/report/tform4.h"
+#include "core/report/report_window.h"
 #include "core/text/time_text.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"

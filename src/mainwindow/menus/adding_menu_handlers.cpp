@@ -5,8 +5,8 @@
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "transform/adding.h"
 
 namespace vanzo {

@@ -6,8 +6,8 @@
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 
 #include <algorithm>
 

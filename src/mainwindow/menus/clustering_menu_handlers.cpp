@@ -7,10 +7,10 @@
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_openers.h"
-#include "mainwindow/tform1.h"
-#include "mainwindow/tform9.h"
+#include "mainwindow/options_window.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 
@@ -57,7 +57,7 @@ void Clustering1Click(TForm1& f, MenuItem&) {
 
 void DendrogramRunClick(TForm1& f) {
     Session& s = f.S();
-    if (f.ExportasDendrogramto1.Tag == 3) {
+    if (f.Item("ExportasDendrogramto1").Tag == 3) {
         if (KeepsVertexRecords(s))
             HierarchicalClusteringCommand(f);
         else

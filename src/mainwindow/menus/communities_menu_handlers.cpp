@@ -14,8 +14,8 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 
 namespace vanzo {
 

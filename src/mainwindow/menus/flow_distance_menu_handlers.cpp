@@ -9,8 +9,8 @@
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>

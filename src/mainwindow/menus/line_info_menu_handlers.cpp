@@ -3,8 +3,8 @@
 #include "analysis/line_value_info.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 
 namespace vanzo {
 

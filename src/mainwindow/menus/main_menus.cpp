@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <stdexcept>
 #include <vector>
@@ -11,6 +11,7 @@ namespace vanzo {
 
 std::span<const MenuDeclaration> MainMenuDeclarations() {
     static const MenuDeclaration declarations[] = {
+        {"FileMenu", FileMenuRows()},
         {"NetworkMenu", NetworkMenuRows()},
         {"NetworksMenu", NetworksMenuRows()},
         {"OperationsMenu", OperationsMenuRows()},
@@ -23,8 +24,11 @@ std::span<const MenuDeclaration> MainMenuDeclarations() {
         {"HierarchyMenu", HierarchyMenuRows()},
         {"VectorMenu", VectorMenuRows()},
         {"VectorsMenu", VectorsMenuRows()},
+        {"OptionsMenu", OptionsMenuRows()},
         {"Draw", DrawMenuRows()},
+        {"MacroMenu", MacroMenuRows()},
         {"Tools1", ToolsMenuRows()},
+        {"InfoMenu", InfoMenuRows()},
     };
     return declarations;
 }
@@ -51,6 +55,7 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     if (LargeEdition && !row.largeCaption.empty())
         item.Caption = std::string(row.largeCaption);
     item.Checked = row.checked;
+    item.Default = row.isDefault;
     item.Tag = row.tag;
     item.Hint = std::string(row.hint);
     item.Enabled = row.handler != nullptr;

@@ -1,5 +1,5 @@
-// The main window's command menus, each declared in its own file, and the
-// making of their items.
+// The main window's menus, each declared in its own file, and the making of
+// their items.
 #pragma once
 
 #include "mainwindow/menus/menu_row.h"
@@ -10,6 +10,7 @@ namespace vanzo {
 
 class TForm1;
 
+std::span<const MenuRow> FileMenuRows();
 std::span<const MenuRow> NetworkMenuRows();
 std::span<const MenuRow> NetworksMenuRows();
 std::span<const MenuRow> OperationsMenuRows();
@@ -22,8 +23,11 @@ std::span<const MenuRow> ClusterMenuRows();
 std::span<const MenuRow> HierarchyMenuRows();
 std::span<const MenuRow> VectorMenuRows();
 std::span<const MenuRow> VectorsMenuRows();
+std::span<const MenuRow> OptionsMenuRows();
 std::span<const MenuRow> DrawMenuRows();
+std::span<const MenuRow> MacroMenuRows();
 std::span<const MenuRow> ToolsMenuRows();
+std::span<const MenuRow> InfoMenuRows();
 
 // Every declared menu, in the order of the menu bar.
 std::span<const MenuDeclaration> MainMenuDeclarations();

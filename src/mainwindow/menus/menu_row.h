@@ -43,6 +43,7 @@ struct MenuRow {
     // The caption in the large editions, when it differs.
     std::string_view largeCaption;
     bool checked = false;
+    bool isDefault = false; // the submenu's default item at design
     // One of a group of radio items: its click checks it and unchecks the
     // other radio items of its submenu.
     bool radio = false;
@@ -78,6 +79,11 @@ struct MenuRow {
     constexpr MenuRow Checked(bool on = true) const {
         MenuRow r = *this;
         r.checked = on;
+        return r;
+    }
+    constexpr MenuRow DefaultItem() const {
+        MenuRow r = *this;
+        r.isDefault = true;
         return r;
     }
     constexpr MenuRow Radio() const {

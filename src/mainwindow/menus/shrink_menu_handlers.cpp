@@ -3,8 +3,8 @@
 #include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
-#include "mainwindow/tform1.h"
 #include "transform/shrink.h"
 #include "transform/shrink_coordinates.h"
 

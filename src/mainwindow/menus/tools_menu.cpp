@@ -1,8 +1,9 @@
 // The Tools menu's exchange items: sending to the standard edition, R,
 // SPSS, a spreadsheet, the delimited exports and their properties, the web
-// browser and Inkscape.
+// browser and Inkscape, and the user programs.
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
+#include "mainwindow/menus/user_programs.h"
 
 namespace vanzo {
 
@@ -19,7 +20,7 @@ constexpr MenuRow Rows[] = {
     // Sending to the standard edition: the large editions only.
     Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
     Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
-    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click),
+    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click).DefaultItem(),
     Item(3, "SendtoVanzoAddVertexLabels1", "+ Add Vertex Labels from File(s)")
         .Runs(&SendtoVanzoAddVertexLabels1Click),
     Item(3, "andDescriptionsfromFiles1", "+ Add Vertex Labels and Descriptions from File(s)")
@@ -111,6 +112,37 @@ constexpr MenuRow Rows[] = {
     Separator(1, "ToolsSep2"),
     Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),
     Item(1, "Inkscape1", "Inkscape").Runs(&InkscapeClick).Shown(HideInLarge),
+    Separator(1, "ToolsSep3"),
+    Item(1, "AddPro1", "Add Program").Runs(&AddPro1Click),
+    Item(1, "EditProgram1", "Edit Parameters").Runs(&EditProgram1Click),
+    Item(1, "RemoveProgram1", "Remove Program").Runs(&RemoveProgram1Click),
+    // The user program slots: hidden until they hold a program.
+    Separator(1, "ToolsSep4"),
+    Item(1, "EP11", "EP1").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F1"),
+    Item(1, "EP21", "EP2").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F2"),
+    Item(1, "EP31", "EP3").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F3"),
+    Item(1, "EP41", "EP4").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F4"),
+    Item(1, "EP51", "EP5").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F5"),
+    Item(1, "EP61", "EP6").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F6"),
+    Item(1, "EP71", "EP7").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F7"),
+    Item(1, "EP81", "EP8").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F8"),
+    Item(1, "EP91", "EP9").Runs(&UserProgramClick).Shown(HideAlways).Key("Ctrl+F9"),
+    Item(1, "EP101", "EP10").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP111", "EP11").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP121", "EP12").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP131", "EP13").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP141", "EP14").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP151", "EP15").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP161", "EP16").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP171", "EP17").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP181", "EP18").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP191", "EP19").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP201", "EP20").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP211", "EP21").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP221", "EP22").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP231", "EP23").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP241", "EP24").Runs(&UserProgramClick).Shown(HideAlways),
+    Item(1, "EP251", "EP25").Runs(&UserProgramClick).Shown(HideAlways),
 };
 
 } // namespace

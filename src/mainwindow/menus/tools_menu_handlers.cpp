@@ -8,7 +8,7 @@
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
 #include "exchange/standard_edition_send.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 
@@ -167,49 +167,52 @@ void InkscapeClick(TForm1& f, MenuItem& item) {
     Locate(f, item, "Inkscape|inkscape*|All files|*");
 }
 
-static void SendDefault(TForm1& f, int which) {
+// After a send its item becomes the default (bold) item of its submenu.
+static void SendDefault(TForm1& f, MenuItem& item, int which) {
     SendObjectsToStandardEdition(f.S(), LocatedProgramPath(f, OutsideProgram::Vanzo), which);
+    item.MakeDefault();
 }
-static void SendWithLabels(TForm1& f, const std::string& kind, int which) {
+static void SendWithLabels(TForm1& f, MenuItem& item, const std::string& kind, int which) {
     SendObjectsWithLabelFiles(f.S(), f.Dlg(), LocatedProgramPath(f, OutsideProgram::Vanzo), kind,
                               which);
+    item.MakeDefault();
 }
 
-void SendtoVanzo1Click(TForm1& f, MenuItem&) {
-    SendDefault(f, 1);
+void SendtoVanzo1Click(TForm1& f, MenuItem& item) {
+    SendDefault(f, item, 1);
 }
-void withDefaultVertexLabels1Click(TForm1& f, MenuItem&) {
-    SendDefault(f, 2);
+void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item) {
+    SendDefault(f, item, 2);
 }
-void withDefaultVertexLabels2Click(TForm1& f, MenuItem&) {
-    SendDefault(f, 3);
+void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item) {
+    SendDefault(f, item, 3);
 }
-void withDefaultVertexLabels3Click(TForm1& f, MenuItem&) {
-    SendDefault(f, 4);
+void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item) {
+    SendDefault(f, item, 4);
 }
-void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "", 1);
+void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "", 1);
 }
-void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "", 2);
+void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "", 2);
 }
-void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "", 3);
+void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "", 3);
 }
-void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "", 4);
+void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "", 4);
 }
-void andDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "DESC", 1);
+void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "DESC", 1);
 }
-void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "DESC", 2);
+void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "DESC", 2);
 }
-void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "DESC", 3);
+void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "DESC", 3);
 }
-void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem&) {
-    SendWithLabels(f, "DESC", 4);
+void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
+    SendWithLabels(f, item, "DESC", 4);
 }
 
 void CurrentNetwork1Click(TForm1& f, MenuItem&) {

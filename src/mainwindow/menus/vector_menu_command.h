@@ -2,7 +2,7 @@
 // adapter gives them the main window's selectors and parameter items.
 #pragma once
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/vector_menu_handlers.h"
 
 namespace vanzo {

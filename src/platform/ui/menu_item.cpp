@@ -21,4 +21,11 @@ int MenuItem::MenuIndex() const {
     return it == siblings.end() ? -1 : static_cast<int>(it - siblings.begin());
 }
 
+void MenuItem::MakeDefault() {
+    if (parent_ != nullptr)
+        for (MenuItem* sibling : parent_->children_)
+            sibling->Default = false;
+    Default = true;
+}
+
 } // namespace vanzo

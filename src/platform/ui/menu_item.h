@@ -27,11 +27,15 @@ public:
     const std::vector<MenuItem*>& Children() const { return children_; }
     // The position among the parent's items (or among the top-level items).
     int MenuIndex() const;
+    // Makes this item the default one of its submenu (the others lose it).
+    void MakeDefault();
     bool IsSeparator() const { return Caption == "-"; }
 
     std::string Caption;  // "&" marks the access key
     std::string ShortCut; // a key sequence such as "Ctrl+R"; empty for none
     bool Checked = false;
+    // The default item of its submenu, drawn in bold.
+    bool Default = false;
     bool Visible = true;
     bool Enabled = true;
     int Tag = 0;

@@ -1,0 +1,79 @@
+#include "core/frame/edition.h"
+#include "mainwindow/main_window.h"
+#include "qt/form_window.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vanzo {
+namespace {
+
+TEST(TForm1Window, ShowsTheEditionsCaptionAndMenus) {
+    TestApp();
+    TForm1 form1;
+    QtRenderer renderer;
+    FormWindow& w = renderer.Render(form1);
+    form1.Created();
+    form1.Show();
+    LetEventsThrough();
+    EXPECT_EQ(w.windowTitle().toStdString(), form1.Caption);
+    auto shown = [&](const MenuItem& m) { return w.ActionOf(m)->isVisible(); };
+    EXPECT_TRUE(shown(form1.FileMenu));
+    EXPECT_EQ(shown(form1.Draw), !LargeEdition);
+    EXPECT_EQ(shown(form1.PermutationMenu), !LargeEdition);
+    EXPECT_EQ(shown(form1.VertexIDMenu), LargeEdition);
+    EXPECT_FALSE(shown(form1.ImagesMenu));
+}
+
+// The menu bar keeps to one row at the window's width, shows the captions'
+// mnemonics, and opens its menus from the keyboard: Alt and a caption's
+// letter, or F10 for the first menu.
+TEST(TForm1Window, MenuBarIsOneRowAndOpensFromTheKeyboard) {
+    TestApp();
+    TForm1 form1;
+    QtRenderer renderer;
+    FormWindow& w = renderer.Render(form1);
+    form1.Created();
+    form1.Show();
+    LetEventsThrough();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QMenuBar* bar = w.Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->height(), 2 * bar->fontMetrics().height());
+    EXPECT_EQ(form1.ClientHeight(), w.Client()->height());
+    EXPECT_EQ(w.ActionOf(form1.FileMenu)->text(), "&File");
+    EXPECT_EQ(w.ActionOf(form1.InfoMenu)->text(), "&Info");
+
+    QMenu* file = w.ActionOf(form1.FileMenu)->menu();
+    QMenu* info = w.ActionOf(form1.InfoMenu)->menu();
+    QRect opened;
+    auto opens = [&](QMenu* menu, Qt::Key key, Qt::KeyboardModifiers mods) {
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        QTest::keyClick(&w, key, mods);
+        const bool open = QTest::qWaitFor([&] { return menu->isVisible(); }, 1000);
+        opened = menu->geometry();
+        // Escape closes the menu and leaves the menu bar.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+        return open && QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000);
+    };
+    EXPECT_TRUE(opens(file, Qt::Key_F, Qt::AltModifier));
+    // Info lies beyond the bar's width, behind its extension button: its
+    // letter opens it all the same.
+    EXPECT_TRUE(opens(info, Qt::Key_I, Qt::AltModifier));
+    // It drops down under the extension button, at the bar's right end.
+    EXPECT_EQ(opened.right(), bar->mapToGlobal(QPoint(bar->width(), 0)).x() - 1);
+    EXPECT_TRUE(opens(file, Qt::Key_F10, Qt::NoModifier));
+}
+
+} // namespace
+} // namespace vanzo
