@@ -7,8 +7,8 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/xml_refs.h"
+#include "draw/draw_window.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "export/scene_common.h"
 #include "mainwindow/program_version.h"
 

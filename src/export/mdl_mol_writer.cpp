@@ -5,8 +5,8 @@
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
+#include "draw/draw_window.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "export/scene_common.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "foreign/graphml_writer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

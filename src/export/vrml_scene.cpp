@@ -8,8 +8,8 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
+#include "draw/draw_window.h"
 #include "draw/palette.h"
-#include "draw/tform8.h"
 #include "export/scene_common.h"
 #include "mainwindow/program_version.h"
 

@@ -3,7 +3,7 @@
 // these lines read nothing more and do nothing.
 #include "core/frame/edition.h"
 #include "core/model/session.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "export/kinemage_writer.h"
 #include "export/mdl_mol_writer.h"
 #include "export/scene_common.h"

@@ -2,7 +2,7 @@
 // vertex records, so their lines read nothing more, write no file and log
 // nothing.
 #include "core/frame/edition.h"
-#include "draw/tform8.h"
+#include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 #include "platform/fileattr.h"
