@@ -99,6 +99,7 @@ std::span<const MacroCommandRow> VectorCommandRows();
 // The network editor's line edits among the E codes.
 std::span<const MacroCommandRow> LineEditCommandRows();
 std::span<const MacroCommandRow> DrawWindowCommandRows();
+std::span<const MacroCommandRow> SceneExportCommandRows();
 std::span<const MacroCommandRow> LayoutCommandRows();
 // The picture export of the Draw window among the E codes; the appending to
 // a project file among the N codes.

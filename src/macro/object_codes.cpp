@@ -606,6 +606,8 @@ std::span<const MacroCommandRow> DrawCommandRows() {
         all.insert(all.end(), pictures.begin(), pictures.end());
         const std::span<const MacroCommandRow> matrices = MatrixPictureCommandRows();
         all.insert(all.end(), matrices.begin(), matrices.end());
+        const std::span<const MacroCommandRow> scenes = SceneExportCommandRows();
+        all.insert(all.end(), scenes.begin(), scenes.end());
         return all;
     }();
     return rows;

@@ -1,6 +1,7 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/frame/command_frame.h"
+#include "export/scene_export_menu.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
@@ -32,6 +33,8 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectOptionsWindow(Form1, Form9, Ini);
     ConnectDrawWindow(Form1, Form8, Form2, &Form9);
     ConnectExportOptions(Form1, Form8, Form10, Form13);
+    Form8.ExportOptionsWindow = &Form10;
+    ConnectSceneExportMenu(Form8);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

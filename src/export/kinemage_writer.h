@@ -1,0 +1,33 @@
+// The layout of the current network as a Kinemage file (".kin"): points in
+// sphere, label or ball lists, arcs as arrow lists and edges as vector
+// lists, in animated groups: the current network, a series of networks, or
+// one group per relation.
+#pragma once
+
+#include <string>
+
+namespace vanzo {
+
+class TForm8;
+struct SceneExportOptions;
+struct clu1;
+
+struct KinemageArguments {
+    std::string fileName;
+    int kind = 1; // 1 spheres, 2 labels, other balls
+    bool usePartition = false;
+    bool useVector = false;
+    float resizeFactor = 1;
+    int labelMode = 1;
+    int neighbourClusters = 1;
+    clu1* classPartition = nullptr;
+    clu1* colorPartition = nullptr;
+    bool drawArcs = true, drawEdges = true;
+    int mode = 0; // 0 current network, 2 relations, any other the series
+};
+
+// Writes the file and appends its log line; false when the file cannot be
+// created or written, or the partition's clusters give too many groups.
+bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArguments a);
+
+} // namespace vanzo

@@ -1,0 +1,15 @@
+// The Draw window's Export > 3D commands: VRML, X3D, MDL MOLfile and the
+// three Kinemage commands, with their save dialogs and questions.
+#pragma once
+
+namespace vanzo {
+
+class TForm8;
+
+void ConnectSceneExportMenu(TForm8& w);
+
+void ExportVrmlCommand(TForm8& w, bool x3d);
+void ExportMdlCommand(TForm8& w);
+void RunKinemageExport(TForm8& w, int mode);
+
+} // namespace vanzo
