@@ -63,6 +63,11 @@ struct MainWindowCommands {
     std::function<void()> LoadIni;
     std::function<void()> SaveIni;
     std::function<void()> SaveVertexIdLabels;
+    // Network > Create Partition > Blockmodeling*: prepares and shows the
+    // blockmodeling window of the network's kind, hiding the other one.
+    std::function<void(bool twoMode, bool randomStart)> OpenBlockmodeling;
+    // The run of that window with its state (the replayed BLOCKMODEL1M/2M lines).
+    std::function<bool(bool twoMode)> RunBlockModel;
 };
 
 } // namespace vanzo

@@ -1,6 +1,7 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/frame/command_frame.h"
+#include "mainwindow/blockmodeling_wiring.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
@@ -11,10 +12,8 @@ namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
-      Form9(s), Form12(s), Ini(s), s_(s) {
+      Form9(s), Form12(s), Form1m(s), Form2m(s), Ini(s), s_(s) {
     Form10.Caption = "EPS, SVG, X3D, and VRML Defaults";
-    Form1m.Caption = "Blockmodeling";
-    Form2m.Caption = "2-Mode Blockmodeling";
     Form13.Caption = "Colors EPS/SVG ";
     s.dialogs = &dialogs;
     s.Report = &Form4;
@@ -32,6 +31,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectObjectWindows(Form1, {Form3, Form5, Form6, Form7, Form12});
     ConnectOptionsWindow(Form1, Form9, Ini);
     ConnectDrawWindow(Form1, Form8, Form2, &Form9);
+    ConnectBlockmodelingWindows(Form1, Form1m, Form2m);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

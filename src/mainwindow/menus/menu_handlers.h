@@ -497,4 +497,9 @@ void OptimizePartition4Click(TForm1& f, MenuItem& item);
 void Str1Click(TForm1& f, MenuItem& item);
 void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
 
+// Blockmodeling* > Random Start, Optimize Partition (blockmodeling_menu_handlers.cpp).
+void Random3Click(TForm1& f, MenuItem& item);
+void Partition5Click(TForm1& f, MenuItem& item);
+bool HasBlockmodelingWindows(const TForm1& f);
+
 } // namespace vanzo
