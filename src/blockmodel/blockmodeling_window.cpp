@@ -111,6 +111,8 @@ BlockmodelingWindow::BlockmodelingWindow(Session& s, std::string name, bool twoM
     MConstraints.ShowHint = true;
     AConstraints.Hint = "Double-click to add Constraint";
     AConstraints.ShowHint = true;
+    AConstraints.OnDblClick = [this] { AConstraintsDblClick(); };
+    MConstraints.OnDblClick = [this] { MConstraintsDblClick(); };
     AConstraints.Items = twoMode ? TwoModeConstraintKinds : OneModeConstraintKinds;
 
     State.params = twoMode ? InitBlockTypes2M() : InitBlockTypes1M();
@@ -267,6 +269,8 @@ void BlockmodelingWindow::LoadBlockModel(bool randomStart, int loadMode) {
     const clu1* part = s_.CurrentPartition;
     if (twoMode_) {
         const std::int64_t nr = net != nullptr ? net->dimen2 : 0;
+        static_cast<Tform2m*>(this)->PreparedRows = nr;
+        static_cast<Tform2m*>(this)->PreparedCols = net != nullptr ? net->dimen - nr : 0;
         if (randomStart) {
             if (p.StartClusters == 0)
                 p.StartClusters = Button4.Tag;

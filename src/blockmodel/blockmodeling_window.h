@@ -83,12 +83,19 @@ public:
     void ListBox1DblClick();
     void ListBox2DblClick();
     void FormResize();
+    void AConstraintsDblClick();
+    void MConstraintsDblClick();
 
     // The list texts of the weights and priorities, and the block editor's lines.
     void FillTypeLists();
     // The selected block (1-based).
     int SelectedRow = 1;
     int SelectedCol = 1;
+
+    struct ConstraintFields {
+        std::string caption;
+        std::vector<std::string> prompts;
+    };
 
 protected:
     Session& s_;
@@ -104,6 +111,13 @@ protected:
     // The window's own refusals before a run (size limits, partition size).
     virtual bool CheckStandardRun() = 0;
     std::int64_t VertexCount() const;
+    // The dialog of kind item (of "Available"); the check of its three
+    // fields, in order, storing the constraint (the warning of the first
+    // field that fails, else empty); the constraint's text.
+    virtual ConstraintFields FieldsOf(int item) const = 0;
+    virtual std::string CheckConstraint(int item, const std::vector<std::int64_t>& v,
+                                        BlockConstraint& c) const = 0;
+    virtual std::string ConstraintText(const BlockConstraint& c) const = 0;
 
 private:
     bool twoMode_;
@@ -113,9 +127,15 @@ class TForm1m : public BlockmodelingWindow {
 public:
     explicit TForm1m(Session& s);
     Button RUNnotranspose{*this, "RUNnotranspose"};
+    // The dialogs of the vertex constraints, shared with the two-mode window.
+    static ConstraintFields SharedFieldsOf(int item);
 
 protected:
     bool CheckStandardRun() override;
+    ConstraintFields FieldsOf(int item) const override;
+    std::string CheckConstraint(int item, const std::vector<std::int64_t>& v,
+                                BlockConstraint& c) const override;
+    std::string ConstraintText(const BlockConstraint& c) const override;
 };
 
 class Tform2m : public BlockmodelingWindow {
@@ -129,6 +149,14 @@ public:
 
 protected:
     bool CheckStandardRun() override;
+    ConstraintFields FieldsOf(int item) const override;
+    std::string CheckConstraint(int item, const std::vector<std::int64_t>& v,
+                                BlockConstraint& c) const override;
+    std::string ConstraintText(const BlockConstraint& c) const override;
+    // The sizes of the modes when the window was last prepared.
+    std::int64_t PreparedRows = 0;
+    std::int64_t PreparedCols = 0;
+    friend class BlockmodelingWindow;
 };
 
 } // namespace vanzo

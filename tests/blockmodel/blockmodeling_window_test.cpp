@@ -272,5 +272,69 @@ TEST_F(BlockmodelingWindowTest, ModelFilesSavedLoadedAndDropped) {
     EXPECT_EQ(Messages().back(), path + ".mdl successfully loaded.");
 }
 
+TEST_F(BlockmodelingWindowTest, OneModeConstraints) {
+    Planted();
+    Partition({1, 2, 3, 4, 4, 4});
+    one.ComboBox1.ItemIndex = ModelUserDefined;
+    one.LoadBlockModel(false, 0);
+    // An unmatched kind adds nothing.
+    one.AConstraints.Text = "Vertex belongs";
+    one.AConstraintsDblClick();
+    EXPECT_TRUE(dialogs.Records().empty());
+    // Cluster 5 of a partition with clusters 1..4; a vertex that is no
+    // number; a negative penalty; then accepted with penalty 0.
+    one.AConstraints.Text = "Vertex belongs to selected cluster";
+    dialogs.AddAnswers({"2\t5\t1", "x", "2\t4\t-1", "2\t4\t0"});
+    one.AConstraintsDblClick();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Input Cluster [1..4].", "Input Vertex [1..6].",
+                                                    "Input Penalty (>=0)."}));
+    ASSERT_EQ(one.State.model.constraints.size(), 1u);
+    EXPECT_EQ(one.State.model.constraints[0], (BlockConstraint{1, 0, 2, 4}));
+    EXPECT_EQ(one.MConstraints.Text, "     0: Vertex 2 belongs to Cluster 4.");
+    // A size constraint stores the number first and the cluster second.
+    one.AConstraints.Text = "Maximum size of selected cluster";
+    dialogs.AddAnswer("3\t2\t7");
+    one.AConstraintsDblClick();
+    ASSERT_EQ(one.State.model.constraints.size(), 2u);
+    EXPECT_EQ(one.State.model.constraints[1], (BlockConstraint{6, 7, 2, 3}));
+    EXPECT_EQ(one.MConstraints.Items.size(), 2u);
+    // Removing the last one leaves nothing shown; the first stays.
+    dialogs.ClearRecords();
+    dialogs.AddAnswer("yes");
+    one.MConstraintsDblClick();
+    EXPECT_EQ(dialogs.Records().back().text,
+              "Remove constraint\rCluster 3 contains at most 2 vertices.");
+    EXPECT_EQ(one.State.model.constraints.size(), 1u);
+    EXPECT_EQ(one.MConstraints.Items.size(), 1u);
+    EXPECT_EQ(one.MConstraints.Text, "");
+}
+
+TEST_F(BlockmodelingWindowTest, TwoModeConstraints) {
+    // Rows 1..3, columns 4..5; kr 3, kc 2.
+    Network(5, 3);
+    Partition({1, 2, 3, 4, 5});
+    two.LoadBlockModel(false, 0);
+    ASSERT_EQ(two.State.params.RowClusters, 3);
+    ASSERT_EQ(two.State.params.ColClusters, 2);
+    two.AConstraints.Text = "Vertex belongs to selected cluster";
+    // Vertex nr with cluster kr is accepted; vertex nr + 1 with kr is not (kc < kr).
+    dialogs.AddAnswers({"4\t3\t1", "3\t3\t1"});
+    two.AConstraintsDblClick();
+    EXPECT_EQ(Messages().back(), "Input Cluster [1..2].");
+    EXPECT_EQ(two.State.model.constraints.back(), (BlockConstraint{1, 1, 3, 3}));
+    two.AConstraints.Text = "Two vertices in the same cluster";
+    dialogs.AddAnswers({"1\t4\t1", "1\t6\t1", "<cancel>"});
+    two.AConstraintsDblClick();
+    EXPECT_EQ(Messages().size(), 3u);
+    EXPECT_EQ(Messages().back(), "Two Vertices from the Same Mode Must be Selected.");
+    // Column cluster 1 with kr = 3 is stored as cluster 4.
+    two.AConstraints.Text = "Minimum size of selected COL cluster";
+    dialogs.AddAnswer("1\t2\t5");
+    two.AConstraintsDblClick();
+    EXPECT_EQ(two.State.model.constraints.back(), (BlockConstraint{5, 5, 2, 4}));
+    EXPECT_EQ(two.MConstraints.Text,
+              "     5: COL cluster 1 (Vanzo cluster 4) contains at least 2 vertices.");
+}
+
 } // namespace
 } // namespace vanzo
