@@ -25,6 +25,8 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Main = &Form1;
     Ini.Report = &Form4;
     Ini.Draw = &Form8;
+    Ini.OneMode = &Form1m;
+    Ini.TwoMode = &Form2m;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
     ConnectNetworkCommands(Form1, Form2);

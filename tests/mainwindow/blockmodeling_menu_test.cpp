@@ -94,5 +94,27 @@ TEST_F(BlockmodelingMenu, ReplayedLinesRunWithTheWindowsState) {
     Stop();
 }
 
+// The windows' sizes and the two-mode check box: read at start-up as far
+// as each window's reading goes, written when the program ends.
+TEST_F(BlockmodelingMenu, WindowSettings) {
+    Write(Folder("work") + "/vanzo.ini", "Form1m.Height 500\r\nForm1m.Width 700\r\n"
+                                         "Form2m.Width 610\r\nForm2m.IgnoreDiagonal\r\n"
+                                         "Form2m.Height 420\r\n");
+    ProgramWindows& w = Start();
+    EXPECT_EQ(w.Form1m.Height, 500);
+    EXPECT_NE(w.Form1m.Width, 700); // read no further than the height
+    EXPECT_EQ(w.Form2m.Width, 610);
+    EXPECT_NE(w.Form2m.Height, 420); // the check box ended the reading
+    EXPECT_TRUE(w.Form2m.IgnoreDiagonal.Checked);
+    w.Form1m.Width = 800;
+    d.AddAnswer("ok");
+    Stop();
+    const std::string ini = Ini();
+    EXPECT_NE(ini.find("Form1m.Width 800\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Form1m.Height 500\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Form2m.Width 610\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Form2m.IgnoreDiagonal\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace vanzo
