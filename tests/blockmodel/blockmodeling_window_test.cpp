@@ -309,6 +309,21 @@ TEST_F(BlockmodelingWindowTest, OneModeConstraints) {
     EXPECT_EQ(one.MConstraints.Text, "");
 }
 
+// Operands are kept in one byte each: a vertex above 255 is refused.
+TEST_F(BlockmodelingWindowTest, ConstraintOperandsAbove255AreRefused) {
+    Network(300);
+    settings.randomStart = true;
+    one.LoadBlockModel(true, 0);
+    one.AConstraints.Text = "Vertex belongs to selected cluster";
+    dialogs.AddAnswers({"300\t1\t1", "255\t1\t1"});
+    one.AConstraintsDblClick();
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "Vertex and cluster numbers above 255 cannot be kept in a constraint."}));
+    ASSERT_EQ(one.State.model.constraints.size(), 1u);
+    EXPECT_EQ(one.State.model.constraints[0], (BlockConstraint{1, 1, 255, 1}));
+}
+
 TEST_F(BlockmodelingWindowTest, TwoModeConstraints) {
     // Rows 1..3, columns 4..5; kr 3, kc 2.
     Network(5, 3);
