@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -180,6 +182,38 @@ TEST_F(BlockmodelingWindowTest, RunButtonsCheckTheNetworkAndPartition) {
     EXPECT_EQ(one.RUNnotranspose.Tag, 40);
     EXPECT_EQ(one.State.params.SearchReductionFactor, 40);
     EXPECT_EQ(LastLog(), "C 4 BLOCKMODEL1M 2 (6)");
+}
+
+// "RUN - Fast" of a random start shows its progress and stops at "#".
+TEST_F(BlockmodelingWindowTest, FastRunShowsProgressAndCanBeInterrupted) {
+    net1& net = Network(30);
+    Random lines(8);
+    for (vint i = 1; i <= 30; ++i)
+        for (vint j = 1; j <= 30; ++j)
+            if (i != j && lines.Below(100) < 30)
+                AddLine(net, i, j, 1, 1, 1.0, false);
+    settings.randomStart = true;
+    one.LoadBlockModel(true, 0);
+    dialogs.AddAnswer("1000");
+    one.Button3Click();
+    ASSERT_EQ(one.Button3.Caption, "1000 repetitions");
+    int pumps = 0;
+    SetMessagePump([&] {
+        clock.Advance(std::chrono::milliseconds(200));
+        if (++pumps == 3000)
+            s.StopRequested = true;
+    });
+    dialogs.AddAnswer("0");
+    one.RUNnotranspose.OnClick();
+    const auto& all = ReportLines();
+    EXPECT_GE(std::count_if(all.begin(), all.end(),
+                            [](const std::string& l) {
+                                return l.find("% finished. Time spent: ") != std::string::npos;
+                            }),
+              2);
+    EXPECT_TRUE(Reported(" Interrupted."));
+    EXPECT_EQ(LastLog(), "C 1 BLOCKMODEL1M 1 (30)");
+    EXPECT_EQ(one.RUNnotranspose.Tag, 0);
 }
 
 TEST_F(BlockmodelingWindowTest, TwoModeWindow) {
