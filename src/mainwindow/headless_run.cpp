@@ -7,6 +7,7 @@
 #include "macro/log_file.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
+#include "mainwindow/blockmodeling_wiring.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
 #include "mainwindow/main_window.h"
@@ -65,6 +66,12 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     draw.MakeSurface = surfaces;
     macro.services.DrawWindow = &draw;
     ConnectMacroFileServices(macro);
+    // Replayed blockmodeling lines optimise the current partition with the
+    // windows' default models (there is no menu to choose a random start).
+    TForm1m blockmodel1m(s);
+    Tform2m blockmodel2m(s);
+    ConnectBlockmodelingWindows(form1, blockmodel1m, blockmodel2m);
+    ConnectBlockmodelingMacro(macro, blockmodel1m, blockmodel2m);
     const int status = OpenCommandLineFiles(files, dialogs, &macro);
     // A save that failed anywhere in the run fails the run.
     return status == 0 && s.FailedSaves > 0 ? 1 : status;

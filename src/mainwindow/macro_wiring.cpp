@@ -32,6 +32,8 @@ void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     // Replayed lines start only the programs located in the Tools menu.
     macro.services.LocatedProgram = [&f](OutsideProgram p) { return LocatedProgramPath(f, p); };
     ConnectMacroFileServices(macro);
+    // Replayed blockmodeling lines run with the blockmodeling windows' state.
+    macro.services.RunBlockModel = f.Commands.RunBlockModel;
     // The start-up replay takes the logged arguments without asking.
     f.Commands.RunMacro = [&macro](const std::string& file) {
         return PlayMacroFile(macro, file, false);

@@ -71,6 +71,9 @@ public:
     ProgramSettings Settings;
     // The run's random generator, seeded from the clock at start-up.
     Random Rng;
+    // The blockmodeling windows' start mode: 1 after "Random Start", 0 after
+    // "Optimize Partition".
+    int Tag = 0;
     MainWindowCommands Commands;
 
     // ---- Looks

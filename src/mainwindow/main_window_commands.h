@@ -66,6 +66,11 @@ struct MainWindowCommands {
     // File > Network > Read Time Events and Save as Time Events.
     std::function<void()> ReadTimeEvents;
     std::function<void()> SaveTimeEvents;
+    // Network > Create Partition > Blockmodeling*: prepares and shows the
+    // blockmodeling window of the network's kind, hiding the other one.
+    std::function<void(bool twoMode, bool randomStart)> OpenBlockmodeling;
+    // The run of that window with its state (the replayed BLOCKMODEL1M/2M lines).
+    std::function<bool(bool twoMode)> RunBlockModel;
 };
 
 } // namespace vanzo

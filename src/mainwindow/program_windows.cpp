@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "export/scene_export_menu.h"
+#include "mainwindow/blockmodeling_wiring.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
 #include "mainwindow/object_commands_wiring.h"
@@ -12,9 +13,7 @@ namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
-      Form9(s), Form10(s), Form12(s), Ini(s), s_(s) {
-    Form1m.Caption = "Blockmodeling";
-    Form2m.Caption = "2-Mode Blockmodeling";
+      Form9(s), Form10(s), Form12(s), Form1m(s), Form2m(s), Ini(s), s_(s) {
     s.dialogs = &dialogs;
     s.Report = &Form4;
     InstallFrameHooks(s);
@@ -26,6 +25,8 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Report = &Form4;
     Ini.Draw = &Form8;
     Ini.Export = &Form10;
+    Ini.OneMode = &Form1m;
+    Ini.TwoMode = &Form2m;
     s.IniWindows = &Ini;
     ConnectObjectCommands(Form1);
     ConnectNetworkCommands(Form1, Form2);
@@ -35,6 +36,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectExportOptions(Form1, Form8, Form10, Form13);
     Form8.ExportOptionsWindow = &Form10;
     ConnectSceneExportMenu(Form8);
+    ConnectBlockmodelingWindows(Form1, Form1m, Form2m);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {
         Color fontColor = Form1.Relations.Font.color;

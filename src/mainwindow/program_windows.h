@@ -8,6 +8,7 @@
 #pragma once
 
 #include "about/about_window.h"
+#include "blockmodel/blockmodeling_window.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
@@ -56,8 +57,8 @@ public:
     TForm10 Form10;
     TForm11 Form11;
     TForm12 Form12;
-    Form Form1m{"Form1m"};
-    Form Form2m{"form2m"};
+    TForm1m Form1m;
+    Tform2m Form2m;
     TForm13 Form13;
     // The windows the settings file reads and writes (Session::IniWindows).
     SettingsWindows Ini;

@@ -30,6 +30,10 @@ struct SettingsWindows {
     TForm4* Report = nullptr;
     TForm8* Draw = nullptr;
     TForm10* Export = nullptr; // the export options window
+    // The one-mode and two-mode blockmodeling windows (their size, the
+    // two-mode "IgnoreDiagonal"); without them their lines are kept.
+    Form* OneMode = nullptr;
+    Form* TwoMode = nullptr;
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;

@@ -276,8 +276,19 @@ bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path) {
     while (in.ReadLine(line)) {
         std::size_t p = 1;
         const std::string key = LineKey(line, p);
-        if (key == "Form1m.Width" || key == "Form1m.Height")
+        if (key != "Form1m.Width" && key != "Form1m.Height")
+            continue;
+        if (w.OneMode == nullptr) {
             w.s.KeptSettingLines[key] = line;
+            continue;
+        }
+        const int value = StringToInt(ReadQuotedTokenSigned(line, p));
+        if (key == "Form1m.Width") {
+            w.OneMode->Width = value;
+        } else {
+            w.OneMode->Height = value;
+            break; // the height ends the window's reading
+        }
     }
     return true;
 }
@@ -291,8 +302,23 @@ bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path) {
     while (in.ReadLine(line)) {
         std::size_t p = 1;
         const std::string key = LineKey(line, p);
-        if (key == "Form2m.Width" || key == "Form2m.Height" || key == "Form2m.IgnoreDiagonal")
+        if (key != "Form2m.Width" && key != "Form2m.Height" && key != "Form2m.IgnoreDiagonal")
+            continue;
+        if (w.TwoMode == nullptr) {
             w.s.KeptSettingLines[key] = line;
+            continue;
+        }
+        if (key == "Form2m.IgnoreDiagonal") {
+            // Checks the box (never unchecks it) and ends the reading.
+            if (auto* box = dynamic_cast<CheckBox*>(w.TwoMode->FindControl("IgnoreDiagonal")))
+                box->Checked = true;
+            break;
+        }
+        const int value = StringToInt(ReadQuotedTokenSigned(line, p));
+        if (key == "Form2m.Width")
+            w.TwoMode->Width = value;
+        else
+            w.TwoMode->Height = value;
     }
     return true;
 }

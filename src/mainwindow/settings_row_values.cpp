@@ -205,7 +205,9 @@ std::optional<std::string> GetRowValue(SettingsWindows& w, const IniRow& r) {
             return Fixed(*p, 10);
         return std::nullopt;
     }
-    Form* f = OwnerForm(w, r.owner);
+    Form* f = r.owner == IniOwner::Blockmodel
+                  ? (r.key.starts_with("Form1m.") ? w.OneMode : w.TwoMode)
+                  : OwnerForm(w, r.owner);
     if (f == nullptr)
         return std::nullopt;
     if (t[0] == 'f')

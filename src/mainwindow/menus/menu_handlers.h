@@ -524,4 +524,9 @@ void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
 void StructuralBalanceMethod1Click(TForm1& f, MenuItem& item);
 void SignedPartitioningCommand(TForm1& f);
 
+// Blockmodeling* > Random Start, Optimize Partition (blockmodeling_menu_handlers.cpp).
+void Random3Click(TForm1& f, MenuItem& item);
+void Partition5Click(TForm1& f, MenuItem& item);
+bool HasBlockmodelingWindows(const TForm1& f);
+
 } // namespace vanzo

@@ -327,8 +327,10 @@ constexpr MenuRow Rows[] = {
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
         .Runs(&ToggleCheck),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
-    Item(3, "Random3", "Random Start"),
-    Item(3, "Partition5", "Optimize Partition"),
+    Item(3, "Random3", "Random Start").Runs(&Random3Click).When(&HasBlockmodelingWindows),
+    Item(3, "Partition5", "Optimize Partition")
+        .Runs(&Partition5Click)
+        .When(&HasBlockmodelingWindows),
     Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
     Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
     Item(2, "BowTie11", "Bow-Tie").Runs(&BowTie11Click, BowTieCode),
