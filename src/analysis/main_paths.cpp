@@ -245,6 +245,7 @@ struct LineSurvey {
     bool ascending = true;
     bool descending = true;
     bool marksAllOne = true;
+    std::size_t lineCount = 0;
 };
 
 LineSurvey SurveyLines(const net1& net) {
@@ -256,7 +257,9 @@ LineSurvey SurveyLines(const net1& net) {
     bool up = true;
     bool down = true;
     bool ones = true;
+    std::size_t count = 0;
     ForEachLine(net, [&](const lines& line) {
+        ++count;
         ones = ones && line.k == 1;
         if (line.edge || line.i == line.j) {
             up = down = false;
@@ -271,6 +274,7 @@ LineSurvey SurveyLines(const net1& net) {
     r.ascending = up;
     r.descending = down;
     r.marksAllOne = ones;
+    r.lineCount = count;
     return r;
 }
 
@@ -293,22 +297,29 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
             sourceLargest = std::max(sourceLargest, threshold[v]);
     for (vint v = 1; v <= n; ++v)
         threshold[v] = (entering[v] == 0 ? sourceLargest : threshold[v]) * (1 - t);
-    std::vector<linesp> passing;
-    ForEachLine(net, [&](const lines& line) {
-        if (!(line.val < threshold[Tail(&line)]))
-            passing.push_back(const_cast<linesp>(&line));
-    });
-    // The passing arcs by tail, and the vertices reached along them.
+    // The passing arcs with their ends, counted by tail, then their heads
+    // by tail, and the vertices reached along them.
+    struct Passing {
+        linesp line;
+        vint tail, head;
+    };
+    std::vector<Passing> passing;
+    passing.reserve(survey.lineCount);
     std::vector<std::int64_t> start(At(n) + 2, 0);
-    for (const lines* line : passing)
-        ++start[At(Tail(line)) + 1];
+    ForEachLine(net, [&](const lines& line) {
+        const vint tail = Tail(&line);
+        if (!(line.val < threshold[tail])) {
+            passing.push_back({const_cast<linesp>(&line), tail, Head(&line)});
+            ++start[At(tail) + 1];
+        }
+    });
     for (vint v = 1; v <= n + 1; ++v)
         start[At(v)] += start[At(v) - 1];
     std::vector<vint> heads(passing.size());
     {
         std::vector<std::int64_t> next(start.begin(), start.end() - 1);
-        for (const lines* line : passing)
-            heads[static_cast<std::size_t>(next[At(Tail(line))]++)] = Head(line);
+        for (const Passing& p : passing)
+            heads[static_cast<std::size_t>(next[At(p.tail)]++)] = p.head;
     }
     std::vector<std::uint8_t> reached(At(n) + 1, 0);
     std::vector<vint> queue;
@@ -328,13 +339,16 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
         }
     }
     marks.assign(At(n) + 1, 0);
-    std::vector<linesp> followed;
-    for (linesp line : passing)
-        if (reached[At(Tail(line))] != 0) {
-            followed.push_back(line);
-            marks[At(line->i)] = 1;
-            marks[At(line->j)] = 1;
+    std::size_t kept = 0;
+    for (const Passing& p : passing)
+        if (reached[At(p.tail)] != 0) {
+            passing[kept++].line = p.line;
+            marks[At(p.tail)] = 1;
+            marks[At(p.head)] = 1;
         }
+    std::vector<linesp> followed(kept);
+    for (std::size_t k = 0; k < kept; ++k)
+        followed[k] = passing[k].line;
     return followed;
 }
 

@@ -31,6 +31,48 @@ void ReverseArcs(net1& net) {
     });
 }
 
+// The former flat list of the lines leaving each vertex (edges at both
+// ends): those of v are line[start[v] .. start[v + 1] - 1], in memory order,
+// with their other ends beside them.
+struct LeavingLines {
+    std::vector<std::int64_t> start; // n + 2 entries
+    std::vector<linesp> line;
+    std::vector<vint> to; // the other end of each line
+    const linesp* begin(vint v) const { return line.data() + start[static_cast<std::size_t>(v)]; }
+    const linesp* end(vint v) const { return line.data() + start[static_cast<std::size_t>(v) + 1]; }
+};
+
+LeavingLines LeavingLinesOf(const net1& net) {
+    const vint n = net.dimen;
+    LeavingLines r;
+    r.start.assign(static_cast<std::size_t>(n) + 2, 0);
+    auto tails = [](const lines& line, auto f) {
+        if (line.edge) {
+            f(line.i);
+            if (line.j != line.i)
+                f(line.j);
+        } else {
+            f(line.smer ? line.i : line.j);
+        }
+    };
+    ForEachLine(net, [&](const lines& line) {
+        tails(line, [&](vint v) { ++r.start[static_cast<std::size_t>(v) + 1]; });
+    });
+    for (vint v = 1; v <= n + 1; ++v)
+        r.start[static_cast<std::size_t>(v)] += r.start[static_cast<std::size_t>(v) - 1];
+    r.line.resize(static_cast<std::size_t>(r.start[static_cast<std::size_t>(n) + 1]));
+    r.to.resize(r.line.size());
+    std::vector<std::int64_t> next(r.start.begin(), r.start.end() - 1);
+    ForEachLine(net, [&](const lines& line) {
+        tails(line, [&](vint v) {
+            const auto k = static_cast<std::size_t>(next[static_cast<std::size_t>(v)]++);
+            r.line[k] = const_cast<linesp>(&line);
+            r.to[k] = OtherEnd(&line, v);
+        });
+    });
+    return r;
+}
+
 bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
