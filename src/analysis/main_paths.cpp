@@ -285,7 +285,8 @@ LineSurvey SurveyLines(const net1& net) {
 // value reaches (1 - t) times that largest value and its tail is a source
 // or the head of a followed arc. Which arcs those are does not depend on
 // the order in which the vertices are taken, so the arcs that pass their
-// threshold (few) are found first and then reached from the sources.
+// threshold are found in one pass over the lines and their tails are then
+// reached from the sources.
 std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, double t,
                                       IntArray& marks) {
     const vint n = net.dimen;
