@@ -42,16 +42,4 @@ bool FastTopologicalOrder(const net1& net, const Adjacency& leaving, IntArray& o
 // leaving ones), made from the lists alone without reading a line again.
 Adjacency ReversedAdjacency(const Adjacency& a, vint n);
 
-// The lines leaving each vertex (edges at both ends), flat: those of v are
-// line[start[v] .. start[v + 1] - 1], in memory order, with their other ends
-// beside them, so that a walk over the heads reads no line record.
-struct LeavingLines {
-    std::vector<std::int64_t> start; // n + 2 entries
-    std::vector<linesp> line;
-    std::vector<vint> to; // the other end of each line
-    const linesp* begin(vint v) const { return line.data() + start[static_cast<std::size_t>(v)]; }
-    const linesp* end(vint v) const { return line.data() + start[static_cast<std::size_t>(v) + 1]; }
-};
-LeavingLines LeavingLinesOf(const net1& net);
-
 } // namespace vanzo

@@ -151,8 +151,12 @@ int CheckKeyRouteRanks(const std::string& ranksText, vint m) {
     return KeyRouteDone;
 }
 
-void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
-                    const MainPathEnding& ending, const clu1* idsBefore) {
+namespace {
+
+// The common ending; copy(pending, map) gives the new network its lines.
+template <class CopyLines>
+void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
+                        const MainPathEnding& ending, const clu1* idsBefore, CopyLines copy) {
     const vint n = input.dimen;
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& part = *s.CurrentPartition;
@@ -170,15 +174,7 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool m
     ExtractByVertexMap(s, input, made, map, true, false);
     {
         PendingLines pending(s, *made);
-        ForEachLine(input, [&](lines& line) {
-            if (line.k >= 2) {
-                const vint a = map.map[At(line.i)];
-                const vint b = map.map[At(line.j)];
-                pending.AddCopy(line.smer ? a : b, line.smer ? b : a, 1, line.nnum, line.val,
-                                line.edge, LineLabel(&line));
-            }
-            line.k = 1;
-        });
+        copy(pending, map);
         pending.Flush();
     }
     if (mark) {
@@ -202,25 +198,170 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool m
     EndCommandWithTime(s);
 }
 
+void CopySelected(PendingLines& pending, const VertexMap& map, const lines& line) {
+    const vint a = map.map[At(line.i)];
+    const vint b = map.map[At(line.j)];
+    pending.AddCopy(line.smer ? a : b, line.smer ? b : a, 1, line.nnum, line.val, line.edge,
+                    LineLabel(&line));
+}
+
+} // namespace
+
+void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
+                    const MainPathEnding& ending, const clu1* idsBefore) {
+    FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
+                       [&](PendingLines& pending, const VertexMap& map) {
+                           ForEachLine(input, [&](lines& line) {
+                               if (line.k >= 2)
+                                   CopySelected(pending, map, line);
+                               line.k = 1;
+                           });
+                       });
+}
+
+void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
+                    const std::vector<linesp>& selected, bool mark, const MainPathEnding& ending,
+                    const clu1* idsBefore) {
+    FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
+                       [&](PendingLines& pending, const VertexMap& map) {
+                           for (const lines* line : selected)
+                               CopySelected(pending, map, *line);
+                       });
+}
+
+namespace {
+
+// What one pass over the lines tells the local main path: the largest value
+// leaving each vertex and the number of lines entering it, and two facts
+// that spare whole passes. When every arc runs from a smaller number to a
+// larger one, or every one the other way, the network is acyclic without a
+// search; when every working mark is 1 the ending copies the selected arcs
+// from a list instead of looking for their marks among all lines. An edge
+// or a loop clears both orders (it makes a cycle), and then the counts are
+// not used.
+struct LineSurvey {
+    RealArray largest; // -1.7e308 where no line leaves
+    IntArray entering;
+    bool ascending = true;
+    bool descending = true;
+    bool marksAllOne = true;
+    std::size_t lineCount = 0;
+};
+
+LineSurvey SurveyLines(const net1& net) {
+    LineSurvey r;
+    r.largest.assign(At(net.dimen) + 1, -1.7e308);
+    r.entering.assign(At(net.dimen) + 1, 0);
+    double* largest = r.largest.data();
+    vint* entering = r.entering.data();
+    bool up = true;
+    bool down = true;
+    bool ones = true;
+    std::size_t count = 0;
+    ForEachLine(net, [&](const lines& line) {
+        ++count;
+        ones = ones && line.k == 1;
+        if (line.edge || line.i == line.j) {
+            up = down = false;
+            return;
+        }
+        up = up && line.smer;
+        down = down && !line.smer;
+        const vint tail = line.smer ? line.i : line.j;
+        largest[tail] = std::max(largest[tail], line.val);
+        ++entering[line.smer ? line.j : line.i];
+    });
+    r.ascending = up;
+    r.descending = down;
+    r.marksAllOne = ones;
+    r.lineCount = count;
+    return r;
+}
+
+// The arcs the local search follows, in ring order, and the vertices on
+// them (marks 1). Sources (no entering lines) share one level: their
+// threshold comes from the largest value leaving any of them; any other
+// vertex's from the largest value leaving it. An arc is followed when its
+// value reaches (1 - t) times that largest value and its tail is a source
+// or the head of a followed arc. Which arcs those are does not depend on
+// the order in which the vertices are taken, so the arcs that pass their
+// threshold are found in one pass over the lines and their tails are then
+// reached from the sources.
+std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, double t,
+                                      IntArray& marks) {
+    const vint n = net.dimen;
+    const vint* entering = survey.entering.data();
+    double* threshold = survey.largest.data();
+    double sourceLargest = -1.7e308;
+    for (vint v = 1; v <= n; ++v)
+        if (entering[v] == 0)
+            sourceLargest = std::max(sourceLargest, threshold[v]);
+    for (vint v = 1; v <= n; ++v)
+        threshold[v] = (entering[v] == 0 ? sourceLargest : threshold[v]) * (1 - t);
+    // The passing arcs with their ends, counted by tail, then their heads
+    // by tail, and the vertices reached along them.
+    struct Passing {
+        linesp line;
+        vint tail, head;
+    };
+    std::vector<Passing> passing;
+    passing.reserve(survey.lineCount);
+    std::vector<std::int64_t> start(At(n) + 2, 0);
+    ForEachLine(net, [&](const lines& line) {
+        const vint tail = Tail(&line);
+        if (!(line.val < threshold[tail])) {
+            passing.push_back({const_cast<linesp>(&line), tail, Head(&line)});
+            ++start[At(tail) + 1];
+        }
+    });
+    for (vint v = 1; v <= n + 1; ++v)
+        start[At(v)] += start[At(v) - 1];
+    std::vector<vint> heads(passing.size());
+    {
+        std::vector<std::int64_t> next(start.begin(), start.end() - 1);
+        for (const Passing& p : passing)
+            heads[static_cast<std::size_t>(next[At(p.tail)]++)] = p.head;
+    }
+    std::vector<std::uint8_t> reached(At(n) + 1, 0);
+    std::vector<vint> queue;
+    for (vint v = 1; v <= n; ++v)
+        if (entering[v] == 0) {
+            reached[At(v)] = 1;
+            queue.push_back(v);
+        }
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+        const vint v = queue[q];
+        for (auto k = start[At(v)]; k < start[At(v) + 1]; ++k) {
+            const vint w = heads[static_cast<std::size_t>(k)];
+            if (reached[At(w)] == 0) {
+                reached[At(w)] = 1;
+                queue.push_back(w);
+            }
+        }
+    }
+    marks.assign(At(n) + 1, 0);
+    std::size_t kept = 0;
+    for (const Passing& p : passing)
+        if (reached[At(p.tail)] != 0) {
+            passing[kept++].line = p.line;
+            marks[At(p.tail)] = 1;
+            marks[At(p.head)] = 1;
+        }
+    std::vector<linesp> followed(kept);
+    for (std::size_t k = 0; k < kept; ++k)
+        followed[k] = passing[k].line;
+    return followed;
+}
+
+} // namespace
+
 bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    const vint n = net.dimen;
     if (!forward)
         ReverseArcs(net);
-    // The leaving lines of every vertex, flat: which lines the search
-    // follows does not depend on their order at a vertex.
-    const LeavingLines leaving = LeavingLinesOf(net);
-    IntArray order;
-    IntArray inDegree;
-    const bool acyclic = TopologicalOrderOf(
-        n,
-        [&](vint v, auto f) {
-            for (auto k = leaving.start[At(v)]; k < leaving.start[At(v) + 1]; ++k)
-                f(leaving.to[static_cast<std::size_t>(k)]);
-        },
-        order, inDegree);
-    if (!acyclic) {
+    LineSurvey survey = SurveyLines(net);
+    if (!survey.ascending && !survey.descending && !IsAcyclic(net)) {
         if (!forward)
             ReverseArcs(net);
         return false;
@@ -229,44 +370,24 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
         MarkAllRelations(net);
     const std::string word = forward ? "Forward" : "Backward";
     BeginCommand(s, word + " Local Main Path");
-    // The sources (depth level 1) are the vertices without entering lines.
-    IntArray marks(At(n) + 1, 0);
-    auto follow = [&](vint from, vint to) {
-        double h = -1.7e308;
-        for (vint p = from; p <= to; ++p) {
-            const vint v = order[At(p)];
-            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
-                continue;
-            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
-                h = std::max(h, (*line)->val);
-        }
-        for (vint p = from; p <= to; ++p) {
-            const vint v = order[At(p)];
-            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
-                continue;
-            for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line) {
-                if ((*line)->val < h * (1 - t))
-                    continue;
-                Select(*line, 2, mark);
-                marks[At(v)] = 1;
-                marks[At(OtherEnd(*line, v))] = 1;
-            }
-        }
-    };
-    vint sources = 0;
-    while (sources < n && inDegree[At(order[At(sources + 1)])] == 0)
-        ++sources;
-    if (sources > 0)
-        follow(1, sources);
-    for (vint p = sources + 1; p <= n; ++p)
-        follow(p, p);
+    IntArray marks;
+    const std::vector<linesp> followed = LocalMainPathArcs(net, survey, t, marks);
+    if (mark)
+        for (linesp line : followed)
+            line->nnum = 2;
     MainPathEnding e;
     e.name = word + " Local Main Path";
     e.code = forward ? LocalMainPathForwardCode : LocalMainPathBackwardCode;
     e.arguments = LogTail(t, mark);
     e.partitionTitle = ". Vertices on " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
     e.networkTitle = ". " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
-    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    if (survey.marksAllOne) {
+        FinishMainPath(s, net, marks, followed, mark, e, idsBefore);
+    } else {
+        for (linesp line : followed)
+            line->k = 2;
+        FinishMainPath(s, net, marks, mark, e, idsBefore);
+    }
     if (!forward) {
         ReverseArcs(net);
         ReverseArcs(*s.CurrentNetwork);

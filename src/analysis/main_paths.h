@@ -68,6 +68,11 @@ struct MainPathEnding {
 // log line, titles; the new network becomes current. The frame is closed.
 void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
                     const MainPathEnding& ending, const clu1* idsBefore);
+// The same with the selected arcs listed in ring order instead of marked;
+// the working marks are left as they are.
+void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
+                    const std::vector<linesp>& selected, bool mark, const MainPathEnding& ending,
+                    const clu1* idsBefore);
 
 // The vertices of a cluster in ring order.
 std::vector<vint> ClusterMembers(const skupina& cluster);
