@@ -12,7 +12,7 @@
 
 namespace vanzo {
 
-namespace {
+namespace {} // namespace
 
 std::vector<std::int64_t> ClustersOf(const clu1* p, vint n) {
     std::vector<std::int64_t> out;
@@ -20,6 +20,8 @@ std::vector<std::int64_t> ClustersOf(const clu1* p, vint n) {
         out.assign(p->p.begin() + 1, p->p.begin() + 1 + n);
     return out;
 }
+
+namespace {
 
 std::vector<double> ValuesOf(const vec* v, vint n) {
     std::vector<double> out;
@@ -36,6 +38,8 @@ std::string EpsSymbols(const std::string& symbols) {
             return {};
     return symbols;
 }
+
+} // namespace
 
 EpsBodySources BodySources(PictureExport& px) {
     const TForm8& d = px.draw;
@@ -127,8 +131,6 @@ EpsBodySources BodySources(PictureExport& px) {
     src.symbolChars = EpsSymbols(s.PartitionSymbols);
     return src;
 }
-
-} // namespace
 
 bool WriteEpsPicture(PictureExport& px) {
     TWriterState w;

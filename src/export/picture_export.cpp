@@ -17,8 +17,9 @@
 namespace vanzo {
 
 PictureWriter PictureWriterFor(std::uint8_t svgType) {
-    // The SVG kinds join here with their writer.
-    return svgType == 0 ? &WriteEpsPicture : nullptr;
+    if (svgType == 0)
+        return &WriteEpsPicture;
+    return svgType <= 8 ? &WriteSvgPictureFile : nullptr;
 }
 
 std::string CompleteEpsFileName(const std::string& name, int epsKind) {

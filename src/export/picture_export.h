@@ -5,6 +5,7 @@
 // test the picture series make before each further picture.
 #pragma once
 
+#include "export/eps_body.h"
 #include "export/export_state.h"
 #include "export/vertex_draw_attr.h"
 #include "export/vertex_shape.h"
@@ -70,6 +71,13 @@ using PictureWriter = bool (*)(PictureExport& px);
 PictureWriter PictureWriterFor(std::uint8_t svgType);
 // The EPS/PS writer (eps_picture.cpp).
 bool WriteEpsPicture(PictureExport& px);
+// The SVG writer with its HTML page (svg_picture_file.cpp), kinds 1..8.
+bool WriteSvgPictureFile(PictureExport& px);
+// What the Draw window shows, as the EPS body and the SVG writer take it.
+EpsBodySources BodySources(PictureExport& px);
+// The clusters of a partition of n vertices (index vertex - 1); none when
+// it has another size.
+std::vector<std::int64_t> ClustersOf(const clu1* p, vint n);
 
 // ".eps" (kinds 1..3) or ".ps" (4..6) appended when none of the fourth-,
 // third- and second-last characters is a full stop.

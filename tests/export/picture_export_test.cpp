@@ -7,6 +7,7 @@
 #include "export/export_options_window.h"
 #include "export/picture_export.h"
 #include "platform/textfile.h"
+#include "svg_tools.h"
 
 namespace vanzo {
 namespace {
@@ -157,16 +158,21 @@ TEST_F(PictureExportTest, LogLineNamesOnlyThePartitionsOfTheNetworksSize) {
     EXPECT_EQ(PictureLogLine(form, a), "E 1 SVG 1 1 0 1 0 \"" + a.fileName + "\" 3 0");
 }
 
-TEST_F(PictureExportTest, KindsWithoutWriterWriteNothing) {
+// Export > 2D > SVG > General from the menu: a well-formed picture with the
+// vertices' colours, its log line naming the kind.
+TEST_F(PictureExportTest, SvgFromTheMenuWritesAWellFormedPictureAndItsPage) {
     FourVertices();
-    PictureExportArgs a;
-    a.svgType = 1;
-    a.fileName = Path("p.svg");
-    if (PictureWriterFor(1) != nullptr)
-        GTEST_SKIP() << "the SVG writer is in the program";
-    EXPECT_FALSE(ExportLayoutPicture(form, options, a));
-    EXPECT_FALSE(FileExists(a.fileName));
-    EXPECT_TRUE(LogBody().empty());
+    dialogs.AddAnswer(Path("four.svg") + "\t2");
+    form.X.General1.OnClick();
+    const std::string path = Path("four.svg");
+    ASSERT_TRUE(IsRegularFile(path));
+    EXPECT_EQ(LogBody().back().substr(0, 10), "E 1 SVG 0 ");
+    EXPECT_TRUE(Contains(path, "<svg"));
+    EXPECT_TRUE(Contains(path, "fill:rgb(255,0,0)"));
+    EXPECT_TRUE(Contains(path, "fill:rgb(0,0,255)"));
+    if (!HaveProgram("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(XmlLintErrors(path), "");
 }
 
 // "Apply to" items, the objects there are and what the window shows.
@@ -203,7 +209,7 @@ TEST_F(PictureExportTest, ExportMenuOffersWhatIsBuilt) {
     EXPECT_TRUE(form.X.Options3.Enabled);
     EXPECT_TRUE(form.X.SendtoVosviewer1.Enabled);
     EXPECT_TRUE(form.X.Append1.Enabled);
-    EXPECT_EQ(form.X.General1.Enabled, PictureWriterFor(1) != nullptr);
+    EXPECT_TRUE(form.X.General1.Enabled);
     EXPECT_FALSE(form.X.VRML1.Enabled);
 }
 

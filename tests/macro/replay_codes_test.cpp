@@ -332,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(PictureExportCodes, ReplayCodesTest,
                          ::testing::Values("E 1 CIRCULAR|E 1 EPS 0 0 0 0 0 \"{dir}/p.eps\"",
+                                           "E 1 CIRCULAR|E 1 SVG 0 0 0 0 0 \"{dir}/p.svg\" 1 0",
+                                           "E 1 CIRCULAR|E 1 SVG 0 0 0 0 0 \"{dir}/q.svg\" 2 0",
                                            "N 1 WNAPPEND \"{dir}/p.vnz\" 0 (5)"));
 
 INSTANTIATE_TEST_SUITE_P(ProductCodes, ReplayCodesTest,
