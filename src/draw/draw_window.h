@@ -362,6 +362,9 @@ public:
     // project file.
     TForm10* ExportOptions = nullptr;
     std::function<std::string()> InkscapePath;
+    // Whether the program's list font (the main window's ListBox1) is bold,
+    // for the labels of SVG pictures; unset: bold, as at design.
+    std::function<bool()> ListFontBold;
     std::function<bool(const std::string& path)> WriteNetworkForVosviewer;
     std::function<bool(const std::string& path)> WritePartitionForVosviewer;
     std::function<bool(const std::string& path)> WriteVectorForVosviewer;

@@ -51,6 +51,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
     o.titlesClusters = f.SVGTitlesClusters.Checked;
     o.colorGradientLines = f.ColorGradientLines.Checked;
     o.lineValueColors = d.X.UseColors1.Checked;
+    o.listFontBold = d.ListFontBold ? d.ListFontBold() : true;
     o.classClusters = ClustersOf(px.args.classPartition, n);
     o.classIsColorPartition = px.args.classPartition == px.args.colorPartition;
     o.vertexDescriptions.assign(static_cast<std::size_t>(n) + 1, std::string());

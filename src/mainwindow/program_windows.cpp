@@ -34,6 +34,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectOptionsWindow(Form1, Form9, Ini);
     ConnectDrawWindow(Form1, Form8, Form2, &Form9);
     ConnectExportOptions(Form1, Form8, Form10, Form13);
+    Form8.ListFontBold = [this] { return Form1.ListBox1.Font.style.bold; };
     Form8.ExportOptionsWindow = &Form10;
     ConnectSceneExportMenu(Form8);
     ConnectBlockmodelingWindows(Form1, Form1m, Form2m);
