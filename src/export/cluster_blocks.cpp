@@ -72,7 +72,7 @@ std::vector<vint> LargestCounts(const net1& net, vint from, vint to, int filter,
     return best;
 }
 
-bool InSelected(const BlockMatrix& m, vint k, bool rowSide) {
+bool InSelected(const ClusterBlockMatrix& m, vint k, bool rowSide) {
     const ClusterBlocks& side = rowSide ? m.rows : m.columns;
     return m.partition->p[side.first[k]] == (rowSide ? m.rowCluster : m.columnCluster);
 }
@@ -121,9 +121,9 @@ void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint col
     columns = blocks(columnCluster);
 }
 
-BlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
-                             vint columnCluster, int labelKind, bool forSvg) {
-    BlockMatrix m;
+ClusterBlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
+                                    vint columnCluster, int labelKind, bool forSvg) {
+    ClusterBlockMatrix m;
     m.net = &net;
     m.partition = &partition;
     m.rowCluster = rowCluster;
@@ -148,7 +148,7 @@ BlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowClu
     return m;
 }
 
-void ComputeBlockDensities(BlockMatrix& m, DensityKind kind) {
+void ComputeBlockDensities(ClusterBlockMatrix& m, DensityKind kind) {
     const net1& net = *m.net;
     const vint n = net.dimen;
     const vint n1 = net.dimen2;
@@ -184,7 +184,7 @@ void ComputeBlockDensities(BlockMatrix& m, DensityKind kind) {
         }
 }
 
-std::string ClusterBlockLabel(const BlockMatrix& m, vint k, bool rowSide, bool rightAligned,
+std::string ClusterBlockLabel(const ClusterBlockMatrix& m, vint k, bool rowSide, bool rightAligned,
                               int w) {
     const vint v = (rowSide ? m.rows : m.columns).first[k];
     const vint cluster = m.partition->p[v];
@@ -208,7 +208,7 @@ std::string ClusterBlockLabel(const BlockMatrix& m, vint k, bool rowSide, bool r
     return text;
 }
 
-void ReportBlockTable(Session& s, const BlockMatrix& m, int d) {
+void ReportBlockTable(Session& s, const ClusterBlockMatrix& m, int d) {
     constexpr int W = 10;
     const std::string rule(static_cast<std::size_t>((m.ShownColumns() + 4) * W), '-');
     const std::string blank(W, ' ');
@@ -237,7 +237,7 @@ void ReportBlockTable(Session& s, const BlockMatrix& m, int d) {
     ReportLine(s, "");
 }
 
-bool WriteBlockMatrixBody(TextFileWriter& file, const BlockMatrix& m, const MatrixLayout& l,
+bool WriteBlockMatrixBody(TextFileWriter& file, const ClusterBlockMatrix& m, const MatrixLayout& l,
                           const MatrixPictureOptions& o) {
     bool ok = true;
     auto out = [&](const std::string& text) { ok = file.WriteLine(text) && ok; };

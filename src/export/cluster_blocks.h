@@ -32,7 +32,7 @@ ClusterBlocks BuildClusterBlocks(const clu1& partition, vint n, vint selected);
 
 enum class DensityKind { Structural = 1, Delta = 2 };
 
-struct BlockMatrix {
+struct ClusterBlockMatrix {
     const net1* net = nullptr;
     const clu1* partition = nullptr;
     vint rowCluster = 0, columnCluster = 0; // A and B
@@ -57,27 +57,28 @@ struct BlockMatrix {
 
 // The blocks of both sides, the shown range and the line sums. The cell
 // array must fit: callers check Kr x Kc first (BlockCellCount).
-BlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
-                             vint columnCluster, int labelKind, bool forSvg);
+ClusterBlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
+                                    vint columnCluster, int labelKind, bool forSvg);
 // Kr and Kc without building the matrix: the number of distinct keys of
 // each side.
 void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint columnCluster,
                         std::int64_t& rows, std::int64_t& columns);
 
 // The sums of the shown cells divided into densities, with their range.
-void ComputeBlockDensities(BlockMatrix& m, DensityKind kind);
+void ComputeBlockDensities(ClusterBlockMatrix& m, DensityKind kind);
 
 // The label of block k: "#" and the cluster (number or first label) for a
 // whole cluster, " " and the vertex for a vertex block; at most w
 // characters, padded to w as the Report and the picture need.
-std::string ClusterBlockLabel(const BlockMatrix& m, vint k, bool rowSide, bool rightAligned, int w);
+std::string ClusterBlockLabel(const ClusterBlockMatrix& m, vint k, bool rowSide, bool rightAligned,
+                              int w);
 
 // The Report table of the shown cells with d decimals (0: the sums, with the
 // block sizes).
-void ReportBlockTable(Session& s, const BlockMatrix& m, int decimals);
+void ReportBlockTable(Session& s, const ClusterBlockMatrix& m, int decimals);
 
 // The body of the block picture after the head, ending with " showpage".
-bool WriteBlockMatrixBody(TextFileWriter& file, const BlockMatrix& m, const MatrixLayout& layout,
-                          const MatrixPictureOptions& o);
+bool WriteBlockMatrixBody(TextFileWriter& file, const ClusterBlockMatrix& m,
+                          const MatrixLayout& layout, const MatrixPictureOptions& o);
 
 } // namespace vanzo

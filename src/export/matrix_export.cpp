@@ -238,7 +238,8 @@ bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int
     o.largeShapes = true;
     const std::string path = PicturePath(base, o.forSvg);
     BeginCommand(s, Title(o.forSvg));
-    BlockMatrix m = BuildBlockMatrix(*net, *part, rowCluster, columnCluster, labelKind, o.forSvg);
+    ClusterBlockMatrix m =
+        BuildBlockMatrix(*net, *part, rowCluster, columnCluster, labelKind, o.forSvg);
     ReplaceLastReportLine(s, "");
     ReportLine(s, "Number of lines among clusters and vertices in selected clusters:");
     ReportBlockTable(s, m, 0);

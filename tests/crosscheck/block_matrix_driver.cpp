@@ -26,7 +26,7 @@ std::string Num(double v) {
     return std::string(buf, end);
 }
 
-std::string Cells(const BlockMatrix& m) {
+std::string Cells(const ClusterBlockMatrix& m) {
     std::string out = "[";
     for (vint r = 1; r <= m.shownRows; ++r) {
         out += r > 1 ? ", [" : "[";
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
     std::string item;
     for (vint v = 1; v <= n && std::getline(values, item, ','); ++v)
         s.CurrentPartition->p[v] = std::stoll(item);
-    BlockMatrix m = BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition, std::stoll(argv[3]),
-                                     std::stoll(argv[4]), 2, false);
+    ClusterBlockMatrix m = BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition,
+                                            std::stoll(argv[3]), std::stoll(argv[4]), 2, false);
     const std::string sums = Cells(m);
     ComputeBlockDensities(m,
                           std::stoi(argv[5]) == 2 ? DensityKind::Delta : DensityKind::Structural);

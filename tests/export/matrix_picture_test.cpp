@@ -165,7 +165,7 @@ TEST_F(MatrixSizeTest, LargeMatricesAreAskedAboutAndChecked) {
 
 class ClusterBlocksTest : public SessionTest {
 protected:
-    BlockMatrix Blocks(vint a, vint b, int labelKind = 2, bool svg = false) {
+    ClusterBlockMatrix Blocks(vint a, vint b, int labelKind = 2, bool svg = false) {
         return BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition, a, b, labelKind, svg);
     }
 };
@@ -177,7 +177,7 @@ TEST_F(ClusterBlocksTest, SelectedClusterBecomesSingleVertexBlocks) {
     AddLine(s, net, 3, 4, 1, 1, 1, false); // vertex 3 to cluster 2
     AddLine(s, net, 1, 5, 1, 1, 1, false);
     AddLine(s, net, 3, 3, 1, 1, 1, true); // an edge loop counts twice
-    BlockMatrix m = Blocks(2, 0);
+    ClusterBlockMatrix m = Blocks(2, 0);
     EXPECT_EQ(m.rows.count, 4);
     EXPECT_EQ(m.rows.size, (std::vector<vint>{0, 2, 1, 1, 1}));
     EXPECT_EQ(m.rows.first, (std::vector<vint>{0, 1, 3, 4, 5}));
@@ -214,9 +214,9 @@ TEST_F(ClusterBlocksTest, DeltaDensitiesUseTheLargestLineCounts) {
     AddLine(s, net, 1, 4, 1, 1, 1, false);
     AddLine(s, net, 2, 4, 1, 1, 1, false);
     AddLine(s, net, 1, 5, 1, 1, 1, false);
-    BlockMatrix structural = Blocks(0, 2);
+    ClusterBlockMatrix structural = Blocks(0, 2);
     ComputeBlockDensities(structural, DensityKind::Structural);
-    BlockMatrix delta = Blocks(0, 2);
+    ClusterBlockMatrix delta = Blocks(0, 2);
     ComputeBlockDensities(delta, DensityKind::Delta);
     // Row block cluster 1 (3 vertices) against column vertex 4: 2 lines.
     EXPECT_NEAR(structural.At(1, 2), 2.0 / 3, 1e-12);
@@ -228,7 +228,7 @@ TEST_F(ClusterBlocksTest, TwoModeShowsFirstModeRowsAndSecondModeColumns) {
     net1& net = Network(6, 3);
     Partition({1, 2, 3, 4, 5, 6});
     AddLine(s, net, 1, 4, 1, 1, 1, false);
-    const BlockMatrix m = Blocks(0, 0);
+    const ClusterBlockMatrix m = Blocks(0, 0);
     EXPECT_EQ(m.shownRows, 3);
     EXPECT_EQ(m.firstColumn, 4);
     EXPECT_EQ(m.ShownColumns(), 3);
@@ -242,12 +242,12 @@ TEST_F(ClusterBlocksTest, LabelsOfBlocks) {
     net.vd[2]->id = "a(b)\xC3\xA9";
     net.vd[3]->id = "z";
     Partition({1, 2, 2});
-    const BlockMatrix eps = Blocks(0, 2, 1, false);
+    const ClusterBlockMatrix eps = Blocks(0, 2, 1, false);
     EXPECT_EQ(ClusterBlockLabel(eps, 1, true, false, 10), "#abcdefghi");
     EXPECT_EQ(ClusterBlockLabel(eps, 1, false, true, 9), "#abcdefgh");
     EXPECT_EQ(ClusterBlockLabel(eps, 2, true, true, 10), "#a{b}?    ");
     EXPECT_EQ(ClusterBlockLabel(eps, 2, false, true, 9), "    a{b}?");
-    const BlockMatrix svg = Blocks(0, 2, 1, true);
+    const ClusterBlockMatrix svg = Blocks(0, 2, 1, true);
     EXPECT_EQ(ClusterBlockLabel(svg, 2, false, false, 10), " a(b)\xC3\xA9    ");
 }
 
