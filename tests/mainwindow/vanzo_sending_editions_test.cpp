@@ -133,6 +133,8 @@ TEST_F(VanzoSending, TheStandardEditionOpensTheSentFiles) {
 #else
     if (!LargeEdition)
         GTEST_SKIP() << "only the large editions send";
+    if (!std::filesystem::exists(VANZO_STANDARD_PROGRAM))
+        GTEST_SKIP() << "the standard edition is not built here";
     const std::string there = Root() + "/standard-run";
     std::filesystem::create_directories(there);
     Write(program, "#!/bin/sh\ncd \"" + there + "\" || exit 1\nVANZO_HEADLESS=1 \"" +
