@@ -9,6 +9,7 @@
 #include "core/text/xml_refs.h"
 #include "draw/draw_window.h"
 #include "draw/palette.h"
+#include "export/picture_export.h"
 #include "export/scene_common.h"
 #include "mainwindow/program_version.h"
 
@@ -61,54 +62,6 @@ constexpr ListHeaders ClassHeaders{"}  color= ", "}  color= ", "{}  color=  blue
                                    "{}  color=  yellow"};
 constexpr ListHeaders RelationHeaders{"} color= ", "}  color= ", "{} color=  blue",
                                       "{} color=  yellow"};
-
-// Whether the Draw window can step to the next objects of its "Apply to"
-// choice and they fit together (the series stops when they do not).
-bool NextObjectsFit(const TForm8& w, const clu1* classPartition) {
-    const Session& s = w.S();
-    const bool netAdv = w.Network3.Checked || w.NetworkPartition1.Checked ||
-                        w.NetworkVector1.Checked || w.NetworkPartitionVector1.Checked;
-    const bool partAdv = w.Partition3.Checked || w.NetworkPartition1.Checked ||
-                         w.PartitionVector1.Checked || w.NetworkPartitionVector1.Checked;
-    const bool vecAdv = w.Vector3.Checked || w.NetworkVector1.Checked ||
-                        w.PartitionVector1.Checked || w.NetworkPartitionVector1.Checked;
-    const net1* n = s.CurrentNetwork;
-    if ((netAdv && n == nullptr) || (partAdv && classPartition == nullptr) ||
-        (vecAdv && s.CurrentVector == nullptr))
-        return false;
-    const net1* m = n != nullptr ? n->nasl : nullptr;
-    if (netAdv && m == nullptr)
-        return false;
-    const vint target = netAdv ? m->dimen : (n != nullptr ? n->dimen : 0);
-    const vec* v = s.CurrentVector;
-    const vec* next = v != nullptr ? v->nasl : nullptr;
-    if (w.VectorShown) {
-        if (vecAdv) {
-            if (next == nullptr || next->dimen != target)
-                return false;
-            if (w.PartitionShown && !partAdv &&
-                (classPartition == nullptr || next->dimen != classPartition->dimen))
-                return false;
-        } else if (netAdv && (v == nullptr || v->dimen != m->dimen)) {
-            return false;
-        }
-    }
-    if (w.PartitionShown) {
-        const clu1* q = classPartition != nullptr ? classPartition->nasl : nullptr;
-        if (partAdv) {
-            if (q == nullptr || q->dimen != target)
-                return false;
-            if (w.VectorShown) {
-                const vec* with = vecAdv ? next : v;
-                if (with == nullptr || q->dimen != with->dimen)
-                    return false;
-            }
-        } else if (netAdv && (classPartition == nullptr || classPartition->dimen != m->dimen)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct KinemageWriter {
     TForm8& w;
@@ -407,7 +360,7 @@ bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArgume
             if (out.net == nullptr)
                 break;
             written = out.Kinemage(i, a.classPartition, a.colorPartition);
-            if (!written || !NextObjectsFit(w, a.classPartition))
+            if (!written || !CheckNextDrawObjects(w, a.classPartition))
                 break;
             w.StepToNextDrawObjects();
             if (same)
