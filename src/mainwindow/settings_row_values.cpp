@@ -352,7 +352,7 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
 
 // The user program items of the Tools menu, EP11, EP21, ... (captions "EP1"
 // onwards at design), as many as the Tools item's hint says (25).
-std::vector<MenuItem*> UserProgramItems(Form* main) {
+std::vector<MenuItem*> UserProgramItems(const Form* main) {
     std::vector<MenuItem*> items;
     if (main == nullptr)
         return items;

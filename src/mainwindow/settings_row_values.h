@@ -34,6 +34,6 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value);
 
 // The user program items of the Tools menu, EP11, EP21, ..., as many as the
 // Tools item's hint says (25 at design).
-std::vector<MenuItem*> UserProgramItems(Form* main);
+std::vector<MenuItem*> UserProgramItems(const Form* main);
 
 } // namespace vanzo

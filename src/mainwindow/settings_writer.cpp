@@ -7,6 +7,7 @@
 #include "draw/draw_window.h"
 #include "export/export_options_window.h"
 #include "mainwindow/ini_key_table.h"
+#include "mainwindow/menus/user_programs.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/textfile.h"
 #include "platform/ui/form.h"
@@ -41,10 +42,7 @@ void WriteUserPrograms(SettingsWindows& w, TextFileWriter& file) {
     for (MenuItem* m : items) {
         if (!m->Visible)
             continue; // an emptied slot; the programs after it are kept
-        // The name: the caption after its number, the point and the blank.
-        const std::size_t dot = m->Caption.find(". ");
-        const std::string name = dot == std::string::npos ? m->Caption : m->Caption.substr(dot + 2);
-        file.WriteLine("Form1.EP " + std::string(Utf8Left(name, 197)));
+        file.WriteLine("Form1.EP " + std::string(Utf8Left(ProgramName(m->Caption), 197)));
         file.WriteLine(Utf8Left(m->Hint, 100));
         file.WriteLine(Utf8Length(m->Hint) > 100 ? std::string(Utf8Mid(m->Hint, 100, 200))
                                                  : std::string(" "));

@@ -5,6 +5,7 @@
 #include "analysis/dendrogram_export.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/main_window_handler.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 
@@ -18,63 +19,49 @@ template <K k> void ReadObject(TForm1& f, MenuItem&) {
     if (f.Commands[k].Read)
         f.Commands[k].Read();
 }
+
 template <K k> void SaveObject(TForm1& f, MenuItem&) {
     if (f.Commands[k].Save)
         f.Commands[k].Save();
 }
+
 template <K k> void ViewEditObject(TForm1& f, MenuItem&) {
     f.ViewEditObject(k);
 }
+
 template <K k> void DisposeObject(TForm1& f, MenuItem&) {
     f.DisposeObject(k);
 }
+
 template <K k> bool CanRead(const TForm1& f) {
     return bool(f.Commands[k].Read);
 }
+
 template <K k> bool CanSave(const TForm1& f) {
     return bool(f.Commands[k].Save);
 }
+
 template <K k> bool CanEdit(const TForm1& f) {
     return bool(f.Commands[k].Edit);
 }
+
 template <K k> bool CanDispose(const TForm1& f) {
     return bool(f.Commands[k].AskDispose);
 }
 
 // The label of the current object of a kind.
-void ChangeName1Click(TForm1& f, MenuItem&) {
-    f.ChangeName1Click();
-}
-void ChangeName2Click(TForm1& f, MenuItem&) {
-    f.ChangeName2Click();
-}
-void ChangeName3Click(TForm1& f, MenuItem&) {
-    f.ChangeName3Click();
-}
-void ChangeName4Click(TForm1& f, MenuItem&) {
-    f.ChangeName4Click();
-}
-void ChangeName5Click(TForm1& f, MenuItem&) {
-    f.ChangeName5Click();
-}
-void ChangeName6Click(TForm1& f, MenuItem&) {
-    f.ChangeName6Click();
-}
-
 // A command of the window's own that is connected at start-up.
 template <std::function<void()> MainWindowCommands::*command> void Run(TForm1& f, MenuItem&) {
     if (f.Commands.*command)
         (f.Commands.*command)();
 }
+
 template <std::function<void()> MainWindowCommands::*command> bool Connected(const TForm1& f) {
     return bool(f.Commands.*command);
 }
 
 void OpenRecentFile(TForm1& f, MenuItem& item) {
     f.OpenRecentFile(item);
-}
-void Exit1Click(TForm1& f, MenuItem&) {
-    f.Exit1Click();
 }
 
 // A recent-file item: hidden until the list holds a file for it.
@@ -98,7 +85,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ExportasMatrixto1", "Export as Matrix to").Shown(HideInLarge),
     Separator(2, "NetSep2").Shown(HideInLarge),
     Item(2, "ViewEdit1", "&View/Edit").Runs(&ViewEditObject<K::Network>).When(&CanEdit<K::Network>),
-    Item(2, "ChangeName1", "Change &Label").Runs(&ChangeName1Click),
+    Item(2, "ChangeName1", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName1Click>),
     Item(2, "Dispose1", "&Dispose").Runs(&DisposeObject<K::Network>).When(&CanDispose<K::Network>),
     // The VertexIDs of the large editions: the permutation list.
     Item(1, "VertexID2", "&VertexID").Shown(HideInStandard),
@@ -110,7 +97,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEditVid1", "&View/Edit")
         .Runs(&ViewEditObject<K::Permutation>)
         .When(&CanEdit<K::Permutation>),
-    Item(2, "ChangeNameVid1", "Change &Label").Runs(&ChangeName3Click),
+    Item(2, "ChangeNameVid1", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName3Click>),
     Item(2, "DisposeVid1", "&Dispose")
         .Runs(&DisposeObject<K::Permutation>)
         .When(&CanDispose<K::Permutation>),
@@ -120,7 +107,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit2", "&View/Edit")
         .Runs(&ViewEditObject<K::Partition>)
         .When(&CanEdit<K::Partition>),
-    Item(2, "ChangeName2", "Change &Label").Runs(&ChangeName2Click),
+    Item(2, "ChangeName2", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName2Click>),
     Item(2, "Dispose2", "&Dispose")
         .Runs(&DisposeObject<K::Partition>)
         .When(&CanDispose<K::Partition>),
@@ -128,7 +115,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Read3", "&Read").Runs(&ReadObject<K::Vector>).When(&CanRead<K::Vector>),
     Item(2, "Save3", "&Save").Runs(&SaveObject<K::Vector>).When(&CanSave<K::Vector>),
     Item(2, "ViewEdit3", "&View/Edit").Runs(&ViewEditObject<K::Vector>).When(&CanEdit<K::Vector>),
-    Item(2, "ChangeName6", "Change &Label").Runs(&ChangeName6Click),
+    Item(2, "ChangeName6", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName6Click>),
     Item(2, "Dispose3", "&Dispose").Runs(&DisposeObject<K::Vector>).When(&CanDispose<K::Vector>),
     Item(1, "Permutation1", "Per&mutation").Shown(HideInLarge),
     Item(2, "Read4", "&Read").Runs(&ReadObject<K::Permutation>).When(&CanRead<K::Permutation>),
@@ -136,7 +123,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit4", "&View/Edit")
         .Runs(&ViewEditObject<K::Permutation>)
         .When(&CanEdit<K::Permutation>),
-    Item(2, "ChangeName3", "Change &Label").Runs(&ChangeName3Click),
+    Item(2, "ChangeName3", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName3Click>),
     Item(2, "Dispose4", "&Dispose")
         .Runs(&DisposeObject<K::Permutation>)
         .When(&CanDispose<K::Permutation>),
@@ -144,7 +131,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Read5", "&Read").Runs(&ReadObject<K::Cluster>).When(&CanRead<K::Cluster>),
     Item(2, "Save5", "&Save").Runs(&SaveObject<K::Cluster>).When(&CanSave<K::Cluster>),
     Item(2, "ViewEdit5", "&View/Edit").Runs(&ViewEditObject<K::Cluster>).When(&CanEdit<K::Cluster>),
-    Item(2, "ChangeName4", "Change &Label").Runs(&ChangeName4Click),
+    Item(2, "ChangeName4", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName4Click>),
     Item(2, "Dispose5", "&Dispose").Runs(&DisposeObject<K::Cluster>).When(&CanDispose<K::Cluster>),
     Item(1, "Hierarchy1", "&Hierarchy"),
     Item(2, "Read6", "&Read").Runs(&ReadObject<K::Hierarchy>).When(&CanRead<K::Hierarchy>),
@@ -155,7 +142,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit6", "&View/Edit")
         .Runs(&ViewEditObject<K::Hierarchy>)
         .When(&CanEdit<K::Hierarchy>),
-    Item(2, "ChangeName5", "Change &Label").Runs(&ChangeName5Click),
+    Item(2, "ChangeName5", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName5Click>),
     Item(2, "Dispose6", "&Dispose")
         .Runs(&DisposeObject<K::Hierarchy>)
         .When(&CanDispose<K::Hierarchy>),
@@ -186,7 +173,7 @@ constexpr MenuRow Rows[] = {
     Recent("Prog9", "9 "),
     Recent("Prog10", "0 "),
     Separator(1, "FileSep3"),
-    Item(1, "Exit1", "E&xit").Runs(&Exit1Click),
+    Item(1, "Exit1", "E&xit").Runs(&MainWindowHandler<&TForm1::Exit1Click>),
 };
 
 } // namespace

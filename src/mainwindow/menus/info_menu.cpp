@@ -2,47 +2,28 @@
 // memory report and the about window.
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/main_window_handler.h"
 
 namespace vanzo {
 
 namespace {
 
-void Show1Click(TForm1& f, MenuItem&) {
-    f.Show1Click();
-}
-void Hide1Click(TForm1& f, MenuItem&) {
-    f.Hide1Click();
-}
 // Restore Up and Close of a single window, by its place in the cascade
 // order: network 5, partition 4, vector 3, permutation 2, cluster 1,
 // hierarchy 0, Draw 7.
 template <int place> void RestoreChild(TForm1& f, MenuItem&) {
     f.RestoreUp(f.ChildWindows[place]);
 }
+
 template <int place> void CloseChild(TForm1& f, MenuItem&) {
     f.CloseChild(f.ChildWindows[place]);
-}
-void RestoreUp1Click(TForm1& f, MenuItem&) {
-    f.RestoreUp1Click();
-}
-void Close1Click(TForm1& f, MenuItem&) {
-    f.Close1Click();
-}
-void MoveallChildWindowstoUpperLeftCorner1Click(TForm1& f, MenuItem&) {
-    f.MoveallChildWindowstoUpperLeftCorner1Click();
-}
-void Memory1Click(TForm1& f, MenuItem&) {
-    f.Memory1Click();
-}
-void About1Click(TForm1& f, MenuItem&) {
-    f.About1Click();
 }
 
 constexpr MenuRow Rows[] = {
     Item(1, "ChildWindows1", "&Child Windows"),
     Item(2, "ReportWindow1", "&Report Window"),
-    Item(3, "Show1", "&Show").Runs(&Show1Click),
-    Item(3, "Hide1", "&Hide").Runs(&Hide1Click),
+    Item(3, "Show1", "&Show").Runs(&MainWindowHandler<&TForm1::Show1Click>),
+    Item(3, "Hide1", "&Hide").Runs(&MainWindowHandler<&TForm1::Hide1Click>),
     Item(2, "NetworkWindow1", "&Network Window"),
     Item(3, "Show2", "&Restore Up").Runs(&RestoreChild<5>),
     Item(3, "Network6", "&Close").Runs(&CloseChild<5>),
@@ -65,14 +46,14 @@ constexpr MenuRow Rows[] = {
     Item(3, "Show8", "&Restore Up").Runs(&RestoreChild<7>),
     Item(3, "HideDraw1", "&Close").Runs(&CloseChild<7>),
     Item(2, "BlockmodelingWindow1", "&Blockmodeling Window"),
-    Item(3, "RestoreUp1", "&Restore Up").Runs(&RestoreUp1Click),
-    Item(3, "Close1", "&Close").Runs(&Close1Click),
+    Item(3, "RestoreUp1", "&Restore Up").Runs(&MainWindowHandler<&TForm1::RestoreUp1Click>),
+    Item(3, "Close1", "&Close").Runs(&MainWindowHandler<&TForm1::Close1Click>),
     Separator(2, "ChildSep1"),
     Item(2, "MoveallChildWindowstoUpperLeftCorner1",
          "&Move all Child Windows to the Upper-Left Corner")
-        .Runs(&MoveallChildWindowstoUpperLeftCorner1Click),
-    Item(1, "Memory1", "&Memory").Runs(&Memory1Click).Key("F11"),
-    Item(1, "About1", "&About").Runs(&About1Click),
+        .Runs(&MainWindowHandler<&TForm1::MoveallChildWindowstoUpperLeftCorner1Click>),
+    Item(1, "Memory1", "&Memory").Runs(&MainWindowHandler<&TForm1::Memory1Click>).Key("F11"),
+    Item(1, "About1", "&About").Runs(&MainWindowHandler<&TForm1::About1Click>),
 };
 
 } // namespace

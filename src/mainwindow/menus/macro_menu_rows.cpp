@@ -4,6 +4,7 @@
 // last command, the Options window) is connected.
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/main_window_handler.h"
 
 namespace vanzo {
 
@@ -12,47 +13,28 @@ namespace {
 bool HasMacroEngine(const TForm1& f) {
     return f.Macro != nullptr;
 }
+
 bool HasMacroEngineAndOptions(const TForm1& f) {
     return f.Macro != nullptr && f.Options != nullptr;
 }
 
-void Record1Click(TForm1& f, MenuItem&) {
-    f.Record1Click();
-}
-void Addmessage1Click(TForm1& f, MenuItem&) {
-    f.Addmessage1Click();
-}
-void Run1Click(TForm1& f, MenuItem&) {
-    f.Run1Click();
-}
-void Repeat1Click(TForm1& f, MenuItem&) {
-    f.Repeat1Click();
-}
-void RepeatLastCommandComplete1Click(TForm1& f, MenuItem&) {
-    f.RepeatLastCommandComplete1Click();
-}
-void EditRepeatLastCommand1Click(TForm1& f, MenuItem&) {
-    f.EditRepeatLastCommand1Click();
-}
-void SaveScalarsobtainedbylastcommand1Click(TForm1& f, MenuItem&) {
-    f.SaveScalarsobtainedbylastcommand1Click();
-}
-
 constexpr MenuRow Rows[] = {
     // Checked while recording; the caption then names the macro file.
-    Item(1, "Record1", "Record").Runs(&Record1Click),
-    Item(1, "Addmessage1", "Add Message").Runs(&Addmessage1Click),
-    Item(1, "Run1", "Play").Runs(&Run1Click).When(&HasMacroEngine),
-    Item(1, "Repeat1", "Repeat Session").Runs(&Repeat1Click).When(&HasMacroEngine),
+    Item(1, "Record1", "Record").Runs(&MainWindowHandler<&TForm1::Record1Click>),
+    Item(1, "Addmessage1", "Add Message").Runs(&MainWindowHandler<&TForm1::Addmessage1Click>),
+    Item(1, "Run1", "Play").Runs(&MainWindowHandler<&TForm1::Run1Click>).When(&HasMacroEngine),
+    Item(1, "Repeat1", "Repeat Session")
+        .Runs(&MainWindowHandler<&TForm1::Repeat1Click>)
+        .When(&HasMacroEngine),
     Item(1, "RepeatLastCommandComplete1", "Repeat Last Command")
-        .Runs(&RepeatLastCommandComplete1Click)
+        .Runs(&MainWindowHandler<&TForm1::RepeatLastCommandComplete1Click>)
         .When(&HasMacroEngineAndOptions),
     Item(1, "EditRepeatLastCommand1", "Run Command")
-        .Runs(&EditRepeatLastCommand1Click)
+        .Runs(&MainWindowHandler<&TForm1::EditRepeatLastCommand1Click>)
         .When(&HasMacroEngineAndOptions),
     Item(1, "SaveScalarsobtainedbylastcommand1",
          "Store constant(s) reported by Last Command to Scalar(s)")
-        .Runs(&SaveScalarsobtainedbylastcommand1Click)
+        .Runs(&MainWindowHandler<&TForm1::SaveScalarsobtainedbylastcommand1Click>)
         .When(&HasMacroEngine),
 };
 

@@ -35,12 +35,6 @@ std::string ProgramPath(const std::string& hint) {
     return path;
 }
 
-// The caption after "n. ".
-std::string ProgramName(const std::string& caption) {
-    const std::size_t dot = caption.find(". ");
-    return dot == std::string::npos ? caption : caption.substr(dot + 2);
-}
-
 std::string SlotCaption(std::size_t index, const std::string& name) {
     return IntToString(static_cast<std::int64_t>(index) + 1) + ". " + name;
 }
@@ -57,8 +51,13 @@ void ShowList(TForm1& f, int tag, const std::string& hint) {
 
 } // namespace
 
+std::string ProgramName(const std::string& caption) {
+    const std::size_t dot = caption.find(". ");
+    return dot == std::string::npos ? caption : caption.substr(dot + 2);
+}
+
 std::vector<MenuItem*> UserProgramSlots(const TForm1& f) {
-    return UserProgramItems(const_cast<TForm1*>(&f));
+    return UserProgramItems(&f);
 }
 
 void PlaceUserProgramSlots(TForm1& f) {

@@ -21,6 +21,9 @@ inline constexpr std::size_t UserProgramPathWidth = 100;
 // of slots), and connects the list overlay ListBox1.
 void PlaceUserProgramSlots(TForm1& f);
 
+// The program's name in a slot's caption: the text after "n. ".
+std::string ProgramName(const std::string& caption);
+
 // The slots in order, as many as Tools1's Hint says.
 std::vector<MenuItem*> UserProgramSlots(const TForm1& f);
 
