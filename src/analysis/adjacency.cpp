@@ -135,4 +135,25 @@ Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
     return a;
 }
 
+Adjacency AdjacencyOfArcs(vint n, const std::vector<vint>& tails, const std::vector<vint>& heads) {
+    Adjacency a;
+    a.start.assign(static_cast<std::size_t>(n) + 2, 0);
+    auto each = [&](auto at) {
+        for (std::size_t k = 0; k < tails.size(); ++k)
+            at(tails[k], heads[k]);
+    };
+    each([&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
+    PrefixSums(a.start);
+    a.to.resize(tails.size());
+    if (tails.size() < DirectFillLimit) {
+        each([&](vint v, vint w) {
+            a.to[static_cast<std::size_t>(a.start[static_cast<std::size_t>(v)]++)] = w;
+        });
+    } else {
+        FillByBlocks(a, n, each);
+    }
+    ShiftBack(a.start);
+    return a;
+}
+
 } // namespace vanzo

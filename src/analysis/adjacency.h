@@ -31,4 +31,8 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly = fals
 // much faster than walking the vertex rings.
 Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly = false);
 
+// The heads of the arcs tails[k] -> heads[k] at each tail, in the order
+// given (for arcs already picked from the lines).
+Adjacency AdjacencyOfArcs(vint n, const std::vector<vint>& tails, const std::vector<vint>& heads);
+
 } // namespace vanzo

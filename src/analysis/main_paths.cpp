@@ -2,6 +2,7 @@
 
 #include "analysis/acyclic.h"
 #include "analysis/acyclic_order.h"
+#include "analysis/adjacency.h"
 #include "core/files/pending_lines.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
@@ -224,8 +225,7 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
                     const clu1* idsBefore) {
     FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
                        [&](PendingLines& pending, const VertexMap& map) {
-                           for (const lines* line : selected)
-                               CopySelected(pending, map, *line);
+                           pending.AddCopies(selected, map.map.data(), 1);
                        });
 }
 
@@ -259,6 +259,9 @@ LineSurvey SurveyLines(const net1& net) {
     bool ones = true;
     std::size_t count = 0;
     ForEachLine(net, [&](const lines& line) {
+        // Lines made one after the other lie one after the other: the
+        // records some way ahead are mostly the next ones of the ring.
+        __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024);
         ++count;
         ones = ones && line.k == 1;
         if (line.edge || line.i == line.j) {
@@ -278,6 +281,53 @@ LineSurvey SurveyLines(const net1& net) {
     return r;
 }
 
+// The vertices reached from the sources along the passing arcs (1), the
+// others 0, and the vertices on the arcs followed from them (marks 1);
+// tails and heads are the passing arcs' ends. When every arc
+// runs up the numbering (or every one down), the vertices are taken in
+// that order, which reaches the same ones as a breadth-first walk while
+// reading the heads table from one end to the other.
+std::vector<std::uint8_t> ReachedFromSources(vint n, const vint* entering,
+                                             const std::vector<vint>& tails,
+                                             const std::vector<vint>& heads, bool ascending,
+                                             bool descending, IntArray& marks) {
+    const Adjacency byTail = AdjacencyOfArcs(n, tails, heads);
+    std::vector<std::uint8_t> reached(At(n) + 1, 0);
+    auto reach = [&](vint v, auto onNew) {
+        for (const vint* head = byTail.begin(v); head != byTail.end(v); ++head) {
+            const vint w = *head;
+            if (reached[At(w)] == 0) {
+                reached[At(w)] = 1;
+                onNew(w);
+            }
+        }
+    };
+    for (vint v = 1; v <= n; ++v)
+        if (entering[v] == 0)
+            reached[At(v)] = 1;
+    if (ascending || descending) {
+        for (vint k = 1; k <= n; ++k) {
+            const vint v = ascending ? k : n + 1 - k;
+            if (reached[At(v)] != 0)
+                reach(v, [](vint) {});
+        }
+    } else {
+        std::vector<vint> queue;
+        for (vint v = 1; v <= n; ++v)
+            if (entering[v] == 0)
+                queue.push_back(v);
+        for (std::size_t q = 0; q < queue.size(); ++q)
+            reach(queue[q], [&](vint w) { queue.push_back(w); });
+    }
+    // The ends of the followed arcs: every vertex reached along an arc, and
+    // each source that a passing arc leaves.
+    marks.assign(At(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        marks[At(v)] =
+            reached[At(v)] != 0 && (entering[v] != 0 || byTail.begin(v) != byTail.end(v)) ? 1 : 0;
+    return reached;
+}
+
 // The arcs the local search follows, in ring order, and the vertices on
 // them (marks 1). Sources (no entering lines) share one level: their
 // threshold comes from the largest value leaving any of them; any other
@@ -285,8 +335,8 @@ LineSurvey SurveyLines(const net1& net) {
 // value reaches (1 - t) times that largest value and its tail is a source
 // or the head of a followed arc. Which arcs those are does not depend on
 // the order in which the vertices are taken, so the arcs that pass their
-// threshold are found in one pass over the lines and their tails are then
-// reached from the sources.
+// threshold are found in one pass over the lines, and then the vertices
+// reached along them from the sources.
 std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, double t,
                                       IntArray& marks) {
     const vint n = net.dimen;
@@ -298,59 +348,31 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
             sourceLargest = std::max(sourceLargest, threshold[v]);
     for (vint v = 1; v <= n; ++v)
         threshold[v] = (entering[v] == 0 ? sourceLargest : threshold[v]) * (1 - t);
-    // The passing arcs with their ends, counted by tail, then their heads
-    // by tail, and the vertices reached along them.
-    struct Passing {
-        linesp line;
-        vint tail, head;
-    };
-    std::vector<Passing> passing;
+    // The passing arcs and their ends.
+    std::vector<linesp> passing;
+    std::vector<vint> tails;
+    std::vector<vint> heads;
     passing.reserve(survey.lineCount);
-    std::vector<std::int64_t> start(At(n) + 2, 0);
+    tails.reserve(survey.lineCount);
+    heads.reserve(survey.lineCount);
     ForEachLine(net, [&](const lines& line) {
+        __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024); // as in SurveyLines
         const vint tail = Tail(&line);
         if (!(line.val < threshold[tail])) {
-            passing.push_back({const_cast<linesp>(&line), tail, Head(&line)});
-            ++start[At(tail) + 1];
+            const vint head = Head(&line);
+            passing.push_back(const_cast<linesp>(&line));
+            tails.push_back(tail);
+            heads.push_back(head);
         }
     });
-    for (vint v = 1; v <= n + 1; ++v)
-        start[At(v)] += start[At(v) - 1];
-    std::vector<vint> heads(passing.size());
-    {
-        std::vector<std::int64_t> next(start.begin(), start.end() - 1);
-        for (const Passing& p : passing)
-            heads[static_cast<std::size_t>(next[At(p.tail)]++)] = p.head;
-    }
-    std::vector<std::uint8_t> reached(At(n) + 1, 0);
-    std::vector<vint> queue;
-    for (vint v = 1; v <= n; ++v)
-        if (entering[v] == 0) {
-            reached[At(v)] = 1;
-            queue.push_back(v);
-        }
-    for (std::size_t q = 0; q < queue.size(); ++q) {
-        const vint v = queue[q];
-        for (auto k = start[At(v)]; k < start[At(v) + 1]; ++k) {
-            const vint w = heads[static_cast<std::size_t>(k)];
-            if (reached[At(w)] == 0) {
-                reached[At(w)] = 1;
-                queue.push_back(w);
-            }
-        }
-    }
-    marks.assign(At(n) + 1, 0);
+    const std::vector<std::uint8_t> reached =
+        ReachedFromSources(n, entering, tails, heads, survey.ascending, survey.descending, marks);
     std::size_t kept = 0;
-    for (const Passing& p : passing)
-        if (reached[At(p.tail)] != 0) {
-            passing[kept++].line = p.line;
-            marks[At(p.tail)] = 1;
-            marks[At(p.head)] = 1;
-        }
-    std::vector<linesp> followed(kept);
-    for (std::size_t k = 0; k < kept; ++k)
-        followed[k] = passing[k].line;
-    return followed;
+    for (std::size_t k = 0; k < passing.size(); ++k)
+        if (reached[At(tails[k])] != 0)
+            passing[kept++] = passing[k];
+    passing.resize(kept);
+    return passing;
 }
 
 } // namespace

@@ -241,6 +241,62 @@ TEST_F(BlockReadingTest, PendingLinesJoinExistingRings) {
     EXPECT_EQ(a.CurrentNetwork->arena.LiveCount(), std::size(before) + std::size(after));
 }
 
+// Copies of lines of another network, renumbered, written and linked in one
+// pass: the same as AddLine with each in turn after the lines already there
+// and those waiting. Arcs both ways, edges, loops, labels; the copies fill
+// several blocks in the first case.
+TEST_F(BlockReadingTest, PendingLinesCopies) {
+    struct Case {
+        vint n;
+        int lines;
+        unsigned seed;
+    };
+    for (const Case c : {Case{300, 200000, 4}, Case{6, 40, 5}, Case{9, 3, 6}}) {
+        SCOPED_TRACE(c.seed);
+        std::mt19937 random(c.seed);
+        auto pick = [&](int count) { return static_cast<int>(random() % count); };
+        Session src;
+        NewCurrentNetwork(src, c.n, 0);
+        for (int k = 0; k < c.lines; ++k) {
+            const auto u = static_cast<vint>(1 + pick(static_cast<int>(c.n)));
+            const vint w = pick(8) == 0 ? u : static_cast<vint>(1 + pick(static_cast<int>(c.n)));
+            AddLine(src, *src.CurrentNetwork, u, w, 1, 1 + pick(3), pick(100) * 0.5, pick(4) == 0,
+                    pick(5) == 0 ? "l" + std::to_string(pick(4)) : std::string());
+        }
+        // Every third vertex is left out; the others keep their order.
+        std::vector<vint> map(static_cast<std::size_t>(c.n) + 1, 0);
+        vint kept = 0;
+        for (vint v = 1; v <= c.n; ++v)
+            if (v % 3 != 0)
+                map[static_cast<std::size_t>(v)] = ++kept;
+        std::vector<linesp> sources;
+        ForEachLine(*src.CurrentNetwork, [&](lines& line) {
+            if (map[static_cast<std::size_t>(line.i)] != 0 &&
+                map[static_cast<std::size_t>(line.j)] != 0 && pick(4) != 0)
+                sources.push_back(&line);
+        });
+        Session a;
+        Session b;
+        NewCurrentNetwork(a, kept, 0);
+        NewCurrentNetwork(b, kept, 0);
+        AddLine(a, *a.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
+        AddLine(b, *b.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
+        PendingLines pending(a, *a.CurrentNetwork);
+        pending.Add(2, 2, 1, 1, 2, false);
+        AddLine(b, *b.CurrentNetwork, 2, 2, 1, 1, 2, false, "");
+        pending.AddCopies(sources, map.data(), 1);
+        for (const lines* line : sources) {
+            const vint x = map[static_cast<std::size_t>(line->i)];
+            const vint y = map[static_cast<std::size_t>(line->j)];
+            AddLine(*b.CurrentNetwork, line->smer ? x : y, line->smer ? y : x, 1, line->nnum,
+                    line->val, line->edge, LineLabel(line));
+        }
+        pending.Flush();
+        ExpectSameNetwork(*a.CurrentNetwork, *b.CurrentNetwork);
+        EXPECT_EQ(a.CurrentNetwork->arena.LiveCount(), sources.size() + 2);
+    }
+}
+
 // Errors deep in a large file name the same line as the line-at-a-time
 // reader; lines before a section line in the middle of a block are kept.
 TEST_F(BlockReadingTest, ErrorsAndSectionsInsideBlocks) {

@@ -53,12 +53,32 @@ void PendingLines::Append(LineBatch&& batch) {
 
 namespace {
 
+// The lines a linking pass writes as copies: record k of the runs is the
+// copy of sources[k].
+struct Copies {
+    const linesp* sources;
+    const vint* map;
+    int mark;
+
+    // As AddCopy: the ends keep their order, so the direction carries over.
+    void Write(std::size_t k, lines* line) const {
+        const lines& from = *sources[k];
+        const vint a = map[from.i];
+        const vint b = map[from.j];
+        FillLine(line, from.smer ? a : b, from.smer ? b : a, mark, from.nnum, from.val, from.edge);
+#if VANZO_EDITION == 1
+        line->opis = from.opis;
+#endif
+    }
+};
+
 // A stretch of the new lines (the runs first..end), linked on its own: its
 // lines' links within it, the oldest and newest of its lines at each
 // vertex, its loops.
 struct Chunk {
     std::size_t firstRun = 0;
     std::size_t endRun = 0;
+    std::size_t endLine = 0; // the number of records before endRun
     std::vector<NewAtVertex> at;
     std::vector<lines*> loops;
     lines* first = nullptr; // the chunk's lines, oldest and newest
@@ -68,18 +88,38 @@ struct Chunk {
 // Backwards through the chunk's lines: at each end, the line seen last is
 // the next newer line there, which is the line's successor in that ring.
 // The newest line of the chunk at a vertex is linked afterwards.
-void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c) {
+// With copies, each record is written just before it is linked; meanwhile
+// the source line some way ahead is fetched, then its new ends, then their
+// entries in the table.
+void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
+               const Copies* copies) {
     c.at.assign(slots, NewAtVertex());
     std::vector<NewAtVertex>& at = c.at;
     lines* after = nullptr; // the line that follows in the ring of all lines
+    std::size_t index = c.endLine;
     for (std::size_t r = c.endRun; r-- > c.firstRun;) {
         LineBatch::Run& run = runs[r];
         if (c.last == nullptr)
             c.last = &run.block[run.used - 1];
         for (std::size_t k = run.used; k-- > 0;) {
             lines* line = &run.block[k];
-            // The ends of a line some way ahead are fetched meanwhile.
-            if (k >= FetchDistance) {
+            --index;
+            if (copies != nullptr) {
+                if (index >= 3 * FetchDistance)
+                    __builtin_prefetch(copies->sources[index - 3 * FetchDistance]);
+                if (index >= 2 * FetchDistance) {
+                    const lines* ahead = copies->sources[index - 2 * FetchDistance];
+                    __builtin_prefetch(&copies->map[ahead->i]);
+                    __builtin_prefetch(&copies->map[ahead->j]);
+                }
+                if (index >= FetchDistance) {
+                    const lines* ahead = copies->sources[index - FetchDistance];
+                    __builtin_prefetch(&at[static_cast<std::size_t>(copies->map[ahead->i])], 1);
+                    __builtin_prefetch(&at[static_cast<std::size_t>(copies->map[ahead->j])], 1);
+                }
+                copies->Write(index, line);
+            } else if (k >= FetchDistance) {
+                // The ends of a line some way ahead are fetched meanwhile.
                 const lines* ahead = &run.block[k - FetchDistance];
                 __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
                 __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
@@ -109,17 +149,34 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c) {
 
 void PendingLines::Flush() {
     Append(LineBatch());
+    Link(nullptr, nullptr, 0);
+}
+
+void PendingLines::AddCopies(const std::vector<linesp>& sources, const vint* map, int mark) {
+    Flush();
+    for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
+        const std::size_t size = std::min(LargestRunLines, sources.size() - k);
+        // Default-initialised: the linking pass writes every record.
+        runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, size});
+    }
+    Link(sources.data(), map, mark);
+}
+
+void PendingLines::Link(const linesp* sources, const vint* map, int mark) {
     if (runs_.empty())
         return;
+    const Copies copies{sources, map, mark};
     std::size_t total = 0;
     for (const LineBatch::Run& run : runs_)
         total += run.used;
     const std::size_t slots = net_.vl.size();
 
     // Many lines per vertex: chunks of lines are linked side by side, each
-    // with a table of all vertices.
+    // with a table of all vertices. Copies are written on one thread: there
+    // the threads would mostly wait on memory, costing more processor time
+    // in all than they save.
     std::size_t parts = 1;
-    if (total >= ParallelLines && total >= 4 * slots)
+    if (sources == nullptr && total >= ParallelLines && total >= 4 * slots)
         parts = std::min({runs_.size(), MaxThreads,
                           std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
     std::vector<Chunk> chunks(parts);
@@ -133,11 +190,16 @@ void PendingLines::Flush() {
             seen += runs_[run].used;
             ++run;
         }
-        if (c == parts - 1)
-            run = runs_.size();
+        if (c == parts - 1) {
+            for (; run < runs_.size(); ++run)
+                seen += runs_[run].used;
+        }
         chunks[c].endRun = run;
+        chunks[c].endLine = seen;
     }
-    SideBySide(parts, [&](std::size_t c) { LinkChunk(runs_, slots, chunks[c]); });
+    SideBySide(parts, [&](std::size_t c) {
+        LinkChunk(runs_, slots, chunks[c], sources != nullptr ? &copies : nullptr);
+    });
     for (std::size_t c = 0; c + 1 < parts; ++c)
         chunks[c].last->nextl = chunks[c + 1].first;
     lines* first = chunks.front().first;

@@ -96,6 +96,12 @@ public:
         line->opis = labelRef;
 #endif
     }
+    // As AddCopy of each of sources in turn, in the order given, then Flush:
+    // the copy of a line has its ends renumbered by map (map[v] the new
+    // number of v, in the order of the old numbers), the given mark, and the
+    // line's relation number, value, kind and label. Each record is written
+    // once, in the pass that links it.
+    void AddCopies(const std::vector<linesp>& sources, const vint* map, int mark);
     // The lines of batch follow the lines given so far; their labels are
     // made now, in order.
     void Append(LineBatch&& batch);
@@ -103,6 +109,10 @@ public:
     void Flush();
 
 private:
+    // Links the waiting lines; with sources, the records are first written
+    // as copies of sources[k] (AddCopies).
+    void Link(const linesp* sources, const vint* map, int mark);
+
     [[maybe_unused]] Session& s_; // for the labels of the standard edition
     net1& net_;
     std::vector<LineBatch::Run> runs_; // in the order of their lines, before those of own_
