@@ -38,10 +38,12 @@ template <class L> struct PivotLevels {
     }
 };
 
-// False when a distance does not fit below Unreached<L>. afterLevel(done) is
-// called after each level, done the pivots whose searches are finished.
+// False when a distance does not fit below Unreached<L>. Levels that look
+// at many vertices are cut into at most `parts` slices done side by side.
+// afterLevel(done) is called after each level, done the pivots whose
+// searches are finished.
 template <class L>
 bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-                    const std::function<void(std::size_t)>& afterLevel);
+                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel);
 
 } // namespace vanzo

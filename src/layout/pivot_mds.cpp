@@ -97,6 +97,7 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
         u[static_cast<std::size_t>(a)] = P.col(a);
         Unit(u[static_cast<std::size_t>(a)]);
     }
+    std::vector<Eigen::VectorXd> previous(u.size());
     double conv = 0;
     std::int64_t it = 0;
     const std::int64_t most = 10 * static_cast<std::int64_t>(nc);
@@ -108,9 +109,9 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
         if (progress.Due())
             ReportLine(s, IntToStringWidth(it, 3) +
                               " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
-        const std::vector<Eigen::VectorXd> previous = u;
+        previous = u;
         for (int a = 0; a < dims; ++a)
-            u[static_cast<std::size_t>(a)] = G * previous[static_cast<std::size_t>(a)];
+            u[static_cast<std::size_t>(a)].noalias() = G * previous[static_cast<std::size_t>(a)];
         auto& u1 = u[0];
         auto& u2 = u[1];
         const double u11 = u1.dot(u1);
@@ -176,21 +177,21 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     bool done = false;
     {
         PivotLevels<std::uint8_t> levels;
-        if (PivotDistances(g, pivots, levels, afterLevel)) {
+        if (PivotDistances(g, pivots, levels, parts, afterLevel)) {
             LayoutFromLevels(run, levels, X, threeD, parts, progress);
             done = true;
         }
     }
     if (!done) {
         PivotLevels<std::uint16_t> levels;
-        if (PivotDistances(g, pivots, levels, afterLevel)) {
+        if (PivotDistances(g, pivots, levels, parts, afterLevel)) {
             LayoutFromLevels(run, levels, X, threeD, parts, progress);
             done = true;
         }
     }
     if (!done) {
         PivotLevels<std::uint32_t> levels;
-        PivotDistances(g, pivots, levels, afterLevel);
+        PivotDistances(g, pivots, levels, parts, afterLevel);
         LayoutFromLevels(run, levels, X, threeD, parts, progress);
     }
     for (Eigen::Index v = 0; v < nc; ++v) {

@@ -118,10 +118,10 @@ void AddExactSums(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y, 
     }
 }
 
-// Side by side only for long work (about a tenth of a second): starting the
+// Side by side only for work of more than a few milliseconds: starting the
 // threads costs more than they save on less.
 std::size_t ExactParts(double multiplyAdds, std::size_t parts) {
-    return multiplyAdds < 2e9 ? 1 : parts;
+    return multiplyAdds < 1e7 ? 1 : parts;
 }
 
 PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y,

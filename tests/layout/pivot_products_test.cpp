@@ -35,17 +35,25 @@ protected:
 };
 
 // Pivot counts that take one, two and four words a pass, and two passes;
-// the searches push and pull in turn. Every level is the plain search's.
+// the searches push and pull in turn. On the larger network the pulled
+// levels read the neighbours chunk by chunk, in slices side by side. Every
+// level is the plain search's.
 TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
+    struct Case {
+        vint n;
+        std::size_t k, parts;
+    };
     for (bool apart : {false, true})
-        for (std::size_t k : {37, 100, 150, 300}) {
-            const vint n = 700;
+        for (const Case c : {Case{700, 37, 1}, Case{700, 100, 1}, Case{700, 150, 1},
+                             Case{700, 300, 1}, Case{40000, 100, 4}, Case{40000, 150, 3}}) {
+            const vint n = c.n;
+            const std::size_t k = c.k;
             const LayoutGraph g = RandomGraph(n, apart);
             std::vector<vint> pivots;
             for (std::size_t i = 0; i < k; ++i)
                 pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
             PivotLevels<std::uint8_t> d;
-            ASSERT_TRUE(PivotDistances(g, pivots, d, [](std::size_t) {}));
+            ASSERT_TRUE(PivotDistances(g, pivots, d, c.parts, [](std::size_t) {}));
             EXPECT_EQ(d.anyUnreached, apart);
             std::vector<std::int32_t> dist;
             std::vector<vint> queue;
@@ -79,7 +87,7 @@ TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
         for (std::size_t i = 0; i < k; ++i)
             pivots.push_back(static_cast<vint>(i * 3 + 1));
         PivotLevels<std::uint8_t> d;
-        ASSERT_TRUE(PivotDistances(g, pivots, d, [](std::size_t) {}));
+        ASSERT_TRUE(PivotDistances(g, pivots, d, 1, [](std::size_t) {}));
         Eigen::MatrixXd D2(static_cast<Eigen::Index>(k), n);
         for (std::size_t i = 0; i < k; ++i)
             for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {

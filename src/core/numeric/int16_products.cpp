@@ -20,17 +20,12 @@ void Keep(std::int64_t* gram, std::size_t rows, std::size_t i, std::size_t j, st
         gram[i * rows + j] += sum;
 }
 
-// Vectors of doubles and the integers they are made from: two lanes on
-// every processor, four with AVX2.
+// Vectors of two doubles and the integers they are made from, on every
+// processor.
 using Doubles2 = double __attribute__((vector_size(16)));
 using Ints2 = std::int32_t __attribute__((vector_size(8)));
 using Shorts2 = std::int16_t __attribute__((vector_size(4)));
-using Doubles4 = double __attribute__((vector_size(32)));
-using Ints4 = std::int32_t __attribute__((vector_size(16)));
-using Shorts4 = std::int16_t __attribute__((vector_size(8)));
 
-// Loaded through memcpy, handed back through a reference: 32-byte vectors
-// are never passed by value outside the AVX2 functions.
 template <class D, class I, class S>
 [[gnu::always_inline]] inline void ToDoubles(const std::int16_t* p, D& v) {
     S s;
@@ -42,31 +37,40 @@ template <class D> [[gnu::always_inline]] inline void LoadDoubles(const double* 
     std::memcpy(&v, p, sizeof v);
 }
 
+// Both kernels keep four chunks of lanes apart per column, so that the
+// additions do not wait on each other.
 template <class D, class I, class S>
 [[gnu::always_inline]] inline void RowDots(const std::int16_t* a, std::size_t rows,
                                            std::size_t width, const double* y, std::size_t cols,
                                            double* out) {
     constexpr std::size_t lanes = sizeof(D) / sizeof(double);
-    for (std::size_t i = 0; i < rows; ++i)
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int16_t* row = a + i * width;
         for (std::size_t c = 0; c < cols; ++c) {
-            const std::int16_t* row = a + i * width;
             const double* col = y + c * width;
-            D s0{}, s1{};
-            for (std::size_t t = 0; t < width; t += 2 * lanes) {
-                D a0, a1, y0, y1;
-                ToDoubles<D, I, S>(row + t, a0);
-                ToDoubles<D, I, S>(row + t + lanes, a1);
+            D s0{}, s1{}, s2{}, s3{};
+            for (std::size_t t = 0; t < width; t += 4 * lanes) {
+                D v0, v1, v2, v3, y0, y1, y2, y3;
+                ToDoubles<D, I, S>(row + t, v0);
+                ToDoubles<D, I, S>(row + t + lanes, v1);
+                ToDoubles<D, I, S>(row + t + 2 * lanes, v2);
+                ToDoubles<D, I, S>(row + t + 3 * lanes, v3);
                 LoadDoubles(col + t, y0);
                 LoadDoubles(col + t + lanes, y1);
-                s0 += a0 * y0;
-                s1 += a1 * y1;
+                LoadDoubles(col + t + 2 * lanes, y2);
+                LoadDoubles(col + t + 3 * lanes, y3);
+                s0 += v0 * y0;
+                s1 += v1 * y1;
+                s2 += v2 * y2;
+                s3 += v3 * y3;
             }
-            s0 += s1;
+            const D total = (s0 + s1) + (s2 + s3);
             double sum = 0;
             for (std::size_t l = 0; l < lanes; ++l)
-                sum += s0[l];
+                sum += total[l];
             out[i * cols + c] += sum;
         }
+    }
 }
 
 template <class D, class I, class S>
@@ -74,24 +78,28 @@ template <class D, class I, class S>
                                            std::size_t width, const double* u, std::size_t cols,
                                            double* x) {
     constexpr std::size_t lanes = sizeof(D) / sizeof(double);
-    for (std::size_t t = 0; t < width; t += lanes) {
-        D x0{}, x1{}, x2{};
-        for (std::size_t i = 0; i < rows; ++i) {
-            D v;
-            ToDoubles<D, I, S>(a + i * width + t, v);
-            const double* ui = u + i * cols;
-            x0 += v * ui[0];
-            if (cols > 1)
-                x1 += v * ui[1];
-            if (cols > 2)
-                x2 += v * ui[2];
+    for (std::size_t c = 0; c < cols; ++c)
+        for (std::size_t t = 0; t < width; t += 4 * lanes) {
+            D x0{}, x1{}, x2{}, x3{};
+            for (std::size_t i = 0; i < rows; ++i) {
+                const std::int16_t* row = a + i * width + t;
+                const double w = u[i * cols + c];
+                D v0, v1, v2, v3;
+                ToDoubles<D, I, S>(row, v0);
+                ToDoubles<D, I, S>(row + lanes, v1);
+                ToDoubles<D, I, S>(row + 2 * lanes, v2);
+                ToDoubles<D, I, S>(row + 3 * lanes, v3);
+                x0 += v0 * w;
+                x1 += v1 * w;
+                x2 += v2 * w;
+                x3 += v3 * w;
+            }
+            double* to = x + c * width + t;
+            std::memcpy(to, &x0, sizeof x0);
+            std::memcpy(to + lanes, &x1, sizeof x1);
+            std::memcpy(to + 2 * lanes, &x2, sizeof x2);
+            std::memcpy(to + 3 * lanes, &x3, sizeof x3);
         }
-        std::memcpy(x + t, &x0, sizeof x0);
-        if (cols > 1)
-            std::memcpy(x + width + t, &x1, sizeof x1);
-        if (cols > 2)
-            std::memcpy(x + 2 * width + t, &x2, sizeof x2);
-    }
 }
 
 using RowDotsKernel = void (*)(const std::int16_t*, std::size_t, std::size_t, const double*,
@@ -186,16 +194,63 @@ __attribute__((target("avx2"))) void TileAvx2(const std::int16_t* a, std::size_t
         }
 }
 
+// The AVX2 forms of RowDots and MixRows, written with the instructions
+// themselves: the compiler's own conversions of the vectors above go
+// through halves.
+__attribute__((target("avx2"))) __m256d Doubles4At(const std::int16_t* p) {
+    return _mm256_cvtepi32_pd(
+        _mm_cvtepi16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+}
+
+__attribute__((target("avx2"))) double Total4(__m256d v) {
+    const __m128d half = _mm_add_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
+    return _mm_cvtsd_f64(_mm_add_sd(half, _mm_unpackhi_pd(half, half)));
+}
+
 __attribute__((target("avx2"))) void RowDotsAvx2(const std::int16_t* a, std::size_t rows,
                                                  std::size_t width, const double* y,
                                                  std::size_t cols, double* out) {
-    RowDots<Doubles4, Ints4, Shorts4>(a, rows, width, y, cols, out);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int16_t* row = a + i * width;
+        for (std::size_t c = 0; c < cols; ++c) {
+            const double* col = y + c * width;
+            __m256d s0 = _mm256_setzero_pd(), s1 = s0, s2 = s0, s3 = s0;
+            for (std::size_t t = 0; t < width; t += 16) {
+                s0 =
+                    _mm256_add_pd(s0, _mm256_mul_pd(Doubles4At(row + t), _mm256_loadu_pd(col + t)));
+                s1 = _mm256_add_pd(
+                    s1, _mm256_mul_pd(Doubles4At(row + t + 4), _mm256_loadu_pd(col + t + 4)));
+                s2 = _mm256_add_pd(
+                    s2, _mm256_mul_pd(Doubles4At(row + t + 8), _mm256_loadu_pd(col + t + 8)));
+                s3 = _mm256_add_pd(
+                    s3, _mm256_mul_pd(Doubles4At(row + t + 12), _mm256_loadu_pd(col + t + 12)));
+            }
+            out[i * cols + c] +=
+                Total4(_mm256_add_pd(_mm256_add_pd(s0, s1), _mm256_add_pd(s2, s3)));
+        }
+    }
 }
 
 __attribute__((target("avx2"))) void MixRowsAvx2(const std::int16_t* a, std::size_t rows,
                                                  std::size_t width, const double* u,
                                                  std::size_t cols, double* x) {
-    MixRows<Doubles4, Ints4, Shorts4>(a, rows, width, u, cols, x);
+    for (std::size_t c = 0; c < cols; ++c)
+        for (std::size_t t = 0; t < width; t += 16) {
+            __m256d x0 = _mm256_setzero_pd(), x1 = x0, x2 = x0, x3 = x0;
+            for (std::size_t i = 0; i < rows; ++i) {
+                const std::int16_t* row = a + i * width + t;
+                const __m256d w = _mm256_set1_pd(u[i * cols + c]);
+                x0 = _mm256_add_pd(x0, _mm256_mul_pd(Doubles4At(row), w));
+                x1 = _mm256_add_pd(x1, _mm256_mul_pd(Doubles4At(row + 4), w));
+                x2 = _mm256_add_pd(x2, _mm256_mul_pd(Doubles4At(row + 8), w));
+                x3 = _mm256_add_pd(x3, _mm256_mul_pd(Doubles4At(row + 12), w));
+            }
+            double* to = x + c * width + t;
+            _mm256_storeu_pd(to, x0);
+            _mm256_storeu_pd(to + 4, x1);
+            _mm256_storeu_pd(to + 8, x2);
+            _mm256_storeu_pd(to + 12, x3);
+        }
 }
 
 Kernels Choose() {

@@ -22,7 +22,7 @@ void AddGramInt16(const std::int16_t* a, std::size_t rows, std::size_t width, st
 void AddRowDotsInt16(const std::int16_t* a, std::size_t rows, std::size_t width, const double* y,
                      std::size_t cols, double* out);
 
-// x[c * width + t] = sum over i of a[i][t] * u[i * cols + c], cols <= 3.
+// x[c * width + t] = sum over i of a[i][t] * u[i * cols + c].
 void MixRowsInt16(const std::int16_t* a, std::size_t rows, std::size_t width, const double* u,
                   std::size_t cols, double* x);
 
