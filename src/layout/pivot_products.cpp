@@ -188,8 +188,10 @@ void SquaredColumns(const PivotLevels<L>& d, std::size_t first, std::size_t coun
                     Eigen::MatrixXd& block) {
     const double unreached = static_cast<double>(MissingValue) * static_cast<double>(MissingValue);
     block.resize(static_cast<Eigen::Index>(d.k), static_cast<Eigen::Index>(count));
-    for (std::size_t t = 0; t < count; ++t)
-        for (std::size_t i = 0; i < d.k; ++i) {
+    // Pivot by pivot: a pivot's levels of a tile lie together, and its
+    // squares of the block's vertices fall on the same few cache lines.
+    for (std::size_t i = 0; i < d.k; ++i)
+        for (std::size_t t = 0; t < count; ++t) {
             const L level = d.At(i, first + t);
             const double l = static_cast<double>(level);
             block(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(t)) =
