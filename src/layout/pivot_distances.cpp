@@ -1,0 +1,294 @@
+#include "layout/pivot_distances.h"
+
+#include "core/numeric/side_by_side.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+// The pivots of one pass, a bit each.
+template <std::size_t W> using Mask = std::array<std::uint64_t, W>;
+
+template <std::size_t W> bool None(const Mask<W>& a) {
+    std::uint64_t any = 0;
+    for (std::size_t q = 0; q < W; ++q)
+        any |= a[q];
+    return any == 0;
+}
+
+template <std::size_t W> Mask<W> AndNot(const Mask<W>& a, const Mask<W>& b) {
+    Mask<W> r;
+    for (std::size_t q = 0; q < W; ++q)
+        r[q] = a[q] & ~b[q];
+    return r;
+}
+
+template <std::size_t W> void OrInto(Mask<W>& a, const Mask<W>& b) {
+    for (std::size_t q = 0; q < W; ++q)
+        a[q] |= b[q];
+}
+
+// One pass: the pivots first .. first + count - 1 (count <= 64 W) searched
+// together. Each vertex keeps the mask of the pivots that have reached it;
+// a level ORs the masks of the last level's arrivals over the lines, pushed
+// from the arrivals while they are under a twentieth of the vertices, else
+// pulled by every vertex not yet reached by all.
+template <class L, std::size_t W> class Pass {
+public:
+    Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
+         std::size_t parts)
+        : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), seen_(n_ + 1),
+          front_(n_ + 1), next_(n_ + 1), parts_(std::max<std::size_t>(parts, 1)) {
+        all_.fill(0);
+        for (std::size_t b = 0; b < count; ++b)
+            all_[b / 64] |= std::uint64_t{1} << (b % 64);
+    }
+
+    bool Run(const std::vector<vint>& pivots, const std::function<void(std::size_t)>& afterLevel) {
+        for (std::size_t b = first_; b < std::min(pivots.size(), first_ + 64 * W); ++b) {
+            const std::size_t p = static_cast<std::size_t>(pivots[b]);
+            if (None(front_[p]))
+                arrivals_.push_back(static_cast<vint>(p));
+            Mask<W> bit{};
+            bit[(b - first_) / 64] = std::uint64_t{1} << ((b - first_) % 64);
+            OrInto(seen_[p], bit);
+            OrInto(front_[p], bit);
+            out_.At(b, p - 1) = 0;
+        }
+        bool few = true;
+        for (std::size_t level = 1; !arrivals_.empty(); ++level) {
+            if (level >= Unreached<L>)
+                return false;
+            const L at = static_cast<L>(level);
+            const bool wasFew = few;
+            if (few)
+                Push(at);
+            else
+                Pull(at);
+            few = arrivals_.size() * 20 < n_;
+            if (few && !wasFew)
+                CleanFront();
+            if (!arrivals_.empty())
+                out_.longest = std::max(out_.longest, level);
+            afterLevel(first_);
+        }
+        for (std::size_t v = 1; v <= n_; ++v) {
+            const Mask<W> missing = AndNot(all_, seen_[v]);
+            if (!None(missing)) {
+                out_.anyUnreached = true;
+                Arrive(v, missing, Unreached<L>);
+            }
+        }
+        return true;
+    }
+
+private:
+    void Arrive(std::size_t v, const Mask<W>& w, L level) {
+        L* column = &out_.At(first_, v - 1);
+        for (std::size_t q = 0; q < W; ++q)
+            for (std::uint64_t bits = w[q]; bits != 0; bits &= bits - 1)
+                column[(64 * q + static_cast<std::size_t>(std::countr_zero(bits))) * PivotTile] =
+                    level;
+    }
+
+    // From the arrivals to their neighbours.
+    void Push(L at) {
+        more_.clear();
+        for (vint u : arrivals_) {
+            const Mask<W> f = front_[static_cast<std::size_t>(u)];
+            for (std::size_t e = g_.start[static_cast<std::size_t>(u)];
+                 e < g_.start[static_cast<std::size_t>(u) + 1]; ++e) {
+                const std::size_t v = static_cast<std::size_t>(g_.adjacency[e]);
+                const Mask<W> w = AndNot(f, seen_[v]);
+                if (None(w))
+                    continue;
+                if (None(next_[v]))
+                    more_.push_back(static_cast<vint>(v));
+                OrInto(next_[v], w);
+            }
+        }
+        for (vint u : arrivals_)
+            front_[static_cast<std::size_t>(u)] = Mask<W>{};
+        for (vint v : more_) {
+            const std::size_t vv = static_cast<std::size_t>(v);
+            OrInto(seen_[vv], next_[vv]);
+            Arrive(vv, next_[vv], at);
+        }
+        front_.swap(next_);
+        arrivals_.swap(more_);
+    }
+
+    // Every vertex not yet reached by all from its neighbours. front_ may
+    // hold older masks of a vertex no longer looked at: their pivots have
+    // reached its neighbours already, so they add nothing.
+    void Pull(L at) {
+        if (!pulling_) {
+            pulling_ = true;
+            for (std::size_t v = 1; v <= n_; ++v)
+                if (seen_[v] != all_)
+                    open_.push_back(static_cast<vint>(v));
+            SplitNeighbours();
+        }
+        // Slices of the open vertices side by side; each keeps its open
+        // vertices in place and its arrivals apart, joined in order after.
+        const std::size_t m = open_.size();
+        const std::size_t p = std::clamp<std::size_t>(m / 16384, 1, parts_);
+        std::vector<std::size_t> kept(p);
+        got_.resize(p);
+        SideBySide(p, [&](std::size_t part) {
+            const std::size_t from = m * part / p, to = m * (part + 1) / p;
+            std::vector<vint>& got = got_[part];
+            got.clear();
+            // The neighbours chunk by chunk, all but the last summed in
+            // next_, so that the masks read stay in the cache.
+            for (std::size_t c = 0; c + 1 < chunks_; ++c) {
+                const std::size_t* start = starts_.data() + c * (n_ + 2);
+                for (std::size_t x = from; x < to; ++x) {
+                    const std::size_t v = static_cast<std::size_t>(open_[x]);
+                    Mask<W> w = c == 0 ? Mask<W>{} : next_[v];
+                    for (std::size_t e = start[v]; e < start[v + 1]; ++e)
+                        OrInto(w, front_[static_cast<std::size_t>(neighbours_[e])]);
+                    next_[v] = w;
+                }
+            }
+            std::size_t keep = from;
+            for (std::size_t x = from; x < to; ++x) {
+                const vint vi = open_[x];
+                const std::size_t v = static_cast<std::size_t>(vi);
+                Mask<W> w = chunks_ == 1 ? Mask<W>{} : next_[v];
+                const std::size_t* start = starts_.data() + (chunks_ - 1) * (n_ + 2);
+                for (std::size_t e = start[v]; e < start[v + 1]; ++e)
+                    OrInto(w, front_[static_cast<std::size_t>(neighbours_[e])]);
+                Mask<W> s = seen_[v];
+                w = AndNot(w, s);
+                next_[v] = w;
+                if (!None(w)) {
+                    OrInto(s, w);
+                    seen_[v] = s;
+                    Arrive(v, w, at);
+                    got.push_back(vi);
+                }
+                if (s != all_)
+                    open_[keep++] = vi;
+            }
+            kept[part] = keep - from;
+        });
+        std::size_t size = kept[0];
+        for (std::size_t part = 1; part < p; ++part) {
+            const std::size_t from = m * part / p;
+            std::copy_n(open_.begin() + static_cast<std::ptrdiff_t>(from), kept[part],
+                        open_.begin() + static_cast<std::ptrdiff_t>(size));
+            size += kept[part];
+        }
+        open_.resize(size);
+        more_.clear();
+        for (const std::vector<vint>& got : got_)
+            more_.insert(more_.end(), got.begin(), got.end());
+        front_.swap(next_);
+        arrivals_.swap(more_);
+    }
+
+    // Each vertex's neighbours split by chunks of the vertices, a chunk's
+    // masks about half a megabyte: the neighbours in chunk c of vertex v are
+    // neighbours_[starts_[c * (n + 2) + v] .. starts_[c * (n + 2) + v + 1]).
+    void SplitNeighbours() {
+        const std::size_t size =
+            std::max<std::size_t>(4096, (std::size_t{1} << 19) / sizeof(Mask<W>));
+        const std::size_t row = n_ + 2;
+        chunks_ = std::max<std::size_t>(1, (n_ + size - 1) / size);
+        starts_.assign(chunks_ * row, 0);
+        const auto chunk = [&](vint u) { return (static_cast<std::size_t>(u) - 1) / size; };
+        for (std::size_t v = 1; v <= n_; ++v)
+            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
+                ++starts_[chunk(g_.adjacency[e]) * row + v + 1];
+        std::size_t at = 0;
+        for (std::size_t c = 0; c < chunks_; ++c) {
+            std::size_t* start = starts_.data() + c * row;
+            start[0] = at;
+            for (std::size_t v = 0; v <= n_; ++v) {
+                at += start[v + 1];
+                start[v + 1] = at;
+            }
+        }
+        std::vector<std::size_t> fill(starts_);
+        neighbours_.resize(g_.adjacency.size());
+        for (std::size_t v = 1; v <= n_; ++v)
+            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
+                neighbours_[fill[chunk(g_.adjacency[e]) * row + v]++] = g_.adjacency[e];
+    }
+
+    // Back to pushing: the masks of the arrivals alone, nothing older.
+    void CleanFront() {
+        std::fill(next_.begin(), next_.end(), Mask<W>{});
+        for (vint v : arrivals_)
+            next_[static_cast<std::size_t>(v)] = front_[static_cast<std::size_t>(v)];
+        std::fill(front_.begin(), front_.end(), Mask<W>{});
+        front_.swap(next_);
+    }
+
+    const LayoutGraph& g_;
+    PivotLevels<L>& out_;
+    std::size_t first_, n_;
+    Mask<W> all_;
+    std::vector<Mask<W>> seen_, front_, next_;
+    std::vector<vint> arrivals_, more_, open_;
+    std::vector<std::vector<vint>> got_;
+    std::size_t chunks_ = 1;
+    std::vector<std::size_t> starts_;
+    std::vector<vint> neighbours_;
+    std::size_t parts_;
+    bool pulling_ = false;
+};
+
+template <class L, std::size_t W>
+bool RunPass(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
+             std::size_t first, std::size_t parts,
+             const std::function<void(std::size_t)>& afterLevel) {
+    Pass<L, W> pass(g, out, first, std::min<std::size_t>(64 * W, pivots.size() - first), parts);
+    return pass.Run(pivots, afterLevel);
+}
+
+} // namespace
+
+template <class L>
+bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
+                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel) {
+    out.n = static_cast<std::size_t>(g.n);
+    out.k = pivots.size();
+    out.at = std::make_unique_for_overwrite<L[]>((out.n + PivotTile - 1) / PivotTile * PivotTile *
+                                                 out.k);
+    out.longest = 0;
+    out.anyUnreached = false;
+    // Up to 256 pivots a pass, in as few words as they need.
+    for (std::size_t first = 0; first < out.k;) {
+        const std::size_t left = out.k - first;
+        bool fits = false;
+        if (left <= 64)
+            fits = RunPass<L, 1>(g, pivots, out, first, parts, afterLevel);
+        else if (left <= 128)
+            fits = RunPass<L, 2>(g, pivots, out, first, parts, afterLevel);
+        else
+            fits = RunPass<L, 4>(g, pivots, out, first, parts, afterLevel);
+        if (!fits)
+            return false;
+        first += std::min<std::size_t>(left, 256);
+    }
+    return true;
+}
+
+template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
+                             PivotLevels<std::uint8_t>&, std::size_t,
+                             const std::function<void(std::size_t)>&);
+template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
+                             PivotLevels<std::uint16_t>&, std::size_t,
+                             const std::function<void(std::size_t)>&);
+template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
+                             PivotLevels<std::uint32_t>&, std::size_t,
+                             const std::function<void(std::size_t)>&);
+
+} // namespace vanzo

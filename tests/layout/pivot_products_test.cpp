@@ -1,0 +1,111 @@
+#include "layout/pivot_distances.h"
+#include "layout/pivot_products.h"
+
+#include "layout_fixture.h"
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <Eigen/Dense>
+
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+class PivotProductsTest : public LayoutTest {
+protected:
+    // A random tree on n vertices with extra random lines; with apart, the
+    // last ten vertices form a path of their own.
+    LayoutGraph RandomGraph(vint n, bool apart) {
+        Random r(11);
+        std::vector<std::pair<vint, vint>> e;
+        const vint tree = apart ? n - 10 : n;
+        for (vint v = 2; v <= tree; ++v)
+            e.push_back({static_cast<vint>(r.Below(v - 1)) + 1, v});
+        for (vint i = 0; i < tree / 2; ++i)
+            e.push_back(
+                {static_cast<vint>(r.Below(tree)) + 1, static_cast<vint>(r.Below(tree)) + 1});
+        for (vint v = tree + 1; v < n; ++v)
+            e.push_back({v, v + 1});
+        Graph(n, e);
+        return WholeLayoutGraph(*s.CurrentNetwork);
+    }
+};
+
+// Pivot counts that take one, two and four words a pass, and two passes;
+// the searches push and pull in turn. On the larger network the pulled
+// levels read the neighbours chunk by chunk, in slices side by side. Every
+// level is the plain search's.
+TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
+    struct Case {
+        vint n;
+        std::size_t k, parts;
+    };
+    for (bool apart : {false, true})
+        for (const Case c : {Case{700, 37, 1}, Case{700, 100, 1}, Case{700, 150, 1},
+                             Case{700, 300, 1}, Case{40000, 100, 4}, Case{40000, 150, 3}}) {
+            const vint n = c.n;
+            const std::size_t k = c.k;
+            const LayoutGraph g = RandomGraph(n, apart);
+            std::vector<vint> pivots;
+            for (std::size_t i = 0; i < k; ++i)
+                pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
+            PivotLevels<std::uint8_t> d;
+            ASSERT_TRUE(PivotDistances(g, pivots, d, c.parts, [](std::size_t) {}));
+            EXPECT_EQ(d.anyUnreached, apart);
+            std::vector<std::int32_t> dist;
+            std::vector<vint> queue;
+            std::size_t longest = 0;
+            for (std::size_t i = 0; i < k; ++i) {
+                HopDistances(g, pivots[i], dist, queue);
+                for (vint v = 1; v <= n; ++v) {
+                    const std::int32_t want = dist[static_cast<std::size_t>(v)];
+                    const std::uint8_t got = d.At(i, static_cast<std::size_t>(v - 1));
+                    if (want < 0)
+                        ASSERT_EQ(got, Unreached<std::uint8_t>) << k << " " << i << " " << v;
+                    else
+                        ASSERT_EQ(got, want) << k << " " << i << " " << v;
+                    if (want > 0)
+                        longest = std::max(longest, static_cast<std::size_t>(want));
+                }
+            }
+            EXPECT_EQ(d.longest, longest);
+        }
+}
+
+// The sums in integers (short distances, every vertex reached) equal the
+// products of the squared distances in doubles, and so does the layout's
+// projection; over whole and partial tiles of vertices, with pivot counts
+// that are and are not a multiple of the products' row blocks.
+TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
+    for (std::size_t k : {3, 4, 37, 100}) {
+        const vint n = 300;
+        const LayoutGraph g = RandomGraph(n, false);
+        std::vector<vint> pivots;
+        for (std::size_t i = 0; i < k; ++i)
+            pivots.push_back(static_cast<vint>(i * 3 + 1));
+        PivotLevels<std::uint8_t> d;
+        ASSERT_TRUE(PivotDistances(g, pivots, d, 1, [](std::size_t) {}));
+        Eigen::MatrixXd D2(static_cast<Eigen::Index>(k), n);
+        for (std::size_t i = 0; i < k; ++i)
+            for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
+                const double l = d.At(i, v);
+                D2(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(v)) = l * l;
+            }
+        const Eigen::MatrixXd Y = Eigen::MatrixXd::Random(n, 2);
+        const Eigen::MatrixXd U = Eigen::MatrixXd::Random(static_cast<Eigen::Index>(k), 3);
+        const PivotSums sums = SumPivotProducts(d, Y, 1);
+        EXPECT_EQ(sums.G, D2 * D2.transpose()) << k;
+        EXPECT_EQ(sums.S, D2.rowwise().sum()) << k;
+        EXPECT_LT((sums.P - D2 * Y).norm(), 1e-9 * (D2 * Y).norm()) << k;
+        Eigen::MatrixXd X;
+        ProjectOnPivots(d, U, X, 1);
+        EXPECT_LT((X - D2.transpose() * U).norm(), 1e-9 * (D2.transpose() * U).norm()) << k;
+    }
+}
+
+} // namespace
+
+} // namespace vanzo
