@@ -100,8 +100,11 @@ def check_eigen(driver, folder, rng, failures):
         COMPARED["eigen"] += 1
         axes = [(0, numbers[0]), (1, numbers[1]), (2, numbers[2])] if numbers[0] > 0 else \
             [(0, numbers[1]), (1, numbers[2])]
+        # The layout's inverse iteration stops once the Rayleigh quotient is
+        # within 1e-6 of the eigenvalue, so an axis is only that close to the
+        # eigenvector (1 - |cos| up to about 1e-6 over the eigenvalue gap).
         for column, k in axes:
-            if not same_up_to_sign(xyz[:, column], vec[:, k], 1e-6):
+            if not same_up_to_sign(xyz[:, column], vec[:, k], 1e-4):
                 failures.append(f"eigen trial {trial}: axis {column} is not eigenvector {k}")
 
 
