@@ -156,7 +156,7 @@ void IgraphCounts(benchmark::State& state) {
     do {
         vint from = 0;
         vint to = 0;
-        LineEnds(line, from, to);
+        LineEnds(net, line, from, to);
         igraph_vector_int_push_back(&edges, from - 1);
         igraph_vector_int_push_back(&edges, to - 1);
         line = line->nextl;

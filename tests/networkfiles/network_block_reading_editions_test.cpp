@@ -149,7 +149,7 @@ void ExpectSameNetwork(const net1& made, const net1& wanted) {
         ASSERT_EQ(a.val, b.val);
         ASSERT_EQ(a.nnum, b.nnum);
         ASSERT_EQ(a.k, b.k);
-        ASSERT_EQ(a.smer, b.smer);
+        ASSERT_EQ(RunsFromI(made, &a), RunsFromI(wanted, &b));
         ASSERT_EQ(a.edge, b.edge);
         ASSERT_EQ(place(places, a.nexti), place(wantedPlaces, b.nexti));
         ASSERT_EQ(place(places, a.nextj), place(wantedPlaces, b.nextj));

@@ -38,6 +38,10 @@ void LineBatch::NewRun() {
 }
 
 void PendingLines::Append(LineBatch&& batch) {
+    if (net_.transposed) // the batch's lines were stored as for a network not transposed
+        for (LineBatch::Run& run : batch.runs_)
+            for (std::size_t k = 0; k < run.used; ++k)
+                SetRunsFromI(net_, &run.block[k], run.block[k].smer);
     for (auto* from : {&own_.runs_, &batch.runs_}) {
         for (LineBatch::Run& run : *from)
             if (run.used > 0)

@@ -34,11 +34,13 @@ public:
     // expectedLines sizes the first block of records (0: a small one).
     explicit LineBatch(std::size_t expectedLines = 0) : nextCapacity_(expectedLines) {}
 
-    // As AddLine (from, to, mark, relation, value, isEdge, label).
+    // As AddLine (from, to, mark, relation, value, isEdge, label) into a
+    // network that is not transposed (PendingLines::Append mends that).
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
+        static const net1 plain;
         lines* line = Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(plain, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             labels_.push_back({line, std::string(label), mark > 0});
@@ -78,7 +80,7 @@ public:
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
         lines* line = own_.Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(net_, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             line->opis = FindOrMakeLabel(s_, label, mark > 0);
@@ -91,7 +93,7 @@ public:
     void AddCopy(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
                  [[maybe_unused]] linelab* labelRef) {
         lines* line = own_.Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(net_, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         line->opis = labelRef;
 #endif
