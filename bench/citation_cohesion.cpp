@@ -115,7 +115,7 @@ Session& Network() {
         ForEachLine(*s->CurrentNetwork, [&](lines& line) {
             vint u = 0;
             vint w = 0;
-            LineEnds(&line, u, w);
+            LineEnds(*s->CurrentNetwork, &line, u, w);
             line.val = RawCitationWeight(c, NormalizeByFlow, u, w);
         });
         return s;
@@ -134,7 +134,7 @@ void Weights(net1& net, int method) {
     ForEachLine(net, [&](lines& line) {
         vint u = 0;
         vint w = 0;
-        LineEnds(&line, u, w);
+        LineEnds(net, &line, u, w);
         largest = std::max(largest, RawCitationWeight(c, NormalizeByFlow, u, w));
     });
     benchmark::DoNotOptimize(largest);

@@ -87,8 +87,8 @@ void BuildAndWalkVanzoOneRingAtATime(benchmark::State& state) {
         std::int64_t sum = 0;
         for (vint v = 1; v <= Vertices; ++v) {
             linesp entry = net->vl[v];
-            for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
-                 l = NextIncidentLine(entry, l, v, 2))
+            for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, AnyDirection))
                 sum += OtherEnd(l, v);
         }
         benchmark::DoNotOptimize(sum);

@@ -130,10 +130,11 @@ void FormerRingWalks(benchmark::State& state) {
         std::vector<vint> byEdge(static_cast<std::size_t>(net.dimen) + 1, 0);
         std::vector<vint> byArc(static_cast<std::size_t>(net.dimen) + 1, 0);
         double arcs = 0, multiple = 0;
+        const LineFilter leaving = RingFilter(net, 1);
         for (vint v = 1; v <= net.dimen; ++v) {
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
-            for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
-                 l = NextIncidentLine(entry, l, v, 1)) {
+            for (linesp l = FirstIncidentLine(entry, v, leaving); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, leaving)) {
                 const vint w = OtherEnd(l, v);
                 std::vector<vint>& by = l->edge ? byEdge : byArc;
                 arcs += 1;
@@ -156,7 +157,7 @@ void IgraphCounts(benchmark::State& state) {
     do {
         vint from = 0;
         vint to = 0;
-        LineEnds(line, from, to);
+        LineEnds(net, line, from, to);
         igraph_vector_int_push_back(&edges, from - 1);
         igraph_vector_int_push_back(&edges, to - 1);
         line = line->nextl;

@@ -82,9 +82,10 @@ void VanzoShrink(benchmark::State& state) {
         bestVanzo = std::min(bestVanzo, Seconds(std::chrono::steady_clock::now() - start));
         state.PauseTiming();
         vanzoLines = 0;
+        const LineFilter leaving = RingFilter(*net, 1);
         for (vint v = 1; v <= net->dimen; ++v)
-            for (const lines* line = FirstIncidentLine(net->vl[v], v, 1); line != nullptr;
-                 line = NextIncidentLine(net->vl[v], const_cast<lines*>(line), v, 1))
+            for (const lines* line = FirstIncidentLine(net->vl[v], v, leaving); line != nullptr;
+                 line = NextIncidentLine(net->vl[v], const_cast<lines*>(line), v, leaving))
                 ++vanzoLines;
         session.reset();
         state.ResumeTiming();

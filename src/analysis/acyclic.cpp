@@ -23,15 +23,15 @@ std::size_t At(vint v) {
 // visit(w, line) for every line leaving v (edges too), in ring order.
 template <class Visit> void Leaving(const net1& net, vint v, Visit visit) {
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 1))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
         visit(OtherEnd(line, v), line);
 }
 
 template <class Visit> void Entering(const net1& net, vint v, Visit visit) {
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, 0); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 0))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
         visit(OtherEnd(line, v), line);
 }
 

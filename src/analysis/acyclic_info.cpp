@@ -15,16 +15,6 @@ namespace vanzo {
 
 namespace {
 
-// The tail and the head of a line; an edge runs from its lower end.
-void TailAndHead(const lines* line, vint& tail, vint& head) {
-    if (line->edge) {
-        tail = line->i;
-        head = line->j;
-    } else {
-        LineEnds(line, tail, head);
-    }
-}
-
 // Whether every vertex can be taken once its entering lines are gone
 // (vertices of input degree 0 taken from a queue).
 bool IsAcyclic(const net1& net, const std::vector<vint>& inDegree) {
@@ -35,7 +25,7 @@ bool IsAcyclic(const net1& net, const std::vector<vint>& inDegree) {
         const lines* line = &ref;
         vint tail = 0;
         vint head = 0;
-        TailAndHead(line, tail, head);
+        LineEnds(net, line, tail, head); // an edge runs from its lower end
         heads[static_cast<std::size_t>(tail)].push_back(head);
     });
     std::vector<vint> queue;
@@ -100,7 +90,7 @@ AcyclicInfo ComputeAcyclicInfo(const net1& net) {
         const lines* line = &ref;
         vint tail = 0;
         vint head = 0;
-        TailAndHead(line, tail, head);
+        LineEnds(net, line, tail, head); // an edge runs from its lower end
         ++outDegree[static_cast<std::size_t>(tail)];
         ++inDegree[static_cast<std::size_t>(head)];
         ++r.m;

@@ -9,7 +9,7 @@ namespace {
 // Which ends of a line the filter lets a search leave from: an arc passes
 // "leaving" at its tail and "entering" at its head; edges pass everywhere.
 // A loop is one entry at its vertex, as its ring holds it once.
-template <class F> void EndsPassing(const lines& line, int filter, F at) {
+template <class F> void EndsPassing(const net1& net, const lines& line, int filter, F at) {
     const bool loop = line.i == line.j;
     if (line.edge || (filter != 0 && filter != 1)) {
         at(line.i, line.j);
@@ -17,8 +17,8 @@ template <class F> void EndsPassing(const lines& line, int filter, F at) {
             at(line.j, line.i);
         return;
     }
-    const vint tail = line.smer ? line.i : line.j;
-    const vint head = line.smer ? line.j : line.i;
+    const vint tail = ArcTail(net, &line);
+    const vint head = ArcHead(net, &line);
     if (filter == 1)
         at(tail, head);
     else
@@ -96,7 +96,8 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
     ForEachLine(net, [&](const lines& line) {
         if (markedOnly && line.k <= 0)
             return;
-        EndsPassing(line, filter, [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
+        EndsPassing(net, line, filter,
+                    [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
     });
     PrefixSums(a.start);
     a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
@@ -117,7 +118,7 @@ Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
         ForEachLine(net, [&](const lines& line) {
             if (markedOnly && line.k <= 0)
                 return;
-            EndsPassing(line, filter, at);
+            EndsPassing(net, line, filter, at);
         });
     };
     each([&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });

@@ -35,7 +35,7 @@ std::optional<double> DegreeAssortativity(const net1& net, int sourceSide, int t
     ForEachLine(net, [&](const lines& line) {
         vint from = 0;
         vint to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
         add(from, to);
         if (line.edge)
             add(to, from);

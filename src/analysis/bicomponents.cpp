@@ -68,8 +68,8 @@ void NumberLeftOutLines(net1& net, std::vector<linesp>& leftOut) {
     for (std::size_t k = 0; k < leftOut.size();) {
         const vint x = leftOut[k]->i;
         const linesp entry = net.vl[At(x)];
-        for (linesp l = FirstIncidentLine(entry, x, 2); l != nullptr;
-             l = NextIncidentLine(entry, l, x, 2))
+        for (linesp l = FirstIncidentLine(entry, x, AnyDirection); l != nullptr;
+             l = NextIncidentLine(entry, l, x, AnyDirection))
             if (l->i == x && l->nnum > 0 && stamp[At(l->j)] != x) {
                 stamp[At(l->j)] = x;
                 first[At(l->j)] = l->nnum;

@@ -42,16 +42,17 @@ RealArray CenterWeights(const net1& net, bool startWeighted, bool weighted,
         const double dv = degree[Slot(v)];
         const linesp entry = net.vl[Slot(v)];
         double total = 0;
-        for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
-             line = NextIncidentLine(entry, line, v, AllMode)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
             const double dw = degree[Slot(OtherEnd(line, v))];
             if (dw > dv)
                 total += weighted ? dw : 1;
         }
         if (total > 0) {
             const double share = weight[Slot(v)] / total;
-            for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, AllMode)) {
+            for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode));
+                 line != nullptr;
+                 line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
                 const vint w = OtherEnd(line, v);
                 const double dw = degree[Slot(w)];
                 if (dw > dv)
@@ -100,8 +101,8 @@ void ComputeLaplacianCentrality(Session& s) {
     for (vint x = 1; x <= n; ++x) {
         const linesp entry = net.vl[Slot(x)];
         double sum = 0;
-        for (linesp line = FirstIncidentLine(entry, x, direction); line != nullptr;
-             line = NextIncidentLine(entry, line, x, direction))
+        for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, direction)); line != nullptr;
+             line = NextIncidentLine(entry, line, x, RingFilter(net, direction)))
             sum += degree[Slot(OtherEnd(line, x))];
         const double d = degree[Slot(x)];
         v.p[Slot(x)] = d * d + d + 2 * sum;

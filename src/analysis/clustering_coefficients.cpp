@@ -59,7 +59,7 @@ NeighbourTable Neighbours(const net1& net) {
             return;
         }
         vint from = 0, to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
         tails.push_back(from);
         heads.push_back(to);
         edges.push_back(line.edge ? 1 : 0);

@@ -174,8 +174,9 @@ std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& clust
                 nothingPresent = false;
                 double x = o.useMax ? -RealInfinity : 0.0;
                 const linesp entry = net.vl[At(j)];
-                for (linesp line = FirstIncidentLine(entry, j, o.mode); line != nullptr;
-                     line = NextIncidentLine(entry, line, j, o.mode)) {
+                for (linesp line = FirstIncidentLine(entry, j, RingFilter(net, o.mode));
+                     line != nullptr;
+                     line = NextIncidentLine(entry, line, j, RingFilter(net, o.mode))) {
                     if (removed[At(OtherEnd(line, j))] != 0)
                         continue;
                     x = o.useMax ? std::max(x, line->val) : x + line->val;

@@ -76,14 +76,14 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
     auto critical = [&](const lines& line) {
         vint u = 0;
         vint w = 0;
-        LineEnds(&line, u, w);
+        LineEnds(*a, &line, u, w);
         return std::fabs(latest[At(w)] - earliest[At(u)] - LineWeight(useValues, &line)) < 1e-7;
     };
     std::vector<vint> onPath(At(n) + 1, 0);
     ForEachLinePair(*a, *b, [&](lines& x, lines& y) {
         vint u = 0;
         vint w = 0;
-        LineEnds(&x, u, w);
+        LineEnds(*a, &x, u, w);
         const double d = LineWeight(useValues, &x);
         if (!criticalPathOnly)
             y.val = earliest[At(w)] - earliest[At(u)] - d;
@@ -128,7 +128,7 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
     ForEachLine(*a, [&](lines& x) {
         vint u = 0;
         vint w = 0;
-        LineEnds(&x, u, w);
+        LineEnds(*a, &x, u, w);
         const double d = LineWeight(useValues, &x);
         if (critical(x))
             AddLine(*p, onPath[At(u)], onPath[At(w)], x.k, x.nnum, d, x.edge, LineLabel(&x));

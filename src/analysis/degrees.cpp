@@ -16,7 +16,7 @@ namespace vanzo {
 namespace {
 
 // add(vertex, times) for every count the table gives the line.
-template <class Add> void CountLine(const lines& line, int mode, Add add) {
+template <class Add> void CountLine(const net1& net, const lines& line, int mode, Add add) {
     if (line.i == line.j) {
         add(line.i, line.edge || mode == AllMode ? 2 : 1);
         return;
@@ -26,8 +26,8 @@ template <class Add> void CountLine(const lines& line, int mode, Add add) {
         add(line.j, 1);
         return;
     }
-    const vint tail = line.smer ? line.i : line.j;
-    const vint head = line.smer ? line.j : line.i;
+    const vint tail = ArcTail(net, &line);
+    const vint head = ArcHead(net, &line);
     add(mode == InputMode ? head : tail, 1);
 }
 
@@ -41,7 +41,7 @@ bool Count(const net1& net, std::vector<T>& out, int mode, Weight weight) {
     ForEachLine(net, [&](const lines& line) {
         arcs = arcs || !line.edge;
         const T w = weight(line);
-        CountLine(line, mode, [&](vint v, int times) {
+        CountLine(net, line, mode, [&](vint v, int times) {
             out[static_cast<std::size_t>(v)] += static_cast<T>(times) * w;
         });
     });
@@ -76,8 +76,8 @@ ComputeDegreeCentralization(const net1& net, const RealArray& degrees, bool hasA
     std::vector<vint> mark(static_cast<std::size_t>(n) + 1, 0);
     for (vint j = 1; j <= n && !r.loops && !r.multipleLines; ++j) {
         const linesp entry = net.vl[static_cast<std::size_t>(j)];
-        for (linesp line = FirstIncidentLine(entry, j, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, j, 1)) {
+        for (linesp line = FirstIncidentLine(entry, j, RingFilter(net, 1)); line != nullptr;
+             line = NextIncidentLine(entry, line, j, RingFilter(net, 1))) {
             const vint w = OtherEnd(line, j);
             if (w == j) {
                 r.loops = true;

@@ -160,8 +160,8 @@ void NeighbourhoodDissimilarity::SetRow(vint u) {
     for (int set = 0; set < (all ? 2 : 1); ++set) {
         const int filter = all ? set : par_.direction;
         const linesp entry = net_.vl[At(u)];
-        for (linesp line = FirstIncidentLine(entry, u, filter); line != nullptr;
-             line = NextIncidentLine(entry, line, u, filter)) {
+        for (linesp line = FirstIncidentLine(entry, u, RingFilter(net_, filter)); line != nullptr;
+             line = NextIncidentLine(entry, line, u, RingFilter(net_, filter))) {
             const vint w = OtherEnd(line, u);
             marks_[set][At(w)] = 1;
             marked_.push_back(w);
@@ -186,8 +186,8 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
     for (int set = 0; set < (all ? 2 : 1); ++set) {
         const int filter = all ? set : par_.direction;
         const linesp entry = net_.vl[At(v)];
-        for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-             line = NextIncidentLine(entry, line, v, filter)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, filter)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net_, filter))) {
             vint y = OtherEnd(line, v);
             // u and v exchange places in v's neighbourhood.
             if (y == v)
@@ -218,13 +218,13 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
 
 void NeighbourhoodDissimilarity::FillValues(vint x, ValueRows& rows) {
     const linesp entry = net_.vl[At(x)];
-    for (linesp line = FirstIncidentLine(entry, x, AllMode); line != nullptr;
-         line = NextIncidentLine(entry, line, x, AllMode)) {
+    for (linesp line = FirstIncidentLine(entry, x, RingFilter(net_, AllMode)); line != nullptr;
+         line = NextIncidentLine(entry, line, x, RingFilter(net_, AllMode))) {
         const vint w = OtherEnd(line, x);
         // An edge counts in both; an arc loop both enters and leaves x.
-        if (PassesFilter(line, x, InputMode))
+        if (PassesFilter(line, x, RingFilter(net_, InputMode)))
             rows.in[At(w)] += line->val;
-        if (PassesFilter(line, x, OutputMode))
+        if (PassesFilter(line, x, RingFilter(net_, OutputMode)))
             rows.out[At(w)] += line->val;
         if (rows.seen[At(w)] == 0) {
             rows.seen[At(w)] = 1;
@@ -429,8 +429,8 @@ void ComputeLineDissimilarities(Session& s, const DissimilarityParameters& par, 
         if (entry == nullptr)
             continue;
         d.SetRow(u);
-        for (linesp line = FirstIncidentLine(entry, u, AllMode); line != nullptr;
-             line = NextIncidentLine(entry, line, u, AllMode)) {
+        for (linesp line = FirstIncidentLine(entry, u, RingFilter(src, AllMode)); line != nullptr;
+             line = NextIncidentLine(entry, line, u, RingFilter(src, AllMode))) {
             const vint v = OtherEnd(line, u);
             if (v >= u)
                 values[line] = d.To(v);

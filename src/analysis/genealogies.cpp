@@ -39,8 +39,8 @@ std::string Size(vint n) {
 
 template <class Visit> void ForLinesAt(const net1& net, vint v, int filter, Visit visit) {
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-         line = NextIncidentLine(entry, line, v, filter))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, filter)))
         visit(line);
 }
 
@@ -228,13 +228,13 @@ bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& dep
     for (auto a = trees.rbegin(); a != trees.rend(); ++a) {
         vint value = HalfInfinity;
         const linesp entry = net.vl[At(*a)];
-        for (linesp line = FirstIncidentLine(entry, *a, AllMode); line != nullptr;
-             line = NextIncidentLine(entry, line, *a, AllMode)) {
+        for (linesp line = FirstIncidentLine(entry, *a, RingFilter(net, AllMode)); line != nullptr;
+             line = NextIncidentLine(entry, line, *a, RingFilter(net, AllMode))) {
             const vint u = OtherEnd(line, *a);
             if (layer[At(u)] <= 0)
                 continue;
             vint from = 0, to = 0;
-            LineEnds(line, from, to);
+            LineEnds(net, line, from, to);
             value = from == u ? layer[At(u)] + 1 : layer[At(u)] - 1;
             break;
         }
@@ -300,7 +300,7 @@ void GenealogyLayersSimple(Session& s) {
                 if (layer[At(u)] != 0)
                     return;
                 vint from = 0, to = 0;
-                LineEnds(line, from, to);
+                LineEnds(net, line, from, to);
                 layer[At(u)] = line->edge  ? layer[At(v)]
                                : from == v ? layer[At(v)] + 1
                                            : layer[At(v)] - 1;
@@ -345,7 +345,7 @@ bool GenerationalDepthPartition(Session& s) {
             std::fill(w.begin(), w.end(), 0);
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
-                LineEnds(&line, from, to);
+                LineEnds(net, &line, from, to);
                 w[At(to)] = std::max(w[At(to)], layer[At(from)]);
             });
             if (first)
@@ -354,7 +354,7 @@ bool GenerationalDepthPartition(Session& s) {
                         layer[At(v)] = 1;
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
-                LineEnds(&line, from, to);
+                LineEnds(net, &line, from, to);
                 layer[At(to)] = std::min(layer[At(to)], w[At(to)] + 1);
             });
         }
@@ -364,7 +364,7 @@ bool GenerationalDepthPartition(Session& s) {
             std::fill(w.begin(), w.end(), Infinity);
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
-                LineEnds(&line, from, to);
+                LineEnds(net, &line, from, to);
                 w[At(from)] = std::min(w[At(from)], layer[At(to)]);
             });
             if (first)
@@ -373,7 +373,7 @@ bool GenerationalDepthPartition(Session& s) {
                         layer[At(v)] = times;
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
-                LineEnds(&line, from, to);
+                LineEnds(net, &line, from, to);
                 layer[At(from)] = std::max(layer[At(from)], w[At(from)] - 1);
             });
         }
@@ -399,7 +399,7 @@ bool FlatArcCycle(const net1& net, const IntArray& value) {
         if (line.edge || value[At(line.i)] != value[At(line.j)])
             return;
         vint from = 0, to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
         loop = loop || from == to;
         ++entering[At(to)];
     });
@@ -449,7 +449,7 @@ bool RefineLayers(Session& s) {
         ForEachLine(net, [&](const lines& line) {
             if (!line.edge && value[At(line.i)] == value[At(line.j)]) {
                 vint from = 0, to = 0;
-                LineEnds(&line, from, to);
+                LineEnds(net, &line, from, to);
                 head[At(to)] = 1;
             }
         });

@@ -58,7 +58,8 @@ struct Followed {
 Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> counts) {
     const vint n = net.dimen;
     Followed f;
-    auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, filter); };
+    const LineFilter wanted = RingFilter(net, filter);
+    auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, wanted); };
     if (counts.empty()) {
         counts.assign(At(n) + 2, 0);
         ForEachLine(net, [&](const lines& line) {
@@ -126,8 +127,8 @@ struct Counted {
 Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* position) {
     Counted c;
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-         line = NextIncidentLine(entry, line, v, filter)) {
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, filter))) {
         const vint w = OtherEnd(line, v);
         if (position != nullptr && w != v && (*position)[At(w)] < 0)
             continue;
@@ -240,9 +241,9 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         const int counted = CountedDirection(kind);
         const int followed = FollowedDirection(kind);
         WalkAllRings(net, 2, [&](vint v, const lines* line) {
-            if (PassesFilter(line, v, counted))
+            if (PassesFilter(line, v, RingFilter(net, counted)))
                 p[At(v)] += line->val;
-            if (PassesFilter(line, v, followed))
+            if (PassesFilter(line, v, RingFilter(net, followed)))
                 ++counts[At(v) + 1];
         });
     } else {

@@ -34,7 +34,7 @@ Steps DistinctSteps(const net1& net) {
     ForEachLine(net, [&](const lines& line) {
         vint from = 0;
         vint to = 0;
-        if (line.smer) {
+        if (RunsFromI(net, &line)) {
             from = line.i;
             to = line.j;
         } else {
@@ -105,7 +105,7 @@ std::vector<double> ConvertNetworkToMatrix(const net1& net) {
         if (line.edge) {
             matrix[i * n + j] += line.val;
             matrix[j * n + i] += line.val;
-        } else if (line.smer) {
+        } else if (RunsFromI(net, &line)) {
             matrix[i * n + j] += line.val;
         } else {
             matrix[j * n + i] += line.val;

@@ -48,8 +48,8 @@ ValuedEnds Ends(const net1& net, int filter) {
                 at(line.j, line.i);
             return;
         }
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(net, &line);
+        const vint head = ArcHead(net, &line);
         if (filter == OutputMode)
             at(tail, head);
         else

@@ -180,8 +180,8 @@ vint ComputeVertexIslands(const net1& net, const std::vector<double>& values,
         const vint v = at[At(q)];
         IslandNode& nq = node[At(q)];
         const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 2)) {
+        for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+             line = NextIncidentLine(entry, line, v, AnyDirection)) {
             const vint w = position[At(OtherEnd(line, v))];
             if (w >= q)
                 continue;

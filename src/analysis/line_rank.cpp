@@ -20,7 +20,7 @@ LineRankResult ComputeLineRank(const net1& net, const LineRankOptions& options) 
         const lines* line = sorted[static_cast<std::size_t>(p)];
         vint from = 0;
         vint to = 0;
-        LineEnds(line, from, to);
+        LineEnds(net, line, from, to);
         if ((from == u && to == v) || (line->edge && from == v && to == u))
             result.found.push_back({p, line});
     }

@@ -34,8 +34,8 @@ void ComputeHourglassDistances(const net1& net, vint start, int direction, IntAr
     for (std::size_t head = 0; head < reached.size(); ++head) {
         const vint v = reached[head];
         const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-             line = NextIncidentLine(entry, line, v, direction)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
             const vint w = OtherEnd(line, v);
             if (dist[At(w)] == Unreached) {
                 dist[At(w)] = dist[At(v)] + 1;
@@ -62,8 +62,8 @@ struct Hourglass {
     // visit(w, line) for the lines at v in the direction that count.
     template <class F> void Lines(const net1& net, vint v, int direction, F f) const {
         const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-             line = NextIncidentLine(entry, line, v, direction)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
             const vint w = OtherEnd(line, v);
             if (Counts(v, w))
                 f(w, line);

@@ -40,13 +40,6 @@ std::string LogTail(double t, bool mark) {
     return " " + RealToString(t, 0, 5) + IntToStringWidth(mark ? 1 : 0, 2);
 }
 
-vint Head(const lines* line) {
-    return line->smer ? line->j : line->i;
-}
-vint Tail(const lines* line) {
-    return line->smer ? line->i : line->j;
-}
-
 void MarkAllRelations(net1& net) {
     ForEachLine(net, [](lines& line) { line.nnum = 1; });
 }
@@ -69,11 +62,11 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
         visited[At(v)] = 2;
         const linesp entry = net.vl[At(v)];
         double h = -1.7e308;
-        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-             line = NextIncidentLine(entry, line, v, direction))
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
             h = std::max(h, line->val);
-        for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-             line = NextIncidentLine(entry, line, v, direction)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
             if (line->val < h * (1 - t))
                 continue;
             Select(line, workMark, mark);
@@ -99,13 +92,6 @@ bool IsAcyclic(const net1& net) {
     IntArray order;
     IntArray inDegree;
     return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
-}
-
-void ReverseArcs(net1& net) {
-    ForEachLine(net, [](lines& line) {
-        if (!line.edge)
-            line.smer = !line.smer;
-    });
 }
 
 } // namespace
@@ -199,11 +185,11 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
     EndCommandWithTime(s);
 }
 
-void CopySelected(PendingLines& pending, const VertexMap& map, const lines& line) {
+void CopySelected(const net1& net, PendingLines& pending, const VertexMap& map, const lines& line) {
     const vint a = map.map[At(line.i)];
     const vint b = map.map[At(line.j)];
-    pending.AddCopy(line.smer ? a : b, line.smer ? b : a, 1, line.nnum, line.val, line.edge,
-                    LineLabel(&line));
+    pending.AddCopy(RunsFromI(net, &line) ? a : b, RunsFromI(net, &line) ? b : a, 1, line.nnum,
+                    line.val, line.edge, LineLabel(&line));
 }
 
 } // namespace
@@ -214,7 +200,7 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool m
                        [&](PendingLines& pending, const VertexMap& map) {
                            ForEachLine(input, [&](lines& line) {
                                if (line.k >= 2)
-                                   CopySelected(pending, map, line);
+                                   CopySelected(input, pending, map, line);
                                line.k = 1;
                            });
                        });
@@ -225,7 +211,7 @@ void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
                     const clu1* idsBefore) {
     FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
                        [&](PendingLines& pending, const VertexMap& map) {
-                           pending.AddCopies(selected, map.map.data(), 1);
+                           pending.AddCopies(input, selected, map.map.data(), 1);
                        });
 }
 
@@ -268,11 +254,11 @@ LineSurvey SurveyLines(const net1& net) {
             up = down = false;
             return;
         }
-        up = up && line.smer;
-        down = down && !line.smer;
-        const vint tail = line.smer ? line.i : line.j;
+        up = up && RunsFromI(net, &line);
+        down = down && !RunsFromI(net, &line);
+        const vint tail = ArcTail(net, &line);
         largest[tail] = std::max(largest[tail], line.val);
-        ++entering[line.smer ? line.j : line.i];
+        ++entering[ArcHead(net, &line)];
     });
     r.ascending = up;
     r.descending = down;
@@ -357,12 +343,11 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
     heads.reserve(survey.lineCount);
     ForEachLine(net, [&](const lines& line) {
         __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024); // as in SurveyLines
-        const vint tail = Tail(&line);
+        const vint tail = ArcTail(net, &line);
         if (!(line.val < threshold[tail])) {
-            const vint head = Head(&line);
             passing.push_back(const_cast<linesp>(&line));
             tails.push_back(tail);
-            heads.push_back(head);
+            heads.push_back(ArcHead(net, &line));
         }
     });
     const std::vector<std::uint8_t> reached =
@@ -381,11 +366,11 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     if (!forward)
-        ReverseArcs(net);
+        TransposeArcs(net);
     LineSurvey survey = SurveyLines(net);
     if (!survey.ascending && !survey.descending && !IsAcyclic(net)) {
         if (!forward)
-            ReverseArcs(net);
+            TransposeArcs(net);
         return false;
     }
     if (mark)
@@ -411,8 +396,8 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
         FinishMainPath(s, net, marks, mark, e, idsBefore);
     }
     if (!forward) {
-        ReverseArcs(net);
-        ReverseArcs(*s.CurrentNetwork);
+        TransposeArcs(net);
+        TransposeArcs(*s.CurrentNetwork);
     }
     return true;
 }
@@ -439,7 +424,7 @@ int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t
         if (line->k != 1)
             return;
         Select(line, 2, mark);
-        const vint w = Head(line);
+        const vint w = ArcHead(net, line);
         if (forwardMarks[At(w)] == 0) {
             forwardMarks[At(w)] = 1;
             queue.push_back(w);
@@ -453,7 +438,7 @@ int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t
         if (line->k != 1 && line->k != 2)
             return;
         Select(line, 3, mark);
-        const vint u = Tail(line);
+        const vint u = ArcTail(net, line);
         if (backwardMarks[At(u)] == 0) {
             backwardMarks[At(u)] = 1;
             queue.push_back(u);
@@ -564,7 +549,7 @@ int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool ma
         ForEachLine(net, [&](lines& line) {
             vint u = 0;
             vint w = 0;
-            LineEnds(&line, u, w);
+            LineEnds(net, &line, u, w);
             if (std::fabs(latest[At(w)] - earliest[At(u)] - line.val) < 1e-7) {
                 Select(&line, 2, mark);
                 marks[At(u)] = 1;

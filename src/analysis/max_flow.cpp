@@ -109,7 +109,7 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen) {
         vint from = l.i;
         vint to = l.j;
         if (!l.edge)
-            LineEnds(&l, from, to);
+            LineEnds(indexed, &l, from, to);
         tailAt[k] = from;
         headAt[k] = to;
         lineAt[k] = &l;

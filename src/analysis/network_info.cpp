@@ -68,7 +68,7 @@ LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
             c.edgeLoops += loop ? 1 : 0;
         } else {
             vint head = 0;
-            LineEnds(line, tail, head);
+            LineEnds(net, line, tail, head);
             c.arcs += 1;
             c.arcsOne += one ? 1 : 0;
             c.arcLoops += loop ? 1 : 0;
@@ -88,7 +88,7 @@ LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
         vint tail = line->i;
         vint head = -line->j;
         if (!line->edge)
-            LineEnds(line, tail, head);
+            LineEnds(net, line, tail, head);
         heads[static_cast<std::size_t>(next[static_cast<std::size_t>(tail)]++)] = head;
     });
     std::vector<vint> byArc(static_cast<std::size_t>(n) + 1, 0);
@@ -131,7 +131,8 @@ void ReportDensities(Session& s, const net1& net, const NetworkInfo& info) {
     ReportLine(s, "");
 }
 
-void ReportHighestLowest(Session& s, const NetworkInfoOptions& options, const NetworkInfo& info) {
+void ReportHighestLowest(Session& s, const net1& net, const NetworkInfoOptions& options,
+                         const NetworkInfo& info) {
     if (options.count == 0 || info.counts.arcs + info.counts.edges == 0)
         return;
     ReportLine(s, options.count > 0 ? "The highest values of lines: "
@@ -143,7 +144,7 @@ void ReportHighestLowest(Session& s, const NetworkInfoOptions& options, const Ne
     for (const lines* line : info.listed) {
         vint from = 0;
         vint to = 0;
-        LineEnds(line, from, to);
+        LineEnds(net, line, from, to);
         ReportLine(s, LineRow(s, r++, from, to, line->edge, line->val));
     }
 }
@@ -257,7 +258,7 @@ void ReportNetworkInfo(Session& s, const net1& net, const NetworkInfoOptions& op
     ReportLine(s, rule);
     ReportLine(s, "");
     ReportDensities(s, net, info);
-    ReportHighestLowest(s, options, info);
+    ReportHighestLowest(s, net, options, info);
 
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);

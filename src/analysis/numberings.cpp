@@ -35,20 +35,21 @@ void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint&
     };
     std::vector<Frame> stack;
     num[At(root)] = ++counter;
-    stack.push_back({root, FirstIncidentLineInOrder(net.vl[At(root)], root, filter)});
+    stack.push_back(
+        {root, FirstIncidentLineInOrder(net.vl[At(root)], root, RingFilter(net, filter))});
     while (!stack.empty()) {
         Frame& f = stack.back();
         const linesp entry = net.vl[At(f.v)];
         while (f.line != nullptr && num[At(OtherEnd(f.line, f.v))] != 0)
-            f.line = NextIncidentLineInOrder(entry, f.line, f.v, filter);
+            f.line = NextIncidentLineInOrder(entry, f.line, f.v, RingFilter(net, filter));
         if (f.line == nullptr) {
             stack.pop_back();
             continue;
         }
         const vint w = OtherEnd(f.line, f.v);
-        f.line = NextIncidentLineInOrder(entry, f.line, f.v, filter);
+        f.line = NextIncidentLineInOrder(entry, f.line, f.v, RingFilter(net, filter));
         num[At(w)] = ++counter;
-        stack.push_back({w, FirstIncidentLineInOrder(net.vl[At(w)], w, filter)});
+        stack.push_back({w, FirstIncidentLineInOrder(net.vl[At(w)], w, RingFilter(net, filter))});
     }
 }
 
@@ -60,8 +61,9 @@ void BreadthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vin
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
         const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLineInOrder(entry, v, filter); line != nullptr;
-             line = NextIncidentLineInOrder(entry, line, v, filter)) {
+        for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
+             line != nullptr;
+             line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {
             const vint w = OtherEnd(line, v);
             if (num[At(w)] == 0) {
                 num[At(w)] = ++counter;
@@ -152,8 +154,8 @@ IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
             const vint v = queue[head];
             const linesp entry = net.vl[At(v)];
             found.clear();
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
                 if (num[At(w)] == 0) {
                     num[At(w)] = Taken;

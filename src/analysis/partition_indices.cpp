@@ -116,8 +116,8 @@ void LeaderPartition(Session& s, Random& random) {
             if (entry == nullptr)
                 continue;
             values.resize(1);
-            for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, AllMode))
+            for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode));
+                 line != nullptr; line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode)))
                 values.push_back(part.p[At(OtherEnd(line, v))]);
             const vint count = static_cast<vint>(values.size()) - 1;
             const vint mean = static_cast<vint>(std::nearbyint(MeanOfIntegers(values, count)));
@@ -191,7 +191,7 @@ void CountNeighbourClusters(Session& s, int mode) {
         vec& count = *s.CurrentVector;
         ForEachLine(net, [&](const lines& line) {
             vint t = 0, h = 0;
-            LineEnds(&line, t, h);
+            LineEnds(net, &line, t, h);
             const bool tailIn = part.p[At(t)] == k;
             const bool headIn = part.p[At(h)] == k;
             if (input) {

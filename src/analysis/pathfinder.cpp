@@ -59,7 +59,7 @@ PathfinderDistances ComputePathfinderDistances(const net1& net, double r,
                 w[j * n + i] = line->val;
             } else {
                 symmetric = false;
-                if (line->smer)
+                if (RunsFromI(net, line))
                     w[i * n + j] = line->val;
                 else
                     w[j * n + i] = line->val;
@@ -119,7 +119,7 @@ bool ReduceByPathfinder(Session& s, double r) {
     ForEachLine(*input, [&](const lines& line) {
         vint from = 0;
         vint to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(*input, &line, from, to);
         if (line.val == d.At(from, to))
             AddLine(*made, from, to, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
     });

@@ -60,8 +60,8 @@ bool DistanceSearch(const net1& net, vint start, vint target, int filter, bool u
     vint x = start;
     for (;;) {
         const linesp entry = net.vl[At(x)];
-        for (linesp line = FirstIncidentLine(entry, x, filter); line != nullptr;
-             line = NextIncidentLine(entry, line, x, filter)) {
+        for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, filter)); line != nullptr;
+             line = NextIncidentLine(entry, line, x, RingFilter(net, filter))) {
             const vint w = OtherEnd(line, x);
             const double d = dist[At(x)] + Length(line, useValues);
             if (dist[At(w)] > 0 && d < dist[At(w)]) {
@@ -107,8 +107,8 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
     vint x = from;
     while (x != to && x != 0) {
         const linesp entry = src.vl[At(x)];
-        for (linesp line = FirstIncidentLine(entry, x, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, x, 1)) {
+        for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, 1)); line != nullptr;
+             line = NextIncidentLine(entry, line, x, RingFilter(src, 1))) {
             const vint w = OtherEnd(line, x);
             const double d = dist[At(x)] + Length(line, useValues);
             if (reached[At(w)]) {
@@ -212,7 +212,7 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
             return;
         vint tail = 0;
         vint head = 0;
-        LineEnds(&line, tail, head);
+        LineEnds(src, &line, tail, head);
         const double w = Length(&line, useValues);
         if (limit + Slack > df[At(tail)] + w + db[At(head)] ||
             (line.edge && limit + Slack > df[At(head)] + w + db[At(tail)]))
@@ -250,8 +250,9 @@ bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vin
             if (x == stop)
                 continue;
             const linesp entry = net.vl[At(x)];
-            for (linesp line = FirstIncidentLine(entry, x, filter); line != nullptr;
-                 line = NextIncidentLine(entry, line, x, filter)) {
+            for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, filter));
+                 line != nullptr;
+                 line = NextIncidentLine(entry, line, x, RingFilter(net, filter))) {
                 const vint w = OtherEnd(line, x);
                 if (mark[At(w)] == 0) {
                     mark[At(w)] = 1;

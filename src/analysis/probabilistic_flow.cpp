@@ -28,8 +28,8 @@ std::string Size(vint n) {
 // visit(u, line) for the lines entering v.
 template <class F> void EnteringLines(const net1& net, vint v, F f) {
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, 0); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 0))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
         f(OtherEnd(line, v), line);
 }
 
@@ -62,7 +62,7 @@ bool ComputeFlows(const net1& net, RealArray& flow, std::vector<double>& shares)
     ForEachLine(net, [&](const lines& line) {
         vint u = 0;
         vint w = 0;
-        LineEnds(&line, u, w);
+        LineEnds(net, &line, u, w);
         shares.push_back(flow[At(u)] / static_cast<double>(outDegree[At(u)]));
     });
     return true;

@@ -34,8 +34,9 @@ std::vector<StepList> StepLists(net1& net, int filter) {
     std::vector<StepList> lists(At(net.dimen) + 1);
     for (vint v = 1; v <= net.dimen; ++v) {
         const linesp entry = net.vl[At(v)];
-        for (linesp line = FirstIncidentLineInOrder(entry, v, filter); line != nullptr;
-             line = NextIncidentLineInOrder(entry, line, v, filter)) {
+        for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
+             line != nullptr;
+             line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {
             if (line->i != line->j)
                 lists[At(v)].push_back({OtherEnd(line, v), line});
         }
@@ -81,7 +82,7 @@ void ThreeRingPass(net1& net, const std::vector<StepList>& atA, const std::vecto
             return;
         vint a = 0;
         vint b = 0;
-        LineEnds(&line, a, b);
+        LineEnds(net, &line, a, b);
         Merge(atA[At(a)], atB[At(b)], &line, [&](const Step& x, const Step& y) {
             line.val += 1;
             if (all) {

@@ -39,7 +39,7 @@ void PrepareTies(Session& s, net1& net) {
     ForEachLine(net, [&](lines& line) {
         if (!line.edge) {
             vint from = 0, to = 0;
-            LineEnds(&line, from, to);
+            LineEnds(net, &line, from, to);
             arcs.insert({from, to});
         }
     });
@@ -49,7 +49,7 @@ void PrepareTies(Session& s, net1& net) {
             return;
         }
         vint from = 0, to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
         if (arcs.insert({to, from}).second)
             AddLine(net, to, from, 1, 1, 0, false);
     });
@@ -78,10 +78,10 @@ Ties TiesOf(const net1& net) {
     for (vint v = 1; v <= n; ++v) {
         row.clear();
         const linesp entry = net.vl[Slot(v)];
-        for (linesp line = FirstIncidentLine(entry, v, AllMode); line != nullptr;
-             line = NextIncidentLine(entry, line, v, AllMode)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
             vint from = 0, to = 0;
-            LineEnds(line, from, to);
+            LineEnds(net, line, from, to);
             if (from == v)
                 row.push_back({to, line->val, 0});
             else
@@ -177,8 +177,9 @@ void ComputeStructuralHoles(Session& s) {
             at[Slot(t.to[static_cast<std::size_t>(k)])] = k;
         for (net1* net : {p, c}) {
             const linesp entry = net->vl[Slot(i)];
-            for (linesp line = FirstIncidentLine(entry, i, OutputMode); line != nullptr;
-                 line = NextIncidentLine(entry, line, i, OutputMode)) {
+            for (linesp line = FirstIncidentLine(entry, i, RingFilter(*net, OutputMode));
+                 line != nullptr;
+                 line = NextIncidentLine(entry, line, i, RingFilter(*net, OutputMode))) {
                 const std::size_t k = static_cast<std::size_t>(at[Slot(OtherEnd(line, i))]);
                 line->val = net == p ? pOut[k] : constraint[k];
             }

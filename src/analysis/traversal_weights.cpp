@@ -183,7 +183,7 @@ bool ComputeCitationWeights(Session& s, int method, int normalization, bool asNe
         ForEachLine(net, [&](lines& line) {
             vint u = 0;
             vint w = 0;
-            LineEnds(&line, u, w);
+            LineEnds(net, &line, u, w);
             line.val = RawCitationWeight(c, normalization, u, w);
             largest = std::max(largest, line.val);
         });

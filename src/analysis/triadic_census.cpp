@@ -58,7 +58,7 @@ Links LinksOf(const net1& net) {
         if (line.i == line.j)
             return;
         vint from = 0, to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
         const std::uint8_t forward = line.edge ? 3 : 1, backward = line.edge ? 3 : 2;
         raw[static_cast<std::size_t>(at[Slot(from)]++)] = {to, forward};
         raw[static_cast<std::size_t>(at[Slot(to)]++)] = {from, backward};

@@ -72,8 +72,8 @@ TwoModeCore PeelTwoModeCore(const net1& net, double k1, double k2, bool weighted
             c.removed[At(v)] = 1;
             changed = true;
             const linesp entry = net.vl[At(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
                 if (!c.removed[At(w)])
                     c.degree[At(w)] -= weighted ? line->val : 1.0;
@@ -183,8 +183,8 @@ void ComputeTwoModeCoreBorder(Session& s) {
                 continue;
             ++count;
             const linesp entry = net.vl[At(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
                 if (!seen[At(w)]) {
                     seen[At(w)] = 1;

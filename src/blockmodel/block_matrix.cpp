@@ -12,7 +12,7 @@ BlockMatrix BuildBlockMatrix1M(const net1& net) {
         if (l.edge) {
             m.Set(l.i, l.j);
             m.Set(l.j, l.i);
-        } else if (l.smer) {
+        } else if (RunsFromI(net, &l)) {
             m.Set(l.i, l.j);
         } else {
             m.Set(l.j, l.i);

@@ -175,8 +175,8 @@ void BalanceSearch::ReportErrors(const std::string& title, double value, const I
     for (int pass = 0; pass < 2; ++pass) {
         for (vint v = 1; v <= n_; ++v) {
             const linesp entry = net_.vl[At(v)];
-            for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
-                 l = NextIncidentLine(entry, l, v, 1)) {
+            for (linesp l = FirstIncidentLine(entry, v, RingFilter(net_, 1)); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, RingFilter(net_, 1))) {
                 const vint x = OtherEnd(l, v);
                 const bool listed =
                     pass == 0 ? l->val < 0 && p[x] == p[v] : l->val > 0 && p[x] != p[v];

@@ -92,7 +92,7 @@ BlockBalanceSearch::BlockBalanceSearch(const net1& net, const BlockBalanceSetup&
             return;
         }
         vint from = 0, to = 0;
-        LineEnds(l, from, to);
+        LineEnds(net_, l, from, to);
         if (l->edge || from == v)
             at[At(v)].push_back({x, true, pos, neg});
         if (l->edge || to == v)

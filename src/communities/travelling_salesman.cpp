@@ -129,7 +129,7 @@ bool RunTravellingSalesman(Session& s, Random& random, const TspOptions& o) {
         return t.distance[At(u - 1) * At(N) + At(w - 1)];
     };
     ForEachLine(net, [&](const lines& l) {
-        const vint from = l.smer ? l.i : l.j, to = l.smer ? l.j : l.i;
+        const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
         cell(from, to) += l.val;
         if (l.edge && from != to)
             cell(to, from) += l.val;

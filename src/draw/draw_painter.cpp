@@ -542,7 +542,8 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
 }
 
 void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
-    const vint from = l.smer ? l.i : l.j, to = l.smer ? l.j : l.i;
+    const net1& net = *s_.CurrentNetwork;
+    const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     if (from == to)
         return;
     const double wf = SizeX(from), hf = SizeY(from);
@@ -605,7 +606,7 @@ void TForm8::DrawLineLabel(Canvas& c, const lines& l) {
         return;
     if (Dreaattachedlines1.Checked && (VertexSize(l.i, false) == 0 || VertexSize(l.j, false) == 0))
         return;
-    const vint from = l.smer ? l.i : l.j, to = l.smer ? l.j : l.i;
+    const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     const datav& df = *net.vd[static_cast<std::size_t>(from)];
     const datav& dt = *net.vd[static_cast<std::size_t>(to)];
     const double fx = WorldToScreenX(df.x), fy = WorldToScreenY(df.y);

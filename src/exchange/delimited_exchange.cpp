@@ -195,9 +195,9 @@ bool WriteDelimitedNetwork(Session& s, const net1& net, std::string& fileName, i
     for (vint r = 1; r <= rows; ++r) {
         std::fill(row.begin(), row.end(), 0.0);
         const linesp entry = net.l == nullptr ? nullptr : net.vl[static_cast<std::size_t>(r)];
-        for (linesp l = FirstIncidentLineInOrder(entry, r, 2); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, r, 2)) {
-            const bool leaves = l->edge || (l->smer ? l->i == r : l->j == r);
+        for (linesp l = FirstIncidentLineInOrder(entry, r, AnyDirection); l != nullptr;
+             l = NextIncidentLineInOrder(entry, l, r, AnyDirection)) {
+            const bool leaves = l->edge || (RunsFromI(net, l) ? l->i == r : l->j == r);
             if (leaves || n1 > 0)
                 row[static_cast<std::size_t>(OtherEnd(l, r) - n1)] += l->val;
         }

@@ -106,8 +106,8 @@ void WriteNetworksForR(Session& s, const net1& network, int which) {
         Line(s, name + "<-matrix(nrow=" + IntToString(rows) + ",ncol=" + IntToString(columns) +
                     ",seq(0,0,length=" + IntToString(entries) + "))");
         ForEachLine(*net, [&](const lines& l) {
-            vint t = l.smer ? l.i : l.j;
-            vint h = l.smer ? l.j : l.i;
+            vint t = ArcTail(*net, &l);
+            vint h = ArcHead(*net, &l);
             // In a two-mode matrix the first-mode end gives the row, also
             // for an arc that runs from the second mode to the first.
             if (n1 > 0 && t > n1)

@@ -112,10 +112,10 @@ void WriteNetworkForSpss(Session& s, const net1& net) {
     auto fillRow = [&](vint i) {
         std::fill(row.begin(), row.end(), 0.0);
         const linesp entry = net.l == nullptr ? nullptr : net.vl[static_cast<std::size_t>(i)];
-        for (linesp l = FirstIncidentLineInOrder(entry, i, 2); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, i, 2)) {
+        for (linesp l = FirstIncidentLineInOrder(entry, i, AnyDirection); l != nullptr;
+             l = NextIncidentLineInOrder(entry, l, i, AnyDirection)) {
             const vint other = OtherEnd(l, i);
-            const bool leaves = l->edge || (l->smer ? l->i == i : l->j == i);
+            const bool leaves = l->edge || (RunsFromI(net, l) ? l->i == i : l->j == i);
             if (leaves || n1 > 0)
                 row[static_cast<std::size_t>(other - n1)] = l->val;
         }

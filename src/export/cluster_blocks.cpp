@@ -56,8 +56,8 @@ std::vector<vint> LargestCounts(const net1& net, vint from, vint to, int filter,
     std::vector<vint> touched;
     for (vint v = from; v <= to; ++v) {
         const linesp entry = net.vl[v];
-        for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-             line = NextIncidentLine(entry, line, v, filter)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, filter))) {
             const vint u = line->i == v ? line->j : line->i;
             const vint b = other.blockOf[u];
             if (count[b]++ == 0)
@@ -139,8 +139,8 @@ ClusterBlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint
     m.cells.assign(
         static_cast<std::size_t>(m.rows.count) * static_cast<std::size_t>(m.columns.count), 0.0);
     ForEachLine(net, [&](const lines& line) {
-        const vint from = line.smer ? line.i : line.j;
-        const vint to = line.smer ? line.j : line.i;
+        const vint from = ArcTail(net, &line);
+        const vint to = ArcHead(net, &line);
         m.At(m.rows.blockOf[from], m.columns.blockOf[to]) += line.val;
         if (line.edge)
             m.At(m.rows.blockOf[to], m.columns.blockOf[from]) += line.val;

@@ -147,8 +147,8 @@ struct KinemageWriter {
                 } else if (count == 1) {
                     Line(keyword + (l.edge ? h.defaultEdge : h.defaultArc + radius));
                 }
-                const vint from = l.smer ? l.i : l.j;
-                const vint to = l.smer ? l.j : l.i;
+                const vint from = ArcTail(*net, &l);
+                const vint to = ArcHead(*net, &l);
                 Line("P " + Coordinates(from));
                 Line(Coordinates(to));
             }

@@ -185,8 +185,8 @@ void SetLineGeometryDefaults(const LineAttrContext& c, vint from, vint to, const
 void ParseLineDescription(const LineAttrContext& c, const lines& l, const std::string& description,
                           TLineDrawState& line, vint& from, vint& to, std::string& hook1,
                           std::string& hook2) {
-    from = l.smer ? l.i : l.j;
-    to = l.smer ? l.j : l.i;
+    from = ArcTail(*c.net, &l);
+    to = ArcHead(*c.net, &l);
     line.pattern = c.options.pattern == 1 || l.val < 0 ? "Dots" : "Solid";
     SetLineGeometryDefaults(c, from, to, l, line);
     hook1 = "0";

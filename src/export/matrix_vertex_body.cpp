@@ -187,8 +187,8 @@ bool WriteVertexMatrixBody(const Session& s, TextFileWriter& file, const VertexM
     for (vint p = 1; p <= m.rows && out.ok; ++p) {
         const vint v = m.at[p];
         const linesp entry = m.net->vl[v];
-        for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 1)) {
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(*m.net, 1)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(*m.net, 1))) {
             const vint u = line->i == v ? line->j : line->i;
             const std::int64_t c = m.pos[u] - n1;
             out.Line(MatrixMark(line->val, l.s + c * q, T - p * q, l, m.low, m.high, o));

@@ -69,8 +69,8 @@ ScenePoint SceneCoordinates(const datav& d) {
 }
 
 bool PlaceLine(const net1& net, const lines& l, LinePlacement& out) {
-    const vint head = l.smer ? l.j : l.i;
-    const vint tail = l.smer ? l.i : l.j;
+    const vint head = ArcHead(net, &l);
+    const vint tail = ArcTail(net, &l);
     const ScenePoint p = SceneCoordinates(*net.vd[static_cast<std::size_t>(head)]);
     const ScenePoint q = SceneCoordinates(*net.vd[static_cast<std::size_t>(tail)]);
     const double dx = p.x - q.x, dy = p.y - q.y, dz = p.z - q.z;

@@ -73,14 +73,14 @@ void WriteOreAsGedcom(const ForeignOutput& out, const net1& net, std::string_vie
         vint p1 = 0, p2 = 0;
         bool matched = false;
         const linesp entry = net.vl[i];
-        for (linesp l = FirstIncidentLineInOrder(entry, i, 2); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, i, 2)) {
+        for (linesp l = FirstIncidentLineInOrder(entry, i, AnyDirection); l != nullptr;
+             l = NextIncidentLineInOrder(entry, l, i, AnyDirection)) {
             if (isMarriage(l)) {
                 out.Line(" 1 FAMS " + Ref('F', familyOf[l]));
                 continue;
             }
             vint from = 0, to = 0;
-            LineEnds(l, from, to);
+            LineEnds(net, l, from, to);
             if (to != i || matched)
                 continue;
             const vint k = OtherEnd(l, i);
@@ -119,14 +119,14 @@ void WriteOreAsGedcom(const ForeignOutput& out, const net1& net, std::string_vie
             wife = iIsWife ? l->i : l->j;
             husband = iIsWife ? l->j : l->i;
         } else {
-            LineEnds(l, wife, husband);
+            LineEnds(net, l, wife, husband);
         }
         out.Line("0 " + Ref('F', k) + " FAM");
         out.Line(" 1 HUSB " + Ref('I', husband));
         out.Line(" 1 WIFE " + Ref('I', wife));
         const linesp entry = net.vl[wife];
-        for (linesp c = FirstIncidentLineInOrder(entry, wife, 1); c != nullptr;
-             c = NextIncidentLineInOrder(entry, c, wife, 1)) {
+        for (linesp c = FirstIncidentLineInOrder(entry, wife, RingFilter(net, 1)); c != nullptr;
+             c = NextIncidentLineInOrder(entry, c, wife, RingFilter(net, 1))) {
             const vint child = OtherEnd(c, wife);
             if (FindLine(net, husband, child, true, false) != nullptr)
                 out.Line(" 1 CHIL " + Ref('I', child));

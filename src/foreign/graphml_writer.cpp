@@ -290,7 +290,7 @@ void WriteGraphMLFile(const ForeignOutput& out, const net1& net, const GraphMLOp
             else if (!l->edge && !directed)
                 line += "directed=\"true\" ";
             vint from = l->i, to = l->j;
-            if (!l->smer)
+            if (!RunsFromI(net, l))
                 std::swap(from, to);
             line += "source=\"" + nodeId(from) + "\" target=\"" + nodeId(to) + "\"";
             const linelab* label = complete ? LineLabel(l) : nullptr;

@@ -71,14 +71,14 @@ void WriteUcinetDlFile(const ForeignOutput& out, const net1& net, vint n1, const
         for (vint v = 1; v <= rows; ++v) {
             std::fill(row.begin(), row.end(), 0.0);
             const linesp entry = hasLines ? net.vl[v] : nullptr;
-            for (linesp l = FirstIncidentLineInOrder(entry, v, 2); l != nullptr;
-                 l = NextIncidentLineInOrder(entry, l, v, 2)) {
+            for (linesp l = FirstIncidentLineInOrder(entry, v, AnyDirection); l != nullptr;
+                 l = NextIncidentLineInOrder(entry, l, v, AnyDirection)) {
                 if (l->nnum != r)
                     continue;
                 vint column = 0;
-                if (l->i == v && (l->smer || l->edge))
+                if (l->i == v && (RunsFromI(net, l) || l->edge))
                     column = l->j;
-                else if (l->j == v && (!l->smer || l->edge))
+                else if (l->j == v && (!RunsFromI(net, l) || l->edge))
                     column = l->i;
                 else
                     continue;

@@ -227,8 +227,8 @@ vint SameLayerPartner(const Layers& L, vint a) {
     vint partner = 0;
     int count = 0;
     const linesp entry = L.net->vl[static_cast<std::size_t>(a)];
-    for (linesp l = FirstIncidentLineInOrder(entry, a, 2); l != nullptr;
-         l = NextIncidentLineInOrder(entry, l, a, 2)) {
+    for (linesp l = FirstIncidentLineInOrder(entry, a, AnyDirection); l != nullptr;
+         l = NextIncidentLineInOrder(entry, l, a, AnyDirection)) {
         const vint o = l->i == a ? l->j : l->i;
         if (L.Of(o) == L.Of(a)) {
             if (++count == 1)

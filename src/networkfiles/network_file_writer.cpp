@@ -207,7 +207,7 @@ void NetworkWriter::PairLine(const lines* line) {
     std::string& b = out_.Buffer();
     vint from = line->i, to = line->j;
     if (!line->edge)
-        LineEnds(line, from, to);
+        LineEnds(net_, line, from, to);
     AppendInt(b, from, pairWidth_);
     b += ' ';
     AppendInt(b, to, pairWidth_);
@@ -275,14 +275,15 @@ void NetworkWriter::Lists(bool edges, const std::set<std::int32_t>& relations) {
             listLine.clear();
             AppendInt(listLine, i, w);
             int heads = 0;
-            for (linesp line = FirstIncidentLineInOrder(entry, i, 2); line != nullptr;
-                 line = NextIncidentLineInOrder(entry, line, i, 2)) {
+            for (linesp line = FirstIncidentLineInOrder(entry, i, AnyDirection); line != nullptr;
+                 line = NextIncidentLineInOrder(entry, line, i, AnyDirection)) {
                 if (line->edge == edges && line->nnum == r) {
                     vint other = 0;
                     if (edges) {
                         if (line->i == i)
                             other = line->j;
-                    } else if ((line->i == i && line->smer) || (line->j == i && !line->smer)) {
+                    } else if ((line->i == i && RunsFromI(net_, line)) ||
+                               (line->j == i && !RunsFromI(net_, line))) {
                         other = OtherEnd(line, i);
                     }
                     if (other != 0) {
@@ -319,13 +320,13 @@ void NetworkWriter::Matrices(const std::set<std::int32_t>& relations) {
         for (vint i = 1; i <= rows; ++i) {
             std::fill(row.begin(), row.end(), 0.0);
             const linesp entry = net_.vl[i];
-            for (linesp line = FirstIncidentLineInOrder(entry, i, 2); line != nullptr;
-                 line = NextIncidentLineInOrder(entry, line, i, 2)) {
+            for (linesp line = FirstIncidentLineInOrder(entry, i, AnyDirection); line != nullptr;
+                 line = NextIncidentLineInOrder(entry, line, i, AnyDirection)) {
                 if (line->nnum != r)
                     continue;
-                if (line->i == i && (line->smer || line->edge))
+                if (line->i == i && (RunsFromI(net_, line) || line->edge))
                     row[static_cast<std::size_t>(line->j - n1_)] = line->val;
-                if (line->j == i && (!line->smer || line->edge))
+                if (line->j == i && (!RunsFromI(net_, line) || line->edge))
                     row[static_cast<std::size_t>(line->i - n1_)] = line->val;
             }
             std::string& b = out_.Buffer();

@@ -69,12 +69,12 @@ bool SpanningOrder(const net1& f, std::vector<FragmentLine>& order) {
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint a = queue[head];
         linesp entry = f.vl[static_cast<std::size_t>(a)];
-        for (linesp line = FirstIncidentLine(entry, a, 2); line != nullptr;
-             line = NextIncidentLine(entry, line, a, 2)) {
+        for (linesp line = FirstIncidentLine(entry, a, AnyDirection); line != nullptr;
+             line = NextIncidentLine(entry, line, a, AnyDirection)) {
             if (!taken.insert(line).second)
                 continue;
             const vint b = OtherEnd(line, a);
-            const vint tail = line->smer ? line->i : line->j;
+            const vint tail = ArcTail(f, line);
             const int filter = line->edge ? 2 : (tail == a ? 1 : 0);
             order.push_back({line, a, b, filter, !isEnd[static_cast<std::size_t>(b)]});
             isEnd[static_cast<std::size_t>(a)] = 1;
@@ -199,9 +199,9 @@ private:
             linesp l = cand_[i];
             if (l != nullptr && fl.setsFar)
                 Image(fl.far) = 0;
-            l = l == nullptr ? FirstIncidentLine(entry, x, fl.filter)
-                             : NextIncidentLine(entry, l, x, fl.filter);
-            for (; l != nullptr; l = NextIncidentLine(entry, l, x, fl.filter)) {
+            l = l == nullptr ? FirstIncidentLine(entry, x, RingFilter(n_, fl.filter))
+                             : NextIncidentLine(entry, l, x, RingFilter(n_, fl.filter));
+            for (; l != nullptr; l = NextIncidentLine(entry, l, x, RingFilter(n_, fl.filter))) {
                 if (++steps_ > o_.stepLimit) {
                     stopped = true;
                     return;
@@ -242,8 +242,8 @@ private:
         for (vint v = 1; v <= f_.dimen; ++v) {
             const vint x = Image(v);
             linesp entry = n_.vl[static_cast<std::size_t>(x)];
-            for (linesp l = FirstIncidentLine(entry, x, 2); l != nullptr;
-                 l = NextIncidentLine(entry, l, x, 2)) {
+            for (linesp l = FirstIncidentLine(entry, x, AnyDirection); l != nullptr;
+                 l = NextIncidentLine(entry, l, x, AnyDirection)) {
                 if (!IsImage(OtherEnd(l, x)))
                     continue;
                 if (o_.notInduced) {

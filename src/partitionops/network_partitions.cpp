@@ -29,8 +29,8 @@ std::size_t I(vint i) {
 
 template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
     const linesp entry = net.vl[I(v)];
-    for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-         line = NextIncidentLine(entry, line, v, direction))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
         f(*line, OtherEnd(line, v));
 }
 
@@ -39,10 +39,10 @@ std::string Num(std::int64_t x) {
 }
 
 // Whether a line counts as leaving v in the p-cliques counts.
-bool Leaves(const lines& line, vint v, bool strong) {
+bool Leaves(const net1& net, const lines& line, vint v, bool strong) {
     if (!strong)
         return true;
-    return (line.i == v && line.smer) || (line.j == v && !line.smer);
+    return ArcTail(net, &line) == v;
 }
 
 // Components of the vertices with inGroup set, within the subnetwork they
@@ -71,7 +71,7 @@ vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<cha
             index[v] = low[v] = ++counter;
             stack.push_back(v);
             onStack[I(v)] = 1;
-            calls.push_back({v, FirstIncidentLine(net.vl[I(v)], v, filter)});
+            calls.push_back({v, FirstIncidentLine(net.vl[I(v)], v, RingFilter(net, filter))});
         };
         visit(root);
         while (!calls.empty()) {
@@ -79,7 +79,7 @@ vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<cha
             const vint v = f.v;
             if (f.line != nullptr) {
                 const linesp line = f.line;
-                f.line = NextIncidentLine(net.vl[I(v)], line, v, filter);
+                f.line = NextIncidentLine(net.vl[I(v)], line, v, RingFilter(net, filter));
                 const vint w = OtherEnd(line, v);
                 if (!inGroup[I(w)])
                     continue;
@@ -117,7 +117,7 @@ bool FailsTest(const net1& net, vint v, bool strong, double t, Member member) {
     vint inG = 0;
     ForLinesAt(net, v, 2, [&](const lines& line, vint w) {
         const bool g = member(w);
-        if (Leaves(line, v, strong)) {
+        if (Leaves(net, line, v, strong)) {
             ++out;
             outG += g ? 1 : 0;
         } else {
@@ -253,13 +253,13 @@ std::vector<std::vector<vint>> BicomponentMembers(const net1& net, vint minSize)
             continue;
         std::vector<Frame> calls;
         visit[I(root)] = low[I(root)] = counter++;
-        calls.push_back({root, FirstIncidentLine(net.vl[I(root)], root, 2), nullptr});
+        calls.push_back({root, FirstIncidentLine(net.vl[I(root)], root, AnyDirection), nullptr});
         while (!calls.empty()) {
             Frame& f = calls.back();
             const vint v = f.v;
             if (f.next != nullptr) {
                 const linesp line = f.next;
-                f.next = NextIncidentLine(net.vl[I(v)], line, v, 2);
+                f.next = NextIncidentLine(net.vl[I(v)], line, v, AnyDirection);
                 const vint w = OtherEnd(line, v);
                 const bool toParent = w == parent[I(v)] && v != root;
                 if (w == v) {
@@ -271,7 +271,7 @@ std::vector<std::vector<vint>> BicomponentMembers(const net1& net, vint minSize)
                 if (visit[I(w)] == 0) {
                     parent[I(w)] = v;
                     visit[I(w)] = low[I(w)] = counter++;
-                    calls.push_back({w, FirstIncidentLine(net.vl[I(w)], w, 2), line});
+                    calls.push_back({w, FirstIncidentLine(net.vl[I(w)], w, AnyDirection), line});
                 } else if (!toParent) {
                     low[I(v)] = std::min(low[I(v)], visit[I(w)]);
                 }
@@ -307,8 +307,9 @@ std::vector<vint> PeripheralClasses(const net1& net) {
     auto look = [&](vint v) {
         Seen seen;
         const linesp entry = net.vl[I(v)];
-        for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr && seen.count < 3;
-             line = NextIncidentLine(entry, line, v, 2)) {
+        for (linesp line = FirstIncidentLine(entry, v, AnyDirection);
+             line != nullptr && seen.count < 3;
+             line = NextIncidentLine(entry, line, v, AnyDirection)) {
             if (isAside(line)) {
                 seen.asideMet = true;
                 continue;
@@ -334,7 +335,8 @@ std::vector<vint> PeripheralClasses(const net1& net) {
             } else if (seen.count == 2) {
                 const vint w = OtherEnd(seen.first, v);
                 if (w != v && OtherEnd(seen.second, v) == w &&
-                    seen.first->smer != seen.second->smer && look(w).count == 2) {
+                    RunsFromI(net, seen.first) != RunsFromI(net, seen.second) &&
+                    look(w).count == 2) {
                     r[I(v)] = 3;
                     r[I(w)] = 3;
                     aside[seen.first] = 1;

@@ -25,8 +25,8 @@ std::size_t I(vint i) {
 // f(line, other end) for every line at v passing the direction, in ring order.
 template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
     const linesp entry = net.vl[I(v)];
-    for (linesp line = FirstIncidentLine(entry, v, direction); line != nullptr;
-         line = NextIncidentLine(entry, line, v, direction))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
         f(*line, OtherEnd(line, v));
 }
 
@@ -38,13 +38,13 @@ template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) 
 template <class F> void ForLinesByEnds(const net1& net, int direction, F f) {
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j) {
-            if (PassesFilter(&line, line.i, direction))
+            if (PassesFilter(&line, line.i, RingFilter(net, direction)))
                 f(line, line.i, line.i);
             return;
         }
-        if (PassesFilter(&line, line.i, direction))
+        if (PassesFilter(&line, line.i, RingFilter(net, direction)))
             f(line, line.i, line.j);
-        if (PassesFilter(&line, line.j, direction))
+        if (PassesFilter(&line, line.j, RingFilter(net, direction)))
             f(line, line.j, line.i);
     });
 }
@@ -129,8 +129,8 @@ std::vector<double> ComputeNetworkTimesVector(const net1& net, const std::vector
                     r[I(f)] += line.val * in[I(g - first)];
                 return;
             }
-            const vint f = line.smer ? line.i : line.j;
-            const vint g = line.smer ? line.j : line.i;
+            const vint f = ArcTail(net, &line);
+            const vint g = ArcHead(net, &line);
             r[I(f)] += line.val * in[I(g)];
             if (line.edge)
                 r[I(g)] += line.val * in[I(f)];
@@ -255,7 +255,7 @@ Assortativity ComputeAssortativity(const net1& net, const std::vector<double>& a
         if (line.edge) {
             add(line.i, line.j);
             add(line.j, line.i);
-        } else if (line.smer) {
+        } else if (RunsFromI(net, &line)) {
             add(line.i, line.j);
         } else {
             add(line.j, line.i);

@@ -41,8 +41,8 @@ public:
         if (const lines* first = net.l) {
             const lines* line = first;
             do {
-                const vint tail = line->smer ? line->i : line->j;
-                const vint head = line->smer ? line->j : line->i;
+                const vint tail = ArcTail(net, line);
+                const vint head = ArcHead(net, line);
                 id[line] = static_cast<int>(lines_.size());
                 lines_.push_back({tail, head, line->val, 1.0, line->nnum, !line->edge});
                 line = line->nextl;
@@ -51,8 +51,8 @@ public:
         // Each vertex's lines in the order they were attached to its ring.
         for (vint v = 1; v <= net.dimen; ++v) {
             linesp entry = net.vl[static_cast<std::size_t>(v)];
-            for (linesp line = FirstIncidentLineInOrder(entry, v, 2); line != nullptr;
-                 line = NextIncidentLineInOrder(entry, line, v, 2))
+            for (linesp line = FirstIncidentLineInOrder(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLineInOrder(entry, line, v, AnyDirection))
                 at_[Index(v)].push_back(id[line]);
         }
     }

@@ -29,14 +29,6 @@ bool Stopped(const SeriationOptions& options, std::int64_t count) {
     return options.goOn && !options.goOn(count);
 }
 
-// Tail and head of a line; an edge reads from its lower end.
-vint Tail(const lines& line) {
-    return line.smer ? line.i : line.j;
-}
-vint Head(const lines& line) {
-    return line.smer ? line.j : line.i;
-}
-
 // The order of keys 1..count by descending key (the program's heap sort).
 void DescendingOrder(std::vector<double> keys, std::vector<vint>& order, vint count) {
     std::vector<vint> index(I(count) + 1, 0);
@@ -116,12 +108,12 @@ public:
     void AddThrough(const net1& net, vint w, double x, int filterAtU, bool edgesOnly, bool edge) {
         ++scan_;
         const linesp entry = net.vl[I(w)];
-        for (linesp line = FirstIncidentLine(entry, w, 2); line != nullptr;
-             line = NextIncidentLine(entry, line, w, 2)) {
+        for (linesp line = FirstIncidentLine(entry, w, AnyDirection); line != nullptr;
+             line = NextIncidentLine(entry, line, w, AnyDirection)) {
             if (edgesOnly ? !line->edge : line->edge != edge)
                 continue;
             const vint u = OtherEnd(line, w);
-            if (!PassesFilter(line, u, filterAtU) || stamp_[I(u)] == scan_)
+            if (!PassesFilter(line, u, RingFilter(net, filterAtU)) || stamp_[I(u)] == scan_)
                 continue;
             stamp_[I(u)] = scan_;
             if (sim_[I(u)] == 0)
@@ -156,8 +148,8 @@ std::optional<SeriationResult> ComputeOneModeSeriation(const net1& net,
         std::fill(inKey.begin(), inKey.end(), 0.0);
         const std::vector<vint>& q = r.order;
         ForEachLine(net, [&](const lines& line) {
-            const vint f = Tail(line);
-            const vint t = Head(line);
+            const vint f = ArcTail(net, &line); // an edge reads from its lower end
+            const vint t = ArcHead(net, &line);
             const double x = line.val;
             outSum[I(f)] += x;
             inSum[I(t)] += x;
@@ -259,11 +251,11 @@ std::optional<SeriationResult> ComputeOneModeClumping(const net1& net,
         const linesp entry = net.vl[I(v)];
         // Lines leaving v to w times the first line from u to w; lines
         // entering v from w times the first line from w to u.
-        for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 1))
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
             sim.AddThrough(net, OtherEnd(line, v), line->val, 1, false, line->edge);
-        for (linesp line = FirstIncidentLine(entry, v, 0); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 0))
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
             sim.AddThrough(net, OtherEnd(line, v), line->val, 0, false, line->edge);
         clump.Insert(v, sim);
         if (Stopped(options, i))
@@ -296,8 +288,8 @@ std::optional<SeriationResult> ComputeTwoModeClumping(const net1& net,
             const vint v = start[I(i)];
             sim.Clear();
             const linesp entry = net.vl[I(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2))
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection))
                 sim.AddThrough(net, OtherEnd(line, v), line->val, 1, true, true);
             clump.Insert(v, sim);
             if (Stopped(options, i))

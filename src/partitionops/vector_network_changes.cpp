@@ -137,8 +137,8 @@ void VectorTimesNetwork(Session& s, bool rows) {
     net1& net = *s.CurrentNetwork;
     EdgesToArcs(net, true);
     ForEachLine(net, [&](lines& line) {
-        const vint from = line.smer ? line.i : line.j;
-        const vint to = line.smer ? line.j : line.i;
+        const vint from = ArcTail(net, &line);
+        const vint to = ArcHead(net, &line);
         line.val *= x.p[I(rows ? from : to)];
     });
     Finish(s,
@@ -175,8 +175,8 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
     const double byZero = s.Options.DivideByZeroResult;
     const double zeroByZero = s.Options.ZeroByZeroResult;
     ForEachLine(*s.CurrentNetwork, [&](lines& line) {
-        const vint f = line.edge || line.smer ? line.i : line.j;
-        const vint t = line.edge || line.smer ? line.j : line.i;
+        const vint f = ArcTail(*s.CurrentNetwork, &line);
+        const vint t = ArcHead(*s.CurrentNetwork, &line);
         const double a = first.p[I(f)];
         const double c = second.p[I(t)];
         switch (operation) {

@@ -22,14 +22,14 @@ std::size_t I(vint i) {
 // Calls f(line) for every line at v (a loop once).
 template <class F> void ForLinesAt(const net1& net, vint v, F f) {
     linesp entry = net.vl[I(v)];
-    for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 2))
+    for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+         line = NextIncidentLine(entry, line, v, AnyDirection))
         f(line);
 }
 
 // Whether an arc runs from u to its other end.
-bool RunsFrom(const lines* line, vint u) {
-    return !line->edge && ((line->i == u && line->smer) || (line->j == u && !line->smer));
+bool RunsFrom(const net1& net, const lines* line, vint u) {
+    return !line->edge && ArcTail(net, line) == u;
 }
 
 std::string Net(const Session& s) {
@@ -224,9 +224,9 @@ bool OrderByBeckerHeuristic(Session& s) {
     std::vector<vint> out(I(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
         ForLinesAt(*net, v, [&](const lines* line) {
-            if (RunsFrom(line, v))
+            if (RunsFrom(*net, line, v))
                 ++out[I(v)];
-            if (line->i == line->j || !RunsFrom(line, v))
+            if (line->i == line->j || !RunsFrom(*net, line, v))
                 ++in[I(v)];
         });
     std::vector<char> placed(I(n) + 1, 0);
@@ -281,7 +281,7 @@ bool OrderByBeckerHeuristic(Session& s) {
                 const vint w = OtherEnd(line, c);
                 if (placed[I(w)] != 0)
                     return;
-                if (RunsFrom(line, c))
+                if (RunsFrom(*net, line, c))
                     --in[I(w)];
                 else
                     --out[I(w)];

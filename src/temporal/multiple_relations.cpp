@@ -26,14 +26,6 @@ std::string Num(std::int64_t x) {
     return IntToString(x);
 }
 
-// The line's ends in its direction (an edge from its lower end).
-void Ends(const lines& line, vint& from, vint& to) {
-    from = line.i;
-    to = line.j;
-    if (!line.edge)
-        LineEnds(&line, from, to);
-}
-
 // One item of the relation labels.
 struct RelationItem {
     std::int64_t number;
@@ -103,7 +95,7 @@ void ExtractRelations(Session& s, const std::string& selection) {
         s.CurrentNetwork = made;
         for (const lines* line : members) {
             vint from = 0, to = 0;
-            Ends(*line, from, to);
+            LineEnds(source, line, from, to); // an edge from its lower end
             AddLine(*made, from, to, line->k, line->nnum, line->val, line->edge, LineLabel(line));
         }
         const std::string label = RelationLabel(r, source.mulnet);
@@ -246,7 +238,7 @@ bool PartitionToMultiRelational(Session& s, bool asNew, int kind) {
     };
     ForEachLine(net, [&](lines& line) {
         vint from = 0, to = 0;
-        Ends(line, from, to);
+        LineEnds(net, &line, from, to);
         line.nnum = kind == 1                      ? cluster(from)
                     : kind == 2                    ? cluster(to)
                     : cluster(from) == cluster(to) ? cluster(from)
@@ -299,7 +291,7 @@ bool MultiRelationalToThreeMode(Session& s) {
     }
     ForEachLine(static_cast<const net1&>(source), [&](const lines& line) {
         vint f = 0, t = 0;
-        Ends(line, f, t);
+        LineEnds(source, &line, f, t);
         const vint receiver = rows == 0 ? n + t : t;
         const vint relation = relations + line.nnum;
         linelab* label = LineLabel(&line);

@@ -55,8 +55,8 @@ public:
     RingLists(const net1& net, int filter) : start_(static_cast<std::size_t>(net.dimen) + 2, 0) {
         for (vint v = 1; v <= net.dimen; ++v) {
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
-            for (linesp l = FirstIncidentLineInOrder(entry, v, filter); l != nullptr;
-                 l = NextIncidentLineInOrder(entry, l, v, filter))
+            for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
+                 l != nullptr; l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, filter)))
                 lines_.push_back(l);
             start_[static_cast<std::size_t>(v) + 1] = lines_.size();
         }
@@ -427,8 +427,8 @@ bool TwoModeToOneModeMultipleLines(Session& s, bool rows, bool includeLoops, boo
     for (vint v = middleFrom; v <= middleTo; ++v) {
         std::int64_t d = 0;
         const linesp entry = source.vl[static_cast<std::size_t>(v)];
-        for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
-             l = NextIncidentLine(entry, l, v, 2))
+        for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
+             l = NextIncidentLine(entry, l, v, AnyDirection))
             ++d;
         pairs += includeLoops ? d * (d + 1) / 2 : d * (d - 1) / 2;
     }
@@ -450,8 +450,8 @@ bool TwoModeToOneModeMultipleLines(Session& s, bool rows, bool includeLoops, boo
     for (vint v = middleFrom; v <= middleTo; ++v) {
         walk.clear();
         const linesp entry = source.vl[static_cast<std::size_t>(v)];
-        for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
-             l = NextIncidentLine(entry, l, v, 2))
+        for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
+             l = NextIncidentLine(entry, l, v, AnyDirection))
             walk.push_back(l);
         linelab* label = nullptr;
         if constexpr (VANZO_EDITION == 1)

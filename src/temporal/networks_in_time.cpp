@@ -127,7 +127,7 @@ public:
             const lines& line = *ring_[k];
             vint from = line.i, to = line.j;
             if (!line.edge)
-                LineEnds(&line, from, to);
+                LineEnds(source_, &line, from, to);
             const vint a = map_[static_cast<std::size_t>(from)];
             const vint b = map_[static_cast<std::size_t>(to)];
             if (a != 0 && b != 0 && Active(lineTimes_[k], t))

@@ -394,8 +394,8 @@ void TimeEventsReader::ReplaceVertex(vint v, std::string_view line, std::size_t 
             d += "-" + End();
     }
     const linesp entry = net_->vl[static_cast<std::size_t>(old)];
-    for (linesp l = FirstIncidentLine(entry, old, 2); l != nullptr;
-         l = NextIncidentLine(entry, l, old, 2)) {
+    for (linesp l = FirstIncidentLine(entry, old, AnyDirection); l != nullptr;
+         l = NextIncidentLine(entry, l, old, AnyDirection)) {
         std::string& label = l->opis->op;
         const std::size_t last = label.find_last_of(",-[]");
         if (last != std::string::npos && label[last] == '-') {
@@ -407,7 +407,7 @@ void TimeEventsReader::ReplaceVertex(vint v, std::string_view line, std::size_t 
         label += "-" + End() + "]";
         // The copy keeps the direction; a loop stays a loop, at the new version.
         vint tail = 0, head = 0;
-        LineEnds(l, tail, head);
+        LineEnds(*net_, l, tail, head);
         tail = tail == old ? k : tail;
         head = head == old ? k : head;
         NewLine(tail, head, l->k, l->nnum, l->val, l->edge, OpenRecord(TextBeforeRecord(label)));

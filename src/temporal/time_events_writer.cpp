@@ -97,10 +97,10 @@ std::string RelationPart(std::int32_t r) {
     return r == 1 ? std::string(" ") : ":" + IntToString(r) + " ";
 }
 
-std::string LineEndsText(const lines& line) {
+std::string LineEndsText(const net1& net, const lines& line) {
     vint from = line.i, to = line.j;
     if (!line.edge)
-        LineEnds(&line, from, to);
+        LineEnds(net, &line, from, to);
     return IntToString(from) + " " + IntToString(to);
 }
 
@@ -174,7 +174,7 @@ bool WriteTimeEventsFile(Session& s, const std::string& fileName) {
             }
             const lines& line = *ring[static_cast<std::size_t>(e.index)];
             const std::string kind = line.edge ? "E" : "A";
-            const std::string head = RelationPart(line.nnum) + LineEndsText(line);
+            const std::string head = RelationPart(line.nnum) + LineEndsText(net, line);
             if (e.ending) {
                 out.WriteOutputLine("H" + kind + head);
             } else if (!e.first) {

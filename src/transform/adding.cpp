@@ -15,13 +15,6 @@ namespace vanzo {
 
 namespace {
 
-vint Tail(const lines& line) {
-    return line.smer ? line.i : line.j;
-}
-vint Head(const lines& line) {
-    return line.smer ? line.j : line.i;
-}
-
 [[maybe_unused]] std::vector<vint> KeptAndAdded(vint resultSize, vint n) {
     std::vector<vint> sources(static_cast<std::size_t>(resultSize) + 1, 0);
     for (vint w = 1; w <= n; ++w)
@@ -41,7 +34,7 @@ bool IsAcyclicForSourceAndSink(const net1& net) {
             if (line->edge || line->i == line->j)
                 plain = false;
             else
-                ++in[static_cast<std::size_t>(Head(*line))];
+                ++in[static_cast<std::size_t>(ArcHead(net, line))];
             line = line->nextl;
         } while (line != net.l && plain);
     }
@@ -57,10 +50,10 @@ bool IsAcyclicForSourceAndSink(const net1& net) {
         ready.pop_back();
         ++ordered;
         const linesp entry = net.vl[static_cast<std::size_t>(v)];
-        for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-             line = NextIncidentLine(entry, line, v, 1))
-            if (--in[static_cast<std::size_t>(Head(*line))] == 0)
-                ready.push_back(Head(*line));
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
+            if (--in[static_cast<std::size_t>(ArcHead(net, line))] == 0)
+                ready.push_back(ArcHead(net, line));
     }
     return ordered == n;
 }
@@ -75,11 +68,11 @@ bool AddSourceAndSink(Session& s, net1*& net, double value) {
     bool sourceArcs = false, sinkArcs = false;
     for (vint v = 1; v <= n; ++v) {
         const linesp entry = source->vl[static_cast<std::size_t>(v)];
-        if (FirstIncidentLine(entry, v, 0) == nullptr) {
+        if (FirstIncidentLine(entry, v, RingFilter(*source, 0)) == nullptr) {
             AddLine(*net, n + 1, v, 1, 1, value, false);
             sourceArcs = true;
         }
-        if (FirstIncidentLine(entry, v, 1) == nullptr) {
+        if (FirstIncidentLine(entry, v, RingFilter(*source, 1)) == nullptr) {
             AddLine(*net, v, n + 2, 1, 1, value, false);
             sinkArcs = true;
         }
@@ -129,7 +122,7 @@ void ReplaceLoopsWithDuplicates(Session& s, int alsoIncidentLines) {
         auto add = [&](vint from, vint to) {
             AddLine(*made, from, to, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
         };
-        const vint tail = Tail(line), head = Head(line);
+        const vint tail = ArcTail(source, &line), head = ArcHead(source, &line);
         if (line.i == line.j) {
             add(line.i, dup(line.i));
             return;
@@ -194,8 +187,8 @@ void AddSiblingEdges(Session& s, int direction) {
         progress.At(v);
         others.clear();
         const linesp entry = source.vl[static_cast<std::size_t>(v)];
-        for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-             line = NextIncidentLine(entry, line, v, filter))
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(source, filter)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(source, filter)))
             others.push_back(OtherEnd(line, v));
         for (std::size_t p = 0; p < others.size(); ++p)
             for (std::size_t q = p + 1; q < others.size(); ++q)

@@ -36,19 +36,19 @@ void ArcsAt(const std::vector<lines*>& ring, vint v, std::vector<lines*>& out) {
 // Calls pair(a, b) for each arc a of a group and the first later unpaired arc
 // b going back (for loops: any later unpaired loop arc). Linear in the group:
 // the later arcs of each direction wait in order.
-template <class F> void PairOpposites(const std::vector<lines*>& group, F pair) {
+template <class F> void PairOpposites(const net1& net, const std::vector<lines*>& group, F pair) {
     std::vector<char> paired(group.size(), 0);
-    // The next candidate of each direction (smer false, true).
+    // The next candidate of each direction (from j, from i).
     std::size_t next[2] = {0, 0};
     const bool loops = group.front()->i == group.front()->j;
     for (std::size_t a = 0; a < group.size(); ++a) {
         if (paired[a])
             continue;
-        const int want = loops ? 0 : (group[a]->smer ? 0 : 1);
+        const int want = loops ? 0 : (RunsFromI(net, group[a]) ? 0 : 1);
         std::size_t& b = next[loops ? 0 : want];
         b = std::max(b, a + 1);
         while (b < group.size() &&
-               (paired[b] || (!loops && static_cast<int>(group[b]->smer) != want)))
+               (paired[b] || (!loops && static_cast<int>(RunsFromI(net, group[b])) != want)))
             ++b;
         if (b == group.size())
             continue;
@@ -74,7 +74,7 @@ template <class F> void ForEachGroup(Session& s, net1& net, F pair) {
             if (b - a > 1) {
                 group.assign(at.begin() + static_cast<std::ptrdiff_t>(a),
                              at.begin() + static_cast<std::ptrdiff_t>(b));
-                PairOpposites(group, pair);
+                PairOpposites(net, group, pair);
             }
             a = b;
         }
@@ -92,10 +92,11 @@ std::string Tail(const net1& net, std::int32_t old) {
 // edges at it): multiple lines.
 bool HasMultipleLines(const net1& net) {
     std::vector<vint> seenFrom(static_cast<std::size_t>(net.dimen) + 1, 0);
+    const LineFilter leaving = RingFilter(net, 1);
     for (vint v = 1; v <= net.dimen; ++v) {
         const linesp entry = net.vl[static_cast<std::size_t>(v)];
-        for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
-             l = NextIncidentLine(entry, l, v, 1)) {
+        for (linesp l = FirstIncidentLine(entry, v, leaving); l != nullptr;
+             l = NextIncidentLine(entry, l, v, leaving)) {
             const vint w = l->i == v ? l->j : l->i;
             vint& seen = seenFrom[static_cast<std::size_t>(w)];
             if (seen == v)
@@ -114,10 +115,10 @@ void BidirectedArcsToEdges(Session& s, net1*& net, bool asNewNetwork, int rule, 
     if (asNewNetwork)
         EnlargeNetwork(s, net, 0, true);
     s.CurrentNetwork = net;
-    ForEachGroup(s, *net, [rule](lines* a, lines* b) {
+    ForEachGroup(s, *net, [rule, net](lines* a, lines* b) {
         b->k = 0;
         a->edge = true;
-        a->smer = true;
+        SetRunsFromI(*net, a, true);
         a->val = rule == 2   ? std::min(a->val, b->val)
                  : rule == 3 ? std::max(a->val, b->val)
                              : a->val + b->val;
@@ -146,11 +147,11 @@ bool BidirectedArcsToSingleArc(Session& s, net1*& net, bool asNewNetwork, int ru
         EnlargeNetwork(s, net, 0, true);
     s.CurrentNetwork = net;
     const bool keepLarger = rule == 1;
-    ForEachGroup(s, *net, [keepLarger](lines* q, lines* r) {
+    ForEachGroup(s, *net, [keepLarger, net](lines* q, lines* r) {
         if (q->val == r->val) {
             r->k = 0;
             q->edge = true;
-            q->smer = true;
+            SetRunsFromI(*net, q, true);
         } else if ((q->val > r->val) == keepLarger) {
             r->k = 0;
         } else {

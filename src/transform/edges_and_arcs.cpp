@@ -14,9 +14,9 @@ void TransformEdgesToArcs(Session& s, net1*& net, bool asNewNetwork) {
 void TransformArcsToEdges(Session& s, net1*& net, bool asNewNetwork) {
     const std::int32_t old =
         BeginNetworkCommand(s, net, asNewNetwork, "Transforming Arcs to Edges");
-    ForEachLine(*net, [](lines& line) {
+    ForEachLine(*net, [net](lines& line) {
         line.edge = true;
-        line.smer = true;
+        SetRunsFromI(*net, &line, true);
     });
     EndNetworkCommand(s, *net, ArcsToEdgesCode, old, "Arcs to Edges of ");
 }

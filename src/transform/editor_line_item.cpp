@@ -27,7 +27,7 @@ std::string_view Columns(std::string_view item, std::size_t from, std::size_t co
 std::string EditorLineItem(const Session& s, const net1& net, const lines& line) {
     vint tail = line.i, head = line.j;
     if (!line.edge)
-        LineEnds(&line, tail, head);
+        LineEnds(net, &line, tail, head);
     const char mark = line.edge ? '-' : '.';
     const std::string value = FormatReal(s, line.val, 0, 5, 8, 0.00001);
     std::string item = IntToStringWidth(line.nnum, W) + ":  " + IntToStringWidth(tail, W) + mark +

@@ -189,7 +189,7 @@ struct Growth {
         if (e->i > e->j) {
             std::swap(e->i, e->j);
             std::swap(e->nexti, e->nextj);
-            e->smer = !e->smer;
+            SetRunsFromI(net, e, !RunsFromI(net, e));
         }
     }
 
@@ -211,15 +211,15 @@ struct Growth {
                     break;
             }
             const vint v = order.At(r);
-            lines* e = FirstIncidentLine(net.vl[static_cast<std::size_t>(v)], v, 2);
+            lines* e = FirstIncidentLine(net.vl[static_cast<std::size_t>(v)], v, AnyDirection);
             for (std::int64_t i = target - (sum - order.Degree(v)); i > 1 && e != nullptr; --i)
-                e = NextIncidentLine(net.vl[static_cast<std::size_t>(v)], e, v, 2);
+                e = NextIncidentLine(net.vl[static_cast<std::size_t>(v)], e, v, AnyDirection);
             if (e == nullptr)
                 continue;
             const vint other = e->i == v ? e->j : e->i;
             vint tail = 0;
             vint head = 0;
-            LineEnds(e, tail, head);
+            LineEnds(net, e, tail, head);
             const bool vTail = tail == v;
             for (vint w : Candidates(count)) {
                 if (w == v || w == other ||

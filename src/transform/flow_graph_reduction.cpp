@@ -23,8 +23,8 @@ std::vector<char> Reached(const net1& net, vint start, int filter) {
     seen[static_cast<std::size_t>(start)] = 1;
     for (std::size_t at = 0; at < queue.size(); ++at) {
         const vint v = queue[at];
-        for (linesp l = FirstIncidentLine(net.vl[v], v, filter); l != nullptr;
-             l = NextIncidentLine(net.vl[v], l, v, filter)) {
+        for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, filter)); l != nullptr;
+             l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, filter))) {
             const vint w = OtherEnd(l, v);
             if (seen[static_cast<std::size_t>(w)] == 0) {
                 seen[static_cast<std::size_t>(w)] = 1;
@@ -42,7 +42,7 @@ struct Reducer {
 
     linesp First(vint v, int filter) const { return FirstMarkedLineAt(net, v, filter); }
     linesp Next(vint v, linesp l, int filter) const {
-        return NextMarkedLineAt(net.vl[v], l, v, filter);
+        return NextMarkedLineAt(net.vl[v], l, v, RingFilter(net, filter));
     }
     vint Count(vint v, int filter) const {
         vint c = 0;
@@ -275,11 +275,11 @@ struct Reducer {
 bool IsFlowGraph(const net1& net) {
     vint s = 0, t = 0, entries = 0, exits = 0;
     for (vint v = 1; v <= net.dimen; ++v) {
-        if (FirstIncidentLine(net.vl[v], v, Entering) == nullptr) {
+        if (FirstIncidentLine(net.vl[v], v, RingFilter(net, Entering)) == nullptr) {
             ++entries;
             s = v;
         }
-        if (FirstIncidentLine(net.vl[v], v, Leaving) == nullptr) {
+        if (FirstIncidentLine(net.vl[v], v, RingFilter(net, Leaving)) == nullptr) {
             ++exits;
             t = v;
         }
@@ -304,8 +304,9 @@ bool ReduceFlowGraph(Session& s) {
     std::vector<vint> joins;
     for (vint v = 1; v <= n; ++v) {
         vint in = 0;
-        for (linesp l = FirstIncidentLine(source->vl[v], v, Entering); l != nullptr && in < 2;
-             l = NextIncidentLine(source->vl[v], l, v, Entering))
+        for (linesp l = FirstIncidentLine(source->vl[v], v, RingFilter(*source, Entering));
+             l != nullptr && in < 2;
+             l = NextIncidentLine(source->vl[v], l, v, RingFilter(*source, Entering)))
             ++in;
         if (in > 1)
             joins.push_back(v);
@@ -319,8 +320,8 @@ bool ReduceFlowGraph(Session& s) {
         const vint l = joins[k];
         const vint join = n + static_cast<vint>(k) + 1;
         std::vector<linesp> entering;
-        for (linesp e = FirstIncidentLine(copy->vl[l], l, Entering); e != nullptr;
-             e = NextIncidentLine(copy->vl[l], e, l, Entering))
+        for (linesp e = FirstIncidentLine(copy->vl[l], l, RingFilter(*copy, Entering));
+             e != nullptr; e = NextIncidentLine(copy->vl[l], e, l, RingFilter(*copy, Entering)))
             entering.push_back(e);
         for (linesp e : entering) {
             const vint a = OtherEnd(e, l);
@@ -363,7 +364,7 @@ bool ReduceFlowGraph(Session& s) {
     }
     ForEachLine(*copy, [&](lines& line) {
         vint from = 0, to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(*copy, &line, from, to);
         const vint a = image[static_cast<std::size_t>(from)];
         const vint b = image[static_cast<std::size_t>(to)];
         if (a != 0 && b != 0)

@@ -84,8 +84,8 @@ void ReduceByHierarchy(Session& s) {
             linesp first = nullptr;
             bool held = false;
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 if (line->k == TakenMark) {
                     // Never with a neighbour lost in the same pass.
                     if (removed && pass[static_cast<std::size_t>(OtherEnd(line, v))] == passes)

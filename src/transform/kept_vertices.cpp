@@ -42,8 +42,8 @@ net1* ExtractKeptVertices(Session& s, const net1& source, const std::vector<char
     if (source.l != nullptr) {
         const lines* line = source.l->nextl;
         for (;;) {
-            const vint tail = line->smer ? line->i : line->j;
-            const vint head = line->smer ? line->j : line->i;
+            const vint tail = ArcTail(source, line);
+            const vint head = ArcHead(source, line);
             const vint a = map[static_cast<std::size_t>(tail)];
             const vint b = map[static_cast<std::size_t>(head)];
             if (a != 0 && b != 0)
@@ -135,8 +135,8 @@ std::vector<vint> DegreesByDirection(const net1& net, int mode) {
         return degree;
     const lines* line = net.l;
     do {
-        const vint tail = line->smer ? line->i : line->j;
-        const vint head = line->smer ? line->j : line->i;
+        const vint tail = ArcTail(net, line);
+        const vint head = ArcHead(net, line);
         if (line->edge || mode == 2) {
             ++degree[static_cast<std::size_t>(line->i)];
             ++degree[static_cast<std::size_t>(line->j)];

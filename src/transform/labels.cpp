@@ -48,7 +48,7 @@ void LineValuesAsLabels(Session& s, int decimals) {
                                                 RealToString(line.val, 0, decimals));
         vint from = 0;
         vint to = 0;
-        LineEnds(&line, from, to);
+        LineEnds(*source, &line, from, to);
         AddLine(s, *made, from, to, 1, line.nnum, line.val, line.edge, text);
     });
     const std::string number = IntToString(made->oznaka_tabele);

@@ -15,13 +15,6 @@ namespace vanzo {
 
 namespace {
 
-vint Tail(const lines& line) {
-    return line.smer ? line.i : line.j;
-}
-vint Head(const lines& line) {
-    return line.smer ? line.j : line.i;
-}
-
 std::string Flag(bool b) {
     return b ? "1" : "0";
 }
@@ -64,7 +57,8 @@ bool BuildIdentifiedNetwork(Session& s, net1*& result) {
     ClearAdjacency(*result);
     result->mulnet = source.mulnet;
     ForEachLine(*s.CurrentNetwork, [&](lines& line) {
-        AddLine(*result, p.p[Tail(line)], p.p[Head(line)], line.k, line.nnum, line.val, line.edge,
+        AddLine(*result, p.p[ArcTail(*s.CurrentNetwork, &line)],
+                p.p[ArcHead(*s.CurrentNetwork, &line)], line.k, line.nnum, line.val, line.edge,
                 LineLabel(&line));
     });
     if constexpr (FullVertexData) {
@@ -158,7 +152,8 @@ void RemoveLinesBetweenTwoClusters(Session& s, bool edges, vint cluster1, vint c
         if (line.edge != edges)
             return false;
         if (!edges)
-            return p.p[Tail(line)] == cluster1 && p.p[Head(line)] == cluster2;
+            return p.p[ArcTail(*s.CurrentNetwork, &line)] == cluster1 &&
+                   p.p[ArcHead(*s.CurrentNetwork, &line)] == cluster2;
         return (p.p[line.i] == cluster1 && p.p[line.j] == cluster2) ||
                (p.p[line.i] == cluster2 && p.p[line.j] == cluster1);
     });
@@ -177,8 +172,8 @@ void DirectByPartition(Session& s, bool increasing, bool deleteInside, bool asNe
         BeginNetworkCommand(s, s.CurrentNetwork, asNewNetwork, "Making Directed Network");
     EdgesToArcs(*s.CurrentNetwork, true);
     RemoveLinesWhere(*s.CurrentNetwork, [&](const lines& line) {
-        const vint from = p.p[Tail(line)];
-        const vint to = p.p[Head(line)];
+        const vint from = p.p[ArcTail(*s.CurrentNetwork, &line)];
+        const vint to = p.p[ArcHead(*s.CurrentNetwork, &line)];
         if (from == to)
             return deleteInside;
         return increasing ? from > to : from < to;

@@ -180,7 +180,9 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         const std::size_t to = To(m, parts, c);
         for (std::size_t t = From(m, parts, c); t < to; ++t) {
             const lines* x = line[t];
-            const std::uint8_t kind = x->edge ? EdgeKind : x->smer ? ArcForward : ArcBackward;
+            const std::uint8_t kind = x->edge             ? EdgeKind
+                                      : RunsFromI(net, x) ? ArcForward
+                                                          : ArcBackward;
             member[fill[static_cast<std::size_t>(x->i)]++] =
                 Member{counting ? 1.0 : x->val, static_cast<std::uint32_t>(t), x->nnum, x->j, kind};
         }

@@ -15,13 +15,6 @@ namespace vanzo {
 
 namespace {
 
-vint Tail(const lines& line) {
-    return line.smer ? line.i : line.j;
-}
-vint Head(const lines& line) {
-    return line.smer ? line.j : line.i;
-}
-
 std::int64_t CountLines(net1& net) {
     std::int64_t m = 0;
     ForEachLine(net, [&m](lines&) { ++m; });
@@ -41,7 +34,7 @@ std::int64_t CountLines(net1& net) {
     auto id = [&source](vint v) { return source.vd[static_cast<std::size_t>(v)]->id; };
     if (line.edge)
         return id(line.i) + "-" + id(line.j);
-    return id(Tail(line)) + "." + id(Head(line));
+    return id(ArcTail(source, &line)) + "." + id(ArcHead(source, &line));
 }
 
 // Rows keep their vertices; the others are line vertices or columns.
@@ -95,10 +88,10 @@ void MakeIncidenceNetwork(Session& s) {
             AddLine(*made, line.j, w, line.k, line.nnum, line.val, true, LineLabel(&line));
         } else {
             const double v = line.val;
-            AddLine(*made, Tail(line), w, line.k, line.nnum, -std::fabs(v), false,
+            AddLine(*made, ArcTail(source, &line), w, line.k, line.nnum, -std::fabs(v), false,
                     LineLabel(&line));
-            AddLine(*made, Head(line), w, line.k, line.nnum, v > 0 ? std::fabs(v) : -std::fabs(v),
-                    false, LineLabel(&line));
+            AddLine(*made, ArcHead(source, &line), w, line.k, line.nnum,
+                    v > 0 ? std::fabs(v) : -std::fabs(v), false, LineLabel(&line));
         }
     });
     if (m > 1000000)
@@ -128,8 +121,8 @@ void OneModeToTwoMode(Session& s) {
             AddLine(*made, line.i, n + line.j, line.k, line.nnum, line.val, true, LineLabel(&line));
             AddLine(*made, line.j, n + line.i, line.k, line.nnum, line.val, true, LineLabel(&line));
         } else {
-            AddLine(*made, Tail(line), n + Head(line), line.k, line.nnum, line.val, false,
-                    LineLabel(&line));
+            AddLine(*made, ArcTail(source, &line), n + ArcHead(source, &line), line.k, line.nnum,
+                    line.val, false, LineLabel(&line));
         }
     });
     const std::vector<vint> sources = Sources(made->dimen, n, true);
@@ -151,8 +144,8 @@ void TwoModeToOneModeRowsEqualCols(Session& s) {
             made->vd[static_cast<std::size_t>(v)] = source.vd[static_cast<std::size_t>(v)];
     auto fold = [h](vint v) { return v > h ? v - h : v; };
     ForEachLine(source, [&](lines& line) {
-        AddLine(*made, fold(Tail(line)), fold(Head(line)), line.k, line.nnum, line.val, line.edge,
-                LineLabel(&line));
+        AddLine(*made, fold(ArcTail(source, &line)), fold(ArcHead(source, &line)), line.k,
+                line.nnum, line.val, line.edge, LineLabel(&line));
     });
     const std::vector<vint> sources = Sources(h, h, false);
     Finish(s, *made, TwoModeToOneModeCode, old, "1-Mode Network obtained from 2-Mode Network N", "",
@@ -208,8 +201,8 @@ NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
         EdgesToArcs(*made, false);
     auto L = [&loop](vint v) { return loop[static_cast<std::size_t>(v)]; };
     RemoveLinesWhere(*made, [&](lines& line) {
-        const vint f = line.edge ? line.i : Tail(line);
-        const vint t = line.edge ? line.j : Head(line);
+        const vint f = line.edge ? line.i : ArcTail(source, &line);
+        const vint t = line.edge ? line.j : ArcHead(source, &line);
         const double v = line.val;
         switch (kind) {
         case 1:

@@ -63,7 +63,7 @@ const char* ModeName(int mode) {
 // Each unmarked line takes the later lines of its kind; an arc meeting an
 // edge of the group goes. At most one line of each kind (edge, arc one way,
 // arc back) walks the group, so a group costs linear time.
-bool MergeGroup(std::vector<lines*>& group, int mode) {
+bool MergeGroup(const net1& net, std::vector<lines*>& group, int mode) {
     bool changed = false;
     for (std::size_t a = 0; a < group.size(); ++a) {
         lines* c = group[a];
@@ -74,7 +74,7 @@ bool MergeGroup(std::vector<lines*>& group, int mode) {
             if (d->k == 0)
                 continue;
             if (d->edge == c->edge) {
-                if (c->edge || d->smer == c->smer) {
+                if (c->edge || RunsFromI(net, d) == RunsFromI(net, c)) {
                     d->k = 0;
                     c->val = MergedValue(mode, c->val, d->val);
                     changed = true;
@@ -131,7 +131,7 @@ bool MergeAlongRings(net1& net, int mode, VertexProgress& progress) {
                 if (b - a > 1) {
                     group.assign(at.begin() + static_cast<std::ptrdiff_t>(a),
                                  at.begin() + static_cast<std::ptrdiff_t>(b));
-                    here = MergeGroup(group, mode) || here;
+                    here = MergeGroup(net, group, mode) || here;
                 }
                 a = b;
             }

@@ -80,7 +80,7 @@ void ShowMatrix(TForm2& window, const net1& net, const MatrixLayout& layout) {
         const lines* line = net.l;
         do {
             vint from = 0, to = 0;
-            LineEnds(line, from, to);
+            LineEnds(net, line, from, to);
             add(from, to, line->val);
             if (line->edge && line->i != line->j)
                 add(to, from, line->val);
@@ -139,8 +139,9 @@ bool ShowListSection(Session& s, std::vector<std::string>& out, const net1& net,
         bool first = true;
         const linesp entry = net.vl[v];
         const int filter = edges ? 2 : 1;
-        for (linesp line = FirstIncidentLineInOrder(entry, v, filter); line != nullptr;
-             line = NextIncidentLineInOrder(entry, line, v, filter)) {
+        for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
+             line != nullptr;
+             line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {
             if (line->edge != edges || (edges && line->i != v))
                 continue;
             if (first) {

@@ -93,8 +93,9 @@ void TForm2::ShowVertexLinesEditor(vint v, vint select) {
     // Arcs into v, arcs out of v, edges; each group in the order the lines
     // were attached to v. A loop arc is an arc into v.
     for (int pass = 0; pass < 3; ++pass) {
-        for (linesp line = FirstIncidentLineInOrder(entry, v, pass); line != nullptr;
-             line = NextIncidentLineInOrder(entry, line, v, pass)) {
+        for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(*net, pass));
+             line != nullptr;
+             line = NextIncidentLineInOrder(entry, line, v, RingFilter(*net, pass))) {
             if (line->edge != (pass == 2))
                 continue;
             if (pass == 1 && line->i == line->j)

@@ -44,8 +44,8 @@ bool Enabled(const net1& net, vint t, const Marking& m) {
     // Each entering line (edges too) needs one token of its place; parallel
     // lines add up, so the tokens are counted down on a copy of the need.
     std::vector<std::pair<vint, std::int64_t>> need;
-    for (linesp line = FirstIncidentLine(net.vl[t], t, 0); line != nullptr;
-         line = NextIncidentLine(net.vl[t], line, t, 0)) {
+    for (linesp line = FirstIncidentLine(net.vl[t], t, RingFilter(net, 0)); line != nullptr;
+         line = NextIncidentLine(net.vl[t], line, t, RingFilter(net, 0))) {
         const vint f = line->i == t ? line->j : line->i;
         bool found = false;
         for (auto& [place, count] : need)
@@ -63,10 +63,10 @@ bool Enabled(const net1& net, vint t, const Marking& m) {
 }
 
 void Fire(const net1& net, vint t, Marking& m) {
-    for (linesp line = FirstIncidentLine(net.vl[t], t, 2); line != nullptr;
-         line = NextIncidentLine(net.vl[t], line, t, 2)) {
+    for (linesp line = FirstIncidentLine(net.vl[t], t, AnyDirection); line != nullptr;
+         line = NextIncidentLine(net.vl[t], line, t, AnyDirection)) {
         const vint place = line->i == t ? line->j : line->i;
-        const bool leaves = !line->edge && PassesFilter(line, t, 1);
+        const bool leaves = !line->edge && PassesFilter(line, t, RingFilter(net, 1));
         m[static_cast<std::size_t>(place)] += leaves ? 1 : -1;
     }
 }

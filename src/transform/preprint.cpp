@@ -28,7 +28,7 @@ std::vector<vint> CyclicGroups(const net1& net, vint& count) {
         visit[v] = low[v] = counter++;
         stack.push_back(v);
         onStack[v] = 1;
-        search.push_back({v, FirstIncidentLine(net.vl[v], v, 1)});
+        search.push_back({v, FirstIncidentLine(net.vl[v], v, RingFilter(net, 1))});
     };
     for (vint root = 1; root <= n; ++root) {
         if (visit[root] != 0)
@@ -38,7 +38,7 @@ std::vector<vint> CyclicGroups(const net1& net, vint& count) {
             auto& [v, line] = search.back();
             if (line != nullptr) {
                 const vint w = line->i == v ? line->j : line->i;
-                line = NextIncidentLine(net.vl[v], line, v, 1);
+                line = NextIncidentLine(net.vl[v], line, v, RingFilter(net, 1));
                 if (visit[w] == 0)
                     open(w);
                 else if (onStack[w] != 0)
@@ -122,7 +122,7 @@ vint PreprintTransformation(Session& s) {
     for (linesp line : original) {
         vint u = 0;
         vint w = 0;
-        LineEnds(line, u, w);
+        LineEnds(*result, line, u, w);
         const vint gu = group[static_cast<std::size_t>(u)];
         if (gu == 0)
             continue;

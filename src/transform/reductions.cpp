@@ -24,13 +24,6 @@ std::string Num(std::int64_t x) {
     return IntToString(x);
 }
 
-// Whether a line leaves v: an arc from v, an edge from its lower end.
-bool Leaves(const lines* line, vint v) {
-    if (line->edge)
-        return v == line->i;
-    return (line->smer ? line->i : line->j) == v;
-}
-
 // The working state of the subdivision and design reductions on one network.
 class Reducer {
 public:
@@ -73,8 +66,9 @@ public:
                 lines* two[2] = {nullptr, nullptr};
                 int count = 0;
                 const linesp entry = net_.vl[static_cast<std::size_t>(i)];
-                for (linesp line = FirstIncidentLine(entry, i, 1); line != nullptr && count < 3;
-                     line = NextIncidentLine(entry, line, i, 1))
+                for (linesp line = FirstIncidentLine(entry, i, RingFilter(net_, 1));
+                     line != nullptr && count < 3;
+                     line = NextIncidentLine(entry, line, i, RingFilter(net_, 1)))
                     if (line->k > 0) {
                         if (count < 2)
                             two[count] = line;
@@ -116,8 +110,8 @@ private:
             lines* two[2] = {nullptr, nullptr};
             int count = 0;
             const linesp entry = net_.vl[static_cast<std::size_t>(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 if (mcCabe_ && line->i == line->j && Value(v) == 0)
                     line->k = 0;
                 if (line->k == 0 || line->nnum != r)
@@ -141,7 +135,8 @@ private:
                 changed = true;
                 continue;
             }
-            const bool pOut = Leaves(p, v), qOut = Leaves(q, v);
+            // An edge leaves its lower end.
+            const bool pOut = ArcTail(net_, p) == v, qOut = ArcTail(net_, q) == v;
             if (pOut == qOut)
                 continue;
             p->k = 0;
@@ -163,8 +158,8 @@ private:
             const vint v = stack.back();
             stack.pop_back();
             const linesp entry = net_.vl[static_cast<std::size_t>(v)];
-            for (linesp line = FirstIncidentLine(entry, v, 1); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 1)) {
+            for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, 1)); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, RingFilter(net_, 1))) {
                 if (line->k <= 0 || line == line1 || line == line2)
                     continue;
                 const vint w = OtherEnd(line, v);
@@ -221,8 +216,8 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
             const vint o = queue.front();
             queue.pop_front();
             const linesp entry = net->vl[static_cast<std::size_t>(o)];
-            for (linesp line = FirstIncidentLine(entry, o, feed); line != nullptr;
-                 line = NextIncidentLine(entry, line, o, feed)) {
+            for (linesp line = FirstIncidentLine(entry, o, RingFilter(*net, feed)); line != nullptr;
+                 line = NextIncidentLine(entry, line, o, RingFilter(*net, feed))) {
                 const vint w = OtherEnd(line, o);
                 if (low(w))
                     continue;

@@ -57,8 +57,8 @@ void RemoveLinesHigherThan(Session& s, bool asNewNetwork, double x) {
 
 void RemoveTriangle(Session& s, net1*& net, bool asNewNetwork, bool upper) {
     const std::int32_t old = BeginNetworkCommand(s, net, asNewNetwork, "Removing Triangle");
-    RemoveLinesWhere(*net, [upper](const lines& line) {
-        return !line.edge && line.i != line.j && line.smer == upper;
+    RemoveLinesWhere(*net, [upper, net](const lines& line) {
+        return !line.edge && line.i != line.j && RunsFromI(*net, &line) == upper;
     });
     EndNetworkCommand(s, *net, upper ? RemoveUpperCode : RemoveLowerCode, old,
                       upper ? "Removed upper triangle of " : "Removed lower triangle of ");

@@ -98,8 +98,8 @@ void ShrinkLinesByMinimum(Session& s, const net1& source, net1& result, const In
     const IntArray& nw = numbering.newNumber;
     ShrinkProgress progress(s, report, "% shrinking lines finished.    Time spent: ");
     auto owner = [&](const lines& line, vint& a, vint& b) {
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(source, &line);
+        const vint head = ArcHead(source, &line);
         a = nw[tail];
         b = nw[head];
         if (line.edge && b < a)
@@ -205,8 +205,8 @@ void ShrinkLinesByMinimum(Session& s, const net1& source, net1& result, const In
                 AddLine(result, made.from, made.to, 1, made.relation, made.sum, made.edge);
             return;
         }
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(source, &line);
+        const vint head = ArcHead(source, &line);
         if (marks == nullptr) {
             AddLine(result, nw[tail], nw[head], 1, line.nnum, line.val, line.edge,
                     LineLabel(&line));

@@ -70,8 +70,8 @@ private:
         RowCounts counts;
         counts.start.assign(static_cast<std::size_t>(rows_) + 2, 0);
         auto visit = [&](const lines& line, auto&& add) {
-            const vint u = line.edge || line.smer ? line.i : line.j;
-            const vint w = line.edge || line.smer ? line.j : line.i;
+            const vint u = ArcTail(source_, &line);
+            const vint w = ArcHead(source_, &line);
             if (c_[u] == 0 && c_[w] == 0)
                 return false;
             if (leaving) {
@@ -94,8 +94,8 @@ private:
                 return;
             if (marks_ != nullptr && (*marks_)[line.i] == 1 && (*marks_)[line.j] == 1)
                 return;
-            const vint u = line.edge || line.smer ? line.i : line.j;
-            const vint w = line.edge || line.smer ? line.j : line.i;
+            const vint u = ArcTail(source_, &line);
+            const vint w = ArcHead(source_, &line);
             AddLine(result_, nw_[u], nw_[w], line.k, line.nnum, 1.0, line.edge, LineLabel(&line));
         });
         for (vint r = 1; r <= rows_ + 1; ++r)

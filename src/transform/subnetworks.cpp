@@ -49,8 +49,8 @@ void CopyKeptLines(Session& s, const net1& src, net1& made, const VertexMap& m) 
         const vint a = map[line.i];
         const vint b = map[line.j];
         // The ends keep their order, so the direction flag carries over.
-        pending.AddCopy(line.smer ? a : b, line.smer ? b : a, line.k, line.nnum, line.val,
-                        line.edge, LineLabel(&line));
+        pending.AddCopy(RunsFromI(src, &line) ? a : b, RunsFromI(src, &line) ? b : a, line.k,
+                        line.nnum, line.val, line.edge, LineLabel(&line));
     });
     pending.Flush();
 }
@@ -258,8 +258,9 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
             return;
         const vint a = local[At(line.i)];
         const vint b = local[At(line.j)];
-        AddLine(*groups[static_cast<std::size_t>(g)].net, line.smer ? a : b, line.smer ? b : a,
-                line.k, line.nnum, line.val, line.edge, LineLabel(&line));
+        AddLine(*groups[static_cast<std::size_t>(g)].net, RunsFromI(src, &line) ? a : b,
+                RunsFromI(src, &line) ? b : a, line.k, line.nnum, line.val, line.edge,
+                LineLabel(&line));
     });
     net1* last = s.CurrentNetwork;
     for (const Group& g : groups) {

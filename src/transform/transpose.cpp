@@ -58,8 +58,8 @@ void TransposeTwoModeNetwork(Session& s, net1*& net) {
             made->vd[static_cast<std::size_t>(image(v))] = source.vd[static_cast<std::size_t>(v)];
     }
     ForEachLine(*net, [&](lines& line) {
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(*net, &line);
+        const vint head = ArcHead(*net, &line);
         // From the head's image to the tail's: rows stay the line's start.
         AddLine(*made, image(head), image(tail), line.k, line.nnum, line.val, line.edge,
                 LineLabel(&line));

@@ -52,7 +52,10 @@ public:
             }
         }
         std::reverse(all.begin(), all.end()); // newest first
-        auto leaves = [](const lines* line, vint v) { return PassesFilter(line, v, 1); };
+        const LineFilter leaving = RingFilter(net, 1);
+        auto leaves = [leaving](const lines* line, vint v) {
+            return PassesFilter(line, v, leaving);
+        };
         for (const lines* line : all) {
             if (leaves(line, line->i))
                 ++start_[static_cast<std::size_t>(line->i) + 1];
@@ -205,8 +208,8 @@ void FuseNetworks(Session& s, net1& first, net1& second) {
     if (other.l != nullptr) {
         made->mulnet = base.mulnet + " " + other.mulnet;
         ForEachLine(other, [&](lines& line) {
-            const vint tail = line.smer ? line.i : line.j;
-            const vint head = line.smer ? line.j : line.i;
+            const vint tail = ArcTail(other, &line);
+            const vint head = ArcHead(other, &line);
             AddLine(*made, tail, head, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
         });
     }
@@ -290,8 +293,8 @@ bool AddExpandNetworks(Session& s, net1& first, net1& second) {
     linelab* magenta = FindOrMakeLabel(s, " c Magenta ", true);
     linelab* red = FindOrMakeLabel(s, " c Red ", true);
     ForEachLine(second, [&](lines& line) {
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(second, &line);
+        const vint head = ArcHead(second, &line);
         AddLine(*made, n + tail, n + head, line.k, line.nnum, 3, line.edge, magenta);
     });
     // The clusters in the order of their first vertices.
@@ -308,8 +311,8 @@ bool AddExpandNetworks(Session& s, net1& first, net1& second) {
         for (; at < order.size() && p->p[order[at]] == a; ++at) {
             const vint v = order[at];
             const linesp entry = first.vl[v];
-            for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, 2)) {
+            for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+                 line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 if (p->p[line->i] == a && p->p[line->j] == a)
                     continue;
                 if (v == line->i)

@@ -31,7 +31,7 @@ template <class F> void ForEachDirectedLine(const net1& net, F f) {
     for (;;) {
         vint from = 0;
         vint to = 0;
-        LineEnds(line, from, to);
+        LineEnds(net, line, from, to);
         f(from, to, *line);
         if (line == net.l)
             break;

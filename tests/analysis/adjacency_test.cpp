@@ -15,8 +15,8 @@ std::vector<std::vector<vint>> Direct(const net1& net, int filter, bool markedOn
     ForEachLine(net, [&](const lines& line) {
         if (markedOnly && line.k <= 0)
             return;
-        const vint tail = line.smer ? line.i : line.j;
-        const vint head = line.smer ? line.j : line.i;
+        const vint tail = ArcTail(net, &line);
+        const vint head = ArcHead(net, &line);
         if (line.edge || (filter != 0 && filter != 1)) {
             at[static_cast<std::size_t>(line.i)].push_back(line.j);
             if (line.i != line.j)

@@ -46,8 +46,8 @@ IntArray PeelingCores(const net1& net, int mode) {
                 // The lines counted at v by the degree table, ends present.
                 vint d = 0;
                 const int filter = mode == InputMode ? 0 : mode == OutputMode ? 1 : 2;
-                for (linesp l = FirstIncidentLine(net.vl[v], v, filter); l != nullptr;
-                     l = NextIncidentLine(net.vl[v], l, v, filter)) {
+                for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, filter));
+                     l != nullptr; l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, filter))) {
                     const vint w = OtherEnd(l, v);
                     if (gone[static_cast<std::size_t>(w)])
                         continue;

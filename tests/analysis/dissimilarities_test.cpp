@@ -46,7 +46,7 @@ protected:
         const lines* line = net.l->nextl;
         for (;;) {
             vint from = 0, to = 0;
-            LineEnds(line, from, to);
+            LineEnds(net, line, from, to);
             all.emplace_back(from, to, line->val);
             if (line == net.l)
                 break;

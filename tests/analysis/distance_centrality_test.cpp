@@ -180,8 +180,8 @@ RealArray PlainBetweenness(const net1& net) {
             queue.pop_front();
             stack.push_back(v);
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
-            for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
-                 l = NextIncidentLine(entry, l, v, 1)) {
+            for (linesp l = FirstIncidentLine(entry, v, RingFilter(net, 1)); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, RingFilter(net, 1))) {
                 const auto w = static_cast<std::size_t>(OtherEnd(l, v));
                 if (dist[w] < 0) {
                     dist[w] = dist[static_cast<std::size_t>(v)] + 1;
@@ -240,8 +240,8 @@ TEST_F(DistanceCentralityTest, ThreadedSearchesAgreeWithOneThread) {
             const vint u = queue.front();
             queue.pop_front();
             const linesp entry = net.vl[static_cast<std::size_t>(u)];
-            for (linesp l = FirstIncidentLine(entry, u, 0); l != nullptr;
-                 l = NextIncidentLine(entry, l, u, 0)) {
+            for (linesp l = FirstIncidentLine(entry, u, RingFilter(net, 0)); l != nullptr;
+                 l = NextIncidentLine(entry, l, u, RingFilter(net, 0))) {
                 const auto w = static_cast<std::size_t>(OtherEnd(l, u));
                 if (dist[w] < 0) {
                     dist[w] = dist[static_cast<std::size_t>(u)] + 1;

@@ -126,8 +126,8 @@ DistanceDistribution Reference(const net1& net, const std::vector<vint>& sources
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint x = queue[head];
             const linesp entry = net.vl[static_cast<std::size_t>(x)];
-            for (linesp l = FirstIncidentLine(entry, x, 1); l != nullptr;
-                 l = NextIncidentLine(entry, l, x, 1)) {
+            for (linesp l = FirstIncidentLine(entry, x, RingFilter(net, 1)); l != nullptr;
+                 l = NextIncidentLine(entry, l, x, RingFilter(net, 1))) {
                 const vint w = OtherEnd(l, x);
                 if (dist[static_cast<std::size_t>(w)] < 0) {
                     dist[static_cast<std::size_t>(w)] = dist[static_cast<std::size_t>(x)] + 1;

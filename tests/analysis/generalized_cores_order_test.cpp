@@ -53,7 +53,8 @@ Followed FollowedLines(const net1& net, int filter) {
     const vint n = net.dimen;
     Followed f;
     f.start.assign(At(n) + 2, 0);
-    auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, filter); };
+    const LineFilter wanted = RingFilter(net, filter);
+    auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, wanted); };
     ForEachLine(net, [&](const lines& line) {
         if (passes(line, line.i))
             ++f.start[At(line.i) + 1];
@@ -89,8 +90,8 @@ struct Counted {
 Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* position) {
     Counted c;
     const linesp entry = net.vl[At(v)];
-    for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
-         line = NextIncidentLine(entry, line, v, filter)) {
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, filter))) {
         const vint w = OtherEnd(line, v);
         if (position != nullptr && w != v && (*position)[At(w)] < 0)
             continue;

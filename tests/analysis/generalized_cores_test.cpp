@@ -16,15 +16,15 @@ class GeneralizedCoresTest : public SessionTest {};
 // p of v counted inside the set (bit mask) for a kind.
 double InsideValue(const net1& net, int kind, vint v, unsigned set) {
     double count[2] = {0, 0}, sum[2] = {0, 0}, max[2] = {0, 0}, all = 0, allSum = 0, allMax = 0;
-    for (linesp l = FirstIncidentLine(net.vl[v], v, 2); l != nullptr;
-         l = NextIncidentLine(net.vl[v], l, v, 2)) {
+    for (linesp l = FirstIncidentLine(net.vl[v], v, AnyDirection); l != nullptr;
+         l = NextIncidentLine(net.vl[v], l, v, AnyDirection)) {
         if (!(set & (1u << (OtherEnd(l, v) - 1))))
             continue;
         all += 1;
         allSum += l->val;
         allMax = std::max(allMax, l->val);
         for (int d = 0; d < 2; ++d)
-            if (PassesFilter(l, v, d)) {
+            if (PassesFilter(l, v, RingFilter(net, d))) {
                 count[d] += 1;
                 sum[d] += l->val;
                 max[d] = std::max(max[d], l->val);

@@ -30,7 +30,7 @@ protected:
             EXPECT_FALSE(line.edge);
             vint from = 0;
             vint to = 0;
-            LineEnds(&line, from, to);
+            LineEnds(net, &line, from, to);
             all[{from, to}] = line.val;
         });
         return all;

@@ -192,7 +192,8 @@ TEST_F(HubsHolesTest, ParallelArcsOfTwoRelationsAreOneNeighbour) {
     const net1& c = *s.CurrentNetwork;
     const net1& p = Numbered(c.oznaka_tabele - 1);
     int arcs = 0;
-    for (linesp l = FirstIncidentLine(p.vl[1], 1, 1); l; l = NextIncidentLine(p.vl[1], l, 1, 1))
+    for (linesp l = FirstIncidentLine(p.vl[1], 1, RingFilter(p, 1)); l;
+         l = NextIncidentLine(p.vl[1], l, 1, RingFilter(p, 1)))
         if (OtherEnd(l, 1) == 2) {
             ++arcs;
             EXPECT_DOUBLE_EQ(l->val, 0.5);

@@ -25,9 +25,9 @@ std::size_t At(vint v) {
 }
 
 void ReverseArcs(net1& net) {
-    ForEachLine(net, [](lines& line) {
+    ForEachLine(net, [&net](lines& line) {
         if (!line.edge)
-            line.smer = !line.smer;
+            SetRunsFromI(net, &line, !RunsFromI(net, &line));
     });
 }
 
@@ -46,13 +46,13 @@ LeavingLines LeavingLinesOf(const net1& net) {
     const vint n = net.dimen;
     LeavingLines r;
     r.start.assign(static_cast<std::size_t>(n) + 2, 0);
-    auto tails = [](const lines& line, auto f) {
+    auto tails = [&net](const lines& line, auto f) {
         if (line.edge) {
             f(line.i);
             if (line.j != line.i)
                 f(line.j);
         } else {
-            f(line.smer ? line.i : line.j);
+            f(ArcTail(net, &line));
         }
     };
     ForEachLine(net, [&](const lines& line) {
@@ -177,11 +177,11 @@ public:
         auto add = [&](const std::string& text) { r += text + "\n"; };
         for (const net1* net = s.NetworkList; net != nullptr; net = net->nasl) {
             add("network " + net->vsebina + " / " + net->mulnet);
-            auto line = [](const lines& l) {
+            auto line = [net](const lines& l) {
                 char text[160];
                 std::snprintf(text, sizeof text, "%lld %lld %d %d %.17g %d %d %s",
-                              static_cast<long long>(l.i), static_cast<long long>(l.j), l.smer,
-                              l.edge, l.val, l.nnum, l.k,
+                              static_cast<long long>(l.i), static_cast<long long>(l.j),
+                              RunsFromI(*net, &l), l.edge, l.val, l.nnum, l.k,
                               LineLabel(&l) != nullptr ? LineLabel(&l)->op.c_str() : "-");
                 return std::string(text);
             };
@@ -189,8 +189,8 @@ public:
             for (vint v = 1; v <= net->dimen; ++v) {
                 std::string ring = "ring " + IntToString(v) + ":";
                 const linesp entry = net->vl[At(v)];
-                for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
-                     l = NextIncidentLine(entry, l, v, 2))
+                for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
+                     l = NextIncidentLine(entry, l, v, AnyDirection))
                     ring += " " + line(*l);
                 add(ring);
             }

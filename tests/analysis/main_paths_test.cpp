@@ -30,7 +30,7 @@ protected:
         ForEachLine(net, [&](const lines& l) {
             vint u = 0;
             vint w = 0;
-            LineEnds(&l, u, w);
+            LineEnds(net, &l, u, w);
             r.emplace_back(u, w, l.val);
         });
         return r;

@@ -35,7 +35,7 @@ protected:
         ForEachLine(net, [&](const lines& line) {
             vint from = 0;
             vint to = 0;
-            LineEnds(&line, from, to);
+            LineEnds(net, &line, from, to);
             all.emplace_back(from, to, line.edge, line.val);
         });
         std::sort(all.begin(), all.end());

@@ -164,8 +164,8 @@ LineCounts CountsByRingWalks(const net1& net) {
     std::vector<vint> byArc(static_cast<std::size_t>(net.dimen) + 1, 0);
     for (vint v = 1; v <= net.dimen; ++v) {
         const linesp entry = net.vl[static_cast<std::size_t>(v)];
-        for (linesp l = FirstIncidentLine(entry, v, 1); l != nullptr;
-             l = NextIncidentLine(entry, l, v, 1)) {
+        for (linesp l = FirstIncidentLine(entry, v, RingFilter(net, 1)); l != nullptr;
+             l = NextIncidentLine(entry, l, v, RingFilter(net, 1))) {
             const vint w = OtherEnd(l, v);
             const bool loop = l->i == l->j;
             const double share = loop ? 1 : 0.5;

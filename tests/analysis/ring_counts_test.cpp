@@ -29,7 +29,7 @@ protected:
         ForEachLine(net, [&](const lines& line) {
             vint from = 0;
             vint to = 0;
-            LineEnds(&line, from, to);
+            LineEnds(net, &line, from, to);
             all[{from, to}] += line.val;
         });
         return all;

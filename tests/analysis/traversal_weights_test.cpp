@@ -115,8 +115,8 @@ std::vector<double> BruteSpc(const net1& net) {
                 through[l] += 1;
             return;
         }
-        for (linesp l = FirstIncidentLine(net.vl[v], v, 1); l != nullptr;
-             l = NextIncidentLine(net.vl[v], l, v, 1)) {
+        for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, 1)); l != nullptr;
+             l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, 1))) {
             path.push_back(l);
             walk(OtherEnd(l, v));
             path.pop_back();

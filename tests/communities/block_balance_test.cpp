@@ -38,7 +38,7 @@ Blocks CountOneMode(const net1& net, const IntArray& p, vint k) {
         ++b.size[static_cast<std::size_t>(p[v])];
     ForEachLine(net, [&](const lines& l) {
         vint from = 0, to = 0;
-        LineEnds(&l, from, to);
+        LineEnds(net, &l, from, to);
         auto add = [&](vint a, vint c) {
             if (l.val > 0)
                 b.P(p[a], p[c]) += l.val;

@@ -52,7 +52,7 @@ TEST(NetworkEditions, LargeVertexNumbers) {
     linesp l = AddLine(*s.CurrentNetwork, 5, 2, 1, 7, 2.5, false);
     EXPECT_EQ(l->i, 2);
     EXPECT_EQ(l->j, 5);
-    EXPECT_FALSE(l->smer);
+    EXPECT_FALSE(RunsFromI(*s.CurrentNetwork, l));
     EXPECT_EQ(testing::FromEntry(*s.CurrentNetwork, 5), (Pairs{{5, 2}}));
     if constexpr (Edition == 3) {
         EXPECT_GT(static_cast<long long>(Infinity), 1LL << 32);

@@ -32,13 +32,13 @@ TEST_F(NetworkTest, RingOrderAfterAdds) {
     AddLine(net, 1, 2, 1, 1, 1, false);
     AddLine(net, 1, 3, 1, 1, 1, false);
     AddLine(net, 1, 4, 1, 1, 1, false);
-    EXPECT_EQ(Ends(net.vl[1]), (std::pair<vint, vint>{1, 4}));
+    EXPECT_EQ(Ends(net, net.vl[1]), (std::pair<vint, vint>{1, 4}));
     EXPECT_EQ(FromEntry(net, 1), (Pairs{{1, 4}, {1, 2}, {1, 3}}));
     EXPECT_EQ(InOrder(net, 1), (Pairs{{1, 2}, {1, 3}, {1, 4}}));
     // The ring of all lines runs oldest first from l->nextl.
     auto all = AllLines(net);
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(Ends(all[0]), (std::pair<vint, vint>{1, 2}));
+    EXPECT_EQ(Ends(net, all[0]), (std::pair<vint, vint>{1, 2}));
     EXPECT_EQ(all.back(), net.l);
 }
 
@@ -47,9 +47,9 @@ TEST_F(NetworkTest, StoredEndsAndFindByDirection) {
     linesp arc = AddLine(net, 5, 2, 1, 1, 1, false);
     EXPECT_EQ(arc->i, 2);
     EXPECT_EQ(arc->j, 5);
-    EXPECT_FALSE(arc->smer);
+    EXPECT_FALSE(RunsFromI(net, arc));
     linesp edge = AddLine(net, 4, 3, 1, 1, 1, true);
-    EXPECT_TRUE(edge->smer);
+    EXPECT_TRUE(RunsFromI(net, edge));
 
     struct Row {
         vint v, w;
@@ -69,8 +69,8 @@ TEST_F(NetworkTest, StoredEndsAndFindByDirection) {
 TEST_F(NetworkTest, FindVariantsAndLoops) {
     net1& net = Make(3);
     linesp loop = AddLine(net, 2, 2, 1, 1, 1, false);
-    EXPECT_EQ(FirstIncidentLine(net.vl[2], 2, 1), loop);
-    EXPECT_EQ(FirstIncidentLine(net.vl[2], 2, 0), loop);
+    EXPECT_EQ(FirstIncidentLine(net.vl[2], 2, RingFilter(net, 1)), loop);
+    EXPECT_EQ(FirstIncidentLine(net.vl[2], 2, RingFilter(net, 0)), loop);
     EXPECT_EQ(FindLine(net, 2, 2, false, false), loop);
     EXPECT_EQ(FromEntry(net, 2).size(), 1u);
 
@@ -108,7 +108,7 @@ TEST_F(NetworkTest, WalksByDirection) {
     }
     // Every ring walked side by side gives each vertex's lines in ring order.
     std::vector<Pairs> seen(5);
-    WalkAllRings(net, 2, [&](vint v, const lines* l) { seen[v].push_back(Ends(l)); });
+    WalkAllRings(net, 2, [&](vint v, const lines* l) { seen[v].push_back(Ends(net, l)); });
     for (vint v = 1; v <= 4; ++v)
         EXPECT_EQ(seen[v], FromEntry(net, v)) << v;
 }
@@ -123,7 +123,7 @@ TEST_F(NetworkTest, MarkedWalksAndDeleteMarkedLines) {
     l12->k = 0;
     EXPECT_EQ(CountMarkedLinesAt(net, 1, 2), 1);
     EXPECT_EQ(FirstMarkedLineAt(net, 1, 2), l13);
-    EXPECT_EQ(NextMarkedLineAt(net.vl[1], l13, 1, 2), nullptr);
+    EXPECT_EQ(NextMarkedLineAt(net.vl[1], l13, 1, AnyDirection), nullptr);
 
     DeleteMarkedLines(net, 1);
     EXPECT_EQ(FromEntry(net, 1), (Pairs{{1, 3}}));
@@ -151,7 +151,7 @@ TEST_F(NetworkTest, DeleteMarkedLinesKeepsOrderWhenTheEntryGoes) {
     net.vl[1]->k = 0; // 1->5, the entry
     FindLine(net, 1, 3, true, false)->k = 0;
     DeleteMarkedLines(net, 1);
-    EXPECT_EQ(Ends(net.vl[1]), (std::pair<vint, vint>{1, 4}));
+    EXPECT_EQ(Ends(net, net.vl[1]), (std::pair<vint, vint>{1, 4}));
     EXPECT_EQ(InOrder(net, 1), (Pairs{{1, 2}, {1, 4}}));
 }
 
@@ -193,7 +193,7 @@ TEST_F(NetworkTest, SetValueRelationTransposeEdgesToArcs) {
     EXPECT_TRUE(SetLineRelation(net, 2, 3, false, 1, 4, 1.0));
     EXPECT_EQ(arc->nnum, 4);
     TransposeArcs(net);
-    EXPECT_EQ(Ends(arc), (std::pair<vint, vint>{3, 2}));
+    EXPECT_EQ(Ends(net, arc), (std::pair<vint, vint>{3, 2}));
 
     EdgesToArcs(net, false);
     EXPECT_EQ(AllLines(net).size(), 4u); // the loop got no second arc
@@ -279,8 +279,8 @@ TEST_F(NetworkTest, ParallelLineRank) {
             AddLine(n, 2, 1, 1, 1, 1, false);
         // Ranks of the arcs from 1 to 2 in the order of the walk from the entry.
         std::vector<vint> ranks;
-        for (linesp l = FirstIncidentLine(n.vl[1], 1, 2); l != nullptr;
-             l = NextIncidentLine(n.vl[1], l, 1, 2)) {
+        for (linesp l = FirstIncidentLine(n.vl[1], 1, AnyDirection); l != nullptr;
+             l = NextIncidentLine(n.vl[1], l, 1, AnyDirection)) {
             if (std::find(made.begin(), made.end(), l) == made.end())
                 continue;
             vint rank = 0;
@@ -330,7 +330,7 @@ TEST_F(NetworkTest, RelationLabelsAgreeWithTheSearchForEachKey) {
 
 // The rings as the insertion of each line before the first node whose value
 // is >= (order 1) or <= (order 2) its own would leave them.
-Pairs InsertionReference(const std::vector<const lines*>& all, vint v, int order,
+Pairs InsertionReference(const net1& net, const std::vector<const lines*>& all, vint v, int order,
                          std::vector<std::pair<double, const lines*>>* withValues = nullptr) {
     std::vector<const lines*> list;
     for (const lines* l : all) {
@@ -343,7 +343,7 @@ Pairs InsertionReference(const std::vector<const lines*>& all, vint v, int order
     }
     Pairs out;
     for (const lines* l : list) {
-        out.push_back(Ends(l));
+        out.push_back(Ends(net, l));
         if (withValues)
             withValues->push_back({l->val, l});
     }
@@ -365,9 +365,9 @@ TEST_F(NetworkTest, SortIncidentLinesMatchesInsertion) {
         SortIncidentLines(local, net, 0, order);
         for (vint v = 1; v <= 6; ++v) {
             std::vector<std::pair<double, const lines*>> expected, got;
-            InsertionReference(all, v, order, &expected);
-            for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, 2); l != nullptr;
-                 l = NextIncidentLineInOrder(net.vl[v], l, v, 2))
+            InsertionReference(net, all, v, order, &expected);
+            for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, AnyDirection); l != nullptr;
+                 l = NextIncidentLineInOrder(net.vl[v], l, v, AnyDirection))
                 got.push_back({l->val, l});
             EXPECT_EQ(got, expected) << "order " << order << " vertex " << v;
         }
@@ -383,8 +383,8 @@ TEST_F(NetworkTest, SortIncidentLinesTiesPutLaterLinesFirst) {
     linesp b = AddLine(net, 1, 3, 1, 1, 1.0, false);
     linesp c = AddLine(net, 1, 4, 1, 1, 0.5, false);
     SortIncidentLines(s, net, 0, 1);
-    EXPECT_EQ(FirstIncidentLineInOrder(net.vl[1], 1, 2), c);
-    EXPECT_EQ(NextIncidentLineInOrder(net.vl[1], c, 1, 2), b);
+    EXPECT_EQ(FirstIncidentLineInOrder(net.vl[1], 1, AnyDirection), c);
+    EXPECT_EQ(NextIncidentLineInOrder(net.vl[1], c, 1, AnyDirection), b);
     EXPECT_EQ(net.vl[1], a);
 }
 
@@ -409,7 +409,7 @@ TEST_F(NetworkTest, CopyAndEnlargeShareRecords) {
     auto a = AllLines(net), b = AllLines(*copy);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t k = 0; k < a.size(); ++k) {
-        EXPECT_EQ(Ends(a[k]), Ends(b[k]));
+        EXPECT_EQ(Ends(net, a[k]), Ends(*copy, b[k]));
         EXPECT_EQ(a[k]->k, b[k]->k);
         EXPECT_EQ(a[k]->nnum, b[k]->nnum);
         EXPECT_EQ(a[k]->val, b[k]->val);
@@ -468,8 +468,8 @@ struct RingModel {
 void ExpectMatches(const net1& net, const RingModel& model) {
     for (vint v = 1; v <= net.dimen; ++v) {
         std::vector<const lines*> got;
-        for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, 2); l != nullptr;
-             l = NextIncidentLineInOrder(net.vl[v], l, v, 2))
+        for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, AnyDirection); l != nullptr;
+             l = NextIncidentLineInOrder(net.vl[v], l, v, AnyDirection))
             got.push_back(l);
         EXPECT_EQ(got, model.at[v]) << "vertex " << v;
         EXPECT_EQ(net.vl[v], model.at[v].empty() ? nullptr : model.at[v].back());
@@ -501,12 +501,12 @@ TEST(NetworkRings, AddsAndDeletesAgainstModel) {
         for (int k = 0; k < 40 && !model.all.empty(); ++k) {
             const lines* pick = model.all[gen() % model.all.size()];
             vint from, to;
-            LineEnds(pick, from, to);
+            LineEnds(net, pick, from, to);
             const lines* expected = nullptr;
             for (const lines* l : model.at[from])
                 if (l->edge == pick->edge && l->nnum == pick->nnum &&
                     (l->edge ? (l->i == std::min(from, to) && l->j == std::max(from, to))
-                             : Ends(l) == std::make_pair(from, to))) {
+                             : Ends(net, l) == std::make_pair(from, to))) {
                     expected = l;
                     break;
                 }
@@ -519,8 +519,8 @@ TEST(NetworkRings, AddsAndDeletesAgainstModel) {
         WalkAllRings(net, 2, [&](vint v, const lines* l) { seen[v].push_back(l); });
         for (vint v = 1; v <= 40; ++v) {
             std::vector<const lines*> fromEntry;
-            for (linesp l = FirstIncidentLine(net.vl[v], v, 2); l != nullptr;
-                 l = NextIncidentLine(net.vl[v], l, v, 2))
+            for (linesp l = FirstIncidentLine(net.vl[v], v, AnyDirection); l != nullptr;
+                 l = NextIncidentLine(net.vl[v], l, v, AnyDirection))
                 fromEntry.push_back(l);
             EXPECT_EQ(seen[v], fromEntry) << v;
         }

@@ -41,7 +41,7 @@ std::string Lines(const net1& net) {
             vint a = line->i;
             vint b = line->j;
             if (!line->edge)
-                LineEnds(line, a, b);
+                LineEnds(net, line, a, b);
             out << (comma ? ", " : "") << "[" << a << ", " << b << ", " << line->val << ", "
                 << (line->edge ? "true" : "false") << "]";
             comma = true;

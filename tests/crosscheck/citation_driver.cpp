@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         ForEachLine(net, [&](const lines& line) {
             vint u = 0;
             vint w = 0;
-            LineEnds(&line, u, w);
+            LineEnds(net, &line, u, w);
             out << (comma ? ", " : "") << "[" << u << ", " << w << ", "
                 << RawCitationWeight(c, WithoutNormalization, u, w) << "]";
             comma = true;

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         ForEachLine(net, [&](const lines& line) {
             vint from = 0;
             vint to = 0;
-            LineEnds(&line, from, to);
+            LineEnds(net, &line, from, to);
             std::cout << (first ? "" : ", ") << "[" << from << ", " << to << ", " << line.val
                       << "]";
             first = false;

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         const lines* l = net.l->nextl;
         do {
             vint a = 0, b = 0;
-            LineEnds(l, a, b);
+            LineEnds(net, l, a, b);
             std::printf("%lld %lld\n", static_cast<long long>(a), static_cast<long long>(b));
             l = l->nextl;
         } while (l != net.l->nextl);

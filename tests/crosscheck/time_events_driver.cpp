@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
         const datav& d = *net.vd[static_cast<std::size_t>(v)];
         out += "V\t" + d.id + "\t" + (d.opis ? *d.opis : std::string()) + "\n";
     }
-    ForEachLine(net, [&out](const lines& line) {
+    ForEachLine(net, [&out, &net](const lines& line) {
         vint a = line.i, b = line.j;
         if (!line.edge)
-            LineEnds(&line, a, b);
+            LineEnds(net, &line, a, b);
         const linelab* label = LineLabel(&line);
         out += "L\t" + IntToString(a) + "\t" + IntToString(b) + "\t" + (line.edge ? "1" : "0") +
                "\t" + IntToString(line.nnum) + "\t" + RealToString(line.val, 0, 4) + "\t" +

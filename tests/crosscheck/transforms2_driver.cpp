@@ -46,7 +46,7 @@ void Dump(const net1& net) {
         do {
             vint a = line->i, b = line->j;
             if (!line->edge)
-                LineEnds(line, a, b);
+                LineEnds(net, line, a, b);
             out += std::string(comma ? ", " : "") + "[" + std::to_string(a) + ", " +
                    std::to_string(b) + ", " + Num(line->val) + ", " +
                    (line->edge ? "true" : "false") + ", " + std::to_string(line->nnum) + "]";

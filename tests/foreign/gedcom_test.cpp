@@ -38,7 +38,7 @@ protected:
     static std::vector<std::tuple<vint, vint, double, bool, int>> Lines(const net1& net) {
         std::vector<std::tuple<vint, vint, double, bool, int>> out;
         for (const lines* l : testing::AllLines(net)) {
-            const auto [a, b] = testing::Ends(l);
+            const auto [a, b] = testing::Ends(net, l);
             out.emplace_back(a, b, l->val, l->edge, l->nnum);
         }
         return out;

@@ -56,7 +56,7 @@ std::vector<std::string> Contents(const Session& s) {
                               (d.opis != nullptr ? *d.opis : std::string()));
             }
         for (const lines* l : testing::AllLines(*n)) {
-            const auto [from, to] = testing::Ends(l);
+            const auto [from, to] = testing::Ends(*n, l);
             std::string text = IntToString(from) + (l->edge ? " -- " : " -> ") + IntToString(to) +
                                " " + number(l->val) + " :" + IntToString(l->nnum);
             if (const linelab* label = LineLabel(l))

@@ -149,7 +149,7 @@ void ExpectSameNetwork(const net1& made, const net1& wanted) {
         ASSERT_EQ(a.val, b.val);
         ASSERT_EQ(a.nnum, b.nnum);
         ASSERT_EQ(a.k, b.k);
-        ASSERT_EQ(a.smer, b.smer);
+        ASSERT_EQ(RunsFromI(made, &a), RunsFromI(wanted, &b));
         ASSERT_EQ(a.edge, b.edge);
         ASSERT_EQ(place(places, a.nexti), place(wantedPlaces, b.nexti));
         ASSERT_EQ(place(places, a.nextj), place(wantedPlaces, b.nextj));
@@ -244,14 +244,17 @@ TEST_F(BlockReadingTest, PendingLinesJoinExistingRings) {
 // Copies of lines of another network, renumbered, written and linked in one
 // pass: the same as AddLine with each in turn after the lines already there
 // and those waiting. Arcs both ways, edges, loops, labels; the copies fill
-// several blocks in the first case.
+// several blocks in the first case; a transposed source gives the copies
+// its arcs' real directions.
 TEST_F(BlockReadingTest, PendingLinesCopies) {
     struct Case {
         vint n;
         int lines;
         unsigned seed;
+        bool transposed;
     };
-    for (const Case c : {Case{300, 200000, 4}, Case{6, 40, 5}, Case{9, 3, 6}}) {
+    for (const Case c : {Case{300, 200000, 4, false}, Case{6, 40, 5, false}, Case{9, 3, 6, false},
+                         Case{40, 300, 7, true}}) {
         SCOPED_TRACE(c.seed);
         std::mt19937 random(c.seed);
         auto pick = [&](int count) { return static_cast<int>(random() % count); };
@@ -263,6 +266,8 @@ TEST_F(BlockReadingTest, PendingLinesCopies) {
             AddLine(src, *src.CurrentNetwork, u, w, 1, 1 + pick(3), pick(100) * 0.5, pick(4) == 0,
                     pick(5) == 0 ? "l" + std::to_string(pick(4)) : std::string());
         }
+        if (c.transposed)
+            TransposeArcs(*src.CurrentNetwork);
         // Every third vertex is left out; the others keep their order.
         std::vector<vint> map(static_cast<std::size_t>(c.n) + 1, 0);
         vint kept = 0;
@@ -284,12 +289,13 @@ TEST_F(BlockReadingTest, PendingLinesCopies) {
         PendingLines pending(a, *a.CurrentNetwork);
         pending.Add(2, 2, 1, 1, 2, false);
         AddLine(b, *b.CurrentNetwork, 2, 2, 1, 1, 2, false, "");
-        pending.AddCopies(sources, map.data(), 1);
+        pending.AddCopies(*src.CurrentNetwork, sources, map.data(), 1);
         for (const lines* line : sources) {
             const vint x = map[static_cast<std::size_t>(line->i)];
             const vint y = map[static_cast<std::size_t>(line->j)];
-            AddLine(*b.CurrentNetwork, line->smer ? x : y, line->smer ? y : x, 1, line->nnum,
-                    line->val, line->edge, LineLabel(line));
+            const bool fromI = RunsFromI(*src.CurrentNetwork, line);
+            AddLine(*b.CurrentNetwork, fromI ? x : y, fromI ? y : x, 1, line->nnum, line->val,
+                    line->edge, LineLabel(line));
         }
         pending.Flush();
         ExpectSameNetwork(*a.CurrentNetwork, *b.CurrentNetwork);

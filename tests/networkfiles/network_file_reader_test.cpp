@@ -35,7 +35,7 @@ std::vector<LineRow> Lines(const net1& net) {
     do {
         vint a = line->i, b = line->j;
         if (!line->edge)
-            LineEnds(line, a, b);
+            LineEnds(net, line, a, b);
         const linelab* label = LineLabel(line);
         rows.push_back({a, b, line->val, line->edge, line->nnum, label ? label->op : ""});
         line = line->nextl;

@@ -256,8 +256,8 @@ TEST_F(WriterTest, EveryOwnFormatReadsBack) {
     auto key = [](const net1& n) {
         std::vector<std::tuple<vint, vint, bool, int>> rows;
         for (vint v = 1; v <= n.dimen; ++v)
-            for (linesp l = FirstIncidentLineInOrder(n.vl[v], v, 1); l != nullptr;
-                 l = NextIncidentLineInOrder(n.vl[v], l, v, 1))
+            for (linesp l = FirstIncidentLineInOrder(n.vl[v], v, RingFilter(n, 1)); l != nullptr;
+                 l = NextIncidentLineInOrder(n.vl[v], l, v, RingFilter(n, 1)))
                 if (l->edge ? l->i == v : true)
                     rows.emplace_back(v, OtherEnd(l, v), l->edge, l->nnum);
         std::sort(rows.begin(), rows.end());

@@ -19,8 +19,8 @@ protected:
     std::vector<std::string> LinesOf() const {
         std::vector<std::string> out;
         ForEachLine(*static_cast<const net1*>(s.CurrentNetwork), [&](const lines& l) {
-            const vint from = l.smer ? l.i : l.j;
-            const vint to = l.smer ? l.j : l.i;
+            const vint from = ArcTail(*s.CurrentNetwork, &l);
+            const vint to = ArcHead(*s.CurrentNetwork, &l);
             out.push_back(IntToString(from) + (l.edge ? "-" : ">") + IntToString(to) + ":" +
                           RealToString(l.val, 0, 2));
         });

@@ -9,25 +9,27 @@
 namespace vanzo::testing {
 
 // (tail, head) of a line.
-inline std::pair<vint, vint> Ends(const lines* l) {
+inline std::pair<vint, vint> Ends(const net1& net, const lines* l) {
     vint from, to;
-    LineEnds(l, from, to);
+    LineEnds(net, l, from, to);
     return {from, to};
 }
 
 inline std::vector<std::pair<vint, vint>> FromEntry(const net1& net, vint v, int filter = 2) {
     std::vector<std::pair<vint, vint>> out;
-    for (linesp l = FirstIncidentLine(net.vl[v], v, filter); l != nullptr;
-         l = NextIncidentLine(net.vl[v], l, v, filter))
-        out.push_back(Ends(l));
+    const LineFilter f = RingFilter(net, filter);
+    for (linesp l = FirstIncidentLine(net.vl[v], v, f); l != nullptr;
+         l = NextIncidentLine(net.vl[v], l, v, f))
+        out.push_back(Ends(net, l));
     return out;
 }
 
 inline std::vector<std::pair<vint, vint>> InOrder(const net1& net, vint v, int filter = 2) {
     std::vector<std::pair<vint, vint>> out;
-    for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, filter); l != nullptr;
-         l = NextIncidentLineInOrder(net.vl[v], l, v, filter))
-        out.push_back(Ends(l));
+    const LineFilter f = RingFilter(net, filter);
+    for (linesp l = FirstIncidentLineInOrder(net.vl[v], v, f); l != nullptr;
+         l = NextIncidentLineInOrder(net.vl[v], l, v, f))
+        out.push_back(Ends(net, l));
     return out;
 }
 

@@ -23,10 +23,10 @@ protected:
     // The matrix of line values: an edge counts both ways, a loop once.
     static std::map<std::pair<vint, vint>, double> Matrix(const net1& net) {
         std::map<std::pair<vint, vint>, double> m;
-        ForEachLine(net, [&m](const lines& l) {
+        ForEachLine(net, [&m, &net](const lines& l) {
             vint a = l.i, b = l.j;
             if (!l.edge)
-                LineEnds(&l, a, b);
+                LineEnds(net, &l, a, b);
             m[{a, b}] += l.val;
             if (l.edge && a != b)
                 m[{b, a}] += l.val;
@@ -50,10 +50,10 @@ TEST_F(ProductsTest, OneModeProductSumsOverMiddleVerticesAndLoopsMatchItsDiagona
     EXPECT_EQ(p.vsebina, "2. Multiplying N1 * N1 [1-Mode] (4)");
     EXPECT_EQ(LastLog(), "N 2 MULTIPLYNET 1 1 1 (4)");
     std::map<std::pair<vint, vint>, double> got;
-    ForEachLine(p, [&got](const lines& l) {
+    ForEachLine(p, [&got, &p](const lines& l) {
         EXPECT_FALSE(l.edge);
         vint x = 0, y = 0;
-        LineEnds(&l, x, y);
+        LineEnds(p, &l, x, y);
         EXPECT_EQ(got.count({x, y}), 0u) << "one line per entry";
         got[{x, y}] = l.val;
     });
@@ -70,9 +70,9 @@ TEST_F(ProductsTest, OneModeProductSumsOverMiddleVerticesAndLoopsMatchItsDiagona
         }
     // Rows in order, columns ascending.
     std::pair<vint, vint> previous{0, 0};
-    ForEachLine(p, [&previous](const lines& l) {
+    ForEachLine(p, [&previous, &p](const lines& l) {
         std::pair<vint, vint> ends{0, 0};
-        LineEnds(&l, ends.first, ends.second);
+        LineEnds(p, &l, ends.first, ends.second);
         EXPECT_LT(previous, ends);
         previous = ends;
     });

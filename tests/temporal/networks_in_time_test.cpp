@@ -28,7 +28,7 @@ protected:
             ForEachLine(*n, [&](const lines& l) {
                 vint a = l.i, b = l.j;
                 if (!l.edge)
-                    LineEnds(&l, a, b);
+                    LineEnds(*n, &l, a, b);
                 text += " " + IntToString(a) + (l.edge ? "-" : ">") + IntToString(b);
             });
             out.push_back(text);

@@ -31,7 +31,7 @@ protected:
         ForEachLine(net, [&](const lines& l) {
             vint a = l.i, b = l.j;
             if (!l.edge)
-                LineEnds(&l, a, b);
+                LineEnds(net, &l, a, b);
             out.push_back(IntToString(a) + (l.edge ? "-" : ">") + IntToString(b) + " r" +
                           IntToString(l.nnum) + " " + RealToString(l.val, 0, 1) + " '" +
                           l.opis->op + "'");

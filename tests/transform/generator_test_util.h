@@ -21,7 +21,7 @@ struct GenLine {
 inline std::vector<GenLine> Lines(const net1& net) {
     std::vector<GenLine> out;
     for (const lines* l : AllLines(net)) {
-        const auto [a, b] = Ends(l);
+        const auto [a, b] = Ends(net, l);
         out.push_back({a, b, l->edge});
     }
     return out;

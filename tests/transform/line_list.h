@@ -10,9 +10,9 @@
 
 namespace vanzo {
 
-inline std::string LineText(const lines& line) {
-    const vint tail = line.smer ? line.i : line.j;
-    const vint head = line.smer ? line.j : line.i;
+inline std::string LineText(const net1& net, const lines& line) {
+    const vint tail = ArcTail(net, &line);
+    const vint head = ArcHead(net, &line);
     return IntToString(tail) + (line.edge ? "-" : "->") + IntToString(head) +
            " v=" + RealToString(line.val, 0, 4) + " r=" + IntToString(line.nnum);
 }
@@ -23,7 +23,7 @@ inline std::vector<std::string> LineTexts(const net1& net) {
         return texts;
     const lines* line = net.l->nextl;
     for (;;) {
-        texts.push_back(LineText(*line));
+        texts.push_back(LineText(net, *line));
         if (line == net.l)
             break;
         line = line->nextl;

@@ -27,16 +27,16 @@ protected:
     static std::vector<std::tuple<vint, int, double>> Ring(const net1& net, vint v) {
         std::vector<std::tuple<vint, int, double>> out;
         const linesp entry = net.vl[v];
-        for (linesp l = FirstIncidentLineInOrder(entry, v, 2); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, v, 2))
+        for (linesp l = FirstIncidentLineInOrder(entry, v, AnyDirection); l != nullptr;
+             l = NextIncidentLineInOrder(entry, l, v, AnyDirection))
             out.emplace_back(l->i == v ? l->j : l->i, l->nnum, l->val);
         return out;
     }
     static std::vector<double> OutValues(const net1& net, vint v) {
         std::vector<double> out;
         const linesp entry = net.vl[v];
-        for (linesp l = FirstIncidentLineInOrder(entry, v, 1); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, v, 1))
+        for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, 1)); l != nullptr;
+             l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, 1)))
             out.push_back(l->val);
         return out;
     }

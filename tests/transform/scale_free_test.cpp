@@ -56,7 +56,7 @@ TEST_F(ScaleFree, KindsAndOrientations) {
         EXPECT_NE(l.from, l.to);
     }
     for (const lines* l : testing::AllLines(*s.CurrentNetwork))
-        ASSERT_TRUE(l->smer);
+        ASSERT_TRUE(RunsFromI(*s.CurrentNetwork, l));
     ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, Params(3, 300, Infinity)));
     for (const auto& l : Lines(*s.CurrentNetwork))
         EXPECT_LT(l.from, l.to); // alpha > 0: from the smaller number to the larger

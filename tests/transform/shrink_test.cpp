@@ -79,17 +79,19 @@ TEST_F(ShrinkTest, MinimumEqualsRingSearchOnRandomNetworks) {
         ClearAdjacency(*ref);
         std::vector<int> counter(static_cast<std::size_t>(nb.size) + 1, 0);
         ForEachLine(net, [&](lines& line) {
-            const vint tail = line.smer ? line.i : line.j, head = line.smer ? line.j : line.i;
+            const vint tail = ArcTail(net, &line), head = ArcHead(net, &line);
             if (part.p[line.i] == 0 && part.p[line.j] == 0) {
                 AddLine(*ref, nb.newNumber[tail], nb.newNumber[head], minimum, line.nnum, line.val,
                         line.edge);
                 return;
             }
             const vint a = nb.newNumber[line.i], b = nb.newNumber[line.j];
-            lines* found = counter[a] < counter[b]
-                               ? FindLineInRelation(*ref, a, b, line.nnum, line.smer, line.edge)
-                               : FindLineInRelation(*ref, b, a, line.nnum,
-                                                    line.edge ? line.smer : !line.smer, line.edge);
+            lines* found =
+                counter[a] < counter[b]
+                    ? FindLineInRelation(*ref, a, b, line.nnum, RunsFromI(net, &line), line.edge)
+                    : FindLineInRelation(*ref, b, a, line.nnum,
+                                         line.edge ? RunsFromI(net, &line) : !RunsFromI(net, &line),
+                                         line.edge);
             if (found != nullptr) {
                 found->val += line.val;
                 if (found->k < 32765)
@@ -112,7 +114,7 @@ TEST_F(ShrinkTest, MinimumEqualsRingSearchOnRandomNetworks) {
             const lines* e2 = ref->vl[v];
             ASSERT_EQ(e1 == nullptr, e2 == nullptr);
             if (e1 != nullptr) {
-                ASSERT_EQ(LineText(*e1), LineText(*e2)) << "ring entry of " << v;
+                ASSERT_EQ(LineText(*result, *e1), LineText(*ref, *e2)) << "ring entry of " << v;
             }
         }
     }

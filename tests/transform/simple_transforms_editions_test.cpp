@@ -42,7 +42,7 @@ protected:
     static std::vector<Line> Lines(const net1& net) {
         std::vector<Line> out;
         for (const lines* l : testing::AllLines(net)) {
-            const auto [from, to] = testing::Ends(l);
+            const auto [from, to] = testing::Ends(net, l);
             out.emplace_back(from, to, l->edge, l->val);
         }
         return out;

@@ -31,7 +31,7 @@ protected:
     static std::vector<Line> Lines(const net1& net) {
         std::vector<Line> out;
         for (const lines* l : testing::AllLines(net)) {
-            const auto [from, to] = testing::Ends(l);
+            const auto [from, to] = testing::Ends(net, l);
             out.emplace_back(from, to, l->edge);
         }
         return out;
@@ -88,7 +88,7 @@ TEST_F(SubnetworksTest, RingsAreThoseOfAddingTheLinesOneByOne) {
         NewNetwork(s, expected, made->dimen, 0);
         ClearAdjacency(*expected);
         for (const lines* l : testing::AllLines(src)) {
-            const auto [from, to] = testing::Ends(l);
+            const auto [from, to] = testing::Ends(src, l);
             const vint a = map.map[static_cast<std::size_t>(from)];
             const vint b = map.map[static_cast<std::size_t>(to)];
             if (a != 0 && b != 0)

@@ -38,6 +38,10 @@ void LineBatch::NewRun() {
 }
 
 void PendingLines::Append(LineBatch&& batch) {
+    if (net_.transposed) // the batch's lines were stored as for a network not transposed
+        for (LineBatch::Run& run : batch.runs_)
+            for (std::size_t k = 0; k < run.used; ++k)
+                SetRunsFromI(net_, &run.block[k], run.block[k].smer);
     for (auto* from : {&own_.runs_, &batch.runs_}) {
         for (LineBatch::Run& run : *from)
             if (run.used > 0)
@@ -56,6 +60,8 @@ namespace {
 // The lines a linking pass writes as copies: record k of the runs is the
 // copy of sources[k].
 struct Copies {
+    const net1* source; // the network of the sources (its direction flag)
+    const net1* target;
     const linesp* sources;
     const vint* map;
     int mark;
@@ -65,7 +71,8 @@ struct Copies {
         const lines& from = *sources[k];
         const vint a = map[from.i];
         const vint b = map[from.j];
-        FillLine(line, from.smer ? a : b, from.smer ? b : a, mark, from.nnum, from.val, from.edge);
+        const bool fromI = RunsFromI(*source, &from);
+        FillLine(*target, line, fromI ? a : b, fromI ? b : a, mark, from.nnum, from.val, from.edge);
 #if VANZO_EDITION == 1
         line->opis = from.opis;
 #endif
@@ -149,23 +156,24 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
 
 void PendingLines::Flush() {
     Append(LineBatch());
-    Link(nullptr, nullptr, 0);
+    Link(nullptr, nullptr, nullptr, 0);
 }
 
-void PendingLines::AddCopies(const std::vector<linesp>& sources, const vint* map, int mark) {
+void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sources,
+                             const vint* map, int mark) {
     Flush();
     for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
         const std::size_t size = std::min(LargestRunLines, sources.size() - k);
         // Default-initialised: the linking pass writes every record.
         runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, size});
     }
-    Link(sources.data(), map, mark);
+    Link(&source, sources.data(), map, mark);
 }
 
-void PendingLines::Link(const linesp* sources, const vint* map, int mark) {
+void PendingLines::Link(const net1* source, const linesp* sources, const vint* map, int mark) {
     if (runs_.empty())
         return;
-    const Copies copies{sources, map, mark};
+    const Copies copies{source, &net_, sources, map, mark};
     std::size_t total = 0;
     for (const LineBatch::Run& run : runs_)
         total += run.used;

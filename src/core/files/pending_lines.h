@@ -34,11 +34,13 @@ public:
     // expectedLines sizes the first block of records (0: a small one).
     explicit LineBatch(std::size_t expectedLines = 0) : nextCapacity_(expectedLines) {}
 
-    // As AddLine (from, to, mark, relation, value, isEdge, label).
+    // As AddLine (from, to, mark, relation, value, isEdge, label) into a
+    // network that is not transposed (PendingLines::Append mends that).
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
+        static const net1 plain;
         lines* line = Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(plain, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             labels_.push_back({line, std::string(label), mark > 0});
@@ -78,7 +80,7 @@ public:
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
         lines* line = own_.Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(net_, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             line->opis = FindOrMakeLabel(s_, label, mark > 0);
@@ -91,7 +93,7 @@ public:
     void AddCopy(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
                  [[maybe_unused]] linelab* labelRef) {
         lines* line = own_.Next();
-        FillLine(line, from, to, mark, relation, value, isEdge);
+        FillLine(net_, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         line->opis = labelRef;
 #endif
@@ -101,7 +103,9 @@ public:
     // number of v, in the order of the old numbers), the given mark, and the
     // line's relation number, value, kind and label. Each record is written
     // once, in the pass that links it.
-    void AddCopies(const std::vector<linesp>& sources, const vint* map, int mark);
+    // source is the network of the sources, whose direction flag they follow.
+    void AddCopies(const net1& source, const std::vector<linesp>& sources, const vint* map,
+                   int mark);
     // The lines of batch follow the lines given so far; their labels are
     // made now, in order.
     void Append(LineBatch&& batch);
@@ -111,7 +115,7 @@ public:
 private:
     // Links the waiting lines; with sources, the records are first written
     // as copies of sources[k] (AddCopies).
-    void Link(const linesp* sources, const vint* map, int mark);
+    void Link(const net1* source, const linesp* sources, const vint* map, int mark);
 
     [[maybe_unused]] Session& s_; // for the labels of the standard edition
     net1& net_;

@@ -45,35 +45,33 @@ bool Joins(const lines* line, vint v, vint w) {
 }
 
 // True for an edge with ends v and w, or an arc that runs from v to w.
-bool JoinsFromTo(const lines* line, vint from, vint to) {
+bool JoinsFromTo(const net1& net, const lines* line, vint from, vint to) {
     if (line->edge)
         return Joins(line, from, to);
-    vint a, b;
-    LineEnds(line, a, b);
-    return a == from && b == to;
+    return ArcTail(net, line) == from && ArcHead(net, line) == to;
 }
 
-// Stored running from v to w.
-bool StoredFromTo(const lines* line, vint v, vint w) {
-    return (line->i == v && line->j == w && line->smer) ||
-           (line->i == w && line->j == v && !line->smer);
+// Running from v to w in net (an edge when i is v).
+bool RunsFromTo(const net1& net, const lines* line, vint v, vint w) {
+    const bool fromI = RunsFromI(net, line);
+    return (line->i == v && line->j == w && fromI) || (line->i == w && line->j == v && !fromI);
 }
 
 // Matches of FindLine and its variants: edges either way; arcs by direction.
-bool FindMatch(const lines* line, vint v, vint w, bool direction, bool isEdge) {
+bool FindMatch(const net1& net, const lines* line, vint v, vint w, bool direction, bool isEdge) {
     if (line->edge != isEdge)
         return false;
     if (isEdge)
         return Joins(line, v, w);
-    return direction ? StoredFromTo(line, v, w) : StoredFromTo(line, w, v);
+    return direction ? RunsFromTo(net, line, v, w) : RunsFromTo(net, line, w, v);
 }
 
 template <class Extra>
 linesp FindLineWhere(const net1& net, vint v, vint w, bool direction, bool isEdge, Extra extra) {
     linesp entry = net.vl[v];
-    for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 2))
-        if (FindMatch(line, v, w, direction, isEdge) && extra(line))
+    for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+         line = NextIncidentLine(entry, line, v, AnyDirection))
+        if (FindMatch(net, line, v, w, direction, isEdge) && extra(line))
             return line;
     return nullptr;
 }
@@ -158,7 +156,7 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
     assert(from >= 1 && from <= net.dimen && to >= 1 && to <= net.dimen);
     lines* line = net.arena.Allocate();
     const bool isLoop = from == to;
-    FillLine(line, from, to, mark, relation, value, isEdge);
+    FillLine(net, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
     line->opis = labelRef;
 #endif
@@ -230,9 +228,9 @@ vint VertexByLabel(const net1& current, std::string_view text) {
 vint CountArcsBetween(const net1& current, vint v, vint w) {
     vint count = 0;
     linesp entry = current.vl[v];
-    for (linesp line = FirstIncidentLine(entry, v, 2); line != nullptr;
-         line = NextIncidentLine(entry, line, v, 2))
-        if (StoredFromTo(line, v, w))
+    for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
+         line = NextIncidentLine(entry, line, v, AnyDirection))
+        if (RunsFromTo(current, line, v, w))
             ++count;
     return count;
 }
@@ -241,12 +239,12 @@ vint ParallelLineRank(const net1& current, vint v, vint w, const lines* line, vi
     vint count = 0;
     vint n = 0;
     linesp entry = current.vl[v];
-    for (linesp l = FirstIncidentLine(entry, v, 2); l != nullptr;
-         l = NextIncidentLine(entry, l, v, 2)) {
+    for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
+         l = NextIncidentLine(entry, l, v, AnyDirection)) {
         if (!Joins(l, v, w))
             continue;
         ++count;
-        if (StoredFromTo(l, v, w))
+        if (RunsFromTo(current, l, v, w))
             ++n;
         if (l == line)
             rank = n;
@@ -342,7 +340,7 @@ void DeleteLine(net1& net, vint from, vint to, std::int32_t relation, bool isEdg
     lines* line = NextAt(entry, from);
     lines* found = nullptr;
     for (;;) {
-        if (line->edge == isEdge && line->nnum == relation && JoinsFromTo(line, from, to) &&
+        if (line->edge == isEdge && line->nnum == relation && JoinsFromTo(net, line, from, to) &&
             SameLineValue(line->val, value)) {
             found = line;
             break;
@@ -374,10 +372,10 @@ namespace {
 lines* FindForUpdate(const net1& current, vint from, vint to, bool isEdge, std::int32_t relation,
                      double value) {
     linesp entry = current.vl[from];
-    for (linesp line = FirstIncidentLine(entry, from, 2); line != nullptr;
-         line = NextIncidentLine(entry, line, from, 2))
+    for (linesp line = FirstIncidentLine(entry, from, AnyDirection); line != nullptr;
+         line = NextIncidentLine(entry, line, from, AnyDirection))
         if (line->edge == isEdge && line->nnum == relation && SameLineValue(line->val, value) &&
-            JoinsFromTo(line, from, to))
+            JoinsFromTo(current, line, from, to))
             return line;
     return nullptr;
 }
@@ -400,14 +398,7 @@ bool SetLineRelation(net1& current, vint from, vint to, bool isEdge, std::int32_
 }
 
 void TransposeArcs(net1& net) {
-    if (net.l == nullptr)
-        return;
-    lines* line = net.l;
-    do {
-        if (!line->edge)
-            line->smer = !line->smer;
-        line = line->nextl;
-    } while (line != net.l);
+    net.transposed = !net.transposed;
 }
 
 void EdgesToArcs(net1& current, bool alsoLoops) {
@@ -420,7 +411,7 @@ void EdgesToArcs(net1& current, bool alsoLoops) {
         const bool atEnd = line == last;
         if (line->edge) {
             line->edge = false;
-            line->smer = true;
+            SetRunsFromI(current, line, true);
             if (line->i != line->j || alsoLoops)
                 AddLine(current, line->j, line->i, line->k, line->nnum, line->val, false,
                         LineLabel(line));
@@ -456,7 +447,7 @@ void CopyLines(const net1& source, net1& target, vint offset, bool withLines) {
         const lines* last = source.l;
         for (;;) {
             vint from, to;
-            LineEnds(line, from, to);
+            LineEnds(source, line, from, to);
             AddLine(target, offset + from, offset + to, line->k, line->nnum, line->val, line->edge,
                     LineLabel(line));
             if (line == last)

@@ -28,7 +28,9 @@ struct linelab {
 };
 using kazlinelab = linelab*;
 
-// A line. An arc runs from i to j when smer is true, else from j to i.
+// A line. An arc runs from i to j when smer is true, else from j to i, both
+// reversed when its network is transposed (net1::transposed): smer is read
+// and set only through RunsFromI, SetRunsFromI and the helpers after them.
 struct lines {
     vint i;            // the smaller end
     vint j;            // the larger end (equal to i for a loop)
@@ -38,7 +40,7 @@ struct lines {
     double val;        // line value
     std::int32_t nnum; // relation number
     std::int16_t k;    // working mark
-    bool smer;         // direction: true when the line runs from i to j (always for an edge)
+    bool smer;         // stored direction: from i to j when true (always for an edge)
     bool edge;         // an edge (no direction) rather than an arc
 #if VANZO_EDITION == 1
     linelab* opis; // label, or nullptr
@@ -73,8 +75,30 @@ struct net1 {
     net1* nasl = nullptr;           // the next network of NetworkList
     std::string mulnet;             // relation labels: *r* "label" entries, newest first
     LineArena arena;                // the storage of this network's lines
+    bool transposed = false;        // every arc runs opposite to its stored smer bit
 };
 using kaz = net1*;
+
+// ---- The direction of a line
+
+// True when the line runs from i to j in net (always for an edge).
+inline bool RunsFromI(const net1& net, const lines* line) {
+    return line->smer != (net.transposed && !line->edge);
+}
+// Makes the line run from i to j (fromI) or from j to i in net; set edge first.
+inline void SetRunsFromI(const net1& net, lines* line, bool fromI) {
+    line->smer = fromI != (net.transposed && !line->edge);
+}
+inline vint ArcTail(const net1& net, const lines* line) {
+    return RunsFromI(net, line) ? line->i : line->j;
+}
+inline vint ArcHead(const net1& net, const lines* line) {
+    return RunsFromI(net, line) ? line->j : line->i;
+}
+inline void LineEnds(const net1& net, const lines* line, vint& from, vint& to) {
+    from = ArcTail(net, line);
+    to = ArcHead(net, line);
+}
 
 // Title of a new object until its command sets it.
 inline const std::string NewTitle(12, ' ');
@@ -94,17 +118,17 @@ void NewCurrentNetwork(Session& s, vint n, vint firstModeSize);
 linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText = {},
                linelab* labelRef = nullptr);
-// The fields of a new line, but for its ring links and label (none): the
-// lower end in i, the mark's absolute value, the direction in smer.
-inline void FillLine(lines* line, vint from, vint to, int mark, std::int32_t relation, double value,
-                     bool isEdge) {
+// The fields of a new line of net, but for its ring links and label (none):
+// the lower end in i, the mark's absolute value, the direction.
+inline void FillLine(const net1& net, lines* line, vint from, vint to, int mark,
+                     std::int32_t relation, double value, bool isEdge) {
     line->i = from < to ? from : to;
     line->j = from < to ? to : from;
     line->k = static_cast<std::int16_t>(mark < 0 ? -mark : mark);
     line->nnum = relation;
     line->val = value;
     line->edge = isEdge;
-    line->smer = isEdge || from <= to;
+    SetRunsFromI(net, line, isEdge || from <= to);
 #if VANZO_EDITION == 1
     line->opis = nullptr;
 #endif

@@ -1,12 +1,26 @@
 // Walking the ring of lines at a vertex. The entry of v's ring (vl[v]) is the
 // line attached last; its successor is the oldest. The walks take the entry,
-// the vertex and a direction filter: 1 lines leaving v, 0 lines entering v,
-// any other value all lines; edges pass every filter.
+// the vertex and a direction filter (RingFilter): 1 lines leaving v, 0 lines
+// entering v, any other value all lines; edges pass every filter.
 #pragma once
 
 #include "core/model/network.h"
 
 namespace vanzo {
+
+// A direction filter in terms of the stored direction bits, which a
+// transposed network reads the other way. Made by RingFilter, or AnyDirection.
+struct LineFilter {
+    explicit constexpr LineFilter(int f) : stored(f) {}
+    int stored;
+};
+inline constexpr LineFilter AnyDirection{2};
+// The filter of net for 1 (lines leaving v), 0 (entering v) or all lines.
+inline LineFilter RingFilter(const net1& net, int filter) {
+    if (net.transposed && (filter == 0 || filter == 1))
+        return LineFilter(1 - filter);
+    return LineFilter(filter);
+}
 
 // The successor of a line in v's ring.
 inline lines* NextAt(const lines* line, vint v) {
@@ -17,17 +31,17 @@ inline lines*& LinkAt(lines* line, vint v) {
     return line->i == v ? line->nexti : line->nextj;
 }
 
-inline bool PassesFilter(const lines* line, vint v, int filter) {
+inline bool PassesFilter(const lines* line, vint v, LineFilter filter) {
     if (line->edge)
         return true;
-    if (filter == 1)
+    if (filter.stored == 1)
         return (v == line->i && line->smer) || (v == line->j && !line->smer);
-    if (filter == 0)
+    if (filter.stored == 0)
         return (v == line->i && !line->smer) || (v == line->j && line->smer);
     return true;
 }
 
-inline linesp FirstIncidentLine(linesp entry, vint v, int filter) {
+inline linesp FirstIncidentLine(linesp entry, vint v, LineFilter filter) {
     if (entry == nullptr)
         return nullptr;
     linesp line = entry;
@@ -39,14 +53,14 @@ inline linesp FirstIncidentLine(linesp entry, vint v, int filter) {
     return nullptr;
 }
 
-inline linesp NextIncidentLine(linesp entry, linesp current, vint v, int filter) {
+inline linesp NextIncidentLine(linesp entry, linesp current, vint v, LineFilter filter) {
     for (linesp line = NextAt(current, v); line != entry; line = NextAt(line, v))
         if (PassesFilter(line, v, filter))
             return line;
     return nullptr;
 }
 
-inline linesp FirstIncidentLineInOrder(linesp entry, vint v, int filter) {
+inline linesp FirstIncidentLineInOrder(linesp entry, vint v, LineFilter filter) {
     if (entry == nullptr)
         return nullptr;
     linesp start = NextAt(entry, v);
@@ -59,7 +73,7 @@ inline linesp FirstIncidentLineInOrder(linesp entry, vint v, int filter) {
     return nullptr;
 }
 
-inline linesp NextIncidentLineInOrder(linesp entry, linesp current, vint v, int filter) {
+inline linesp NextIncidentLineInOrder(linesp entry, linesp current, vint v, LineFilter filter) {
     linesp start = NextAt(entry, v);
     for (linesp line = NextAt(current, v); line != start; line = NextAt(line, v))
         if (PassesFilter(line, v, filter))
@@ -67,7 +81,8 @@ inline linesp NextIncidentLineInOrder(linesp entry, linesp current, vint v, int 
     return nullptr;
 }
 
-inline vint CountMarkedLinesAt(const net1& current, vint v, int filter) {
+inline vint CountMarkedLinesAt(const net1& current, vint v, int direction) {
+    const LineFilter filter = RingFilter(current, direction);
     vint count = 0;
     linesp entry = current.vl[v];
     for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
@@ -77,7 +92,7 @@ inline vint CountMarkedLinesAt(const net1& current, vint v, int filter) {
     return count;
 }
 
-inline linesp NextMarkedLineAt(linesp entry, linesp current, vint v, int filter) {
+inline linesp NextMarkedLineAt(linesp entry, linesp current, vint v, LineFilter filter) {
     for (linesp line = NextIncidentLine(entry, current, v, filter); line != nullptr;
          line = NextIncidentLine(entry, line, v, filter))
         if (line->k > 0)
@@ -85,7 +100,8 @@ inline linesp NextMarkedLineAt(linesp entry, linesp current, vint v, int filter)
     return nullptr;
 }
 
-inline linesp FirstMarkedLineAt(const net1& current, vint v, int filter) {
+inline linesp FirstMarkedLineAt(const net1& current, vint v, int direction) {
+    const LineFilter filter = RingFilter(current, direction);
     linesp entry = current.vl[v];
     linesp line = FirstIncidentLine(entry, v, filter);
     if (line == nullptr || line->k > 0)
@@ -98,7 +114,8 @@ inline linesp FirstMarkedLineAt(const net1& current, vint v, int filter) {
 // and NextIncidentLine walk it, but several rings are walked side by side so
 // that their memory accesses overlap: the lines of one vertex come in ring
 // order, the vertices interleave.
-template <class Visit> void WalkAllRings(const net1& net, int filter, Visit visit) {
+template <class Visit> void WalkAllRings(const net1& net, int direction, Visit visit) {
+    const LineFilter filter = RingFilter(net, direction);
     constexpr int Lanes = 16;
     struct Lane {
         vint v;
@@ -141,16 +158,6 @@ template <class Visit> void WalkAllRings(const net1& net, int filter, Visit visi
 
 inline vint OtherEnd(const lines* line, vint v) {
     return v == line->i ? line->j : line->i;
-}
-
-inline void LineEnds(const lines* line, vint& from, vint& to) {
-    if (line->smer) {
-        from = line->i;
-        to = line->j;
-    } else {
-        from = line->j;
-        to = line->i;
-    }
 }
 
 inline double LineWeight(bool valued, const lines* line) {
