@@ -66,12 +66,18 @@ double Seconds(std::chrono::steady_clock::duration d) {
 }
 
 // SimplifyPlain is igraph's side only: its Vanzo figure is Simplify's.
-enum Work { Transpose, ArcsToEdges, Simplify, Sort, SimplifyPlain, WorkCount };
-const char* const WorkNames[] = {
-    "transpose", "arcs to edges", "removing multiple lines (values summed on both sides)",
-    "sorting lines", "removing multiple lines (igraph without values)"};
-double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
-double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+// Transpose times the transformation that igraph_reverse_edges does (both
+// take constant time); TransposeCommand is the whole Network > Transpose
+// command beside the same igraph figure, with its title and log line.
+enum Work { Transpose, ArcsToEdges, Simplify, Sort, SimplifyPlain, TransposeCommand, WorkCount };
+const char* const WorkNames[] = {"transpose",
+                                 "arcs to edges",
+                                 "removing multiple lines (values summed on both sides)",
+                                 "sorting lines",
+                                 "removing multiple lines (igraph without values)",
+                                 "transpose (the whole command)"};
+double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300, 1e300};
+double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300, 1e300};
 
 // The line values: the same for both programs.
 double ValueOf(std::int64_t k) {
@@ -90,6 +96,8 @@ template <Work W> void VanzoWork(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         if constexpr (W == Transpose)
+            TransposeArcs(*s.CurrentNetwork);
+        else if constexpr (W == TransposeCommand)
             TransposeNetwork(s, s.CurrentNetwork, false);
         else if constexpr (W == ArcsToEdges)
             TransformArcsToEdges(s, s.CurrentNetwork, false);
@@ -104,6 +112,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
     }
 }
 BENCHMARK(VanzoWork<Transpose>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<TransposeCommand>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<ArcsToEdges>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Simplify>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Sort>)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -194,10 +203,15 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 #ifdef VANZO_HAVE_IGRAPH
     bestVanzo[SimplifyPlain] = bestVanzo[Simplify];
+    bestIgraph[TransposeCommand] = bestIgraph[Transpose];
     for (int w = 0; w < WorkCount; ++w)
-        if (bestVanzo[w] < 1e300 && bestIgraph[w] < 1e300)
-            std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f\n", EditionProgramName,
-                        WorkNames[w], bestVanzo[w], bestIgraph[w], bestVanzo[w] / bestIgraph[w]);
+        if (bestVanzo[w] < 1e300 && bestIgraph[w] < 1e300) {
+            // Microseconds show only with more places.
+            const int places = bestIgraph[w] < 0.01 ? 6 : 3;
+            std::printf("%s: %s %.*f s, igraph %.*f s, ratio %.3f\n", EditionProgramName,
+                        WorkNames[w], places, bestVanzo[w], places, bestIgraph[w],
+                        bestVanzo[w] / bestIgraph[w]);
+        }
 #endif
     return 0;
 }
