@@ -71,7 +71,7 @@ public:
         known_[static_cast<std::size_t>(v)] = 1;
     }
     bool Known(vint v) const { return known_[static_cast<std::size_t>(v)] != 0; }
-    void Prefetch(vint v) const {
+    [[gnu::always_inline]] void Prefetch(vint v) const {
         __builtin_prefetch(&known_[static_cast<std::size_t>(v)]);
         __builtin_prefetch(&kept_[static_cast<std::size_t>(v)]);
     }

@@ -104,14 +104,17 @@ public:
 
     // The standard form visits the vertices in an order known in advance:
     // what deciding a vertex reads is fetched a few vertices ahead, in
-    // stages, since each stage needs what the one before brought in.
-    void PrefetchVertex(const IntArray& p, vint v, const KeptDecisions* kept) const {
+    // stages, since each stage needs what the one before brought in. Inlined
+    // by force: the compiler takes a call that only prefetches for one that
+    // does nothing and drops it.
+    [[gnu::always_inline]] void PrefetchVertex(const IntArray& p, vint v,
+                                               const KeptDecisions* kept) const {
         __builtin_prefetch(&p[v]);
         __builtin_prefetch(&graph_.first[At(v)]);
         if (kept != nullptr)
             kept->Prefetch(v);
     }
-    void PrefetchLines(vint v, const KeptDecisions* kept) const {
+    [[gnu::always_inline]] void PrefetchLines(vint v, const KeptDecisions* kept) const {
         if (kept != nullptr && kept->Known(v))
             return;
         for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); e += 8) {
@@ -119,7 +122,8 @@ public:
             __builtin_prefetch(&graph_.w[static_cast<std::size_t>(e)]);
         }
     }
-    void PrefetchLabels(const IntArray& p, vint v, const KeptDecisions* kept) const {
+    [[gnu::always_inline]] void PrefetchLabels(const IntArray& p, vint v,
+                                               const KeptDecisions* kept) const {
         if (kept != nullptr && kept->Known(v))
             return;
         for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e)
