@@ -44,6 +44,9 @@ public:
             s.sum += value;
         }
     }
+    [[gnu::always_inline]] void Prefetch(vint label) const {
+        __builtin_prefetch(&slot_[At(label)]);
+    }
     // The labels in the order met, with their sums.
     const std::vector<MetLabel>& Met() {
         met_.resize(labels_.size());
@@ -128,6 +131,17 @@ public:
             return;
         for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e)
             __builtin_prefetch(&p[graph_.to[static_cast<std::size_t>(e)]]);
+    }
+
+    [[gnu::always_inline]] void PrefetchSums(const IntArray& p, vint v,
+                                             const KeptDecisions* kept) const {
+        if (kept != nullptr && kept->Known(v))
+            return;
+        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e) {
+            const vint c = p[graph_.to[static_cast<std::size_t>(e)]];
+            if (c > 0)
+                sums_.Prefetch(c);
+        }
     }
 
     void Finish(clu1& result, const std::string& code, const std::string& arguments,
@@ -305,6 +319,8 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
                 run.PrefetchLines(order[i + Ahead], keep);
             if (i + Ahead / 2 <= n)
                 run.PrefetchLabels(p.p, order[i + Ahead / 2], keep);
+            if (i + Ahead / 4 <= n)
+                run.PrefetchSums(p.p, order[i + Ahead / 4], keep);
             const vint v = order[i];
             const vint best = run.Decide(p.p, v, ownCounts, false, tieRule, sizes, keep);
             if (best == 0)
