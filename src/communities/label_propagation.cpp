@@ -132,7 +132,6 @@ public:
         for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e)
             __builtin_prefetch(&p[graph_.to[static_cast<std::size_t>(e)]]);
     }
-
     [[gnu::always_inline]] void PrefetchSums(const IntArray& p, vint v,
                                              const KeptDecisions* kept) const {
         if (kept != nullptr && kept->Known(v))
@@ -325,7 +324,7 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
             const vint best = run.Decide(p.p, v, ownCounts, false, tieRule, sizes, keep);
             if (best == 0)
                 continue;
-            // What v's neighbours (and v, through its own label) meet changes.
+            // What v's neighbours meet has changed (v itself is read afresh too).
             if (keep != nullptr) {
                 keep->Forget(v);
                 for (std::int64_t e = g.Begin(v); e < g.End(v); ++e)
