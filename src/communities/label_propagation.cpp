@@ -2,6 +2,7 @@
 
 #include "analysis/partition_indices.h"
 #include "communities/balance.h"
+#include "communities/kept_decisions.h"
 #include "communities/level_graph.h"
 #include "communities/quality.h"
 #include "core/frame/command_frame.h"
@@ -10,6 +11,7 @@
 #include "core/text/time_text.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
+#include "platform/huge_pages.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -30,28 +32,37 @@ public:
     explicit LabelSums(vint n) : slot_(At(n) + 1) {}
     void Begin() {
         ++decision_;
-        met_.clear();
+        labels_.clear();
     }
     void Add(vint label, double value) {
         Slot& s = slot_[At(label)];
         if (s.stamp != decision_) {
             s.stamp = decision_;
             s.sum = value;
-            met_.push_back(label);
+            labels_.push_back(label);
         } else {
             s.sum += value;
         }
     }
-    const std::vector<vint>& Met() const { return met_; }
-    double Sum(vint label) const { return slot_[At(label)].sum; }
+    [[gnu::always_inline]] void Prefetch(vint label) const {
+        __builtin_prefetch(&slot_[At(label)]);
+    }
+    // The labels in the order met, with their sums.
+    const std::vector<MetLabel>& Met() {
+        met_.resize(labels_.size());
+        for (std::size_t i = 0; i < labels_.size(); ++i)
+            met_[i] = {labels_[i], slot_[At(labels_[i])].sum};
+        return met_;
+    }
 
 private:
     struct Slot {
         std::int64_t stamp = 0;
         double sum = 0;
     };
-    std::vector<Slot> slot_;
-    std::vector<vint> met_;
+    std::vector<Slot, HugePageAllocator<Slot>> slot_;
+    std::vector<vint> labels_;
+    std::vector<MetLabel> met_;
     std::int64_t decision_ = 0;
 };
 
@@ -62,28 +73,28 @@ public:
           graph_(LevelGraphOf(net_)), sums_(net_.dimen), signed_(isSigned) {}
 
     // The best label for v: 0 when v keeps its own. ownCounts: the own
-    // label counts as a loop of value 1 (standard form only).
+    // label counts as a loop of value 1 (standard form only). kept: the
+    // decisions kept for the random tie rule without the own label, which
+    // stand for reading the lines of a vertex whose neighbourhood has not
+    // changed.
     vint Decide(const IntArray& p, vint v, bool ownCounts, bool fast, int tieRule,
-                const std::vector<vint>& sizes) {
-        sums_.Begin();
+                const std::vector<vint>& sizes, KeptDecisions* kept = nullptr) {
         const vint own = p[v];
         ownCounts = ownCounts && own > 0;
-        if (ownCounts)
-            sums_.Add(own, 1.0);
-        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e) {
-            const vint c = p[graph_.to[static_cast<std::size_t>(e)]];
-            if (c > 0)
-                sums_.Add(c, graph_.w[static_cast<std::size_t>(e)]);
-        }
-        const std::vector<vint>& met = sums_.Met();
+        if (kept != nullptr)
+            if (const KeptDecision* d = kept->Find(v))
+                return Replay(*d, own);
+        const std::vector<MetLabel>& met = Collect(p, v, own, ownCounts);
+        if (kept != nullptr)
+            kept->Keep(v, met);
         if (met.empty())
             return 0;
         // From the label met last back to the one met first.
-        vint best = met.back();
-        double bestSum = sums_.Sum(best);
+        vint best = met.back().label;
+        double bestSum = met.back().sum;
         for (std::size_t i = met.size() - 1; i-- > 0;) {
-            const vint c = met[i];
-            const double sum = sums_.Sum(c);
+            const vint c = met[i].label;
+            const double sum = met[i].sum;
             if (sum > bestSum) {
                 best = c;
                 bestSum = sum;
@@ -92,6 +103,44 @@ public:
             }
         }
         return best != own && bestSum > 0 ? best : 0;
+    }
+
+    // The standard form visits the vertices in an order known in advance:
+    // what deciding a vertex reads is fetched a few vertices ahead, in
+    // stages, since each stage needs what the one before brought in. Inlined
+    // by force: the compiler takes a call that only prefetches for one that
+    // does nothing and drops it.
+    [[gnu::always_inline]] void PrefetchVertex(const IntArray& p, vint v,
+                                               const KeptDecisions* kept) const {
+        __builtin_prefetch(&p[v]);
+        __builtin_prefetch(&graph_.first[At(v)]);
+        if (kept != nullptr)
+            kept->Prefetch(v);
+    }
+    [[gnu::always_inline]] void PrefetchLines(vint v, const KeptDecisions* kept) const {
+        if (kept != nullptr && kept->Known(v))
+            return;
+        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); e += 8) {
+            __builtin_prefetch(&graph_.to[static_cast<std::size_t>(e)]);
+            __builtin_prefetch(&graph_.w[static_cast<std::size_t>(e)]);
+        }
+    }
+    [[gnu::always_inline]] void PrefetchLabels(const IntArray& p, vint v,
+                                               const KeptDecisions* kept) const {
+        if (kept != nullptr && kept->Known(v))
+            return;
+        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e)
+            __builtin_prefetch(&p[graph_.to[static_cast<std::size_t>(e)]]);
+    }
+    [[gnu::always_inline]] void PrefetchSums(const IntArray& p, vint v,
+                                             const KeptDecisions* kept) const {
+        if (kept != nullptr && kept->Known(v))
+            return;
+        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e) {
+            const vint c = p[graph_.to[static_cast<std::size_t>(e)]];
+            if (c > 0)
+                sums_.Prefetch(c);
+        }
     }
 
     void Finish(clu1& result, const std::string& code, const std::string& arguments,
@@ -141,6 +190,30 @@ public:
     LevelGraph graph_;
 
 private:
+    vint Replay(const KeptDecision& d, vint own) {
+        if (d.count == 0)
+            return 0;
+        for (std::uint32_t k = 0; k < d.lostDraws; ++k)
+            random_.NextDouble();
+        vint best = d.label[0];
+        for (std::uint32_t j = 1; j < d.count; ++j)
+            if (random_.NextDouble() > 0.5)
+                best = d.label[j];
+        return best != own && d.sum > 0 ? best : 0;
+    }
+
+    const std::vector<MetLabel>& Collect(const IntArray& p, vint v, vint own, bool ownCounts) {
+        sums_.Begin();
+        if (ownCounts)
+            sums_.Add(own, 1.0);
+        for (std::int64_t e = graph_.Begin(v); e < graph_.End(v); ++e) {
+            const vint c = p[graph_.to[static_cast<std::size_t>(e)]];
+            if (c > 0)
+                sums_.Add(c, graph_.w[static_cast<std::size_t>(e)]);
+        }
+        return sums_.Met();
+    }
+
     bool TieTakes(vint c, vint best, vint own, bool ownCounts, bool fast, int tieRule,
                   const std::vector<vint>& sizes) {
         const auto coin = [&] { return random_.NextDouble() > 0.5; };
@@ -230,15 +303,33 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
     ReportLine(s, "");
     const std::int64_t startTime = run.Now();
     IntArray order = MakeIntArray(n);
+    const LevelGraph& g = run.graph_;
+    KeptDecisions kept(n);
     for (std::int64_t it = 1;; ++it) {
         RandomPermutation(random, order, n);
         vint relabelled = 0;
         const bool ownCounts = it >= loopsFrom;
+        KeptDecisions* keep = tieRule == TieRandom && !ownCounts ? &kept : nullptr;
         for (vint i = 1; i <= n; ++i) {
+            constexpr vint Ahead = 16;
+            if (i + 2 * Ahead <= n)
+                run.PrefetchVertex(p.p, order[i + 2 * Ahead], keep);
+            if (i + Ahead <= n)
+                run.PrefetchLines(order[i + Ahead], keep);
+            if (i + Ahead / 2 <= n)
+                run.PrefetchLabels(p.p, order[i + Ahead / 2], keep);
+            if (i + Ahead / 4 <= n)
+                run.PrefetchSums(p.p, order[i + Ahead / 4], keep);
             const vint v = order[i];
-            const vint best = run.Decide(p.p, v, ownCounts, false, tieRule, sizes);
+            const vint best = run.Decide(p.p, v, ownCounts, false, tieRule, sizes, keep);
             if (best == 0)
                 continue;
+            // What v's neighbours meet has changed (v itself is read afresh too).
+            if (keep != nullptr) {
+                keep->Forget(v);
+                for (std::int64_t e = g.Begin(v); e < g.End(v); ++e)
+                    keep->Forget(g.to[static_cast<std::size_t>(e)]);
+            }
             if (bySize) {
                 if (p.p[v] > 0)
                     --sizes[At(p.p[v])];

@@ -16,7 +16,13 @@ LevelGraph LevelGraphOf(const net1& net) {
     LevelGraph g;
     g.n = net.dimen;
     g.first.assign(At(g.n) + 2, 0);
-    WalkAllRings(net, 2, [&](vint v, const lines*) { ++g.first[At(v) + 1]; });
+    // A line lies in the rings of both its ends (a loop in one): counted
+    // along the ring of all lines, which is cheaper to walk.
+    ForEachLine(net, [&](const lines& line) {
+        ++g.first[At(line.i) + 1];
+        if (line.j != line.i)
+            ++g.first[At(line.j) + 1];
+    });
     for (vint v = 1; v <= g.n; ++v)
         g.first[At(v) + 1] += g.first[At(v)];
     // Entry 0 is unused: first[1] = 0 entries before vertex 1.

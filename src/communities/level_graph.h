@@ -7,17 +7,20 @@
 
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
+#include "platform/huge_pages.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vanzo {
 
+// The arrays are read at random places: they lie in huge pages.
 struct LevelGraph {
+    template <class T> using Array = std::vector<T, HugePageAllocator<T>>;
     vint n = 0;
-    std::vector<std::int64_t> first; // entries of v: first[v] .. first[v + 1] - 1
-    std::vector<vint> to;
-    std::vector<double> w;
+    Array<std::int64_t> first; // entries of v: first[v] .. first[v + 1] - 1
+    Array<vint> to;
+    Array<double> w;
 
     std::int64_t Begin(vint v) const { return first[static_cast<std::size_t>(v)]; }
     std::int64_t End(vint v) const { return first[static_cast<std::size_t>(v) + 1]; }

@@ -43,22 +43,6 @@ void Random::SeedFromClock() {
     Seed(ticks ^ SplitMix64(c) ^ Rotl(n, 32));
 }
 
-std::uint64_t Random::Next() {
-    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
-    return result;
-}
-
-double Random::NextDouble() {
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
-
 std::int64_t Random::Below(std::int64_t n) {
     if (n <= 0) {
         return 0;

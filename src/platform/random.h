@@ -2,6 +2,7 @@
 // same seed gives the same sequence on every platform, so tests can fix it.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace vanzo {
@@ -21,9 +22,20 @@ public:
         fixedSeed_ = seed;
     }
 
-    std::uint64_t Next();
+    // Inline: label propagation draws one for almost every vertex it visits.
+    std::uint64_t Next() {
+        const std::uint64_t result = std::rotl(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = std::rotl(state_[3], 45);
+        return result;
+    }
     // Uniform in [0, 1), with 53 random bits.
-    double NextDouble();
+    double NextDouble() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
     // Uniform in 0 .. n-1 without modulo bias; 0 when n <= 0.
     std::int64_t Below(std::int64_t n);
 

@@ -89,5 +89,73 @@ TEST_F(LabelPropagationTest, SignedRunsReportTheSignedMeasures) {
     EXPECT_EQ(Constant(3), 1); // every negative line lies between clusters
 }
 
+// A network of 25 groups of 20 vertices with whole-number line values, so
+// that many vertices meet labels with equal sums; signed: some lines -1.
+void GroupedNetwork(Session& s, bool isSigned) {
+    constexpr vint n = 500;
+    NewCurrentNetwork(s, n, 0);
+    Random random(7);
+    for (int k = 0; k < 3000; ++k) {
+        const vint u = static_cast<vint>(random.Below(n)) + 1;
+        vint v = static_cast<vint>(random.Below(n)) + 1;
+        if (random.NextDouble() < 0.7)
+            v = (u - 1) / 20 * 20 + static_cast<vint>(random.Below(20)) + 1;
+        double value = static_cast<double>(random.Below(3));
+        if (isSigned && random.NextDouble() < 0.15)
+            value = -1;
+        AddLine(s, *s.CurrentNetwork, u, v, 1, 1, value, true);
+    }
+}
+
+// Every draw of a run is pinned: the clusters, a checksum of the partition
+// and the generator's next number afterwards stay as they were for the same
+// seed, whichever way a vertex's labels are summed.
+TEST_F(LabelPropagationTest, RunsRepeatTheirDraws) {
+    struct Case {
+        bool fast, randomStart;
+        std::int64_t iterations, loopsFrom;
+        int tieRule;
+        bool isSigned;
+        vint clusters;
+        std::int64_t checksum, next;
+    };
+    const Case cases[] = {
+        {false, true, 40, 999, TieRandom, false, 39, 383874424, 841918},
+        {false, true, 40, 4, TieRandom, false, 50, 768815569, 775054},
+        {false, true, 40, 1, TieRandom, false, 74, 977539154, 179045},
+        {false, true, 40, 999, TieSmaller, false, 85, 113742409, 368663},
+        {false, true, 40, 3, TieLarger, false, 40, 188982875, 149743},
+        {false, false, 40, 2, TieRandom, false, 42, 796411244, 896632},
+        {false, false, 40, 999, TieSmaller, false, 41, 89766117, 81564},
+        {false, true, 40, 999, TieRandom, true, 57, 295384637, 320772},
+        {false, true, 40, 5, TieSmaller, true, 122, 663421277, 670474},
+        {false, false, 40, 999, TieLarger, true, 26, 162422296, 191093},
+        {true, true, 40, 0, TieRandom, false, 44, 877868008, 499984},
+        {true, false, 40, 0, TieRandom, false, 29, 573677480, 139176},
+        {true, true, 40, 0, TieRandom, true, 82, 145259617, 154193},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fast << " " << c.randomStart << " " << c.loopsFrom
+                                        << " " << c.tieRule << " " << c.isSigned);
+        GroupedNetwork(s, c.isSigned);
+        std::vector<vint> start(500);
+        for (vint v = 1; v <= 500; ++v)
+            start[static_cast<std::size_t>(v - 1)] = v % 10 == 0 ? 0 : v % 37 + 1;
+        Partition(start);
+        Random seeded(11);
+        ASSERT_TRUE(
+            c.fast ? RunFastLabelPropagation(s, seeded, c.randomStart, c.iterations, c.isSigned)
+                   : RunLabelPropagation(s, seeded, c.randomStart, c.iterations, c.loopsFrom,
+                                         c.tieRule, c.isSigned));
+        std::int64_t checksum = 0;
+        for (vint v = 1; v <= 500; ++v)
+            checksum = (checksum * 31 + s.CurrentPartition->p[v]) % 1000000007;
+        const std::int64_t next = seeded.Below(1000000);
+        EXPECT_EQ(Constant(1), c.clusters);
+        EXPECT_EQ(checksum, c.checksum);
+        EXPECT_EQ(next, c.next);
+    }
+}
+
 } // namespace
 } // namespace vanzo

@@ -244,10 +244,25 @@ void OrderByCluster(const IntArray& values, IntArray& order, vint n) {
 
 void Shuffle(Random& random, IntArray& p, vint n) {
     assert(Fits(p, n));
-    for (vint i = n; i >= 2; --i) {
-        vint other =
+    const auto draw = [&](vint i) {
+        const vint other =
             static_cast<vint>(std::trunc(static_cast<double>(i) * random.NextDouble())) + 1;
-        other = std::min(other, i); // guards the rounding of i * r for huge i
+        return std::min(other, i); // guards the rounding of i * r for huge i
+    };
+    // The partners are drawn a few places ahead, in the same order, so that
+    // the far end of each swap is fetched before it is needed.
+    constexpr vint Ahead = 8;
+    vint partner[Ahead];
+    for (vint k = 0; k < Ahead && n - k >= 2; ++k) {
+        partner[k] = draw(n - k);
+        __builtin_prefetch(&p[partner[k]]);
+    }
+    for (vint i = n, k = 0; i >= 2; --i, k = (k + 1) % Ahead) {
+        const vint other = partner[k];
+        if (i - Ahead >= 2) {
+            partner[k] = draw(i - Ahead);
+            __builtin_prefetch(&p[partner[k]]);
+        }
         std::swap(p[i], p[other]);
     }
 }
