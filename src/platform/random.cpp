@@ -1,6 +1,7 @@
 #include "platform/random.h"
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 
 namespace vanzo {
@@ -12,10 +13,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
-}
-
-std::uint64_t Rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
 }
 
 std::atomic<std::uint64_t> clockSeedCounter{0};
@@ -40,7 +37,7 @@ void Random::SeedFromClock() {
     // Spread the counter over all bits before mixing, so seeds of one tick
     // lie far apart.
     std::uint64_t c = n;
-    Seed(ticks ^ SplitMix64(c) ^ Rotl(n, 32));
+    Seed(ticks ^ SplitMix64(c) ^ std::rotl(n, 32));
 }
 
 std::int64_t Random::Below(std::int64_t n) {

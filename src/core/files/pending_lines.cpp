@@ -61,7 +61,7 @@ namespace {
 // copy of sources[k].
 struct Copies {
     const net1* source; // the network of the sources (its direction flag)
-    const net1* target;
+    bool transposed;    // the flag of the network the copies are made in
     const linesp* sources;
     const vint* map;
     int mark;
@@ -72,7 +72,8 @@ struct Copies {
         const vint a = map[from.i];
         const vint b = map[from.j];
         const bool fromI = RunsFromI(*source, &from);
-        FillLine(*target, line, fromI ? a : b, fromI ? b : a, mark, from.nnum, from.val, from.edge);
+        FillLine(transposed, line, fromI ? a : b, fromI ? b : a, mark, from.nnum, from.val,
+                 from.edge);
 #if VANZO_EDITION == 1
         line->opis = from.opis;
 #endif
@@ -173,7 +174,7 @@ void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sour
 void PendingLines::Link(const net1* source, const linesp* sources, const vint* map, int mark) {
     if (runs_.empty())
         return;
-    const Copies copies{source, &net_, sources, map, mark};
+    const Copies copies{source, net_.transposed, sources, map, mark};
     std::size_t total = 0;
     for (const LineBatch::Run& run : runs_)
         total += run.used;

@@ -38,9 +38,8 @@ public:
     // network that is not transposed (PendingLines::Append mends that).
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
-        static const net1 plain;
         lines* line = Next();
-        FillLine(plain, line, from, to, mark, relation, value, isEdge);
+        FillLine(false, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             labels_.push_back({line, std::string(label), mark > 0});
@@ -80,7 +79,7 @@ public:
     void Add(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
              std::string_view label = {}) {
         lines* line = own_.Next();
-        FillLine(net_, line, from, to, mark, relation, value, isEdge);
+        FillLine(net_.transposed, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         if (!label.empty())
             line->opis = FindOrMakeLabel(s_, label, mark > 0);
@@ -93,7 +92,7 @@ public:
     void AddCopy(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
                  [[maybe_unused]] linelab* labelRef) {
         lines* line = own_.Next();
-        FillLine(net_, line, from, to, mark, relation, value, isEdge);
+        FillLine(net_.transposed, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
         line->opis = labelRef;
 #endif

@@ -156,7 +156,7 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
     assert(from >= 1 && from <= net.dimen && to >= 1 && to <= net.dimen);
     lines* line = net.arena.Allocate();
     const bool isLoop = from == to;
-    FillLine(net, line, from, to, mark, relation, value, isEdge);
+    FillLine(net.transposed, line, from, to, mark, relation, value, isEdge);
 #if VANZO_EDITION == 1
     line->opis = labelRef;
 #endif

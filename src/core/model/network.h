@@ -85,9 +85,13 @@ using kaz = net1*;
 inline bool RunsFromI(const net1& net, const lines* line) {
     return line->smer != (net.transposed && !line->edge);
 }
-// Makes the line run from i to j (fromI) or from j to i in net; set edge first.
+// Makes the line run from i to j (fromI) or from j to i in a network that
+// is transposed or not; set edge first.
+inline void SetRunsFromI(bool transposed, lines* line, bool fromI) {
+    line->smer = fromI != (transposed && !line->edge);
+}
 inline void SetRunsFromI(const net1& net, lines* line, bool fromI) {
-    line->smer = fromI != (net.transposed && !line->edge);
+    SetRunsFromI(net.transposed, line, fromI);
 }
 inline vint ArcTail(const net1& net, const lines* line) {
     return RunsFromI(net, line) ? line->i : line->j;
@@ -118,9 +122,10 @@ void NewCurrentNetwork(Session& s, vint n, vint firstModeSize);
 linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText = {},
                linelab* labelRef = nullptr);
-// The fields of a new line of net, but for its ring links and label (none):
-// the lower end in i, the mark's absolute value, the direction.
-inline void FillLine(const net1& net, lines* line, vint from, vint to, int mark,
+// The fields of a new line of a network that is transposed or not, but for
+// its ring links and label (none): the lower end in i, the mark's absolute
+// value, the direction.
+inline void FillLine(bool transposed, lines* line, vint from, vint to, int mark,
                      std::int32_t relation, double value, bool isEdge) {
     line->i = from < to ? from : to;
     line->j = from < to ? to : from;
@@ -128,7 +133,7 @@ inline void FillLine(const net1& net, lines* line, vint from, vint to, int mark,
     line->nnum = relation;
     line->val = value;
     line->edge = isEdge;
-    SetRunsFromI(net, line, isEdge || from <= to);
+    SetRunsFromI(transposed, line, isEdge || from <= to);
 #if VANZO_EDITION == 1
     line->opis = nullptr;
 #endif
