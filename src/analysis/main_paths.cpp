@@ -61,12 +61,13 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
         const vint v = queue[head];
         visited[At(v)] = 2;
         const linesp entry = net.vl[At(v)];
+        const LineFilter filter = RingFilter(net, direction);
         double h = -1.7e308;
-        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
-             line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
+        for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
+             line = NextIncidentLine(entry, line, v, filter))
             h = std::max(h, line->val);
-        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
-             line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
+        for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
+             line = NextIncidentLine(entry, line, v, filter)) {
             if (line->val < h * (1 - t))
                 continue;
             Select(line, workMark, mark);
@@ -185,24 +186,19 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
     EndCommandWithTime(s);
 }
 
-void CopySelected(const net1& net, PendingLines& pending, const VertexMap& map, const lines& line) {
-    const vint a = map.map[At(line.i)];
-    const vint b = map.map[At(line.j)];
-    pending.AddCopy(RunsFromI(net, &line) ? a : b, RunsFromI(net, &line) ? b : a, 1, line.nnum,
-                    line.val, line.edge, LineLabel(&line));
-}
-
 } // namespace
 
 void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
                     const MainPathEnding& ending, const clu1* idsBefore) {
     FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
                        [&](PendingLines& pending, const VertexMap& map) {
+                           std::vector<linesp> selected;
                            ForEachLine(input, [&](lines& line) {
                                if (line.k >= 2)
-                                   CopySelected(input, pending, map, line);
+                                   selected.push_back(&line);
                                line.k = 1;
                            });
+                           pending.AddCopies(input, selected, map.map.data(), 1);
                        });
 }
 
