@@ -6,6 +6,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace vanzo {
 
@@ -33,6 +39,61 @@ template <std::size_t W> void OrInto(Mask<W>& a, const Mask<W>& b) {
         a[q] |= b[q];
 }
 
+// Whether the processor stores bytes under a mask (AVX-512BW): the levels
+// of a pass then go to each vertex's own row of bytes, one store per word
+// of arrivals, and are turned into tiles at the end of the pass.
+bool MaskedByteStores() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return has;
+#else
+    return false;
+#endif
+}
+
+#if defined(__x86_64__)
+// row[b] = level for every bit b of w.
+template <std::size_t W>
+__attribute__((target("avx512f,avx512bw"))) inline void
+StoreUnderMask(std::uint8_t* row, const Mask<W>& w, std::uint8_t level) {
+    const __m512i value = _mm512_set1_epi8(static_cast<char>(level));
+    for (std::size_t q = 0; q < W; ++q)
+        if (w[q] != 0)
+            _mm512_mask_storeu_epi8(row + 64 * q, w[q], value);
+}
+#endif
+
+// The levels of a tile, from rows of `count` bytes per vertex (64 rows) to
+// a row of 64 vertices per pivot: 16 x 16 blocks transposed in registers
+// (four rounds of interleaving bytes), the last columns one by one.
+void RowsToTile(std::uint8_t* tile, std::size_t count) {
+    std::uint8_t rows[PivotTile * 256];
+    std::memcpy(rows, tile, PivotTile * count);
+    std::size_t i0 = 0;
+#if defined(__x86_64__)
+    for (; i0 + 16 <= count; i0 += 16)
+        for (std::size_t v0 = 0; v0 < PivotTile; v0 += 16) {
+            __m128i x[16], y[16];
+            for (std::size_t j = 0; j < 16; ++j)
+                x[j] =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows + (v0 + j) * count + i0));
+            for (int round = 0; round < 4; ++round) {
+                for (std::size_t j = 0; j < 8; ++j) {
+                    y[2 * j] = _mm_unpacklo_epi8(x[j], x[j + 8]);
+                    y[2 * j + 1] = _mm_unpackhi_epi8(x[j], x[j + 8]);
+                }
+                std::memcpy(x, y, sizeof x);
+            }
+            for (std::size_t j = 0; j < 16; ++j)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(tile + (i0 + j) * PivotTile + v0),
+                                 x[j]);
+        }
+#endif
+    for (std::size_t i = i0; i < count; ++i)
+        for (std::size_t v = 0; v < PivotTile; ++v)
+            tile[i * PivotTile + v] = rows[v * count + i];
+}
+
 // One pass: the pivots first .. first + count - 1 (count <= 64 W) searched
 // together. Each vertex keeps the mask of the pivots that have reached it;
 // a level ORs the masks of the last level's arrivals over the lines, pushed
@@ -43,7 +104,8 @@ public:
     Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
          std::size_t parts)
         : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), seen_(n_ + 1),
-          front_(n_ + 1), next_(n_ + 1), parts_(std::max<std::size_t>(parts, 1)) {
+          front_(n_ + 1), next_(n_ + 1), count_(count), parts_(std::max<std::size_t>(parts, 1)),
+          rows_(std::is_same_v<L, std::uint8_t> && MaskedByteStores()) {
         all_.fill(0);
         for (std::size_t b = 0; b < count; ++b)
             all_[b / 64] |= std::uint64_t{1} << (b % 64);
@@ -58,7 +120,7 @@ public:
             bit[(b - first_) / 64] = std::uint64_t{1} << ((b - first_) % 64);
             OrInto(seen_[p], bit);
             OrInto(front_[p], bit);
-            out_.At(b, p - 1) = 0;
+            Arrive(p, bit, 0);
         }
         bool few = true;
         for (std::size_t level = 1; !arrivals_.empty(); ++level) {
@@ -84,11 +146,34 @@ public:
                 Arrive(v, missing, Unreached<L>);
             }
         }
+        if constexpr (std::is_same_v<L, std::uint8_t>)
+            if (rows_) {
+                const std::size_t tiles = (n_ + PivotTile - 1) / PivotTile;
+                const std::size_t p = std::clamp<std::size_t>(tiles / 256, 1, parts_);
+                SideBySide(p, [&](std::size_t part) {
+                    for (std::size_t t = tiles * part / p; t < tiles * (part + 1) / p; ++t)
+                        RowsToTile(&out_.At(first_, t * PivotTile), count_);
+                });
+            }
         return true;
     }
 
 private:
+    // During a pass with rows_, vertex v's levels are the bytes
+    // Row(v)[0 .. count): the tile's part for this pass read as 64 rows.
+    L* Row(std::size_t v) {
+        const std::size_t v0 = v - 1;
+        return &out_.At(first_, v0 - v0 % PivotTile) + (v0 % PivotTile) * count_;
+    }
+
     void Arrive(std::size_t v, const Mask<W>& w, L level) {
+        if (rows_) {
+            L* row = Row(v);
+            for (std::size_t q = 0; q < W; ++q)
+                for (std::uint64_t bits = w[q]; bits != 0; bits &= bits - 1)
+                    row[64 * q + static_cast<std::size_t>(std::countr_zero(bits))] = level;
+            return;
+        }
         L* column = &out_.At(first_, v - 1);
         for (std::size_t q = 0; q < W; ++q)
             for (std::uint64_t bits = w[q]; bits != 0; bits &= bits - 1)
@@ -123,6 +208,51 @@ private:
         arrivals_.swap(more_);
     }
 
+    // The open vertices open_[from .. to): their arrivals go to got, those
+    // still open stay in place from `from` on; returns where they end.
+    template <bool Masked>
+    std::size_t PullSliceBody(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+        got.clear();
+        std::size_t keep = from;
+        for (std::size_t x = from; x < to; ++x) {
+            const vint vi = open_[x];
+            const std::size_t v = static_cast<std::size_t>(vi);
+            Mask<W> w{};
+            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
+                OrInto(w, front_[static_cast<std::size_t>(g_.adjacency[e])]);
+            Mask<W> s = seen_[v];
+            w = AndNot(w, s);
+            next_[v] = w;
+            if (!None(w)) {
+                OrInto(s, w);
+                seen_[v] = s;
+#if defined(__x86_64__)
+                if constexpr (Masked)
+                    StoreUnderMask(reinterpret_cast<std::uint8_t*>(Row(v)), w,
+                                   static_cast<std::uint8_t>(at));
+                else
+#endif
+                    Arrive(v, w, at);
+                got.push_back(vi);
+            }
+            if (s != all_)
+                open_[keep++] = vi;
+        }
+        return keep;
+    }
+
+    std::size_t PullSlice(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+        return PullSliceBody<false>(from, to, got, at);
+    }
+
+#if defined(__x86_64__)
+    // Flattened: the masked stores are inlined in this function alone.
+    [[gnu::flatten]] __attribute__((target("avx512f,avx512bw"))) std::size_t
+    PullSliceMasked(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+        return PullSliceBody<true>(from, to, got, at);
+    }
+#endif
+
     // Every vertex not yet reached by all from its neighbours. front_ may
     // hold older masks of a vertex no longer looked at: their pivots have
     // reached its neighbours already, so they add nothing.
@@ -132,7 +262,6 @@ private:
             for (std::size_t v = 1; v <= n_; ++v)
                 if (seen_[v] != all_)
                     open_.push_back(static_cast<vint>(v));
-            SplitNeighbours();
         }
         // Slices of the open vertices side by side; each keeps its open
         // vertices in place and its arrivals apart, joined in order after.
@@ -142,41 +271,14 @@ private:
         got_.resize(p);
         SideBySide(p, [&](std::size_t part) {
             const std::size_t from = m * part / p, to = m * (part + 1) / p;
-            std::vector<vint>& got = got_[part];
-            got.clear();
-            // The neighbours chunk by chunk, all but the last summed in
-            // next_, so that the masks read stay in the cache.
-            for (std::size_t c = 0; c + 1 < chunks_; ++c) {
-                const std::size_t* start = starts_.data() + c * (n_ + 2);
-                for (std::size_t x = from; x < to; ++x) {
-                    const std::size_t v = static_cast<std::size_t>(open_[x]);
-                    Mask<W> w = c == 0 ? Mask<W>{} : next_[v];
-                    for (std::size_t e = start[v]; e < start[v + 1]; ++e)
-                        OrInto(w, front_[static_cast<std::size_t>(neighbours_[e])]);
-                    next_[v] = w;
+#if defined(__x86_64__)
+            if constexpr (std::is_same_v<L, std::uint8_t>)
+                if (rows_) {
+                    kept[part] = PullSliceMasked(from, to, got_[part], at) - from;
+                    return;
                 }
-            }
-            std::size_t keep = from;
-            for (std::size_t x = from; x < to; ++x) {
-                const vint vi = open_[x];
-                const std::size_t v = static_cast<std::size_t>(vi);
-                Mask<W> w = chunks_ == 1 ? Mask<W>{} : next_[v];
-                const std::size_t* start = starts_.data() + (chunks_ - 1) * (n_ + 2);
-                for (std::size_t e = start[v]; e < start[v + 1]; ++e)
-                    OrInto(w, front_[static_cast<std::size_t>(neighbours_[e])]);
-                Mask<W> s = seen_[v];
-                w = AndNot(w, s);
-                next_[v] = w;
-                if (!None(w)) {
-                    OrInto(s, w);
-                    seen_[v] = s;
-                    Arrive(v, w, at);
-                    got.push_back(vi);
-                }
-                if (s != all_)
-                    open_[keep++] = vi;
-            }
-            kept[part] = keep - from;
+#endif
+            kept[part] = PullSlice(from, to, got_[part], at) - from;
         });
         std::size_t size = kept[0];
         for (std::size_t part = 1; part < p; ++part) {
@@ -191,35 +293,6 @@ private:
             more_.insert(more_.end(), got.begin(), got.end());
         front_.swap(next_);
         arrivals_.swap(more_);
-    }
-
-    // Each vertex's neighbours split by chunks of the vertices, a chunk's
-    // masks about half a megabyte: the neighbours in chunk c of vertex v are
-    // neighbours_[starts_[c * (n + 2) + v] .. starts_[c * (n + 2) + v + 1]).
-    void SplitNeighbours() {
-        const std::size_t size =
-            std::max<std::size_t>(4096, (std::size_t{1} << 19) / sizeof(Mask<W>));
-        const std::size_t row = n_ + 2;
-        chunks_ = std::max<std::size_t>(1, (n_ + size - 1) / size);
-        starts_.assign(chunks_ * row, 0);
-        const auto chunk = [&](vint u) { return (static_cast<std::size_t>(u) - 1) / size; };
-        for (std::size_t v = 1; v <= n_; ++v)
-            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
-                ++starts_[chunk(g_.adjacency[e]) * row + v + 1];
-        std::size_t at = 0;
-        for (std::size_t c = 0; c < chunks_; ++c) {
-            std::size_t* start = starts_.data() + c * row;
-            start[0] = at;
-            for (std::size_t v = 0; v <= n_; ++v) {
-                at += start[v + 1];
-                start[v + 1] = at;
-            }
-        }
-        std::vector<std::size_t> fill(starts_);
-        neighbours_.resize(g_.adjacency.size());
-        for (std::size_t v = 1; v <= n_; ++v)
-            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
-                neighbours_[fill[chunk(g_.adjacency[e]) * row + v]++] = g_.adjacency[e];
     }
 
     // Back to pushing: the masks of the arrivals alone, nothing older.
@@ -238,10 +311,8 @@ private:
     std::vector<Mask<W>> seen_, front_, next_;
     std::vector<vint> arrivals_, more_, open_;
     std::vector<std::vector<vint>> got_;
-    std::size_t chunks_ = 1;
-    std::vector<std::size_t> starts_;
-    std::vector<vint> neighbours_;
-    std::size_t parts_;
+    std::size_t count_, parts_;
+    bool rows_;
     bool pulling_ = false;
 };
 
