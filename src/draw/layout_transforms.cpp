@@ -9,6 +9,7 @@
 #include "draw/draw_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -118,27 +119,32 @@ void NormalizeLayoutToMargins(Session& s) {
 void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD) {
     if (records.empty())
         return;
-    std::vector<double datav::*> axes{&datav::x, &datav::y};
-    if (threeD)
-        axes.push_back(&datav::z);
-    std::vector<double> lo, hi;
-    double L = 0;
-    for (auto axis : axes) {
-        double a = std::numeric_limits<double>::max(), b = -a;
-        for (const datav* d : records) {
-            a = std::min(a, d->*axis);
-            b = std::max(b, d->*axis);
+    // All axes in each pass over the records: the records lie apart in
+    // memory, so the passes cost more than the arithmetic.
+    const std::size_t axes = threeD ? 3 : 2;
+    const auto coordinates = [](datav& d) { return std::array<double*, 3>{&d.x, &d.y, &d.z}; };
+    std::array<double, 3> lo, hi;
+    lo.fill(std::numeric_limits<double>::max());
+    hi.fill(-std::numeric_limits<double>::max());
+    for (datav* d : records) {
+        const std::array<double*, 3> c = coordinates(*d);
+        for (std::size_t k = 0; k < axes; ++k) {
+            lo[k] = std::min(lo[k], *c[k]);
+            hi[k] = std::max(hi[k], *c[k]);
         }
-        a -= 1e-6;
-        b += 1e-6;
-        lo.push_back(a);
-        hi.push_back(b);
-        L = std::max(L, b - a);
     }
-    for (std::size_t k = 0; k < axes.size(); ++k) {
-        const double a = lo[k], b = hi[k];
-        for (datav* d : records)
-            d->*axes[k] = 0.5 - ((a + b) / 2 - a) / L + 0.025 + (d->*axes[k] - a) * 0.95 / L;
+    double L = 0;
+    for (std::size_t k = 0; k < axes; ++k) {
+        lo[k] -= 1e-6;
+        hi[k] += 1e-6;
+        L = std::max(L, hi[k] - lo[k]);
+    }
+    for (datav* d : records) {
+        const std::array<double*, 3> c = coordinates(*d);
+        for (std::size_t k = 0; k < axes; ++k) {
+            const double a = lo[k], b = hi[k];
+            *c[k] = 0.5 - ((a + b) / 2 - a) / L + 0.025 + (*c[k] - a) * 0.95 / L;
+        }
     }
 }
 

@@ -6,23 +6,28 @@ namespace vanzo {
 
 namespace {
 
+// The neighbours counted in start, then laid down with start[v + 1] as the
+// cursor of v's run (it ends one run further on), so no other array is made.
 void BuildAdjacency(LayoutGraph& g) {
     const std::size_t n = static_cast<std::size_t>(g.n);
-    std::vector<std::size_t> degree(n + 2, 0);
-    for (const LayoutGraph::Line& l : g.lines) {
-        ++degree[static_cast<std::size_t>(l.i)];
-        if (l.j != l.i)
-            ++degree[static_cast<std::size_t>(l.j)];
-    }
     g.start.assign(n + 2, 0);
-    for (std::size_t v = 1; v <= n; ++v)
-        g.start[v + 1] = g.start[v] + degree[v];
-    g.adjacency.assign(g.start[n + 1], 0);
-    std::vector<std::size_t> fill(g.start.begin(), g.start.end());
     for (const LayoutGraph::Line& l : g.lines) {
-        g.adjacency[fill[static_cast<std::size_t>(l.i)]++] = l.j;
+        ++g.start[static_cast<std::size_t>(l.i) + 1];
         if (l.j != l.i)
-            g.adjacency[fill[static_cast<std::size_t>(l.j)]++] = l.i;
+            ++g.start[static_cast<std::size_t>(l.j) + 1];
+    }
+    // start[v + 1] becomes where v's run starts; filling moves it to its end.
+    std::size_t at = 0;
+    for (std::size_t v = 1; v <= n; ++v) {
+        const std::size_t d = g.start[v + 1];
+        g.start[v + 1] = at;
+        at += d;
+    }
+    g.adjacency.resize(at);
+    for (const LayoutGraph::Line& l : g.lines) {
+        g.adjacency[g.start[static_cast<std::size_t>(l.i) + 1]++] = l.j;
+        if (l.j != l.i)
+            g.adjacency[g.start[static_cast<std::size_t>(l.j) + 1]++] = l.i;
     }
 }
 
@@ -31,6 +36,9 @@ void BuildAdjacency(LayoutGraph& g) {
 LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
     LayoutGraph g;
     std::vector<vint> local(static_cast<std::size_t>(net.dimen) + 1, 0);
+    g.vertex.reserve(static_cast<std::size_t>(net.dimen) + 1);
+    g.record.reserve(static_cast<std::size_t>(net.dimen) + 1);
+    g.lines.reserve(net.arena.LiveCount());
     g.vertex.push_back(0);
     g.record.push_back(nullptr);
     for (vint v = 1; v <= net.dimen; ++v)
@@ -43,6 +51,9 @@ LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
         }
     const double last = net.l != nullptr ? net.l->val : 0;
     ForEachLine(net, [&](const lines& l) {
+        // Lines made one after the other lie one after the other: the records
+        // some way ahead in memory are mostly the next ones of the ring.
+        __builtin_prefetch(reinterpret_cast<const char*>(&l) + 1024);
         if (l.val != last)
             g.allValuesEqual = false;
         const vint a = local[static_cast<std::size_t>(l.i)],

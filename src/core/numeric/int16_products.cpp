@@ -194,6 +194,52 @@ __attribute__((target("avx2"))) void TileAvx2(const std::int16_t* a, std::size_t
         }
 }
 
+// With AVX-512 VNNI: 32 products a lane vector, added in the same
+// instruction (the sums wrap in 32 bits as those above do).
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vnni"))) void
+TileVnni(const std::int16_t* a, std::size_t rows, std::size_t width, std::size_t i0, std::size_t j0,
+         std::int64_t* gram) {
+    const std::int16_t *x0 = a + i0 * width, *x1 = x0 + width, *x2 = x1 + width, *x3 = x2 + width,
+                       *y0 = a + j0 * width, *y1 = y0 + width;
+    __m512i s00 = _mm512_setzero_si512(), s01 = s00, s10 = s00, s11 = s00, s20 = s00, s21 = s00,
+            s30 = s00, s31 = s00;
+    std::size_t t = 0;
+    for (; t + 32 <= width; t += 32) {
+        const __m512i a0 = _mm512_loadu_si512(x0 + t), a1 = _mm512_loadu_si512(x1 + t),
+                      a2 = _mm512_loadu_si512(x2 + t), a3 = _mm512_loadu_si512(x3 + t);
+        const __m512i b0 = _mm512_loadu_si512(y0 + t), b1 = _mm512_loadu_si512(y1 + t);
+        s00 = _mm512_dpwssd_epi32(s00, a0, b0);
+        s01 = _mm512_dpwssd_epi32(s01, a0, b1);
+        s10 = _mm512_dpwssd_epi32(s10, a1, b0);
+        s11 = _mm512_dpwssd_epi32(s11, a1, b1);
+        s20 = _mm512_dpwssd_epi32(s20, a2, b0);
+        s21 = _mm512_dpwssd_epi32(s21, a2, b1);
+        s30 = _mm512_dpwssd_epi32(s30, a3, b0);
+        s31 = _mm512_dpwssd_epi32(s31, a3, b1);
+    }
+    __m512i sums[4][2] = {{s00, s01}, {s10, s11}, {s20, s21}, {s30, s31}};
+    if (t < width) { // the last 16 of a width that is not a multiple of 32
+        const __mmask32 low = 0xffff;
+        const std::int16_t* x[4] = {x0, x1, x2, x3};
+        const std::int16_t* y[2] = {y0, y1};
+        for (std::size_t p = 0; p < 4; ++p)
+            for (std::size_t q = 0; q < 2; ++q)
+                sums[p][q] =
+                    _mm512_dpwssd_epi32(sums[p][q], _mm512_maskz_loadu_epi16(low, x[p] + t),
+                                        _mm512_maskz_loadu_epi16(low, y[q] + t));
+    }
+    for (std::size_t p = 0; p < 4; ++p)
+        for (std::size_t q = 0; q < 2; ++q) {
+            // Through memory: GCC 12 warns on the halves' own instructions.
+            std::int32_t lanes[16];
+            _mm512_storeu_si512(lanes, sums[p][q]);
+            std::uint32_t sum = 0; // wrapping, as the lanes do
+            for (std::int32_t lane : lanes)
+                sum += static_cast<std::uint32_t>(lane);
+            Keep(gram, rows, i0 + p, j0 + q, static_cast<std::int32_t>(sum));
+        }
+}
+
 // The AVX2 forms of RowDots and MixRows, written with the instructions
 // themselves: the compiler's own conversions of the vectors above go
 // through halves.
@@ -255,6 +301,9 @@ __attribute__((target("avx2"))) void MixRowsAvx2(const std::int16_t* a, std::siz
 
 Kernels Choose() {
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vnni"))
+        return {TileVnni, RowDotsAvx2, MixRowsAvx2};
     if (__builtin_cpu_supports("avx2"))
         return {TileAvx2, RowDotsAvx2, MixRowsAvx2};
     return {TileSse2, RowDotsBase, MixRowsBase};
