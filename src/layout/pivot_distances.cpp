@@ -1,5 +1,6 @@
 #include "layout/pivot_distances.h"
 
+#include "core/numeric/first_touch.h"
 #include "core/numeric/side_by_side.h"
 
 #include <algorithm>
@@ -102,10 +103,11 @@ void RowsToTile(std::uint8_t* tile, std::size_t count) {
 template <class L, std::size_t W> class Pass {
 public:
     Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
-         std::size_t parts)
+         std::size_t parts, PivotStores stores)
         : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), seen_(n_ + 1),
           front_(n_ + 1), next_(n_ + 1), count_(count), parts_(std::max<std::size_t>(parts, 1)),
-          rows_(std::is_same_v<L, std::uint8_t> && MaskedByteStores()) {
+          rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
+                MaskedByteStores()) {
         all_.fill(0);
         for (std::size_t b = 0; b < count; ++b)
             all_[b / 64] |= std::uint64_t{1} << (b % 64);
@@ -319,8 +321,9 @@ private:
 template <class L, std::size_t W>
 bool RunPass(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
              std::size_t first, std::size_t parts,
-             const std::function<void(std::size_t)>& afterLevel) {
-    Pass<L, W> pass(g, out, first, std::min<std::size_t>(64 * W, pivots.size() - first), parts);
+             const std::function<void(std::size_t)>& afterLevel, PivotStores stores) {
+    Pass<L, W> pass(g, out, first, std::min<std::size_t>(64 * W, pivots.size() - first), parts,
+                    stores);
     return pass.Run(pivots, afterLevel);
 }
 
@@ -328,11 +331,17 @@ bool RunPass(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<
 
 template <class L>
 bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel) {
+                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel,
+                    PivotStores stores) {
     out.n = static_cast<std::size_t>(g.n);
     out.k = pivots.size();
     out.at = std::make_unique_for_overwrite<L[]>((out.n + PivotTile - 1) / PivotTile * PivotTile *
                                                  out.k);
+    // The levels are written in scattered places during the first levels of
+    // a search, one thread at a time: their pages are faulted in first.
+    TouchPagesSideBySide(reinterpret_cast<unsigned char*>(out.at.get()),
+                         (out.n + PivotTile - 1) / PivotTile * PivotTile * out.k * sizeof(L),
+                         parts);
     out.longest = 0;
     out.anyUnreached = false;
     // Up to 256 pivots a pass, in as few words as they need.
@@ -340,11 +349,11 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
         const std::size_t left = out.k - first;
         bool fits = false;
         if (left <= 64)
-            fits = RunPass<L, 1>(g, pivots, out, first, parts, afterLevel);
+            fits = RunPass<L, 1>(g, pivots, out, first, parts, afterLevel, stores);
         else if (left <= 128)
-            fits = RunPass<L, 2>(g, pivots, out, first, parts, afterLevel);
+            fits = RunPass<L, 2>(g, pivots, out, first, parts, afterLevel, stores);
         else
-            fits = RunPass<L, 4>(g, pivots, out, first, parts, afterLevel);
+            fits = RunPass<L, 4>(g, pivots, out, first, parts, afterLevel, stores);
         if (!fits)
             return false;
         first += std::min<std::size_t>(left, 256);
@@ -354,12 +363,12 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
 
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
                              PivotLevels<std::uint8_t>&, std::size_t,
-                             const std::function<void(std::size_t)>&);
+                             const std::function<void(std::size_t)>&, PivotStores);
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
                              PivotLevels<std::uint16_t>&, std::size_t,
-                             const std::function<void(std::size_t)>&);
+                             const std::function<void(std::size_t)>&, PivotStores);
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
                              PivotLevels<std::uint32_t>&, std::size_t,
-                             const std::function<void(std::size_t)>&);
+                             const std::function<void(std::size_t)>&, PivotStores);
 
 } // namespace vanzo

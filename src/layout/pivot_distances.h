@@ -38,12 +38,18 @@ template <class L> struct PivotLevels {
     }
 };
 
+// How a search writes its levels: Best with stores under a mask where the
+// processor has them, Plain one level at a time everywhere (as processors
+// without them do).
+enum class PivotStores { Best, Plain };
+
 // False when a distance does not fit below Unreached<L>. Levels that look
 // at many vertices are cut into at most `parts` slices done side by side.
 // afterLevel(done) is called after each level, done the pivots whose
 // searches are finished.
 template <class L>
 bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel);
+                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel,
+                    PivotStores stores = PivotStores::Best);
 
 } // namespace vanzo

@@ -76,11 +76,13 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
         if (len > 0)
             X.col(a) /= len;
     }
-    const Eigen::MatrixXd Xc = X.rowwise() - X.colwise().mean();
+    // Centred in place: X is only written again by the projection.
+    const Eigen::RowVectorXd mean = X.colwise().mean();
+    X.rowwise() -= mean;
     // The double centring C = -1/2 J D2 J (J subtracts the mean) is never
     // formed: C C^T = 1/4 J (D2 D2^T - S S^T / n) J with S the row sums of D2,
     // and C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
-    PivotSums sums = SumPivotProducts(d, Xc, parts);
+    PivotSums sums = SumPivotProducts(d, X, parts);
     Eigen::MatrixXd& G = sums.G;
     Eigen::MatrixXd& P = sums.P;
     G -= sums.S * sums.S.transpose() / static_cast<double>(nc);

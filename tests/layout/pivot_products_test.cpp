@@ -35,44 +35,46 @@ protected:
 };
 
 // Pivot counts that take one, two and four words a pass, and two passes;
-// the searches push and pull in turn. On the larger network the pulled
-// levels read the neighbours chunk by chunk, in slices side by side. Every
-// level is the plain search's.
+// the searches push and pull in turn, on the larger network in slices side
+// by side; levels stored under masks (where the processor has them) and one
+// by one. Every level is the plain search's.
 TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
     struct Case {
         vint n;
         std::size_t k, parts;
     };
-    for (bool apart : {false, true})
-        for (const Case c : {Case{700, 37, 1}, Case{700, 100, 1}, Case{700, 150, 1},
-                             Case{700, 300, 1}, Case{40000, 100, 4}, Case{40000, 150, 3}}) {
-            const vint n = c.n;
-            const std::size_t k = c.k;
-            const LayoutGraph g = RandomGraph(n, apart);
-            std::vector<vint> pivots;
-            for (std::size_t i = 0; i < k; ++i)
-                pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
-            PivotLevels<std::uint8_t> d;
-            ASSERT_TRUE(PivotDistances(g, pivots, d, c.parts, [](std::size_t) {}));
-            EXPECT_EQ(d.anyUnreached, apart);
-            std::vector<std::int32_t> dist;
-            std::vector<vint> queue;
-            std::size_t longest = 0;
-            for (std::size_t i = 0; i < k; ++i) {
-                HopDistances(g, pivots[i], dist, queue);
-                for (vint v = 1; v <= n; ++v) {
-                    const std::int32_t want = dist[static_cast<std::size_t>(v)];
-                    const std::uint8_t got = d.At(i, static_cast<std::size_t>(v - 1));
-                    if (want < 0)
-                        ASSERT_EQ(got, Unreached<std::uint8_t>) << k << " " << i << " " << v;
-                    else
-                        ASSERT_EQ(got, want) << k << " " << i << " " << v;
-                    if (want > 0)
-                        longest = std::max(longest, static_cast<std::size_t>(want));
+    for (const PivotStores stores : {PivotStores::Best, PivotStores::Plain})
+        for (bool apart : {false, true})
+            for (const Case c : {Case{700, 37, 1}, Case{700, 100, 1}, Case{700, 150, 1},
+                                 Case{700, 300, 1}, Case{40000, 100, 4}, Case{40000, 150, 3}}) {
+                const vint n = c.n;
+                const std::size_t k = c.k;
+                const LayoutGraph g = RandomGraph(n, apart);
+                std::vector<vint> pivots;
+                for (std::size_t i = 0; i < k; ++i)
+                    pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
+                PivotLevels<std::uint8_t> d;
+                ASSERT_TRUE(PivotDistances(
+                    g, pivots, d, c.parts, [](std::size_t) {}, stores));
+                EXPECT_EQ(d.anyUnreached, apart);
+                std::vector<std::int32_t> dist;
+                std::vector<vint> queue;
+                std::size_t longest = 0;
+                for (std::size_t i = 0; i < k; ++i) {
+                    HopDistances(g, pivots[i], dist, queue);
+                    for (vint v = 1; v <= n; ++v) {
+                        const std::int32_t want = dist[static_cast<std::size_t>(v)];
+                        const std::uint8_t got = d.At(i, static_cast<std::size_t>(v - 1));
+                        if (want < 0)
+                            ASSERT_EQ(got, Unreached<std::uint8_t>) << k << " " << i << " " << v;
+                        else
+                            ASSERT_EQ(got, want) << k << " " << i << " " << v;
+                        if (want > 0)
+                            longest = std::max(longest, static_cast<std::size_t>(want));
+                    }
                 }
+                EXPECT_EQ(d.longest, longest);
             }
-            EXPECT_EQ(d.longest, longest);
-        }
 }
 
 // The sums in integers (short distances, every vertex reached) equal the
