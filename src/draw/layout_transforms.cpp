@@ -123,28 +123,17 @@ void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD) {
     // memory, so the passes cost more than the arithmetic.
     const std::size_t axes = threeD ? 3 : 2;
     const auto coordinates = [](datav& d) { return std::array<double*, 3>{&d.x, &d.y, &d.z}; };
-    std::array<double, 3> lo, hi;
-    lo.fill(std::numeric_limits<double>::max());
-    hi.fill(-std::numeric_limits<double>::max());
+    KeepAspect normal(axes);
     for (datav* d : records) {
         const std::array<double*, 3> c = coordinates(*d);
-        for (std::size_t k = 0; k < axes; ++k) {
-            lo[k] = std::min(lo[k], *c[k]);
-            hi[k] = std::max(hi[k], *c[k]);
-        }
+        for (std::size_t k = 0; k < axes; ++k)
+            normal.Take(k, *c[k]);
     }
-    double L = 0;
-    for (std::size_t k = 0; k < axes; ++k) {
-        lo[k] -= 1e-6;
-        hi[k] += 1e-6;
-        L = std::max(L, hi[k] - lo[k]);
-    }
+    normal.Close();
     for (datav* d : records) {
         const std::array<double*, 3> c = coordinates(*d);
-        for (std::size_t k = 0; k < axes; ++k) {
-            const double a = lo[k], b = hi[k];
-            *c[k] = 0.5 - ((a + b) / 2 - a) / L + 0.025 + (*c[k] - a) * 0.95 / L;
-        }
+        for (std::size_t k = 0; k < axes; ++k)
+            *c[k] = normal.Placed(k, *c[k]);
     }
 }
 

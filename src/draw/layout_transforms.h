@@ -8,7 +8,11 @@
 
 #include "core/model/network.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vanzo {
@@ -26,6 +30,38 @@ void NormalizeLayoutToMargins(Session& s);
 void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD);
 // The same on some vertex records only (a part of a network).
 void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD);
+
+// The keep-aspect normalisation of coordinates kept elsewhere: every value of
+// each axis (x, y, and z in 3D) is taken, then Placed gives a value's new
+// place, as NormalizeKeepAspect would put it.
+class KeepAspect {
+public:
+    explicit KeepAspect(std::size_t axes) : axes_(axes) {
+        lo_.fill(std::numeric_limits<double>::max());
+        hi_.fill(-std::numeric_limits<double>::max());
+    }
+    void Take(std::size_t axis, double value) {
+        lo_[axis] = std::min(lo_[axis], value);
+        hi_[axis] = std::max(hi_[axis], value);
+    }
+    // After the last Take.
+    void Close() {
+        for (std::size_t k = 0; k < axes_; ++k) {
+            lo_[k] -= 1e-6;
+            hi_[k] += 1e-6;
+            L_ = std::max(L_, hi_[k] - lo_[k]);
+        }
+    }
+    double Placed(std::size_t axis, double value) const {
+        const double a = lo_[axis], b = hi_[axis];
+        return 0.5 - ((a + b) / 2 - a) / L_ + 0.025 + (value - a) * 0.95 / L_;
+    }
+
+private:
+    std::size_t axes_;
+    std::array<double, 3> lo_, hi_;
+    double L_ = 0;
+};
 
 void ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz);
 void TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz);

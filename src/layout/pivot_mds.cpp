@@ -196,11 +196,18 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         PivotDistances(g, pivots, levels, parts, afterLevel);
         LayoutFromLevels(run, levels, X, threeD, parts, progress);
     }
+    // Normalised here rather than in the records: they lie apart in memory
+    // and are then written once.
+    KeepAspect normal(static_cast<std::size_t>(dims));
+    for (Eigen::Index v = 0; v < nc; ++v)
+        for (int a = 0; a < dims; ++a)
+            normal.Take(static_cast<std::size_t>(a), X(v, a));
+    normal.Close();
     for (Eigen::Index v = 0; v < nc; ++v) {
         datav& d = g.at(static_cast<vint>(v + 1));
-        d.x = X(v, 0);
-        d.y = X(v, 1);
-        d.z = threeD ? X(v, 2) : 0.5;
+        d.x = normal.Placed(0, X(v, 0));
+        d.y = normal.Placed(1, X(v, 1));
+        d.z = threeD ? normal.Placed(2, X(v, 2)) : 0.5;
     }
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, " SVD finished. Time spent: " + Elapsed(s));
@@ -256,7 +263,6 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
             list.assign(p.begin() + 1, p.begin() + 1 + k);
         }
         RunPivotMds(run, g, list, threeD);
-        NormalizeLayoutKeepAspect(s, false, threeD);
     } else {
         IntArray sized = comp;
         RenumberBySize(comp, sized, n);
@@ -301,8 +307,6 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
                     keep[static_cast<std::size_t>(v)] = true;
                 LayoutGraph g = PartLayoutGraph(*net, keep);
                 RunPivotMds(run, g, chosen, threeD);
-                NormalizeKeepAspect(std::vector<datav*>(g.record.begin() + 1, g.record.end()),
-                                    threeD);
             }
         }
         TileComponents(w, 2, false);

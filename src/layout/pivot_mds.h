@@ -20,7 +20,8 @@ class LayoutRun;
 // refused (with its message) or did not run.
 bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD);
 // The layout of one connected graph with the given pivots (local numbers);
-// writes x, y and z of its records.
+// writes x, y and z of its records, normalised keeping the aspect (as
+// NormalizeKeepAspect does; z is 0.5 in 2D).
 void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD);
 
 // The menu commands: the pivots dialog, or the current cluster's members.
