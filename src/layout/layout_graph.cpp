@@ -33,17 +33,21 @@ void BuildAdjacency(LayoutGraph& g) {
 
 } // namespace
 
-LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
+namespace {
+
+// The graph of the vertices v with kept(v), numbered in their order, and the
+// lines among them; local(v) is v's new number (0 when not kept).
+template <class Kept, class Local>
+LayoutGraph MakeLayoutGraph(const net1& net, Kept kept, Local local) {
     LayoutGraph g;
-    std::vector<vint> local(static_cast<std::size_t>(net.dimen) + 1, 0);
     g.vertex.reserve(static_cast<std::size_t>(net.dimen) + 1);
     g.record.reserve(static_cast<std::size_t>(net.dimen) + 1);
     g.lines.reserve(net.arena.LiveCount());
     g.vertex.push_back(0);
     g.record.push_back(nullptr);
     for (vint v = 1; v <= net.dimen; ++v)
-        if (keep[static_cast<std::size_t>(v)]) {
-            local[static_cast<std::size_t>(v)] = ++g.n;
+        if (kept(v)) {
+            ++g.n;
             g.vertex.push_back(v);
             g.record.push_back(net.vd.size() > static_cast<std::size_t>(v)
                                    ? net.vd[static_cast<std::size_t>(v)].get()
@@ -56,8 +60,7 @@ LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
         __builtin_prefetch(reinterpret_cast<const char*>(&l) + 1024);
         if (l.val != last)
             g.allValuesEqual = false;
-        const vint a = local[static_cast<std::size_t>(l.i)],
-                   b = local[static_cast<std::size_t>(l.j)];
+        const vint a = local(l.i), b = local(l.j);
         if (a != 0 && b != 0)
             g.lines.push_back({a, b, l.val});
     });
@@ -65,8 +68,23 @@ LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
     return g;
 }
 
+} // namespace
+
+LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
+    std::vector<vint> local(static_cast<std::size_t>(net.dimen) + 1, 0);
+    vint next = 0;
+    for (vint v = 1; v <= net.dimen; ++v)
+        if (keep[static_cast<std::size_t>(v)])
+            local[static_cast<std::size_t>(v)] = ++next;
+    return MakeLayoutGraph(
+        net, [&](vint v) { return keep[static_cast<std::size_t>(v)]; },
+        [&](vint v) { return local[static_cast<std::size_t>(v)]; });
+}
+
+// Every vertex keeps its number.
 LayoutGraph WholeLayoutGraph(const net1& net) {
-    return PartLayoutGraph(net, std::vector<bool>(static_cast<std::size_t>(net.dimen) + 1, true));
+    return MakeLayoutGraph(
+        net, [](vint) { return true; }, [](vint v) { return v; });
 }
 
 void HopDistances(const LayoutGraph& g, vint s, std::vector<std::int32_t>& dist,
