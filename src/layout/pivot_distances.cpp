@@ -1,6 +1,5 @@
 #include "layout/pivot_distances.h"
 
-#include "core/numeric/first_touch.h"
 #include "core/numeric/side_by_side.h"
 
 #include <algorithm>
@@ -337,11 +336,6 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
     out.k = pivots.size();
     out.at = std::make_unique_for_overwrite<L[]>((out.n + PivotTile - 1) / PivotTile * PivotTile *
                                                  out.k);
-    // The levels are written in scattered places during the first levels of
-    // a search, one thread at a time: their pages are faulted in first.
-    TouchPagesSideBySide(reinterpret_cast<unsigned char*>(out.at.get()),
-                         (out.n + PivotTile - 1) / PivotTile * PivotTile * out.k * sizeof(L),
-                         parts);
     out.longest = 0;
     out.anyUnreached = false;
     // Up to 256 pivots a pass, in as few words as they need.
