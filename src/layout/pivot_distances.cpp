@@ -214,19 +214,26 @@ private:
     template <bool Masked>
     std::size_t PullSliceBody(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
         got.clear();
+        // The arrays in locals: the level stores could otherwise alias them.
+        vint* open = open_.data();
+        const std::size_t* start = g_.start.data();
+        const vint* adjacency = g_.adjacency.data();
+        const Mask<W>* front = front_.data();
+        Mask<W>* seen = seen_.data();
+        Mask<W>* next = next_.data();
         std::size_t keep = from;
         for (std::size_t x = from; x < to; ++x) {
-            const vint vi = open_[x];
+            const vint vi = open[x];
             const std::size_t v = static_cast<std::size_t>(vi);
             Mask<W> w{};
-            for (std::size_t e = g_.start[v]; e < g_.start[v + 1]; ++e)
-                OrInto(w, front_[static_cast<std::size_t>(g_.adjacency[e])]);
-            Mask<W> s = seen_[v];
+            for (std::size_t e = start[v]; e < start[v + 1]; ++e)
+                OrInto(w, front[static_cast<std::size_t>(adjacency[e])]);
+            Mask<W> s = seen[v];
             w = AndNot(w, s);
-            next_[v] = w;
+            next[v] = w;
             if (!None(w)) {
                 OrInto(s, w);
-                seen_[v] = s;
+                seen[v] = s;
 #if defined(__x86_64__)
                 if constexpr (Masked)
                     StoreUnderMask(reinterpret_cast<std::uint8_t*>(Row(v)), w,
@@ -237,7 +244,7 @@ private:
                 got.push_back(vi);
             }
             if (s != all_)
-                open_[keep++] = vi;
+                open[keep++] = vi;
         }
         return keep;
     }
