@@ -1,5 +1,6 @@
 #include "analysis/generalized_cores.h"
 
+#include "analysis/block_fill.h"
 #include "analysis/cores.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
@@ -54,7 +55,7 @@ struct Followed {
 };
 
 // counts, when not empty: the number of lines followed from v in
-// counts[v + 1], as the walk over the rings found them.
+// counts[v + 1].
 Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> counts) {
     const vint n = net.dimen;
     Followed f;
@@ -73,50 +74,79 @@ Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> co
     for (vint v = 1; v <= n + 1; ++v)
         f.start[At(v)] += f.start[At(v) - 1];
     f.line.reset(new FollowedLine[static_cast<std::size_t>(f.start[At(n) + 1])]);
-    std::vector<std::int64_t> next(f.start.begin(), f.start.end() - 1);
-    // The entries go to scattered places: each passes a queue of 2 * Lag
-    // steps, the first half fetching its vertex's next free place, the
-    // second the place itself, so that the writes seldom wait on memory.
-    // Places are taken in line order, so the order at each vertex is kept.
-    constexpr std::size_t Lag = 16;
-    struct Pending {
-        vint v;
-        std::int64_t k;
-        FollowedLine entry;
-    };
-    Pending queue[2 * Lag];
-    std::size_t count = 0;
-    auto step = [&] {
-        if (count >= Lag) {
-            Pending& x = queue[(count - Lag) % (2 * Lag)];
-            x.k = next[At(x.v)]++;
-            __builtin_prefetch(&f.line[static_cast<std::size_t>(x.k)], 1);
-        }
-        if (count >= 2 * Lag) {
-            const Pending& x = queue[count % (2 * Lag)];
-            f.line[static_cast<std::size_t>(x.k)] = x.entry;
-        }
-    };
-    auto put = [&](vint v, vint w, const lines& line) {
-        step();
-        queue[count % (2 * Lag)] = {v, 0, {line.val, w, line.edge}};
-        __builtin_prefetch(&next[At(v)], 1);
-        ++count;
-    };
-    ForEachLine(net, [&](const lines& line) {
-        if (passes(line, line.i))
-            put(line.i, line.j, line);
-        if (line.j != line.i && passes(line, line.j))
-            put(line.j, line.i, line);
+    std::vector<std::int64_t> next(f.start);
+    FillByVertex(next, f.line.get(), n, [&](auto at) {
+        ForEachLine(net, [&](const lines& line) {
+            if (passes(line, line.i))
+                at(line.i, FollowedLine{line.val, line.j, line.edge});
+            if (line.j != line.i && passes(line, line.j))
+                at(line.j, FollowedLine{line.val, line.i, line.edge});
+        });
     });
-    // The last entries: those not yet placed take their places now, in order.
-    for (std::size_t e = count > 2 * Lag ? count - 2 * Lag : 0; e < count; ++e) {
-        Pending& x = queue[e % (2 * Lag)];
-        if (e + Lag >= count)
-            x.k = next[At(x.v)]++;
-        f.line[static_cast<std::size_t>(x.k)] = x.entry;
-    }
     return f;
+}
+
+// For the sum kinds: p summed at each vertex in the order WalkAllRings
+// gives its lines (the entry first, then from the oldest on), and the
+// number of lines followed from v in counts[v + 1]. Where each vertex's
+// ring, read from the line after the entry, holds its lines in the order of
+// the ring of all lines (as adding lines one by one leaves it), one pass
+// along that ring gives both: the entry's value is added first, the others
+// in that order. The same pass checks that every ring runs so; where one
+// does not, p is summed again by walking the rings.
+void SumsAndCounts(const net1& net, int kind, RealArray& p, std::vector<std::int64_t>& counts) {
+    const vint n = net.dimen;
+    const LineFilter counted = RingFilter(net, CountedDirection(kind));
+    const LineFilter followed = RingFilter(net, FollowedDirection(kind));
+    // What the pass keeps of a vertex, together, as it is read at random.
+    struct alignas(32) Vertex {
+        const lines* expected; // the line that must come next at the vertex
+        const lines* entry;
+        double sum;
+        std::int64_t count;
+    };
+    std::unique_ptr<Vertex[]> at(new Vertex[At(n) + 1]);
+    constexpr vint Ahead = 16;
+    for (vint v = 1; v <= n; ++v) {
+        if (v + Ahead <= n)
+            __builtin_prefetch(net.vl[At(v + Ahead)]);
+        const lines* entry = net.vl[At(v)];
+        at[At(v)] = Vertex{entry == nullptr ? nullptr : NextAt(entry, v), entry, 0.0, 0};
+        if (entry != nullptr && PassesFilter(entry, v, counted))
+            at[At(v)].sum += entry->val;
+    }
+    bool inOrder = true;
+    auto visit = [&](const lines& line, vint v) {
+        Vertex& x = at[At(v)];
+        inOrder = inOrder && x.expected == &line;
+        x.expected = NextAt(&line, v);
+        if (PassesFilter(&line, v, followed))
+            ++x.count;
+        if (&line != x.entry && PassesFilter(&line, v, counted))
+            x.sum += line.val;
+    };
+    // The vertices of the lines some way ahead are fetched ahead.
+    const lines* ahead = net.l;
+    for (int k = 0; k < Ahead && ahead != nullptr; ++k)
+        ahead = ahead->nextl;
+    ForEachLine(net, [&](const lines& line) {
+        __builtin_prefetch(&at[At(ahead->i)], 1);
+        __builtin_prefetch(&at[At(ahead->j)], 1);
+        ahead = ahead->nextl;
+        visit(line, line.i);
+        if (line.j != line.i)
+            visit(line, line.j);
+    });
+    counts.assign(At(n) + 2, 0);
+    for (vint v = 1; v <= n; ++v) {
+        p[At(v)] = at[At(v)].sum;
+        counts[At(v) + 1] = at[At(v)].count;
+    }
+    if (inOrder)
+        return;
+    std::fill(p.begin(), p.end(), 0.0);
+    WalkAllRings(net, CountedDirection(kind),
+                 [&](vint v, const lines* line) { p[At(v)] += line->val; });
 }
 
 // p(v) over the lines at v that pass filter and whose other end is not
@@ -220,9 +250,12 @@ std::string GeneralizedCoreWord(int kind) {
 void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
                                    const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
-    bool loops = false;
-    ForEachLine(net, [&](const lines& line) { loops = loops || line.i == line.j; });
-    if (kind >= 1 && kind <= 3 && !loops) {
+    auto hasLoop = [&net] {
+        bool loop = false;
+        ForEachLine(net, [&](const lines& line) { loop = loop || line.i == line.j; });
+        return loop;
+    };
+    if (kind >= 1 && kind <= 3 && !hasLoop()) {
         // The plain degrees: the k-core numbers, by the linear bin sort (which
         // counts a loop twice in all directions, where p counts it once).
         IntArray core;
@@ -235,17 +268,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
     p.assign(At(n) + 1, 0.0);
     std::vector<std::int64_t> counts;
     if (kind >= 5 && kind <= 7) {
-        // One walk over the rings sums p (in ring order) and counts the
-        // lines followed from each vertex.
-        counts.assign(At(n) + 2, 0);
-        const int counted = CountedDirection(kind);
-        const int followed = FollowedDirection(kind);
-        WalkAllRings(net, 2, [&](vint v, const lines* line) {
-            if (PassesFilter(line, v, RingFilter(net, counted)))
-                p[At(v)] += line->val;
-            if (PassesFilter(line, v, RingFilter(net, followed)))
-                ++counts[At(v) + 1];
-        });
+        SumsAndCounts(net, kind, p, counts);
     } else {
         for (vint v = 1; v <= n; ++v)
             p[At(v)] = Value(net, kind, v, nullptr);

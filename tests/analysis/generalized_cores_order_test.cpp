@@ -6,12 +6,14 @@
 
 #include "analysis/cores.h"
 
+#include "core/model/ring_sort.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace vanzo {
 namespace {
@@ -260,6 +262,50 @@ TEST_F(GeneralizedCoresOrderTest, SameAsPlainWayOnRandomNetworks) {
             AddLine(s, net, a, b, 1, 1, value, random.Next() % 3 == 0);
         }
         for (int kind = 1; kind <= 12; ++kind) {
+            RealArray fast;
+            RealArray plain;
+            ComputeGeneralizedCoreNumbers(net, kind, fast);
+            PlainCoreNumbers(net, kind, plain);
+            ASSERT_EQ(fast, plain) << "round " << round << " kind " << kind;
+        }
+    }
+}
+
+// Rings whose lines do not come in the order of the ring of all lines
+// (sorted by their other ends, or one vertex's ring reversed): p must still
+// be summed in ring order.
+TEST_F(GeneralizedCoresOrderTest, SameAsPlainWayWhenRingsAreReordered) {
+    Random random(808);
+    for (int round = 0; round < 200; ++round) {
+        const vint n = 2 + static_cast<vint>(random.Below(40));
+        net1& net = Network(n);
+        const auto m = static_cast<int>(random.Below(6 * n));
+        for (int k = 0; k < m; ++k) {
+            const vint a = 1 + static_cast<vint>(random.Below(n));
+            const vint b = random.Below(10) == 0 ? a : 1 + static_cast<vint>(random.Below(n));
+            const double value = static_cast<double>(random.Below(7)) / 3 +
+                                 static_cast<double>(random.Below(5)) / 10 -
+                                 (random.Below(8) == 0 ? 1.5 : 0);
+            AddLine(s, net, a, b, 1, 1, value, random.Below(3) == 0);
+        }
+        std::map<const lines*, int> age;
+        ForEachLine(net, [&](const lines& line) { age[&line] = static_cast<int>(age.size()); });
+        const vint reversed = 1 + static_cast<vint>(random.Below(n));
+        if (round % 2 == 0)
+            SortEveryRing(
+                net, 0,
+                [](const lines* a, const lines* b, vint v) {
+                    return OtherEnd(a, v) > OtherEnd(b, v);
+                },
+                [](double) {});
+        else
+            SortEveryRing(
+                net, 0,
+                [&](const lines* a, const lines* b, vint v) {
+                    return v == reversed ? age[a] > age[b] : age[a] < age[b];
+                },
+                [](double) {});
+        for (int kind = 5; kind <= 7; ++kind) {
             RealArray fast;
             RealArray plain;
             ComputeGeneralizedCoreNumbers(net, kind, fast);
