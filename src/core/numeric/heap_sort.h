@@ -114,7 +114,7 @@ void WirthHeapSortAlong(std::vector<K, KA>& keys, std::vector<T, TA>& along, vin
         }
         vint i = l;
         for (vint j = 2 * i; j <= r; j = 2 * i) {
-            if (16 * i <= r)
+            if (i <= r / 16)
                 for (std::size_t byte = 0; byte < 16 * sizeof(K); byte += 64)
                     __builtin_prefetch(reinterpret_cast<const char*>(k + 16 * i) + byte);
             j += static_cast<vint>(j < r && ahead(k[j + 1], k[j]));
