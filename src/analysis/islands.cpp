@@ -20,8 +20,6 @@ std::size_t At(vint v) {
     return static_cast<std::size_t>(v);
 }
 
-template <class T> using HugeArray = std::vector<T, HugePageAllocator<T>>;
-
 // A node of a merge tree; 0 is no node.
 struct IslandNode {
     vint size = 1;
@@ -69,13 +67,13 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     r.height.assign(At(n) + 1, 0.0);
     // The line values sorted descending, with each line's ends moved along:
     // the comparisons and moves are those of sorting the lines themselves,
-    // so equal values keep that sort's order. The arrays are read at random
-    // places, hence the huge pages.
+    // so equal values keep that sort's order. The sort reads both arrays at
+    // random places, hence the huge pages.
     struct Ends {
         vint i, j;
     };
-    HugeArray<double> keys;
-    HugeArray<Ends> ends;
+    std::vector<double, HugePageAllocator<double>> keys;
+    std::vector<Ends, HugePageAllocator<Ends>> ends;
     keys.reserve(net.arena.LiveCount() + 1);
     ends.reserve(net.arena.LiveCount() + 1);
     keys.push_back(0);
@@ -87,13 +85,13 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     const vint m = static_cast<vint>(keys.size()) - 1;
     WirthHeapSortAlong(keys, ends, m, [](double x, double y) { return x <= y; });
     const std::size_t nodes = At(n) + At(n > 0 ? n : 1);
-    HugeArray<IslandNode> node(nodes, IslandNode{});
+    std::vector<IslandNode> node(nodes, IslandNode{});
     auto value = [&](vint x) { return node[At(x)].value; };
     // A union-find forest over the vertices, joined by size, every search
     // compressing its path; 0 is no parent. top[v] of a root v is the merge
     // node of its set.
-    HugeArray<vint> up(At(n) + 1, 0);
-    HugeArray<vint> top(At(n) + 1, 0);
+    std::vector<vint> up(At(n) + 1, 0);
+    std::vector<vint> top(At(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
         top[At(v)] = v;
     auto root = [&](vint x) {

@@ -88,9 +88,9 @@ void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progres
 
 // WirthHeapSortArray on keys 1..n with along[i] moved wherever keys[i]
 // goes: the same comparisons and moves, so the same order of equal keys.
-// The comparisons read the compact key array only, and each level fetches
-// the keys four levels further down ahead; the sibling to follow is picked
-// without a branch.
+// The comparisons read the compact key array only; each level fetches the
+// keys and entries four levels further down ahead, and picks the sibling to
+// follow without a branch.
 template <class K, class KA, class T, class TA, class Ahead, class Progress = NoProgress>
 void WirthHeapSortAlong(std::vector<K, KA>& keys, std::vector<T, TA>& along, vint n, Ahead ahead,
                         Progress progress = {}) {
@@ -114,9 +114,12 @@ void WirthHeapSortAlong(std::vector<K, KA>& keys, std::vector<T, TA>& along, vin
         }
         vint i = l;
         for (vint j = 2 * i; j <= r; j = 2 * i) {
-            if (i <= r / 16)
+            if (i <= r / 16) {
                 for (std::size_t byte = 0; byte < 16 * sizeof(K); byte += 64)
                     __builtin_prefetch(reinterpret_cast<const char*>(k + 16 * i) + byte);
+                for (std::size_t byte = 0; byte < 16 * sizeof(T); byte += 64)
+                    __builtin_prefetch(reinterpret_cast<const char*>(a + 16 * i) + byte);
+            }
             j += static_cast<vint>(j < r && ahead(k[j + 1], k[j]));
             if (ahead(x, k[j]))
                 break;
