@@ -9,6 +9,7 @@
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/clock.h"
+#include "platform/huge_pages.h"
 #include "transform/network_command.h"
 
 namespace vanzo {
@@ -22,7 +23,6 @@ std::size_t At(vint v) {
 // A node of a merge tree; 0 is no node.
 struct IslandNode {
     vint size = 1;
-    vint rank = 0;     // line version: the rank of the line that made it
     vint a = 0, b = 0; // line version: that line's ends
     double value = 0;  // line version: that line's value
     vint child1 = 0;   // line version: the two joined roots
@@ -65,35 +65,45 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     LineIslands r;
     r.island.assign(At(n) + 1, 0);
     r.height.assign(At(n) + 1, 0.0);
-    // The lines sorted by value, descending, each with its ends beside it:
-    // the comparisons and moves are those of sorting the lines themselves
-    // (so equal values keep that sort's order), and no line record is read
-    // again afterwards.
-    struct Keyed {
-        double val;
+    // The line values sorted descending, with each line's ends moved along:
+    // the comparisons and moves are those of sorting the lines themselves,
+    // so equal values keep that sort's order. The sort reads both arrays at
+    // random places, hence the huge pages.
+    struct Ends {
         vint i, j;
     };
-    std::vector<Keyed> sorted(1, Keyed{});
-    ForEachLine(net, [&](const lines& line) { sorted.push_back({line.val, line.i, line.j}); });
-    const vint m = static_cast<vint>(sorted.size()) - 1;
-    WirthHeapSortArray(sorted, m, [](const Keyed& x, const Keyed& y) { return x.val <= y.val; });
+    std::vector<double, HugePageAllocator<double>> keys;
+    std::vector<Ends, HugePageAllocator<Ends>> ends;
+    keys.reserve(net.arena.LiveCount() + 1);
+    ends.reserve(net.arena.LiveCount() + 1);
+    keys.push_back(0);
+    ends.push_back({});
+    ForEachLine(net, [&](const lines& line) {
+        keys.push_back(line.val);
+        ends.push_back({line.i, line.j});
+    });
+    const vint m = static_cast<vint>(keys.size()) - 1;
+    WirthHeapSortAlong(keys, ends, m, [](double x, double y) { return x <= y; });
     const std::size_t nodes = At(n) + At(n > 0 ? n : 1);
     std::vector<IslandNode> node(nodes, IslandNode{});
     auto value = [&](vint x) { return node[At(x)].value; };
-    // The union-find forest over the merge nodes, apart from the nodes so
-    // that a search reads a compact array; 0 is no parent. Only the roots
-    // found matter, so every search compresses its path.
-    std::vector<vint> up(nodes, 0);
+    // A union-find forest over the vertices, joined by size, every search
+    // compressing its path; 0 is no parent. top[v] of a root v is the merge
+    // node of its set.
+    std::vector<vint> up(At(n) + 1, 0);
+    std::vector<vint> top(At(n) + 1, 0);
+    for (vint v = 1; v <= n; ++v)
+        top[At(v)] = v;
     auto root = [&](vint x) {
-        vint top = x;
-        while (up[At(top)] != 0)
-            top = up[At(top)];
-        while (x != top) {
+        vint found = x;
+        while (up[At(found)] != 0)
+            found = up[At(found)];
+        while (x != found) {
             const vint next = up[At(x)];
-            up[At(x)] = top;
+            up[At(x)] = found;
             x = next;
         }
-        return top;
+        return found;
     };
     vint made = n;
     for (vint rank = 1; rank <= m; ++rank) {
@@ -101,25 +111,26 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             o.progress(static_cast<double>(rank) / static_cast<double>(m) * 100);
         // The ends of a later line are fetched ahead: the searches wait on memory.
         if (rank + 16 <= m) {
-            __builtin_prefetch(&up[At(sorted[At(rank + 16)].i)]);
-            __builtin_prefetch(&up[At(sorted[At(rank + 16)].j)]);
+            __builtin_prefetch(&up[At(ends[At(rank + 16)].i)]);
+            __builtin_prefetch(&up[At(ends[At(rank + 16)].j)]);
         }
-        const Keyed& line = sorted[At(rank)];
-        const vint ru = root(line.i);
-        const vint rw = root(line.j);
-        if (ru == rw)
+        const Ends& line = ends[At(rank)];
+        const double level = keys[At(rank)];
+        const vint su = root(line.i);
+        const vint sw = root(line.j);
+        if (su == sw)
             continue;
+        const vint ru = top[At(su)];
+        const vint rw = top[At(sw)];
         const vint b = ++made;
         IslandNode& nb = node[At(b)];
         nb.size = node[At(ru)].size + node[At(rw)].size;
-        nb.rank = rank;
         nb.a = line.i;
         nb.b = line.j;
-        nb.value = line.val;
+        nb.value = level;
         nb.child1 = ru;
         nb.child2 = rw;
         nb.strict = true;
-        const double level = line.val;
         auto flat = [&](vint x) { return node[At(x)].state == 0 && (x <= n || value(x) == level); };
         if (o.simple) {
             const bool fu = flat(ru);
@@ -131,10 +142,11 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             else
                 nb.state = 2;
         }
-        for (vint x : {ru, rw}) {
+        for (vint x : {ru, rw})
             node[At(x)].strict = x <= n || value(x) > level;
-            up[At(x)] = b;
-        }
+        const bool uBigger = node[At(ru)].size >= node[At(rw)].size;
+        up[At(uBigger ? sw : su)] = uBigger ? su : sw;
+        top[At(uBigger ? su : sw)] = b;
     }
     for (vint a = made; a > n; --a) {
         IslandNode& na = node[At(a)];

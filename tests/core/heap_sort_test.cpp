@@ -79,9 +79,10 @@ TEST(HeapSort, TiesAgainstReference) {
     }
 }
 
-// The array form keeps the order of equal keys of the general one, also
-// with NaN among the keys.
-TEST(HeapSort, ArrayFormAgainstGeneralForm) {
+// The array form and the form with a side array keep the order of equal
+// keys of the general one, also with NaN among the keys; the larger rounds
+// reach the levels the side-array form fetches ahead.
+TEST(HeapSort, ArrayFormsAgainstGeneralForm) {
     std::mt19937 gen(21);
     using Entry = std::pair<double, vint>;
     for (int round = 0; round < 300; ++round) {
@@ -92,12 +93,22 @@ TEST(HeapSort, ArrayFormAgainstGeneralForm) {
                                                      : static_cast<double>(gen() % 5),
                     i};
         auto b = a;
+        std::vector<double> keys(a.size());
+        std::vector<vint> along(a.size());
+        for (vint i = 1; i <= n; ++i) {
+            keys[i] = a[i].first;
+            along[i] = i;
+        }
         auto ahead = [](const Entry& x, const Entry& y) { return x.first <= y.first; };
         WirthHeapSortArray(a, n, ahead);
         WirthHeapSort(
             n, [&](vint i) { return b[i]; }, [&](vint i, const Entry& x) { b[i] = x; }, ahead);
-        for (vint i = 1; i <= n; ++i)
+        WirthHeapSortAlong(keys, along, n, [](double x, double y) { return x <= y; });
+        for (vint i = 1; i <= n; ++i) {
             ASSERT_EQ(a[i].second, b[i].second) << "round " << round << " entry " << i;
+            ASSERT_EQ(along[i], b[i].second) << "round " << round << " entry " << i;
+            ASSERT_EQ(std::isnan(keys[i]), std::isnan(b[i].first));
+        }
     }
 }
 

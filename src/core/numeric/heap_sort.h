@@ -6,6 +6,7 @@
 
 #include "core/model/network.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -82,6 +83,52 @@ void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progres
             i = j;
         }
         e[i] = x;
+    }
+}
+
+// WirthHeapSortArray on keys 1..n with along[i] moved wherever keys[i]
+// goes: the same comparisons and moves, so the same order of equal keys.
+// The comparisons read the compact key array only; each level fetches the
+// keys and entries four levels further down ahead, and picks the sibling to
+// follow without a branch.
+template <class K, class KA, class T, class TA, class Ahead, class Progress = NoProgress>
+void WirthHeapSortAlong(std::vector<K, KA>& keys, std::vector<T, TA>& along, vint n, Ahead ahead,
+                        Progress progress = {}) {
+    K* const k = keys.data();
+    T* const a = along.data();
+    vint l = n / 2 + 1;
+    vint r = n;
+    std::int64_t steps = 0;
+    while (r > 1) {
+        if ((++steps & 0xFFFFF) == 0)
+            progress();
+        const vint from = l > 1 ? l - 1 : r;
+        const K x = k[from];
+        const T y = a[from];
+        if (l > 1) {
+            --l;
+        } else {
+            k[r] = k[1];
+            a[r] = a[1];
+            --r;
+        }
+        vint i = l;
+        for (vint j = 2 * i; j <= r; j = 2 * i) {
+            if (i <= r / 16) {
+                for (std::size_t byte = 0; byte < 16 * sizeof(K); byte += 64)
+                    __builtin_prefetch(reinterpret_cast<const char*>(k + 16 * i) + byte);
+                for (std::size_t byte = 0; byte < 16 * sizeof(T); byte += 64)
+                    __builtin_prefetch(reinterpret_cast<const char*>(a + 16 * i) + byte);
+            }
+            j += static_cast<vint>(j < r && ahead(k[j + 1], k[j]));
+            if (ahead(x, k[j]))
+                break;
+            k[i] = k[j];
+            a[i] = a[j];
+            i = j;
+        }
+        k[i] = x;
+        a[i] = y;
     }
 }
 
