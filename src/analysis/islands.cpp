@@ -9,7 +9,6 @@
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/clock.h"
-#include "platform/huge_pages.h"
 #include "transform/network_command.h"
 
 namespace vanzo {
@@ -67,13 +66,14 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     r.height.assign(At(n) + 1, 0.0);
     // The line values sorted descending, with each line's ends moved along:
     // the comparisons and moves are those of sorting the lines themselves,
-    // so equal values keep that sort's order. The sort reads both arrays at
-    // random places, hence the huge pages.
+    // so equal values keep that sort's order. Ordinary pages: huge ones
+    // would make later runs quicker, but the first run in a program, the one
+    // a user waits for, pays for the system assembling them.
     struct Ends {
         vint i, j;
     };
-    std::vector<double, HugePageAllocator<double>> keys;
-    std::vector<Ends, HugePageAllocator<Ends>> ends;
+    std::vector<double> keys;
+    std::vector<Ends> ends;
     keys.reserve(net.arena.LiveCount() + 1);
     ends.reserve(net.arena.LiveCount() + 1);
     keys.push_back(0);
