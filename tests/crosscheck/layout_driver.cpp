@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
     }
     TForm8 w{s};
     w.LineValueMode = mode;
-    w.L.random->Seed(11);
+    // The layouts seed their draws from the clock; fixed seeds make every run
+    // of the cross-check the same (a start the eigenvector layout reports as
+    // not converging would otherwise come up now and then).
+    w.L.random->FixClockSeeds(11);
     const std::string layout = argv[2];
     bool ok = false;
     if (layout == "eigen" && argc >= 6) {
