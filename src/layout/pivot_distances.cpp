@@ -167,19 +167,14 @@ private:
         return &out_.At(first_, v0 - v0 % PivotTile) + (v0 % PivotTile) * count_;
     }
 
+    // Pivot i's level of v at base[i * stride]: v's row, or its column of
+    // the tiles.
     void Arrive(std::size_t v, const Mask<W>& w, L level) {
-        if (rows_) {
-            L* row = Row(v);
-            for (std::size_t q = 0; q < W; ++q)
-                for (std::uint64_t bits = w[q]; bits != 0; bits &= bits - 1)
-                    row[64 * q + static_cast<std::size_t>(std::countr_zero(bits))] = level;
-            return;
-        }
-        L* column = &out_.At(first_, v - 1);
+        L* base = rows_ ? Row(v) : &out_.At(first_, v - 1);
+        const std::size_t stride = rows_ ? 1 : PivotTile;
         for (std::size_t q = 0; q < W; ++q)
             for (std::uint64_t bits = w[q]; bits != 0; bits &= bits - 1)
-                column[(64 * q + static_cast<std::size_t>(std::countr_zero(bits))) * PivotTile] =
-                    level;
+                base[(64 * q + static_cast<std::size_t>(std::countr_zero(bits))) * stride] = level;
     }
 
     // From the arrivals to their neighbours.

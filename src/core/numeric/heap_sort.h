@@ -91,8 +91,8 @@ void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progres
 // The comparisons read the compact key array only; each level fetches the
 // keys and entries four levels further down ahead, and picks the sibling to
 // follow without a branch.
-template <class K, class KA, class T, class TA, class Ahead, class Progress = NoProgress>
-void WirthHeapSortAlong(std::vector<K, KA>& keys, std::vector<T, TA>& along, vint n, Ahead ahead,
+template <class K, class T, class Ahead, class Progress = NoProgress>
+void WirthHeapSortAlong(std::vector<K>& keys, std::vector<T>& along, vint n, Ahead ahead,
                         Progress progress = {}) {
     K* const k = keys.data();
     T* const a = along.data();
