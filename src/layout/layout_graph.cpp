@@ -6,34 +6,44 @@ namespace vanzo {
 
 namespace {
 
-// The neighbours counted in start, then laid down with start[v + 1] as the
-// cursor of v's run (it ends one run further on), so no other array is made.
-void BuildAdjacency(LayoutGraph& g) {
+// The neighbours of every line walk(f) gives as f(i, j) (local ends, i <= j):
+// counted in start, then laid down with start[v + 1] as the cursor of v's
+// run (it ends one run further on), so no other array is made. walk is
+// called twice.
+template <class Walk> void BuildAdjacency(LayoutGraph& g, Walk walk) {
     const std::size_t n = static_cast<std::size_t>(g.n);
     g.start.assign(n + 2, 0);
-    for (const LayoutGraph::Line& l : g.lines) {
-        ++g.start[static_cast<std::size_t>(l.i) + 1];
-        if (l.j != l.i)
-            ++g.start[static_cast<std::size_t>(l.j) + 1];
-    }
+    std::size_t* start = g.start.data();
+    walk([&](vint i, vint j) {
+        ++start[static_cast<std::size_t>(i) + 1];
+        if (j != i)
+            ++start[static_cast<std::size_t>(j) + 1];
+    });
     // start[v + 1] becomes where v's run starts; filling moves it to its end.
     std::size_t at = 0;
     for (std::size_t v = 1; v <= n; ++v) {
-        const std::size_t d = g.start[v + 1];
-        g.start[v + 1] = at;
+        const std::size_t d = start[v + 1];
+        start[v + 1] = at;
         at += d;
     }
     g.adjacency.resize(at);
-    for (const LayoutGraph::Line& l : g.lines) {
-        g.adjacency[g.start[static_cast<std::size_t>(l.i) + 1]++] = l.j;
-        if (l.j != l.i)
-            g.adjacency[g.start[static_cast<std::size_t>(l.j) + 1]++] = l.i;
-    }
+    vint* adjacency = g.adjacency.data();
+    walk([&](vint i, vint j) {
+        adjacency[start[static_cast<std::size_t>(i) + 1]++] = j;
+        if (j != i)
+            adjacency[start[static_cast<std::size_t>(j) + 1]++] = i;
+    });
 }
 
-} // namespace
-
-namespace {
+// ForEachLine, reading ahead: lines made one after the other lie one after
+// the other, so the records some way ahead in memory are mostly the next
+// ones of the ring.
+template <class F> void ForEachLineAhead(const net1& net, F f) {
+    ForEachLine(net, [&](const lines& l) {
+        __builtin_prefetch(reinterpret_cast<const char*>(&l) + 1024);
+        f(l);
+    });
+}
 
 // The graph of the vertices v with kept(v), numbered in their order, and the
 // lines among them; local(v) is v's new number (0 when not kept).
@@ -54,17 +64,17 @@ LayoutGraph MakeLayoutGraph(const net1& net, Kept kept, Local local) {
                                    : nullptr);
         }
     const double last = net.l != nullptr ? net.l->val : 0;
-    ForEachLine(net, [&](const lines& l) {
-        // Lines made one after the other lie one after the other: the records
-        // some way ahead in memory are mostly the next ones of the ring.
-        __builtin_prefetch(reinterpret_cast<const char*>(&l) + 1024);
+    ForEachLineAhead(net, [&](const lines& l) {
         if (l.val != last)
             g.allValuesEqual = false;
         const vint a = local(l.i), b = local(l.j);
         if (a != 0 && b != 0)
             g.lines.push_back({a, b, l.val});
     });
-    BuildAdjacency(g);
+    BuildAdjacency(g, [&](auto f) {
+        for (const LayoutGraph::Line& l : g.lines)
+            f(l.i, l.j);
+    });
     return g;
 }
 
@@ -85,6 +95,19 @@ LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep) {
 LayoutGraph WholeLayoutGraph(const net1& net) {
     return MakeLayoutGraph(
         net, [](vint) { return true; }, [](vint v) { return v; });
+}
+
+LayoutGraph HopLayoutGraph(const net1& net) {
+    LayoutGraph g;
+    g.n = net.dimen;
+    g.record.reserve(static_cast<std::size_t>(net.dimen) + 1);
+    g.record.push_back(nullptr);
+    for (vint v = 1; v <= net.dimen; ++v)
+        g.record.push_back(net.vd.size() > static_cast<std::size_t>(v)
+                               ? net.vd[static_cast<std::size_t>(v)].get()
+                               : nullptr);
+    BuildAdjacency(g, [&](auto f) { ForEachLineAhead(net, [&](const lines& l) { f(l.i, l.j); }); });
+    return g;
 }
 
 void HopDistances(const LayoutGraph& g, vint s, std::vector<std::int32_t>& dist,

@@ -38,6 +38,10 @@ LayoutGraph WholeLayoutGraph(const net1& net);
 // order, with the lines among them.
 LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep);
 
+// The whole network for searches alone: n, the records and the neighbours;
+// no line list and no vertex map.
+LayoutGraph HopLayoutGraph(const net1& net);
+
 // Breadth-first hop distances from local vertex s over all lines; dist gets
 // n + 1 entries, -1 where unreached. queue is scratch of n + 1 entries.
 void HopDistances(const LayoutGraph& g, vint s, std::vector<std::int32_t>& dist,

@@ -6,6 +6,7 @@
 #include "core/frame/log_line.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
+#include "core/numeric/side_by_side.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
 #include "draw/draw_window.h"
@@ -23,6 +24,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -150,17 +153,67 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
     }
 }
 
-} // namespace
-
-void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD) {
-    Session& s = run.S();
-    Random& random = *run.W().L.random;
-    const Eigen::Index nc = g.n, k = static_cast<Eigen::Index>(pivots.size());
-    const int dims = threeD ? 3 : 2;
-    Eigen::MatrixXd X(nc, dims);
-    for (Eigen::Index v = 0; v < nc; ++v)
+// The random start of the layout, n x dims.
+Eigen::MatrixXd RandomStart(Random& random, Eigen::Index n, int dims) {
+    Eigen::MatrixXd X(n, dims);
+    for (Eigen::Index v = 0; v < n; ++v)
         for (int a = 0; a < dims; ++a)
             X(v, a) = random.NextDouble();
+    return X;
+}
+
+// X normalised keeping the aspect into the records, slices of the vertices
+// side by side (the records lie apart in memory); spent, the levels, is let
+// go beside them: returning that much memory to the system takes as long.
+template <class Spent>
+void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::size_t parts,
+                  Spent& spent) {
+    const Eigen::Index nc = X.rows();
+    const int dims = threeD ? 3 : 2;
+    KeepAspect normal(static_cast<std::size_t>(dims));
+    for (Eigen::Index v = 0; v < nc; ++v)
+        for (int a = 0; a < dims; ++a)
+            normal.Take(static_cast<std::size_t>(a), X(v, a));
+    normal.Close();
+    const std::size_t p = std::clamp<std::size_t>(static_cast<std::size_t>(nc) / 8192, 1, parts);
+    SideBySide(p + 1, [&](std::size_t part) {
+        if (part == p) {
+            spent.reset();
+            return;
+        }
+        const Eigen::Index from =
+            nc * static_cast<Eigen::Index>(part) / static_cast<Eigen::Index>(p);
+        const Eigen::Index to =
+            nc * static_cast<Eigen::Index>(part + 1) / static_cast<Eigen::Index>(p);
+        for (Eigen::Index v = from; v < to; ++v) {
+            datav& d = g.at(static_cast<vint>(v + 1));
+            d.x = normal.Placed(0, X(v, 0));
+            d.y = normal.Placed(1, X(v, 1));
+            d.z = threeD ? normal.Placed(2, X(v, 2)) : 0.5;
+        }
+    });
+}
+
+// The layout with hop levels in L; false when a distance does not fit.
+template <class L>
+bool LayOutWithLevels(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots,
+                      Eigen::MatrixXd& X, bool threeD, std::size_t parts, Progress& progress,
+                      const std::function<void(std::size_t)>& afterLevel) {
+    PivotLevels<L> levels;
+    if (!PivotDistances(g, pivots, levels, parts, afterLevel))
+        return false;
+    LayoutFromLevels(run, levels, X, threeD, parts, progress);
+    PlaceRecords(g, X, threeD, parts, levels.at);
+    return true;
+}
+
+// The layout of one connected graph with the given pivots (local numbers)
+// from the random start X; writes x, y and z of its records, normalised
+// keeping the aspect (z is 0.5 in 2D).
+void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD,
+                 Eigen::MatrixXd X) {
+    Session& s = run.S();
+    const Eigen::Index nc = g.n, k = static_cast<Eigen::Index>(pivots.size());
     // Large networks: the products over slices of the vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
     const std::size_t parts =
@@ -176,42 +229,39 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         run.LetEventsThrough();
     };
     // Hop levels in 8 bits, or 16 or 32 when the network's paths are longer.
-    bool done = false;
-    {
-        PivotLevels<std::uint8_t> levels;
-        if (PivotDistances(g, pivots, levels, parts, afterLevel)) {
-            LayoutFromLevels(run, levels, X, threeD, parts, progress);
-            done = true;
-        }
-    }
-    if (!done) {
-        PivotLevels<std::uint16_t> levels;
-        if (PivotDistances(g, pivots, levels, parts, afterLevel)) {
-            LayoutFromLevels(run, levels, X, threeD, parts, progress);
-            done = true;
-        }
-    }
-    if (!done) {
-        PivotLevels<std::uint32_t> levels;
-        PivotDistances(g, pivots, levels, parts, afterLevel);
-        LayoutFromLevels(run, levels, X, threeD, parts, progress);
-    }
-    // Normalised here rather than in the records: they lie apart in memory
-    // and are then written once.
-    KeepAspect normal(static_cast<std::size_t>(dims));
-    for (Eigen::Index v = 0; v < nc; ++v)
-        for (int a = 0; a < dims; ++a)
-            normal.Take(static_cast<std::size_t>(a), X(v, a));
-    normal.Close();
-    for (Eigen::Index v = 0; v < nc; ++v) {
-        datav& d = g.at(static_cast<vint>(v + 1));
-        d.x = normal.Placed(0, X(v, 0));
-        d.y = normal.Placed(1, X(v, 1));
-        d.z = threeD ? normal.Placed(2, X(v, 2)) : 0.5;
-    }
+    if (!LayOutWithLevels<std::uint8_t>(run, g, pivots, X, threeD, parts, progress, afterLevel) &&
+        !LayOutWithLevels<std::uint16_t>(run, g, pivots, X, threeD, parts, progress, afterLevel))
+        LayOutWithLevels<std::uint32_t>(run, g, pivots, X, threeD, parts, progress, afterLevel);
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, " SVD finished. Time spent: " + Elapsed(s));
 }
+
+// The whole network's graph, built on a thread of its own while the caller
+// counts the components and draws the start: a connected network (the
+// usual case) needs it next. Built here when no thread can be started.
+class WholeGraphAhead {
+public:
+    explicit WholeGraphAhead(const net1& net) : net_(net) {
+        try {
+            ahead_ = std::async(std::launch::async, [&net] { return HopLayoutGraph(net); });
+        } catch (const std::system_error&) {
+        }
+    }
+    LayoutGraph Get() { return ahead_.valid() ? ahead_.get() : HopLayoutGraph(net_); }
+    // Not needed after all: waits for it and lets it go.
+    void Drop() {
+        if (ahead_.valid())
+            ahead_.wait();
+        ahead_ = {};
+    }
+
+private:
+    const net1& net_;
+    std::future<LayoutGraph> ahead_;
+};
+
+} // namespace
+
 bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
     if (!FullVertexData)
         return false;
@@ -222,6 +272,7 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
     const vint n = net->dimen;
     Random& random = *w.L.random;
     random.SeedFromClock();
+    WholeGraphAhead whole(*net);
     IntArray comp;
     vint largest = 0;
     const vint h = ComputeComponents(s, comp, WeakComponents, 1, largest, false);
@@ -255,15 +306,18 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
         return false;
     BeginCommand(s, "Pivot MDS");
     LayoutRun run(w);
+    const int dims = threeD ? 3 : 2;
     if (h == 1) {
-        LayoutGraph g = WholeLayoutGraph(*net);
         if (pivots > 0) {
             IntArray p = MakeIntArray(n);
             RandomPermutation(random, p, n);
             list.assign(p.begin() + 1, p.begin() + 1 + k);
         }
-        RunPivotMds(run, g, list, threeD);
+        Eigen::MatrixXd start = RandomStart(random, n, dims);
+        LayoutGraph g = whole.Get();
+        RunPivotMds(run, g, list, threeD, std::move(start));
     } else {
+        whole.Drop();
         IntArray sized = comp;
         RenumberBySize(comp, sized, n);
         IntArray order = MakeIntArray(n);
@@ -306,7 +360,7 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
                 for (vint v : members)
                     keep[static_cast<std::size_t>(v)] = true;
                 LayoutGraph g = PartLayoutGraph(*net, keep);
-                RunPivotMds(run, g, chosen, threeD);
+                RunPivotMds(run, g, chosen, threeD, RandomStart(random, nc, dims));
             }
         }
         TileComponents(w, 2, false);

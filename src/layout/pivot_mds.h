@@ -5,24 +5,15 @@
 // out component by component and the components are tiled.
 #pragma once
 
-#include "core/frame/edition.h"
-#include "layout/layout_graph.h"
-
 #include <cstdint>
-#include <vector>
 
 namespace vanzo {
 
 class TForm8;
-class LayoutRun;
 
 // pivots > 0 random pivots, 0 the current cluster's members. False when it
 // refused (with its message) or did not run.
 bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD);
-// The layout of one connected graph with the given pivots (local numbers);
-// writes x, y and z of its records, normalised keeping the aspect (as
-// NormalizeKeepAspect does; z is 0.5 in 2D).
-void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD);
 
 // The menu commands: the pivots dialog, or the current cluster's members.
 void PivotMdsRandomDialog(TForm8& w, bool threeD);
