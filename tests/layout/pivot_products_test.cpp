@@ -16,47 +16,62 @@ namespace {
 
 class PivotProductsTest : public LayoutTest {
 protected:
-    // A random tree on n vertices with extra random lines; with apart, the
-    // last ten vertices form a path of their own.
-    LayoutGraph RandomGraph(vint n, bool apart) {
+    enum class Shape { Whole, Apart, Joined };
+    // A random tree on n vertices with extra random lines; Apart: the last
+    // ten vertices form a path of their own; Joined: two such networks with
+    // a path of forty vertices between them.
+    LayoutGraph RandomGraph(vint n, Shape shape) {
         Random r(11);
         std::vector<std::pair<vint, vint>> e;
-        const vint tree = apart ? n - 10 : n;
-        for (vint v = 2; v <= tree; ++v)
-            e.push_back({static_cast<vint>(r.Below(v - 1)) + 1, v});
-        for (vint i = 0; i < tree / 2; ++i)
-            e.push_back(
-                {static_cast<vint>(r.Below(tree)) + 1, static_cast<vint>(r.Below(tree)) + 1});
-        for (vint v = tree + 1; v < n; ++v)
-            e.push_back({v, v + 1});
+        const auto tree = [&](vint first, vint size) {
+            for (vint v = 1; v < size; ++v)
+                e.push_back({first + static_cast<vint>(r.Below(v)), first + v});
+            for (vint i = 0; i < size / 2; ++i)
+                e.push_back({first + static_cast<vint>(r.Below(size)),
+                             first + static_cast<vint>(r.Below(size))});
+        };
+        const auto path = [&](vint from, vint to) {
+            for (vint v = from; v < to; ++v)
+                e.push_back({v, v + 1});
+        };
+        if (shape == Shape::Joined) {
+            const vint half = (n - 40) / 2;
+            tree(1, half);
+            path(half, half + 41);
+            tree(half + 41, n - half - 40);
+        } else {
+            const vint size = shape == Shape::Apart ? n - 10 : n;
+            tree(1, size);
+            path(size + 1, n);
+        }
         Graph(n, e);
         return WholeLayoutGraph(*s.CurrentNetwork);
     }
 };
 
 // Pivot counts that take one, two and four words a pass, and two passes;
-// the searches push and pull in turn, on the larger network in slices side
-// by side; levels stored under masks (where the processor has them) and one
-// by one. Every level is the plain search's.
+// the searches push and pull in turn (and push again and pull again across
+// the joining path), on the larger network in slices side by side; levels stored under masks (where
+// the processor has them) and one by one. Every level is the plain search's.
 TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
     struct Case {
         vint n;
         std::size_t k, parts;
     };
     for (const PivotStores stores : {PivotStores::Best, PivotStores::Plain})
-        for (bool apart : {false, true})
+        for (const Shape shape : {Shape::Whole, Shape::Apart, Shape::Joined})
             for (const Case c : {Case{700, 37, 1}, Case{700, 100, 1}, Case{700, 150, 1},
                                  Case{700, 300, 1}, Case{40000, 100, 4}, Case{40000, 150, 3}}) {
                 const vint n = c.n;
                 const std::size_t k = c.k;
-                const LayoutGraph g = RandomGraph(n, apart);
+                const LayoutGraph g = RandomGraph(n, shape);
                 std::vector<vint> pivots;
                 for (std::size_t i = 0; i < k; ++i)
                     pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
                 PivotLevels<std::uint8_t> d;
                 ASSERT_TRUE(PivotDistances(
                     g, pivots, d, c.parts, [](std::size_t) {}, stores));
-                EXPECT_EQ(d.anyUnreached, apart);
+                EXPECT_EQ(d.anyUnreached, shape == Shape::Apart);
                 std::vector<std::int32_t> dist;
                 std::vector<vint> queue;
                 std::size_t longest = 0;
@@ -84,7 +99,7 @@ TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
 TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
     for (std::size_t k : {3, 4, 37, 100}) {
         const vint n = 300;
-        const LayoutGraph g = RandomGraph(n, false);
+        const LayoutGraph g = RandomGraph(n, Shape::Whole);
         std::vector<vint> pivots;
         for (std::size_t i = 0; i < k; ++i)
             pivots.push_back(static_cast<vint>(i * 3 + 1));
