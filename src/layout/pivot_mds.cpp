@@ -163,11 +163,8 @@ Eigen::MatrixXd RandomStart(Random& random, Eigen::Index n, int dims) {
 }
 
 // X normalised keeping the aspect into the records, slices of the vertices
-// side by side (the records lie apart in memory); spent, the levels, is let
-// go beside them: returning that much memory to the system takes as long.
-template <class Spent>
-void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::size_t parts,
-                  Spent& spent) {
+// side by side (the records lie apart in memory).
+void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::size_t parts) {
     const Eigen::Index nc = X.rows();
     const int dims = threeD ? 3 : 2;
     KeepAspect normal(static_cast<std::size_t>(dims));
@@ -176,11 +173,7 @@ void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::si
             normal.Take(static_cast<std::size_t>(a), X(v, a));
     normal.Close();
     const std::size_t p = std::clamp<std::size_t>(static_cast<std::size_t>(nc) / 8192, 1, parts);
-    SideBySide(p + 1, [&](std::size_t part) {
-        if (part == p) {
-            spent.reset();
-            return;
-        }
+    SideBySide(p, [&](std::size_t part) {
         const Eigen::Index from =
             nc * static_cast<Eigen::Index>(part) / static_cast<Eigen::Index>(p);
         const Eigen::Index to =
@@ -203,7 +196,8 @@ bool LayOutWithLevels(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& p
     if (!PivotDistances(g, pivots, levels, parts, afterLevel))
         return false;
     LayoutFromLevels(run, levels, X, threeD, parts, progress);
-    PlaceRecords(g, X, threeD, parts, levels.at);
+    ReleaseAside(std::move(levels.at));
+    PlaceRecords(g, X, threeD, parts);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Work cut into parts that threads do side by side, for the readers of
-// large files.
+// large files, and memory let go beside the work.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -28,6 +29,16 @@ template <class Fn> void SideBySide(std::size_t parts, Fn fn) {
         fn(part);
     for (std::thread& worker : workers)
         worker.join();
+}
+
+// Lets go of a large block on a thread of its own and returns at once:
+// giving that much memory back to the system takes milliseconds. Released
+// here when no thread can be started.
+template <class T> void ReleaseAside(std::unique_ptr<T> block) {
+    try {
+        std::thread([held = std::move(block)]() mutable { held.reset(); }).detach();
+    } catch (const std::system_error&) {
+    }
 }
 
 } // namespace vanzo
