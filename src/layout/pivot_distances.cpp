@@ -208,7 +208,12 @@ private:
     // still open stay in place from `from` on; returns where they end.
     template <bool Masked>
     std::size_t PullSliceBody(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
-        got.clear();
+        // The arrivals written through a pointer and counted in a local: the
+        // lists of the slices lie side by side, and growing them one by one
+        // would pass their cache line from core to core.
+        got.resize(to - from);
+        vint* arrived = got.data();
+        std::size_t arrivals = 0;
         // The arrays in locals: the level stores could otherwise alias them.
         vint* open = open_.data();
         const std::size_t* start = g_.start.data();
@@ -236,11 +241,12 @@ private:
                 else
 #endif
                     Arrive(v, w, at);
-                got.push_back(vi);
+                arrived[arrivals++] = vi;
             }
             if (s != all_)
                 open[keep++] = vi;
         }
+        got.resize(arrivals);
         return keep;
     }
 
