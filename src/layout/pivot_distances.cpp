@@ -1,6 +1,6 @@
 #include "layout/pivot_distances.h"
 
-#include "core/numeric/side_by_side.h"
+#include "core/numeric/thread_team.h"
 
 #include <algorithm>
 #include <array>
@@ -102,9 +102,9 @@ void RowsToTile(std::uint8_t* tile, std::size_t count) {
 template <class L, std::size_t W> class Pass {
 public:
     Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
-         std::size_t parts, PivotStores stores)
+         ThreadTeam& team, PivotStores stores)
         : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), seen_(n_ + 1),
-          front_(n_ + 1), next_(n_ + 1), count_(count), parts_(std::max<std::size_t>(parts, 1)),
+          front_(n_ + 1), next_(n_ + 1), count_(count), team_(team),
           rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
                 MaskedByteStores()) {
         all_.fill(0);
@@ -150,8 +150,8 @@ public:
         if constexpr (std::is_same_v<L, std::uint8_t>)
             if (rows_) {
                 const std::size_t tiles = (n_ + PivotTile - 1) / PivotTile;
-                const std::size_t p = std::clamp<std::size_t>(tiles / 256, 1, parts_);
-                SideBySide(p, [&](std::size_t part) {
+                const std::size_t p = std::clamp<std::size_t>(tiles / 256, 1, team_.Size());
+                team_.Run(p, [&](std::size_t part) {
                     for (std::size_t t = tiles * part / p; t < tiles * (part + 1) / p; ++t)
                         RowsToTile(&out_.At(first_, t * PivotTile), count_);
                 });
@@ -275,10 +275,10 @@ private:
         // Slices of the open vertices side by side; each keeps its open
         // vertices in place and its arrivals apart, joined in order after.
         const std::size_t m = open_.size();
-        const std::size_t p = std::clamp<std::size_t>(m / 16384, 1, parts_);
+        const std::size_t p = std::clamp<std::size_t>(m / 16384, 1, team_.Size());
         std::vector<std::size_t> kept(p);
         got_.resize(p);
-        SideBySide(p, [&](std::size_t part) {
+        team_.Run(p, [&](std::size_t part) {
             const std::size_t from = m * part / p, to = m * (part + 1) / p;
 #if defined(__x86_64__)
             if constexpr (std::is_same_v<L, std::uint8_t>)
@@ -320,16 +320,17 @@ private:
     std::vector<Mask<W>> seen_, front_, next_;
     std::vector<vint> arrivals_, more_, open_;
     std::vector<std::vector<vint>> got_;
-    std::size_t count_, parts_;
+    std::size_t count_;
+    ThreadTeam& team_;
     bool rows_;
     bool pulling_ = false;
 };
 
 template <class L, std::size_t W>
 bool RunPass(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-             std::size_t first, std::size_t parts,
+             std::size_t first, ThreadTeam& team,
              const std::function<void(std::size_t)>& afterLevel, PivotStores stores) {
-    Pass<L, W> pass(g, out, first, std::min<std::size_t>(64 * W, pivots.size() - first), parts,
+    Pass<L, W> pass(g, out, first, std::min<std::size_t>(64 * W, pivots.size() - first), team,
                     stores);
     return pass.Run(pivots, afterLevel);
 }
@@ -338,7 +339,7 @@ bool RunPass(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<
 
 template <class L>
 bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel,
+                    ThreadTeam& team, const std::function<void(std::size_t)>& afterLevel,
                     PivotStores stores) {
     out.n = static_cast<std::size_t>(g.n);
     out.k = pivots.size();
@@ -351,11 +352,11 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
         const std::size_t left = out.k - first;
         bool fits = false;
         if (left <= 64)
-            fits = RunPass<L, 1>(g, pivots, out, first, parts, afterLevel, stores);
+            fits = RunPass<L, 1>(g, pivots, out, first, team, afterLevel, stores);
         else if (left <= 128)
-            fits = RunPass<L, 2>(g, pivots, out, first, parts, afterLevel, stores);
+            fits = RunPass<L, 2>(g, pivots, out, first, team, afterLevel, stores);
         else
-            fits = RunPass<L, 4>(g, pivots, out, first, parts, afterLevel, stores);
+            fits = RunPass<L, 4>(g, pivots, out, first, team, afterLevel, stores);
         if (!fits)
             return false;
         first += std::min<std::size_t>(left, 256);
@@ -364,13 +365,13 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
 }
 
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
-                             PivotLevels<std::uint8_t>&, std::size_t,
+                             PivotLevels<std::uint8_t>&, ThreadTeam&,
                              const std::function<void(std::size_t)>&, PivotStores);
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
-                             PivotLevels<std::uint16_t>&, std::size_t,
+                             PivotLevels<std::uint16_t>&, ThreadTeam&,
                              const std::function<void(std::size_t)>&, PivotStores);
 template bool PivotDistances(const LayoutGraph&, const std::vector<vint>&,
-                             PivotLevels<std::uint32_t>&, std::size_t,
+                             PivotLevels<std::uint32_t>&, ThreadTeam&,
                              const std::function<void(std::size_t)>&, PivotStores);
 
 } // namespace vanzo

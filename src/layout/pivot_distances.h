@@ -11,6 +11,8 @@
 
 namespace vanzo {
 
+class ThreadTeam;
+
 template <class L> constexpr L Unreached = static_cast<L>(~L{0});
 
 // The levels in tiles of 64 vertices: the distances from pivot i to the
@@ -44,12 +46,12 @@ template <class L> struct PivotLevels {
 enum class PivotStores { Best, Plain };
 
 // False when a distance does not fit below Unreached<L>. Levels that look
-// at many vertices are cut into at most `parts` slices done side by side.
+// at many vertices are cut into slices the team does side by side.
 // afterLevel(done) is called after each level, done the pivots whose
 // searches are finished.
 template <class L>
 bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, PivotLevels<L>& out,
-                    std::size_t parts, const std::function<void(std::size_t)>& afterLevel,
+                    ThreadTeam& team, const std::function<void(std::size_t)>& afterLevel,
                     PivotStores stores = PivotStores::Best);
 
 } // namespace vanzo

@@ -7,6 +7,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/numeric/side_by_side.h"
+#include "core/numeric/thread_team.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
 #include "draw/draw_window.h"
@@ -66,7 +67,7 @@ void Unit(Eigen::VectorXd& v) {
 // written into X (n x dims, the random start on entry).
 template <class L>
 void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& X, bool threeD,
-                      std::size_t parts, Progress& progress) {
+                      ThreadTeam& team, Progress& progress) {
     Session& s = run.S();
     const Eigen::Index nc = static_cast<Eigen::Index>(d.n), k = static_cast<Eigen::Index>(d.k);
     const int dims = threeD ? 3 : 2;
@@ -85,7 +86,7 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
     // The double centring C = -1/2 J D2 J (J subtracts the mean) is never
     // formed: C C^T = 1/4 J (D2 D2^T - S S^T / n) J with S the row sums of D2,
     // and C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
-    PivotSums sums = SumPivotProducts(d, X, parts);
+    PivotSums sums = SumPivotProducts(d, X, team);
     Eigen::MatrixXd& G = sums.G;
     Eigen::MatrixXd& P = sums.P;
     G -= sums.S * sums.S.transpose() / static_cast<double>(nc);
@@ -143,7 +144,7 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
     Eigen::MatrixXd U(k, dims);
     for (int a = 0; a < dims; ++a)
         U.col(a) = u[static_cast<std::size_t>(a)].array() - u[static_cast<std::size_t>(a)].mean();
-    ProjectOnPivots(d, U, X, parts);
+    ProjectOnPivots(d, U, X, team);
     X.rowwise() -= X.colwise().mean();
     X *= -0.5;
     for (int a = 0; a < dims; ++a) {
@@ -164,7 +165,7 @@ Eigen::MatrixXd RandomStart(Random& random, Eigen::Index n, int dims) {
 
 // X normalised keeping the aspect into the records, slices of the vertices
 // side by side (the records lie apart in memory).
-void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::size_t parts) {
+void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, ThreadTeam& team) {
     const Eigen::Index nc = X.rows();
     const int dims = threeD ? 3 : 2;
     KeepAspect normal(static_cast<std::size_t>(dims));
@@ -172,8 +173,9 @@ void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::si
         for (int a = 0; a < dims; ++a)
             normal.Take(static_cast<std::size_t>(a), X(v, a));
     normal.Close();
-    const std::size_t p = std::clamp<std::size_t>(static_cast<std::size_t>(nc) / 8192, 1, parts);
-    SideBySide(p, [&](std::size_t part) {
+    const std::size_t p =
+        std::clamp<std::size_t>(static_cast<std::size_t>(nc) / 8192, 1, team.Size());
+    team.Run(p, [&](std::size_t part) {
         const Eigen::Index from =
             nc * static_cast<Eigen::Index>(part) / static_cast<Eigen::Index>(p);
         const Eigen::Index to =
@@ -190,14 +192,14 @@ void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, std::si
 // The layout with hop levels in L; false when a distance does not fit.
 template <class L>
 bool LayOutWithLevels(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots,
-                      Eigen::MatrixXd& X, bool threeD, std::size_t parts, Progress& progress,
+                      Eigen::MatrixXd& X, bool threeD, ThreadTeam& team, Progress& progress,
                       const std::function<void(std::size_t)>& afterLevel) {
     PivotLevels<L> levels;
-    if (!PivotDistances(g, pivots, levels, parts, afterLevel))
+    if (!PivotDistances(g, pivots, levels, team, afterLevel))
         return false;
-    LayoutFromLevels(run, levels, X, threeD, parts, progress);
+    LayoutFromLevels(run, levels, X, threeD, team, progress);
     ReleaseAside(std::move(levels.at));
-    PlaceRecords(g, X, threeD, parts);
+    PlaceRecords(g, X, threeD, team);
     return true;
 }
 
@@ -208,10 +210,11 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
                  Eigen::MatrixXd X) {
     Session& s = run.S();
     const Eigen::Index nc = g.n, k = static_cast<Eigen::Index>(pivots.size());
-    // Large networks: the products over slices of the vertices, side by side.
+    // Large networks: the searches' levels, the products and the records
+    // over slices of the vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
-    const std::size_t parts =
-        work < 1e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    ThreadTeam team(
+        work < 1e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16));
     Progress progress(s);
     const std::function<void(std::size_t)> afterLevel = [&](std::size_t done) {
         if (progress.Due())
@@ -223,9 +226,9 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         run.LetEventsThrough();
     };
     // Hop levels in 8 bits, or 16 or 32 when the network's paths are longer.
-    if (!LayOutWithLevels<std::uint8_t>(run, g, pivots, X, threeD, parts, progress, afterLevel) &&
-        !LayOutWithLevels<std::uint16_t>(run, g, pivots, X, threeD, parts, progress, afterLevel))
-        LayOutWithLevels<std::uint32_t>(run, g, pivots, X, threeD, parts, progress, afterLevel);
+    if (!LayOutWithLevels<std::uint8_t>(run, g, pivots, X, threeD, team, progress, afterLevel) &&
+        !LayOutWithLevels<std::uint16_t>(run, g, pivots, X, threeD, team, progress, afterLevel))
+        LayOutWithLevels<std::uint32_t>(run, g, pivots, X, threeD, team, progress, afterLevel);
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, " SVD finished. Time spent: " + Elapsed(s));
 }

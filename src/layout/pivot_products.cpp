@@ -2,7 +2,7 @@
 
 #include "core/frame/edition.h"
 #include "core/numeric/int16_products.h"
-#include "core/numeric/side_by_side.h"
+#include "core/numeric/thread_team.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -125,11 +125,12 @@ std::size_t ExactParts(double multiplyAdds, std::size_t parts) {
 }
 
 PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y,
-                             std::size_t width, std::size_t parts) {
+                             std::size_t width, ThreadTeam& team) {
     const double pivots = static_cast<double>(d.k);
-    parts = ExactParts(pivots * pivots * static_cast<double>(d.n) / 2, parts);
+    const std::size_t parts =
+        ExactParts(pivots * pivots * static_cast<double>(d.n) / 2, team.Size());
     std::vector<ExactSums> each(parts);
-    SideBySide(parts, [&](std::size_t part) {
+    team.Run(parts, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, parts);
         AddExactSums(d, Y, width, first, count, each[part]);
     });
@@ -156,15 +157,16 @@ PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::Ma
 }
 
 void ExactProjection(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& U,
-                     Eigen::MatrixXd& X, std::size_t width, std::size_t parts) {
+                     Eigen::MatrixXd& X, std::size_t width, ThreadTeam& team) {
     const std::size_t k = d.k, dims = static_cast<std::size_t>(U.cols());
-    parts = ExactParts(static_cast<double>(k * dims) * static_cast<double>(d.n), parts);
+    const std::size_t parts =
+        ExactParts(static_cast<double>(k * dims) * static_cast<double>(d.n), team.Size());
     // U a row per pivot.
     std::vector<double> u(k * dims);
     for (std::size_t i = 0; i < k; ++i)
         for (std::size_t a = 0; a < dims; ++a)
             u[i * dims + a] = U(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(a));
-    SideBySide(parts, [&](std::size_t part) {
+    team.Run(parts, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, parts);
         std::vector<std::int16_t> q;
         std::vector<double> x(dims * width);
@@ -208,21 +210,21 @@ std::size_t BlockWidth(std::size_t k) {
 } // namespace
 
 template <class L>
-PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, std::size_t parts) {
+PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, ThreadTeam& team) {
     if constexpr (std::is_same_v<L, std::uint8_t>)
         if (const std::size_t width = ExactWidth(d); width > 0)
-            return ExactPivotProducts(d, Y, width, parts);
+            return ExactPivotProducts(d, Y, width, team);
     const Eigen::Index k = static_cast<Eigen::Index>(d.k);
     // With many pivots fewer parts, so that their k x k sums stay within
     // 256 MB.
     const std::size_t sums = std::clamp<std::size_t>(
         static_cast<std::size_t>(256e6 / (8.0 * static_cast<double>(k) * static_cast<double>(k))),
-        1, parts);
+        1, team.Size());
     const std::size_t width = BlockWidth(d.k);
     std::vector<PivotSums> each(sums,
                                 PivotSums{Eigen::MatrixXd::Zero(k, k), Eigen::VectorXd::Zero(k),
                                           Eigen::MatrixXd::Zero(k, Y.cols())});
-    SideBySide(sums, [&](std::size_t part) {
+    team.Run(sums, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, sums);
         Eigen::MatrixXd block;
         for (std::size_t b = first; b < first + count; b += width) {
@@ -247,13 +249,14 @@ PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, st
 
 template <class L>
 void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::MatrixXd& X,
-                     std::size_t parts) {
+                     ThreadTeam& team) {
     X.resize(static_cast<Eigen::Index>(d.n), U.cols());
     if constexpr (std::is_same_v<L, std::uint8_t>)
         if (const std::size_t width = ExactWidth(d); width > 0)
-            return ExactProjection(d, U, X, width, parts);
+            return ExactProjection(d, U, X, width, team);
     const std::size_t width = BlockWidth(d.k);
-    SideBySide(parts, [&](std::size_t part) {
+    const std::size_t parts = team.Size();
+    team.Run(parts, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, parts);
         Eigen::MatrixXd block;
         for (std::size_t b = first; b < first + count; b += width) {
@@ -266,16 +269,16 @@ void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::M
 }
 
 template PivotSums SumPivotProducts(const PivotLevels<std::uint8_t>&, const Eigen::MatrixXd&,
-                                    std::size_t);
+                                    ThreadTeam&);
 template PivotSums SumPivotProducts(const PivotLevels<std::uint16_t>&, const Eigen::MatrixXd&,
-                                    std::size_t);
+                                    ThreadTeam&);
 template PivotSums SumPivotProducts(const PivotLevels<std::uint32_t>&, const Eigen::MatrixXd&,
-                                    std::size_t);
+                                    ThreadTeam&);
 template void ProjectOnPivots(const PivotLevels<std::uint8_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, std::size_t);
+                              Eigen::MatrixXd&, ThreadTeam&);
 template void ProjectOnPivots(const PivotLevels<std::uint16_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, std::size_t);
+                              Eigen::MatrixXd&, ThreadTeam&);
 template void ProjectOnPivots(const PivotLevels<std::uint32_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, std::size_t);
+                              Eigen::MatrixXd&, ThreadTeam&);
 
 } // namespace vanzo

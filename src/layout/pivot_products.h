@@ -18,13 +18,13 @@ struct PivotSums {
     Eigen::MatrixXd P; // D2 Y
 };
 
-// parts: slices of the vertices done side by side.
+// Slices of the vertices the team does side by side.
 template <class L>
-PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, std::size_t parts);
+PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, ThreadTeam& team);
 
 // X = D2^T U (n x columns of U).
 template <class L>
 void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::MatrixXd& X,
-                     std::size_t parts);
+                     ThreadTeam& team);
 
 } // namespace vanzo

@@ -1,3 +1,4 @@
+#include "core/numeric/thread_team.h"
 #include "layout/pivot_distances.h"
 #include "layout/pivot_products.h"
 
@@ -69,8 +70,9 @@ TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
                 for (std::size_t i = 0; i < k; ++i)
                     pivots.push_back(static_cast<vint>(i * 7 % static_cast<std::size_t>(n)) + 1);
                 PivotLevels<std::uint8_t> d;
+                ThreadTeam team(c.parts);
                 ASSERT_TRUE(PivotDistances(
-                    g, pivots, d, c.parts, [](std::size_t) {}, stores));
+                    g, pivots, d, team, [](std::size_t) {}, stores));
                 EXPECT_EQ(d.anyUnreached, shape == Shape::Apart);
                 std::vector<std::int32_t> dist;
                 std::vector<vint> queue;
@@ -104,7 +106,8 @@ TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
         for (std::size_t i = 0; i < k; ++i)
             pivots.push_back(static_cast<vint>(i * 3 + 1));
         PivotLevels<std::uint8_t> d;
-        ASSERT_TRUE(PivotDistances(g, pivots, d, 1, [](std::size_t) {}));
+        ThreadTeam alone(1);
+        ASSERT_TRUE(PivotDistances(g, pivots, d, alone, [](std::size_t) {}));
         Eigen::MatrixXd D2(static_cast<Eigen::Index>(k), n);
         for (std::size_t i = 0; i < k; ++i)
             for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
@@ -113,12 +116,12 @@ TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
             }
         const Eigen::MatrixXd Y = Eigen::MatrixXd::Random(n, 2);
         const Eigen::MatrixXd U = Eigen::MatrixXd::Random(static_cast<Eigen::Index>(k), 3);
-        const PivotSums sums = SumPivotProducts(d, Y, 1);
+        const PivotSums sums = SumPivotProducts(d, Y, alone);
         EXPECT_EQ(sums.G, D2 * D2.transpose()) << k;
         EXPECT_EQ(sums.S, D2.rowwise().sum()) << k;
         EXPECT_LT((sums.P - D2 * Y).norm(), 1e-9 * (D2 * Y).norm()) << k;
         Eigen::MatrixXd X;
-        ProjectOnPivots(d, U, X, 1);
+        ProjectOnPivots(d, U, X, alone);
         EXPECT_LT((X - D2.transpose() * U).norm(), 1e-9 * (D2.transpose() * U).norm()) << k;
     }
 }
