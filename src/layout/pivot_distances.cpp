@@ -124,19 +124,16 @@ public:
             Arrive(p, bit, 0);
         }
         bool few = true;
-        for (std::size_t level = 1; !arrivals_.empty(); ++level) {
+        for (std::size_t level = 1, arrived = arrivals_.size(); arrived != 0; ++level) {
             if (level >= Unreached<L>)
                 return false;
             const L at = static_cast<L>(level);
             const bool wasFew = few;
-            if (few)
-                Push(at);
-            else
-                Pull(at);
-            few = arrivals_.size() * 20 < n_;
+            arrived = few ? Push(at) : Pull(at);
+            few = arrived * 20 < n_;
             if (few && !wasFew)
                 CleanFront();
-            if (!arrivals_.empty())
+            if (arrived != 0)
                 out_.longest = std::max(out_.longest, level);
             afterLevel(first_);
         }
@@ -177,8 +174,8 @@ private:
                 base[(64 * q + static_cast<std::size_t>(std::countr_zero(bits))) * stride] = level;
     }
 
-    // From the arrivals to their neighbours.
-    void Push(L at) {
+    // From the arrivals to their neighbours; returns the new arrivals.
+    std::size_t Push(L at) {
         more_.clear();
         for (vint u : arrivals_) {
             const Mask<W> f = front_[static_cast<std::size_t>(u)];
@@ -202,6 +199,7 @@ private:
         }
         front_.swap(next_);
         arrivals_.swap(more_);
+        return arrivals_.size();
     }
 
     // The open vertices open_[from .. to): their arrivals go to got, those
@@ -262,10 +260,11 @@ private:
     }
 #endif
 
-    // Every vertex not yet reached by all from its neighbours. front_ may
-    // hold older masks of a vertex no longer looked at: their pivots have
-    // reached its neighbours already, so they add nothing.
-    void Pull(L at) {
+    // Every vertex not yet reached by all from its neighbours; the arrivals
+    // stay in the slices' lists, got_. Returns how many there are. front_
+    // may hold older masks of a vertex no longer looked at: their pivots
+    // have reached its neighbours already, so they add nothing.
+    std::size_t Pull(L at) {
         if (!pulling_) {
             pulling_ = true;
             for (std::size_t v = 1; v <= n_; ++v)
@@ -297,15 +296,19 @@ private:
             size += kept[part];
         }
         open_.resize(size);
-        more_.clear();
-        for (const std::vector<vint>& got : got_)
-            more_.insert(more_.end(), got.begin(), got.end());
         front_.swap(next_);
-        arrivals_.swap(more_);
+        std::size_t arrived = 0;
+        for (std::size_t part = 0; part < p; ++part)
+            arrived += got_[part].size();
+        return arrived;
     }
 
-    // Back to pushing: the masks of the arrivals alone, nothing older.
+    // Back to pushing: the arrivals from the slices' lists, and the masks
+    // of the arrivals alone, nothing older.
     void CleanFront() {
+        arrivals_.clear();
+        for (const std::vector<vint>& got : got_)
+            arrivals_.insert(arrivals_.end(), got.begin(), got.end());
         std::fill(next_.begin(), next_.end(), Mask<W>{});
         for (vint v : arrivals_)
             next_[static_cast<std::size_t>(v)] = front_[static_cast<std::size_t>(v)];
