@@ -1,6 +1,7 @@
 #include "layout/pivot_distances.h"
 
 #include "core/numeric/thread_team.h"
+#include "platform/prefault.h"
 
 #include <algorithm>
 #include <array>
@@ -346,8 +347,16 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
                     PivotStores stores) {
     out.n = static_cast<std::size_t>(g.n);
     out.k = pivots.size();
-    out.at = std::make_unique_for_overwrite<L[]>((out.n + PivotTile - 1) / PivotTile * PivotTile *
-                                                 out.k);
+    const std::size_t count = (out.n + PivotTile - 1) / PivotTile * PivotTile * out.k;
+    out.at = std::make_unique_for_overwrite<L[]>(count);
+    // The first levels, written by one thread, would otherwise stop on a
+    // page fault at almost every vertex.
+    const std::size_t bytes = count * sizeof(L);
+    const std::size_t slices = std::min<std::size_t>(team.Size(), 4);
+    team.Run(slices, [&](std::size_t part) {
+        PrefaultPages(reinterpret_cast<char*>(out.at.get()) + bytes * part / slices,
+                      bytes * (part + 1) / slices - bytes * part / slices);
+    });
     out.longest = 0;
     out.anyUnreached = false;
     // Up to 256 pivots a pass, in as few words as they need.

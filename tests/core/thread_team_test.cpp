@@ -26,7 +26,7 @@ TEST(ThreadTeam, EveryPartRunsOnceAStep) {
             for (std::size_t p = 0; p < parts; ++p)
                 ASSERT_EQ(runs[p].load(), 1) << size << " " << step << " " << p;
             if (step == 1000)
-                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
         }
     }
 }

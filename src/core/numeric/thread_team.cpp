@@ -25,8 +25,10 @@ constexpr std::uint64_t NextOf(std::uint64_t work) {
     return work & 0xffff;
 }
 
-// How long a member spins for the next step before it sleeps.
-constexpr auto SpinTime = std::chrono::milliseconds(5);
+// How long a member spins for the next step before it sleeps: a thread
+// woken from sleep can take milliseconds to run again (in a virtual
+// machine), longer than most steps take.
+constexpr auto SpinTime = std::chrono::milliseconds(50);
 
 void Pause() {
 #if defined(__x86_64__)
