@@ -148,7 +148,7 @@ public:
         if constexpr (std::is_same_v<L, std::uint8_t>)
             if (rows_) {
                 const std::size_t tiles = (n_ + PivotTile - 1) / PivotTile;
-                const std::size_t p = std::clamp<std::size_t>(tiles / 256, 1, team_.Size());
+                const std::size_t p = std::clamp<std::size_t>(tiles / 32, 1, 8 * team_.Size());
                 team_.Run(p, [&](std::size_t part) {
                     for (std::size_t t = tiles * part / p; t < tiles * (part + 1) / p; ++t)
                         RowsToTile(&out_.At(first_, t * PivotTile), count_);
@@ -272,10 +272,11 @@ private:
                 if (seen_[v] != all_)
                     open_.push_back(static_cast<vint>(v));
         }
-        // Slices of the open vertices side by side; each keeps its open
+        // Slices of the open vertices side by side, a few for each thread
+        // (one held up does not hold up the level); each keeps its open
         // vertices in place and its arrivals apart, joined in order after.
         const std::size_t m = open_.size();
-        const std::size_t p = std::clamp<std::size_t>(m / 16384, 1, team_.Size());
+        const std::size_t p = std::clamp<std::size_t>(m / 2048, 1, 8 * team_.Size());
         std::vector<std::size_t> kept(p);
         got_.resize(p);
         team_.Run(p, [&](std::size_t part) {
