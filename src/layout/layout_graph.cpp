@@ -100,14 +100,19 @@ LayoutGraph WholeLayoutGraph(const net1& net) {
 LayoutGraph HopLayoutGraph(const net1& net) {
     LayoutGraph g;
     g.n = net.dimen;
-    g.record.reserve(static_cast<std::size_t>(net.dimen) + 1);
-    g.record.push_back(nullptr);
-    for (vint v = 1; v <= net.dimen; ++v)
-        g.record.push_back(net.vd.size() > static_cast<std::size_t>(v)
-                               ? net.vd[static_cast<std::size_t>(v)].get()
-                               : nullptr);
     BuildAdjacency(g, [&](auto f) { ForEachLineAhead(net, [&](const lines& l) { f(l.i, l.j); }); });
     return g;
+}
+
+std::vector<datav*> WholeRecords(const net1& net) {
+    std::vector<datav*> record;
+    record.reserve(static_cast<std::size_t>(net.dimen) + 1);
+    record.push_back(nullptr);
+    for (vint v = 1; v <= net.dimen; ++v)
+        record.push_back(net.vd.size() > static_cast<std::size_t>(v)
+                             ? net.vd[static_cast<std::size_t>(v)].get()
+                             : nullptr);
+    return record;
 }
 
 void HopDistances(const LayoutGraph& g, vint s, std::vector<std::int32_t>& dist,

@@ -38,9 +38,11 @@ LayoutGraph WholeLayoutGraph(const net1& net);
 // order, with the lines among them.
 LayoutGraph PartLayoutGraph(const net1& net, const std::vector<bool>& keep);
 
-// The whole network for searches alone: n, the records and the neighbours;
-// no line list and no vertex map.
+// The whole network for searches alone: n and the neighbours; no records
+// (WholeRecords gives them), no line list and no vertex map.
 LayoutGraph HopLayoutGraph(const net1& net);
+// The records of the whole network, as LayoutGraph::record.
+std::vector<datav*> WholeRecords(const net1& net);
 
 // Breadth-first hop distances from local vertex s over all lines; dist gets
 // n + 1 entries, -1 where unreached. queue is scratch of n + 1 entries.

@@ -233,9 +233,10 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         ReportLine(s, " SVD finished. Time spent: " + Elapsed(s));
 }
 
-// The whole network's graph, built on a thread of its own while the caller
-// counts the components and draws the start: a connected network (the
-// usual case) needs it next. Built here when no thread can be started.
+// The whole network's graph, its neighbours built on a thread of its own
+// while the caller counts the components, draws the start and gathers the
+// records: a connected network (the usual case) needs it next. Built here
+// when no thread can be started.
 class WholeGraphAhead {
 public:
     explicit WholeGraphAhead(const net1& net) : net_(net) {
@@ -244,7 +245,12 @@ public:
         } catch (const std::system_error&) {
         }
     }
-    LayoutGraph Get() { return ahead_.valid() ? ahead_.get() : HopLayoutGraph(net_); }
+    LayoutGraph Get() {
+        std::vector<datav*> record = WholeRecords(net_);
+        LayoutGraph g = ahead_.valid() ? ahead_.get() : HopLayoutGraph(net_);
+        g.record = std::move(record);
+        return g;
+    }
     // Not needed after all: waits for it and lets it go.
     void Drop() {
         if (ahead_.valid())
