@@ -7,6 +7,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
+#include "core/numeric/thread_team.h"
 #include "core/text/number_text.h"
 #include "draw/draw_walks.h"
 #include "draw/draw_window.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 
 namespace vanzo {
 
@@ -316,15 +318,24 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     constexpr vint ApproximateAbove = 1000;
     const bool grouped = n > ApproximateAbove;
     RepulsionField field;
+    // The pushes on the vertices of a large network in slices side by side
+    // (each vertex's push is its own: the same layout on any number of
+    // threads).
+    ThreadTeam team(nn >= 4096 ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16)
+                               : 1);
+    const std::size_t slices = std::min(nn / 1024 + 1, 4 * team.Size());
     auto repulse = [&] {
         if (grouped) {
             field.Build(X, Y, Z, nn, is3D, 2.0);
-            for (std::size_t i = 1; i <= nn; ++i) {
-                field.Push(X[i], Y[i], Z[i], DX[i], DY[i], DZ[i]);
-                DX[i] *= k2;
-                DY[i] *= k2;
-                DZ[i] *= k2;
-            }
+            team.Run(slices, [&](std::size_t part) {
+                for (std::size_t i = 1 + nn * part / slices; i < 1 + nn * (part + 1) / slices;
+                     ++i) {
+                    field.Push(X[i], Y[i], Z[i], DX[i], DY[i], DZ[i]);
+                    DX[i] *= k2;
+                    DY[i] *= k2;
+                    DZ[i] *= k2;
+                }
+            });
             return;
         }
         for (std::size_t i = 1; i <= nn; ++i) {
