@@ -6,7 +6,6 @@
 #include "core/frame/log_line.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
-#include "core/numeric/lane_dots.h"
 #include "core/numeric/side_by_side.h"
 #include "core/numeric/thread_team.h"
 #include "core/text/number_text.h"
@@ -105,10 +104,6 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
         Unit(u[static_cast<std::size_t>(a)]);
     }
     std::vector<Eigen::VectorXd> previous(u.size());
-    // G's rows, one after the other, for the products.
-    const Eigen::MatrixXd rows = G.transpose();
-    std::vector<const double*> from(u.size());
-    std::vector<double*> to(u.size());
     double conv = 0;
     std::int64_t it = 0;
     const std::int64_t most = 10 * static_cast<std::int64_t>(nc);
@@ -121,11 +116,8 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& 
             ReportLine(s, IntToStringWidth(it, 3) +
                               " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
         previous = u;
-        for (std::size_t a = 0; a < u.size(); ++a) {
-            from[a] = previous[a].data();
-            to[a] = u[a].data();
-        }
-        LaneRowDots(rows.data(), static_cast<std::size_t>(k), from.data(), u.size(), to.data());
+        for (int a = 0; a < dims; ++a)
+            u[static_cast<std::size_t>(a)].noalias() = G * previous[static_cast<std::size_t>(a)];
         auto& u1 = u[0];
         auto& u2 = u[1];
         const double u11 = u1.dot(u1);
