@@ -94,6 +94,18 @@ TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
             }
 }
 
+// The searches' graph of the whole network (built straight from the lines'
+// ring) has the layouts' graph's neighbours in the same order, loops once
+// and parallel lines each time, and its records.
+TEST_F(PivotProductsTest, SearchGraphHasTheNeighboursOfTheWhole) {
+    const LayoutGraph whole = RandomGraph(3000, Shape::Apart);
+    const LayoutGraph hop = HopLayoutGraph(*s.CurrentNetwork);
+    EXPECT_EQ(hop.n, whole.n);
+    EXPECT_EQ(hop.start, whole.start);
+    EXPECT_EQ(hop.adjacency, whole.adjacency);
+    EXPECT_EQ(WholeRecords(*s.CurrentNetwork), whole.record);
+}
+
 // The sums in integers (short distances, every vertex reached) equal the
 // products of the squared distances in doubles, and so does the layout's
 // projection; over whole and partial tiles of vertices, with pivot counts
