@@ -27,7 +27,7 @@ public:
 
     // Runs fn(part) for part 0..parts-1 and returns when all are done; the
     // caller and the members take parts in turn, so parts must not wait for
-    // one another. fn must not throw.
+    // one another. fn must not throw, nor run a step of the same team.
     template <class Fn> void Run(std::size_t parts, Fn&& fn) {
         if (parts <= 1 || members_ == 0) {
             for (std::size_t part = 0; part < parts; ++part)
