@@ -17,6 +17,7 @@
 #include "layout/pivot_distances.h"
 #include "layout/pivot_products.h"
 #include "platform/clock.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 
 #include <Eigen/Dense>
@@ -27,7 +28,6 @@
 #include <functional>
 #include <future>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace vanzo {
@@ -213,8 +213,7 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     // Large networks: the searches' levels, the products and the records
     // over slices of the vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
-    ThreadTeam team(
-        work < 1e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16));
+    ThreadTeam team(work < 1e6 ? 1 : std::clamp<std::size_t>(UsableProcessors(), 1, 16));
     Progress progress(s);
     const std::function<void(std::size_t)> afterLevel = [&](std::size_t done) {
         if (progress.Due())

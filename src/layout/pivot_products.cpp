@@ -118,8 +118,8 @@ void AddExactSums(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y, 
     }
 }
 
-// Side by side only for work of more than a few milliseconds: starting the
-// threads costs more than they save on less.
+// Side by side only for work of more than a few milliseconds: handing out
+// the parts costs more than they save on less.
 std::size_t ExactParts(double multiplyAdds, std::size_t parts) {
     return multiplyAdds < 1e7 ? 1 : parts;
 }
