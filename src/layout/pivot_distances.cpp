@@ -7,7 +7,10 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 
 #if defined(__x86_64__)
@@ -95,6 +98,21 @@ void RowsToTile(std::uint8_t* tile, std::size_t count) {
             tile[i * PivotTile + v] = rows[v * count + i];
 }
 
+// Backs the whole pages of [p, p + bytes) in up to four slices side by
+// side: written first by one thread, large fresh arrays would stop it on
+// a page fault at almost every vertex.
+void BackPages(ThreadTeam& team, void* p, std::size_t bytes) {
+    const std::size_t slices = std::min<std::size_t>(team.Size(), 4);
+    team.Run(slices, [&](std::size_t part) {
+        PrefaultPages(static_cast<char*>(p) + bytes * part / slices,
+                      bytes * (part + 1) / slices - bytes * part / slices);
+    });
+}
+
+struct FreeBlock {
+    void operator()(void* p) const { std::free(p); }
+};
+
 // One pass: the pivots first .. first + count - 1 (count <= 64 W) searched
 // together. Each vertex keeps the mask of the pivots that have reached it;
 // a level ORs the masks of the last level's arrivals over the lines, pushed
@@ -104,10 +122,19 @@ template <class L, std::size_t W> class Pass {
 public:
     Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
          ThreadTeam& team, PivotStores stores)
-        : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), seen_(n_ + 1),
-          front_(n_ + 1), next_(n_ + 1), count_(count), team_(team),
-          rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
-                MaskedByteStores()) {
+        : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), count_(count),
+          team_(team), rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
+                             MaskedByteStores()) {
+        // The three mask arrays in one block of zeroed memory: fresh pages
+        // from the system need no clearing, and are backed side by side.
+        const std::size_t bytes = 3 * (n_ + 1) * sizeof(Mask<W>);
+        masks_.reset(static_cast<Mask<W>*>(std::calloc(3 * (n_ + 1), sizeof(Mask<W>))));
+        if (masks_ == nullptr)
+            throw std::bad_alloc();
+        BackPages(team, masks_.get(), bytes);
+        seen_ = masks_.get();
+        front_ = seen_ + n_ + 1;
+        next_ = front_ + n_ + 1;
         all_.fill(0);
         for (std::size_t b = 0; b < count; ++b)
             all_[b / 64] |= std::uint64_t{1} << (b % 64);
@@ -198,7 +225,7 @@ private:
             OrInto(seen_[vv], next_[vv]);
             Arrive(vv, next_[vv], at);
         }
-        front_.swap(next_);
+        std::swap(front_, next_);
         arrivals_.swap(more_);
         return arrivals_.size();
     }
@@ -217,9 +244,9 @@ private:
         vint* open = open_.data();
         const std::size_t* start = g_.start.data();
         const vint* adjacency = g_.adjacency.data();
-        const Mask<W>* front = front_.data();
-        Mask<W>* seen = seen_.data();
-        Mask<W>* next = next_.data();
+        const Mask<W>* front = front_;
+        Mask<W>* seen = seen_;
+        Mask<W>* next = next_;
         std::size_t keep = from;
         for (std::size_t x = from; x < to; ++x) {
             const vint vi = open[x];
@@ -298,7 +325,7 @@ private:
             size += kept[part];
         }
         open_.resize(size);
-        front_.swap(next_);
+        std::swap(front_, next_);
         std::size_t arrived = 0;
         for (std::size_t part = 0; part < p; ++part)
             arrived += got_[part].size();
@@ -311,18 +338,19 @@ private:
         arrivals_.clear();
         for (const std::vector<vint>& got : got_)
             arrivals_.insert(arrivals_.end(), got.begin(), got.end());
-        std::fill(next_.begin(), next_.end(), Mask<W>{});
+        std::fill_n(next_, n_ + 1, Mask<W>{});
         for (vint v : arrivals_)
             next_[static_cast<std::size_t>(v)] = front_[static_cast<std::size_t>(v)];
-        std::fill(front_.begin(), front_.end(), Mask<W>{});
-        front_.swap(next_);
+        std::fill_n(front_, n_ + 1, Mask<W>{});
+        std::swap(front_, next_);
     }
 
     const LayoutGraph& g_;
     PivotLevels<L>& out_;
     std::size_t first_, n_;
     Mask<W> all_;
-    std::vector<Mask<W>> seen_, front_, next_;
+    std::unique_ptr<Mask<W>[], FreeBlock> masks_;
+    Mask<W>*seen_, *front_, *next_;
     std::vector<vint> arrivals_, more_, open_;
     std::vector<std::vector<vint>> got_;
     std::size_t count_;
@@ -350,14 +378,7 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
     out.k = pivots.size();
     const std::size_t count = (out.n + PivotTile - 1) / PivotTile * PivotTile * out.k;
     out.at = std::make_unique_for_overwrite<L[]>(count);
-    // The first levels, written by one thread, would otherwise stop on a
-    // page fault at almost every vertex.
-    const std::size_t bytes = count * sizeof(L);
-    const std::size_t slices = std::min<std::size_t>(team.Size(), 4);
-    team.Run(slices, [&](std::size_t part) {
-        PrefaultPages(reinterpret_cast<char*>(out.at.get()) + bytes * part / slices,
-                      bytes * (part + 1) / slices - bytes * part / slices);
-    });
+    BackPages(team, out.at.get(), count * sizeof(L));
     out.longest = 0;
     out.anyUnreached = false;
     // Up to 256 pivots a pass, in as few words as they need.
