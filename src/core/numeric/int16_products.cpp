@@ -299,11 +299,100 @@ __attribute__((target("avx2"))) void MixRowsAvx2(const std::int16_t* a, std::siz
         }
 }
 
+// The AVX-512 forms for two or three columns (2D and 3D layouts): each
+// chunk of 16 entries converted once for all columns, two vectors of sums
+// a column. Other column counts go to the AVX2 forms.
+__attribute__((target("avx512f"))) __m512d Doubles8At(const std::int16_t* p) {
+    // The zero-masked form: GCC 12 warns on the plain one's own code.
+    return _mm512_maskz_cvtepi32_pd(
+        0xff, _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+}
+
+__attribute__((target("avx512f"))) double Total8(__m512d v) {
+    double lanes[8];
+    _mm512_storeu_pd(lanes, v);
+    return ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) +
+           ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+}
+
+template <std::size_t Cols>
+__attribute__((target("avx512f"))) void RowDotsAvx512Of(const std::int16_t* a, std::size_t rows,
+                                                        std::size_t width, const double* y,
+                                                        double* out) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::int16_t* row = a + i * width;
+        __m512d s0[Cols], s1[Cols];
+#pragma GCC unroll 4
+        for (std::size_t c = 0; c < Cols; ++c)
+            s0[c] = s1[c] = _mm512_setzero_pd();
+        for (std::size_t t = 0; t < width; t += 16) {
+            const __m512d v0 = Doubles8At(row + t), v1 = Doubles8At(row + t + 8);
+#pragma GCC unroll 4
+            for (std::size_t c = 0; c < Cols; ++c) {
+                s0[c] = _mm512_fmadd_pd(v0, _mm512_loadu_pd(y + c * width + t), s0[c]);
+                s1[c] = _mm512_fmadd_pd(v1, _mm512_loadu_pd(y + c * width + t + 8), s1[c]);
+            }
+        }
+#pragma GCC unroll 4
+        for (std::size_t c = 0; c < Cols; ++c)
+            out[i * Cols + c] += Total8(_mm512_add_pd(s0[c], s1[c]));
+    }
+}
+
+__attribute__((target("avx512f"))) void RowDotsAvx512(const std::int16_t* a, std::size_t rows,
+                                                      std::size_t width, const double* y,
+                                                      std::size_t cols, double* out) {
+    if (cols == 2)
+        RowDotsAvx512Of<2>(a, rows, width, y, out);
+    else if (cols == 3)
+        RowDotsAvx512Of<3>(a, rows, width, y, out);
+    else
+        RowDotsAvx2(a, rows, width, y, cols, out);
+}
+
+template <std::size_t Cols>
+__attribute__((target("avx512f"))) void MixRowsAvx512Of(const std::int16_t* a, std::size_t rows,
+                                                        std::size_t width, const double* u,
+                                                        double* x) {
+    for (std::size_t t = 0; t < width; t += 16) {
+        __m512d x0[Cols], x1[Cols];
+#pragma GCC unroll 4
+        for (std::size_t c = 0; c < Cols; ++c)
+            x0[c] = x1[c] = _mm512_setzero_pd();
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::int16_t* row = a + i * width + t;
+            const __m512d v0 = Doubles8At(row), v1 = Doubles8At(row + 8);
+#pragma GCC unroll 4
+            for (std::size_t c = 0; c < Cols; ++c) {
+                const __m512d w = _mm512_set1_pd(u[i * Cols + c]);
+                x0[c] = _mm512_fmadd_pd(v0, w, x0[c]);
+                x1[c] = _mm512_fmadd_pd(v1, w, x1[c]);
+            }
+        }
+#pragma GCC unroll 4
+        for (std::size_t c = 0; c < Cols; ++c) {
+            _mm512_storeu_pd(x + c * width + t, x0[c]);
+            _mm512_storeu_pd(x + c * width + t + 8, x1[c]);
+        }
+    }
+}
+
+__attribute__((target("avx512f"))) void MixRowsAvx512(const std::int16_t* a, std::size_t rows,
+                                                      std::size_t width, const double* u,
+                                                      std::size_t cols, double* x) {
+    if (cols == 2)
+        MixRowsAvx512Of<2>(a, rows, width, u, x);
+    else if (cols == 3)
+        MixRowsAvx512Of<3>(a, rows, width, u, x);
+    else
+        MixRowsAvx2(a, rows, width, u, cols, x);
+}
+
 Kernels Choose() {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vnni"))
-        return {TileVnni, RowDotsAvx2, MixRowsAvx2};
+        return {TileVnni, RowDotsAvx512, MixRowsAvx512};
     if (__builtin_cpu_supports("avx2"))
         return {TileAvx2, RowDotsAvx2, MixRowsAvx2};
     return {TileSse2, RowDotsBase, MixRowsBase};
