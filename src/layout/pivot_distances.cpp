@@ -98,11 +98,11 @@ void RowsToTile(std::uint8_t* tile, std::size_t count) {
             tile[i * PivotTile + v] = rows[v * count + i];
 }
 
-// Backs the whole pages of [p, p + bytes) in up to four slices side by
-// side: written first by one thread, large fresh arrays would stop it on
-// a page fault at almost every vertex.
+// Backs the whole pages of [p, p + bytes), a slice for each thread of the
+// team: written first by one thread, large fresh arrays would stop it on a
+// page fault at almost every vertex.
 void BackPages(ThreadTeam& team, void* p, std::size_t bytes) {
-    const std::size_t slices = std::min<std::size_t>(team.Size(), 4);
+    const std::size_t slices = team.Size();
     team.Run(slices, [&](std::size_t part) {
         PrefaultPages(static_cast<char*>(p) + bytes * part / slices,
                       bytes * (part + 1) / slices - bytes * part / slices);
