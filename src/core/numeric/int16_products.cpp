@@ -10,8 +10,8 @@ namespace vanzo {
 
 namespace {
 
-// A tile of the products: rows i0 .. i0 + 3 against rows j0, j0 + 1, kept
-// where j <= i.
+// A tile of the products: rows i0 .. i0 + 3 against rows j0 .. j0 + c - 1
+// (c the kernel's tile columns), kept where j <= i.
 using Tile = void (*)(const std::int16_t* a, std::size_t rows, std::size_t width, std::size_t i0,
                       std::size_t j0, std::int64_t* gram);
 
@@ -119,6 +119,7 @@ void MixRowsBase(const std::int16_t* a, std::size_t rows, std::size_t width, con
 
 struct Kernels {
     Tile tile;
+    std::size_t tileColumns;
     RowDotsKernel rowDots;
     MixRowsKernel mixRows;
 };
@@ -194,50 +195,92 @@ __attribute__((target("avx2"))) void TileAvx2(const std::int16_t* a, std::size_t
         }
 }
 
+using Lanes16 = std::uint32_t __attribute__((vector_size(64)));
+using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
+using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
+
+// The lane sums of a, b, c and d, in that order (wrapping in 32 bits):
+// pairs of vectors interleaved and added, so that each 128-bit block holds
+// a part of all four sums, then the blocks added. Written with the
+// compiler's vectors: GCC 12 warns on the intrinsics' own code.
+__attribute__((target("avx512f"))) Lanes4 Sums4(__m512i a, __m512i b, __m512i c, __m512i d) {
+    Lanes16 x[4];
+    std::memcpy(&x[0], &a, sizeof a);
+    std::memcpy(&x[1], &b, sizeof b);
+    std::memcpy(&x[2], &c, sizeof c);
+    std::memcpy(&x[3], &d, sizeof d);
+    const Lanes16 ab = __builtin_shufflevector(x[0], x[1], 0, 16, 1, 17, 4, 20, 5, 21, 8, 24, 9, 25,
+                                               12, 28, 13, 29) +
+                       __builtin_shufflevector(x[0], x[1], 2, 18, 3, 19, 6, 22, 7, 23, 10, 26, 11,
+                                               27, 14, 30, 15, 31);
+    const Lanes16 cd = __builtin_shufflevector(x[2], x[3], 0, 16, 1, 17, 4, 20, 5, 21, 8, 24, 9, 25,
+                                               12, 28, 13, 29) +
+                       __builtin_shufflevector(x[2], x[3], 2, 18, 3, 19, 6, 22, 7, 23, 10, 26, 11,
+                                               27, 14, 30, 15, 31);
+    const Lanes16 all =
+        __builtin_shufflevector(ab, cd, 0, 1, 16, 17, 4, 5, 20, 21, 8, 9, 24, 25, 12, 13, 28, 29) +
+        __builtin_shufflevector(ab, cd, 2, 3, 18, 19, 6, 7, 22, 23, 10, 11, 26, 27, 14, 15, 30, 31);
+    const Lanes8 half = __builtin_shufflevector(all, all, 0, 1, 2, 3, 4, 5, 6, 7) +
+                        __builtin_shufflevector(all, all, 8, 9, 10, 11, 12, 13, 14, 15);
+    return __builtin_shufflevector(half, half, 0, 1, 2, 3) +
+           __builtin_shufflevector(half, half, 4, 5, 6, 7);
+}
+
+__attribute__((target("avx512f"))) void KeepRow(std::int64_t* gram, std::size_t rows, std::size_t i,
+                                                std::size_t j0, Lanes4 sums) {
+    for (std::size_t q = 0; q < 4; ++q)
+        Keep(gram, rows, i, j0 + q, static_cast<std::int32_t>(sums[q]));
+}
+
 // With AVX-512 VNNI: 32 products a lane vector, added in the same
-// instruction (the sums wrap in 32 bits as those above do).
+// instruction (the sums wrap in 32 bits as those above do). Four rows
+// against four: eight loads for sixteen products of vectors. The sums are
+// named one by one: in an array GCC moves them between registers at every
+// step.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vnni"))) void
 TileVnni(const std::int16_t* a, std::size_t rows, std::size_t width, std::size_t i0, std::size_t j0,
          std::int64_t* gram) {
     const std::int16_t *x0 = a + i0 * width, *x1 = x0 + width, *x2 = x1 + width, *x3 = x2 + width,
-                       *y0 = a + j0 * width, *y1 = y0 + width;
-    __m512i s00 = _mm512_setzero_si512(), s01 = s00, s10 = s00, s11 = s00, s20 = s00, s21 = s00,
-            s30 = s00, s31 = s00;
+                       *y0 = a + j0 * width, *y1 = y0 + width, *y2 = y1 + width, *y3 = y2 + width;
+    __m512i s00 = _mm512_setzero_si512(), s01 = s00, s02 = s00, s03 = s00, s10 = s00, s11 = s00,
+            s12 = s00, s13 = s00, s20 = s00, s21 = s00, s22 = s00, s23 = s00, s30 = s00, s31 = s00,
+            s32 = s00, s33 = s00;
     std::size_t t = 0;
-    for (; t + 32 <= width; t += 32) {
-        const __m512i a0 = _mm512_loadu_si512(x0 + t), a1 = _mm512_loadu_si512(x1 + t),
-                      a2 = _mm512_loadu_si512(x2 + t), a3 = _mm512_loadu_si512(x3 + t);
-        const __m512i b0 = _mm512_loadu_si512(y0 + t), b1 = _mm512_loadu_si512(y1 + t);
-        s00 = _mm512_dpwssd_epi32(s00, a0, b0);
-        s01 = _mm512_dpwssd_epi32(s01, a0, b1);
-        s10 = _mm512_dpwssd_epi32(s10, a1, b0);
-        s11 = _mm512_dpwssd_epi32(s11, a1, b1);
-        s20 = _mm512_dpwssd_epi32(s20, a2, b0);
-        s21 = _mm512_dpwssd_epi32(s21, a2, b1);
-        s30 = _mm512_dpwssd_epi32(s30, a3, b0);
-        s31 = _mm512_dpwssd_epi32(s31, a3, b1);
+    // The sixteen products of rows of x and y loaded by load at t.
+#define VANZO_TILE_STEP(load)                                                                      \
+    {                                                                                              \
+        const __m512i a0 = load(x0), a1 = load(x1), a2 = load(x2), a3 = load(x3);                  \
+        const __m512i b0 = load(y0), b1 = load(y1), b2 = load(y2), b3 = load(y3);                  \
+        s00 = _mm512_dpwssd_epi32(s00, a0, b0);                                                    \
+        s01 = _mm512_dpwssd_epi32(s01, a0, b1);                                                    \
+        s02 = _mm512_dpwssd_epi32(s02, a0, b2);                                                    \
+        s03 = _mm512_dpwssd_epi32(s03, a0, b3);                                                    \
+        s10 = _mm512_dpwssd_epi32(s10, a1, b0);                                                    \
+        s11 = _mm512_dpwssd_epi32(s11, a1, b1);                                                    \
+        s12 = _mm512_dpwssd_epi32(s12, a1, b2);                                                    \
+        s13 = _mm512_dpwssd_epi32(s13, a1, b3);                                                    \
+        s20 = _mm512_dpwssd_epi32(s20, a2, b0);                                                    \
+        s21 = _mm512_dpwssd_epi32(s21, a2, b1);                                                    \
+        s22 = _mm512_dpwssd_epi32(s22, a2, b2);                                                    \
+        s23 = _mm512_dpwssd_epi32(s23, a2, b3);                                                    \
+        s30 = _mm512_dpwssd_epi32(s30, a3, b0);                                                    \
+        s31 = _mm512_dpwssd_epi32(s31, a3, b1);                                                    \
+        s32 = _mm512_dpwssd_epi32(s32, a3, b2);                                                    \
+        s33 = _mm512_dpwssd_epi32(s33, a3, b3);                                                    \
     }
-    __m512i sums[4][2] = {{s00, s01}, {s10, s11}, {s20, s21}, {s30, s31}};
-    if (t < width) { // the last 16 of a width that is not a multiple of 32
-        const __mmask32 low = 0xffff;
-        const std::int16_t* x[4] = {x0, x1, x2, x3};
-        const std::int16_t* y[2] = {y0, y1};
-        for (std::size_t p = 0; p < 4; ++p)
-            for (std::size_t q = 0; q < 2; ++q)
-                sums[p][q] =
-                    _mm512_dpwssd_epi32(sums[p][q], _mm512_maskz_loadu_epi16(low, x[p] + t),
-                                        _mm512_maskz_loadu_epi16(low, y[q] + t));
-    }
-    for (std::size_t p = 0; p < 4; ++p)
-        for (std::size_t q = 0; q < 2; ++q) {
-            // Through memory: GCC 12 warns on the halves' own instructions.
-            std::int32_t lanes[16];
-            _mm512_storeu_si512(lanes, sums[p][q]);
-            std::uint32_t sum = 0; // wrapping, as the lanes do
-            for (std::int32_t lane : lanes)
-                sum += static_cast<std::uint32_t>(lane);
-            Keep(gram, rows, i0 + p, j0 + q, static_cast<std::int32_t>(sum));
-        }
+#define VANZO_WHOLE(p) _mm512_loadu_si512((p) + t)
+#define VANZO_HALF(p) _mm512_maskz_loadu_epi16(0xffff, (p) + t)
+    for (; t + 32 <= width; t += 32)
+        VANZO_TILE_STEP(VANZO_WHOLE)
+    if (t < width) // the last 16 of a width that is not a multiple of 32
+        VANZO_TILE_STEP(VANZO_HALF)
+#undef VANZO_HALF
+#undef VANZO_WHOLE
+#undef VANZO_TILE_STEP
+    KeepRow(gram, rows, i0, j0, Sums4(s00, s01, s02, s03));
+    KeepRow(gram, rows, i0 + 1, j0, Sums4(s10, s11, s12, s13));
+    KeepRow(gram, rows, i0 + 2, j0, Sums4(s20, s21, s22, s23));
+    KeepRow(gram, rows, i0 + 3, j0, Sums4(s30, s31, s32, s33));
 }
 
 // The AVX2 forms of RowDots and MixRows, written with the instructions
@@ -392,10 +435,10 @@ Kernels Choose() {
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vnni"))
-        return {TileVnni, RowDotsAvx512, MixRowsAvx512};
+        return {TileVnni, 4, RowDotsAvx512, MixRowsAvx512};
     if (__builtin_cpu_supports("avx2"))
-        return {TileAvx2, RowDotsAvx2, MixRowsAvx2};
-    return {TileSse2, RowDotsBase, MixRowsBase};
+        return {TileAvx2, 2, RowDotsAvx2, MixRowsAvx2};
+    return {TileSse2, 2, RowDotsBase, MixRowsBase};
 }
 
 #else
@@ -414,7 +457,7 @@ void TilePlain(const std::int16_t* a, std::size_t rows, std::size_t width, std::
 }
 
 Kernels Choose() {
-    return {TilePlain, RowDotsBase, MixRowsBase};
+    return {TilePlain, 2, RowDotsBase, MixRowsBase};
 }
 
 #endif
@@ -427,10 +470,10 @@ const Kernels& Chosen() {
 } // namespace
 
 void AddGramInt16(const std::int16_t* a, std::size_t rows, std::size_t width, std::int64_t* gram) {
-    const Tile tile = Chosen().tile;
+    const Kernels& kernels = Chosen();
     for (std::size_t i0 = 0; i0 < rows; i0 += 4)
-        for (std::size_t j0 = 0; j0 < i0 + 4; j0 += 2)
-            tile(a, rows, width, i0, j0, gram);
+        for (std::size_t j0 = 0; j0 < i0 + 4; j0 += kernels.tileColumns)
+            kernels.tile(a, rows, width, i0, j0, gram);
 }
 
 void AddRowDotsInt16(const std::int16_t* a, std::size_t rows, std::size_t width, const double* y,
