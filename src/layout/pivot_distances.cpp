@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <type_traits>
 
 #if defined(__x86_64__)
@@ -295,9 +296,10 @@ private:
     std::size_t Pull(L at) {
         if (!pulling_) {
             pulling_ = true;
-            for (std::size_t v = 1; v <= n_; ++v)
-                if (seen_[v] != all_)
-                    open_.push_back(static_cast<vint>(v));
+            // Every vertex at first: those reached by all already leave the
+            // list in this level's slices, side by side.
+            open_.resize(n_);
+            std::iota(open_.begin(), open_.end(), vint{1});
         }
         // Slices of the open vertices side by side, a few for each thread
         // (one held up does not hold up the level); each keeps its open
