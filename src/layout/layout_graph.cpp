@@ -45,6 +45,12 @@ template <class F> void ForEachLineAhead(const net1& net, F f) {
     });
 }
 
+// Vertex v's record, or nullptr where the network has none.
+datav* RecordOf(const net1& net, vint v) {
+    return net.vd.size() > static_cast<std::size_t>(v) ? net.vd[static_cast<std::size_t>(v)].get()
+                                                       : nullptr;
+}
+
 // The graph of the vertices v with kept(v), numbered in their order, and the
 // lines among them; local(v) is v's new number (0 when not kept).
 template <class Kept, class Local>
@@ -59,9 +65,7 @@ LayoutGraph MakeLayoutGraph(const net1& net, Kept kept, Local local) {
         if (kept(v)) {
             ++g.n;
             g.vertex.push_back(v);
-            g.record.push_back(net.vd.size() > static_cast<std::size_t>(v)
-                                   ? net.vd[static_cast<std::size_t>(v)].get()
-                                   : nullptr);
+            g.record.push_back(RecordOf(net, v));
         }
     const double last = net.l != nullptr ? net.l->val : 0;
     ForEachLineAhead(net, [&](const lines& l) {
@@ -109,9 +113,7 @@ std::vector<datav*> WholeRecords(const net1& net) {
     record.reserve(static_cast<std::size_t>(net.dimen) + 1);
     record.push_back(nullptr);
     for (vint v = 1; v <= net.dimen; ++v)
-        record.push_back(net.vd.size() > static_cast<std::size_t>(v)
-                             ? net.vd[static_cast<std::size_t>(v)].get()
-                             : nullptr);
+        record.push_back(RecordOf(net, v));
     return record;
 }
 

@@ -199,24 +199,25 @@ using Lanes16 = std::uint32_t __attribute__((vector_size(64)));
 using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
 
-// The lane sums of a, b, c and d, in that order (wrapping in 32 bits):
-// pairs of vectors interleaved and added, so that each 128-bit block holds
-// a part of all four sums, then the blocks added. Written with the
-// compiler's vectors: GCC 12 warns on the intrinsics' own code.
+// Lanes of x and y interleaved and added: each 128-bit block holds four
+// partial sums, of x, y, x, y.
+__attribute__((target("avx512f"))) Lanes16 PairSums(Lanes16 x, Lanes16 y) {
+    return __builtin_shufflevector(x, y, 0, 16, 1, 17, 4, 20, 5, 21, 8, 24, 9, 25, 12, 28, 13, 29) +
+           __builtin_shufflevector(x, y, 2, 18, 3, 19, 6, 22, 7, 23, 10, 26, 11, 27, 14, 30, 15,
+                                   31);
+}
+
+// The lane sums of a, b, c and d, in that order (wrapping in 32 bits): pairs
+// interleaved and added, so that each 128-bit block holds a part of all
+// four sums, then the blocks added. Written with the compiler's vectors:
+// GCC 12 warns on the intrinsics' own code.
 __attribute__((target("avx512f"))) Lanes4 Sums4(__m512i a, __m512i b, __m512i c, __m512i d) {
     Lanes16 x[4];
     std::memcpy(&x[0], &a, sizeof a);
     std::memcpy(&x[1], &b, sizeof b);
     std::memcpy(&x[2], &c, sizeof c);
     std::memcpy(&x[3], &d, sizeof d);
-    const Lanes16 ab = __builtin_shufflevector(x[0], x[1], 0, 16, 1, 17, 4, 20, 5, 21, 8, 24, 9, 25,
-                                               12, 28, 13, 29) +
-                       __builtin_shufflevector(x[0], x[1], 2, 18, 3, 19, 6, 22, 7, 23, 10, 26, 11,
-                                               27, 14, 30, 15, 31);
-    const Lanes16 cd = __builtin_shufflevector(x[2], x[3], 0, 16, 1, 17, 4, 20, 5, 21, 8, 24, 9, 25,
-                                               12, 28, 13, 29) +
-                       __builtin_shufflevector(x[2], x[3], 2, 18, 3, 19, 6, 22, 7, 23, 10, 26, 11,
-                                               27, 14, 30, 15, 31);
+    const Lanes16 ab = PairSums(x[0], x[1]), cd = PairSums(x[2], x[3]);
     const Lanes16 all =
         __builtin_shufflevector(ab, cd, 0, 1, 16, 17, 4, 5, 20, 21, 8, 9, 24, 25, 12, 13, 28, 29) +
         __builtin_shufflevector(ab, cd, 2, 3, 18, 19, 6, 7, 22, 23, 10, 11, 26, 27, 14, 15, 30, 31);
