@@ -8,13 +8,13 @@
 #include "core/model/session.h"
 #include "core/numeric/side_by_side.h"
 #include "core/text/number_text.h"
+#include "platform/processors.h"
 
 #include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace vanzo {
@@ -129,7 +129,7 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         // Threads pay off only when the searches are long enough.
         const double work =
             static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(adj.to.size()));
-        threads = work < 4e6 ? 1 : std::thread::hardware_concurrency();
+        threads = work < 4e6 ? 1 : static_cast<unsigned>(TeamSize(64));
     }
     threads = std::clamp(threads, 1u, 64u);
     const std::size_t parts = std::min<std::size_t>(threads, At(Batch));

@@ -27,7 +27,7 @@ struct DiameterOptions {
     // 1000, with the result so far; false stops the work (completed false).
     std::function<bool(vint start, const Diameter& sofar)> progress;
     // Searches run side by side on up to this many threads (0: as many as
-    // the machine has). The result does not depend on it.
+    // the process may use). The result does not depend on it.
     unsigned threads = 0;
 };
 

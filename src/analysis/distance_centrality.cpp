@@ -29,7 +29,7 @@ std::size_t PartsFor(vint n, const Adjacency& adj) {
         static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(adj.to.size()));
     if (work < 4e6)
         return 1;
-    return std::clamp<std::size_t>(UsableProcessors(), 1, 16);
+    return TeamSize(16);
 }
 
 // work(part, source) for every source 1..n, the sources cut into batches of

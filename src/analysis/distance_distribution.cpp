@@ -8,6 +8,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/vector_object.h"
+#include "platform/processors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -144,7 +145,7 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
     const vint n = net.dimen;
     const Adjacency adj = RingOrderAdjacency(net, 1);
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = static_cast<unsigned>(TeamSize(64));
     // Small work is not worth a thread.
     const double work = static_cast<double>(sources.size()) *
                         static_cast<double>(n + static_cast<vint>(adj.to.size()));

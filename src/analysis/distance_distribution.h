@@ -37,7 +37,7 @@ struct DistanceDistribution {
 
 // Sources outside 1..n are skipped (and count as done for the progress).
 // progress(done) is called now and then from the calling thread; when it
-// returns true the work stops (stopped). threads 0: as many as the machine has.
+// returns true the work stops (stopped). threads 0: as many as the process may use.
 DistanceDistribution
 ComputeDistanceDistribution(const net1& net, const std::vector<vint>& sources,
                             const std::function<bool(std::int64_t)>& progress = {},

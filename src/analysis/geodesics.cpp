@@ -7,11 +7,11 @@
 #include "core/numeric/memory_check.h"
 #include "core/numeric/side_by_side.h"
 #include "core/text/number_text.h"
+#include "platform/processors.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
 #include <string>
-#include <thread>
 
 namespace vanzo {
 
@@ -125,8 +125,7 @@ Geodesics ComputeGeodesics(const net1& net, const std::function<bool(vint done)>
     // Threads pay off only when the searches are long enough.
     const double work =
         static_cast<double>(n) * (static_cast<double>(n) + static_cast<double>(steps.to.size()));
-    const std::size_t parts =
-        work < 4e6 ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    const std::size_t parts = work < 4e6 ? 1 : TeamSize(16);
     std::vector<std::vector<vint>> queues(parts);
     constexpr vint Step = 10;
     for (vint first = 1; first <= n; first += Step) {

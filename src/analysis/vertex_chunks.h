@@ -16,7 +16,7 @@ namespace vanzo {
 inline std::size_t ThreadsFor(double work) {
     if (work < 4e6)
         return 1;
-    return std::clamp<std::size_t>(UsableProcessors(), 1, 16);
+    return TeamSize(16);
 }
 
 // work(part, v) for every vertex v 1..n, each exactly once; progress(v) is

@@ -321,7 +321,7 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     // The pushes on the vertices of a large network in slices side by side
     // (each vertex's push is its own: the same layout on any number of
     // threads).
-    ThreadTeam team(nn >= 4096 ? std::clamp<std::size_t>(UsableProcessors(), 1, 16) : 1);
+    ThreadTeam team(nn >= 4096 ? TeamSize(16) : 1);
     const std::size_t slices = std::min(nn / 1024 + 1, 4 * team.Size());
     auto repulse = [&] {
         if (grouped) {

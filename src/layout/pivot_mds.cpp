@@ -213,7 +213,7 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
     // Large networks: the searches' levels, the products and the records
     // over slices of the vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
-    ThreadTeam team(work < 1e6 ? 1 : std::clamp<std::size_t>(UsableProcessors(), 1, 16));
+    ThreadTeam team(work < 1e6 ? 1 : TeamSize(16));
     Progress progress(s);
     const std::function<void(std::size_t)> afterLevel = [&](std::size_t done) {
         if (progress.Due())

@@ -16,6 +16,7 @@
 #include "foreign/foreign_network_reader.h"
 #include "foreign/matrix_rows.h"
 #include "platform/memstatus.h"
+#include "platform/processors.h"
 #include "platform/utf8.h"
 #include "transform/network_lifecycle.h"
 
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace vanzo {
@@ -314,8 +314,7 @@ bool NetworkReader::LineOrListLine(std::string_view line) {
 // line, an error, the end of the network), at the end of the file, and
 // before a line longer than a block.
 void NetworkReader::ReadDataLineBlocks() {
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MaxReaderThreads);
+    const std::size_t threads = TeamSize(MaxReaderThreads);
     // Blocks grow while they are read to their end: a file that changes
     // sections often is read a small block at a time.
     std::size_t blockBytes = FirstBlockBytes;

@@ -2,6 +2,7 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/processors.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -93,7 +93,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         return false;
     std::size_t parts = 1;
     if (m >= ParallelLines && m >= 4 * slots)
-        parts = std::min(MaxThreads, std::max<std::size_t>(std::thread::hardware_concurrency(), 1));
+        parts = TeamSize(MaxThreads);
 
     // Each stretch of lines on its own: the lines per smaller end, and
     // whether each vertex ring follows the order of the ring of all lines.

@@ -2,9 +2,9 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/processors.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace vanzo {
 
@@ -186,8 +186,7 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
     // in all than they save.
     std::size_t parts = 1;
     if (sources == nullptr && total >= ParallelLines && total >= 4 * slots)
-        parts = std::min({runs_.size(), MaxThreads,
-                          std::max<std::size_t>(std::thread::hardware_concurrency(), 1)});
+        parts = std::min(runs_.size(), TeamSize(MaxThreads));
     std::vector<Chunk> chunks(parts);
     std::size_t run = 0;
     std::size_t seen = 0;
