@@ -5,6 +5,10 @@
 // vertices, seven edges in ten inside a group, the others with uniformly
 // random ends. Building the networks is not timed. Prints the best
 // processor time of each, the ratio, and the modularity each reached.
+// VANZO_BENCH_LOUVAIN_RUNS=k (VANZO_BENCH_LOUVAIN_RESTARTS=r) runs both
+// Louvain forms k times with r restarts and igraph k times with seeds 1..k
+// instead, and prints the least, median and largest modularity and
+// processor time of each.
 #include "bench_env.h"
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
@@ -158,9 +162,68 @@ BENCHMARK(IgraphWork<Louvain>)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(IgraphWork<LabelPropagation>)->Unit(benchmark::kMillisecond)->Iterations(2);
 #endif
 
+struct Spread {
+    double least, median, largest;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+void PrintSpread(const char* what, const std::vector<double>& q, const std::vector<double>& t) {
+    const Spread sq = SpreadOf(q), st = SpreadOf(t);
+    std::printf("%s: Q %.4f / %.4f / %.4f, time %.3f / %.3f / %.3f s (least / median / largest)\n",
+                what, sq.least, sq.median, sq.largest, st.least, st.median, st.largest);
+}
+
+// Many runs of each, for the spread of the modularity they reach.
+void LouvainRuns(int runs, int restarts) {
+    Session& s = Network();
+    Random random(1);
+    for (const CommunityMethod method :
+         {CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel}) {
+        std::vector<double> q, t;
+        for (int run = 0; run < runs; ++run) {
+            net1* net = s.CurrentNetwork;
+            CommunityParams p;
+            p.restarts = restarts;
+            const double start = CpuSeconds();
+            q.push_back(RunCommunityDetection(s, random, method, p).quality);
+            t.push_back(CpuSeconds() - start);
+            s.CurrentNetwork = net;
+        }
+        PrintSpread(method == CommunityMethod::LouvainSingle ? "Vanzo single refinement"
+                                                             : "Vanzo multi-level",
+                    q, t);
+    }
+#ifdef VANZO_HAVE_IGRAPH
+    igraph_t& graph = Graph();
+    igraph_vector_int_t membership;
+    igraph_vector_int_init(&membership, 0);
+    std::vector<double> q, t;
+    for (int run = 0; run < runs; ++run) {
+        igraph_rng_seed(igraph_rng_default(), static_cast<igraph_uint_t>(run + 1));
+        const double start = CpuSeconds();
+        igraph_community_multilevel(&graph, nullptr, 1, &membership, nullptr, nullptr);
+        t.push_back(CpuSeconds() - start);
+        igraph_real_t quality = 0;
+        igraph_modularity(&graph, &membership, nullptr, 1, IGRAPH_UNDIRECTED, &quality);
+        q.push_back(quality);
+    }
+    igraph_vector_int_destroy(&membership);
+    PrintSpread("igraph multilevel", q, t);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::int64_t runs = BenchSizeFromEnv("VANZO_BENCH_LOUVAIN_RUNS", 0); runs > 0) {
+        LouvainRuns(static_cast<int>(runs),
+                    static_cast<int>(BenchSizeFromEnv("VANZO_BENCH_LOUVAIN_RESTARTS", 1)));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
