@@ -11,7 +11,7 @@
 #include "export/cluster_blocks.h"
 #include "export/eps_document.h"
 #include "export/eps_to_svg_pdf.h"
-#include "export/matrix_report_line.h"
+#include "core/frame/last_report_line.h"
 #include "export/matrix_vertex_body.h"
 #include "platform/clock.h"
 #include "platform/fileattr.h"
