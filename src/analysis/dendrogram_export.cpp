@@ -306,9 +306,9 @@ bool ExportDendrogram(Session& s, const std::string& fileName, int labels, bool 
     if (svg)
         ConvertEpsToSvgPdf(s, inkscapePath, base, labels);
     else
-        ReplaceLastReportLine(s, " Creating " + FileNameOf(base) +
-                                     ".eps....finished. Time needed: " +
-                                     ElapsedSinceCommandStart(s));
+        ReplaceLastReportLine(s,
+                              " Creating " + FileNameOf(base) +
+                                  ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
     const CommandCode& code = svg ? DendrogramSvgCode : DendrogramEpsCode;
     s.Hooks.Log(code.Head(IntToString(tree->oznaka_tabele)) + IntToString(net->oznaka_tabele) +
                 " \"" + base + (svg ? ".svg" : ".eps") + "\" " + IntToString(labels) + " (" +

@@ -179,8 +179,7 @@ bool ConvertEpsToSvgPdf(Session& s, const std::string& inkscape, const std::stri
     } else {
         ReportLine(s, " Creating " + FileNameOf(pdf) + "...");
         if (RunAndWait(SvgToPdfArguments(inkscape, versionClass, svg, pdf), quiet) >= 0)
-            ReplaceLastReportLine(s, " Creating " + FileNameOf(pdf) +
-                                         "...finished. Time needed: " +
+            ReplaceLastReportLine(s, " Creating " + FileNameOf(pdf) + "...finished. Time needed: " +
                                          ElapsedSinceCommandStart(s));
     }
     DeleteFile(tmpSvg);

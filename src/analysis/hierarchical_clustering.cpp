@@ -290,8 +290,7 @@ bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
     if (svg)
         ConvertEpsToSvgPdf(s, inkscape, base, labelsOrNumbers);
     else
-        ReplaceLastReportLine(s, " Creating " + shortName +
-                                     ".eps....finished. Time needed: " +
+        ReplaceLastReportLine(s, " Creating " + shortName + ".eps....finished. Time needed: " +
                                      ElapsedSinceCommandStart(s));
 
     const std::string tail =

@@ -2,11 +2,11 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/eps_page_pdf.h"
+#include "core/frame/last_report_line.h"
 #include "core/frame/outside_programs.h"
 #include "core/model/session.h"
 #include "core/text/xml_refs.h"
 #include "export/eps_document.h"
-#include "core/frame/last_report_line.h"
 #include "foreign/graphml_writer.h"
 #include "platform/fileattr.h"
 #include "platform/shell.h"

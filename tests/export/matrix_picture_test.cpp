@@ -302,7 +302,8 @@ TEST(InkscapeCommandTest, CommandLinesByVersionClass) {
               (V{"ink", "-z", "-f", "mtmp.eps", "-l", "mtmp.svg"}));
     EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 10),
               (V{"ink", "--export-type=svg", "-l", "mtmp.eps", "--export-filename=mtmp.svg"}));
-    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 13).back(), "--pdf-font-strategy=substitute");
+    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 13).back(),
+              "--pdf-font-strategy=substitute");
     EXPECT_EQ(InkscapeSvgToPdfCommand("ink", "m", 0, true),
               (V{"ink", "-z", "-f", "m.svg", "-A", "m.pdf"}));
     EXPECT_EQ(InkscapeSvgToPdfCommand("ink", "m", 14, true),
