@@ -4,6 +4,7 @@
 #include "analysis/eps_to_svg_pdf.h"
 #include "analysis/hierarchical_clustering.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/last_report_line.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/report/report_services.h"
@@ -305,8 +306,9 @@ bool ExportDendrogram(Session& s, const std::string& fileName, int labels, bool 
     if (svg)
         ConvertEpsToSvgPdf(s, inkscapePath, base, labels);
     else
-        ReportLine(s, " Creating " + FileNameOf(base) +
-                          ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
+        ReplaceLastReportLine(s,
+                              " Creating " + FileNameOf(base) +
+                                  ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
     const CommandCode& code = svg ? DendrogramSvgCode : DendrogramEpsCode;
     s.Hooks.Log(code.Head(IntToString(tree->oznaka_tabele)) + IntToString(net->oznaka_tabele) +
                 " \"" + base + (svg ? ".svg" : ".eps") + "\" " + IntToString(labels) + " (" +

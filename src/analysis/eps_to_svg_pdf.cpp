@@ -2,6 +2,8 @@
 
 #include "analysis/dendrogram_eps.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/eps_page_pdf.h"
+#include "core/frame/last_report_line.h"
 #include "core/frame/outside_programs.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -132,7 +134,13 @@ bool ConvertEpsToSvgPdf(Session& s, const std::string& inkscape, const std::stri
     ReportLine(s, " Creating " + FileNameOf(svg) + "...");
     RunOptions quiet;
     quiet.quiet = true;
-    const int rc = RunAndWait(EpsToSvgArguments(inkscape, versionClass, eps, tmpSvg), quiet);
+    // Inkscape gets the picture as a PDF page when ghostscript can make one
+    // (it imports that without a display), else the EPS itself.
+    const std::string page = base + "tmp.pdf";
+    const std::string picture = MakeEpsPagePdf(eps, page) ? page : eps;
+    DeleteFile(tmpSvg);
+    const int rc = RunAndWait(EpsToSvgArguments(inkscape, versionClass, picture, tmpSvg), quiet);
+    DeleteFile(page);
     if (rc < 0 || !IsRegularFile(tmpSvg)) {
         ShowWarning(s, "Problems transforming EPS to SVG. Check: \"Tools / Inkscape\"");
         return false;
@@ -156,8 +164,8 @@ bool ConvertEpsToSvgPdf(Session& s, const std::string& inkscape, const std::stri
         ShowWriteFailure(s, svg);
         return false;
     }
-    ReportLine(s, " Creating " + FileNameOf(svg) +
-                      "...finished. Time needed: " + ElapsedSinceCommandStart(s));
+    ReplaceLastReportLine(s, " Creating " + FileNameOf(svg) +
+                                 "...finished. Time needed: " + ElapsedSinceCommandStart(s));
     if (!texts) {
         ReportLine(s, "  Labels stored as paths. ");
         if (HasNonLatinLabel(s)) {
@@ -171,8 +179,8 @@ bool ConvertEpsToSvgPdf(Session& s, const std::string& inkscape, const std::stri
     } else {
         ReportLine(s, " Creating " + FileNameOf(pdf) + "...");
         if (RunAndWait(SvgToPdfArguments(inkscape, versionClass, svg, pdf), quiet) >= 0)
-            ReportLine(s, " Creating " + FileNameOf(pdf) +
-                              "...finished. Time needed: " + ElapsedSinceCommandStart(s));
+            ReplaceLastReportLine(s, " Creating " + FileNameOf(pdf) + "...finished. Time needed: " +
+                                         ElapsedSinceCommandStart(s));
     }
     DeleteFile(tmpSvg);
     DeleteFile(eps);

@@ -3,6 +3,7 @@
 #include "analysis/dendrogram_eps.h"
 #include "analysis/eps_to_svg_pdf.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/last_report_line.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"
@@ -289,8 +290,8 @@ bool HierarchicalClustering(Session& s, int method, const std::string& fileName,
     if (svg)
         ConvertEpsToSvgPdf(s, inkscape, base, labelsOrNumbers);
     else
-        ReportLine(s, " Creating " + shortName +
-                          ".eps....finished. Time needed: " + ElapsedSinceCommandStart(s));
+        ReplaceLastReportLine(s, " Creating " + shortName + ".eps....finished. Time needed: " +
+                                     ElapsedSinceCommandStart(s));
 
     const std::string tail =
         "[" + methodText + "] of N" + IntToString(net->oznaka_tabele) + " (" + IntToString(n) + ")";

@@ -1,11 +1,12 @@
 #include "export/eps_to_svg_pdf.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/eps_page_pdf.h"
+#include "core/frame/last_report_line.h"
 #include "core/frame/outside_programs.h"
 #include "core/model/session.h"
 #include "core/text/xml_refs.h"
 #include "export/eps_document.h"
-#include "export/matrix_report_line.h"
 #include "foreign/graphml_writer.h"
 #include "platform/fileattr.h"
 #include "platform/shell.h"
@@ -126,9 +127,8 @@ std::vector<std::string> RewriteMatrixSvgLines(const std::vector<std::string>& l
     return out;
 }
 
-std::vector<std::string> InkscapeEpsToSvgCommand(const std::string& exe, const std::string& base,
-                                                 int versionClass) {
-    const std::string eps = base + "tmp.eps";
+std::vector<std::string> InkscapeEpsToSvgCommand(const std::string& exe, const std::string& eps,
+                                                 const std::string& base, int versionClass) {
     const std::string svg = base + "tmp.svg";
     if (versionClass == 0)
         return {exe, "-z", "-f", eps, "-l", svg};
@@ -167,9 +167,14 @@ bool EpsToSvgPdf(Session& s, const std::string& exe, const std::string& base,
     const std::string tmpSvg = base + "tmp.svg";
     // A picture left from an earlier run must not pass for this one's.
     DeleteFile(tmpSvg);
+    // Inkscape gets the picture as a PDF page when ghostscript can make one
+    // (it imports that without a display), else the EPS itself.
+    const std::string page = base + "tmp.pdf";
+    const std::string picture = MakeEpsPagePdf(tmpEps, page) ? page : tmpEps;
+    const int rc = RunInkscape(s, InkscapeEpsToSvgCommand(exe, picture, base, versionClass));
+    DeleteFile(page);
     std::vector<std::string> lines;
-    if (RunInkscape(s, InkscapeEpsToSvgCommand(exe, base, versionClass)) < 0 ||
-        !FileExists(tmpSvg) || !ReadLines(tmpSvg, lines)) {
+    if (rc < 0 || !FileExists(tmpSvg) || !ReadLines(tmpSvg, lines)) {
         ShowWarning(s, "Problems transforming EPS to SVG. " + CheckInkscape);
         DeleteFile(tmpEps);
         return false;

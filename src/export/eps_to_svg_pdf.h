@@ -33,9 +33,10 @@ std::vector<std::string> RewriteMatrixSvgLines(const std::vector<std::string>& l
                                                const SvgLabelSource& labels, int versionClass,
                                                bool& textsFound);
 
-// The argument vectors of the two Inkscape runs by version class.
-std::vector<std::string> InkscapeEpsToSvgCommand(const std::string& exe, const std::string& base,
-                                                 int versionClass);
+// The argument vectors of the two Inkscape runs by version class; eps is
+// the picture Inkscape imports (base + "tmp.eps" or its PDF page).
+std::vector<std::string> InkscapeEpsToSvgCommand(const std::string& exe, const std::string& eps,
+                                                 const std::string& base, int versionClass);
 std::vector<std::string> InkscapeSvgToPdfCommand(const std::string& exe, const std::string& base,
                                                  int versionClass, bool popplerImport);
 

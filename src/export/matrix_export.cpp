@@ -1,6 +1,7 @@
 #include "export/matrix_export.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/last_report_line.h"
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
@@ -11,7 +12,6 @@
 #include "export/cluster_blocks.h"
 #include "export/eps_document.h"
 #include "export/eps_to_svg_pdf.h"
-#include "export/matrix_report_line.h"
 #include "export/matrix_vertex_body.h"
 #include "platform/clock.h"
 #include "platform/fileattr.h"

@@ -62,7 +62,8 @@ bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);
 bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path);
 
 // File > Ini File > Load and the macro line LOADINI: the five readers in
-// order, the log line (left to the caller when logLine is false: a replayed
+// order (without the blockmodeling windows, their keys are kept as read),
+// the log line (left to the caller when logLine is false: a replayed
 // LOADINI line is logged as it was read) and the recent files. False, with
 // the message "Cannot open file " and the name and no log line, when the
 // file cannot be opened.

@@ -359,6 +359,10 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
             LoadReportWindowSettings(*w.Report, path);
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
+        // The blockmodeling windows read their keys at start-up only; a run
+        // without them keeps the keys as read, to write them back.
+        if (w.OneMode == nullptr && w.TwoMode == nullptr)
+            ReadOwnedRows(w, path, {IniOwner::Blockmodel});
     }
     if (!ok)
         ShowWarning(s, "Cannot open file " + path);

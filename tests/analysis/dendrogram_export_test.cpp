@@ -12,8 +12,10 @@
 #include "platform/shell.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "support/picture_facts.h"
 #include "support/session_fixture.h"
 
 namespace vanzo {
@@ -63,6 +65,12 @@ TEST_F(DendrogramExportTest, ThreeLeavesGeometryAndLog) {
                   "95 20 moveto 445 20 lineto 445 294 lineto 270 294 lineto stroke",
                   "445 157 moveto 445 157 lineto stroke \r\n showpage\r\n% end end\r\n"});
     EXPECT_EQ(LastLog(), "H 1 HIERDENDROEPS 1 \"" + Path("d") + ".eps\" 1 (3)");
+    // The working line became the finished one.
+    std::vector<std::string> creating;
+    for (const std::string& line : ReportLines())
+        if (line.starts_with(" Creating "))
+            creating.push_back(line.substr(0, 42));
+    EXPECT_EQ(creating, std::vector<std::string>{" Creating d.eps....finished. Time needed: "});
     // The inner nodes keep their new numbers, the root first.
     const hier& tree = *s.CurrentHierarchy;
     EXPECT_EQ(tree.k->id, InnerNodeBase + 1);
@@ -219,20 +227,48 @@ TEST_F(DendrogramExportTest, SvgWithLabelsAndPdf) {
               report.end());
 }
 
-// Inkscape itself: it needs a display here even for its exports.
+// Inkscape itself, without a display: the picture reaches it as a PDF page
+// made by ghostscript. The SVG and the PDF show the EPS's page, the labels
+// in place of the numbers and one path per bracket and the root's stem.
 TEST_F(DendrogramExportTest, SvgAndPdfThroughInkscape) {
     const std::string inkscape = "/usr/bin/inkscape";
-    if (!IsRegularFile(inkscape) || !IsRegularFile("/usr/bin/xmllint")) {
-        GTEST_SKIP() << "inkscape or xmllint is not installed";
+    if (!IsRegularFile(inkscape) || !IsRegularFile("/usr/bin/gs") || !HavePopplerTools()) {
+        GTEST_SKIP() << "inkscape, ghostscript or the poppler tools are not installed";
     }
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "inkscape needs a display for its exports";
-    }
-    Chain(3);
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    Chain(3).k->ime = "Root [2.00]";
+    s.CurrentNetwork->vd[2]->id = "b&c";
+    // The root's stem reaches the right end only below the maximum distance.
+    s.Options.Edit9 = "3";
     ASSERT_TRUE(ExportDendrogram(s, Path("d.svg"), 1, true, inkscape));
-    ASSERT_TRUE(FileExists(Path("d.svg")));
-    EXPECT_TRUE(FileExists(Path("d.pdf")));
+    if (display != nullptr)
+        setenv("DISPLAY", kept.c_str(), 1);
+    ASSERT_TRUE(FileExists(Path("d.svg"))) << ::testing::PrintToString(Messages());
+    for (const char* left : {"dtmp.eps", "dtmp.pdf", "dtmp.svg"})
+        EXPECT_FALSE(FileExists(Path(left))) << left;
     EXPECT_EQ(RunAndWait({"/usr/bin/xmllint", "--noout", Path("d.svg")}), 0);
+    const std::vector<std::string> words{"Vanzo", "[0.00,3.00]", "b&c", "v1", "v3"};
+    const PictureFacts svg = SvgFacts(Path("d.svg"));
+    EXPECT_NEAR(svg.width, 465, 0.01);
+    EXPECT_NEAR(svg.height, 629, 0.01);
+    std::vector<std::string> svgWords = svg.words;
+    std::replace(svgWords.begin(), svgWords.end(), std::string("b&#38;c"), std::string("b&c"));
+    std::sort(svgWords.begin(), svgWords.end());
+    EXPECT_EQ(svgWords, words);
+    EXPECT_EQ(svg.paths, 3);
+    const PictureFacts pdf = PdfFacts(Path("d.pdf"), Path("page.svg"));
+    EXPECT_NEAR(pdf.width, 465, 0.01);
+    EXPECT_NEAR(pdf.height, 629, 0.01);
+    EXPECT_EQ(pdf.words, words);
+    EXPECT_EQ(pdf.paths, 3);
+    std::vector<std::string> creating;
+    for (const std::string& line : ReportLines())
+        if (line.starts_with(" Creating "))
+            creating.push_back(line.substr(0, 41));
+    EXPECT_EQ(creating, (std::vector<std::string>{" Creating d.svg...finished. Time needed: ",
+                                                  " Creating d.pdf...finished. Time needed: "}));
 }
 
 } // namespace

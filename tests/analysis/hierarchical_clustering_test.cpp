@@ -142,6 +142,12 @@ TEST_F(HierarchicalClusteringTest, CommandMakesPictureObjectsAndLogLine) {
     EXPECT_EQ(pair->naprej->desno->ime, "v2");
     EXPECT_EQ(root->num, 3);
     EXPECT_EQ(LastLog(), "H 1 HIERCLEPS 1 2 1 " + Path("tree") + ".eps (3)");
+    // The working line became the finished one.
+    std::vector<std::string> creating;
+    for (const std::string& line : ReportLines())
+        if (line.starts_with(" Creating "))
+            creating.push_back(line.substr(0, 45));
+    EXPECT_EQ(creating, std::vector<std::string>{" Creating tree.eps....finished. Time needed: "});
 
     const std::string eps = ReadBytes(Path("tree.eps"));
     // n = 3: step 183, font 15, leaves at 386, 203, 20; labels 5 lower.

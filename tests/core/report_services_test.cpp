@@ -1,5 +1,6 @@
 #include "core/report/report_services.h"
 
+#include "core/frame/eps_page_pdf.h"
 #include "core/frame/outside_programs.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
@@ -110,6 +111,26 @@ TEST(InkscapeVersion, ReadsTheAnswerThroughAPipe) {
     EXPECT_EQ(line, "Inkscape 1.3.2 (091e20e, 2023-11-25)");
     EXPECT_EQ(InkscapeVersion(JoinPath(folder, "none"), line), 0);
     EXPECT_EQ(line, "");
+    DeleteFolderTree(folder);
+}
+
+// The PDF page Inkscape imports in place of an EPS: the bounding box is the
+// page; a "%" in the name stays a "%"; a failed run leaves no file.
+TEST(EpsPagePdf, BoundingBoxIsThePage) {
+    if (!IsRegularFile("/usr/bin/gs"))
+        GTEST_SKIP() << "ghostscript is not installed";
+    const std::string folder = CreateTempFolder(TempFolder(), "vanzo-gs %d-");
+    const std::string eps = JoinPath(folder, "-p.eps");
+    std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 100\n"
+                          "10 10 moveto 190 90 lineto stroke\nshowpage\n";
+    const std::string pdf = JoinPath(folder, "-p%1d.pdf");
+    ASSERT_TRUE(MakeEpsPagePdf(eps, pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(bytes.find("/MediaBox [0 0 200 100]"), std::string::npos);
+    std::ofstream(eps) << "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 20 10\nnosuchword\n";
+    EXPECT_FALSE(MakeEpsPagePdf(eps, pdf));
+    EXPECT_FALSE(FileExists(pdf));
     DeleteFolderTree(folder);
 }
 

@@ -4,10 +4,16 @@
 // is skipped, with a message, when its program is missing.
 #include "export/eps_render.h"
 #include "export/matrix_export.h"
+#include "platform/fileattr.h"
 #include "platform/shell.h"
 #include "platform/textfile.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "support/picture_facts.h"
 
 namespace vanzo {
 namespace {
@@ -149,39 +155,47 @@ std::string Script(const std::string& path, const std::string& body) {
 }
 
 // Inkscape makes the SVG of the picture and the PDF of the SVG; the SVG gets
-// the labels back as the network has them, escaped for XML. Inkscape 1.2
-// imports an EPS only through a dialog of its PostScript input, which needs
-// a display; the Inkscape the commands start is therefore a script that
-// hands Inkscape the picture as a PDF made by ghostscript (the same page),
-// and passes every other argument on. What Inkscape writes is real.
+// the labels back as the network has them, escaped for XML. Inkscape runs
+// without a display (it gets the picture as a PDF page made by ghostscript).
+// The SVG and the PDF have the EPS's page, the same words and the same
+// number of paths.
 class MatrixSvgTest : public MatrixExportTest {
 protected:
     void SetUp() override {
         MatrixExportTest::SetUp();
-        if (!Have({"inkscape", "--version"}))
+        if (!IsRegularFile(inkscape))
             GTEST_SKIP() << "inkscape is not installed";
-        if (!HaveGhostscript())
-            GTEST_SKIP() << "ghostscript (gs) is not installed";
-        inkscape = Script(Path("inkscape-eps"), R"(unset DISPLAY WAYLAND_DISPLAY
-export HOME=")" + folder + R"("
-n=$#; i=0
-while [ $i -lt $n ]; do
-  a=$1; shift; i=$((i+1))
-  case "$a" in
-    *.eps) p="${a%.eps}-page.pdf"
-           gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pdfwrite -sOutputFile="$p" "$a" || exit 1
-           a=$p ;;
-  esac
-  set -- "$@" "$a"
-done
-exec inkscape "$@" 2>/dev/null)");
+        if (!HaveGhostscript() || !HavePopplerTools())
+            GTEST_SKIP() << "ghostscript or the poppler tools are not installed";
+        const char* display = std::getenv("DISPLAY");
+        if (display != nullptr) {
+            display_ = display;
+            unsetenv("DISPLAY");
+        }
     }
-    void CheckSvgAndPdf(const std::string& base) {
+    void TearDown() override {
+        if (!display_.empty())
+            setenv("DISPLAY", display_.c_str(), 1);
+        MatrixExportTest::TearDown();
+    }
+    // The page of the EPS the same command writes.
+    std::pair<double, double> EpsPage(const std::function<bool(const std::string&)>& eps) {
+        EXPECT_TRUE(eps(Path("page.eps")));
+        for (const std::string& line : FileLines(Path("page.eps")))
+            if (line.starts_with("%%BoundingBox: 0 0 ")) {
+                std::istringstream in(line.substr(19));
+                double w = 0, h = 0;
+                in >> w >> h;
+                return {w, h};
+            }
+        return {0, 0};
+    }
+    void CheckSvgAndPdf(const std::string& base, std::pair<double, double> page) {
         const std::string svg = base + ".svg";
         ASSERT_TRUE(FileExists(svg))
             << ::testing::PrintToString(Messages()) << ::testing::PrintToString(ReportLines());
-        EXPECT_FALSE(FileExists(base + "tmp.eps"));
-        EXPECT_FALSE(FileExists(base + "tmp.svg"));
+        for (const char* left : {"tmp.eps", "tmp.pdf", "tmp.svg"})
+            EXPECT_FALSE(FileExists(base + left)) << left;
         std::string out;
         if (Have({"xmllint", "--version"})) {
             EXPECT_EQ(RunAndCapture({"xmllint", "--noout", svg}, out, {}, true), 0) << out;
@@ -196,42 +210,60 @@ exec inkscape "$@" 2>/dev/null)");
         }
         const std::string pdf = base + ".pdf";
         ASSERT_TRUE(FileExists(pdf));
-        EXPECT_GT(FileSize(pdf), 0);
-        EXPECT_EQ(
-            RunAndCapture({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", pdf},
-                          out, {}, true),
-            0)
-            << out;
+        const PictureFacts inSvg = SvgFacts(svg);
+        const PictureFacts inPdf = PdfFacts(pdf, base + "-page.svg");
+        EXPECT_GT(page.first, 0);
+        EXPECT_NEAR(inSvg.width, page.first, 0.01);
+        EXPECT_NEAR(inSvg.height, page.second, 0.01);
+        EXPECT_NEAR(inPdf.width, page.first, 0.01);
+        EXPECT_NEAR(inPdf.height, page.second, 0.01);
+        EXPECT_GT(inSvg.paths, 0);
+        EXPECT_EQ(inPdf.paths, inSvg.paths);
+        std::vector<std::string> words = inSvg.words;
+        for (std::string& w : words)
+            for (const auto& [ref, ch] : {std::pair{"&#38;", "&"}, {"&#60;", "<"}})
+                for (std::size_t at = w.find(ref); at != std::string::npos; at = w.find(ref))
+                    w.replace(at, std::string(ref).size(), ch);
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(inPdf.words, words);
         EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     }
-    std::string inkscape;
+    const std::string inkscape = "/usr/bin/inkscape";
+    std::string display_;
 };
 
 TEST_F(MatrixSvgTest, VertexMatrixSvgAndPdf) {
+    const auto page = EpsPage([this](const std::string& eps) {
+        return ExportMatrixCommand(s, eps, 1, MatrixOrder::Original, false, "");
+    });
     const std::string file = Path("m.svg");
     ASSERT_TRUE(ExportMatrixCommand(s, file, 1, MatrixOrder::Original, true, inkscape));
     EXPECT_EQ(LastLog(), "E 1 MATRIXSVG 0 0 1 \"" + file + "\"");
-    CheckSvgAndPdf(Path("m"));
+    CheckSvgAndPdf(Path("m"), page);
     const std::string text = ReadBytes(Path("m.svg"));
-    // The labels as the network has them (Inkscape read them as "a{b}c"),
-    // unless this Inkscape stored the texts as paths.
-    if (FullVertexData && text.find("</tspan><") != std::string::npos) {
+    // The labels as the network has them (Inkscape read them as "a{b}c").
+    if (FullVertexData) {
         EXPECT_NE(text.find(">a(b)c</tspan>"), std::string::npos);
         EXPECT_NE(text.find(">x&#38;y&#60;z</tspan>"), std::string::npos);
         EXPECT_EQ(text.find("a{b}c"), std::string::npos);
-    } else if (FullVertexData) {
-        EXPECT_TRUE(Reported("  Labels stored as paths. "));
+        const std::vector<std::string> words = PdfFacts(Path("m.pdf"), Path("p.svg")).words;
+        for (const char* label : {"a(b)c", "x&y<z", "back\\slash", "v4", "v5"})
+            EXPECT_EQ(std::count(words.begin(), words.end(), label), 2) << label;
     }
+    EXPECT_FALSE(Reported("  Labels stored as paths. "));
     EXPECT_TRUE(text.starts_with(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- Title: 1. Net (5) -->"));
 }
 
 TEST_F(MatrixSvgTest, BlockMatrixSvgAndPdf) {
     Partition({1, 1, 2, 2, 3});
+    const auto page = EpsPage([this](const std::string& eps) {
+        return ExportMatrixWithClustersCommand(s, eps, 1, 2, 2, 2, false, "");
+    });
     const std::string file = Path("b.svg");
     ASSERT_TRUE(ExportMatrixWithClustersCommand(s, file, 1, 2, 2, 2, true, inkscape));
     EXPECT_EQ(LastLog(), "E 1 MATRIXCLUSVG 1 2 2 2 1 \"" + file + "\"");
-    CheckSvgAndPdf(Path("b"));
+    CheckSvgAndPdf(Path("b"), page);
 }
 
 TEST_F(MatrixExportTest, MissingInkscapeKeepsThePicture) {

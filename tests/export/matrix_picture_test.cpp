@@ -298,11 +298,12 @@ TEST(MatrixSvgRewriteTest, LabelsAndTitleAsTheProgramHasThem) {
 
 TEST(InkscapeCommandTest, CommandLinesByVersionClass) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "m", 0),
+    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 0),
               (V{"ink", "-z", "-f", "mtmp.eps", "-l", "mtmp.svg"}));
-    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "m", 10),
+    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 10),
               (V{"ink", "--export-type=svg", "-l", "mtmp.eps", "--export-filename=mtmp.svg"}));
-    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "m", 13).back(), "--pdf-font-strategy=substitute");
+    EXPECT_EQ(InkscapeEpsToSvgCommand("ink", "mtmp.eps", "m", 13).back(),
+              "--pdf-font-strategy=substitute");
     EXPECT_EQ(InkscapeSvgToPdfCommand("ink", "m", 0, true),
               (V{"ink", "-z", "-f", "m.svg", "-A", "m.pdf"}));
     EXPECT_EQ(InkscapeSvgToPdfCommand("ink", "m", 14, true),

@@ -280,6 +280,29 @@ TEST(OptionsHeadlessAndWindowed, EveryOptionKeyActsTheSameInBothPrograms) {
     }
 }
 
+// A settings file the windowed program wrote goes through LOADINI and
+// SAVEINI unchanged in both programs, the keys of the windows the headless
+// program does not show (the blockmodeling windows' sizes) included.
+TEST(OptionsHeadlessAndWindowed, SettingsRoundTripGivesTheSameBytes) {
+    TestApp();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const fs::path base = root.path().toStdString();
+    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini"};
+    const fs::path first = Prepare(base, "first", save, false);
+    WriteAll(first / "job.log", save.job);
+    const std::string written = Windowed(first, save);
+    ASSERT_NE(written.find("Form1m.Width "), std::string::npos);
+    ASSERT_NE(written.find("Form2m.Height "), std::string::npos);
+    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini"};
+    for (const bool windowed : {false, true}) {
+        const fs::path dir = Prepare(base, windowed ? "windowed" : "headless", again, false);
+        WriteAll(dir / "in.ini", written);
+        WriteAll(dir / "job.log", again.job);
+        EXPECT_EQ(windowed ? Windowed(dir, again) : Headless(dir, again), written) << windowed;
+    }
+}
+
 // A click on a box in the shown window changes what the next command does.
 TEST(OptionsHeadlessAndWindowed, AClickInTheWindowChangesTheNextSave) {
     TestApp();

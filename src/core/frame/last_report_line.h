@@ -1,6 +1,7 @@
-// Two frame services of the matrix pictures: the working line of the Report
-// replaced by its finished form, and the command timer set to now (the
-// "Time needed" of each later step counts from there).
+// Two frame services of the commands that report steps: the working line of
+// the Report (" Creating x..."), replaced by its finished form, and the
+// command timer set to now (the "Time needed" of each later step counts from
+// there).
 #pragma once
 
 #include <string>

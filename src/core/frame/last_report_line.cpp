@@ -1,4 +1,4 @@
-#include "export/matrix_report_line.h"
+#include "core/frame/last_report_line.h"
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
