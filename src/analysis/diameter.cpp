@@ -6,7 +6,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
-#include "core/numeric/side_by_side.h"
+#include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
 #include "platform/processors.h"
 
@@ -152,17 +152,30 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         // from each start that could be the new longest, for its far end.
         const vint groups = (count + 63) / 64;
         std::atomic<vint> nextGroup{0};
-        SideBySide(used, [&](std::size_t part) {
-            GroupSearch& group = groupSearches[part];
-            std::vector<vint> starts(64);
-            for (vint g = nextGroup++; g < groups; g = nextGroup++) {
-                const vint from = first + g * 64;
-                const int size = static_cast<int>(std::min<vint>(64, last - from + 1));
-                for (int k = 0; k < size; ++k)
-                    starts[static_cast<std::size_t>(k)] = from + k;
-                group.Run(adj, starts.data(), size, length.data() + (from - first));
-            }
-        });
+        std::atomic<vint> groupsDone{0};
+        std::atomic<bool> stop{false};
+        const bool went = WatchedSideBySide(
+            used, stop,
+            [&](std::size_t part) {
+                GroupSearch& group = groupSearches[part];
+                std::vector<vint> starts(64);
+                for (vint g = nextGroup++; g < groups && !stop; g = nextGroup++) {
+                    const vint from = first + g * 64;
+                    const int size = static_cast<int>(std::min<vint>(64, last - from + 1));
+                    for (int k = 0; k < size; ++k)
+                        starts[static_cast<std::size_t>(k)] = from + k;
+                    group.Run(adj, starts.data(), size, length.data() + (from - first));
+                    ++groupsDone;
+                }
+            },
+            [&] {
+                const vint done = std::min<vint>(first - 1 + groupsDone * 64, last);
+                return !options.watch || options.watch(done);
+            });
+        if (!went) {
+            d.completed = false;
+            return d;
+        }
         for (vint i = first; i <= last; ++i) {
             if (d.best < length[At(i - first)]) {
                 d.best = length[At(i - first)];
@@ -184,17 +197,20 @@ bool DiameterInfo(Session& s) {
     ClearStop(s);
     BeginCommand(s, "Searching the longest shortest path in " + net.vsebina);
     DiameterOptions options;
-    options.progress = [&s, &net, n](vint i, const Diameter& d) {
+    LongWorkWatch watch(s, n, 5);
+    options.progress = [&s, &net, n, &watch](vint i, const Diameter& d) {
         const double share = static_cast<double>(i) / static_cast<double>(n) * 100;
         ReportLine(s, IntToString(static_cast<std::int64_t>(std::nearbyint(share))) +
                           "% finished. From " + End(net, d.from, "") + " to " + End(net, d.to, "") +
                           " is distance " + IntToString(d.best) + ".");
-        ReportLine(s, " Time spent:  " + ElapsedForProgress(s));
+        ReportLine(s, " Time spent:  " + ElapsedForProgress(s) + TimeLeftText(s, i, n));
+        watch.Wrote();
         return GoOn(s);
     };
+    options.watch = [&watch](vint done) { return watch(done); };
     const Diameter d = ComputeDiameter(net, options);
     if (!d.completed) {
-        EndInterrupted(s);
+        watch.EndStopped();
         return false;
     }
     const double best = d.best < 0 ? -static_cast<double>(Infinity) : static_cast<double>(d.best);

@@ -26,6 +26,9 @@ struct DiameterOptions {
     // Called before the search from every start vertex that is a multiple of
     // 1000, with the result so far; false stops the work (completed false).
     std::function<bool(vint start, const Diameter& sofar)> progress;
+    // Called on the calling thread about every 40 ms while the searches run
+    // on threads, with the count of start vertices done; false stops them.
+    std::function<bool(vint done)> watch;
     // Searches run side by side on up to this many threads (0: as many as
     // the process may use). The result does not depend on it.
     unsigned threads = 0;

@@ -3,10 +3,12 @@
 #include "analysis/adjacency.h"
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
+#include "analysis/long_computation.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/model/object_lists.h"
 #include "core/model/session.h"
-#include "core/numeric/side_by_side.h"
+#include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace vanzo {
 
@@ -32,24 +35,55 @@ std::size_t PartsFor(vint n, const Adjacency& adj) {
     return TeamSize(16);
 }
 
-// work(part, source) for every source 1..n, the sources cut into batches of
-// step that the parts take one source at a time; progress(k) on the calling
-// thread after a batch ending at a multiple k of step.
-template <class Work>
-void ForEverySource(vint n, vint step, std::size_t parts, Work work,
-                    const std::function<void(vint)>& progress) {
-    for (vint first = 1; first <= n; first += step) {
-        const vint last = std::min<vint>(n, first + step - 1);
-        const std::size_t used =
-            std::min<std::size_t>(parts, static_cast<std::size_t>(last - first + 1));
-        std::atomic<vint> next{first};
-        SideBySide(used, [&](std::size_t part) {
-            for (vint source = next++; source <= last; source = next++)
-                work(part, source);
-        });
-        if (last % step == 0 && progress)
-            progress(last);
+// The progress hooks of the searches: progress(k) for each multiple k of
+// step among the sources done, watch(done) while the threads work.
+class SourceCount {
+public:
+    SourceCount(vint step, const std::function<void(vint)>& progress,
+                const std::function<bool(vint)>& watch)
+        : step_(step), progress_(progress), watch_(watch) {}
+    std::atomic<vint> done{0};
+    std::atomic<bool> stop{false};
+    bool Watch() {
+        const vint now = done.load();
+        Passed(now);
+        return !watch_ || watch_(now);
     }
+    void Passed(vint now) {
+        if (progress_)
+            for (vint k = reported_ + step_; k <= now; k += step_) {
+                progress_(k);
+                reported_ = k;
+            }
+    }
+
+private:
+    vint step_;
+    vint reported_ = 0;
+    const std::function<void(vint)>& progress_;
+    const std::function<bool(vint)>& watch_;
+};
+
+// work(part, source) for every source 1..n, the parts taking one source at
+// a time on threads of their own; false when the watch stopped them.
+template <class Work>
+bool ForEverySource(vint n, vint step, std::size_t parts, Work work,
+                    const std::function<void(vint)>& progress,
+                    const std::function<bool(vint)>& watch) {
+    SourceCount count(step, progress, watch);
+    std::atomic<vint> next{1};
+    const bool done = WatchedSideBySide(
+        std::min<std::size_t>(parts, static_cast<std::size_t>(std::max<vint>(n, 1))), count.stop,
+        [&](std::size_t part) {
+            for (vint source = next++; source <= n && !count.stop; source = next++) {
+                work(part, source);
+                ++count.done;
+            }
+        },
+        [&] { return count.Watch(); });
+    if (done)
+        count.Passed(n);
+    return done;
 }
 
 // Breadth-first searches from up to 64 sources at once, one bit per source:
@@ -116,32 +150,37 @@ struct MultiSearch {
 };
 
 ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint step,
-               const std::function<void(vint)>& progress) {
+               const std::function<void(vint)>& progress, const std::function<bool(vint)>& watch) {
     const vint n = net.dimen;
-    const Adjacency adj = UnorderedAdjacency(net, direction);
+    Adjacency adj;
+    WatchedCall([&] { adj = UnorderedAdjacency(net, direction); },
+                [&] { return watch && watch(0); });
     ReachSums r;
     r.reached.assign(Slot(n) + 1, 0);
     r.sum.assign(Slot(n) + 1, 0);
     const std::size_t parts = PartsFor(n, adj);
-    std::vector<MultiSearch> searches(parts, MultiSearch(n));
-    // Rounds of a few groups of 64 sources per thread; the progress lines
-    // of the multiples of step passed are written after each round.
+    std::vector<std::optional<MultiSearch>> searches(parts);
+    // Groups of 64 sources, handed out one by one.
     constexpr vint Group = 64;
-    const vint round = static_cast<vint>(parts) * Group * 4;
-    for (vint first = 1; first <= n; first += round) {
-        const vint last = std::min<vint>(n, first + round - 1);
-        std::atomic<vint> next{first};
-        SideBySide(parts, [&](std::size_t part) {
-            for (vint from = next.fetch_add(Group); from <= last; from = next.fetch_add(Group)) {
-                const int count = static_cast<int>(std::min<vint>(Group, last - from + 1));
-                searches[part].Run(adj, from, count, maxDistance, &r.reached[Slot(from)],
-                                   &r.sum[Slot(from)]);
+    SourceCount count(step, progress, watch);
+    std::atomic<vint> next{1};
+    r.completed = WatchedSideBySide(
+        parts, count.stop,
+        [&](std::size_t part) {
+            for (vint from = next.fetch_add(Group); from <= n && !count.stop;
+                 from = next.fetch_add(Group)) {
+                const int size = static_cast<int>(std::min<vint>(Group, n - from + 1));
+                if (!searches[part])
+                    searches[part].emplace(n);
+                searches[part]->Run(adj, from, size, maxDistance, &r.reached[Slot(from)],
+                                    &r.sum[Slot(from)]);
+                count.done += size;
             }
-        });
-        if (progress)
-            for (vint k = (first + step - 1) / step * step; k <= last; k += step)
-                progress(k);
-    }
+        },
+        [&] { return count.Watch(); });
+    if (!r.completed)
+        return r;
+    count.Passed(n);
     for (vint v = 1; v <= n; ++v)
         r.connected = r.connected && r.reached[Slot(v)] == n - 1;
     return r;
@@ -153,15 +192,33 @@ bool HasArcs(const net1& net) {
     return arcs;
 }
 
-// The progress line after k of n sources.
-std::function<void(vint)> ProgressLines(Session& s, vint n) {
-    return [&s, n](vint k) {
+// The progress line after k of n sources, with the estimate of the time
+// left once the command has run a second.
+std::function<void(vint)> ProgressLines(Session& s, vint n, LongWorkWatch& watch) {
+    return [&s, n, &watch](vint k) {
         std::string elapsed = ElapsedSinceCommandStart(s);
         if (elapsed.size() > 50)
             elapsed.resize(50);
         ReportLine(s, RealToString(static_cast<double>(k) / static_cast<double>(n) * 100, 5, 2) +
-                          "% finished. Time spent: " + elapsed);
+                          "% finished. Time spent: " + elapsed + TimeLeftText(s, k, n));
+        watch.Wrote();
     };
+}
+
+// A stopped command makes nothing: the count vectors it has just added go
+// again (their numbers are given again) and the current one is as before.
+void DropNewVectors(Session& s, int count, vec* before) {
+    for (int k = 0; k < count; ++k) {
+        vec* last = s.VectorList;
+        while (last != nullptr && last->nasl != nullptr)
+            last = last->nasl;
+        DisposeVector(s, s.VectorList, last, false, true);
+    }
+    s.CurrentVector = before;
+}
+
+std::function<bool(vint)> Watching(LongWorkWatch& watch) {
+    return [&watch](vint done) { return watch(done); };
 }
 
 void RuledLine(Session& s, const std::string& text, std::size_t width) {
@@ -177,9 +234,12 @@ std::string Size(vint n) {
 
 } // namespace
 
-RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress) {
+RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress,
+                            const std::function<bool(vint)>& watch) {
     const vint n = net.dimen;
-    const Adjacency out = UnorderedAdjacency(net, OutputMode);
+    Adjacency out;
+    WatchedCall([&] { out = UnorderedAdjacency(net, OutputMode); },
+                [&] { return watch && watch(0); });
     const std::size_t parts = PartsFor(n, out);
     // What one search keeps per vertex, side by side so that a visit reads
     // one place in memory.
@@ -198,11 +258,15 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
         std::vector<std::size_t> first;
         std::vector<double> value;
     };
-    std::vector<Work> works(parts, Work(n));
-    ForEverySource(
+    // Each part makes its own memory on its thread, so that the calling
+    // thread goes on watching.
+    std::vector<std::optional<Work>> works(parts);
+    const bool done = ForEverySource(
         n, 200, parts,
         [&](std::size_t part, vint source) {
-            Work& w = works[part];
+            if (!works[part])
+                works[part].emplace(n);
+            Work& w = *works[part];
             for (vint u : w.order)
                 w.node[Slot(u)] = Node{};
             w.order.clear();
@@ -245,31 +309,44 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
                 w.value[Slot(w.order[k])] += at.delta;
             }
         },
-        progress);
+        progress, watch);
+    if (!done)
+        return {};
     RealArray values(Slot(n) + 1, 0);
-    for (const Work& w : works)
-        for (vint v = 1; v <= n; ++v)
-            values[Slot(v)] += w.value[Slot(v)];
+    for (const std::optional<Work>& w : works)
+        if (w)
+            for (vint v = 1; v <= n; ++v)
+                values[Slot(v)] += w->value[Slot(v)];
     return values;
 }
 
-ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress) {
-    return Sums(net, direction, 0, 200, progress);
+ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress,
+                        const std::function<bool(vint)>& watch) {
+    return Sums(net, direction, 0, 200, progress, watch);
 }
 
 ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
-                     const std::function<void(vint)>& progress) {
-    return Sums(net, direction, maxDistance, 2000, progress);
+                     const std::function<void(vint)>& progress,
+                     const std::function<bool(vint)>& watch) {
+    return Sums(net, direction, maxDistance, 2000, progress, watch);
 }
 
-void ComputeBetweennessCentrality(Session& s) {
+bool ComputeBetweennessCentrality(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
+    vec* const before = s.CurrentVector;
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v = *s.CurrentVector;
     ResetReportedConstants(s, 1);
     BeginCommand(s, "Betweenness centrality of " + net.vsebina);
-    v.p = BetweennessValues(net, ProgressLines(s, n));
+    ClearStop(s);
+    LongWorkWatch watch(s, n, 5);
+    v.p = BetweennessValues(net, ProgressLines(s, n, watch), Watching(watch));
+    if (v.p.empty()) {
+        DropNewVectors(s, 1, before);
+        watch.EndStopped();
+        return false;
+    }
     if (n > 2) {
         const double nn = static_cast<double>(n);
         double max = 0;
@@ -289,17 +366,26 @@ void ComputeBetweennessCentrality(Session& s) {
     const std::string netNumber = IntToString(net.oznaka_tabele);
     v.vsebina = number + ". Betweenness centrality in N" + netNumber + Size(n);
     AppendLogLine(s, BetweennessCode.Head(number) + netNumber + Size(n));
+    return true;
 }
 
-void ComputeClosenessCentrality(Session& s, int direction) {
+bool ComputeClosenessCentrality(Session& s, int direction) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
+    vec* const before = s.CurrentVector;
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v = *s.CurrentVector;
     ResetReportedConstants(s, 1);
     const std::string word = DirectionWord(direction);
     BeginCommand(s, word + "closeness centrality of " + net.vsebina);
-    const ReachSums r = ClosenessSums(net, direction, ProgressLines(s, n));
+    ClearStop(s);
+    LongWorkWatch watch(s, n, 5);
+    const ReachSums r = ClosenessSums(net, direction, ProgressLines(s, n, watch), Watching(watch));
+    if (!r.completed) {
+        DropNewVectors(s, 1, before);
+        watch.EndStopped();
+        return false;
+    }
     const double nn = static_cast<double>(n);
     double max = 0;
     double sum = 0;
@@ -334,6 +420,7 @@ void ComputeClosenessCentrality(Session& s, int direction) {
     v.vsebina = number + ". " + word + "closeness centrality in N" + netNumber + Size(n);
     AppendLogLine(s, ClosenessCode.Head(number) + netNumber + " [" + IntToString(direction) + "]" +
                          Size(n));
+    return true;
 }
 
 bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistance) {
@@ -341,6 +428,8 @@ bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistanc
     const vint n = net.dimen;
     if (n < 2)
         return false;
+    clu1* const partitionBefore = s.CurrentPartition;
+    vec* const before = s.CurrentVector;
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& size = *s.CurrentPartition;
     NewVector(s, s.VectorList, s.CurrentVector, n);
@@ -354,7 +443,18 @@ bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistanc
     if (maxDistance > 0)
         d += " [" + IntToString(maxDistance) + "]";
     BeginCommand(s, d + " Proximity Prestige");
-    const ReachSums r = DomainSums(net, direction, maxDistance, ProgressLines(s, n));
+    ClearStop(s);
+    LongWorkWatch watch(s, n, 5);
+    const ReachSums r =
+        DomainSums(net, direction, maxDistance, ProgressLines(s, n, watch), Watching(watch));
+    if (!r.completed) {
+        DropNewVectors(s, 3, before);
+        clu1* made = s.CurrentPartition;
+        DisposePartitionOrPermutation(s, s.PartitionList, made, "partition ", false, true);
+        s.CurrentPartition = partitionBefore;
+        watch.EndStopped();
+        return false;
+    }
     const double zeroByZero = s.Options.ZeroByZeroResult;
     for (vint i = 1; i <= n; ++i) {
         const std::size_t k = Slot(i);

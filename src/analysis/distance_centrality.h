@@ -23,8 +23,11 @@ inline constexpr CommandCode ProximityPrestigeCode{'V', "INFLDOM"};
 
 // Entries 1..n: the betweenness of each vertex over every ordered pair of
 // vertices (Output filter), a second line between two vertices counting as
-// a second shortest path. Not normalised. progress(k) after each 200th source.
-RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress);
+// a second shortest path. Not normalised. progress(k) after each 200th source;
+// watch(sources done) on the calling thread about every 40 ms while the
+// searches run on threads, false stopping them (the result is then empty).
+RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress,
+                            const std::function<bool(vint)>& watch = {});
 
 // Entries 1..n: the number of vertices each vertex reaches (r) and the sum
 // of their distances, through the direction filter.
@@ -32,19 +35,25 @@ struct ReachSums {
     std::vector<std::int64_t> reached;
     std::vector<std::int64_t> sum;
     bool connected = true; // every vertex reaches every other one
+    bool completed = true; // false when the watch stopped the searches
 };
-ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress);
+// progress and watch as for BetweennessValues (progress every 200th source).
+ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress,
+                        const std::function<bool(vint)>& watch = {});
 
 // Entries 1..n: the size of each vertex's domain (the vertices it reaches
-// within maxDistance, 0 = no limit) and the sum of their distances.
+// within maxDistance, 0 = no limit) and the sum of their distances;
+// progress every 2000th source.
 ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
-                     const std::function<void(vint)>& progress);
+                     const std::function<void(vint)>& progress,
+                     const std::function<bool(vint)>& watch = {});
 
 // The commands on the current network; the new vector becomes current
-// (proximity prestige: also the new partition).
-void ComputeBetweennessCentrality(Session& s);
-void ComputeClosenessCentrality(Session& s, int direction);
-// False, doing nothing, for a network of fewer than 2 vertices (the
+// (proximity prestige: also the new partition). False when "#" in the
+// Report stopped the searches: nothing is made and the current objects stay.
+bool ComputeBetweennessCentrality(Session& s);
+bool ComputeClosenessCentrality(Session& s, int direction);
+// Also false, doing nothing, for a network of fewer than 2 vertices (the
 // normalised domain size divides by n - 1).
 bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistance);
 

@@ -6,6 +6,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
+#include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "platform/processors.h"
@@ -13,9 +14,6 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -164,32 +162,10 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
     } else {
         if (progress && progress(0))
             stop = true;
-        std::mutex m;
-        std::condition_variable finished;
-        unsigned running = threads;
-        std::vector<std::thread> workers;
-        workers.reserve(threads);
-        for (unsigned t = 0; t < threads; ++t)
-            workers.emplace_back([&, t] {
-                SearchSources(adj, n, sources, next, done, stop, parts[t], far);
-                const std::lock_guard<std::mutex> lock(m);
-                --running;
-                finished.notify_all();
-            });
-        {
-            std::unique_lock<std::mutex> lock(m);
-            while (running > 0) {
-                finished.wait_for(lock, std::chrono::milliseconds(100));
-                if (running == 0 || !progress)
-                    continue;
-                lock.unlock();
-                if (progress(done.load()))
-                    stop = true;
-                lock.lock();
-            }
-        }
-        for (std::thread& w : workers)
-            w.join();
+        WatchedSideBySide(
+            threads, stop,
+            [&](std::size_t t) { SearchSources(adj, n, sources, next, done, stop, parts[t], far); },
+            [&] { return !(progress && progress(done.load())); });
         r.stopped = stop.load();
     }
     r.counts.assign(At(n) + 1, 0);

@@ -6,11 +6,13 @@
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
+#include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
 #include "platform/clock.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -67,23 +69,29 @@ PathfinderDistances ComputePathfinderDistances(const net1& net, double r,
             line = line->nextl;
         } while (line != net.l);
     }
-    for (std::size_t j = 0; j < n; ++j) {
-        if (r == 0)
-            Pass(w, n, j, symmetric, [](double a, double b) { return std::max(a, b); });
-        else if (r == 1)
-            Pass(w, n, j, symmetric, [](double a, double b) { return a + b; });
-        else if (r == 2)
-            Pass(w, n, j, symmetric, [](double a, double b) { return std::sqrt(a * a + b * b); });
-        else
-            Pass(w, n, j, symmetric, [r](double a, double b) {
-                return std::pow(std::pow(a, r) + std::pow(b, r), 1 / r);
-            });
-        w[j * n + j] = 0;
-        if (goOn && !goOn(static_cast<vint>(j + 1))) {
-            result.completed = false;
-            return result;
-        }
-    }
+    // The passes run on a thread of their own while goOn watches them.
+    std::atomic<vint> done{0};
+    std::atomic<bool> stop{false};
+    result.completed = WatchedSideBySide(
+        1, stop,
+        [&](std::size_t) {
+            for (std::size_t j = 0; j < n && !stop; ++j) {
+                if (r == 0)
+                    Pass(w, n, j, symmetric, [](double a, double b) { return std::max(a, b); });
+                else if (r == 1)
+                    Pass(w, n, j, symmetric, [](double a, double b) { return a + b; });
+                else if (r == 2)
+                    Pass(w, n, j, symmetric,
+                         [](double a, double b) { return std::sqrt(a * a + b * b); });
+                else
+                    Pass(w, n, j, symmetric, [r](double a, double b) {
+                        return std::pow(std::pow(a, r) + std::pow(b, r), 1 / r);
+                    });
+                w[j * n + j] = 0;
+                done = static_cast<vint>(j + 1);
+            }
+        },
+        [&] { return !goOn || goOn(done.load()); });
     return result;
 }
 
@@ -101,16 +109,18 @@ bool ReduceByPathfinder(Session& s, double r) {
         return false;
     ClearStop(s);
     BeginCommand(s, "Pathfinder [r=" + RText(r) + "]");
-    const PathfinderDistances d = ComputePathfinderDistances(*input, r, [&s, n](vint j) {
+    LongWorkWatch watch(s, n, 7);
+    const PathfinderDistances d = ComputePathfinderDistances(*input, r, [&s, n, &watch](vint j) {
         const std::int64_t now = RunClock(s).MonotonicMilliseconds();
         if (now - s.LastProgressTime > 10000) {
             s.LastProgressTime = now;
-            return ReportProgressAndGoOn(s, j, n, 7);
+            watch.Wrote();
+            return ReportProgressAndGoOn(s, j, n, 7) && watch(j);
         }
-        return GoOn(s);
+        return watch(j);
     });
     if (!d.completed) {
-        EndInterrupted(s);
+        watch.EndStopped();
         return false;
     }
     net1* made = input;

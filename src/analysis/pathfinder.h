@@ -30,7 +30,8 @@ struct PathfinderDistances {
 
 // The closed distances. The lines enter the matrix from the network's last
 // line and then on from its first, so among parallel lines the one met last
-// sets the value. goOn(j) after each middle vertex j; false stops.
+// sets the value. The passes run on a thread of their own; goOn(middle
+// vertices done) on the calling thread about every 40 ms, false stops them.
 PathfinderDistances ComputePathfinderDistances(const net1& net, double r,
                                                const std::function<bool(vint)>& goOn);
 

@@ -1,5 +1,6 @@
 #include "analysis/source_progress.h"
 
+#include "analysis/long_computation.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -10,7 +11,8 @@
 
 namespace vanzo {
 
-SourceProgress::SourceProgress(Session& s, std::int64_t total) : s_(s), total_(total) {
+SourceProgress::SourceProgress(Session& s, std::int64_t total)
+    : s_(s), total_(total), watch_(s, total, 5) {
     s_.LastProgressTime = RunClock(s_).MonotonicMilliseconds();
     lastPump_ = s_.LastProgressTime;
 }
@@ -24,11 +26,12 @@ bool SourceProgress::After(std::int64_t done) {
         if (elapsed.size() > 50)
             elapsed.resize(50);
         ReportLine(s_, IntToString(static_cast<std::int64_t>(std::nearbyint(share * 100))) +
-                           "% finished. Time spent: " + elapsed);
+                           "% finished. Time spent: " + elapsed + TimeLeftText(s_, done, total_));
         s_.LastProgressTime = RunClock(s_).MonotonicMilliseconds();
         lastPump_ = now;
-    } else if (now - lastPump_ > 200) {
-        LetMessagesThrough(s_);
+        watch_.Wrote();
+    } else if (now - lastPump_ >= 40) {
+        watch_(done);
         lastPump_ = now;
     }
     return s_.StopRequested;

@@ -2,9 +2,12 @@
 // source, when the last progress line is more than 10 seconds old, the
 // Report gets "<percent>% finished. Time spent: <time>" (the share of the
 // sources done, rounded to a whole number). It also lets window messages
-// through, so that "#" typed in the Report can stop the work.
+// through (at most 40 ms apart when called that often), so that "#" typed
+// in the Report can stop the work, and gives the estimate of the time left
+// (LongWorkWatch).
 #pragma once
 
+#include "analysis/long_computation.h"
 #include "core/frame/edition.h"
 
 #include <cstdint>
@@ -23,6 +26,7 @@ private:
     Session& s_;
     std::int64_t total_;
     std::int64_t lastPump_ = 0;
+    LongWorkWatch watch_;
 };
 
 } // namespace vanzo

@@ -20,13 +20,11 @@ int Direction(MacroCall& c, std::size_t at) {
 }
 
 bool Between(MacroCall& c) {
-    ComputeBetweennessCentrality(c.s);
-    return true;
+    return ComputeBetweennessCentrality(c.s);
 }
 
 bool Close(MacroCall& c) {
-    ComputeClosenessCentrality(c.s, Direction(c, 1));
-    return true;
+    return ComputeClosenessCentrality(c.s, Direction(c, 1));
 }
 
 // "V k INFLDOM net [maxDistance,direction] (n)"
@@ -34,6 +32,8 @@ bool InflDom(MacroCall& c) {
     const int direction = Direction(c, 2);
     if (ComputeProximityPrestige(c.s, direction, c.arg(1).whole))
         return true;
+    if (c.s.CurrentNetwork->dimen >= 2)
+        return false; // stopped
     ShowWarning(c.s, "Network with at least 2 vertices needed.");
     return false;
 }

@@ -15,6 +15,7 @@
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "macro/repeat_command.h"
+#include "platform/stop_signals.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 
@@ -286,6 +287,11 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
             counters = {1, 1, 1, 1};
         if (out.leave || !fileMode)
             break;
+        // A stop signal (a run without windows) ends the run after the line.
+        if (StopSignal() != 0) {
+            ctx.ExitRequested = true;
+            break;
+        }
     }
     in.Close();
     if (!ok) {

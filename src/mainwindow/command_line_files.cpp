@@ -3,6 +3,7 @@
 #include "core/text/text_case.h"
 #include "macro/macro_context.h"
 #include "mainwindow/open_file_by_extension.h"
+#include "platform/stop_signals.h"
 
 #include <filesystem>
 #include <system_error>
@@ -33,7 +34,7 @@ int OpenCommandLineFiles(const std::vector<std::string>& names, Dialogs& dialogs
     for (const std::string& name : names) {
         if (!OpenCommandLineFile(name, dialogs, macro))
             status = 1;
-        if (macro != nullptr && macro->ExitRequested)
+        if ((macro != nullptr && macro->ExitRequested) || StopSignal() != 0)
             break;
     }
     return status;

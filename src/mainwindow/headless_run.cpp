@@ -11,7 +11,10 @@
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
 #include "mainwindow/main_window.h"
+#include "platform/clock.h"
+#include "platform/message_pump.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/stop_signals.h"
 
 #include <filesystem>
 #include <ostream>
@@ -30,8 +33,46 @@ std::optional<RunMode> RunModeFromEnvironment(const char* value) {
     return std::nullopt;
 }
 
+namespace {
+
+// What letting messages through does without windows: a stop signal stops
+// the running command as "#" in the Report does, and the Report of a command
+// that has run a second is written to the report file as its lines come (at
+// most once a second), so that a long job's progress can be followed there.
+class HeadlessPump {
+public:
+    explicit HeadlessPump(Session& s) : s_(s) {
+        SetMessagePump([this] { Pass(); });
+    }
+    ~HeadlessPump() { SetMessagePump(nullptr); }
+    HeadlessPump(const HeadlessPump&) = delete;
+    HeadlessPump& operator=(const HeadlessPump&) = delete;
+
+private:
+    void Pass() {
+        if (StopSignal() != 0)
+            s_.StopRequested = true;
+        if (s_.Report == nullptr || !s_.FrameOpen)
+            return;
+        const std::int64_t now = RunClock(s_).MonotonicMilliseconds();
+        const std::size_t count = s_.Report->Memo1.Lines.size();
+        if (now - s_.CommandStartTime < 1000 || now - saved_ < 1000 || count == savedLines_)
+            return;
+        saved_ = now;
+        savedLines_ = count;
+        SaveWindowText(s_, *s_.Report, s_.Report->Memo1.Lines, "");
+    }
+
+    Session& s_;
+    std::int64_t saved_ = 0;
+    std::size_t savedLines_ = 0;
+};
+
+} // namespace
+
 int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err,
                 const SurfaceMaker& surfaces) {
+    CatchStopSignals signals;
     ScriptedDialogs dialogs;
     if (answers != nullptr && *answers != '\0' && !dialogs.LoadAnswers(answers)) {
         err << "Cannot read the answers file " << answers << '\n';
@@ -72,7 +113,14 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     Tform2m blockmodel2m(s);
     ConnectBlockmodelingWindows(form1, blockmodel1m, blockmodel2m);
     ConnectBlockmodelingMacro(macro, blockmodel1m, blockmodel2m);
+    const HeadlessPump pump(s);
     const int status = OpenCommandLineFiles(files, dialogs, &macro);
+    if (const int signal = StopSignal(); signal != 0) {
+        // Stopped by a signal: the Report is saved, as the log is line by
+        // line; the status tells which signal it was.
+        SaveWindowText(s, report, report.Memo1.Lines, "");
+        return 128 + signal;
+    }
     // A save that failed anywhere in the run fails the run.
     return status == 0 && s.FailedSaves > 0 ? 1 : status;
 }

@@ -19,8 +19,8 @@ void ClosenessItem(TForm1& f, int direction) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    ComputeClosenessCentrality(s, direction);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    if (ComputeClosenessCentrality(s, direction))
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
 void ProximityPrestigeItem(TForm1& f, int direction) {
@@ -54,8 +54,8 @@ void Betweenness2Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    ComputeBetweennessCentrality(s);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    if (ComputeBetweennessCentrality(s))
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
 void Input19Click(TForm1& f, MenuItem&) {
