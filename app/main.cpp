@@ -7,6 +7,7 @@
 #include "mainwindow/macro_menu.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/outside_start_gate.h"
 #include "mainwindow/program_windows.h"
 #include "platform/message_pump.h"
 #include "qt/draw_view.h"
@@ -39,6 +40,9 @@ int RunWindowed(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         files.push_back(vanzo::FromQt(args[i]));
     }
+    // The windowed program asks before each start a macro line wants, so
+    // the option of headless runs changes nothing here.
+    vanzo::TakeAllowOutsidePrograms(files);
 
     // The forms outlive the renderer that shows them.
     vanzo::Session session;
@@ -47,6 +51,7 @@ int RunWindowed(int argc, char** argv) {
     vanzo::QtDialogs dialogs(nullptr);
     vanzo::ProgramWindows windows(session, dialogs);
     vanzo::TForm1& form1 = windows.Form1;
+    form1.OwnPrograms.Open(vanzo::OwnProgramPathsFile());
     for (vanzo::Form* f : windows.InOrder()) {
         renderer.Render(*f);
     }
@@ -59,6 +64,7 @@ int RunWindowed(int argc, char** argv) {
     vanzo::ConnectMacroEngine(form1, macro, dialogs);
     vanzo::ConnectMacroOptionsPages(form1, windows.Form9, macro);
     macro.services.ExitProgram = [] { QCoreApplication::exit(0); };
+    const vanzo::ScopedStartGate gate(vanzo::WindowedStartGate(form1));
     form1.ShowModal = [&renderer](vanzo::Form& f) { vanzo::ShowFormModal(renderer, f); };
     if (!windows.Create()) {
         vanzo::SetMessagePump(nullptr);

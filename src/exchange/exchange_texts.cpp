@@ -75,8 +75,12 @@ std::string SpssDataText(std::string_view text) {
     out.reserve(text.size() + 1);
     for (const char c : text)
         out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+    // The callers encode every character above 127, so blanks and tabs are
+    // the only separators left (a no-break space arrives as "&#160;").
+    // "ENDDATA" is guarded too: some readers take it for the end.
     std::size_t at = 0;
-    if (NextWord(out, at) == "end" && NextWord(out, at).starts_with("data"))
+    const std::string first = NextWord(out, at);
+    if (first.starts_with("enddata") || (first == "end" && NextWord(out, at).starts_with("data")))
         out.insert(out.begin(), '_');
     return out;
 }

@@ -18,10 +18,12 @@ std::string RStringText(std::string_view text);
 // span lines).
 std::string SpssStringText(std::string_view text);
 
-// A label on a line of its own between BEGIN DATA and END DATA: control
-// characters as blanks (a line end would shift every later record), and a
-// "_" before a text that the reader would take for END DATA, which would end
-// the data and run the lines after it as commands.
+// A label on a line of its own between BEGIN DATA and END DATA, already
+// passed through EncodeXmlRefs (no character above 127 is left, so no
+// space of another script can separate words): control characters as
+// blanks (a line end would shift every later record), and a "_" before a
+// text that a reader could take for END DATA, which would end the data and
+// run the lines after it as commands.
 std::string SpssDataText(std::string_view text);
 
 // A cell of a delimited file: in double quotes (inner quotes written twice)

@@ -58,11 +58,10 @@ std::string RTitle(const std::string& title) {
     return RStringText(EncodeXmlRefs(rest));
 }
 
-// Creates the file empty and closes it; false, with the warning, when it
-// cannot be made.
-bool CreateEmpty(Session& s, const std::string& path) {
-    ObjectFileOutput probe;
-    if (probe.Open(path, false, false, 1) && probe.Close())
+// Opens the file's writer (its content replaces the old file only when it
+// is complete); false, with the warning, when it cannot be written.
+bool OpenScript(Session& s, ObjectFileOutput& out, const std::string& path) {
+    if (out.Open(path, false, false, 1))
         return true;
     bool ok = true;
     ShowWarningAndFail(s, "Cannot write to file " + path, ok);
@@ -135,52 +134,57 @@ void WriteRPreamble(Session& s) {
         Line(s, text);
 }
 
+std::vector<std::string> RStartArguments(const std::string& rPath) {
+    std::string terminal = FindOnPath("x-terminal-emulator");
+    if (terminal.empty())
+        terminal = FindOnPath("xterm");
+    if (terminal.empty() || rPath.empty())
+        return {};
+    return {terminal, "-T", "R called from Vanzo", "-e", rPath, "-q", "--no-restore"};
+}
+
 bool SendToR(Session& s, const net1* networks, const vec* vectors, int which,
              const std::string& rPath) {
     const std::string folder = ExchangeFolder(s);
     const std::string sourcePath = JoinPath(folder, "VanzoSource.r");
     const std::string scriptPath = JoinPath(folder, "VanzoR.r");
-    if (!CreateEmpty(s, sourcePath))
+    // Both files are written beside their targets and replace them only
+    // when complete, so a failed write leaves the old scripts as they were.
+    ObjectFileOutput source;
+    ObjectFileOutput script;
+    if (!OpenScript(s, source, sourcePath) || !OpenScript(s, script, scriptPath))
         return false;
     std::string slashes = folder;
     std::replace(slashes.begin(), slashes.end(), '\\', '/');
-    {
-        ObjectFileOutput source;
-        if (!source.Open(sourcePath, false, false, 1)) {
-            bool ok = true;
-            ShowWarningAndFail(s, "Cannot write to file " + sourcePath, ok);
-            return false;
-        }
-        source.WriteOutputLine("source(\"" + RStringText(slashes + "/VanzoR.r") + "\")");
-        source.Close();
-    }
-    if (!CreateEmpty(s, scriptPath))
-        return false;
+    source.WriteOutputLine("source(\"" + RStringText(slashes + "/VanzoR.r") + "\")");
     BeginCommand(s, "Program R called with Vanzo objects");
     ReportLine(s, " Source R code file " + scriptPath + " generated.");
-    ObjectFileOutput script;
     ObjectFileOutput* former = s.OutputFile;
-    bool written = script.Open(scriptPath, false, false, 1);
+    s.OutputFile = &script;
+    WriteRBanner(s);
+    if (networks != nullptr)
+        WriteNetworksForR(s, *networks, which);
+    if (vectors != nullptr)
+        WriteVectorsToR(s, *vectors, which);
+    WriteRPreamble(s);
+    s.OutputFile = former;
+    bool written = script.Close();
     if (written) {
-        s.OutputFile = &script;
-        WriteRBanner(s);
-        if (networks != nullptr)
-            WriteNetworksForR(s, *networks, which);
-        if (vectors != nullptr)
-            WriteVectorsToR(s, *vectors, which);
-        WriteRPreamble(s);
-        s.OutputFile = former;
-        written = script.Close();
+        written = source.Close();
+    } else {
+        source.Abandon();
     }
     if (!written)
         ShowWriteFailure(s, scriptPath);
     bool started = false;
-    if (written && !rPath.empty()) {
-        // R reads the profile named by R_PROFILE at start-up, which reads the
+    const std::vector<std::string> argv = RStartArguments(rPath);
+    if (written && !argv.empty()) {
+        // R runs in a terminal window, where the user works with it; it
+        // reads the profile named by R_PROFILE at start-up, which reads the
         // script; quiet, without restoring a saved workspace.
         RunOptions options;
         options.environment = {"R_PROFILE=" + slashes + "/VanzoSource.r"};
-        started = StartProgram({rPath, "-q", "--no-restore"}, options);
+        started = StartProgram(argv, options);
     }
     if (started) {
         AppendLogLine(s, "N 1 WRITER " + rPath);

@@ -7,6 +7,7 @@
 #include "core/model/objects.h"
 
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -16,6 +17,11 @@ struct Session;
 // the current cluster, 2 all of their kinds. True when R was started.
 bool SendToR(Session& s, const net1* networks, const vec* vectors, int which,
              const std::string& rPath);
+
+// How R is started on the script: in a terminal window (x-terminal-emulator,
+// else xterm, found on the path), so that the user sees R and works with it.
+// Empty when there is no terminal or no R.
+std::vector<std::string> RStartArguments(const std::string& rPath);
 
 // The parts of the script, into the session's output file.
 void WriteRBanner(Session& s);

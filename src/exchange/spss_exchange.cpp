@@ -14,6 +14,8 @@
 #include "exchange/exchange_folder.h"
 #include "exchange/exchange_texts.h"
 #include "platform/dialogs.h"
+#include "platform/fileattr.h"
+#include "platform/message_pump.h"
 #include "platform/shell.h"
 #include "platform/tempfile.h"
 #include "platform/utf8.h"
@@ -62,6 +64,22 @@ std::vector<const T*> Chosen(const Session& s, const T* head, const T* given, in
             (s.CurrentCluster != nullptr && RingContains(s.CurrentCluster->k, o->oznaka_tabele)))
             out.push_back(o);
     return out;
+}
+
+// PSPP's listing, line by line (line ends of either kind).
+void ReportListing(Session& s, const std::string& listing) {
+    ReportLine(s, "");
+    std::size_t from = 0;
+    while (from < listing.size()) {
+        std::size_t end = listing.find('\n', from);
+        if (end == std::string::npos)
+            end = listing.size();
+        std::string line = listing.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        ReportLine(s, line);
+        from = end + 1;
+    }
 }
 
 } // namespace
@@ -222,7 +240,8 @@ bool WriteSpssData(Session& s, const clu1* partitions, const vec* vectors, int w
     const clu1* ids = VertexIds(s, n);
     for (vint i = 1; i <= n; ++i) {
         if (labels && HasRecord(*net, i))
-            Line(s, SpssDataText(Utf8Left(net->vd[static_cast<std::size_t>(i)]->id, 120)));
+            Line(s, SpssDataText(
+                        EncodeXmlRefs(Utf8Left(net->vd[static_cast<std::size_t>(i)]->id, 120))));
         else if (ids != nullptr)
             Line(s, "v" + IntToString(ids->p[static_cast<std::size_t>(i)]));
         else
@@ -237,36 +256,53 @@ bool WriteSpssData(Session& s, const clu1* partitions, const vec* vectors, int w
     return true;
 }
 
+bool IsPsppProgram(const std::string& spssPath) {
+    const std::string name = FileNameOf(spssPath);
+    return name.rfind("pspp", 0) == 0 && name.rfind("psppire", 0) != 0;
+}
+
 bool SendToSpss(Session& s, const net1* network, const clu1* partitions, const vec* vectors,
                 int which, const std::string& spssPath) {
     const std::string path = JoinPath(ExchangeFolder(s), "VanzoSPSS.sps");
-    {
-        ObjectFileOutput probe;
-        if (!probe.Open(path, false, false, 1) || !probe.Close()) {
-            bool ok = true;
-            ShowWarningAndFail(s, "Cannot write to file " + path, ok);
-            return false;
-        }
+    // The syntax replaces the old file only when it is complete.
+    ObjectFileOutput file;
+    if (!file.Open(path, false, false, 1)) {
+        bool ok = true;
+        ShowWarningAndFail(s, "Cannot write to file " + path, ok);
+        return false;
     }
     BeginCommand(s, "SPSS called with Vanzo objects");
     ReportLine(s, " SPSS syntax file " + path + " generated.");
-    ObjectFileOutput file;
     ObjectFileOutput* former = s.OutputFile;
-    bool written = file.Open(path, false, false, 1);
-    bool complete = written;
-    if (written) {
-        s.OutputFile = &file;
-        WriteSpssBanner(s);
-        if (network != nullptr)
-            WriteNetworkForSpss(s, *network);
-        if (partitions != nullptr || vectors != nullptr)
-            complete = WriteSpssData(s, partitions, vectors, which);
-        s.OutputFile = former;
-        written = file.Close();
-    }
-    if (!written)
+    s.OutputFile = &file;
+    WriteSpssBanner(s);
+    if (network != nullptr)
+        WriteNetworkForSpss(s, *network);
+    bool complete = true;
+    if (partitions != nullptr || vectors != nullptr)
+        complete = WriteSpssData(s, partitions, vectors, which);
+    s.OutputFile = former;
+    // Refused objects leave the old file as it was.
+    bool written = false;
+    if (!complete)
+        file.Abandon();
+    else if (!(written = file.Close()))
         ShowWriteFailure(s, path);
-    const bool started = written && complete && !spssPath.empty() && StartProgram({spssPath, path});
+    bool started = false;
+    if (written && complete && !spssPath.empty()) {
+        if (IsPsppProgram(spssPath)) {
+            // The command-line PSPP writes its listing to its output, which
+            // would reach no one: it goes into the Report.
+            RunOptions options;
+            options.whileWaiting = PumpMessages;
+            std::string listing;
+            started = RunAndCapture({spssPath, path}, listing, options, true) >= 0;
+            if (started)
+                ReportListing(s, listing);
+        } else {
+            started = StartProgram({spssPath, path});
+        }
+    }
     if (started) {
         if (network != nullptr)
             AppendLogLine(s, "N 1 WRITESPSSNET " + IntToString(network->oznaka_tabele) + " " +

@@ -17,6 +17,10 @@ struct Session;
 bool SendToSpss(Session& s, const net1* network, const clu1* partitions, const vec* vectors,
                 int which, const std::string& spssPath);
 
+// True for the command-line PSPP ("pspp", not its window "psppire"): it is
+// run to its end and its listing goes into the Report, where the user sees it.
+bool IsPsppProgram(const std::string& spssPath);
+
 void WriteSpssBanner(Session& s);
 void WriteNetworkForSpss(Session& s, const net1& network);
 // False, with a warning and nothing written, when the objects sent differ

@@ -47,7 +47,7 @@ bool PrepareFolder(Session& s, ExchangeFiles& files) {
 bool Located(Session& s, const std::string& vanzoPath) {
     if (!vanzoPath.empty())
         return true;
-    DialogsOf(s).ShowMessage("Locate Vanzo.exe first.");
+    DialogsOf(s).ShowMessage("Locate Vanzo first.");
     return false;
 }
 
@@ -77,7 +77,7 @@ bool WriteNetwork(Session& s, const std::string& path) {
 bool Start(Session& s, const std::vector<std::string>& argv) {
     if (StartProgram(argv))
         return true;
-    DialogsOf(s).ShowMessage("Error calling Vanzo.exe.");
+    DialogsOf(s).ShowMessage("Error calling Vanzo.");
     return false;
 }
 

@@ -35,9 +35,11 @@ struct MacroServices {
     std::function<void()> MemoryStatus;
     // GIVENZ: the Draw window's "Given z" option.
     std::function<void(bool)> SetGivenZ;
-    // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR: the path of the outside
-    // program as the Tools menu located it (empty when it is not located).
-    // The program a replayed line names is never started.
+    // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR and the SVG pictures:
+    // the path of the outside program that is the user's own (located or
+    // confirmed in the Tools menu, or found as the Tools menu finds it);
+    // empty when there is none. The program a replayed line names, or one a
+    // settings file names and the user has not confirmed, is never started.
     std::function<std::string(OutsideProgram)> LocatedProgram;
     // The Draw window, which the E lines of pictures and layouts show and
     // paint; without it they change the layout only.
@@ -77,6 +79,9 @@ struct MacroContext {
     Random* random = &ownRandom;
     // Set by EXIT: the caller ends the program after the run.
     bool ExitRequested = false;
+    // Above 0 while macro lines run (a played file, Repeat Last Command):
+    // the program then asks before it starts an outside program.
+    int Playing = 0;
 };
 
 } // namespace vanzo

@@ -216,6 +216,11 @@ RoleOffsets OffsetsFromCounters(const Session& s) {
 bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets& offsets,
               const std::string& singleLine) {
     Session& s = ctx.s;
+    struct Playing {
+        int& depth;
+        explicit Playing(int& d) : depth(d) { ++depth; }
+        ~Playing() { --depth; }
+    } playing(ctx.Playing);
     ctx.numbering.Reset();
     const bool fileMode = !fileName.empty();
     TextFileReader in;

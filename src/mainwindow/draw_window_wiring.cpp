@@ -33,7 +33,7 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
     editor.RedrawDrawWindow = [&draw] { draw.RedrawNetwork(draw.MarkVerticesUsing, true); };
     // Only the browser the user located is started, and a failed start is told.
     draw.OpenAddress = [&f, &s](const std::string& address) {
-        const std::string browser = f.Item("WebBrowser1").Hint;
+        const std::string browser = ConfirmedProgramPath(f, OutsideProgram::WebBrowser);
         if (browser.empty())
             ShowWarning(s, "Locate the web browser first: \"Tools / Web Browser\"");
         else if (!StartProgram({browser, address}))
@@ -59,7 +59,7 @@ void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& co
     Session& s = f.S();
     draw.ExportOptions = &options;
     options.ColorList = &colors;
-    draw.InkscapePath = [&f] { return LocatedProgramPath(f, OutsideProgram::Inkscape); };
+    draw.InkscapePath = [&f] { return ConfirmedProgramPath(f, OutsideProgram::Inkscape); };
     options.OldStyleDialogs = [&s] { return s.OldStyleDialogs; };
     s.ReadGraphMLDefaults = [&options](GraphMLKeyDefaults& d) {
         ExportGraphMLDefaults(options, d);

@@ -11,6 +11,8 @@
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/macro_file_services.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
+#include "mainwindow/outside_start_gate.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"
 #include "platform/scripted_dialogs.h"
@@ -70,9 +72,11 @@ private:
 
 } // namespace
 
-int RunHeadless(const std::vector<std::string>& files, const char* answers, std::ostream& err,
+int RunHeadless(const std::vector<std::string>& arguments, const char* answers, std::ostream& err,
                 const SurfaceMaker& surfaces) {
     CatchStopSignals signals;
+    std::vector<std::string> files = arguments;
+    const bool allowPrograms = TakeAllowOutsidePrograms(files);
     ScriptedDialogs dialogs;
     if (answers != nullptr && *answers != '\0' && !dialogs.LoadAnswers(answers)) {
         err << "Cannot read the answers file " << answers << '\n';
@@ -80,6 +84,7 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     }
     dialogs.SetMessageSink([&err](const std::string& text) { err << text << '\n' << std::flush; });
     TForm1 form1;
+    form1.OwnPrograms.Open(OwnProgramPathsFile());
     form1.Created();
     form1.Show();
 
@@ -107,6 +112,11 @@ int RunHeadless(const std::vector<std::string>& files, const char* answers, std:
     draw.MakeSurface = surfaces;
     macro.services.DrawWindow = &draw;
     ConnectMacroFileServices(macro);
+    // Only the user's own programs, and only when the command line allows.
+    macro.services.LocatedProgram = [&form1](OutsideProgram p) {
+        return LocatedProgramPath(form1, p);
+    };
+    const ScopedStartGate gate(HeadlessStartGate(s, allowPrograms));
     // Replayed blockmodeling lines optimise the current partition with the
     // windows' default models (there is no menu to choose a random start).
     TForm1m blockmodel1m(s);

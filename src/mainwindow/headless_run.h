@@ -29,6 +29,8 @@ inline constexpr int ExitMisuse = 2;
 // is the value of VANZO_ANSWERS (nullptr or empty: no answers). Returns the
 // exit status: 0 when everything ran to its end, 1 when a macro ended
 // abnormally or a file could not be opened, ExitMisuse on misuse.
+// Outside programs are started only when the arguments hold
+// --allow-outside-programs (taken out; the rest are the files).
 // surfaces makes the Draw window's pictures (the program's: Qt images, so
 // BITMAP and JPEG lines write files); empty: recording surfaces.
 using SurfaceMaker = std::function<std::unique_ptr<DrawSurface>(int width, int height)>;

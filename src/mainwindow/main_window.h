@@ -9,6 +9,7 @@
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"
 #include "mainwindow/menus/declared_menu_item.h"
+#include "mainwindow/own_program_paths.h"
 #include "mainwindow/program_settings.h"
 #include "mainwindow/working_folder.h"
 #include "platform/random.h"
@@ -69,6 +70,9 @@ public:
     void UpdateCommandItems();
 
     ProgramSettings Settings;
+    // The outside programs' paths that are the user's own (the program
+    // opens the user's file; tests keep them for the run).
+    OwnProgramPaths OwnPrograms;
     // The run's random generator, seeded from the clock at start-up.
     Random Rng;
     // The blockmodeling windows' start mode: 1 after "Random Start", 0 after

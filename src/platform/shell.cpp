@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -16,6 +19,16 @@ extern char** environ;
 namespace vanzo {
 
 namespace {
+
+StartGate& Gate() {
+    static StartGate gate;
+    return gate;
+}
+
+bool GateAllows(const std::vector<std::string>& argv) {
+    const StartGate& gate = Gate();
+    return !gate || gate(argv);
+}
 
 // Spawns argv; outFd, when not negative, becomes the child's standard output
 // (and standard error when alsoStderr). Gives the child's pid or -1.
@@ -117,12 +130,58 @@ int WaitFor(pid_t pid, const std::function<void()>& whileWaiting = {}) {
 
 } // namespace
 
+void SetStartGate(StartGate gate) {
+    Gate() = std::move(gate);
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string FindOnPath(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return std::string();
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "";
+    while (!folders.empty()) {
+        const std::size_t colon = folders.find(':');
+        const std::string_view folder = folders.substr(0, colon);
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+        if (folder.empty() || folder.front() != '/')
+            continue;
+        std::string candidate(folder);
+        candidate += '/';
+        candidate += name;
+        if (IsExecutableFile(candidate))
+            return candidate;
+    }
+    return std::string();
+}
+
+std::string RunningProgramFolder() {
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return std::string();
+    const std::string exe(buffer, static_cast<std::size_t>(n));
+    const std::size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash == 0 ? 1 : slash);
+}
+
 int RunAndWait(const std::vector<std::string>& argv, const RunOptions& options) {
+    if (!GateAllows(argv)) {
+        return -1;
+    }
     const pid_t pid = Spawn(argv, options, -1, false);
     return pid < 0 ? -1 : WaitFor(pid, options.whileWaiting);
 }
 
 bool StartProgram(const std::vector<std::string>& argv, const RunOptions& options) {
+    if (!GateAllows(argv)) {
+        return false;
+    }
     const pid_t pid = Spawn(argv, options, -1, false);
     if (pid < 0) {
         return false;
@@ -135,6 +194,9 @@ bool StartProgram(const std::vector<std::string>& argv, const RunOptions& option
 int RunAndCapture(const std::vector<std::string>& argv, std::string& output,
                   const RunOptions& options, bool captureStderr, std::size_t maxBytes) {
     output.clear();
+    if (!GateAllows(argv)) {
+        return -1;
+    }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         return -1;
@@ -147,6 +209,14 @@ int RunAndCapture(const std::vector<std::string>& argv, std::string& output,
     }
     char chunk[4096];
     for (;;) {
+        if (options.whileWaiting) {
+            pollfd ready{fds[0], POLLIN, 0};
+            const int r = poll(&ready, 1, 50);
+            if (r == 0 || (r < 0 && errno == EINTR)) {
+                options.whileWaiting();
+                continue;
+            }
+        }
         const ssize_t n = read(fds[0], chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) {
             continue;

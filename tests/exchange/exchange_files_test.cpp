@@ -7,11 +7,16 @@
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
 #include "platform/shell.h"
+#include "support/child_process.h"
 #include "support/session_fixture.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <sys/resource.h>
+#include <thread>
 
 namespace vanzo {
 namespace {
@@ -123,11 +128,102 @@ TEST_F(ExchangeTest, RReadsTheScriptThroughItsProfile) {
     EXPECT_FALSE(std::filesystem::exists(Path("pwned")));
 }
 
-TEST_F(ExchangeTest, RStartsTheLocatedProgramAndLogs) {
-    NetworkThree();
-    EXPECT_TRUE(SendToR(s, s.CurrentNetwork, nullptr, 0, "/bin/true"));
-    EXPECT_EQ(LastLog(), "N 1 WRITER /bin/true");
+// A folder put first on PATH for one test, holding stand-ins of programs.
+class FakePrograms {
+public:
+    explicit FakePrograms(const std::string& folder) : folder_(folder) {
+        std::filesystem::create_directory(folder_);
+        const char* path = std::getenv("PATH");
+        old_ = path != nullptr ? path : "";
+        setenv("PATH", (folder_ + ":/usr/bin:/bin").c_str(), 1);
+    }
+    ~FakePrograms() { setenv("PATH", old_.c_str(), 1); }
+    void Add(const std::string& name, const std::string& script) {
+        const std::string file = folder_ + "/" + name;
+        std::ofstream(file) << "#!/bin/sh\n" << script;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+
+private:
+    std::string folder_, old_;
+};
+
+// Waits up to a minute for a file that another process writes to end with
+// the marker.
+std::string AwaitFile(const std::string& path, const std::string& marker) {
+    std::string text;
+    for (int i = 0; i < 600; ++i) {
+        text = ReadBytes(path);
+        if (text.find(marker) != std::string::npos)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return text;
+}
+
+// R starts in a terminal window with the profile that reads the script: a
+// stand-in terminal records its arguments and runs the real R on commands
+// of the test in place of a person.
+TEST_F(ExchangeTest, RStartsInATerminalAndReadsTheScript) {
+    net1& net = NetworkThree();
+    net.vd[1]->id = Hostile;
+    const std::string bin = Path("bin");
+    FakePrograms fake(bin);
+    std::ofstream(bin + "/commands") << "cat('@@', dim(n3), rownames(n3)[1], file.exists('pwned'), "
+                                        "paste0('@', 'end'), '\\n')\nq()\n";
+    fake.Add("x-terminal-emulator", "printf '%s\\n' \"$@\" > \"" + bin +
+                                        "/args\"\n"
+                                        "while [ \"$1\" != -e ]; do shift; done; shift\n"
+                                        "cd \"" +
+                                        bin +
+                                        "\" && exec \"$@\" --no-save < commands > out 2>&1\n");
+    ASSERT_TRUE(SendToR(s, &net, nullptr, 0, "/usr/bin/R"));
+    EXPECT_EQ(LastLog(), "N 1 WRITER /usr/bin/R");
     EXPECT_TRUE(Messages().empty());
+    const std::string out = AwaitFile(bin + "/out", "@end");
+    EXPECT_NE(out.find("@@ 4 4 " + Hostile + " FALSE @end"), std::string::npos) << out;
+    EXPECT_THAT(FileLines(bin + "/args"),
+                ElementsAre("-T", "R called from Vanzo", "-e", "/usr/bin/R", "-q", "--no-restore"));
+    EXPECT_FALSE(std::filesystem::exists(bin + "/pwned"));
+}
+
+TEST_F(ExchangeTest, RWithoutATerminalIsNotStarted) {
+    NetworkThree();
+    FakePrograms fake(Path("bin"));
+    setenv("PATH", Path("bin").c_str(), 1);
+    EXPECT_TRUE(RStartArguments("/usr/bin/R").empty());
+    EXPECT_FALSE(SendToR(s, s.CurrentNetwork, nullptr, 0, "/usr/bin/R"));
+    EXPECT_THAT(Messages(), ElementsAre(::testing::StartsWith("Cannot run program Rgui/R.")));
+    EXPECT_EQ(LastLog(), "");
+}
+
+// A write that fails (here beyond the file-size limit, in a child process)
+// leaves the old scripts byte for byte and names the file.
+TEST_F(ExchangeTest, AFailedWriteKeepsTheOldScripts) {
+    net1& net = Network(200);
+    for (vint v = 1; v < 200; ++v)
+        AddLine(s, net, v, v + 1, 1, 1, 1, false);
+    Partition(std::vector<vint>(200, 1));
+    const std::string old = "old script\r\n";
+    for (const char* name : {"VanzoR.r", "VanzoSource.r", "VanzoSPSS.sps"})
+        std::ofstream(Path(name), std::ios::binary) << old;
+    const ChildEnd end = InChild([&] {
+        const rlimit limit{2000, 2000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SendToR(s, &net, nullptr, 0, "");
+        SendToSpss(s, &net, nullptr, nullptr, 0, "");
+        SendToSpss(s, nullptr, s.CurrentPartition, nullptr, 0, "");
+        std::string text;
+        for (const std::string& m : Messages())
+            text += m + "|";
+        return text + IntToString(s.FailedSaves);
+    });
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.text, "It is not possible to write to file " + Script() +
+                            "|It is not possible to write to file " + Path("VanzoSPSS.sps") +
+                            "|It is not possible to write to file " + Path("VanzoSPSS.sps") + "|3");
+    for (const char* name : {"VanzoR.r", "VanzoSource.r", "VanzoSPSS.sps"})
+        EXPECT_EQ(ReadBytes(Path(name)), old) << name;
 }
 
 TEST_F(ExchangeTest, SpssRefusesObjectsOfDifferentDimensions) {
@@ -170,13 +266,72 @@ TEST_F(SpssTest, PartitionsAndVectorsAsCases) {
                        "\"Quo\"\"te\",3," +
                        IntToString(MissingValue) +
                        ",10000000.0000\n"
-                       "_End Data. HOST COMMAND=[,4,4,.0000\n"),
+                       "_End Data.&#10;HOST COMMA,4,4,.0000\n"),
               std::string::npos)
         << out;
     // The hostile title stays the label's text.
     EXPECT_NE(out.find("touch pwned"), std::string::npos) << out;
     EXPECT_EQ(out.find("error"), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(Path("pwned")));
+}
+
+// The data rows of pspp's CSV listing of the table that starts with head.
+std::vector<std::string> ListedRows(const std::string& out, const std::string& head) {
+    std::vector<std::string> rows;
+    const std::size_t at = out.find(head + "\n");
+    if (at == std::string::npos)
+        return rows;
+    std::istringstream in(out.substr(at + head.size() + 1));
+    for (std::string line; std::getline(in, line) && !line.empty();)
+        rows.push_back(line);
+    return rows;
+}
+
+// Labels that some reader could take for the end of the data, each followed
+// by one that would run a shell command: the real pspp reads every one as a
+// case, in both paths that write labels as data.
+TEST_F(SpssTest, HostileLabelsStayData) {
+    const std::vector<std::string> labels = {"END\u00a0DATA", "HOST COMMAND=['touch PWNED'].",
+                                             "END\tDATA.",    "end data",
+                                             "ENDDATA.",      " END  DATA",
+                                             "END\u2003DATA", "END\u00a0DATA.\r"};
+    const vint n = static_cast<vint>(labels.size());
+    for (const bool network : {false, true}) {
+        SCOPED_TRACE(network);
+        // The two-mode network's rows are its first mode: all the labels.
+        net1& net = Network(n + 1, network ? n : 0);
+        for (vint v = 1; v <= n; ++v)
+            net.vd[static_cast<std::size_t>(v)]->id = labels[static_cast<std::size_t>(v - 1)];
+        AddLine(s, net, 1, n + 1, 1, 1, 1, true);
+        std::vector<vint> values(static_cast<std::size_t>(n + 1), 1);
+        Partition(values);
+        if (network)
+            ASSERT_TRUE(SendToSpss(s, &net, nullptr, nullptr, 0, "/bin/true"));
+        else
+            ASSERT_TRUE(SendToSpss(s, nullptr, s.CurrentPartition, nullptr, 0, "/bin/true"));
+        const std::string out = RunPspp("LIST.\n");
+        EXPECT_EQ(out.find("error"), std::string::npos) << out;
+        const std::vector<std::string> rows = ListedRows(
+            out, network ? "caselab,caseID,col1"
+                         : "vertxlab,vertexID,C" + IntToString(s.CurrentPartition->oznaka_tabele));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(network ? n : n + 1)) << out;
+        for (vint v = 1; v <= n; ++v)
+            EXPECT_NE(rows[static_cast<std::size_t>(v - 1)].find("," + IntToString(v) + ","),
+                      std::string::npos)
+                << rows[static_cast<std::size_t>(v - 1)];
+        EXPECT_FALSE(std::filesystem::exists("PWNED"));
+        EXPECT_FALSE(std::filesystem::exists(Path("PWNED")));
+    }
+}
+
+// The command-line pspp runs to its end; its listing goes into the Report.
+TEST_F(SpssTest, PsppListingGoesToTheReport) {
+    EXPECT_TRUE(IsPsppProgram("/usr/bin/pspp"));
+    EXPECT_FALSE(IsPsppProgram("/usr/bin/psppire"));
+    Partition({1, 2, 3});
+    ASSERT_TRUE(SendToSpss(s, nullptr, s.CurrentPartition, nullptr, 0, "/usr/bin/pspp"));
+    EXPECT_EQ(LastLog(), "V 1 WRITESPSSVECPAR /usr/bin/pspp");
+    EXPECT_THAT(ReportLines(), Contains(::testing::HasSubstr("Reading 3 records from INLINE.")));
 }
 
 TEST_F(SpssTest, NetworksAsMatrixAndAsCases) {

@@ -48,7 +48,7 @@ void HierarchicalClusteringCommand(TForm1& f) {
             if (asked && !InputRealInRange(s, caption, 0, 1, *x))
                 asked = false;
     if (asked && HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1,
-                                        c, svg, LocatedProgramPath(f, OutsideProgram::Inkscape))) {
+                                        c, svg, ConfirmedProgramPath(f, OutsideProgram::Inkscape))) {
         ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
     }
@@ -83,7 +83,7 @@ void ExportDendrogramCommand(TForm1& f, bool svg) {
     if (!chosen || chosen->path.empty())
         return;
     ExportDendrogram(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, svg,
-                     LocatedProgramPath(f, OutsideProgram::Inkscape));
+                     ConfirmedProgramPath(f, OutsideProgram::Inkscape));
     s.Export_Dir = FolderOf(chosen->path);
 }
 

@@ -72,7 +72,7 @@ template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
     if (!chosen)
         return;
     ExportMatrixCommand(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, order, Svg,
-                        LocatedProgramPath(f, OutsideProgram::Inkscape));
+                        ConfirmedProgramPath(f, OutsideProgram::Inkscape));
     s.Export_Dir = FolderOf(chosen->path);
 }
 
@@ -106,7 +106,7 @@ template <int Kind, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuI
     if (!chosen)
         return;
     ExportMatrixWithClustersCommand(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, row, column,
-                                    Kind, Svg, LocatedProgramPath(f, OutsideProgram::Inkscape));
+                                    Kind, Svg, ConfirmedProgramPath(f, OutsideProgram::Inkscape));
     s.Export_Dir = FolderOf(chosen->path);
 }
 

@@ -8,9 +8,12 @@
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
 #include "exchange/standard_edition_send.h"
+#include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
+#include "platform/shell.h"
+#include "platform/tempfile.h"
 
 namespace vanzo {
 
@@ -34,8 +37,61 @@ const char* LocateItemName(OutsideProgram program) {
     return "";
 }
 
-// The open dialog on the item's Hint; a chosen file becomes the Hint.
-// Nothing is tested, started, reported or logged.
+// What the confirmation question calls the program.
+const char* ProgramWhat(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::R:
+        return "R (Tools > R > Locate R)";
+    case OutsideProgram::Spss:
+        return "SPSS (Tools > SPSS > Locate SPSS)";
+    case OutsideProgram::Excel:
+        return "the spreadsheet (Tools > Excel > Locate Excel)";
+    case OutsideProgram::Vanzo:
+        return "Vanzo (Tools > Vanzo > Locate Vanzo)";
+    case OutsideProgram::WebBrowser:
+        return "the web browser (Tools > Web Browser)";
+    case OutsideProgram::Inkscape:
+        return "Inkscape (Tools > Inkscape)";
+    }
+    return "";
+}
+
+// Where a program that was not located is looked for: R and PSPP on the
+// path, the standard edition beside the running program, then on the path.
+std::string FoundProgram(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::R:
+        return FindOnPath("R");
+    case OutsideProgram::Spss:
+        return FindOnPath("pspp");
+    case OutsideProgram::Vanzo: {
+        const std::string folder = RunningProgramFolder();
+        const std::string beside = folder.empty() ? std::string() : JoinPath(folder, "Vanzo");
+        return IsExecutableFile(beside) ? beside : FindOnPath("Vanzo");
+    }
+    default:
+        return std::string();
+    }
+}
+
+// A Hint that names no program of its own: empty, or the standard
+// edition's default name.
+bool HintNamesNoProgram(OutsideProgram program, const std::string& hint) {
+    return hint.empty() || (program == OutsideProgram::Vanzo && hint == "Vanzo");
+}
+
+bool MacroPlaying(const TForm1& f) {
+    return f.Macro != nullptr && f.Macro->Playing > 0;
+}
+
+void KeepOwnPath(TForm1& f, const std::string& item, const std::string& path) {
+    if (!f.OwnPrograms.Set(item, path))
+        ShowWarning(f.S(), "Cannot keep the path of the program: " + OwnProgramPathsFile());
+}
+
+// The open dialog on the item's Hint; a chosen file becomes the Hint and
+// the user's own path of the program. Nothing is tested, started, reported
+// or logged.
 void Locate(TForm1& f, MenuItem& item, const std::string& filter) {
     FileDialogRequest request;
     request.filter = filter;
@@ -44,8 +100,10 @@ void Locate(TForm1& f, MenuItem& item, const std::string& filter) {
         request.initialFolder = FolderOf(item.Hint);
     }
     request.oldStyle = f.S().OldStyleDialogs;
-    if (const auto chosen = f.Dlg().OpenFile(request))
+    if (const auto chosen = f.Dlg().OpenFile(request)) {
         item.Hint = chosen->path;
+        KeepOwnPath(f, item.Name(), chosen->path);
+    }
 }
 
 bool HasClusterMembers(const Session& s) {
@@ -65,14 +123,14 @@ bool ClusterReady(TForm1& f, const char* kinds) {
 void SendR(TForm1& f, bool network, bool vector, int which) {
     Session& s = f.S();
     SendToR(s, network ? s.CurrentNetwork : nullptr, vector ? s.CurrentVector : nullptr, which,
-            LocatedProgramPath(f, OutsideProgram::R));
+            ConfirmedProgramPath(f, OutsideProgram::R));
 }
 
 void SendSpss(TForm1& f, bool network, bool partition, bool vector, int which) {
     Session& s = f.S();
     SendToSpss(s, network ? s.CurrentNetwork : nullptr, partition ? s.CurrentPartition : nullptr,
                vector ? s.CurrentVector : nullptr, which,
-               LocatedProgramPath(f, OutsideProgram::Spss));
+               ConfirmedProgramPath(f, OutsideProgram::Spss));
 }
 
 int DelimiterTag(const TForm1& f, const char* name, int fallback) {
@@ -94,7 +152,7 @@ int FormatCode(TForm1& f) {
 
 void SendExcel(TForm1& f, int what) {
     Session& s = f.S();
-    const std::string excel = LocatedProgramPath(f, OutsideProgram::Excel);
+    const std::string excel = ConfirmedProgramPath(f, OutsideProgram::Excel);
     std::string file;
     if (SendToExcel(s, excel, file, s.Options.SaveUnicode, DelimiterTag(f, "UTF81", 2),
                     DelimiterTag(f, "Ascii1", 1), WithBom(f), what))
@@ -144,8 +202,26 @@ void AskDelimiter(TForm1& f, MenuItem& item, const char* files, const char* head
 } // namespace
 
 std::string LocatedProgramPath(const TForm1& f, OutsideProgram program) {
-    const MenuItem* item = f.FindMenuItem(LocateItemName(program));
-    return item != nullptr ? item->Hint : std::string();
+    const std::string own = f.OwnPrograms.Get(LocateItemName(program));
+    return own.empty() ? FoundProgram(program) : own;
+}
+
+std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program) {
+    MenuItem* item = f.FindMenuItem(LocateItemName(program));
+    if (item == nullptr)
+        return LocatedProgramPath(f, program);
+    const std::string own = f.OwnPrograms.Get(item->Name());
+    if (!HintNamesNoProgram(program, item->Hint) && item->Hint != own && !MacroPlaying(f)) {
+        if (f.Dlg().AskYesNo(std::string("A settings file names this program as ") +
+                             ProgramWhat(program) + ":\n" + item->Hint +
+                             "\nUse this program and keep it as yours?")) {
+            KeepOwnPath(f, item->Name(), item->Hint);
+        } else {
+            // Asked once: the item shows the user's own path again.
+            item->Hint = own;
+        }
+    }
+    return LocatedProgramPath(f, program);
 }
 
 void LocateRGui1Click(TForm1& f, MenuItem& item) {
@@ -169,11 +245,11 @@ void InkscapeClick(TForm1& f, MenuItem& item) {
 
 // After a send its item becomes the default (bold) item of its submenu.
 static void SendDefault(TForm1& f, MenuItem& item, int which) {
-    SendObjectsToStandardEdition(f.S(), LocatedProgramPath(f, OutsideProgram::Vanzo), which);
+    SendObjectsToStandardEdition(f.S(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), which);
     item.MakeDefault();
 }
 static void SendWithLabels(TForm1& f, MenuItem& item, const std::string& kind, int which) {
-    SendObjectsWithLabelFiles(f.S(), f.Dlg(), LocatedProgramPath(f, OutsideProgram::Vanzo), kind,
+    SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), kind,
                               which);
     item.MakeDefault();
 }

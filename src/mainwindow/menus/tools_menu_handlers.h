@@ -13,9 +13,16 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// The path kept in the Hint of the program's Locate item (empty when the
-// item is missing).
+// The path of the program that is the user's own: located in the Tools
+// menu or confirmed there (OwnProgramPaths); else R and PSPP found on the
+// path and the standard edition found beside the running program or on the
+// path; else empty. A path that only a settings file names is never given.
 std::string LocatedProgramPath(const TForm1& f, OutsideProgram program);
+// The same for a command the user chose from a menu: when the Locate item's
+// Hint holds a path from a settings file that is not the user's own, the
+// user is asked first whether to use it (kept as the user's own when yes,
+// the Hint set back when no). While a macro plays nothing is asked.
+std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program);
 
 // Locate items: an open dialog on the item's Hint; the chosen path becomes it.
 void LocateRGui1Click(TForm1& f, MenuItem& item);
