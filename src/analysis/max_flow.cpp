@@ -65,6 +65,7 @@ private:
     double& Res(std::size_t a) { return a < base_ ? res_[a] : back_[a - base_]; }
 
     vint n_;
+    bool unit_;
     std::size_t base_ = 0;
     bool allEdges_ = true;
     // By base arc: tail, head, capacity, residual value, line; the residual
@@ -84,7 +85,7 @@ private:
     std::uint32_t round_ = 0;
 };
 
-Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen) {
+Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(forgetValues) {
     // Positions: the lines in ring-of-all-lines order, then the opposite
     // arcs of the edges. One pass reads the lines and stores each line's
     // position in its value, for the walk of the rings below.
@@ -171,7 +172,7 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen) {
         tail_[a] = tailAt[p];
         head_[a] = headAt[p];
         line_[a] = lineAt[p];
-        cap_[a] = forgetValues ? 1.0 : values[p < lineCount ? p : origin[p - lineCount]];
+        cap_[a] = values[p < lineCount ? p : origin[p - lineCount]];
     }
     res_ = cap_;
     back_.assign(base_, 0.0);
@@ -257,6 +258,9 @@ double Residual::Augment(vint s, vint t, std::vector<char>* marks) {
             b = std::min(b, Res(o));
             x = TailOf(o);
         }
+        // Counting units, a path carries one whatever its residual values.
+        if (unit_)
+            b = 1.0;
         for (vint x = t; x != s;) {
             const auto o = static_cast<std::size_t>(pred_[At(x)]);
             Reverse(o);
@@ -430,7 +434,7 @@ bool ClusterFlowsCommand(Session& s, bool forgetValues) {
     made->vsebina = number + ". Maximum flow (" + Kind(forgetValues) + ") in N" + origNumber +
                     " among vertices in Cluster" + clusterNumber + " (" + IntToString(k) + ")";
     AppendLogLine(s, "N " + number + " " + std::string(ClusterFlowsCode.word) +
-                         (forgetValues ? "1" : "L") + "N " + origNumber + " " + clusterNumber +
+                         (forgetValues ? "L" : "1") + "N " + origNumber + " " + clusterNumber +
                          "  (" + IntToString(k) + ")");
     s.CurrentNetwork = made;
     EndCommandWithTime(s);

@@ -1,7 +1,9 @@
 // Maximum flow between two vertices, or between every pair of the members
-// of a cluster, by shortest augmenting paths. Line values are capacities,
-// or every line carries one unit (forgetValues); an edge carries flow either
-// way. The source network is never changed.
+// of a cluster, by shortest augmenting paths. Line values are capacities;
+// with forgetValues every augmenting path carries one unit instead of its
+// bottleneck, a line staying usable while its residual value exceeds the
+// tolerance (so a line of value 3 carries three units). An edge carries
+// flow either way. The source network is never changed.
 #pragma once
 
 #include "core/frame/command_code.h"

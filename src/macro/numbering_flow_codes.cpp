@@ -1,9 +1,10 @@
 // The lines of the search numberings (P NUMB, RCM), the bicomponents and
 // the maximum flows (N BIC, BIC1, MAXF..., MAFL...) and the distributions of
-// distances (V DISTRDISTALL, DISTRDISTCLS). In MAXF and MAFL the letter
-// after the code word is L when line values are the capacities and 1 when
-// every line carries one unit, as in SHP; the next letter of MAXF is C when
-// the vertices were identified in the source.
+// distances (V DISTRDISTALL, DISTRDISTCLS). The letter after MAXF is L when
+// line values are the capacities and 1 when every path carries one unit, as
+// in SHP; after MAFL the letters are the other way round (L when units are
+// counted, 1 when line values are used). The next letter is C when the
+// vertices were identified in the source.
 #include "analysis/bicomponents.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
@@ -61,8 +62,8 @@ bool Maxf(MacroCall& c) {
 }
 
 bool Mafl(MacroCall& c) {
-    const bool useValues = c.code.size() > 4 && c.code[4] == 'L';
-    return ClusterFlowsCommand(c.s, !useValues);
+    const bool forgetValues = c.code.size() > 4 && c.code[4] == 'L';
+    return ClusterFlowsCommand(c.s, forgetValues);
 }
 
 // ---- P

@@ -72,16 +72,31 @@ TEST_F(MaxFlowTest, ValuesAreCapacities) {
     EXPECT_EQ(s.NetworkCounter, 3);
 }
 
-TEST_F(MaxFlowTest, ForgettingValuesCountsLines) {
-    // Each line carries one unit, whatever its value.
+TEST_F(MaxFlowTest, ForgettingValuesSendsOneUnitAPath) {
+    // 1->3 carries one unit, then 1->2->3 two (2->3 has value 2); every
+    // result line is valued 1.
     Make(3, {{1, 2, false}, {2, 3, false}, {1, 3, false}}, {5, 2, 1});
     MaximumFlowCommand(s, 1, 3, true, false);
-    EXPECT_TRUE(Reported("  Maximum flow is: 2.0000"));
+    EXPECT_TRUE(Reported("  Maximum flow is: 3.0000"));
     EXPECT_EQ(LinesOf(*s.CurrentNetwork),
               (std::vector<Made>{{1, 2, false, 1}, {1, 3, false, 1}, {2, 3, false, 1}}));
     EXPECT_EQ(s.CurrentNetwork->vsebina,
-              "2. Maximum flow (lines) in N1 from 1 to 3 (3, Flow=2.0000)");
+              "2. Maximum flow (lines) in N1 from 1 to 3 (3, Flow=3.0000)");
     EXPECT_EQ(LastLog(), "N 2 MAXF1N 1 [1,3] (3)");
+}
+
+TEST_F(MaxFlowTest, UnitsPassALineWhileItsResidualExceedsTheTolerance) {
+    // (value of 1->2, value of 2->3, flow by values, flow in units)
+    const std::vector<std::tuple<double, double, double, double>> cases{
+        {3, 3, 3, 3},       {2.5, 4, 2.5, 3}, {0.5, 0.5, 0.5, 1}, {1.00005, 2, 1.00005, 1},
+        {0.00005, 1, 0, 0}, {0, 2, 0, 0},
+    };
+    for (const auto& [a, b, byValues, inUnits] : cases) {
+        SCOPED_TRACE(testing::Message() << a << " " << b);
+        net1& net = Make(3, {{1, 2, false}, {2, 3, false}}, {a, b});
+        EXPECT_DOUBLE_EQ(ComputeMaximumFlowBetween(net, 1, 3, false).value, byValues);
+        EXPECT_DOUBLE_EQ(ComputeMaximumFlowBetween(net, 1, 3, true).value, inUnits);
+    }
 }
 
 TEST_F(MaxFlowTest, EdgesCarryFlowEitherWayAsArcs) {
@@ -135,7 +150,7 @@ TEST_F(MaxFlowTest, RandomMultigraphsMeetTheSmallestCutWithinCapacities) {
             // Parallel lines are frequent, and some repeat the last line.
             const Line l = k > 0 && random.Below(3) == 0 ? lines.back() : Line{a, b, edge};
             lines.push_back(l);
-            caps.push_back(static_cast<double>(1 + random.Below(3)));
+            caps.push_back(0.5 * static_cast<double>(1 + random.Below(6)));
         }
         net1& net = Make(n, lines, caps);
         const vint src = 1 + static_cast<vint>(random.Below(n));
@@ -155,10 +170,12 @@ TEST_F(MaxFlowTest, RandomMultigraphsMeetTheSmallestCutWithinCapacities) {
                 EXPECT_NEAR(balance[static_cast<std::size_t>(v)], 0, 1e-9);
             }
         EXPECT_NEAR(balance[static_cast<std::size_t>(sink)], f.value, 1e-9);
-        // Unit capacities: the number of line-disjoint paths.
+        // In units a line of value c carries ceil(c) units.
+        std::vector<double> units;
+        for (const double c : caps)
+            units.push_back(std::ceil(c));
         const MaximumFlow unit = ComputeMaximumFlowBetween(net, src, sink, true);
-        EXPECT_DOUBLE_EQ(unit.value,
-                         SmallestCut(n, lines, std::vector<double>(lines.size(), 1.0), src, sink));
+        EXPECT_DOUBLE_EQ(unit.value, SmallestCut(n, lines, units, src, sink));
     }
 }
 
@@ -171,16 +188,63 @@ TEST_F(MaxFlowTest, ClusterOfEdgeNetworkTakesEachPairOnce) {
     EXPECT_EQ(LinesOf(made),
               (std::vector<Made>{{1, 2, true, 2}, {1, 3, true, 2}, {2, 3, true, 2}}));
     EXPECT_EQ(made.vsebina, "2. Maximum flow (values) in N1 among vertices in Cluster1 (3)");
-    EXPECT_EQ(LastLog(), "N 2 MAFLLN 1 1  (3)");
+    EXPECT_EQ(LastLog(), "N 2 MAFL1N 1 1  (3)");
 }
 
 TEST_F(MaxFlowTest, ClusterOfArcsTakesBothDirectionsInRingOrder) {
     Make(3, {{1, 2, false}, {2, 3, false}}, {4, 3});
     Cluster({3, 1});
     ASSERT_TRUE(ClusterFlowsCommand(s, true));
-    // Positions: 3 is 1, 1 is 2; only 1 -> 3 carries flow.
-    EXPECT_EQ(LinesOf(*s.CurrentNetwork), (std::vector<Made>{{2, 1, false, 1}}));
-    EXPECT_EQ(LastLog(), "N 2 MAFL1N 1 1  (2)");
+    // Positions: 3 is 1, 1 is 2; only 1 -> 3 carries flow, three units.
+    EXPECT_EQ(LinesOf(*s.CurrentNetwork), (std::vector<Made>{{2, 1, false, 3}}));
+    EXPECT_EQ(LastLog(), "N 2 MAFLLN 1 1  (2)");
+}
+
+TEST_F(MaxFlowTest, EachPairOfTheClusterStartsFromTheFullCapacities) {
+    // The path 1->2->3: the pairs (1,2), (1,3), (2,3) all use its lines, so
+    // each sees them unused only when the residual values are reset.
+    Make(3, {{1, 2, false}, {2, 3, false}}, {2, 2});
+    Cluster({1, 2, 3});
+    ASSERT_TRUE(ClusterFlowsCommand(s, false));
+    EXPECT_EQ(LinesOf(*s.CurrentNetwork),
+              (std::vector<Made>{{1, 2, false, 2}, {1, 3, false, 2}, {2, 3, false, 2}}));
+    // Random networks: every pair's flow is the flow computed for it alone.
+    Random random(5);
+    for (int round = 0; round < 40; ++round) {
+        const vint n = 3 + static_cast<vint>(random.Below(5));
+        std::vector<Line> lines;
+        std::vector<double> caps;
+        for (int k = 0; k < 12; ++k) {
+            lines.emplace_back(1 + static_cast<vint>(random.Below(n)),
+                               1 + static_cast<vint>(random.Below(n)), random.Below(5) == 0);
+            caps.push_back(0.5 * static_cast<double>(1 + random.Below(5)));
+        }
+        net1& net = Make(n, lines, caps);
+        std::vector<vint> members;
+        for (vint v = 1; v <= n; ++v)
+            members.push_back(v);
+        for (const bool forget : {false, true}) {
+            SCOPED_TRACE(testing::Message() << round << " " << forget);
+            std::vector<PairFlow> flows;
+            ASSERT_TRUE(ComputePairFlows(net, members, forget, flows));
+            std::size_t next = 0;
+            for (std::size_t a = 0; a < members.size(); ++a)
+                for (std::size_t b = 0; b < members.size(); ++b) {
+                    if (a == b)
+                        continue;
+                    const double alone =
+                        ComputeMaximumFlowBetween(net, members[a], members[b], forget).value;
+                    if (alone <= 0)
+                        continue;
+                    ASSERT_LT(next, flows.size());
+                    EXPECT_EQ(flows[next].from, a);
+                    EXPECT_EQ(flows[next].to, b);
+                    EXPECT_DOUBLE_EQ(flows[next].flow, alone);
+                    ++next;
+                }
+            EXPECT_EQ(next, flows.size());
+        }
+    }
 }
 
 TEST_F(MaxFlowTest, ClusterMemberOutsideTheNetworkIsRefused) {

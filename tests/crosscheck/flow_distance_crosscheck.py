@@ -8,13 +8,18 @@ Bicomponents ignore direction: the vertex sets of those of at least 3
 vertices (bridges excluded) must be networkx's and igraph's, and with
 minimum size 2 the vertices in more than one are the articulation points.
 A maximum flow takes an edge as two opposite arcs and parallel arcs as one
-of their summed capacity (each line 1 when lines are counted). Distance
+of their summed capacity. Counting units, every augmenting path carries one
+unit and a line stays usable while its residual value exceeds 0.0001, so a
+line of value c has the capacity ceil(c - 0.0001); the networks' values are
+fractional as well as whole for this reason. The flows among the members of
+a cluster are each pair's networkx flow. Distance
 histograms follow arcs (edges both ways) and are igraph's path length
 histograms; from a subset of sources they are networkx's BFS distances.
 
 Usage: flow_distance_crosscheck.py PATH_TO_FLOW_DISTANCE_DRIVER
 """
 import json
+import math
 import os
 import random
 import subprocess
@@ -33,10 +38,10 @@ def write_net(path, n, arcs, edges):
     with open(path, "w") as f:
         f.write("*Vertices %d\n*Arcs\n" % n)
         for u, v, w in arcs:
-            f.write("%d %d %d\n" % (u, v, w))
+            f.write("%d %d %s\n" % (u, v, w))
         f.write("*Edges\n")
         for u, v, w in edges:
-            f.write("%d %d %d\n" % (u, v, w))
+            f.write("%d %d %s\n" % (u, v, w))
 
 
 def run(path, *args):
@@ -53,6 +58,28 @@ def random_network(rng, n, m, edge_share=0.3):
     arcs += arcs[: len(arcs) // 10]
     edges += edges[: len(edges) // 10]
     return arcs, edges
+
+
+def flow_graph(n, arcs, edges, counted):
+    """The networkx capacities: the values, or in units ceil(value - 0.0001)."""
+    g = nx.DiGraph()
+    g.add_nodes_from(range(1, n + 1))
+
+    def add(u, v, w):
+        c = max(0, math.ceil(w - 0.0001)) if counted else w
+        if u == v:
+            return
+        if g.has_edge(u, v):
+            g[u][v]["capacity"] += c
+        else:
+            g.add_edge(u, v, capacity=c)
+
+    for u, v, w in arcs:
+        add(u, v, w)
+    for u, v, w in edges:
+        add(u, v, w)
+        add(v, u, w)
+    return g
 
 
 class FlowDistanceCrossCheck(unittest.TestCase):
@@ -92,33 +119,39 @@ class FlowDistanceCrossCheck(unittest.TestCase):
 
     def test_maximum_flows(self):
         rng = random.Random(21)
+        values = [1, 2, 3, 5, 0.5, 1.5, 2.25]
         for n, m in [(8, 20), (20, 60), (50, 200), (120, 500)]:
             for share in (0.0, 0.3, 1.0):
                 arcs, edges = random_network(rng, n, m, share)
+                arcs = [(u, v, rng.choice(values)) for u, v, _ in arcs]
+                edges = [(u, v, rng.choice(values)) for u, v, _ in edges]
                 write_net(self.path, n, arcs, edges)
                 for counted in (False, True):
-                    g = nx.DiGraph()
-                    g.add_nodes_from(range(1, n + 1))
-
-                    def add(u, v, c):
-                        if u == v:
-                            return
-                        if g.has_edge(u, v):
-                            g[u][v]["capacity"] += c
-                        else:
-                            g.add_edge(u, v, capacity=c)
-
-                    for u, v, w in arcs:
-                        add(u, v, 1 if counted else w)
-                    for u, v, w in edges:
-                        add(u, v, 1 if counted else w)
-                        add(v, u, 1 if counted else w)
+                    g = flow_graph(n, arcs, edges, counted)
                     for _ in range(4):
                         s, t = rng.sample(range(1, n + 1), 2)
                         expected = nx.maximum_flow_value(g, s, t)
                         got = run(self.path, "flow", s, t, "lines" if counted else "values")
                         self.assertAlmostEqual(got, expected, places=6,
                                                msg=(n, m, share, counted, s, t))
+                    if n > 20:
+                        continue
+                    members = rng.sample(range(1, n + 1), 4)
+                    got = run(self.path, "pairs", ",".join(map(str, members)),
+                              "lines" if counted else "values")
+                    undirected = share == 1.0
+                    expected = []
+                    for a, s in enumerate(members):
+                        for b, t in enumerate(members):
+                            if a == b or (undirected and b < a):
+                                continue
+                            value = nx.maximum_flow_value(g, s, t)
+                            if value > 0:
+                                expected.append([a, b, value])
+                    self.assertEqual([p[:2] for p in got], [p[:2] for p in expected])
+                    for p, q in zip(got, expected):
+                        self.assertAlmostEqual(p[2], q[2], places=6, msg=(n, m, counted, p))
+
 
     def test_distance_histograms(self):
         rng = random.Random(22)

@@ -2,6 +2,7 @@
 // distributions, for the cross-checks with networkx and igraph:
 //   flow_distance_driver IN bic MIN              relation number of every line, articulation counts
 //   flow_distance_driver IN flow S T values|lines  the maximum flow from S to T
+//   flow_distance_driver IN pairs V1,V2,... values|lines  [from, to, flow] of each pair of members
 //   flow_distance_driver IN distances [V1,V2,...] counts by distance from all (or the listed)
 //   vertices
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
@@ -59,6 +60,21 @@ int main(int argc, char** argv) {
         char text[64];
         std::snprintf(text, sizeof text, "%.6f", f.value);
         out = text;
+    } else if (op == "pairs" && argc > 4) {
+        std::vector<vint> members;
+        std::stringstream list(argv[3]);
+        for (std::string item; std::getline(list, item, ',');)
+            members.push_back(static_cast<vint>(std::stol(item)));
+        std::vector<PairFlow> flows;
+        ComputePairFlows(net, members, std::string(argv[4]) == "lines", flows);
+        out = "[";
+        for (const PairFlow& f : flows) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s[%zu, %zu, %.6f]", out.size() > 1 ? ", " : "",
+                          f.from, f.to, f.flow);
+            out += text;
+        }
+        out += "]";
     } else if (op == "distances") {
         std::vector<vint> sources;
         if (argc > 3) {
