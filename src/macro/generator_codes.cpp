@@ -43,8 +43,7 @@ bool EmptyNet(MacroCall& c) {
     const vint n = SizeOrCurrent(c, c.arg(0), current);
     if (!current && c.s.MacroMode)
         return EmptyNetworkCommand(c.s, n);
-    GenerateEmptyNetwork(c.s, n);
-    return true;
+    return GenerateEmptyNetwork(c.s, n);
 }
 
 template <bool Directed> bool CompleteNet(MacroCall& c) {
@@ -52,8 +51,7 @@ template <bool Directed> bool CompleteNet(MacroCall& c) {
     const vint n = SizeOrCurrent(c, c.arg(0), current);
     if (!current && c.s.MacroMode)
         return CompleteNetworkCommand(c.s, n, Directed);
-    GenerateCompleteNetwork(c.s, n, Directed);
-    return true;
+    return GenerateCompleteNetwork(c.s, n, Directed);
 }
 
 template <bool Simple> bool FixedOutDegree(MacroCall& c) {

@@ -46,6 +46,28 @@ TEST_F(RefusedLinesTest, SizesBeyondMemoryAreRefusedBeforeAllocating) {
     EXPECT_TRUE(LogBody().empty());
 }
 
+// A generator that refuses its size fails its line, so the macro stops there.
+TEST_F(RefusedLinesTest, RefusedGeneratorsFailTheirLine) {
+    s.MemoryBudget = 1 << 20;
+    const std::int32_t networks = s.NetworkCounter;
+    const char* const lines[] = {
+        "N 1 EMPTYNET (1000000000000)",
+        "N 1 EMPTYNET (0)",
+        "N 1 COMPLETEDIRNET (1000000)",
+        "N 1 COMPLETEUNDIRNET (1000000)",
+        "N 1 ERDREN  [1000000000000, 1.000, 1, 0] (1)",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, line));
+        EXPECT_FALSE(Warnings().empty());
+    }
+    EXPECT_EQ(s.NetworkCounter, networks);
+    WriteFile("m.mcr", {"N 1 COMPLETEDIRNET (1000000)", "MSG never"});
+    EXPECT_FALSE(RunMacro(ctx, Path("m.mcr"), RoleOffsets{}));
+    EXPECT_TRUE(LogBody().empty());
+}
+
 TEST_F(RefusedLinesTest, AFailingLineIsNamedWithItsNumber) {
     WriteFile("m.mcr", {"MSG one", "N 1 NOSUCHCODE", "MSG never"});
     EXPECT_FALSE(RunMacro(ctx, Path("m.mcr"), RoleOffsets{}));
