@@ -60,7 +60,8 @@ class OneProcessorTest : public SessionTest {
 protected:
     // Reads a large file of multiple arcs, merges them, and runs the distance
     // searches; returns the processor time other threads took, as a share of
-    // the calling thread's.
+    // the calling thread's, or -1 when some step failed (a forked child
+    // cannot report a failed expectation itself).
     double OthersShare() {
         const vint n = 1000;
         {
@@ -75,26 +76,25 @@ protected:
         const auto [allBefore, selfBefore] = ProcessorTimes();
         std::uint8_t kind = 0;
         vint n1 = 0;
-        EXPECT_TRUE(ReadNetworkFile(s, Path("many.net"), kind, n1, NetworkFileSettingsOf(s)));
+        if (!ReadNetworkFile(s, Path("many.net"), kind, n1, NetworkFileSettingsOf(s)))
+            return -1.0;
         net1& many = *s.CurrentNetwork;
         VertexProgress progress(s, many.dimen);
         bool changed = false;
-        EXPECT_TRUE(MergeMultipleLinesInOrder(many, SumValues, progress, changed));
-        EXPECT_TRUE(changed);
+        bool ok = MergeMultipleLinesInOrder(many, SumValues, progress, changed) && changed;
 
         net1& sparse = Network(1500);
         for (vint v = 1; v <= 1500; ++v) {
             AddLine(s, sparse, v, v % 1500 + 1, 1, 1, 1.0, false);
             AddLine(s, sparse, v, (v * 7) % 1500 + 1, 1, 1, 1.0, false);
         }
-        EXPECT_EQ(ComputeDiameter(sparse, {}).completed, true);
-        EXPECT_EQ(ComputeGeodesics(sparse, {}).completed, true);
+        ok = ok && ComputeDiameter(sparse, {}).completed && ComputeGeodesics(sparse, {}).completed;
         std::vector<vint> sources(1500);
         std::iota(sources.begin(), sources.end(), 1);
-        EXPECT_FALSE(ComputeDistanceDistribution(sparse, sources).stopped);
+        ok = ok && !ComputeDistanceDistribution(sparse, sources).stopped;
         const auto [allAfter, selfAfter] = ProcessorTimes();
         const double self = selfAfter - selfBefore;
-        return (allAfter - allBefore - self) / self;
+        return ok ? (allAfter - allBefore - self) / self : -1.0;
     }
 };
 
@@ -118,7 +118,9 @@ TEST_F(OneProcessorTest, PinnedWorkStaysOnTheCallingThread) {
     ASSERT_TRUE(end.exited);
     ASSERT_NE(end.text.find_first_of("0123456789"), std::string::npos) << end.text;
     // Only a thread that gives memory back now and then runs beside it.
-    EXPECT_LT(std::stod(end.text), 0.02);
+    const double share = std::stod(end.text);
+    EXPECT_GE(share, 0.0);
+    EXPECT_LT(share, 0.02);
     // Unpinned, the same work is shared out: the measure sees other threads.
     if (UsableProcessors() >= 2) {
         EXPECT_GT(OthersShare(), 0.2);
