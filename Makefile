@@ -81,7 +81,7 @@ ASAN_QT ?= build-asan-qt
 ASAN_QT_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DVANZO_SANITIZE=ON -DVANZO_WITH_QT=ON -DVANZO_WITH_BENCH=OFF -DVANZO_EDITIONS=1 \
   -DVANZO_TEST_PER_CASE=OFF
-SANITIZE_QT_TESTS ?= DrawWindowQt.*:FormWindowTest.*:MenuCaptions.*:WindowMenus.*:TForm1Window.*:-DrawWindowQt.SpeedOfRedrawAndDrag
+SANITIZE_QT_TESTS ?= DrawWindowQt.*:FormWindowTest.*:MenuCaptions.*:WindowMenus.*:WindowPlaces.*:TForm1Window.*:-DrawWindowQt.SpeedOfRedrawAndDrag
 
 $(ASAN_QT)/build.ninja:
 	cmake -S . -B $(ASAN_QT) $(ASAN_QT_FLAGS)

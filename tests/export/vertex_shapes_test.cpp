@@ -139,8 +139,9 @@ TEST_F(VertexShapesTest, MissingOrShortShapesFileReadsAsTheDefault) {
         // The file is as it was: none stays none.
         EXPECT_EQ(std::filesystem::exists(list.options.shapesFileName),
                   std::string(file) != "none");
-        if (std::string(file) != "none")
+        if (std::string(file) != "none") {
             EXPECT_EQ(ReadBytes(list.options.shapesFileName), file);
+        }
     }
 }
 
