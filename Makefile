@@ -12,6 +12,9 @@
 #                    instrumentation (standard edition, without Qt); its unit
 #                    tests and cross-checks run there (`make asan` is the same)
 #   make fuzz        the fuzz targets of that build, FUZZ_SECONDS each
+#   make sanitize-qt the Qt tests of the windows' mouse, key and menu paths
+#                    under ASan + UBSan (clang, standard edition, own build
+#                    folder); not part of `make test`
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
@@ -28,7 +31,7 @@ ASAN_FLAGS  ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 CTEST   = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test deps build unit e2e crosscheck sanitize asan sanitize-build fuzz bench \
-  format clean
+  format clean sanitize-qt
 
 deps:
 	@scripts/install-deps
@@ -71,6 +74,23 @@ sanitize: sanitize-build
 
 asan: sanitize
 
+# The Qt tests under the sanitizers: the Draw window's mouse and menu paths,
+# the windows' menus and key handling. Leak checks are off: Qt's own
+# one-time allocations (fonts, platform plugin) are reported as leaks.
+ASAN_QT ?= build-asan-qt
+ASAN_QT_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANZO_SANITIZE=ON -DVANZO_WITH_QT=ON -DVANZO_WITH_BENCH=OFF -DVANZO_EDITIONS=1 \
+  -DVANZO_TEST_PER_CASE=OFF
+SANITIZE_QT_TESTS ?= DrawWindowQt.*:FormWindowTest.*:MenuCaptions.*:WindowMenus.*:WindowPlaces.*:TForm1Window.*:-DrawWindowQt.SpeedOfRedrawAndDrag
+
+$(ASAN_QT)/build.ninja:
+	cmake -S . -B $(ASAN_QT) $(ASAN_QT_FLAGS)
+
+sanitize-qt: deps $(ASAN_QT)/build.ninja
+	cmake --build $(ASAN_QT) -j $(JOBS) --target tests_qt_e1
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+	  $(ASAN_QT)/tests/tests_qt_e1 --gtest_filter='$(SANITIZE_QT_TESTS)'
+
 FUZZ_SECONDS ?= 15
 fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/run-fuzz
@@ -82,4 +102,4 @@ format:
 	find src app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(ASAN_QT) build-fuzz

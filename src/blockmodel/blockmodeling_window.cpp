@@ -382,6 +382,13 @@ void BlockmodelingWindow::LoadBlockModel(bool randomStart, int loadMode) {
                           ? static_cast<Control*>(&static_cast<Tform2m*>(this)->IgnoreDiagonal)
                           : fast;
     Control* rightmost = StringGrid1.Visible ? static_cast<Control*>(&StringGrid1) : fast;
+    // At the first showing, a window of the designer's size (none saved) fits
+    // its shown controls instead of leaving them in one corner.
+    if (!shownOnce_ && ClientWidth() == designWidth_ && ClientHeight() == designHeight_) {
+        SetClientWidth(0);
+        SetClientHeight(0);
+    }
+    shownOnce_ = true;
     GrowToShow(lowest, rightmost);
     if (Constraints.Visible)
         FormResize();
@@ -432,6 +439,7 @@ TForm1m::TForm1m(Session& s) : BlockmodelingWindow(s, "Form1m", false) {
     Label4.SetBounds(10, 60, 70, 16);
     AConstraints.SetBounds(90, 58, 560, 24);
     FillTypeLists();
+    KeepDesignSize();
 }
 
 Tform2m::Tform2m(Session& s) : BlockmodelingWindow(s, "form2m", true) {
@@ -476,6 +484,7 @@ Tform2m::Tform2m(Session& s) : BlockmodelingWindow(s, "form2m", true) {
     Label4.SetBounds(10, 60, 70, 16);
     AConstraints.SetBounds(90, 58, 420, 24);
     FillTypeLists();
+    KeepDesignSize();
 }
 
 } // namespace vanzo

@@ -104,6 +104,12 @@ protected:
     void SizeGrid(int rows, int cols);
     void FillGrid();
     void GrowToShow(Control* lowest, Control* rightmost);
+    // The designer's client size, kept by the constructors: a window still of
+    // that size at its first showing has no size of its own (none saved).
+    void KeepDesignSize() {
+        designWidth_ = ClientWidth();
+        designHeight_ = ClientHeight();
+    }
     std::string ClustersCaption() const;
     void WriteCaptions();
     bool RandomStart() const;
@@ -121,6 +127,8 @@ protected:
 
 private:
     bool twoMode_;
+    int designWidth_ = 0, designHeight_ = 0;
+    bool shownOnce_ = false;
 };
 
 class TForm1m : public BlockmodelingWindow {

@@ -39,6 +39,19 @@ void Take(TExportState* e, double x, double y) {
     e->maxY = std::max(e->maxY, y);
 }
 
+// A label's line written from (x, y) at the angle (radians) takes in its
+// anchor and the far end of the text, at the baseline and at the top, so
+// that the tight box holds the whole label. The width is the line's
+// characters at 0.6 of the font size, about the average of Helvetica.
+void TakeText(TExportState* e, double x, double y, const std::string& line, double fos,
+              double angle) {
+    Take(e, x, y);
+    const double width = static_cast<double>(Utf8Length(line)) * fos * 0.6;
+    const double ex = x + width * std::cos(angle), ey = y + width * std::sin(angle);
+    Take(e, ex, ey);
+    Take(e, ex - fos * std::sin(angle), ey + fos * std::cos(angle));
+}
+
 // Texts split at each backslash-n pair.
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> out;
@@ -506,13 +519,13 @@ private:
         for (std::size_t k = 0; k < parts.size(); ++k) {
             Emit("(" + PostScriptStringText(parts[k]) + ") " + colour + " " + F(w_.la) + " " +
                  F(x) + " " + F(y) + (w_.lr != 0 ? "     l" : "    cl"));
+            if (w_.lr != 0)
+                TakeText(w_.exp, x, y, parts[k], w_.fos, la);
             if (k + 1 < parts.size()) {
                 y -= w_.fos * std::cos(la);
                 x += w_.fos * std::sin(la);
             }
         }
-        if (w_.lr != 0)
-            Take(w_.exp, x, y);
     }
 
     void ClusterMark(vint v, std::size_t n, const std::string& kind) {

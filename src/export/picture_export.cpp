@@ -165,8 +165,7 @@ bool ExportLayoutPicture(TForm8& draw, const TForm10& options, PictureExportArgs
     px.e.creationDate = EpsCreationDate(now);
     ReadExportOptions(px);
     SetPageKind(px);
-    if (!EnsureShapesFile(px.e, px.shapes))
-        ShowWriteFailure(s, px.shapes.options.shapesFileName);
+    EnsureShapesFile(px.e);
     BuildDefaultShape(px.shapes);
     SetAllVertexAttributes(px);
     const bool written = writer(px) && file.Close();

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace vanzo {
 
@@ -83,13 +84,35 @@ double LeadingNumber(std::string_view w, bool* whole = nullptr) {
 
 // The reading state of one block: the open file, the current line and its
 // first two words.
-struct BlockReader {
+// The lines of the shapes file; a file that is missing or too short to hold
+// a shape reads as the default shapes file, which is not written for it.
+std::vector<std::string> ShapesFileLines(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
     TextFileReader in;
+    if (ec || size <= 8 || !in.Open(path, TextEncoding::Ansi))
+        return DefaultShapesFileLines();
+    std::vector<std::string> lines;
+    std::string line;
+    while (in.ReadLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+struct BlockReader {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
     std::string line, first, second;
     std::size_t firstEnd = 0; // index just after the first word
 
+    bool ReadLine(std::string& out) {
+        if (at >= lines.size())
+            return false;
+        out = lines[at++];
+        return true;
+    }
     bool Next() {
-        if (!in.ReadLine(line)) {
+        if (!ReadLine(line)) {
             line.clear();
             first.clear();
             second.clear();
@@ -98,7 +121,7 @@ struct BlockReader {
         Split();
         return true;
     }
-    bool LinesLeft() { return !in.Eof(); }
+    bool LinesLeft() const { return at < lines.size(); }
     void Split() {
         std::size_t p = 0;
         auto word = [&](std::string& out) {
@@ -197,22 +220,11 @@ void ReadCircleHooks(const ShapeList& list, TShapeDef& shape, BlockReader& r) {
 
 } // namespace
 
-bool EnsureShapesFile(TExportState& e, const ShapeList& list) {
+void EnsureShapesFile(TExportState& e) {
     e.minX = 1000;
     e.maxX = 0;
     e.minY = 1000;
     e.maxY = 0;
-    const std::string& path = list.options.shapesFileName;
-    {
-        TextFileReader probe;
-        if (!probe.Open(path, TextEncoding::Ansi))
-            return WriteDefaultShapesFile(path);
-    }
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size <= 8)
-        return WriteDefaultShapesFile(path);
-    return true;
 }
 
 void BuildDefaultShape(ShapeList& list) {
@@ -234,10 +246,7 @@ TShapeDef* FindShapeByName(ShapeList& list, const std::string& name) {
 void LoadShapeFromShapesFile(ShapeList& list, std::string& name) {
     name = Cut30(name);
     BlockReader r;
-    if (!r.in.Open(list.options.shapesFileName, TextEncoding::Ansi)) {
-        name = list.currentShapeName;
-        return;
-    }
+    r.lines = ShapesFileLines(list.options.shapesFileName);
     const std::string wanted = Upper(name);
     bool found = false;
     while (r.Next()) {
@@ -260,7 +269,7 @@ void LoadShapeFromShapesFile(ShapeList& list, std::string& name) {
     // The kind line, whole; the SHAPE line's words stay current for the
     // first test of the parameter loop.
     std::string kind;
-    if (r.in.ReadLine(kind))
+    if (r.ReadLine(kind))
         shape.kindWord = Cut30(kind);
     shape.r = 0;
     shape.q = 0.5;

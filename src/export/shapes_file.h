@@ -12,9 +12,10 @@ namespace vanzo {
 
 struct TExportState;
 
-// Starts the tight box and writes the default shapes file when the shapes
-// file is missing or too short to hold a shape; false when that write fails.
-bool EnsureShapesFile(TExportState& e, const ShapeList& list);
+// Starts the tight box. A shapes file that is missing or too short to hold a
+// shape reads as the default shapes file (builtin_shapes.h); the export
+// writes no shapes file.
+void EnsureShapesFile(TExportState& e);
 // "circdef" of the kind the Shape option selects, put first.
 void BuildDefaultShape(ShapeList& list);
 // The first shape of the list with that name (its first 30 characters), or

@@ -57,13 +57,14 @@ void Dialogs::ShowMessage(const std::string& text, std::optional<ScreenPoint> po
     MessageBox({MessageKind::Plain, ButtonSet::Ok, "", text, position});
 }
 
+// The questions come in question boxes (the confirmation kind).
 bool Dialogs::AskYesNo(const std::string& text) {
-    return MessageBox({MessageKind::Information, ButtonSet::YesNo, "", text, std::nullopt}) ==
+    return MessageBox({MessageKind::Confirmation, ButtonSet::YesNo, "", text, std::nullopt}) ==
            DialogResult::Yes;
 }
 
 DialogResult Dialogs::AskYesNoCancel(const std::string& text) {
-    return MessageBox({MessageKind::Information, ButtonSet::YesNoCancel, "", text, std::nullopt});
+    return MessageBox({MessageKind::Confirmation, ButtonSet::YesNoCancel, "", text, std::nullopt});
 }
 
 bool Dialogs::AskOkCancel(const std::string& text) {

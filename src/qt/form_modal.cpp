@@ -1,5 +1,6 @@
 #include "qt/form_modal.h"
 
+#include "platform/ui/controls.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 
@@ -13,6 +14,23 @@
 #include <QTimer>
 
 namespace vanzo {
+
+namespace {
+
+// A box with one button has it as its default button (an OK box).
+Button* DefaultButton(const Form& form) {
+    Button* only = nullptr;
+    for (Control* c : form.Controls()) {
+        if (c->Kind() != ControlKind::Button || !c->Visible || !c->Enabled)
+            continue;
+        if (only != nullptr)
+            return nullptr;
+        only = static_cast<Button*>(c);
+    }
+    return only;
+}
+
+} // namespace
 
 void ShowFormModal(QtRenderer& renderer, Form& form, const std::function<void()>& onEnter,
                    const std::function<void()>& onEscape) {
@@ -29,16 +47,18 @@ void ShowFormModal(QtRenderer& renderer, Form& form, const std::function<void()>
     QShortcut enter(QKeySequence(Qt::Key_Return), window);
     QShortcut enter2(QKeySequence(Qt::Key_Enter), window);
     QShortcut escape(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(&enter, &QShortcut::activated, [&] {
-        if (onEnter)
+    // Without a handler of its own, Enter presses the box's default button.
+    auto pressEnter = [&] {
+        if (onEnter) {
             onEnter();
+        } else if (Button* button = DefaultButton(form)) {
+            if (button->OnClick)
+                button->OnClick();
+        }
         after();
-    });
-    QObject::connect(&enter2, &QShortcut::activated, [&] {
-        if (onEnter)
-            onEnter();
-        after();
-    });
+    };
+    QObject::connect(&enter, &QShortcut::activated, pressEnter);
+    QObject::connect(&enter2, &QShortcut::activated, pressEnter);
     QObject::connect(&escape, &QShortcut::activated, [&] {
         if (onEscape)
             onEscape();

@@ -7,6 +7,7 @@
 #include "qt/qt_text.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -33,13 +34,41 @@
 
 namespace vanzo {
 
+namespace {
+
+// Holds back the menu bar's notices of changed actions while the menus are
+// synced. The bar lays itself out on each notice and moves the actions that
+// do not fit into its extension menu; that adds the extension menu to the
+// changed action's list of widgets while the action is still walking that
+// list to deliver the notice, so the walk would go on in freed memory.
+class ActionNoticeHold : public QObject {
+public:
+    bool holding = false;
+    bool held = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (holding && event->type() == QEvent::ActionChanged) {
+            held = true;
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 FormWindow::FormWindow(Form& form, QtRenderer& renderer)
-    : form_(form), renderer_(renderer), client_(new QWidget(this)), bar_(new QMenuBar(this)) {
+    : form_(form), renderer_(renderer), client_(new QWidget(this)), bar_(new QMenuBar(this)),
+      designLeft_(form.Left), designTop_(form.Top) {
     setObjectName(ToQt(form.Name()));
     setCentralWidget(client_);
     // A native menu bar would take the menus out of the window.
     bar_->setNativeMenuBar(false);
     setMenuBar(bar_);
+    barHold_ = new ActionNoticeHold();
+    barHold_->setParent(this);
+    bar_->installEventFilter(barHold_);
     // F10 opens the first menu, as on the desktop.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] {
@@ -96,6 +125,7 @@ void FormWindow::BuildMenu(MenuItem& item, QWidget* into) {
         action->setMenu(menu);
         if (into == nullptr) {
             menu->installEventFilter(this); // see PlaceOverflowMenu
+            topMenus_.push_back(menu);
         }
         for (MenuItem* child : item.Children()) {
             BuildMenu(*child, menu);
@@ -149,29 +179,41 @@ void FormWindow::SyncFromModel() {
 }
 
 void FormWindow::SyncMenus() {
-    // The letters of the menu bar go to its shown captions.
-    QStringList topCaptions;
-    for (const MenuItem* top : form_.MainMenu()) {
-        if (top->Visible) {
-            topCaptions << ToQt(top->Caption);
+    // Every menu's shown items carry access keys unique in that menu: the
+    // letters the captions give first, then the first free letter of each
+    // other caption. The model's captions stay as they are.
+    std::unordered_map<const MenuItem*, QString> shown;
+    auto letter = [&shown](const std::vector<MenuItem*>& items) {
+        QStringList captions;
+        for (const MenuItem* m : items) {
+            if (m->Visible && !m->IsSeparator()) {
+                captions << ToQt(m->Caption);
+            }
+        }
+        const QStringList withLetters = WithMnemonics(captions);
+        for (qsizetype i = 0; const MenuItem* m : items) {
+            if (m->IsSeparator()) {
+                shown[m] = QString();
+            } else {
+                shown[m] = m->Visible ? withLetters[i++] : WithoutMnemonic(ToQt(m->Caption));
+            }
+        }
+    };
+    letter(form_.MainMenu());
+    for (const MenuBinding& m : menus_) {
+        if (m.menu != nullptr) {
+            letter(m.item->Children());
         }
     }
-    const QStringList withLetters = WithMnemonics(topCaptions);
-    QStringList shownTop;
-    for (qsizetype i = 0; const MenuItem* top : form_.MainMenu()) {
-        shownTop << (top->Visible ? withLetters[i++] : WithoutMnemonic(ToQt(top->Caption)));
-    }
+    auto* hold = static_cast<ActionNoticeHold*>(barHold_);
+    hold->holding = true;
+    hold->held = false;
     for (MenuBinding& m : menus_) {
         const MenuItem& item = *m.item;
         QAction* a = m.action;
         QSignalBlocker block(a);
         // A separator's "-" caption is not drawn as a section title.
-        QString caption = item.IsSeparator() ? QString() : ToQt(item.Caption);
-        if (item.Parent() == nullptr) {
-            const auto at = form_.MainMenu().begin();
-            const auto it = std::find(at, form_.MainMenu().end(), &item);
-            caption = shownTop[it - at];
-        }
+        const QString& caption = shown[&item];
         if (a->text() != caption) {
             a->setText(caption);
         }
@@ -209,6 +251,12 @@ void FormWindow::SyncMenus() {
             a->setIcon(m.picture != nullptr ? ToQIcon(*m.picture) : QIcon());
         }
     }
+    hold->holding = false;
+    // One notice, straight to the bar, lays it out for all the changes.
+    if (hold->held && !bar_->actions().isEmpty()) {
+        QActionEvent notice(QEvent::ActionChanged, bar_->actions().first());
+        QCoreApplication::sendEvent(bar_, &notice);
+    }
     // The actions' own change signals were blocked above.
     bar_->update();
     bar_->setVisible(HasVisibleMenus());
@@ -234,6 +282,15 @@ void FormWindow::SyncWindow() {
     }
     if (this->font() != font) {
         setFont(font);
+    }
+    // A window opened for the first time at its designer's place stands
+    // beside the main window instead; a modal box keeps its own place.
+    if (form_.Visible && !shownOnce_ && windowModality() == Qt::NonModal &&
+        form_.Left == designLeft_ && form_.Top == designTop_) {
+        if (auto at = renderer_.NewWindowPlace(*this, QSize(form_.Width, form_.Height))) {
+            form_.Left = at->x();
+            form_.Top = at->y();
+        }
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen != nullptr && renderer_.KeepsOnScreen()) {
@@ -339,8 +396,11 @@ void FormWindow::SyncDrops() {
     }
     if (form_.AcceptsDrops && !dropFilters_) {
         dropFilters_ = true;
+        // Menus take no drops; a submenu must open where Qt places it.
         for (QWidget* w : findChildren<QWidget*>()) {
-            w->installEventFilter(this);
+            if (qobject_cast<QMenu*>(w) == nullptr) {
+                w->installEventFilter(this);
+            }
         }
     }
 }
@@ -403,7 +463,11 @@ void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu != nullptr && menu->parent() == this) {
+        // Only the menus of the bar's own items; submenus open beside
+        // their item.
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu != nullptr &&
+            std::find(topMenus_.begin(), topMenus_.end(), menu) != topMenus_.end()) {
             PlaceOverflowMenu(menu);
         }
     }

@@ -89,6 +89,10 @@ private:
     std::unordered_map<const Control*, ControlBinding*> bindingOf_;
     std::vector<MenuBinding> menus_;
     std::unordered_map<const MenuItem*, QAction*> actionOf_;
+    // The menus of the bar's own items (the only ones placed by hand).
+    std::vector<QMenu*> topMenus_;
+    // Holds back the bar's action notices during SyncMenus.
+    QObject* barHold_ = nullptr;
     bool syncing_ = false;
     bool shownOnce_ = false;
     bool dropFilters_ = false;
@@ -96,6 +100,9 @@ private:
     std::uint64_t showRequests_ = 0;
     // Model changes not yet shown.
     bool dirty_ = false;
+    // The place the form had when its window was made: a form still there
+    // at its first showing has no place of its own (none saved).
+    int designLeft_ = 0, designTop_ = 0;
     // The geometry last taken from or given to the model.
     int left_ = -1, top_ = -1, clientWidth_ = -1, clientHeight_ = -1;
 };

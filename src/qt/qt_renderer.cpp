@@ -1,6 +1,10 @@
 #include "qt/qt_renderer.h"
 
 #include "qt/form_window.h"
+#include "qt/window_places.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -36,6 +40,25 @@ FormWindow* QtRenderer::WindowOf(const Form& form) const {
     auto it = std::find_if(windows_.begin(), windows_.end(),
                            [&](const auto& w) { return &w->Model() == &form; });
     return it == windows_.end() ? nullptr : it->get();
+}
+
+std::optional<QPoint> QtRenderer::NewWindowPlace(const FormWindow& window, QSize size) const {
+    const FormWindow* main = mainForm_ != nullptr ? WindowOf(*mainForm_) : nullptr;
+    if (main == nullptr || !main->isVisible() || main == &window) {
+        return std::nullopt;
+    }
+    const QScreen* screen =
+        main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<QPoint> taken;
+    for (const auto& w : windows_) {
+        if (w.get() != main && w.get() != &window && w->isVisible()) {
+            taken.push_back(w->pos());
+        }
+    }
+    return PlaceBeside(main->frameGeometry(), size, screen->availableGeometry(), taken);
 }
 
 void QtRenderer::SyncAll() {

@@ -9,8 +9,11 @@
 #include "platform/ui/form.h"
 
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vanzo {
@@ -35,6 +38,10 @@ public:
     // asks for it; tests render forms larger than the offscreen screen.
     void SetKeepOnScreen(bool on) { keepOnScreen_ = on; }
     bool KeepsOnScreen() const { return keepOnScreen_; }
+
+    // Where a window shown for the first time without a place of its own
+    // opens (window_places.h); none while the main window is not shown.
+    std::optional<QPoint> NewWindowPlace(const FormWindow& window, QSize size) const;
 
     // Model to widgets, for every rendered form.
     void SyncAll();

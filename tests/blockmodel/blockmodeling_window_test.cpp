@@ -57,6 +57,9 @@ TEST_F(BlockmodelingWindowTest, RandomStartShowsTheChosenModel) {
     settings.randomStart = true;
     one.LoadBlockModel(true, 0);
     EXPECT_TRUE(one.Visible);
+    // Opened at the designer's size, the window fits its shown controls.
+    EXPECT_EQ(one.ClientWidth(), one.RUNnotranspose.Left + one.RUNnotranspose.Width + 10);
+    EXPECT_EQ(one.ClientHeight(), one.RUNnotranspose.Top + one.RUNnotranspose.Height + 10);
     EXPECT_EQ(one.ComboBox1.ItemIndex, ModelStructural);
     EXPECT_TRUE(one.Button3.Visible);
     EXPECT_TRUE(one.Button4.Visible);
@@ -92,6 +95,17 @@ TEST_F(BlockmodelingWindowTest, RandomStartShowsTheChosenModel) {
     one.LoadBlockModel(false, 0);
     EXPECT_TRUE(one.ListBox1.Visible);
     EXPECT_TRUE(one.RadioGroup2.Visible);
+}
+
+// A size of its own (from the settings file) is kept at the first showing.
+TEST_F(BlockmodelingWindowTest, SavedSizeStays) {
+    Planted();
+    settings.randomStart = true;
+    two.SetClientWidth(700);
+    two.SetClientHeight(600);
+    two.LoadBlockModel(true, 0);
+    EXPECT_EQ(two.ClientWidth(), 700);
+    EXPECT_EQ(two.ClientHeight(), 600);
 }
 
 TEST_F(BlockmodelingWindowTest, TypeListsAndBlockEditor) {

@@ -189,7 +189,7 @@ TEST_F(FrameTest, StopAndExitAsksFirst) {
     report.StopandExitVanzo1Click();
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(dialogs.Records().back().text, "Stop execution and exit Vanzo immediately?");
-    EXPECT_EQ(dialogs.Records().back().icon, MessageKind::Information);
+    EXPECT_EQ(dialogs.Records().back().icon, MessageKind::Confirmation);
 }
 
 TEST_F(FrameTest, HashClosesALeftOpenFrame) {

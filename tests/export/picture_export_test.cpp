@@ -115,6 +115,27 @@ TEST_F(PictureExportTest, PageKindsSetSizeBoxAndProlog) {
     EXPECT_EQ(s.Export_Dir, folder);
 }
 
+// The tight box holds the vertex labels, not only their anchors: a long
+// label at the right of the layout widens the box by about its length.
+TEST_F(PictureExportTest, TightBoxHoldsTheLabels) {
+    net1& net = Placed({{0.2, 0.5}, {0.8, 0.5}});
+    net.vd[2]->id = "a label of thirty characters..";
+    auto right = [&](int markMode, const char* name) {
+        form.SetMarkMode(markMode);
+        ExportFromMenu(Path(name) + "\t2");
+        const std::string eps = ReadBytes(Path(std::string(name) + ".eps"));
+        const std::size_t at = eps.find("%%BoundingBox: ");
+        EXPECT_NE(at, std::string::npos);
+        std::istringstream box(eps.substr(at + 15));
+        int x0 = 0, y0 = 0, x1 = 0;
+        box >> x0 >> y0 >> x1;
+        return x1;
+    };
+    const int bare = right(0, "bare");
+    const int labelled = right(1, "labelled");
+    EXPECT_GT(labelled - bare, 100);
+}
+
 TEST_F(PictureExportTest, UnwritableFileIsReportedWithoutLogOrPicture) {
     FourVertices();
     const std::string path = Path("missing/pic.eps");

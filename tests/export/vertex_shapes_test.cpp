@@ -112,21 +112,37 @@ TEST_F(VertexShapesTest, BuiltinShapes) {
     EXPECT_EQ(s.font, "Helvetica");
 }
 
-TEST_F(VertexShapesTest, EnsureShapesFileWritesTheDefaultOnlyWhenNeeded) {
+// The export writes no shapes file: a missing or too short one reads as the
+// default file, a user's file is read and left as it is.
+TEST_F(VertexShapesTest, MissingOrShortShapesFileReadsAsTheDefault) {
     TExportState e;
     e.minX = 3;
-    ASSERT_TRUE(EnsureShapesFile(e, list));
+    EnsureShapesFile(e);
     EXPECT_EQ(e.minX, 1000);
-    EXPECT_EQ(ReadBytes(list.options.shapesFileName).rfind("SHAPE BOX\r\nbox\r\n", 0), 0u);
-    WriteShapes("SHAPE q\r\nbox\r\nENDSHAPE\r\n"); // a user's file stays
-    ASSERT_TRUE(EnsureShapesFile(e, list));
-    EXPECT_EQ(ReadBytes(list.options.shapesFileName), "SHAPE q\r\nbox\r\nENDSHAPE\r\n");
-    WriteShapes("");
-    ASSERT_TRUE(EnsureShapesFile(e, list));
-    EXPECT_EQ(ReadBytes(list.options.shapesFileName).rfind("SHAPE BOX", 0), 0u);
-    std::filesystem::remove(list.options.shapesFileName);
-    ASSERT_TRUE(EnsureShapesFile(e, list));
-    EXPECT_TRUE(std::filesystem::exists(list.options.shapesFileName));
+    list.options.overwriteShapes = false;
+    for (const char* file : {"", "none", "SHAPE q\r\nbox\r\nENDSHAPE\r\n"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove(list.options.shapesFileName);
+        if (std::string(file) != "none")
+            WriteShapes(file);
+        list.shapes.clear();
+        BuildDefaultShape(list);
+        if (std::string(file).size() > 8) {
+            EXPECT_EQ(Load("q").kindWord, "box");
+            std::string box = "box"; // not in the user's file
+            LoadShapeFromShapesFile(list, box);
+            EXPECT_EQ(box, "q");
+        } else {
+            EXPECT_EQ(Load("box").hooks.size(), 401u);
+            EXPECT_EQ(Load("triangle").kindWord, "tria");
+        }
+        // The file is as it was: none stays none.
+        EXPECT_EQ(std::filesystem::exists(list.options.shapesFileName),
+                  std::string(file) != "none");
+        if (std::string(file) != "none") {
+            EXPECT_EQ(ReadBytes(list.options.shapesFileName), file);
+        }
+    }
 }
 
 TEST_F(VertexShapesTest, ReadingTheDefaultFileBack) {
@@ -169,16 +185,13 @@ TEST_F(VertexShapesTest, NamesKindsAndOverwrite) {
     LoadShapeFromShapesFile(list, missing);
     EXPECT_EQ(missing, "box");
     EXPECT_EQ(list.shapes.size(), 3u);
-    // No file at all: the default shape's name before any shape was loaded.
+    // A name the file lacks, before any shape was loaded: the default shape.
     ShapeList fresh;
-    fresh.options.shapesFileName = JoinPath(folder, "none.cfg");
+    fresh.options.shapesFileName = list.options.shapesFileName;
     BuildDefaultShape(fresh);
-    std::string name = "box";
-    LoadShapeFromShapesFile(fresh, name);
-    EXPECT_EQ(name, "circdef");
     // Names longer than 30 characters are held to 30 and never match.
     WriteShapes("SHAPE abcdefghijklmnopqrstuvwxyz12345\r\nbox\r\nENDSHAPE\r\n");
-    name = "abcdefghijklmnopqrstuvwxyz12345";
+    std::string name = "abcdefghijklmnopqrstuvwxyz12345";
     LoadShapeFromShapesFile(fresh, name);
     EXPECT_EQ(name, "circdef");
 }

@@ -52,12 +52,15 @@ TEST_F(DrawMenuTest, LargestNetworkToDraw) {
     Placed(3);
     f.Item("Draw1").OnClick();
     EXPECT_EQ(LastLog(), "E 1 DRAW 0 0 0 0 0");
+    // Above the limit the warning comes alone: no empty Draw window behind it.
+    draw.Hide();
     Placed(4);
     f.Item("Draw1").OnClick();
     EXPECT_EQ(Messages().back(),
               "If you want to draw networks of such size\nenlarge max. number of "
               "vertices to draw in Options/ReadWrite.\nCurrent max. number of "
               "vertices is 3.");
+    EXPECT_FALSE(draw.Visible);
 }
 
 TEST_F(DrawMenuTest, NullPartitionAndTheButton) {

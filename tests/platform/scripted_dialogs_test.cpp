@@ -87,7 +87,7 @@ TEST(ScriptedDialogs, OkOnlyBoxesTakeNoAnswerButAreRecordedAndSunk) {
     EXPECT_EQ(r[0].icon, MessageKind::Warning);
     EXPECT_EQ(r[1].icon, MessageKind::Information);
     EXPECT_EQ(r[2].icon, MessageKind::Plain);
-    EXPECT_EQ(r[3].icon, MessageKind::Information);
+    EXPECT_EQ(r[3].icon, MessageKind::Confirmation);
     EXPECT_EQ(r[3].buttons, ButtonSet::YesNo);
     EXPECT_EQ(r[3].result, DialogResult::Yes);
     EXPECT_TRUE(r[3].answered);

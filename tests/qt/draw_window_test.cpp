@@ -16,7 +16,10 @@
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 
+#include <QAction>
 #include <QImageReader>
+#include <QMenuBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,42 @@ TEST_F(DrawWindowQt, ViewShowsThePicture) {
     EXPECT_EQ(view->width(), form.ClientWidth());
     const QImage shown = view->grab().toImage();
     EXPECT_EQ(shown.pixelColor(60, 80), Image().pixelColor(60, 80));
+}
+
+// A zoom rectangle dragged with the right button over a network drawn
+// alone: the zoom shows ZoomOut in the menu bar, where it does not fit and
+// goes behind the bar's extension button, and hides Spin. The window lives
+// on and its menus follow the model.
+TEST_F(DrawWindowQt, RightDragZoomsAndTheMenusFollow) {
+    Sample();
+    QtRenderer renderer;
+    FormWindow& window = renderer.Render(form);
+    DrawView* view = AttachDrawView(window, form);
+    form.RedrawNetwork(1, true);
+    renderer.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(form.PartitionShown);
+    QAction* zoomOut = window.ActionOf(form.ZoomOut1);
+    ASSERT_FALSE(zoomOut->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        QTest::mousePress(view, Qt::RightButton, {}, QPoint(100, 100));
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(view, QPoint(100 + i * 15, 100 + i * 15));
+        QTest::mouseRelease(view, Qt::RightButton, {}, QPoint(250, 250));
+        LetEventsThrough();
+        renderer.SyncAll();
+        EXPECT_FALSE(form.ZoomWindow.IsUnitSquare());
+        EXPECT_TRUE(zoomOut->isVisible());
+        EXPECT_FALSE(window.ActionOf(form.Spin1)->isVisible());
+        // ZoomOut lies beyond the bar's width.
+        EXPECT_FALSE(window.Bar()->rect().contains(window.Bar()->actionGeometry(zoomOut)));
+        Shot("draw_zoomed.png");
+        form.ZoomOut1Click();
+        form.ZoomOut1Click();
+        renderer.SyncAll();
+        EXPECT_TRUE(form.ZoomWindow.IsUnitSquare());
+        EXPECT_FALSE(zoomOut->isVisible());
+    }
 }
 
 // The speed targets: a redraw of 100,000 vertices and 1,000,000 lines, and

@@ -42,13 +42,15 @@ TEST(FileMenuWindow, RecentFilesAndCommandItems) {
     renderer.SyncAll();
     QApplication::processEvents();
 
-    EXPECT_EQ(w.ActionOf(f.Item("Prog1"))->text().toStdString(), "1 /data/partitions/second.clu");
-    EXPECT_EQ(w.ActionOf(f.Item("Prog2"))->text().toStdString(), "2 /data/networks/first.net");
+    // The number of a recent file is its access key.
+    EXPECT_EQ(w.ActionOf(f.Item("Prog1"))->text().toStdString(), "&1 /data/partitions/second.clu");
+    EXPECT_EQ(w.ActionOf(f.Item("Prog2"))->text().toStdString(), "&2 /data/networks/first.net");
     EXPECT_TRUE(w.ActionOf(f.Item("Prog2"))->isVisible());
     EXPECT_FALSE(w.ActionOf(f.Item("Prog3"))->isVisible());
-    for (MenuItem* m : {&f.Item("Save1"), &f.Item("Save2"), &f.Item("Save3"), &f.Item("Save4"), &f.Item("Save5"), &f.Item("Save6"), &f.Item("Read7"),
-                        &f.Item("Save9"), &f.Item("Load1"), &f.Item("Save8"),
-                        &f.Item("ReadTimeEvents1"), &f.Item("SaveasTimeEvents1")})
+    for (MenuItem* m :
+         {&f.Item("Save1"), &f.Item("Save2"), &f.Item("Save3"), &f.Item("Save4"), &f.Item("Save5"),
+          &f.Item("Save6"), &f.Item("Read7"), &f.Item("Save9"), &f.Item("Load1"), &f.Item("Save8"),
+          &f.Item("ReadTimeEvents1"), &f.Item("SaveasTimeEvents1")})
         EXPECT_TRUE(w.ActionOf(*m)->isEnabled()) << m->Name();
 
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");

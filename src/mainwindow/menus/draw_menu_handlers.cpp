@@ -111,9 +111,12 @@ void DrawWith(TForm1& f, Drawn what) {
                 what == Drawn::Vectors || what == Drawn::PartitionAndVectors);
 }
 
-// The menu items show the Draw window before the checks when a network exists.
+// The menu items show the Draw window before the checks when a network exists
+// that it may draw: one above the drawing limit leaves no empty window behind
+// the warning.
 void ShowFirst(TForm1& f) {
-    if (f.DrawWindow != nullptr && f.S().CurrentNetwork != nullptr)
+    const net1* net = f.S().CurrentNetwork;
+    if (f.DrawWindow != nullptr && net != nullptr && net->dimen <= f.S().Options.MaxVerticesToDraw)
         f.DrawWindow->Show();
 }
 
