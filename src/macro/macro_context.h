@@ -33,14 +33,13 @@ struct MacroServices {
     std::function<bool(const std::string&)> WriteProject;
     // MEMORYSTATUS: the memory report of Info > Memory.
     std::function<void()> MemoryStatus;
-    // GIVENZ: the Draw window's "Given z" option.
-    std::function<void(bool)> SetGivenZ;
     // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR: the path of the outside
     // program as the Tools menu located it (empty when it is not located).
     // The program a replayed line names is never started.
     std::function<std::string(OutsideProgram)> LocatedProgram;
     // The Draw window, which the E lines of pictures and layouts show and
-    // paint; without it they change the layout only.
+    // paint (without it they change the layout only), and whose "Given z"
+    // the GIVENZ line sets.
     TForm8* DrawWindow = nullptr;
     // BLOCKMODEL1M / BLOCKMODEL2M: a blockmodeling run with the model the
     // one-mode (false) or two-mode (true) window holds now and the main
