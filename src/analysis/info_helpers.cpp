@@ -1,6 +1,7 @@
 #include "analysis/info_helpers.h"
 
 #include "core/frame/log_line.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/session.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
@@ -22,7 +23,7 @@ void SetReportedConstant(Session& s, int i, double value) {
 
 void LogPermutationSelection(Session& s) {
     if (s.CurrentPermutation != nullptr)
-        AppendLogLine(s, "P " + IntToString(s.CurrentPermutation->oznaka_tabele) + " SELECT");
+        AppendLogLine(s, SelectLine(SelectVertexIdCode, s.CurrentPermutation->oznaka_tabele));
 }
 
 bool VertexTagsShown(const Session& s, vint n) {

@@ -216,15 +216,6 @@ public:
                                      "ScrollBar On/Off"};
 
     MenuItem Export1{*this, "Export1", nullptr, "Export"};
-    MenuItem N3D1{*this, "N3D1", &Export1, "3D"};
-    MenuItem X3D1{*this, "X3D1", &N3D1, "X3D"};
-    MenuItem Kinemages1{*this, "Kinemages1", &N3D1, "Kinemages"};
-    MenuItem CurrentNetwork1{*this, "CurrentNetwork1", &Kinemages1, "Current Network Only"};
-    MenuItem Currentandallfollowing1{*this, "Currentandallfollowing1", &Kinemages1,
-                                     "Current and all Subsequent"};
-    MenuItem Relations3{*this, "Relations3", &Kinemages1, "Multiple Relations Network"};
-    MenuItem VRML1{*this, "VRML1", &N3D1, "VRML"};
-    MenuItem MDL1{*this, "MDL1", &N3D1, "MDL MOLfile"};
     MenuItem Spin1{*this, "Spin1", nullptr, "Spin"};
     MenuItem N3DSpin1{*this, "N3DSpin1", &Spin1, "Spin around"};
     MenuItem Fixedsizes1{*this, "Fixedsizes1", &Spin1, "Perspective"};

@@ -54,15 +54,11 @@ ExportMenus::ExportMenus(Form& f, MenuItem& e)
 }
 
 std::vector<MenuItem*> ExportMenus::NotBuilt() {
-    // The 3D scenes are written by writers the program does not hold yet;
-    // the SVG pictures wait for theirs.
-    std::vector<MenuItem*> items{&X3D1,       &CurrentNetwork1, &Currentandallfollowing1,
-                                 &Relations3, &VRML1,           &MDL1};
-    if (PictureWriterFor(1) == nullptr)
-        items.insert(items.end(),
-                     {&General1, &LabelsArcsEdges1, &Classes1, &NestedClasses1, &Classes11,
-                      &NestedClasses2, &Classes2, &MultipleNetworks1, &All1});
-    return items;
+    // The SVG pictures wait for their writer in a program built without it.
+    if (PictureWriterFor(1) != nullptr)
+        return {};
+    return {&General1, &LabelsArcsEdges1,  &Classes1, &NestedClasses1, &Classes11, &NestedClasses2,
+            &Classes2, &MultipleNetworks1, &All1};
 }
 
 } // namespace vanzo

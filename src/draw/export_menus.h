@@ -33,7 +33,7 @@ struct ExportMenus {
     MenuItem Options3;
     MenuItem AppendtoVanzoProjectFile1, Selectfile1, Append1;
 
-    // The items of commands the program does not hold yet: shown, disabled.
+    // The items of commands the program does not hold: shown, disabled.
     std::vector<MenuItem*> NotBuilt();
 };
 

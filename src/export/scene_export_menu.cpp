@@ -109,16 +109,16 @@ void RunKinemageExport(TForm8& w, int mode) {
 void ConnectSceneExportMenu(TForm8& w) {
     if (!FullVertexData)
         return;
-    w.VRML1.OnClick = [&w] { ExportVrmlCommand(w, false); };
-    w.X3D1.OnClick = [&w] { ExportVrmlCommand(w, true); };
-    w.MDL1.OnClick = [&w] { ExportMdlCommand(w); };
-    w.CurrentNetwork1.OnClick = [&w] { RunKinemageExport(w, 0); };
-    w.Currentandallfollowing1.OnClick = [&w] {
+    w.X.VRML1.OnClick = [&w] { ExportVrmlCommand(w, false); };
+    w.X.X3D1.OnClick = [&w] { ExportVrmlCommand(w, true); };
+    w.X.MDL1.OnClick = [&w] { ExportMdlCommand(w); };
+    w.X.CurrentNetwork1.OnClick = [&w] { RunKinemageExport(w, 0); };
+    w.X.Currentandallfollowing1.OnClick = [&w] {
         ShowWarning(w.S(),
                     "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
         RunKinemageExport(w, 1);
     };
-    w.Relations3.OnClick = [&w] { RunKinemageExport(w, 2); };
+    w.X.Relations3.OnClick = [&w] { RunKinemageExport(w, 2); };
 }
 
 } // namespace vanzo

@@ -1,5 +1,6 @@
 #include "macro/code_helpers.h"
 
+#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -36,6 +37,17 @@ bool ReaskNumber(MacroCall& call, std::int64_t& value, bool givenAsNumber,
 
 void LogLineAsRead(MacroCall& call) {
     AppendLogLine(call.s, call.line);
+}
+
+const clu1* TakeSecondVertexIds(Session& s) {
+    if (!LargeEdition)
+        return nullptr;
+    for (const clu1* p = s.PermutationList; p != nullptr; p = p->nasl)
+        if (p == s.SecondPartition) {
+            s.SecondPartition = nullptr;
+            return p;
+        }
+    return nullptr;
 }
 
 } // namespace vanzo

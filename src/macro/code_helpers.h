@@ -7,6 +7,8 @@
 namespace vanzo {
 
 struct MacroCall;
+struct clu1;
+struct Session;
 
 // The renaming lines (NETNAME, CLUNAME, ...): the title becomes the number,
 // ". ", the decoded name (the call's first argument, a rest), " (", the
@@ -27,5 +29,11 @@ bool ReaskNumber(MacroCall& call, std::int64_t& value, bool givenAsNumber,
 
 // The log line of an edit replayed as it was read (PUT).
 void LogLineAsRead(MacroCall& call);
+
+// The second network's VertexID object that a replayed SELECT2 line put in
+// the second-partition slot, for the product or union that follows it (large
+// editions; nullptr otherwise). The slot is cleared, so a later line without
+// its own SELECT2 takes none.
+const clu1* TakeSecondVertexIds(Session& s);
 
 } // namespace vanzo

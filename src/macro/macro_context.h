@@ -33,8 +33,6 @@ struct MacroServices {
     std::function<bool(const std::string&)> WriteProject;
     // MEMORYSTATUS: the memory report of Info > Memory.
     std::function<void()> MemoryStatus;
-    // GIVENZ: the Draw window's "Given z" option.
-    std::function<void(bool)> SetGivenZ;
     // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR and the SVG pictures:
     // the path of the outside program that is the user's own (located or
     // confirmed in the Tools menu, or found as the Tools menu finds it);
@@ -42,7 +40,8 @@ struct MacroServices {
     // settings file names and the user has not confirmed, is never started.
     std::function<std::string(OutsideProgram)> LocatedProgram;
     // The Draw window, which the E lines of pictures and layouts show and
-    // paint; without it they change the layout only.
+    // paint (without it they change the layout only), and whose "Given z"
+    // the GIVENZ line sets.
     TForm8* DrawWindow = nullptr;
     // BLOCKMODEL1M / BLOCKMODEL2M: a blockmodeling run with the model the
     // one-mode (false) or two-mode (true) window holds now and the main

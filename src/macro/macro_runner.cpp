@@ -10,6 +10,7 @@
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
+#include "draw/draw_window.h"
 #include "exchange/excel_exchange.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
@@ -137,8 +138,9 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
                                                 : std::string(),
                     file);
     } else if (word == "GIVENZ") {
-        if (ctx.services.SetGivenZ)
-            ctx.services.SetGivenZ(UpperCase(t2) != "OFF");
+        // The Draw window's Layout > Energy > Starting Positions > Given z.
+        if (ctx.services.DrawWindow != nullptr)
+            ctx.services.DrawWindow->L.Givenz1.Checked = UpperCase(t2) != "OFF";
         AppendLogLine(s, line);
     } else if (word == "LOADINI") {
         const std::string name = FileNameFromColumn(line, 9);

@@ -6,6 +6,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"
@@ -406,6 +407,31 @@ bool InfoVertexId(MacroCall& c) {
     return true;
 }
 
+// The VertexID object a command used. The standard edition has none and
+// keeps the line; in the large editions the mapping makes the object
+// current. The run goes on when the number names no object.
+bool Select(MacroCall& c) {
+    if constexpr (!LargeEdition) {
+        LogLineAsRead(c);
+        return true;
+    }
+    c.Resolve(MacroRole::Permutation, LeadingWholeNumber(c.token2));
+    return true;
+}
+// The second network's VertexID object (a product or a union), kept in the
+// second-partition slot while the current VertexID object stays current.
+bool Select2(MacroCall& c) {
+    if constexpr (!LargeEdition) {
+        LogLineAsRead(c);
+        return true;
+    }
+    clu1* kept = c.s.CurrentPermutation;
+    const std::int64_t found = c.Resolve(MacroRole::Permutation, LeadingWholeNumber(c.token2));
+    c.s.SecondPartition = found != 0 ? c.s.CurrentPermutation : nullptr;
+    c.s.CurrentPermutation = kept;
+    return true;
+}
+
 constexpr MacroRole Part = MacroRole::FirstPartition;
 constexpr MacroRole Perm = MacroRole::Permutation;
 constexpr MacroRole Clu = MacroRole::Cluster;
@@ -436,6 +462,8 @@ constexpr MacroCommandRow PermutationRows[] = {
     {"HIEPERM", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
     {"INFOPERM", CodeMatch::Whole, 0, "", Perm, &InfoPerm},
     {"INFOVERTEXID", CodeMatch::Whole, 0, "", Perm, &InfoVertexId},
+    {SelectVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select},
+    {SelectSecondVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select2},
 };
 
 constexpr MacroCommandRow ClusterRows[] = {

@@ -3,6 +3,7 @@
 // put aside; the second is the current network after the mapping.
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "temporal/network_products.h"
 
@@ -36,7 +37,7 @@ bool Multiply(MacroCall& c) {
         ShowWarning(c.s, CannotMultiply);
         return false;
     }
-    return MultiplyNetworks(c.s, *first, *second, static_cast<int>(type), nullptr);
+    return MultiplyNetworks(c.s, *first, *second, static_cast<int>(type), TakeSecondVertexIds(c.s));
 }
 
 bool MultiplyLoops(MacroCall& c) {

@@ -5,6 +5,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
 #include "core/model/session.h"
+#include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "transform/two_networks.h"
 
@@ -26,7 +27,7 @@ bool Run(MacroCall& c, int operation, int combine) {
     if (first == nullptr || second == nullptr)
         return false;
     c.s.CurrentNetwork = first;
-    if (!TwoNetworksCommand(c.s, operation, second, combine, nullptr)) {
+    if (!TwoNetworksCommand(c.s, operation, second, combine, TakeSecondVertexIds(c.s))) {
         c.s.CurrentNetwork = first;
         return false;
     }

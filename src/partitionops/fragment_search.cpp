@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
@@ -374,7 +375,7 @@ bool FindFragmentCopies(Session& s, net1& fragment, net1& network, clu1* firstPa
         if (Edition != 1 && !o.retainAll) {
             clu1* ids = s.CurrentPermutation;
             if (ids != nullptr)
-                AppendLogLine(s, "P " + IntToString(ids->oznaka_tabele) + " SELECT");
+                AppendLogLine(s, SelectLine(SelectVertexIdCode, ids->oznaka_tabele));
             clu1& kept = ids != nullptr && ids->dimen == marking.dimen
                              ? BuildSubVertexIds(s, marking, RangeText(1, 2000000), *ids)
                              : BuildVertexIdsFromSelection(s, marking, RangeText(1, 2000000));

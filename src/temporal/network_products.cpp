@@ -1,6 +1,7 @@
 #include "temporal/network_products.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
@@ -240,7 +241,7 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
         }
         LogSelectedVertexIds(s, idsBefore);
         if (secondIds != nullptr)
-            s.Hooks.Log("P " + Num(secondIds->oznaka_tabele) + " SELECT2");
+            s.Hooks.Log(SelectLine(SelectSecondVertexIdCode, secondIds->oznaka_tabele));
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, size, false);
         clu1& made2 = *s.CurrentPermutation;
         for (vint w = 1; w <= size; ++w)

@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"
@@ -83,7 +84,7 @@ bool IdentifyVertices(Session& s) {
     result->vsebina = r + ". Identifying N" + a + " according to C" + c + size;
     if (LargeEdition) {
         if (idsBefore != nullptr)
-            s.Hooks.Log("P " + IntToString(idsBefore->oznaka_tabele) + " SELECT");
+            s.Hooks.Log(SelectLine(SelectVertexIdCode, idsBefore->oznaka_tabele));
         clu1& ids = *s.CurrentPermutation;
         ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" + r + size;
     }

@@ -1,6 +1,7 @@
 #include "transform/network_lifecycle.h"
 
 #include "core/frame/input_dialogs.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
@@ -71,7 +72,7 @@ namespace {
     const vint old = n - extra;
     clu1* before = s.CurrentPermutation;
     if (before != nullptr)
-        s.Hooks.Log("P " + IntToString(before->oznaka_tabele) + " SELECT");
+        s.Hooks.Log(SelectLine(SelectVertexIdCode, before->oznaka_tabele));
     const bool fits = before != nullptr && before->dimen == old;
     AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
     clu1& ids = *s.CurrentPermutation;

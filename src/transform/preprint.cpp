@@ -1,6 +1,7 @@
 #include "transform/preprint.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -80,7 +81,7 @@ namespace {
     const clu1* before = s.CurrentPermutation;
     const bool fits = before != nullptr && before->dimen == n;
     if (before != nullptr)
-        s.Hooks.Log("P " + IntToString(before->oznaka_tabele) + " SELECT");
+        s.Hooks.Log(SelectLine(SelectVertexIdCode, before->oznaka_tabele));
     std::vector<vint> ids(static_cast<std::size_t>(result.dimen) + 1);
     for (vint v = 1; v <= result.dimen; ++v)
         ids[static_cast<std::size_t>(v)] = v <= n && fits ? before->p[v] : v;

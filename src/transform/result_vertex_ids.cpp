@@ -1,5 +1,6 @@
 #include "transform/result_vertex_ids.h"
 
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -26,7 +27,7 @@ void MakeResultVertexIds(Session& s, const clu1* before, vint sourceSize,
 
 void LogSelectedVertexIds(Session& s, const clu1* before) {
     if (before != nullptr)
-        s.Hooks.Log("P " + IntToString(before->oznaka_tabele) + " SELECT");
+        s.Hooks.Log(SelectLine(SelectVertexIdCode, before->oznaka_tabele));
 }
 
 } // namespace vanzo

@@ -1,6 +1,7 @@
 #include "transform/shrink.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
@@ -413,7 +414,7 @@ void TitleVertexIds(Session& s, const clu1* idsBefore, const net1& result) {
 
 void LogSelectedVertexIds(Session& s, const clu1* idsBefore) {
     if (LargeEdition && idsBefore != nullptr)
-        s.Hooks.Log("P " + IntToString(idsBefore->oznaka_tabele) + " SELECT");
+        s.Hooks.Log(SelectLine(SelectVertexIdCode, idsBefore->oznaka_tabele));
 }
 
 } // namespace

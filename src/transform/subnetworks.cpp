@@ -4,6 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -73,7 +74,7 @@ void MakeVertexIdsOfMap(Session& s, const net1& made, vint sourceSize, const Ver
 
 void LogVertexIdSelection(Session& s, const clu1* idsBefore) {
     if (idsBefore != nullptr)
-        AppendLogLine(s, "P " + IntToString(idsBefore->oznaka_tabele) + " SELECT");
+        AppendLogLine(s, SelectLine(SelectVertexIdCode, idsBefore->oznaka_tabele));
 }
 
 VertexMap MapSelectedValues(const net1& src, const IntArray& values, std::string_view selection) {

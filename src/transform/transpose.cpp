@@ -1,6 +1,7 @@
 #include "transform/transpose.h"
 
 #include "core/frame/edition.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
@@ -23,7 +24,7 @@ namespace {
     const clu1* before = s.CurrentPermutation;
     const bool fits = before != nullptr && before->dimen == n;
     if (before != nullptr)
-        s.Hooks.Log("P " + IntToString(before->oznaka_tabele) + " SELECT");
+        s.Hooks.Log(SelectLine(SelectVertexIdCode, before->oznaka_tabele));
     std::vector<vint> source(static_cast<std::size_t>(n) + 1);
     for (vint v = 1; v <= n; ++v)
         source[static_cast<std::size_t>(v <= m ? v + n - m : v - m)] = v;

@@ -1,6 +1,7 @@
 #include "transform/two_networks.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
@@ -242,9 +243,9 @@ void UnionOfVertices(Session& s, net1& first, net1& second,
         for (vint v = 1; v <= m; ++v)
             ids[static_cast<std::size_t>(n + v)] = secondFits ? secondIds->p[v] : v;
         if (idsBefore != nullptr)
-            s.Hooks.Log("P " + Num(idsBefore->oznaka_tabele) + " SELECT");
+            s.Hooks.Log(SelectLine(SelectVertexIdCode, idsBefore->oznaka_tabele));
         if (secondIds != nullptr)
-            s.Hooks.Log("P " + Num(secondIds->oznaka_tabele) + " SELECT2");
+            s.Hooks.Log(SelectLine(SelectSecondVertexIdCode, secondIds->oznaka_tabele));
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n + m, false);
         clu1& made2 = *s.CurrentPermutation;
         for (vint v = 1; v <= n + m; ++v)

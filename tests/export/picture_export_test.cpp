@@ -231,7 +231,16 @@ TEST_F(PictureExportTest, ExportMenuOffersWhatIsBuilt) {
     EXPECT_TRUE(form.X.SendtoVosviewer1.Enabled);
     EXPECT_TRUE(form.X.Append1.Enabled);
     EXPECT_TRUE(form.X.General1.Enabled);
-    EXPECT_FALSE(form.X.VRML1.Enabled);
+    // One 3D submenu, after 2D, with every scene enabled.
+    std::vector<std::string> captions;
+    for (const MenuItem* m : form.Export1.Children())
+        captions.push_back(m->Caption);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"2D", "3D", "Options", "Append to Vanzo Project File"}));
+    for (const MenuItem* m :
+         {&form.X.X3D1, &form.X.Kinemages1, &form.X.CurrentNetwork1,
+          &form.X.Currentandallfollowing1, &form.X.Relations3, &form.X.VRML1, &form.X.MDL1})
+        EXPECT_TRUE(m->Enabled) << m->Name();
 }
 
 } // namespace

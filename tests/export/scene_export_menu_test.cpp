@@ -35,16 +35,16 @@ TEST_F(SceneMenuTest, ScenesFromTheMenu) {
     width.Text = "0.5";
     background.Text = "Red";
     dialogs.AddAnswer(Path("a"));
-    form.VRML1.OnClick();
+    form.X.VRML1.OnClick();
     EXPECT_EQ(LastLog(), "E 1 VRML 0 0 0 \"" + Path("a.wrl") + "\" 2.000 0.500");
     EXPECT_EQ(CrLfLines(Path("a.wrl"))[1],
               "DEF BackgroundColor Info {string \"1.0000 0.0000 0.0000\"}");
     EXPECT_EQ(s.Export_Dir, folder);
     dialogs.AddAnswer(Path("b"));
-    form.X3D1.OnClick();
+    form.X.X3D1.OnClick();
     EXPECT_EQ(LastLog(), "E 1 X3D 0 0 0 0 0 \"" + Path("b.x3d") + "\" 2.000 0.500");
     // Cancel of the dialog writes nothing.
-    form.VRML1.OnClick();
+    form.X.VRML1.OnClick();
     EXPECT_EQ(LogLines().size(), 2U);
 }
 
@@ -52,11 +52,11 @@ TEST_F(SceneMenuTest, ScenesFromTheMenu) {
 // nothing but the folder is kept.
 TEST_F(SceneMenuTest, MolAsksTheFactor) {
     dialogs.AddAnswers({Path("m"), "<cancel>"});
-    form.MDL1.OnClick();
+    form.X.MDL1.OnClick();
     EXPECT_FALSE(FileExists(Path("m.mol")));
     EXPECT_EQ(s.Export_Dir, folder);
     dialogs.AddAnswers({Path("m"), "0.5"});
-    form.MDL1.OnClick();
+    form.X.MDL1.OnClick();
     EXPECT_EQ(LastLog(), "E 1 MDLMOL 0 0 0 \"" + Path("m.mol") + "\" 0.500");
     EXPECT_EQ(Captions().back(), "Export MDL|Resize factor");
 }
@@ -71,7 +71,7 @@ TEST_F(SceneMenuTest, KinemagesFromTheMenu) {
     s.SecondPartition = &second;
     form.PartitionShown = true;
     dialogs.AddAnswers({Path("k") + "\t2", "-3", "2"});
-    form.CurrentNetwork1.OnClick();
+    form.X.CurrentNetwork1.OnClick();
     EXPECT_EQ(LastLog(), "E 1 MAGE 1 0 0 \"" + Path("k.kin") + "\" 2 2.000 -3 0");
     const std::vector<std::string> lines = CrLfLines(Path("k.kin"));
     EXPECT_NE(
@@ -83,11 +83,11 @@ TEST_F(SceneMenuTest, KinemagesFromTheMenu) {
     dialogs.ClearRecords();
     // Multiple relations: no neighbour clusters asked.
     dialogs.AddAnswers({Path("r"), "1"});
-    form.Relations3.OnClick();
+    form.X.Relations3.OnClick();
     EXPECT_EQ(LastLog(), "E 1 MAGE 1 0 0 \"" + Path("r.kin") + "\" 1 1.000 1 2");
     EXPECT_EQ(Captions().back(), "Export Kinemages|Resize factor");
     dialogs.ClearRecords();
-    form.Currentandallfollowing1.OnClick();
+    form.X.Currentandallfollowing1.OnClick();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Do not forget to set appropriate options in "
                                                    "Options/PreviousNext/Apply to!"});
 }

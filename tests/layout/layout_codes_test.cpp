@@ -36,6 +36,25 @@ TEST_F(LayoutCodesTest, LoggedLinesReplayToThemselves) {
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(LayoutCodesTest, GivenZKeepsTheZOfTheStartingPositions) {
+    net1& net = *s.CurrentNetwork;
+    auto z = [&net](vint v) { return net.vd[static_cast<std::size_t>(v)]->z; };
+    for (vint v = 1; v <= 6; ++v)
+        net.vd[static_cast<std::size_t>(v)]->z = 0.1 * static_cast<double>(v);
+    ASSERT_TRUE(Run("GIVENZ"));
+    EXPECT_TRUE(form.L.Givenz1.Checked);
+    ASSERT_TRUE(Run("E 1 KAMADA"));
+    for (vint v = 1; v <= 6; ++v)
+        EXPECT_DOUBLE_EQ(z(v), 0.1 * static_cast<double>(v));
+    ASSERT_TRUE(Run("GIVENZ off"));
+    EXPECT_FALSE(form.L.Givenz1.Checked);
+    ASSERT_TRUE(Run("E 1 KAMADA"));
+    for (vint v = 1; v <= 6; ++v)
+        EXPECT_DOUBLE_EQ(z(v), 0.5);
+    EXPECT_EQ(LogBody(),
+              (std::vector<std::string>{"GIVENZ", "E 1 KAMADA", "GIVENZ off", "E 1 KAMADA"}));
+}
+
 TEST_F(LayoutCodesTest, EigenWithoutModeTakesTheLastLayoutsMode) {
     ASSERT_TRUE(Run("E 1 EIGEN 0 1 2 d 0"));
     ASSERT_TRUE(Run("E 1 EIGEN 0 1 2"));

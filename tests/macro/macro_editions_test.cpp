@@ -1,6 +1,8 @@
 // The replay works alike in every edition (VanzoTox reads its numbers in 64 bits).
 #include "macro/macro_runner.h"
 
+#include "core/frame/edition.h"
+
 #include "macro_fixture.h"
 
 namespace vanzo {
@@ -31,6 +33,27 @@ TEST_F(MacroTest, LineEditsInEveryEdition) {
     EXPECT_EQ(LineLabel(edge) != nullptr, FullVertexData);
     EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, "E 1 DELE [1,2,1,1.00000] (3)"));
     EXPECT_EQ(net->l, nullptr);
+}
+
+// SELECT and SELECT2 name the VertexID objects a command used: the large
+// editions select them, the standard one, which has none, copies the line.
+// Both are true also when the number names no object.
+TEST_F(MacroTest, SelectLinesByEdition) {
+    clu1* first = AddPermutation(3);
+    clu1* second = AddPermutation(3);
+    auto run = [this](const std::string& line) { return RunMacro(ctx, "", RoleOffsets{}, line); };
+    EXPECT_TRUE(run("P 1 SELECT"));
+    EXPECT_EQ(s.CurrentPermutation, LargeEdition ? first : second);
+    EXPECT_TRUE(run("P 2 SELECT2"));
+    EXPECT_EQ(s.CurrentPermutation, LargeEdition ? first : second);
+    EXPECT_EQ(s.SecondPartition, LargeEdition ? second : nullptr);
+    EXPECT_TRUE(run("P 9 SELECT2"));
+    EXPECT_EQ(s.CurrentPermutation, LargeEdition ? first : second);
+    EXPECT_EQ(s.SecondPartition, nullptr);
+    EXPECT_TRUE(run("P 9 SELECT"));
+    const std::vector<std::string> copied{"P 1 SELECT", "P 2 SELECT2", "P 9 SELECT2", "P 9 SELECT"};
+    EXPECT_EQ(LogBody(), LargeEdition ? std::vector<std::string>() : copied);
+    EXPECT_TRUE(dialogs.MessageTexts().empty());
 }
 
 } // namespace

@@ -123,10 +123,9 @@ TEST_F(MacroRunnerTest, RunnerWordsOfOtherWindows) {
         calls.push_back(p == OutsideProgram::Excel ? "located excel" : "located other");
         return std::string("/bin/true");
     };
-    ctx.services.SetGivenZ = [&](bool on) { calls.push_back(on ? "z on" : "z off"); };
     EXPECT_TRUE(Play({"DRAWWINDOW off", "EXCEL \"/bin/evil\" \"data.txt\"", "GIVENZ OFF"}));
     // The program named on the line is never started: the located one is.
-    EXPECT_EQ(calls, (std::vector<std::string>{"located excel", "z off"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"located excel"}));
     EXPECT_FALSE(s.DrawWindowOff); // cleared after the played file
     EXPECT_EQ(LogBody(), (std::vector<std::string>{
                              "DRAWWINDOW off", "EXCEL \"/bin/true\" \"data.txt\"", "GIVENZ OFF"}));

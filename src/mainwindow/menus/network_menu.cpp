@@ -42,6 +42,7 @@
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "mainwindow/menus/vertex_number_handler.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/relational_constraint.h"
@@ -596,7 +597,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, {'N', "INFOLINERANK"}),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
-        .Tag(1),
+        .Tag(1)
+        .Runs(&VertexLabelVertexNumber1Click),
     Item(2, "TriadicCensus1", "Triadic Census").Runs(&TriadicCensus1Click, TriadicCensusCode),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
     Item(3, "InIn1", "Input-Input").Runs(&InIn1Click, DegreeAssortativityCode),

@@ -4,6 +4,7 @@
 #include "analysis/line_rank.h"
 #include "analysis/network_indices.h"
 #include "analysis/network_info.h"
+#include "analysis/vertex_number.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -13,8 +14,10 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/vertex_number_handler.h"
 #include "networkfiles/labels_from_net_files.h"
 #include "networkfiles/read_network_command.h"
+#include "platform/dialogs.h"
 #include "platform/fileattr.h"
 #include "transform/network_lifecycle.h"
 
@@ -85,6 +88,23 @@ void LineRank1Click(TForm1& f, MenuItem& item) {
     item.Tag = static_cast<int>(u);
     item.Hint = IntToString(v);
     LineRankCommand(s, u, v);
+}
+
+void VertexLabelVertexNumber1Click(TForm1& f, MenuItem& item) {
+    Session& s = f.S();
+    const net1* net = s.CurrentNetwork;
+    if (net == nullptr)
+        return;
+    const clu1* ids = s.CurrentPermutation;
+    if (LargeEdition && (ids == nullptr || ids->dimen != net->dimen)) {
+        DialogsOf(s).ShowMessage("Select Compatible VertexID first.");
+        return;
+    }
+    vint v = item.Tag;
+    if (!InputVertexNumber(s, v, "Select Vertex Number or Vertex " + VertexNameWord()))
+        return;
+    item.Tag = static_cast<int>(v);
+    VertexNumberCommand(s, *net, ids, v);
 }
 
 void Info4Click(TForm1& f, MenuItem&) {
