@@ -282,19 +282,23 @@ TEST(OptionsHeadlessAndWindowed, EveryOptionKeyActsTheSameInBothPrograms) {
 
 // A settings file the windowed program wrote goes through LOADINI and
 // SAVEINI unchanged in both programs, the keys of the windows the headless
-// program does not show (the blockmodeling windows' sizes) included.
+// program does not show (the blockmodeling windows' sizes) included. Only
+// the recent files change: the windowed program adds the file it loaded.
 TEST(OptionsHeadlessAndWindowed, SettingsRoundTripGivesTheSameBytes) {
     TestApp();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const fs::path base = root.path().toStdString();
-    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini"};
+    const Projection notRecent = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("Recent[0-9]+ [^\r]*\r\n"), "");
+    };
+    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
     const fs::path first = Prepare(base, "first", save, false);
     WriteAll(first / "job.log", save.job);
     const std::string written = Windowed(first, save);
     ASSERT_NE(written.find("Form1m.Width "), std::string::npos);
     ASSERT_NE(written.find("Form2m.Height "), std::string::npos);
-    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini"};
+    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
     for (const bool windowed : {false, true}) {
         const fs::path dir = Prepare(base, windowed ? "windowed" : "headless", again, false);
         WriteAll(dir / "in.ini", written);
