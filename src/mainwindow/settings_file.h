@@ -62,11 +62,11 @@ bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);
 bool LoadBlockModelWindow2M(SettingsWindows& w, const std::string& path);
 
 // File > Ini File > Load and the macro line LOADINI: the five readers in
-// order (without the blockmodeling windows, their keys are kept as read),
-// the log line (left to the caller when logLine is false: a replayed
-// LOADINI line is logged as it was read) and the recent files. False, with
-// the message "Cannot open file " and the name and no log line, when the
-// file cannot be opened.
+// order (without the blockmodeling windows, their keys not held yet are
+// kept as read), the log line (left to the caller when logLine is false: a
+// replayed LOADINI line is logged as it was read) and the recent files.
+// False, with the message "Cannot open file " and the name and no log line,
+// when the file cannot be opened.
 bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine = true);
 
 // The same for the macro lines LOADINI and SAVEINI, which have the session

@@ -337,6 +337,20 @@ bool HasOverlongLine(const std::string& path) {
     return in.LineTooLong();
 }
 
+void KeepMissingBlockmodelLines(SettingsWindows& w, const std::string& path) {
+    TextFileReader in;
+    if (!in.Open(path, TextEncoding::Ansi))
+        return;
+    std::string line;
+    while (in.ReadLine(line)) {
+        std::size_t p = 1;
+        const std::string key = LineKey(line, p);
+        const IniRow* r = FindIniRow(key);
+        if (r != nullptr && r->owner == IniOwner::Blockmodel)
+            w.s.KeptSettingLines.emplace(key, line);
+    }
+}
+
 } // namespace
 
 bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
@@ -360,9 +374,10 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
         else
             ReadOwnedRows(w, path, {IniOwner::Report});
         // The blockmodeling windows read their keys at start-up only; a run
-        // without them keeps the keys as read, to write them back.
+        // without them keeps those it holds and, for the others, the lines
+        // as read, to write them back.
         if (w.OneMode == nullptr && w.TwoMode == nullptr)
-            ReadOwnedRows(w, path, {IniOwner::Blockmodel});
+            KeepMissingBlockmodelLines(w, path);
     }
     if (!ok)
         ShowWarning(s, "Cannot open file " + path);

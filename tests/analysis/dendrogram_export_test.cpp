@@ -164,7 +164,8 @@ TEST_F(DendrogramExportTest, SvgWithoutInkscapeKeepsTheEps) {
     const std::string eps = ReadBytes(Path("dtmp.eps"));
     // The SVG road writes numbers and the program's font.
     ExpectPieces(eps, {"/Arial 20 selectfont", "    0 381 moveto  (1) show "});
-    EXPECT_FALSE(FileExists(Path("d.svg")));
+    for (const char* none : {"d.svg", "d.pdf", "dtmp.pdf", "dtmp.svg"})
+        EXPECT_FALSE(FileExists(Path(none))) << none;
     EXPECT_EQ(LastLog(), "H 1 HIERDENDROSVG 1 \"" + Path("d") + ".svg\" 1 (3)");
 }
 

@@ -142,6 +142,19 @@ TEST_F(MainPathsTest, KeyRouteSearchesKeepTheRingOfLines) {
     EXPECT_EQ(LastLog(), "N 3 GLOBALKEYROUTE 1 [2] 0 (4)");
 }
 
+// From the key arc 1->2, forwards 2->4 and backwards 6->1 have 85 % of the
+// largest value at their vertex: followed within a tolerance of 0.2, not 0.1.
+TEST_F(MainPathsTest, KeyRouteLocalSearchWithinTolerance) {
+    const std::vector<Arc> arcs{{1, 2, 10}, {2, 3, 4}, {2, 4, 3.4}, {5, 1, 2}, {6, 1, 1.7}};
+    const std::pair<double, std::vector<vint>> cases[] = {
+        {0, {1, 1, 1, 0, 1, 0}}, {0.1, {1, 1, 1, 0, 1, 0}}, {0.2, {1, 1, 1, 1, 1, 1}}};
+    for (const auto& [t, on] : cases) {
+        Make(6, arcs);
+        ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", t, false), KeyRouteDone) << t;
+        EXPECT_EQ(PathPartition(), on) << t;
+    }
+}
+
 TEST_F(MainPathsTest, SortedLinesNeedNoSorting) {
     Make(3, {{1, 2, 3}, {2, 3, 1}});
     ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1-2]", 0, false), KeyRouteDone);

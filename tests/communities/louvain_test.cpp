@@ -6,6 +6,9 @@
 
 #include "support/session_fixture.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace vanzo {
 namespace {
 
@@ -123,6 +126,51 @@ TEST_F(LouvainTest, SignedNetworksKeepNegativeLinesBetweenClusters) {
     }
     EXPECT_TRUE(
         Reported("# Louvain Community Detection for Signed Network. Coarsening and Refinement. #"));
+}
+
+// The signed moves weigh the negative lines by alpha and the positive ones
+// by 1 - alpha. On this signed network the best of all partitions changes
+// with alpha: vertex 6 joins 2 and 3 at alpha 0.1, but 1, 4 and 5 (away from
+// its negative line to 3) at 0.5 and 0.9. Each run finds that best one.
+TEST_F(LouvainTest, SignedMovesWeighNegativeLinesByAlpha) {
+    const vint n = 6;
+    net1& net = Network(n);
+    const std::tuple<vint, vint, double> edges[] = {{2, 3, 2}, {3, 6, -1}, {1, 2, -2},
+                                                    {4, 6, 3}, {2, 5, -1}, {1, 4, 2},
+                                                    {4, 5, 3}, {3, 5, -2}, {2, 6, 3}};
+    for (const auto& [a, b, value] : edges)
+        AddLine(s, net, a, b, 1, 1, value, true);
+    // The best signed modularity of every partition (restricted growth strings).
+    const auto best = [&](double alpha) {
+        clu1 p;
+        p.dimen = n;
+        p.p.assign(n + 1, 1);
+        double top = -1e300;
+        for (vint i = n; i >= 2;) {
+            top = std::max(top, ComputeSignedModularity(net, p, 1, alpha).value);
+            for (i = n; i >= 2; --i)
+                if (p.p[i] <= *std::max_element(p.p.begin() + 1, p.p.begin() + i)) {
+                    ++p.p[i];
+                    std::fill(p.p.begin() + i + 1, p.p.end(), 1);
+                    break;
+                }
+        }
+        return top;
+    };
+    const std::pair<double, std::vector<vint>> cases[] = {
+        {0.1, {1, 2, 2, 1, 1, 2}}, {0.5, {1, 2, 2, 1, 1, 1}}, {0.9, {1, 2, 2, 1, 1, 1}}};
+    for (const auto& [alpha, expected] : cases) {
+        CommunityParams params;
+        params.alpha = alpha;
+        for (CommunityMethod m :
+             {CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel}) {
+            const CommunityResult r = RunCommunityDetection(s, random, m, params);
+            const clu1& p = *s.CurrentPartition;
+            EXPECT_EQ(std::vector<vint>(p.p.begin() + 1, p.p.end()), expected) << alpha;
+            EXPECT_DOUBLE_EQ(r.quality, ComputeSignedModularity(net, p, 1, alpha).value);
+            EXPECT_NEAR(r.quality, best(alpha), 1e-12) << alpha;
+        }
+    }
 }
 
 TEST_F(LouvainTest, QualityZeroEndsTheMultiLevelRun) {

@@ -154,6 +154,23 @@ TEST_F(EpsBodyTest, LinesAndArrows) {
     EXPECT_NE(c2[6], c3[6]);
 }
 
+// A curved edge from (100, 100) to (300, 100) with the angles 30 and -20:
+// the control points lie half the chord (velocity 1) from the ends, 30
+// degrees below the chord at the start and 20 degrees above it at the end
+// (page y grows upwards). The SVG test checks the same curve.
+TEST_F(EpsBodyTest, CurvedLineControlPoints) {
+    AddLine(*net, 1, 3, 1, 1, 1.0, true);
+    src.lineDescription = [](const lines&) { return std::string("A1 30 A2 -20"); };
+    const std::vector<std::string> body = Body();
+    const std::size_t i = Find(body, "% Edge:     1    3");
+    ASSERT_LT(i + 1, body.size()) << ::testing::PrintToString(body);
+    const std::vector<std::string> e = Words(body[i + 1]);
+    ASSERT_EQ(e.size(), 12u) << body[i + 1];
+    EXPECT_EQ(std::vector<std::string>(e.begin() + 3, e.end()),
+              (std::vector<std::string>{"186.60", "50.00", "206.03", "134.20", "300.00", "100.00",
+                                        "100.00", "100.00", "e"}));
+}
+
 TEST_F(EpsBodyTest, LabelsAndShapes) {
     src.labels.vertexLabelMode = 1;
     attrs[3].shape = "flat";

@@ -272,7 +272,8 @@ TEST_F(MatrixExportTest, MissingInkscapeKeepsThePicture) {
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               Path("none") + "\ndoes not exist. Check: \"Tools / Inkscape\""});
     EXPECT_TRUE(FileExists(Path("mtmp.eps")));
-    EXPECT_FALSE(FileExists(Path("m.svg")));
+    for (const char* none : {"m.svg", "m.pdf", "mtmp.pdf", "mtmp.svg"})
+        EXPECT_FALSE(FileExists(Path(none))) << none;
 }
 
 TEST_F(MatrixExportTest, InkscapeThatMakesNoSvgIsReported) {

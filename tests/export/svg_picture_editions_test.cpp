@@ -264,6 +264,18 @@ TEST_F(SvgPictureTest, LinesArrowsAndLabels) {
     EXPECT_TRUE(Has(t, "style=\"stroke-width:2.00;stroke:rgb(0,0,0)\"")) << t;
 }
 
+// The curved edge of the EPS test (angles 30 and -20) in picture points
+// (y grows downwards): the same curve, its control points mirrored.
+TEST_F(SvgPictureTest, CurvedLineControlPoints) {
+    src.labels.vertexLabelMode = 0;
+    AddLine(*net, 1, 3, 1, 1, 1.0, true);
+    src.lineDescription = [](const lines&) { return std::string("A1 30 A2 -20"); };
+    const std::vector<std::string> item = After(Export().svgText, "<!-- Edge:     1    3 -->");
+    ASSERT_EQ(item.size(), 1u) << ::testing::PrintToString(item);
+    EXPECT_EQ(item[0].substr(0, 69),
+              "<path d=\"M 100.00 200.00 C 186.60 250.00 206.03 165.80 300.00 200.00\"");
+}
+
 TEST_F(SvgPictureTest, DocumentAndBackground) {
     e.pageWidth = 500;
     e.pageHeight = 400;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <tuple>
 
 namespace vanzo {
 
@@ -191,6 +192,53 @@ TEST_F(EnergyTest, SeparateComponentsLaysEachOutAndTilesThem) {
     Graph(10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 6}});
     EXPECT_TRUE(RunEnergyLayout(form, 8));
     EXPECT_LT(Distance(1, 2), Distance(1, 7));
+}
+
+// Kamada-Kawai by components and inside clusters takes the line values as
+// distances (dissimilarities) or their inverses (similarities): on the path
+// 1-2-3-4 with values 1, 1, 4 the last step is four times the first, or a
+// quarter of it. Vertices 5-8 form a second path, joined to the first by
+// the line 4-5 only between the clusters. A cluster is scaled alike in x
+// and y; a component is stretched to its tile in x and y apart, so there
+// only the order of the steps is kept.
+TEST_F(EnergyTest, PartsTakeUnequalLineValuesAsDistancesOrSimilarities) {
+    struct Case {
+        int kind; // 8 components, 9 inside clusters
+        bool similarities;
+        double ratio; // Distance(3, 4) / Distance(1, 2)
+    };
+    const Case cases[] = {{8, false, 4}, {8, true, 0.25}, {9, false, 4}, {9, true, 0.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.similarities);
+        net1& net = Network(8);
+        const std::tuple<vint, vint, double> lines[] = {{1, 2, 1}, {2, 3, 1}, {3, 4, 4},
+                                                        {5, 6, 1}, {6, 7, 2}, {7, 8, 1}};
+        for (const auto& [a, b, value] : lines)
+            AddLine(s, net, a, b, 1, 1, value, true);
+        for (vint v = 1; v <= 8; ++v) {
+            V(v).x = 0.1 * v;
+            V(v).y = 0.2 + 0.15 * (v % 3);
+        }
+        if (c.kind == 9) {
+            AddLine(s, net, 4, 5, 1, 1, 1, true);
+            Partition({1, 1, 1, 1, 2, 2, 2, 2});
+        }
+        (c.similarities ? form.Similarities2 : form.Dissimilarities1).OnClick();
+        ASSERT_TRUE(RunEnergyLayout(form, c.kind));
+        const double last = Distance(3, 4) / Distance(1, 2);
+        const double middle = Distance(6, 7) / Distance(5, 6);
+        if (c.kind == 9) {
+            EXPECT_NEAR(last, c.ratio, c.ratio * 0.1);
+            EXPECT_NEAR(Distance(2, 3) / Distance(1, 2), 1, 0.1);
+            EXPECT_NEAR(middle, c.similarities ? 0.5 : 2, 0.2);
+        } else if (c.similarities) {
+            EXPECT_LT(last, 0.5);
+            EXPECT_LT(middle, 0.8);
+        } else {
+            EXPECT_GT(last, 2);
+            EXPECT_GT(middle, 1.25);
+        }
+    }
 }
 
 TEST_F(EnergyTest, InsideClustersShrinksEachClusterAroundItsCentre) {

@@ -296,6 +296,7 @@ TEST_F(ReaderTest, FormatErrorsLeaveNoNetwork) {
         {"*Arcs\n1 abc\n", "Error in arcs/edges definition!", "1 abc", 3},
         {"*Edgeslist\n1 2 9\n", "Error: Dimension does not match!", "1 2 9", 3},
         {"4 x\n", "Vertex number too large or too small (4)!", "4 x", 2},
+        {"2 y\n0 x\n", "Vertex number too large or too small (0)!", "0 x", 3},
         {"x y\n", "Error in vertices definition!", "", 0},
         {"*Matrix\n1 0 0\n0 a 0\n", "Error in matrix definition!", "", 0},
         {"*Matrix\n1 0 0\n", "Error in matrix definition!", "", 0},

@@ -57,9 +57,19 @@ const char* const Genealogy = "0 HEAD\r\n"
                               "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n"
                               "0 TRLR\r\n";
 
+// Signed values, a zero and a loop for the matrix pictures, with a
+// permutation and a partition.
+const char* const MatrixNetwork = "*Vertices 3\r\n1 \"a\"\r\n2 \"long label b\"\r\n3 \"c\"\r\n"
+                                  "*Arcs\r\n1 2 2\r\n2 3 -1\r\n3 1 0\r\n3 3 1\r\n";
+const char* const Permutation = "*Vertices 3\r\n3\r\n1\r\n2\r\n";
+const char* const Clusters = "*Vertices 3\r\n1\r\n2\r\n1\r\n";
+
 const char* const ReadWriteNetwork = "N 1 RDN \"in.net\" (3)\r\nN 1 WN \"out.net\" 0 (3)\r\n";
 const char* const ReadWriteGenealogy = "N 1 RDN \"in.ged\" (3)\r\nN 1 WN \"out.net\" 0 (3)\r\n";
 const char* const SaveSettings = "SAVEINI \"out.ini\"\r\n";
+const char* const Dendrogram = "N 1 RDN \"in.net\" (3)\r\nH 1 HIERCLEPS 1 2 1 d.eps (3)\r\n";
+const char* const MatrixPicture = "N 1 RDN \"m.net\" (3)\r\nP 1 RDP \"in.per\" (3)\r\n"
+                                  "C 1 RDC \"in.clu\" (3)\r\nE 1 MATRIXEPS 1 1 1 \"m.eps\"\r\n";
 
 // What a case compares of its output file.
 using Projection = std::function<std::string(const std::string&)>;
@@ -101,6 +111,10 @@ struct Case {
 };
 
 const Projection Report = [](const std::string& t) { return ReportFrom(t, "Reading"); };
+// A picture without its creation date.
+const Projection WithoutDate = [](const std::string& t) {
+    return std::regex_replace(t, std::regex("%%CreationDate[^\n]*\n"), "");
+};
 
 std::vector<Case> Cases() {
     std::vector<Case> c = {
@@ -146,11 +160,45 @@ std::vector<Case> Cases() {
         {"Form9.CheckBox10", "", ReadWriteGenealogy, "out.net", Whole, &TForm9::CheckBox10, true},
         {"Form9.CheckBox8", "", ReadWriteGenealogy, "out.net", Whole, &TForm9::CheckBox8, true},
     };
-    // The options whose commands are not in the program yet (drawing,
-    // fragments, dendrograms, clustering, matrix pictures), the two sharing
-    // switches of the reader (they change what is kept in memory, not what
-    // is written) and the signed-network page: the settings file the run
-    // writes back.
+    // The dendrogram page (hierarchical clustering's picture) and the matrix
+    // picture's boxes: the EPS each writes.
+    struct Picture {
+        const char* key;
+        const char* common;
+        CheckBox TForm9::*box;
+    };
+    const Picture pictures[] = {
+        {"Form9.Edit3.Text 4", "", nullptr},
+        {"Form9.Edit4.Text 5", "", nullptr},
+        {"Form9.Edit5.Text 0.50", "Form9.Edit9.Text 9.00\r\n", nullptr},
+        {"Form9.Edit6.Text 60", "", nullptr},
+        {"Form9.Edit7.Text 300", "", nullptr},
+        {"Form9.Edit8.Text 8", "", nullptr},
+        {"Form9.Edit9.Text 9.00", "", nullptr},
+        {"Form9.Edit15.Text 30", "", nullptr},
+        {"Form9.OnlyBlackBorders1", "", &TForm9::OnlyBlackBorders1},
+        {"Form9.DifferentShapeforNegativeValues1", "", &TForm9::DifferentShapeforNegativeValues1},
+        {"Form9.WidthofBoundaryLine1", "", &TForm9::WidthofBoundaryLine1},
+        {"Form9.LargeSquaresDiamonds1", "Form9.DifferentShapeforNegativeValues1\r\n",
+         &TForm9::LargeSquaresDiamonds1},
+        {"Form9.UsePartitionColorsforVertexLabels1", "",
+         &TForm9::UsePartitionColorsforVertexLabels1},
+        {"Form9.DiamondsinGrayScale1", "Form9.DifferentShapeforNegativeValues1\r\n",
+         &TForm9::DiamondsinGrayScale1},
+        {"Form9.LongLabelsonTopRight1", "", &TForm9::LongLabelsonTopRight1},
+    };
+    for (const Picture& p : pictures) {
+        const bool matrix = p.box != nullptr;
+        c.push_back({p.key, p.common, matrix ? MatrixPicture : Dendrogram,
+                     matrix ? "m.eps" : "d.eps", WithoutDate, p.box, true});
+    }
+    // The options a replayed line does not read: those of commands whose
+    // log line carries the values (fragments, the clustering method, the
+    // relational constraint, the signed-network page), the SVG box of the
+    // clustering (it sets the file dialog's filter) and the large-network
+    // limit for drawing; and the two sharing switches of the reader (they
+    // change what is kept in memory, not what is written): the settings
+    // file the run writes back.
     struct Kept {
         const char* key;
         CheckBox TForm9::*box;
@@ -170,26 +218,10 @@ std::vector<Case> Cases() {
         {"Form9.CheckBox14", &TForm9::CheckBox14, true},
         {"Form9.CheckBox13", &TForm9::CheckBox13, false},
         {"Form9.CheckBox15", &TForm9::CheckBox15, true},
-        {"Form9.Edit3.Text 4", nullptr, false},
-        {"Form9.Edit4.Text 5", nullptr, false},
-        {"Form9.Edit5.Text 1.50", nullptr, false},
-        {"Form9.Edit6.Text 6", nullptr, false},
-        {"Form9.Edit7.Text 7", nullptr, false},
-        {"Form9.Edit8.Text 8", nullptr, false},
-        {"Form9.Edit9.Text 9.00", nullptr, false},
-        {"Form9.Edit15.Text 30", nullptr, false},
         {"Form9.DendroSVGPDF", &TForm9::DendroSVGPDF, true},
         {"Form9.RadioGroup3.ItemIndex 2", nullptr, false},
         {"Form9.method.ItemIndex 0", nullptr, false},
         {"Form9.strategy.ItemIndex 1", nullptr, false},
-        {"Form9.OnlyBlackBorders1", &TForm9::OnlyBlackBorders1, true},
-        {"Form9.DifferentShapeforNegativeValues1", &TForm9::DifferentShapeforNegativeValues1, true},
-        {"Form9.WidthofBoundaryLine1", &TForm9::WidthofBoundaryLine1, true},
-        {"Form9.LargeSquaresDiamonds1", &TForm9::LargeSquaresDiamonds1, true},
-        {"Form9.UsePartitionColorsforVertexLabels1", &TForm9::UsePartitionColorsforVertexLabels1,
-         true},
-        {"Form9.DiamondsinGrayScale1", &TForm9::DiamondsinGrayScale1, true},
-        {"Form9.LongLabelsonTopRight1", &TForm9::LongLabelsonTopRight1, true},
         {"Form9.alpha.Text 0.25", nullptr, false},
         {"Form9.Edit10.Text 10", nullptr, false},
         {"Form9.Edit11.Text 11", nullptr, false},
@@ -214,6 +246,9 @@ fs::path Prepare(const fs::path& root, const std::string& name, const Case& c, b
     WriteAll(dir / "in.vec", Vector);
     WriteAll(dir / "small.vec", SmallVector);
     WriteAll(dir / "in.ged", Genealogy);
+    WriteAll(dir / "m.net", MatrixNetwork);
+    WriteAll(dir / "in.per", Permutation);
+    WriteAll(dir / "in.clu", Clusters);
     WriteAll(dir / "opt.ini", std::string(c.common) + (withKey ? std::string(c.key) + "\r\n" : ""));
     WriteAll(dir / "job.log", std::string("LOADINI \"opt.ini\"\r\n") + c.job);
     return dir;
@@ -282,19 +317,23 @@ TEST(OptionsHeadlessAndWindowed, EveryOptionKeyActsTheSameInBothPrograms) {
 
 // A settings file the windowed program wrote goes through LOADINI and
 // SAVEINI unchanged in both programs, the keys of the windows the headless
-// program does not show (the blockmodeling windows' sizes) included.
+// program does not show (the blockmodeling windows' sizes) included. Only
+// the recent files change: the windowed program adds the file it loaded.
 TEST(OptionsHeadlessAndWindowed, SettingsRoundTripGivesTheSameBytes) {
     TestApp();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const fs::path base = root.path().toStdString();
-    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini"};
+    const Projection notRecent = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("Recent[0-9]+ [^\r]*\r\n"), "");
+    };
+    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
     const fs::path first = Prepare(base, "first", save, false);
     WriteAll(first / "job.log", save.job);
     const std::string written = Windowed(first, save);
     ASSERT_NE(written.find("Form1m.Width "), std::string::npos);
     ASSERT_NE(written.find("Form2m.Height "), std::string::npos);
-    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini"};
+    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
     for (const bool windowed : {false, true}) {
         const fs::path dir = Prepare(base, windowed ? "windowed" : "headless", again, false);
         WriteAll(dir / "in.ini", written);

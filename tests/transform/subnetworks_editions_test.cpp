@@ -168,6 +168,24 @@ TEST_F(SubnetworksTest, EachClusterSeparately) {
     EXPECT_EQ(LastLog(), "N 3 EXTNETALL 1 1 [1-3] (2)");
 }
 
+// Of a two-mode network (vertices 1-3 the first mode), a cluster of
+// first-mode vertices only, or of second-mode ones only, gives a one-mode
+// network; a cluster of both modes a two-mode one.
+TEST_F(SubnetworksTest, EachClusterOfATwoModeNetwork) {
+    Make(7, {{3, 4, true}, {1, 6, true}}, 3);
+    clu1& p = Partition({1, 1, 2, 2, 2, 3, 3});
+    ExtractEachSelectedCluster(s, p, "[1-3]");
+    ASSERT_EQ(Networks(), 4);
+    const net1* first = s.NetworkList->nasl;
+    const std::vector<std::pair<vint, vint>> sizes{{2, 0}, {3, 1}, {2, 0}};
+    std::vector<std::pair<vint, vint>> made;
+    for (const net1* n = first; n != nullptr; n = n->nasl)
+        made.emplace_back(n->dimen, n->dimen2);
+    EXPECT_EQ(made, sizes);
+    EXPECT_EQ(Lines(*first->nasl), (std::vector<Line>{{1, 2, true}}));
+    EXPECT_TRUE(Lines(*first).empty());
+}
+
 TEST_F(SubnetworksTest, EachClusterWalksOnlyTheClustersPresent) {
     // The missing value and a huge selection: two networks, no walk over the range.
     Make(2, {});
