@@ -80,10 +80,6 @@ bool LongWorkWatch::operator()(std::int64_t done) {
     return GoOn(s_);
 }
 
-} // namespace vanzo
-
-namespace vanzo {
-
 void LongWorkWatch::EndStopped() {
     ReportProgressAndGoOn(s_, done_, all_, width_);
     EndInterrupted(s_);

@@ -58,6 +58,9 @@ public:
     Random* Rng = nullptr;
     // The main window's colours, taken when the window is activated.
     std::function<void(BlockmodelingWindow&)> TakeColours;
+    // After a run from the window's buttons: the main window's selectors show
+    // the partitions made, the current one as their text.
+    std::function<void()> ShowMadeObjects;
 
     bool TwoMode() const { return twoMode_; }
     // Prepares the window for the current network and shows it (loadMode 0:

@@ -47,6 +47,8 @@ void BlockmodelingWindow::RUNClick() {
         return;
     }
     Run();
+    if (ShowMadeObjects)
+        ShowMadeObjects();
 }
 
 bool TForm1m::CheckStandardRun() {
@@ -83,6 +85,8 @@ void BlockmodelingWindow::RunFast(Button& fast) {
         return;
     State.params.SearchReductionFactor = factor;
     Run();
+    if (ShowMadeObjects)
+        ShowMadeObjects();
     fast.Tag = factor;
 }
 

@@ -134,4 +134,32 @@ void RefreshObjectLists(Session& s, const ObjectSelectors& sel) {
         }
 }
 
+void ShowMadeObjects(Session& s, const ObjectSelectors& sel) {
+    // The fills name their last object in a scratch place.
+    net1* network = nullptr;
+    clu1* partition = nullptr;
+    clu1* permutation = nullptr;
+    skupina* cluster = nullptr;
+    hier* hierarchy = nullptr;
+    vec* vector = nullptr;
+    if (sel.Relations != nullptr)
+        FillNetworkCombo(s, network, *sel.Relations);
+    if (sel.Clustering != nullptr)
+        FillPartitionCombo(s, partition, *sel.Clustering, true);
+    if (sel.Permutation != nullptr)
+        FillPartitionCombo(s, permutation, *sel.Permutation, false);
+    if (sel.Cluster != nullptr)
+        FillClusterCombo(s, cluster, *sel.Cluster);
+    if (sel.Hierarchy != nullptr)
+        FillHierarchyCombo(s, hierarchy, *sel.Hierarchy);
+    if (sel.Vector != nullptr)
+        FillVectorCombo(s, vector, *sel.Vector);
+    ShowTitle(sel.Relations, s.CurrentNetwork);
+    ShowTitle(sel.Clustering, s.CurrentPartition);
+    ShowTitle(sel.Permutation, s.CurrentPermutation);
+    ShowTitle(sel.Cluster, s.CurrentCluster);
+    ShowTitle(sel.Hierarchy, s.CurrentHierarchy);
+    ShowTitle(sel.Vector, s.CurrentVector);
+}
+
 } // namespace vanzo

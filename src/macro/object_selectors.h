@@ -53,4 +53,9 @@ public:
 // a kind that had no current object its last object as the current one.
 void RefreshObjectLists(Session& s, const ObjectSelectors& selectors);
 
+// After a command of another window: the first selector of each kind is
+// refilled from its list and shows the current object; the current objects
+// and the second and third choices stay as they are.
+void ShowMadeObjects(Session& s, const ObjectSelectors& selectors);
+
 } // namespace vanzo

@@ -1,6 +1,8 @@
 #include "mainwindow/blockmodeling_wiring.h"
 
 #include "macro/macro_context.h"
+#include "macro/object_selectors.h"
+#include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"
 
 namespace vanzo {
@@ -23,6 +25,7 @@ void ConnectBlockmodelingWindows(TForm1& f, TForm1m& one, Tform2m& two) {
             }
             b.Changed();
         };
+        w->ShowMadeObjects = [&f] { ShowMadeObjects(f.S(), MainWindowSelectors(f)); };
     }
     f.Commands.OpenBlockmodeling = [&one, &two](bool twoMode, bool randomStart) {
         BlockmodelingWindow& shown = twoMode ? static_cast<BlockmodelingWindow&>(two)

@@ -18,6 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/stop_signals.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -40,7 +41,8 @@ namespace {
 // What letting messages through does without windows: a stop signal stops
 // the running command as "#" in the Report does, and the Report of a command
 // that has run a second is written to the report file as its lines come (at
-// most once a second), so that a long job's progress can be followed there.
+// most once a second, and less often for a large Report), so that a long
+// job's progress can be followed there.
 class HeadlessPump {
 public:
     explicit HeadlessPump(Session& s) : s_(s) {
@@ -58,15 +60,18 @@ private:
             return;
         const std::int64_t now = RunClock(s_).MonotonicMilliseconds();
         const std::size_t count = s_.Report->Memo1.Lines.size();
-        if (now - s_.CommandStartTime < 1000 || now - saved_ < 1000 || count == savedLines_)
+        if (now - s_.CommandStartTime < 1000 || now < next_ || count == savedLines_)
             return;
-        saved_ = now;
         savedLines_ = count;
         SaveWindowText(s_, *s_.Report, s_.Report->Memo1.Lines, "");
+        // A large Report is written less often: at most a tenth of the
+        // time goes into writing it.
+        const std::int64_t took = RunClock(s_).MonotonicMilliseconds() - now;
+        next_ = now + std::max<std::int64_t>(1000, 10 * took);
     }
 
     Session& s_;
-    std::int64_t saved_ = 0;
+    std::int64_t next_ = 0;
     std::size_t savedLines_ = 0;
 };
 

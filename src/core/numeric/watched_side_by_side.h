@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -20,15 +21,20 @@ inline constexpr std::chrono::milliseconds WatchInterval{40};
 // Runs work(part) for part 0..parts-1 on threads of their own while the
 // calling thread calls watch() every WatchInterval; a watch that returns
 // false raises stop, which the work reads to end early. A part whose thread
-// cannot be started runs on the calling thread afterwards, unwatched.
-// Returns false when the work was stopped.
+// cannot be started runs on the calling thread afterwards, unwatched. An
+// exception of the work (memory running out) stops the other parts and is
+// thrown again on the calling thread. Returns false when the work was
+// stopped.
 template <class Work, class Watch>
 bool WatchedSideBySide(std::size_t parts, std::atomic<bool>& stop, Work work, Watch watch) {
     std::mutex m;
     std::condition_variable finished;
     std::size_t running = 0;
+    std::exception_ptr failure;
     std::vector<std::thread> workers;
     std::vector<std::size_t> left;
+    workers.reserve(parts);
+    left.reserve(parts);
     for (std::size_t part = 0; part < parts; ++part) {
         try {
             {
@@ -36,7 +42,15 @@ bool WatchedSideBySide(std::size_t parts, std::atomic<bool>& stop, Work work, Wa
                 ++running;
             }
             workers.emplace_back([&, part] {
-                work(part);
+                try {
+                    work(part);
+                } catch (...) {
+                    // Passed on to the calling thread (memory running out).
+                    const std::lock_guard<std::mutex> lock(m);
+                    if (!failure)
+                        failure = std::current_exception();
+                    stop = true;
+                }
                 const std::lock_guard<std::mutex> lock(m);
                 --running;
                 finished.notify_all();
@@ -53,13 +67,24 @@ bool WatchedSideBySide(std::size_t parts, std::atomic<bool>& stop, Work work, Wa
             if (finished.wait_for(lock, WatchInterval, [&] { return running == 0; }))
                 break;
             lock.unlock();
-            if (!watch())
+            try {
+                if (!watch())
+                    stop = true;
+            } catch (...) {
+                // The threads end first: they use what this frame holds.
                 stop = true;
+                lock.lock();
+                if (!failure)
+                    failure = std::current_exception();
+                continue;
+            }
             lock.lock();
         }
     }
     for (std::thread& worker : workers)
         worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
     for (std::size_t part : left)
         if (!stop)
             work(part);
