@@ -8,6 +8,7 @@
 #include "exchange/spss_exchange.h"
 #include "platform/shell.h"
 #include "support/child_process.h"
+#include "support/fake_programs.h"
 #include "support/session_fixture.h"
 
 #include <gmock/gmock.h>
@@ -128,26 +129,6 @@ TEST_F(ExchangeTest, RReadsTheScriptThroughItsProfile) {
     EXPECT_FALSE(std::filesystem::exists(Path("pwned")));
 }
 
-// A folder put first on PATH for one test, holding stand-ins of programs.
-class FakePrograms {
-public:
-    explicit FakePrograms(const std::string& folder) : folder_(folder) {
-        std::filesystem::create_directory(folder_);
-        const char* path = std::getenv("PATH");
-        old_ = path != nullptr ? path : "";
-        setenv("PATH", (folder_ + ":/usr/bin:/bin").c_str(), 1);
-    }
-    ~FakePrograms() { setenv("PATH", old_.c_str(), 1); }
-    void Add(const std::string& name, const std::string& script) {
-        const std::string file = folder_ + "/" + name;
-        std::ofstream(file) << "#!/bin/sh\n" << script;
-        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    }
-
-private:
-    std::string folder_, old_;
-};
-
 // Waits up to a minute for a file that another process writes to end with
 // the marker.
 std::string AwaitFile(const std::string& path, const std::string& marker) {
@@ -189,8 +170,7 @@ TEST_F(ExchangeTest, RStartsInATerminalAndReadsTheScript) {
 
 TEST_F(ExchangeTest, RWithoutATerminalIsNotStarted) {
     NetworkThree();
-    FakePrograms fake(Path("bin"));
-    setenv("PATH", Path("bin").c_str(), 1);
+    FakePrograms fake(Path("bin"), false);
     EXPECT_TRUE(RStartArguments("/usr/bin/R").empty());
     EXPECT_FALSE(SendToR(s, s.CurrentNetwork, nullptr, 0, "/usr/bin/R"));
     EXPECT_THAT(Messages(), ElementsAre(::testing::StartsWith("Cannot run program Rgui/R.")));

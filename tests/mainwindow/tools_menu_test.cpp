@@ -12,11 +12,14 @@
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
+#include "support/fake_programs.h"
 #include "temp_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace vanzo {
 namespace {
@@ -40,10 +43,11 @@ protected:
 };
 
 TEST_F(ToolsMenu, LocateKeepsTheChosenPathAndCancelChangesNothing) {
-    EXPECT_EQ(LocatedProgramPath(*form, OutsideProgram::Excel), "Excel");
+    EXPECT_EQ(LocatedProgramPath(*form, OutsideProgram::Excel), "");
     d.AddAnswer("/usr/bin/R");
     Click("LocateRGui1");
     EXPECT_EQ(LocatedProgramPath(*form, OutsideProgram::R), "/usr/bin/R");
+    EXPECT_EQ(form->OwnPrograms.Get("LocateRGui1"), "/usr/bin/R");
     d.AddAnswer("<cancel>");
     Click("LocateRGui1");
     EXPECT_EQ(form->Item("LocateRGui1").Hint, "/usr/bin/R");
@@ -64,10 +68,16 @@ TEST_F(ToolsMenu, SelectedByClusterWarnsForRButNotForExcel) {
 
 TEST_F(ToolsMenu, SendToRWritesTheScriptAndStartsTheLocatedProgram) {
     NewCurrentNetwork(s, 2, 0);
-    form->Item("LocateRGui1").Hint = "/bin/true";
+    // A stand-in terminal records that R was started in it.
+    FakePrograms fake(Root() + "/bin");
+    fake.AddRecorder("x-terminal-emulator", Root() + "/started");
+    form->OwnPrograms.Set("LocateRGui1", "/bin/true");
     Click("CurrentNetwork1");
     EXPECT_TRUE(std::filesystem::exists(Root() + "/VanzoR.r"));
     EXPECT_NE(Read(s.LogFileName).find("N 1 WRITER /bin/true"), std::string::npos);
+    for (int i = 0; i < 200 && Read(Root() + "/started").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_NE(Read(Root() + "/started").find("-e /bin/true -q --no-restore"), std::string::npos);
 }
 
 TEST_F(ToolsMenu, ExportPassesTheFormatCodeAndTheFilterOfTheNames) {
@@ -97,10 +107,12 @@ TEST_F(ToolsMenu, ExportPassesTheFormatCodeAndTheFilterOfTheNames) {
 TEST_F(ToolsMenu, ReplayedLinesStartTheLocatedProgram) {
     MacroContext macro(s);
     ConnectMacroEngine(*form, macro, d);
-    form->Item("LocateSPSS1").Hint = "/bin/true";
+    form->OwnPrograms.Set("LocateSPSS1", "/bin/true");
+    // A path only a settings file names is not the replay's.
+    form->Item("LocateExcel1").Hint = "/bin/false";
     ASSERT_TRUE(macro.services.LocatedProgram);
     EXPECT_EQ(macro.services.LocatedProgram(OutsideProgram::Spss), "/bin/true");
-    EXPECT_EQ(macro.services.LocatedProgram(OutsideProgram::Excel), "Excel");
+    EXPECT_EQ(macro.services.LocatedProgram(OutsideProgram::Excel), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
+#include "support/fake_programs.h"
 #include "temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +37,7 @@ protected:
         Write(program, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"" + Root() +
                            "/args.tmp\"\nmv \"" + Root() + "/args.tmp\" \"" + Root() + "/args\"\n");
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-        form->Item("LocateVanzo1").Hint = program;
+        form->OwnPrograms.Set("LocateVanzo1", program);
     }
     // The arguments the stand-in got, one a line; waits for it a while.
     std::vector<std::string> Arguments() {
@@ -115,12 +116,14 @@ TEST_F(VanzoSending, LabelFilesGoIntoAGeneratedLog) {
 TEST_F(VanzoSending, NotLocatedOrNotStarted) {
     net1& net = Net(2);
     AddLine(s, net, 1, 2, 1, 1, 1, false);
-    form->Item("LocateVanzo1").Hint = "";
+    // Nothing located, none beside the program (the test's) or on the path.
+    FakePrograms nothing(Root() + "/bin", false);
+    form->OwnPrograms.Set("LocateVanzo1", "");
     form->Item("SendtoVanzo1").OnClick();
-    EXPECT_THAT(d.MessageTexts(), ElementsAre("Locate Vanzo.exe first."));
-    form->Item("LocateVanzo1").Hint = Root() + "/missing";
+    EXPECT_THAT(d.MessageTexts(), ElementsAre("Locate Vanzo first."));
+    form->OwnPrograms.Set("LocateVanzo1", Root() + "/missing");
     form->Item("SendtoVanzo1").OnClick();
-    EXPECT_EQ(d.MessageTexts().back(), "Error calling Vanzo.exe.");
+    EXPECT_EQ(d.MessageTexts().back(), "Error calling Vanzo.");
     EXPECT_TRUE(std::filesystem::exists(File(".net")));
 }
 

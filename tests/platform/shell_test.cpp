@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -93,6 +95,45 @@ TEST(Shell, WorkingFolderAndStartWithoutWaiting) {
     EXPECT_TRUE(FileExists(mark));
     EXPECT_FALSE(StartProgram({"/no/such/program"}));
     EXPECT_TRUE(DeleteFolderTree(dir));
+}
+
+// Every start is put to the gate first; a refused start does not happen.
+TEST(Shell, TheGateSeesEveryStartAndCanRefuseIt) {
+    std::vector<std::vector<std::string>> asked;
+    bool allow = false;
+    {
+        const ScopedStartGate gate([&](const std::vector<std::string>& argv) {
+            asked.push_back(argv);
+            return allow;
+        });
+        std::string out;
+        EXPECT_EQ(RunAndWait({"true"}), -1);
+        EXPECT_FALSE(StartProgram({"true", "a b"}));
+        EXPECT_EQ(RunAndCapture({"echo", "x"}, out), -1);
+        EXPECT_EQ(out, "");
+        allow = true;
+        EXPECT_EQ(RunAndCapture({"echo", "x"}, out), 0);
+        EXPECT_EQ(out, "x\n");
+    }
+    EXPECT_EQ(asked, (std::vector<std::vector<std::string>>{
+                         {"true"}, {"true", "a b"}, {"echo", "x"}, {"echo", "x"}}));
+    // Without a gate every start goes ahead again.
+    EXPECT_EQ(RunAndWait({"true"}), 0);
+}
+
+// Only absolute folders of PATH are searched.
+TEST(Shell, FindOnPathPassesOverRelativeFolders) {
+    const char* before = std::getenv("PATH");
+    const std::string saved = before != nullptr ? before : "";
+    setenv("PATH", ".::bin:/bin", 1);
+    EXPECT_EQ(FindOnPath("sh"), "/bin/sh");
+    EXPECT_EQ(FindOnPath("no-such-program-here"), "");
+    EXPECT_EQ(FindOnPath("/bin/sh"), "");
+    setenv("PATH", ".", 1);
+    EXPECT_EQ(FindOnPath("sh"), "");
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_TRUE(IsExecutableFile("/bin/sh"));
+    EXPECT_FALSE(IsExecutableFile("/bin"));
 }
 
 TEST(TempFiles, UniqueNamesInTheFolder) {

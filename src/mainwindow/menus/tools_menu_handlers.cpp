@@ -74,10 +74,11 @@ std::string FoundProgram(OutsideProgram program) {
     }
 }
 
-// A Hint that names no program of its own: empty, or the standard
-// edition's default name.
+// A Hint that names no program of its own: empty, or the item's default
+// ("Vanzo", "Excel").
 bool HintNamesNoProgram(OutsideProgram program, const std::string& hint) {
-    return hint.empty() || (program == OutsideProgram::Vanzo && hint == "Vanzo");
+    return hint.empty() || (program == OutsideProgram::Vanzo && hint == "Vanzo") ||
+           (program == OutsideProgram::Excel && hint == "Excel");
 }
 
 bool MacroPlaying(const TForm1& f) {
