@@ -4,6 +4,7 @@
 #include "core/model/session.h"
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "foreign/graphml_writer.h"
 #include "platform/clock.h"
 #include "platform/textfile.h"
@@ -23,13 +24,7 @@ std::string PictureCreationDate(const Session& s) {
 }
 
 std::string DendrogramFont(const Session& s, bool svg) {
-    if (!svg)
-        return "/Helvetica ";
-    std::string name = s.FontName;
-    for (char& c : name)
-        if (c == ' ')
-            c = '-';
-    return "/" + name + " ";
+    return svg ? "/" + PostScriptNameText(s.FontName) + " " : std::string("/Helvetica ");
 }
 
 namespace {

@@ -382,20 +382,33 @@ void TForm8::DeclareHandlers() {
         NormalizeLayoutKeepAspect(s, true, true);
         redraw();
     };
+    // A factor that would take coordinates beyond the numbers is refused as
+    // one that is no number: its message, and the dialog comes again.
     Resize1.OnClick = [this, &s, redraw] {
         std::vector<std::string> v(3, RealToString(1, 0, 6));
         std::vector<double> f;
-        if (AskNumbers(s, "Resize", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                       {"Input factor x.", "Input factor y.", "Input factor z."}, f))
-            ResizeLayout(s, ZoomWindow, f[0], f[1], f[2]);
+        const std::vector<std::string> messages = {"Input factor x.", "Input factor y.",
+                                                   "Input factor z."};
+        while (AskNumbers(s, "Resize", {"in x-direction", "in y-direction", "in z-direction"}, v,
+                          messages, f)) {
+            const int bad = ResizeLayout(s, ZoomWindow, f[0], f[1], f[2]);
+            if (bad == 0)
+                break;
+            ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
+        }
         redraw();
     };
     Translate1.OnClick = [this, &s, redraw] {
         std::vector<std::string> v(3, RealToString(0, 0, 6));
         std::vector<double> d;
-        if (AskNumbers(s, "Translate", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                       {"Input x.", "Input y.", "Input z."}, d))
-            TranslateLayout(s, ZoomWindow, d[0], d[1], d[2]);
+        const std::vector<std::string> messages = {"Input x.", "Input y.", "Input z."};
+        while (AskNumbers(s, "Translate", {"in x-direction", "in y-direction", "in z-direction"}, v,
+                          messages, d)) {
+            const int bad = TranslateLayout(s, ZoomWindow, d[0], d[1], d[2]);
+            if (bad == 0)
+                break;
+            ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
+        }
         redraw();
     };
     Reflect1.OnClick = [this, &s, redraw] {
@@ -408,8 +421,9 @@ void TForm8::DeclareHandlers() {
     };
     Rotate1.OnClick = [this, &s, redraw] {
         double a = 0;
-        if (InputReal(s, "Input", "Angle in degrees", a, 6))
-            RotateLayout2D(s, ZoomWindow, -a);
+        while (InputReal(s, "Input", "Angle in degrees", a, 6) &&
+               !RotateLayout2D(s, ZoomWindow, -a))
+            ShowWarning(s, RotateRefusedText);
         redraw();
     };
     ResizeClusters1.OnClick = [this, &s, redraw] {

@@ -37,6 +37,25 @@ template <class F> void ForEachTreated(net1& net, const ZoomRect& w, F f) {
     });
 }
 
+// Moves every treated vertex by move (x, y, z) when every new coordinate is
+// finite, and gives 0; else moves none and gives the first axis (1 x, 2 y,
+// 3 z) on which some vertex would leave the numbers.
+template <class F> int MoveTreated(net1& net, const ZoomRect& w, F move) {
+    int bad = 4;
+    ForEachTreated(net, w, [&](datav& d) {
+        double x = d.x, y = d.y, z = d.z;
+        move(x, y, z);
+        bad = std::min(bad, !std::isfinite(x)   ? 1
+                            : !std::isfinite(y) ? 2
+                            : !std::isfinite(z) ? 3
+                                                : 4);
+    });
+    if (bad < 4)
+        return bad;
+    ForEachTreated(net, w, [&](datav& d) { move(d.x, d.y, d.z); });
+    return 0;
+}
+
 std::string Head(const net1& net) {
     return "E " + IntToString(net.oznaka_tabele) + " ";
 }
@@ -76,10 +95,10 @@ void NormalizeLayoutCommonRange(Session& s) {
         m = std::min({m, d.x, d.y});
         M = std::max({M, d.x, d.y});
     });
-    const double lo = m - 0.05, span = (M + 0.05) - lo;
+    const double lo = m - 0.05, hi = M + 0.05;
     ForEachVertex(*net, [&](datav& d) {
-        d.x = (d.x - lo) / span;
-        d.y = (d.y - lo) / span;
+        d.x = UnitPlace(d.x, lo, hi);
+        d.y = UnitPlace(d.y, lo, hi);
     });
 }
 
@@ -93,8 +112,7 @@ void NormalizeLayoutPerAxis(Session& s, bool writeLog) {
             a = std::min(a, d.*axis);
             b = std::max(b, d.*axis);
         });
-        ForEachVertex(
-            *net, [&](datav& d) { d.*axis = (d.*axis - (a - 0.05)) / ((b + 0.05) - (a - 0.05)); });
+        ForEachVertex(*net, [&](datav& d) { d.*axis = UnitPlace(d.*axis, a - 0.05, b + 0.05); });
     }
     if (writeLog)
         AppendLogLine(s, Head(*net) + "NORMLAYOUT1");
@@ -110,9 +128,8 @@ void NormalizeLayoutToMargins(Session& s) {
             a = std::min(a, d.*axis);
             b = std::max(b, d.*axis);
         });
-        ForEachVertex(*net, [&](datav& d) {
-            d.*axis = (d.*axis - (a - 1e-6)) / ((b + 1e-6) - (a - 1e-6)) * 0.9 + 0.05;
-        });
+        ForEachVertex(
+            *net, [&](datav& d) { d.*axis = UnitPlace(d.*axis, a - 1e-6, b + 1e-6) * 0.9 + 0.05; });
     }
 }
 
@@ -148,29 +165,33 @@ void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
         AppendLogLine(s, Head(*net) + (threeD ? "NORMLAYOUT2" : "NORMLAYOUT2D"));
 }
 
-void ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz) {
+int ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz) {
     net1* net = LaidOutNetwork(s);
     if (net == nullptr)
-        return;
+        return 0;
     const double cx = (w.xmin + w.xmax) / 2, cy = (w.ymin + w.ymax) / 2;
-    ForEachTreated(*net, w, [&](datav& d) {
-        d.x = (d.x - cx) * fx + cx;
-        d.y = (d.y - cy) * fy + cy;
-        d.z = (d.z - 0.5) * fz + 0.5;
+    const int bad = MoveTreated(*net, w, [&](double& x, double& y, double& z) {
+        x = (x - cx) * fx + cx;
+        y = (y - cy) * fy + cy;
+        z = (z - 0.5) * fz + 0.5;
     });
-    AppendLogLine(s, Head(*net) + "RESIZELAYOUT " + R3(fx) + " " + R3(fy) + " " + R3(fz));
+    if (bad == 0)
+        AppendLogLine(s, Head(*net) + "RESIZELAYOUT " + R3(fx) + " " + R3(fy) + " " + R3(fz));
+    return bad;
 }
 
-void TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz) {
+int TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz) {
     net1* net = LaidOutNetwork(s);
     if (net == nullptr)
-        return;
-    ForEachTreated(*net, w, [&](datav& d) {
-        d.x += dx;
-        d.y += dy;
-        d.z += dz;
+        return 0;
+    const int bad = MoveTreated(*net, w, [&](double& x, double& y, double& z) {
+        x += dx;
+        y += dy;
+        z += dz;
     });
-    AppendLogLine(s, Head(*net) + "TRANSLATELAYOUT " + R3(dx) + " " + R3(dy) + " " + R3(dz));
+    if (bad == 0)
+        AppendLogLine(s, Head(*net) + "TRANSLATELAYOUT " + R3(dx) + " " + R3(dy) + " " + R3(dz));
+    return bad;
 }
 
 void ReflectLayoutY(Session& s, const ZoomRect& w) {
@@ -181,19 +202,25 @@ void ReflectLayoutY(Session& s, const ZoomRect& w) {
     AppendLogLine(s, Head(*net) + "REFLECTYAXIS");
 }
 
-void RotateLayout2D(Session& s, const ZoomRect& w, double degrees) {
+bool RotateLayout2D(Session& s, const ZoomRect& w, double degrees) {
     net1* net = LaidOutNetwork(s);
     if (net == nullptr)
-        return;
+        return true;
+    if (!std::isfinite(degrees))
+        return false;
+    // Whole turns first, so that a huge angle does not overflow in radians.
+    const double turn = std::fmod(degrees, 360.0) * Pi / 180;
     const double cx = (w.xmin + w.xmax) / 2, cy = (w.ymin + w.ymax) / 2;
-    ForEachTreated(*net, w, [&](datav& d) {
-        const double px = d.x - cx, py = d.y - cy;
-        const double r = std::sqrt(px * px + py * py);
-        const double phi = AngleOf(py, px) + degrees * Pi / 180;
-        d.x = r * std::cos(phi) + cx;
-        d.y = r * std::sin(phi) + cy;
+    const int bad = MoveTreated(*net, w, [&](double& x, double& y, double&) {
+        const double px = x - cx, py = y - cy;
+        const double r = std::hypot(px, py);
+        const double phi = AngleOf(py, px) + turn;
+        x = r * std::cos(phi) + cx;
+        y = r * std::sin(phi) + cy;
     });
-    AppendLogLine(s, Head(*net) + "ROTATELAYOUT " + R3(degrees));
+    if (bad == 0)
+        AppendLogLine(s, Head(*net) + "ROTATELAYOUT " + R3(degrees));
+    return bad == 0;
 }
 
 void SetLayoutZToHalf(Session& s) {

@@ -31,6 +31,13 @@ void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD);
 // The same on some vertex records only (a part of a network).
 void NormalizeKeepAspect(const std::vector<datav*>& records, bool threeD);
 
+// (v - lo) / (hi - lo), taken in halves so that a range wider than the
+// largest number (coordinates near +-1.7e308) still gives a finite place;
+// for every other range the result is the same to the last bit.
+inline double UnitPlace(double v, double lo, double hi) {
+    return (v / 2 - lo / 2) / (hi / 2 - lo / 2);
+}
+
 // The keep-aspect normalisation of coordinates kept elsewhere: every value of
 // each axis (x, y, and z in 3D) is taken, then Placed gives a value's new
 // place, as NormalizeKeepAspect would put it.
@@ -45,28 +52,37 @@ public:
         hi_[axis] = std::max(hi_[axis], value);
     }
     // After the last Take.
+    // The sums are taken in halves (half of L_ is kept), so that ranges wider
+    // than the largest number give finite places.
     void Close() {
         for (std::size_t k = 0; k < axes_; ++k) {
             lo_[k] -= 1e-6;
             hi_[k] += 1e-6;
-            L_ = std::max(L_, hi_[k] - lo_[k]);
+            L_ = std::max(L_, hi_[k] / 2 - lo_[k] / 2);
         }
     }
     double Placed(std::size_t axis, double value) const {
-        const double a = lo_[axis], b = hi_[axis];
-        return 0.5 - ((a + b) / 2 - a) / L_ + 0.025 + (value - a) * 0.95 / L_;
+        const double a = lo_[axis] / 2, b = hi_[axis] / 2;
+        return 0.5 - ((a + b) / 2 - a) / L_ + 0.025 + (value / 2 - a) * 0.95 / L_;
     }
 
 private:
     std::size_t axes_;
     std::array<double, 3> lo_, hi_;
-    double L_ = 0;
+    double L_ = 0; // half of the widest range
 };
 
-void ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz);
-void TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz);
+// Resize and translate move nothing and write no log line when a coordinate
+// would become infinite or not a number: they give the first such axis (1 x,
+// 2 y, 3 z), else 0. Rotate gives false in that case and for an angle that
+// is not a number.
+// The message when a rotation is refused.
+inline constexpr const char* RotateRefusedText =
+    "Rotation not possible: the coordinates would not be finite numbers.";
+int ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz);
+int TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double dz);
 void ReflectLayoutY(Session& s, const ZoomRect& w);
-void RotateLayout2D(Session& s, const ZoomRect& w, double degrees);
+bool RotateLayout2D(Session& s, const ZoomRect& w, double degrees);
 void SetLayoutZToHalf(Session& s);
 // Clusters of the current partition drawn together (f < 1) or spread out.
 // False when there is no current partition of the network's size.

@@ -5,8 +5,8 @@
 #include "core/model/objects.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "export/matrix_vertex_body.h"
-#include "export/postscript_text.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 

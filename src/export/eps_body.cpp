@@ -1,9 +1,9 @@
 #include "export/eps_body.h"
 
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "core/text/xml_refs.h"
 #include "export/line_geometry.h"
-#include "export/postscript_text.h"
 #include "export/shapes_file.h"
 #include "platform/utf8.h"
 
@@ -80,7 +80,7 @@ public:
 
     void Run() {
         w_.body.push_back("/fos  " + F(s_.lfos) + "  def ");
-        w_.body.push_back("/" + w_.fontName + " fos  selectfont");
+        w_.body.push_back("/" + PostScriptNameText(w_.fontName) + " fos  selectfont");
         Lines();
         w_.body.push_back("% Change to Solid line");
         w_.body.push_back("Solid setdash");
@@ -558,7 +558,7 @@ private:
         if (size != w_.fos) {
             w_.fos = size;
             Emit("/fos  " + F(size) + "  def ");
-            Emit("/" + w_.fontName + " fos  selectfont");
+            Emit("/" + PostScriptNameText(w_.fontName) + " fos  selectfont");
         }
         const std::int64_t cluster = s_.second[i];
         std::string text;

@@ -2,8 +2,8 @@
 #include "export/eps_document.h"
 
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "core/text/time_text.h"
-#include "export/postscript_text.h"
 #include "foreign/graphml_writer.h"
 #include "platform/textfile.h"
 

@@ -5,6 +5,7 @@
 #include "core/model/network_walks.h"
 #include "core/model/relation_labels.h"
 #include "core/model/session.h"
+#include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/xml_refs.h"
 #include "draw/draw_window.h"
@@ -97,14 +98,20 @@ struct KinemageWriter {
         const char* close = relationsMode ? ")_" : ") ";
         std::string label = VertexLabelPrefix(w, *net, v, {" ", "(", close});
         label += a.labelMode == 2 ? IntToString(v) : SubLabel(w, d.id);
-        Line("{" + KinemageText(label) + "}" + RealToString(d.x * scale, 10, 4) +
-             RealToString((1 - d.y) * scale, 10, 4) + RealToString(d.z * scale, 10, 4));
+        const ScenePoint p = Placed(d);
+        Line("{" + KinemageText(label) + "}" + RealToString(p.x, 10, 4) + RealToString(p.y, 10, 4) +
+             RealToString(p.z, 10, 4));
+    }
+
+    ScenePoint Placed(const datav& d) const {
+        return {PictureCoordinate(d.x) * scale, (1 - PictureCoordinate(d.y)) * scale,
+                PictureCoordinate(d.z) * scale};
     }
 
     std::string Coordinates(vint v) const {
-        const datav& d = *net->vd[static_cast<std::size_t>(v)];
-        return RealToString(d.x * scale, 0, 4) + ", " + RealToString((1 - d.y) * scale, 0, 4) +
-               ", " + RealToString(d.z * scale, 0, 4);
+        const ScenePoint p = Placed(*net->vd[static_cast<std::size_t>(v)]);
+        return RealToString(p.x, 0, 4) + ", " + RealToString(p.y, 0, 4) + ", " +
+               RealToString(p.z, 0, 4);
     }
 
     // The two passes of line lists over the lines given (in the ring's
@@ -206,7 +213,7 @@ struct KinemageWriter {
     void Head(int number, bool complete) {
         Line("@kinemage " + IntToString(number));
         Line("@caption");
-        Line("Current network: " + net->vsebina);
+        Line("Current network: " + EncodeLineEnds(net->vsebina));
         for (const char* l :
              {"@whitebackground", "@fontsizeword 18", "@zoom 1.00", "@thinline", "@zclipoff"})
             Line(l);
@@ -344,8 +351,8 @@ bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArgume
     out.scale = scale;
     out.net = w.Network();
     out.Line("@text");
-    out.Line(path);
-    out.Line("First network: " + out.net->vsebina);
+    out.Line(EncodeLineEnds(path));
+    out.Line("First network: " + EncodeLineEnds(out.net->vsebina));
     out.Line(std::string("Scene obtained using Vanzo ") + ProgramVersion);
     out.Line(std::string(SceneWebAddress()));
     bool written = true;

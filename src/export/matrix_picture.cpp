@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/text/number_text.h"
-#include "export/postscript_text.h"
+#include "core/text/postscript_text.h"
 #include "foreign/graphml_writer.h"
 #include "platform/textfile.h"
 
@@ -86,17 +86,7 @@ std::vector<std::string> ShapeProcedures(const MatrixLayout& m, const MatrixPict
 std::string FontLine(const MatrixHead& h, const MatrixPictureOptions& o, const std::string& size) {
     if (!o.forSvg)
         return "/Helvetica " + size + " selectfont";
-    std::string font = h.fontName;
-    std::replace(font.begin(), font.end(), ' ', '-');
-    // The font name is a PostScript name: nothing in it may end the name.
-    font.erase(std::remove_if(font.begin(), font.end(),
-                              [](char ch) {
-                                  return std::string_view("()<>[]{}/%").find(ch) !=
-                                             std::string_view::npos ||
-                                         static_cast<unsigned char>(ch) < 33;
-                              }),
-               font.end());
-    return "/" + font + " " + size + " selectfont";
+    return "/" + PostScriptNameText(h.fontName) + " " + size + " selectfont";
 }
 
 std::int64_t ThreeQuarters(std::int64_t length) {

@@ -5,8 +5,8 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "draw/palette.h"
-#include "export/postscript_text.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 

@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
+#include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
 #include "export/eps_document.h"
@@ -125,8 +126,9 @@ void SetAllVertexAttributes(PictureExport& px) {
     for (std::size_t v = 1; v <= n; ++v) {
         const datav& d = *net.vd[v];
         TVertexDrawAttr& a = px.vertexAttrs[v];
-        a.x = W * d.x;
-        a.y = src.svg ? H * (1 - d.y) : H * d.y;
+        const double x = PictureCoordinate(d.x), y = PictureCoordinate(d.y);
+        a.x = W * x;
+        a.y = src.svg ? H * (1 - y) : H * y;
         SetVertexDrawAttributes(d.opis ? *d.opis : std::string(), static_cast<std::int64_t>(v), d.x,
                                 d.y, px.shapes, src, a);
     }

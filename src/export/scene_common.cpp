@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
@@ -65,7 +66,8 @@ bool OpenSceneFile(Session& s, TextFileWriter& file, const std::string& path,
 }
 
 ScenePoint SceneCoordinates(const datav& d) {
-    return {6 * (d.x - 0.5), 6 * (0.5 - d.y), 6 * (d.z - 0.5)};
+    return {6 * (PictureCoordinate(d.x) - 0.5), 6 * (0.5 - PictureCoordinate(d.y)),
+            6 * (PictureCoordinate(d.z) - 0.5)};
 }
 
 bool PlaceLine(const net1& net, const lines& l, LinePlacement& out) {

@@ -1,6 +1,7 @@
 // The SVG document around the picture's elements: the prologue, the network
 // layer with the groups the SVG kind asks for, and the closing lines; and
 // the order in which the picture and its page are written.
+#include "core/text/link_address.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
@@ -27,18 +28,6 @@ bool IsNo(const std::string& text) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return up == "NO";
-}
-
-// An address a picture may link to: one that runs no script when followed.
-bool SafeLink(const std::string& url) {
-    std::string scheme;
-    for (char c : url) {
-        if (c == ':')
-            break;
-        if (static_cast<unsigned char>(c) > ' ')
-            scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return scheme != "javascript" && scheme != "vbscript" && scheme != "data";
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -118,7 +107,7 @@ std::string SvgWriter::AnchorLine(vint v) const {
     // value of its own, so no text of the description can leave it.
     if (url.size() >= 2 && url.front() == '"' && url.back() == '"')
         url = url.substr(1, url.size() - 2);
-    if (url.empty() || !SafeLink(url))
+    if (url.empty() || !IsSafeLinkAddress(url))
         return {};
     return "<a xlink:href=\"" + EncodeXmlText(url) + "\">";
 }

@@ -1,6 +1,7 @@
 #include "export/vertex_drawing.h"
 
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "core/text/xml_text.h"
 #include "platform/utf8.h"
 
@@ -16,7 +17,7 @@ bool HasCluster(const std::vector<std::int64_t>& clusters, std::int64_t v, std::
 
 void WriteFontSize(TWriterState& w) {
     w.body.push_back("/fos  " + RealToString(w.fos, 8, 2) + "  def ");
-    w.body.push_back("/" + w.fontName + " fos  selectfont");
+    w.body.push_back("/" + PostScriptNameText(w.fontName) + " fos  selectfont");
 }
 
 void GrowBox(TExportState& e, double x, double y, double reach) {
@@ -99,7 +100,7 @@ void PrepareVertexDrawing(TWriterState& w, const std::vector<TVertexDrawAttr>& a
     if (font != w.fontName) {
         w.fontName = font;
         if (eps)
-            w.body.push_back("/" + w.fontName + " fos  selectfont");
+            w.body.push_back("/" + PostScriptNameText(w.fontName) + " fos  selectfont");
     }
     w.phi = a.phi;
 

@@ -5,6 +5,7 @@
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
+#include "core/text/link_address.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
@@ -33,7 +34,8 @@ std::string VrmlStringField(const std::string& text) {
 }
 
 // The anchor's name: the address given after URL, always in quotes (the
-// quotes the description holds are taken off first).
+// quotes the description holds are taken off first). An address that would
+// run a script counts as none.
 std::string AnchorName(const std::string& description) {
     const std::optional<std::string> word = WordAfterKey(description, "URL");
     if (!word)
@@ -41,7 +43,7 @@ std::string AnchorName(const std::string& description) {
     std::string address = *word;
     if (address.size() >= 2 && address.front() == '"' && address.back() == '"')
         address = address.substr(1, address.size() - 2);
-    return VrmlQuoted(address);
+    return VrmlQuoted(IsSafeLinkAddress(address) ? std::string_view(address) : SceneWebAddress());
 }
 
 struct VrmlWriter {

@@ -5,6 +5,7 @@
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
+#include "core/text/link_address.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -24,35 +26,53 @@ namespace vanzo {
 
 namespace {
 
-// "&#", decimal digits and ";" at i.
-bool IsReference(std::string_view text, std::size_t i) {
+// "&#", decimal digits and ";" at i: its length, and in cp the code (one
+// past the largest code point when the digits go beyond it).
+std::size_t ReferenceAt(std::string_view text, std::size_t i, char32_t& cp) {
     std::size_t k = i + 2;
     if (text.substr(i, 2) != "&#")
-        return false;
-    while (k < text.size() && text[k] >= '0' && text[k] <= '9')
+        return 0;
+    std::uint32_t code = 0;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9') {
+        code = std::min<std::uint32_t>(code * 10 + static_cast<std::uint32_t>(text[k] - '0'),
+                                       0x110000);
         ++k;
-    return k > i + 2 && k < text.size() && text[k] == ';';
+    }
+    if (k == i + 2 || k >= text.size() || text[k] != ';')
+        return 0;
+    cp = code;
+    return k + 1 - i;
 }
 
 // Attribute text between single quotes: the characters XML gives a meaning
 // there become references. Texts that went through EncodeXmlApostropheAmp
-// already keep their references.
+// already keep their references. Control characters that XML 1.0 does not
+// allow, raw or as references, are dropped: a parser refuses the file.
 std::string Attribute(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '<')
+        char32_t cp = 0;
+        if (c == '<') {
             out += "&#60;";
-        else if (c == '>')
+        } else if (c == '>') {
             out += "&#62;";
-        else if (c == '\'')
+        } else if (c == '\'') {
             out += "&#39;";
-        else if (c == '"')
+        } else if (c == '"') {
             out += "&#34;";
-        else if (c == '&' && !IsReference(text, i))
-            out += "&#38;";
-        else
+        } else if (c == '&') {
+            if (const std::size_t n = ReferenceAt(text, i, cp); n == 0) {
+                out += "&#38;";
+            } else {
+                if (XmlAllowsChar(cp))
+                    out += text.substr(i, n);
+                i += n - 1;
+            }
+        } else if (XmlAllowsChar(static_cast<unsigned char>(c)) ||
+                   static_cast<unsigned char>(c) >= 128) {
             out += c;
+        }
     }
     return out;
 }
@@ -258,8 +278,9 @@ struct X3dWriter {
             else
                 label = EncodeXmlApostropheAmp(label + SubLabel(w, d.id));
             std::optional<std::string> url = WordAfterKey(description, "URL");
-            if (url && !url->empty()) {
-                const std::string u = url->size() >= 2 ? url->substr(1, url->size() - 2) : "";
+            const std::string u =
+                url && url->size() >= 2 ? url->substr(1, url->size() - 2) : std::string();
+            if (url && !url->empty() && IsSafeLinkAddress(u)) {
                 Line("  <Anchor url='" + X3dString(u) + "' description='" + IntToString(v) + ": " +
                      Attribute(label) + " " + Attribute(u) + "'>");
             } else {

@@ -3,6 +3,7 @@
 // layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
 // cluster areas, 3D spin, fish-eye lenses). The large editions keep no
 // vertex records: there these lines read nothing more and do nothing.
+#include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -68,14 +69,27 @@ bool PerAxis(MacroCall& c) {
     return true;
 }
 
+// A factor or shift that would take coordinates beyond the numbers fails
+// the line with the message its dialog gives.
 bool Resize(MacroCall& c) {
-    ResizeLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+    static const char* const messages[] = {"Input factor x.", "Input factor y.", "Input factor z."};
+    if (const int bad = ResizeLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+        bad != 0) {
+        ShowWarning(c.s, messages[bad - 1]);
+        return false;
+    }
     ShowAndRedraw(c);
     return true;
 }
 
 bool Translate(MacroCall& c) {
-    TranslateLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+    static const char* const messages[] = {"Input x.", "Input y.", "Input z."};
+    if (const int bad =
+            TranslateLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
+        bad != 0) {
+        ShowWarning(c.s, messages[bad - 1]);
+        return false;
+    }
     ShowAndRedraw(c);
     return true;
 }
@@ -93,7 +107,10 @@ bool ZToHalf(MacroCall& c) {
 }
 
 bool Rotate(MacroCall& c) {
-    RotateLayout2D(c.s, Window(c), c.arg(0).real);
+    if (!RotateLayout2D(c.s, Window(c), c.arg(0).real)) {
+        ShowWarning(c.s, RotateRefusedText);
+        return false;
+    }
     ShowAndRedraw(c);
     return true;
 }

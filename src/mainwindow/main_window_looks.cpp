@@ -56,7 +56,14 @@ void TForm1::FitSelectorPanels() {
     fit(Panel2, HieRead, 1);
 }
 
+// The narrowest client area that still shows each panel's row of buttons: a
+// narrower width (a settings file's 0 or -5, say) is widened to it, as the
+// height is always fitted to the panels.
+constexpr int MinimumClientWidth = 260;
+
 void TForm1::ArrangeSelectorPanels() {
+    if (ClientWidth() < MinimumClientWidth)
+        SetClientWidth(MinimumClientWidth);
     const Image* reads[] = {&NetRead, &PartRead, &VecRead, &PermRead, &ClsRead, &HieRead};
     std::array<Panel*, 6> panels = Panels();
     for (int i = 0; i < 6; ++i) {

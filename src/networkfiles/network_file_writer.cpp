@@ -16,7 +16,9 @@
 #include "core/text/xml_refs.h"
 #include "platform/utf8.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -78,6 +80,23 @@ void AppendReal(std::string& out, double v, int width, int decimals) {
     if (width > 0 && !text.empty() && text[0] != ' ')
         out += ' ';
     out += text;
+}
+
+// A valued matrix entry: RealToString (v, 15, 3) with a blank before it. A
+// value that this would write as zero (0.0004, 1e-5) is written in its
+// shortest exact form without exponent instead, so that it reads back as the nonzero value it
+// is; every other value keeps its three decimals.
+void AppendMatrixValue(std::string& out, double v) {
+    const std::string text = RealToString(v, 15, 3);
+    if (v == 0 || !std::isfinite(v) || text.find_first_of("123456789") != std::string::npos) {
+        AppendReal(out, v, 15, 3);
+        return;
+    }
+    char buf[400]; // room for the smallest subnormal in fixed form
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    const std::size_t length = static_cast<std::size_t>(end - buf);
+    out.append(length < 15 ? 15 - length : 1, ' ');
+    out.append(buf, end);
 }
 
 // The quote for a label: the double quote, or, when the label holds one, the
@@ -333,7 +352,7 @@ void NetworkWriter::Matrices(const std::set<std::int32_t>& relations) {
             for (vint c = 1; c <= columns; ++c) {
                 const double v = row[static_cast<std::size_t>(c)];
                 if (format_ == FormatValuedMatrix)
-                    AppendReal(b, v, 15, 3);
+                    AppendMatrixValue(b, v);
                 else
                     b += v != 0 ? "1 " : "0 ";
             }

@@ -167,6 +167,10 @@ TEST_F(DendrogramExportTest, SvgWithoutInkscapeKeepsTheEps) {
     for (const char* none : {"d.svg", "d.pdf", "dtmp.pdf", "dtmp.svg"})
         EXPECT_FALSE(FileExists(Path(none))) << none;
     EXPECT_EQ(LastLog(), "H 1 HIERDENDROSVG 1 \"" + Path("d") + ".svg\" 1 (3)");
+    // The font name from the settings is a PostScript name only.
+    s.FontName = "x(INJECTED)print/Arial";
+    EXPECT_TRUE(ExportDendrogram(s, Path("e.svg"), 1, true, Path("no-inkscape")));
+    ExpectPieces(ReadBytes(Path("etmp.eps")), {"/xINJECTEDprintArial 20 selectfont"});
 }
 
 // A stand-in for Inkscape 1.2: it answers -V and writes, for an SVG

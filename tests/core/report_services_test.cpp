@@ -34,6 +34,9 @@ TEST(PadVertexLabel, CutAndFilledInCharacters) {
 TEST(PostScriptText, ShowLine) {
     EXPECT_EQ(PostScriptTextLine(120, "Label", 10), "    0 120 moveto  (      Label) show ");
     EXPECT_EQ(PostScriptTextLine(5, "A long label", 4), "    0 5 moveto  ( A lo) show ");
+    // A label cannot end its string: a closing backslash is escaped.
+    EXPECT_EQ(PostScriptTextLine(5, "ab\\", 4), "    0 5 moveto  (  ab\\\\) show ");
+    EXPECT_EQ(PostScriptTextLine(5, "a)b", 4), "    0 5 moveto  (  a\\)b) show ");
 }
 
 TEST(DefaultSymbols, TenCharacters) {

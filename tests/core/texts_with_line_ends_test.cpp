@@ -38,6 +38,12 @@ TEST(XmlRefs, LineEndsInFileTexts) {
     EXPECT_EQ(DecodeFileText(EncodeFileText("x\ny", false), false), "x\ny");
     // A UTF-8 file keeps every other reference as written.
     EXPECT_EQ(DecodeFileText("&#233;&#10;&#1;", true), "&#233;\n&#1;");
+    // A text that already reads as a line end reference comes back as typed.
+    for (const std::string typed :
+         {"a&#10;b", "&#13;&#10;", "&#38;", "&#38;#10;", "&&#10;#", "a\n&#10;", "&#1;&#233;&"}) {
+        EXPECT_EQ(DecodeFileText(EncodeFileText(typed, true), true), typed) << typed;
+    }
+    EXPECT_EQ(EncodeFileText("a&#10;b\n", true), "a&#38;#10;b&#10;");
 }
 
 TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
@@ -67,6 +73,24 @@ TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
             EXPECT_EQ(back.vd[2]->id, "b\r\nc");
         }
     }
+}
+
+// A label typed with the text "&#10;" in it is saved to a UTF-8 file and
+// read back as typed, not as a line end.
+TEST_F(LineEndTextTest, TypedReferenceComesBackFromUtf8File) {
+    if constexpr (!FullVertexData)
+        GTEST_SKIP() << "labels are kept in the standard edition";
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    ASSERT_TRUE(
+        ReadNetworkFile(s, Put("in.net", "*Vertices 2\r\n*Arcs\r\n1 2 1\r\n"), kind, n1, settings));
+    s.CurrentNetwork->vd[1]->id = "x&#10;y";
+    s.CurrentNetwork->vd[2]->id = "p\nq&#38;";
+    settings.SaveUnicode = true;
+    WriteNetworkFile(s, *s.CurrentNetwork, Path("out.net"), FormatArcsEdges, true, settings);
+    ASSERT_TRUE(ReadNetworkFile(s, Path("out.net"), kind, n1, settings));
+    EXPECT_EQ(s.CurrentNetwork->vd[1]->id, "x&#10;y");
+    EXPECT_EQ(s.CurrentNetwork->vd[2]->id, "p\nq&#38;");
 }
 
 TEST_F(LineEndTextTest, ForeignFormatsGainNoLines) {

@@ -121,8 +121,6 @@ class VanzoWriterReadBack(unittest.TestCase):
         for a, b, w in ARCS:
             if not directed and a == b:
                 continue
-            if fmt == 4 and abs(w) < 5e-4:
-                continue  # written as 0.000, which is no line
             if fmt in (1, 5):
                 w = 1.0  # lists and binary matrices keep no values
             if not directed:
@@ -154,10 +152,10 @@ class VanzoWriterReadBack(unittest.TestCase):
                             want = sorted(want + [(b, a, w) for a, b, w in want if a != b])
                         self.assertEqual([g[:2] for g in got], [w[:2] for w in want])
                         for g, w in zip(got, want):
-                            # Matrices keep 3 decimals.
-                            tol = 1e-3 if fmt == 4 else 1e-12
-                            self.assertTrue(math.isclose(g[2], w[2], rel_tol=1e-12, abs_tol=tol)
-                                            or (fmt == 4 and abs(w[2]) < 5e-4),
+                            # Matrices keep 3 decimals; a value they would write as
+                            # 0.000 keeps its exact digits.
+                            tol = 1e-3 if fmt == 4 and abs(w[2]) >= 5e-4 else 1e-12
+                            self.assertTrue(math.isclose(g[2], w[2], rel_tol=1e-12, abs_tol=tol),
                                             (g, w))
                         kinds = {e for _a, _b, _w, e, _r, _l in dump["lines"]}
                         self.assertEqual(kinds, {fmt in (0, 1) and not directed})

@@ -1,9 +1,12 @@
 // The Draw window's E lines replayed with the window there.
 #include "draw/draw_window.h"
+#include "draw/layout_transforms.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vanzo {
 
@@ -26,6 +29,11 @@ protected:
         AddVector(3);
     }
     bool Run(const std::string& line) { return RunMacro(ctx, "", RoleOffsets{}, line); }
+    // True when the text is the message shown before the macro's own last one.
+    bool Shown(const std::string& text) const {
+        const std::vector<std::string> m = Messages();
+        return m.size() >= 2 && m[m.size() - 2] == text;
+    }
     TForm8 form{s};
 };
 
@@ -69,6 +77,44 @@ TEST_F(DrawCodesTest, SpinLinesNormaliseTheAxisAndRefuseAZeroAxis) {
     EXPECT_NEAR(form.SpinNormal[1], 1, 1e-12);
     EXPECT_EQ(LogBody().back(), "E 1 ROT3D 0.000 1.000 0.000 20 10.000");
     EXPECT_FALSE(Run("E 1 ROT3D 0 0 0 20 10.000"));
+}
+
+// A factor, shift or angle that would take coordinates beyond the numbers
+// fails its line with its dialog's message and leaves the layout and the
+// log as they were; one that keeps them finite is taken.
+TEST_F(DrawCodesTest, MovesBeyondTheNumbersFailTheirLines) {
+    net1& net = *s.CurrentNetwork;
+    net.vd[1]->x = 1e308;
+    const std::size_t logged = LogBody().size();
+    const struct {
+        const char* line;
+        const char* message;
+    } refused[] = {
+        {"E 1 RESIZELAYOUT 1e308 1 1", "Input factor x."},
+        {"E 1 RESIZELAYOUT 1 1 1e308", "Input factor z."},
+        {"E 1 TRANSLATELAYOUT 1.7e308 0 0", "Input x."},
+    };
+    net.vd[2]->z = 1e300;
+    for (const auto& c : refused) {
+        EXPECT_FALSE(Run(c.line)) << c.line;
+        EXPECT_TRUE(Shown(c.message)) << c.line;
+        EXPECT_EQ(net.vd[1]->x, 1e308);
+        EXPECT_EQ(net.vd[2]->z, 1e300);
+        EXPECT_EQ(LogBody().size(), logged);
+    }
+    net.vd[1]->x = 0.2;
+    net.vd[2]->z = 0.5;
+    // A huge angle turns by its remainder of whole turns.
+    ASSERT_TRUE(Run("E 1 ROTATELAYOUT 1e308"));
+    for (vint v = 1; v <= 3; ++v) {
+        EXPECT_TRUE(std::isfinite(net.vd[static_cast<std::size_t>(v)]->x));
+        EXPECT_TRUE(std::isfinite(net.vd[static_cast<std::size_t>(v)]->y));
+    }
+    net.vd[1]->x = 1.7e308;
+    net.vd[1]->y = 1.7e308;
+    EXPECT_FALSE(Run("E 1 ROTATELAYOUT 45"));
+    EXPECT_TRUE(Shown(RotateRefusedText));
+    EXPECT_EQ(net.vd[1]->x, 1.7e308);
 }
 
 TEST_F(DrawCodesTest, CorrelationOfComponents) {

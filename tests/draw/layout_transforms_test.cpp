@@ -31,6 +31,27 @@ TEST_F(TransformTest, RotateTurnsCounterClockwiseOnTheScreen) {
     EXPECT_EQ(LastLog(), "E 1 ROTATELAYOUT -90.000");
 }
 
+// The dialogs refuse a factor or shift that takes a coordinate beyond the
+// numbers with the message of a field that is no number, and ask again.
+TEST_F(TransformTest, DialogsAskAgainForMovesBeyondTheNumbers) {
+    net1& net = Placed({{0.7, 0.5}, {0.2, 0.2}});
+    net.vd[1]->y = 1e308;
+    form.ZoomWindow = ZoomRect{};
+    dialogs.AddAnswer("1\t1e308\t1");
+    dialogs.AddAnswer("1\t0.5\t1");
+    form.Resize1.OnClick();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Input factor y."}));
+    EXPECT_EQ(LastLog(), "E 1 RESIZELAYOUT 1.000 0.500 1.000");
+    EXPECT_DOUBLE_EQ(net.vd[2]->y, 0.35);
+    net.vd[1]->y = 1e308;
+    dialogs.AddAnswer("0\t1.7e308\t0");
+    dialogs.AddAnswer("<cancel>");
+    form.Translate1.OnClick();
+    EXPECT_EQ(Messages().back(), "Input y.");
+    EXPECT_EQ(net.vd[1]->y, 1e308);
+    EXPECT_EQ(LastLog(), "E 1 RESIZELAYOUT 1.000 0.500 1.000");
+}
+
 TEST_F(TransformTest, Normalisations) {
     net1& net = Placed({{0.2, 0.5}, {0.4, 0.75}});
     NormalizeLayoutPerAxis(s, true);
@@ -46,6 +67,27 @@ TEST_F(TransformTest, Normalisations) {
     EXPECT_NEAR(net.vd[2]->x, 0.975, 1e-5);
     EXPECT_NEAR(net.vd[2]->y - net.vd[1]->y, 0.475, 1e-5);
     EXPECT_NEAR((net.vd[2]->y + net.vd[1]->y) / 2, 0.5125, 1e-5);
+}
+
+// Ranges wider than the largest number still give finite places.
+TEST_F(TransformTest, NormalisationsOfRangesBeyondTheNumbers) {
+    net1& net = Placed({{1.7e308, 0.5}, {-1.7e308, 0.75}, {0, 1e300}});
+    NormalizeLayoutPerAxis(s, true);
+    EXPECT_NEAR(net.vd[1]->x, 1, 1e-12);
+    EXPECT_NEAR(net.vd[2]->x, 0, 1e-12);
+    EXPECT_NEAR(net.vd[3]->x, 0.5, 1e-12);
+    for (const auto normalise : {+[](Session& t) { NormalizeLayoutCommonRange(t); },
+                                 +[](Session& t) { NormalizeLayoutToMargins(t); },
+                                 +[](Session& t) { NormalizeLayoutKeepAspect(t, false, true); }}) {
+        net.vd[1]->x = 1.7e308;
+        net.vd[2]->y = -1.7e308;
+        net.vd[3]->z = 1.7e308;
+        normalise(s);
+        for (vint v = 1; v <= 3; ++v) {
+            const datav& d = *net.vd[static_cast<std::size_t>(v)];
+            EXPECT_TRUE(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.z)) << v;
+        }
+    }
 }
 
 TEST_F(TransformTest, ClusterAreasShrinkToTheirCentres) {

@@ -1,9 +1,9 @@
 // The EPS document around a drawing: header, prolog and trailer as written,
 // and every procedure of the prolog run by ghostscript with the drawing
 // where the page coordinates put it.
+#include "core/text/postscript_text.h"
 #include "export/eps_document.h"
 #include "export/eps_render.h"
-#include "export/postscript_text.h"
 #include "platform/fileattr.h"
 #include "platform/shell.h"
 #include "platform/tempfile.h"
@@ -181,6 +181,21 @@ TEST(PostScriptText, StringsAndComments) {
     EXPECT_EQ(PostScriptStringText("x\ny\x7f"), "x\\012y\\177");
     EXPECT_EQ(PostScriptStringText("\xc3\xa9"), "\xc3\xa9");
     EXPECT_EQ(PostScriptCommentText("a\nb\tc"), "a b c");
+    // Names keep only characters that cannot end a name.
+    const struct {
+        const char* in;
+        const char* out;
+    } names[] = {
+        {"Helvetica", "Helvetica"},
+        {"Times New Roman", "Times-New-Roman"},
+        {"x(INJECTED)print/Helvetica", "xINJECTEDprintHelvetica"},
+        {"x{showpage}exec[]<>%", "xshowpageexec"},
+        {"a\tb\nc\x7f", "abc"},
+        {"()", "Helvetica"},
+        {"", "Helvetica"},
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(PostScriptNameText(c.in), c.out) << c.in;
 }
 
 // ---- Rendering with ghostscript ----

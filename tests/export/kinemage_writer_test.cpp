@@ -78,6 +78,21 @@ TEST_F(KinemageTest, CurrentNetworkLayout) {
     EXPECT_EQ(LastLog(), "E 1 MAGE 0 0 0 \"" + Path("k") + "\" 1 1.000 1 0");
 }
 
+// A title with line ends stays on its line in the text and caption blocks:
+// it can start no keyword line of its own.
+TEST_F(KinemageTest, TitleWithLineEndsStaysOnOneLine) {
+    net1& net = Labelled({{0.5, 0.5, 0.5}});
+    net.vsebina = "1. t\n@kinemage 2\r\n@group {injected} (1)";
+    const std::vector<std::string> lines = Export(KinemageArguments{});
+    EXPECT_EQ(Starting(lines, "@kinemage"), (std::vector<std::string>{"@kinemage 1"}));
+    EXPECT_TRUE(Starting(lines, "@group {injected}").empty());
+    const std::string title = "1. t&#10;@kinemage 2&#13;&#10;@group {injected} (1)";
+    EXPECT_EQ(Starting(lines, "First network: "),
+              (std::vector<std::string>{"First network: " + title}));
+    EXPECT_EQ(Starting(lines, "Current network: "),
+              (std::vector<std::string>{"Current network: " + title}));
+}
+
 // Kind 2 writes no radius; vector sizes start a new list at each change;
 // numbers as labels; an arrow size that is no number gives 0.000.
 TEST_F(KinemageTest, LabelListsVectorsAndNumbers) {

@@ -9,6 +9,8 @@
 #include "platform/textfile.h"
 #include "svg_tools.h"
 
+#include <limits>
+
 namespace vanzo {
 namespace {
 
@@ -88,6 +90,33 @@ TEST_F(PictureExportTest, MenuCommandWritesARenderablePictureWithVerticesInPlace
     EXPECT_TRUE(Near(r.At(100, 75), {0, 255, 0}));
     EXPECT_TRUE(Near(r.At(300, 75), {255, 255, 0}));
     EXPECT_TRUE(Near(r.At(200, 150), {255, 255, 255}));
+}
+
+// A FONT keyword reaches the picture as a PostScript name only: nothing in
+// it can end the name and run as code.
+TEST_F(PictureExportTest, FontNamesFromDescriptionsCannotRunCode) {
+    net1& net = FourVertices();
+    Describe(net, 1, "ellipse ic Red font x(INJECTED-BY-LABEL)print/Helvetica");
+    Describe(net, 2, "ellipse ic Blue font x{showpage}exec/Helvetica");
+    Describe(net, 3, "ellipse ic Green font Times-Roman");
+    form.Width = 400;
+    form.Height = 300;
+    ExportFromMenu(Path("fonts") + "\t1");
+    const std::string path = Path("fonts.eps");
+    ASSERT_TRUE(IsRegularFile(path));
+    EXPECT_TRUE(Contains(path, "/xINJECTED-BY-LABELprintHelv fos  selectfont"));
+    EXPECT_TRUE(Contains(path, "/xshowpageexecHelvetica fos  selectfont"));
+    EXPECT_TRUE(Contains(path, "/Times-Roman fos  selectfont"));
+    if (!HaveGhostscript())
+        GTEST_SKIP() << "ghostscript is not installed";
+    std::string messages;
+    EXPECT_EQ(RunAndCapture({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                             "-sDEVICE=nullpage", path},
+                            messages, {}, true),
+              0)
+        << messages;
+    EXPECT_EQ(messages.find("INJECTED"), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("Error"), std::string::npos) << messages;
 }
 
 TEST_F(PictureExportTest, PageKindsSetSizeBoxAndProlog) {
@@ -194,6 +223,50 @@ TEST_F(PictureExportTest, SvgFromTheMenuWritesAWellFormedPictureAndItsPage) {
     if (!HaveProgram("xmllint"))
         GTEST_SKIP() << "xmllint is not installed";
     EXPECT_EQ(XmlLintErrors(path), "");
+}
+
+// True when no number in the text runs longer than 20 characters, and none
+// is "nan" or "inf".
+bool OnlyShortFiniteNumbers(const std::string& text) {
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = (c >= '0' && c <= '9') || c == '.' ? run + 1 : 0;
+        if (run > 20)
+            return false;
+    }
+    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+// Coordinates far beyond the page are held within a range that PostScript
+// and SVG readers take: the pictures render, the vertices on the page stay
+// where they are.
+TEST_F(PictureExportTest, HugeCoordinatesStayFiniteAndRender) {
+    net1& net = FourVertices();
+    net.vd[2]->x = 1e300;
+    net.vd[3]->y = -1e300;
+    net.vd[4]->x = std::numeric_limits<double>::max();
+    net.vd[4]->y = std::numeric_limits<double>::lowest();
+    AddLine(s, net, 1, 2, 1, 1, 1.0, true);
+    AddLine(s, net, 3, 4, 1, 1, 1.0, true);
+    form.Width = 400;
+    form.Height = 300;
+    ExportFromMenu(Path("huge") + "\t1");
+    const std::string eps = Path("huge.eps");
+    ASSERT_TRUE(IsRegularFile(eps));
+    EXPECT_TRUE(OnlyShortFiniteNumbers(ReadBytes(eps)));
+    dialogs.AddAnswer(Path("huge.svg") + "\t2");
+    form.X.General1.OnClick();
+    ASSERT_TRUE(IsRegularFile(Path("huge.svg")));
+    EXPECT_TRUE(OnlyShortFiniteNumbers(ReadBytes(Path("huge.svg"))));
+    if (HaveProgram("xmllint")) {
+        EXPECT_EQ(XmlLintErrors(Path("huge.svg")), "");
+    }
+    if (!HaveGhostscript())
+        GTEST_SKIP() << "ghostscript is not installed";
+    Raster r;
+    std::string messages;
+    ASSERT_TRUE(Render(eps, folder, r, messages)) << messages;
+    EXPECT_TRUE(Near(r.At(100, 225), {255, 0, 0}));
 }
 
 // "Apply to" items, the objects there are and what the window shows.

@@ -193,6 +193,25 @@ TEST_F(VrmlTest, VerticesByPartitionVectorsAndKeys) {
     EXPECT_EQ(LastLog(), "E 1 VRML 1 1 0 \"" + Path("p.wrl") + "\" 2.000 1.000");
 }
 
+// An address that would run a script or carry its own content counts as
+// none: the anchor gets the program's address, as without URL.
+TEST_F(VrmlTest, ScriptAddressesAreNotLinked) {
+    net1& net = Labelled({{0.1, 0.2, 0.3}, {0.9, 0.8, 0.7}, {0.5, 0.5, 0.5}});
+    Describe(net, 1, "box URL \"javascript:alert(1)\"");
+    Describe(net, 2, "box URL \"Data:text/html,x\"");
+    Describe(net, 3, "box URL \"http://a.example/\"");
+    const std::string fallback = "WWWAnchor{name \"" + std::string(SceneWebAddress()) + "\"";
+    int fallbacks = 0, kept = 0;
+    for (const std::string& l : Export("links")) {
+        EXPECT_EQ(l.find("javascript"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Data:"), std::string::npos) << l;
+        fallbacks += l.rfind("  " + fallback, 0) == 0;
+        kept += l.rfind("  WWWAnchor{name \"http://a.example/\"", 0) == 0;
+    }
+    EXPECT_EQ(fallbacks, 2);
+    EXPECT_EQ(kept, 1);
+}
+
 // Texts that would end a string or a field are escaped: a title with
 // quotes, a label with blanks and quotes, an empty label. The scene loads
 // in an independent VRML reader without a message.

@@ -157,6 +157,66 @@ TEST_F(X3dTest, TextsEscapedAndSceneLoads) {
     EXPECT_NE(out.find("style=\"BOLD\""), std::string::npos) << out;
 }
 
+// Control characters XML 1.0 does not allow, raw or as references, are
+// left out of every attribute; anchors that would run a script or carry
+// their own content get no address. The file parses and loads.
+TEST_F(X3dTest, ForbiddenCharactersAndScriptAddressesLeftOut) {
+    net1& net = Labelled({{0.1, 0.2, 0.3}, {0.9, 0.8, 0.7}, {0.5, 0.1, 0.9}, {0.3, 0.3, 0.3}});
+    net.vsebina = "1. t\x01&#27;itle";
+    net.vd[1]->id = "a\x01"
+                    "b";
+    net.vd[2]->id = "e\x1b"
+                    "f&#0;g&#99999999999;h&#233;";
+    net.vd[3]->id = "tab\tok";
+    Describe(net, 1, "box URL \"javascript:alert(1)\"");
+    Describe(net, 2, "box URL \"DATA:text/html,<script>x</script>\"");
+    Describe(net, 3, "box URL \"java&#115;cript:alert(2)\"");
+    Describe(net, 4, "box URL \"https://a.example/x\"");
+    form.withLabels1.Checked = true;
+    form.MarkVerticesUsing = 1;
+    Arc(net, 1, 2, " l \"x\x02y\"");
+    const std::vector<std::string> lines = Export("ctl");
+    const std::string text = ReadBytes(Path("ctl.x3d"));
+    for (const char* gone : {"\x01", "\x02", "\x1b", "&#0;", "&#27;", "&#99999999999;",
+                             "javascript", "DATA:", "java&#115;cript"})
+        EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+    EXPECT_NE(text.find("<meta name='title' content='1. title'/>"), std::string::npos);
+    EXPECT_NE(text.find("  <Anchor description='1: ab'>"), std::string::npos);
+    EXPECT_NE(text.find("  <Anchor description='2: efgh&#233;'>"), std::string::npos);
+    EXPECT_NE(text.find("<Anchor url='&#34;https://a.example/x&#34;'"), std::string::npos);
+    EXPECT_NE(text.find("tab\tok"), std::string::npos);
+    if (!HaveProgram({"xmllint", "--version"}))
+        GTEST_SKIP() << "xmllint is not installed";
+    std::string out;
+    EXPECT_EQ(RunAndCapture({"xmllint", "--noout", Path("ctl.x3d")}, out, {}, true), 0) << out;
+    if (!HaveProgram({"tovrmlx3d", "--version"}))
+        GTEST_SKIP() << "tovrmlx3d (package view3dscene) is not installed";
+    EXPECT_EQ(RunAndCapture({"tovrmlx3d", Path("ctl.x3d"), "--encoding=xml"}, out, {}, true), 0)
+        << out;
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+}
+
+// Coordinates far beyond the layout square are held within a range a scene
+// reader takes: every number stays short and finite.
+TEST_F(X3dTest, HugeCoordinatesStayFinite) {
+    net1& net = Labelled({{1e300, 0.2, 0.3}, {0.9, -1e300, 0.7}, {0.5, 0.1, 1.7e308}});
+    Edge(net, 1, 2);
+    Arc(net, 2, 3);
+    Export("huge");
+    const std::string text = ReadBytes(Path("huge.x3d"));
+    std::size_t run = 0;
+    for (const char c : text) {
+        run = (c >= '0' && c <= '9') || c == '.' ? run + 1 : 0;
+        ASSERT_LE(run, 20u);
+    }
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("inf"), std::string::npos);
+    if (!HaveProgram({"xmllint", "--version"}))
+        GTEST_SKIP() << "xmllint is not installed";
+    std::string out;
+    EXPECT_EQ(RunAndCapture({"xmllint", "--noout", Path("huge.x3d")}, out, {}, true), 0) << out;
+}
+
 // The cluster symbol of the second partition gets its own text in the
 // colour of the third partition's cluster; a symbol is one character, also
 // when it takes several bytes.

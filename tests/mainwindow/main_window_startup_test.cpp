@@ -147,6 +147,29 @@ TEST_F(Startup, FurtherSelectorsComeBackAsTheyWereLeft) {
     EXPECT_EQ(f.Panel5.Top, f.Panel6.Top + f.Panel6.Height + 4);
 }
 
+// A width from a settings file that is out of range or too small leaves the
+// main window wide enough for its panels, as its height always is; a
+// width that fits is kept.
+TEST_F(Startup, SettingsWidthTooSmallOrOutOfRangeIsWidened) {
+    std::string w = Folder("work");
+    fs::current_path(w);
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    ASSERT_TRUE(windows.Create());
+    TForm1& f = windows.Form1;
+    for (const char* width : {"2147483648", "4294967297", "-5", "0", "1"}) {
+        Write(w + "/size.ini", std::string("Form1.Width ") + width + "\r\n");
+        f.Commands.ReadMainWindowSettings(w + "/size.ini");
+        EXPECT_GE(f.ClientWidth(), 260) << width;
+        EXPECT_GT(f.Panel6.Width, 200) << width;
+        EXPECT_GT(f.Relations.Width, 0) << width;
+    }
+    Write(w + "/size.ini", "Form1.Width 700\r\n");
+    f.Commands.ReadMainWindowSettings(w + "/size.ini");
+    EXPECT_EQ(f.Width, 700);
+}
+
 TEST_F(Startup, FifteenWindowsCreatedMainWindowFirst) {
     Session s;
     ScriptedDialogs d;
@@ -180,7 +203,8 @@ TEST_F(Startup, ObjectDisposersAndReadersArePluggedIn) {
     ProgramWindows w(s, d);
     ASSERT_TRUE(w.Create());
     TForm1& f = w.Form1;
-    EXPECT_TRUE(f.Item("Read2").Enabled && f.Item("Dispose2").Enabled && f.Item("Dispose4").Enabled);
+    EXPECT_TRUE(f.Item("Read2").Enabled && f.Item("Dispose2").Enabled &&
+                f.Item("Dispose4").Enabled);
     EXPECT_TRUE(f.Item("Dispose1").Enabled && f.Item("ViewEdit1").Enabled); // networks too
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 3, true);
     s.CurrentPartition->vsebina = "1. P (3)";

@@ -2,7 +2,9 @@
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "support/net_file_fixture.h"
+#include "support/network_test_util.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vanzo {
@@ -172,6 +174,31 @@ TEST_F(WriterTest, Matrices) {
     AddLine(s, net, 1, 2, 1, 1, 0, false);
     rows = TextLines(Save(net, "m.mat", FormatBinaryMatrix));
     EXPECT_EQ(rows[5], "0 0 0 ");
+}
+
+// A value that three decimals would write as zero keeps enough digits to be
+// read back as the value it is; values that fit are written as before.
+TEST_F(WriterTest, ValuedMatrixKeepsSmallValues) {
+    net1& net = Make(3);
+    AddLine(s, net, 1, 2, 1, 1, 0.0004, false);
+    AddLine(s, net, 1, 3, 1, 1, 1e-5, false);
+    AddLine(s, net, 2, 1, 1, 1, -0.0004, false);
+    AddLine(s, net, 2, 3, 1, 1, 0.0006, false);
+    AddLine(s, net, 3, 1, 1, 1, 2.5, false);
+    AddLine(s, net, 3, 2, 1, 1, 1e-300, false);
+    const std::vector<std::string> rows = TextLines(Save(net, "small.mat", FormatValuedMatrix));
+    EXPECT_EQ(rows[5], "          0.000         0.0004        0.00001");
+    EXPECT_EQ(rows[6], "        -0.0004          0.000          0.001");
+    EXPECT_EQ(rows[7].substr(0, 18), "          2.500 0.");
+    EXPECT_EQ(rows[7].substr(rows[7].size() - 16), "1          0.000");
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    ASSERT_TRUE(ReadNetworkFile(s, Path("small.mat"), kind, n1, settings));
+    std::vector<double> values;
+    for (const lines* l : testing::AllLines(*s.CurrentNetwork))
+        values.push_back(l->val);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<double>{-0.0004, 1e-300, 1e-5, 0.0004, 0.001, 2.5}));
 }
 
 // Numbers as wide as their field keep a blank before them, so that the file

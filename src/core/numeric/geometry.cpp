@@ -95,3 +95,13 @@ double PointSegmentDistance(double px, double py, double x1, double y1, double x
 }
 
 } // namespace vanzo
+
+namespace vanzo {
+
+double PictureCoordinate(double v) {
+    if (std::isnan(v))
+        return 0.5;
+    return std::clamp(v, -100.0, 100.0);
+}
+
+} // namespace vanzo

@@ -9,6 +9,13 @@ namespace vanzo {
 // point on the y axis (|x| < 1e-10), arctan(y / x), plus pi when x < 0.
 double AngleOf(double y, double x);
 
+// A layout coordinate as a picture or a scene places it: one farther than
+// 100 from the unit square is held at -100 or 100, and one that is not a
+// number at 0.5, so that every number written stays finite and within what
+// PostScript and the scene readers take (a layout inside that range is
+// drawn as it is).
+double PictureCoordinate(double v);
+
 // Shades in [0.1, 0.9] that run once around a circle as i goes from 1 to n.
 double ShadeCos(std::int64_t i, std::int64_t n);
 double ShadeSin(std::int64_t i, std::int64_t n);

@@ -3,6 +3,7 @@
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
+#include "core/text/postscript_text.h"
 #include "core/text/text_helpers.h"
 #include "platform/textfile.h"
 #include "platform/ui/menu_item.h"
@@ -30,8 +31,8 @@ std::string PostScriptTextLine(int y, const std::string& text, int labelLength) 
     std::string cut(Utf8Left(text, length));
     const std::int64_t pad =
         static_cast<std::int64_t>(length + 1) - static_cast<std::int64_t>(Utf8Length(cut));
-    return IntToStringWidth(0, 5) + " " + IntToString(y) + " moveto  (" + Spaces(pad) + cut +
-           ") show ";
+    return IntToStringWidth(0, 5) + " " + IntToString(y) + " moveto  (" + Spaces(pad) +
+           PostScriptStringText(cut) + ") show ";
 }
 
 bool WritePostScriptText(const Session& s, TextFileWriter& file, int y, const std::string& text) {

@@ -69,16 +69,35 @@ std::string EncodeXmlApostropheAmp(std::string_view text) {
     return Encode(text, false);
 }
 
+namespace {
+
+// "&#13;", "&#10;" or "&#38;" at the start of the text: the character it
+// stands for, else 0.
+char LineEndRefAt(std::string_view text) {
+    if (text.starts_with("&#13;"))
+        return '\r';
+    if (text.starts_with("&#10;"))
+        return '\n';
+    if (text.starts_with("&#38;"))
+        return '&';
+    return 0;
+}
+
+} // namespace
+
 std::string EncodeLineEnds(std::string_view text) {
-    if (text.find_first_of("\r\n") == std::string_view::npos)
+    if (text.find_first_of("\r\n&") == std::string_view::npos)
         return std::string(text);
     std::string out;
     out.reserve(text.size() + 8);
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == '\r')
             out += "&#13;";
         else if (c == '\n')
             out += "&#10;";
+        else if (c == '&' && LineEndRefAt(text.substr(i)) != 0)
+            out += "&#38;";
         else
             out += c;
     }
@@ -90,9 +109,8 @@ std::string DecodeLineEndRefs(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("&#13;") || rest.starts_with("&#10;")) {
-            out += rest[3] == '3' ? '\r' : '\n';
+        if (const char c = text[i] == '&' ? LineEndRefAt(text.substr(i)) : 0; c != 0) {
+            out += c;
             i += 5;
         } else {
             out += text[i++];

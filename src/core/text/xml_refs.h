@@ -15,9 +15,12 @@ std::string EncodeXmlRefs(std::string_view text);
 // Only "'", "&", CR and LF as in EncodeXmlRefs; other characters are copied.
 std::string EncodeXmlApostropheAmp(std::string_view text);
 
-// CR and LF as "&#13;" and "&#10;"; everything else is copied.
+// CR and LF as "&#13;" and "&#10;", and the "&" of a text that already
+// reads "&#13;", "&#10;" or "&#38;" as "&#38;", so that such a text comes
+// back as it was typed; everything else is copied.
 std::string EncodeLineEnds(std::string_view text);
-// "&#13;" and "&#10;" back to CR and LF; every other "&" is copied.
+// "&#13;", "&#10;" and "&#38;" back to CR, LF and "&"; every other "&" is
+// copied.
 std::string DecodeLineEndRefs(std::string_view text);
 
 // A text from the user (label, title, relation label) as a file holds it:

@@ -44,6 +44,11 @@ std::string EncodeXmlText(std::string_view text) {
     return out;
 }
 
+bool XmlAllowsChar(char32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
 std::string EncodeXmlComment(std::string_view text) {
     std::string out = EncodeXmlText(text);
     for (std::size_t at = out.find("--"); at != std::string::npos; at = out.find("--", at))

@@ -12,6 +12,10 @@ namespace vanzo {
 // allow become blanks. Fit for element content and attribute values.
 std::string EncodeXmlText(std::string_view text);
 
+// True for the characters XML 1.0 allows in a document: tab, LF, CR, and
+// from blank up, without the surrogates, U+FFFE and U+FFFF.
+bool XmlAllowsChar(char32_t cp);
+
 // Text for inside an XML comment: as EncodeXmlText, and no "--" (which
 // would end or break the comment): a blank goes between the dashes.
 std::string EncodeXmlComment(std::string_view text);

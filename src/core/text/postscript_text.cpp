@@ -1,4 +1,4 @@
-#include "export/postscript_text.h"
+#include "core/text/postscript_text.h"
 
 namespace vanzo {
 
@@ -20,6 +20,20 @@ std::string PostScriptStringText(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string PostScriptNameText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (ch == ' ')
+            out += '-';
+        else if (u > 32 && u != 127 &&
+                 std::string_view("()<>[]{}/%").find(ch) == std::string_view::npos)
+            out += ch;
+    }
+    return out.empty() ? std::string("Helvetica") : out;
 }
 
 std::string PostScriptCommentText(std::string_view text) {

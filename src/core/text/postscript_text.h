@@ -1,5 +1,5 @@
-// Texts from a network written into PostScript: inside a string "( ... )"
-// and inside a comment line.
+// Texts from a network or a settings file written into PostScript: inside a
+// string "( ... )", as a name ("/Helvetica") and inside a comment line.
 #pragma once
 
 #include <string>
@@ -11,6 +11,12 @@ namespace vanzo {
 // backslash in front, control characters become octal escapes, so a label
 // can never end the string early or run PostScript of its own.
 std::string PostScriptStringText(std::string_view text);
+
+// The text for use after "/" as a name (a font name): blanks become "-",
+// and white space, control characters and the delimiters ()<>[]{}/% are
+// dropped, so the name can neither end early nor start code of its own. A
+// name left empty becomes "Helvetica".
+std::string PostScriptNameText(std::string_view text);
 
 // The text for a comment line: line breaks and other control characters
 // become blanks, so the text cannot leave the comment.
