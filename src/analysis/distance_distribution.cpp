@@ -127,7 +127,7 @@ std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
 
-std::string VertexText(const net1& net, vint v) {
+[[maybe_unused]] std::string VertexText(const net1& net, vint v) {
     if constexpr (FullVertexData) {
         if (At(v) < net.vd.size() && net.vd[At(v)] != nullptr)
             return net.vd[At(v)]->id + " (" + IntToString(v) + ")";

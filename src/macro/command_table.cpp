@@ -107,6 +107,11 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         return true;
     case ArgKind::File:
         a.text = ReadFileArg(line, p);
+        // "" or a folder ("dir/") would read or write a hidden ".net".
+        if (a.text.empty() || a.text.back() == '/') {
+            ShowWarning(call.s, "Missing file name: \"" + a.text + "\"");
+            return false;
+        }
         return true;
     case ArgKind::Sel: {
         std::optional<std::string> sel = ReadSelArg(line, p);

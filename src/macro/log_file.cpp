@@ -44,7 +44,7 @@ std::string LogHeader(const Session& s) {
 
 bool StartLogFile(Session& s) {
     TextFileWriter out;
-    if (!out.Open(s.LogFileName, {TextEncoding::Ansi, LineEnd::CrLf}))
+    if (!out.Open(s.LogFileName, {TextEncoding::Ansi, LineEnd::CrLf}, LinkPolicy::Replace))
         return false;
     const std::string header = LogHeader(s);
     std::size_t start = 0;
@@ -59,25 +59,25 @@ bool StartLogFile(Session& s) {
 
 bool OpenNewLogFile(Session& s) {
     // An existing file is never taken, readable or not, so no older log is
-    // overwritten.
-    std::int64_t i = 0;
-    std::string name;
-    do {
-        ++i;
-        name = JoinPath(s.WorkingFolder, "log" + IntToString(i) + ".log");
-    } while (FileExists(name));
+    // overwritten; the name is taken in one step, so two runs started
+    // together in one folder write two logs.
+    const std::string name = CreateNumberedFile(s.WorkingFolder, "log", ".log");
+    if (name.empty())
+        return false;
     s.LogFileName = name;
     return StartLogFile(s);
 }
 
 bool CreateReportFile(Session& s) {
+    // Like the log: a report file of an earlier run is kept, and two runs
+    // never share one.
+    const std::string name = CreateNumberedFile(s.WorkingFolder, "rep", ".rep");
+    if (name.empty())
+        return false;
     std::error_code ec;
-    std::filesystem::path full =
-        std::filesystem::absolute(JoinPath(s.WorkingFolder, "rep1.rep"), ec);
-    s.ReportFileName =
-        ec ? JoinPath(s.WorkingFolder, "rep1.rep") : full.lexically_normal().string();
-    TextFileWriter out;
-    return out.Open(s.ReportFileName, {TextEncoding::Ansi, LineEnd::CrLf}) && out.Close();
+    const std::filesystem::path full = std::filesystem::absolute(name, ec);
+    s.ReportFileName = ec ? name : full.lexically_normal().string();
+    return true;
 }
 
 std::string MacroFileName(const std::string& chosen) {

@@ -16,9 +16,10 @@ std::string LogHeader(const Session& s);
 // Rewrites the bound log file with the header. False when it cannot be written.
 bool StartLogFile(Session& s);
 // Binds the log to "log<N>.log" in the working folder, N the smallest number
-// from 1 up with no such file, and starts it.
+// from 1 up with no such file (tested and taken in one step), and starts it.
 bool OpenNewLogFile(Session& s);
-// Creates "rep1.rep" in the working folder empty (replacing an old one) and
+// Creates "rep<N>.rep" in the working folder empty, N taken as for the log
+// ("rep1.rep" in a fresh folder; an earlier run's report is kept), and
 // keeps its full name as ReportFileName.
 bool CreateReportFile(Session& s);
 

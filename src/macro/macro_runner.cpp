@@ -318,9 +318,10 @@ bool PlayMacroFile(MacroContext& ctx, const std::string& fileName, bool macroMod
     s.MacroMode = macroMode;
     const bool ok = RunMacro(ctx, fileName, OffsetsFromCounters(s));
     s.DrawWindowOff = false;
-    RefreshObjectLists(s, ctx.selectors);
+    // The objects the macro made stay when there is no memory left to list them.
+    const bool listed = RunCatchingOutOfMemory(s, [&] { RefreshObjectLists(s, ctx.selectors); });
     s.MacroMode = false;
-    return ok;
+    return ok && listed;
 }
 
 } // namespace vanzo

@@ -70,7 +70,9 @@ void ConnectFileMenu(TForm1& f) {
         f.ApplyMenuIcons();
     };
     c.ReadMainWindowSettings = [own, w](const std::string& path) { ReadStartupSettings(*w, path); };
-    c.WriteIniFile = [own, w](const std::string& path) { return SaveIniFile(*w, path, false); };
+    c.WriteIniFile = [own, w](const std::string& path) {
+        return SaveIniFile(*w, path, false, LinkPolicy::Replace);
+    };
     c.LoadIni = [own, w] { LoadIniFileDialog(*w); };
     c.SaveIni = [own, w] { SaveIniFileDialog(*w); };
 

@@ -24,7 +24,7 @@ std::optional<RunMode> RunModeFromEnvironment(const char* value);
 inline constexpr int ExitMisuse = 2;
 
 // Runs the main window's start and the command-line files headless: the log
-// ("log<N>.log") and report file ("rep1.rep") are made in the current folder,
+// ("log<N>.log") and report file ("rep<N>.rep") are made in the current folder,
 // logs and macro files are played, and a macro's EXIT ends the run. answers
 // is the value of VANZO_ANSWERS (nullptr or empty: no answers). Returns the
 // exit status: 0 when everything ran to its end, 1 when a macro ended

@@ -1,6 +1,7 @@
 #include "mainwindow/open_file_by_extension.h"
 
 #include "core/files/network_file_settings.h"
+#include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/text/text_case.h"
@@ -89,7 +90,10 @@ std::string ExtensionKey(const std::string& name) {
 
 bool OpenFileByExtension(Session& s, Dialogs& dialogs, const ObjectSelectors& selectors,
                          MacroContext* macro, const std::string& name) {
-    bool ok = ReadByKey(s, dialogs, selectors, macro, ExtensionKey(name), name);
+    // A file whose reading runs out of memory leaves nothing half made.
+    bool ok = false;
+    RunCatchingOutOfMemory(
+        s, [&] { ok = ReadByKey(s, dialogs, selectors, macro, ExtensionKey(name), name); });
     s.Net_Dir = name.find('/') == std::string::npos ? std::string() : FolderOf(name);
     return ok;
 }

@@ -6,6 +6,8 @@
 // programs); nothing is started because a file was read.
 #pragma once
 
+#include "platform/safe_replace.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,8 +45,11 @@ struct SettingsWindows {
 // With the report switch the writing is a command "Saving INI File".
 void WriteIniFile(SettingsWindows& w, TextFileWriter& file, bool withReport);
 // Creates the file (ANSI text), writes it and puts it in place; false with
-// the message "It is not possible to write to file " and the name.
-bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport);
+// the message "It is not possible to write to file " and the name. The
+// working folder's "vanzo.ini" replaces a link at its name; a file the user
+// named is saved through one.
+bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport,
+                 LinkPolicy links = LinkPolicy::Follow);
 
 // The main window's keys; resets the main window's options first. False when
 // the file cannot be opened (nothing is changed then).

@@ -154,9 +154,9 @@ void WriteIniFile(SettingsWindows& w, TextFileWriter& file, bool withReport) {
         EndCommandWithTime(w.s);
 }
 
-bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport) {
+bool SaveIniFile(SettingsWindows& w, const std::string& path, bool withReport, LinkPolicy links) {
     TextFileWriter file;
-    if (file.Open(path, IniFileOptions)) {
+    if (file.Open(path, IniFileOptions, links)) {
         WriteIniFile(w, file, withReport);
         if (file.Close())
             return true;

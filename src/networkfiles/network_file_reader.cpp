@@ -174,12 +174,15 @@ bool NetworkReader::Detect() {
             else if (upper.size() >= 12 && upper.substr(3, 9) == "*VERTICES")
                 from = 13;
             if (from > 0) {
+                // The signs are kept: "-1" is a wrong count, not 1.
                 std::size_t p = from;
                 vint n = 0;
-                countRead_ = TryStringToInteger(ReadToken(line, p), n);
+                countRead_ = TryStringToInteger(ReadTokenKeepDash(line, p), n);
                 n_ = countRead_ ? n : 0;
                 vint m = 0;
-                n1_ = TryStringToInteger(ReadToken(line, p), m) ? m : 0;
+                n1_ = TryStringToInteger(ReadTokenKeepDash(line, p), m) ? m : 0;
+                if (n1_ < 0)
+                    n_ = -1;
             } else if (StartsWith(upper, "DL")) {
                 kind_ = KindUcinetDl;
                 return true;
@@ -444,8 +447,10 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         // in another encoding), or a count that is no number of vertices.
         // In a project file too, which else stops at this section unseen.
         if (!failed_)
-            s_.Hooks.Warn(countRead_ && n_ == 0 ? "Error reading file!"
-                                                : "Error in vertices definition!");
+            s_.Hooks.Warn(countRead_ && n_ == 0
+                              ? "Error reading file!\nNo \"*Vertices\" line with a number of "
+                                "vertices above 0."
+                              : "Error in vertices definition!");
         endCall(true);
         return false;
     }
@@ -453,7 +458,7 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         if (!openAndLog_) {
             // A section of an open file holds the own format only; the
             // foreign readers would read their file again from its name.
-            s_.Hooks.Warn("Error reading file!");
+            s_.Hooks.Warn("Error reading file!\nA network section must be in the Vanzo format.");
             endCall(true);
             return false;
         }
@@ -465,7 +470,8 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         return ReadForeign(kind, n1);
     }
     if (n1_ > n_) {
-        s_.Hooks.Warn("Error reading file!");
+        s_.Hooks.Warn("Error reading file!\nThe first mode has more vertices (" + IntToString(n1_) +
+                      ") than the network (" + IntToString(n_) + ").");
         endCall(true);
         return false;
     }

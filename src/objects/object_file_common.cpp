@@ -30,6 +30,11 @@ void ReportCommentLine(const Session& s, std::string_view line, bool ansi) {
     s.Hooks.Report("  " + text);
 }
 
+void ReportNoValues(Session& s, bool hadHeader) {
+    s.Hooks.Warn(hadHeader ? "Error reading file!\nThe number after *Vertices must be above 0."
+                           : "Error reading file!\nThe file holds no values.");
+}
+
 void ReportBadLine(Session& s, const std::string& line) {
     s.Hooks.Warn("Error reading file!");
     ShowCentredMessage(s, "Error in line containig text:\n" + line);

@@ -36,6 +36,9 @@ void ReportCommentLine(const Session& s, std::string_view line, bool ansi);
 
 // "Error reading file!" and the box that shows the offending line.
 void ReportBadLine(Session& s, const std::string& line);
+// "Error reading file!" and why an object file gave no values: its header's
+// count is not above 0, or (without header) it holds no value lines.
+void ReportNoValues(Session& s, bool hadHeader);
 
 // A Yes/No question with the given icon; true for Yes.
 bool AskYes(Session& s, MessageKind icon, const std::string& text);

@@ -41,6 +41,7 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
     const ObjectHeader header = ScanObjectHeader(s, in);
     const vint n = header.n;
     if (n <= 0) {
+        ReportNoValues(s, !header.noHeader);
         in.Close();
         s.Hooks.End();
         return false;

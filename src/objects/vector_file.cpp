@@ -65,8 +65,10 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
         return false;
     const ObjectHeader header = ScanObjectHeader(s, in, true);
     const vint n = header.n;
-    if (n <= 0)
+    if (n <= 0) {
+        ReportNoValues(s, !header.noHeader);
         return fail(false);
+    }
     if (in.OwnFile() && header.noHeader)
         in.Reopen();
 

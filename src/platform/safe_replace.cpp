@@ -25,12 +25,32 @@ SafeFileWriter::~SafeFileWriter() {
     Abandon();
 }
 
-bool SafeFileWriter::Open(const std::string& path) {
+std::string LinkTarget(const std::string& path) {
+    std::string at = path;
+    // As many links as the system follows in one path.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat named {};
+        if (lstat(at.c_str(), &named) != 0 || !S_ISLNK(named.st_mode))
+            return at;
+        std::string points(static_cast<std::size_t>(named.st_size > 0 ? named.st_size : 255) + 1,
+                           '\0');
+        const ssize_t n = readlink(at.c_str(), points.data(), points.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= points.size())
+            return {};
+        points.resize(static_cast<std::size_t>(n));
+        at = points.front() == '/' ? points : JoinPath(FolderOf(at), points);
+    }
+    return {};
+}
+
+bool SafeFileWriter::Open(const std::string& given, LinkPolicy links) {
     Abandon();
     IgnoreFileSizeSignal();
-    // The new file is renamed over the name itself. A symbolic link there is
-    // replaced, never written through: a link planted in the working folder
-    // must not redirect a save onto another file.
+    const std::string path = links == LinkPolicy::Follow ? LinkTarget(given) : given;
+    if (path.empty())
+        return false;
+    // With Replace the new file is renamed over the name itself: a symbolic
+    // link there is replaced, never written through.
     struct stat named {};
     const bool exists = lstat(path.c_str(), &named) == 0;
     const bool isLink = exists && S_ISLNK(named.st_mode);

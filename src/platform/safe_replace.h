@@ -18,6 +18,19 @@ namespace vanzo {
 // of this file calls it.
 void IgnoreFileSizeSignal();
 
+// What a save does with a symbolic link at the name it is given. A name the
+// user gave is saved through the link: the file it names (at the end of a
+// chain of links) gets the new content, the new file being made beside it,
+// and the link stays. The program's own fixed-name files (log, report,
+// settings, scratch files) replace a link put in their place instead, so a
+// link planted in a working folder never redirects them onto another file.
+enum class LinkPolicy { Follow, Replace };
+
+// The file a chain of symbolic links at path ends at (path itself when it
+// is no link); relative links count from their own folder. Empty when the
+// chain is too long or a link cannot be read.
+std::string LinkTarget(const std::string& path);
+
 class SafeFileWriter {
 public:
     SafeFileWriter() = default;
@@ -27,8 +40,8 @@ public:
 
     // Creates the temporary file next to target; false when it cannot, or
     // when the target is a read-only file or a folder. A symbolic link named
-    // target is replaced by the new file, never written through.
-    bool Open(const std::string& target);
+    // target is written through or replaced as links says.
+    bool Open(const std::string& target, LinkPolicy links = LinkPolicy::Follow);
     bool IsOpen() const { return file_ != nullptr; }
     // False once any write has failed (the content can then not be committed).
     bool Write(std::string_view bytes);
@@ -39,6 +52,7 @@ public:
     // Drops the new content; the target is untouched.
     void Abandon();
 
+    // The file the content replaces: the target, or the file its links name.
     const std::string& Target() const { return target_; }
     // The temporary file's name while writing; empty for an unnamed file.
     const std::string& TempPath() const { return temp_; }

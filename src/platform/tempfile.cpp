@@ -1,7 +1,10 @@
 #include "platform/tempfile.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 #include <vector>
 
@@ -10,6 +13,21 @@ namespace vanzo {
 std::string TempFolder() {
     const char* t = std::getenv("TMPDIR");
     return t != nullptr && *t != '\0' ? std::string(t) : std::string("/tmp");
+}
+
+std::string CreateNumberedFile(const std::string& folder, const std::string& prefix,
+                               const std::string& suffix) {
+    for (std::int64_t n = 1; n < std::numeric_limits<std::int64_t>::max(); ++n) {
+        std::string path = JoinPath(folder, prefix + std::to_string(n) + suffix);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            close(fd);
+            return path;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

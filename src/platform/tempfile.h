@@ -18,6 +18,13 @@ std::string CreateTempFile(const std::string& folder, const std::string& prefix,
 std::string CreateTempFile(const std::string& folder, const std::string& prefix,
                            const std::string& suffix, int& fd);
 
+// Creates the empty file folder/prefix + N + suffix, N the smallest number
+// from 1 up whose name is free (no file, folder or link there). Each name is
+// tried and taken in one step (O_EXCL), so two runs never take the same
+// one. The path; empty when no file can be created there (errno tells why).
+std::string CreateNumberedFile(const std::string& folder, const std::string& prefix,
+                               const std::string& suffix);
+
 // Creates a new folder folder/prefix + six random characters; empty on failure.
 std::string CreateTempFolder(const std::string& folder, const std::string& prefix);
 

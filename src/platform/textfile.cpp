@@ -185,9 +185,9 @@ std::string_view TextFileReader::Unread(std::size_t wanted) {
 
 // ---- writer ----
 
-bool TextFileWriter::Open(const std::string& path, TextWriteOptions options) {
+bool TextFileWriter::Open(const std::string& path, TextWriteOptions options, LinkPolicy links) {
     options_ = options;
-    if (IsDirectory(path) || !out_.Open(path)) {
+    if (IsDirectory(path) || !out_.Open(path, links)) {
         return false;
     }
     if (options.encoding == TextEncoding::Utf8Bom) {

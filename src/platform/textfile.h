@@ -116,7 +116,9 @@ public:
     // Drops the content when Close was not called: the target stays as it was.
     ~TextFileWriter() = default;
 
-    bool Open(const std::string& path, TextWriteOptions options = {});
+    // A symbolic link at path is written through or replaced as links says.
+    bool Open(const std::string& path, TextWriteOptions options = {},
+              LinkPolicy links = LinkPolicy::Follow);
     bool IsOpen() const { return out_.IsOpen(); }
     // Text is UTF-8 and is encoded as the options say.
     bool Write(std::string_view text);

@@ -5,6 +5,7 @@
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
+#include "core/numeric/memory_check.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
@@ -12,6 +13,7 @@
 #include "temporal/time_records.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -168,6 +170,33 @@ private:
     vint firstMode_ = 0;
 };
 
+// The most networks a run can make: one per time point of the sequence, and
+// with only different one more than the points inside the range at which
+// something changes.
+std::int64_t MostNetworksMade(bool interval, bool onlyDifferent, std::int64_t lo, std::int64_t hi,
+                              std::int64_t points, const std::vector<std::int64_t>& changes) {
+    if (interval)
+        return 1;
+    std::int64_t most = points;
+    if (onlyDifferent) {
+        const auto from = std::upper_bound(changes.begin(), changes.end(), lo);
+        const auto to = std::upper_bound(changes.begin(), changes.end(), hi);
+        most = std::min<std::int64_t>(most, (to - from) + 1);
+    }
+    return most;
+}
+
+// The least a network made takes, with its partition and vector: the
+// records themselves, the place of vertex 0 and of one vertex.
+std::int64_t BytesPerNetworkInTime(bool withPartition, bool withVector) {
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(net1)) + 2 * BytesPerNetworkVertex();
+    if (withPartition)
+        bytes += static_cast<std::int64_t>(sizeof(clu1) + 2 * sizeof(vint));
+    if (withVector)
+        bytes += static_cast<std::int64_t>(sizeof(vec) + 2 * sizeof(double));
+    return bytes;
+}
+
 const char* const MoreNetworksQuestion = "More than 1000 networks will be generated. Continue?";
 
 std::optional<std::int64_t> WholeNumber(const std::string& text) {
@@ -210,15 +239,26 @@ bool GenerateNetworksInTime(Session& s, bool withPartition, bool withVector, boo
         return false;
     }
     const std::int64_t lo = std::min(first, last), hi = std::max(first, last);
-    if (!interval && !onlyDifferent && (hi - lo) / step + 1 > NetworksBeforeAsking &&
-        !AskYesNo(s, MoreNetworksQuestion))
-        return false;
-    s.Hooks.Begin(interval ? "Generating networks in time interval"
-                           : "Generating networks in time points");
     TimeSlicer slicer(s, *source, part, vector, interval, first, last);
     const std::vector<std::int64_t> changes =
         onlyDifferent ? ChangePoints(slicer.VertexTimes(), slicer.LineTimes())
                       : std::vector<std::int64_t>();
+    // The time points of the sequence (a range of any two 64-bit numbers).
+    const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo);
+    const std::int64_t points = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(span / static_cast<std::uint64_t>(step),
+                                std::numeric_limits<std::int64_t>::max() - 1) +
+        1);
+    if (!CheckMemoryFor(s, MostNetworksMade(interval, onlyDifferent, lo, hi, points, changes),
+                        BytesPerNetworkInTime(part != nullptr, vector != nullptr),
+                        "Not enough memory for the networks in time points " + Num(lo) + " to " +
+                            Num(hi) + "!"))
+        return false;
+    if (!interval && !onlyDifferent && points > NetworksBeforeAsking &&
+        !AskYesNo(s, MoreNetworksQuestion))
+        return false;
+    s.Hooks.Begin(interval ? "Generating networks in time interval"
+                           : "Generating networks in time points");
     const bool upwards = first < last;
     std::int64_t made = 0;
     bool asked = !onlyDifferent;

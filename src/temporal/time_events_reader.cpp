@@ -14,6 +14,7 @@
 #include "temporal/time_event_texts.h"
 #include "transform/network_lifecycle.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -471,7 +472,10 @@ bool TimeEventsReader::Run() {
             DisposeNetwork(s_, net_, false, true);
         s_.CurrentNetwork = formerCurrent;
         ReportLine(s_, " Error in time events file: " + bad.reason + ".");
-        ShowWarning(s_, "Error reading file!");
+        std::string why = bad.reason;
+        if (!why.empty())
+            why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+        ShowWarning(s_, "Error reading file!\n" + why + ".");
         s_.Hooks.End();
         return false;
     }

@@ -4,15 +4,20 @@
 #include "core/frame/log_line.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
+#include "core/report/report_window.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/tempfile.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vanzo {
 namespace {
@@ -73,12 +78,59 @@ TEST_F(LogFileTest, FrameLinesAreAppendedOneAtATime) {
     EndCommandWithTime(s);
 }
 
+// The report file is a new one, like the log: an earlier run's is kept.
 TEST_F(LogFileTest, ReportFileIsCreatedEmpty) {
+    EXPECT_TRUE(CreateReportFile(s));
+    EXPECT_EQ(FileNameOf(s.ReportFileName), "rep1.rep");
+    EXPECT_EQ(s.ReportFileName.front(), '/');
     std::ofstream(In("rep1.rep")) << "old report";
     EXPECT_TRUE(CreateReportFile(s));
     EXPECT_EQ(ReadBytes(s.ReportFileName), "");
-    EXPECT_EQ(FileNameOf(s.ReportFileName), "rep1.rep");
-    EXPECT_EQ(s.ReportFileName.front(), '/');
+    EXPECT_EQ(FileNameOf(s.ReportFileName), "rep2.rep");
+    EXPECT_EQ(ReadBytes(In("rep1.rep")), "old report");
+}
+
+// Runs started together in one folder each take a log and a report file of
+// their own: the names are tested and taken in one step.
+TEST_F(LogFileTest, RunsStartedTogetherTakeFilesOfTheirOwn) {
+    constexpr int Runs = 8;
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int r = 0; r < Runs; ++r) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char go = 0;
+            // Every run waits until all are started.
+            const bool started = read(gate[0], &go, 1) == 0;
+            const bool made = started && OpenNewLogFile(s) && CreateReportFile(s) &&
+                              AppendLineToFile(s.LogFileName, "run " + std::to_string(r)) &&
+                              AppendLineToFile(s.ReportFileName, "run " + std::to_string(r));
+            _exit(made ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (const pid_t pid : children) {
+        int status = 1;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (const char* kind : {"log", "rep"}) {
+        std::set<std::string> runs;
+        for (int n = 1; n <= Runs; ++n) {
+            const std::string name =
+                In(kind + std::to_string(n) + (kind[0] == 'l' ? ".log" : ".rep"));
+            const std::string text = ReadBytes(name);
+            const std::size_t at = text.find("run ");
+            ASSERT_NE(at, std::string::npos) << name << ": " << text;
+            EXPECT_EQ(text.find("run ", at + 1), std::string::npos) << name << ": " << text;
+            runs.insert(text.substr(at));
+        }
+        EXPECT_EQ(runs.size(), std::size_t{Runs}) << kind;
+    }
 }
 
 // The fixed-name files of the working folder replace a symbolic link put in
@@ -88,7 +140,12 @@ TEST_F(LogFileTest, FixedNameFilesReplaceLinksInsteadOfWritingThroughThem) {
     std::filesystem::create_symlink(In("precious.txt"), In("rep1.rep"));
     std::filesystem::create_symlink(In("precious.txt"), In("log1.log"));
     ASSERT_TRUE(CreateReportFile(s));
-    EXPECT_EQ(ReadBytes(In("rep1.rep")), "");
+    EXPECT_EQ(FileNameOf(s.ReportFileName), "rep2.rep");
+    TForm4 report{s};
+    s.Report = &report;
+    s.Report->Memo1.Lines = {"a report line"};
+    s.ReportFileName = In("rep1.rep");
+    EXPECT_TRUE(SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""));
     EXPECT_FALSE(std::filesystem::is_symlink(In("rep1.rep")));
     s.LogFileName = In("log1.log");
     ASSERT_TRUE(StartLogFile(s));

@@ -7,6 +7,7 @@
 #include "macro_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vanzo {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(RefusedLinesTest, RefusedGeneratorsFailTheirLine) {
     WriteFile("m.mcr", {"N 1 COMPLETEDIRNET (1000000)", "MSG never"});
     EXPECT_FALSE(RunMacro(ctx, Path("m.mcr"), RoleOffsets{}));
     EXPECT_TRUE(LogBody().empty());
+}
+
+// A line whose file name is empty, or names only a folder, is refused: it
+// would write a hidden ".net".
+TEST_F(RefusedLinesTest, EmptyFileNamesAreRefused) {
+    AddNetwork(3);
+    std::filesystem::create_directory(Path("dir"));
+    for (const std::string name : {"", "dir/"}) {
+        const std::string line = "N 1 WN \"" + name + "\" 0";
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, line));
+        const std::vector<std::string> w = Warnings();
+        EXPECT_NE(std::find(w.begin(), w.end(), "Missing file name: \"" + name + "\""), w.end());
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path(".net")));
+    EXPECT_FALSE(std::filesystem::exists(Path("dir/.net")));
+    EXPECT_FALSE(std::filesystem::exists(".net"));
 }
 
 TEST_F(RefusedLinesTest, AFailingLineIsNamedWithItsNumber) {

@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace vanzo {
 namespace {
@@ -93,6 +97,58 @@ TEST_F(HeadlessFiles, LogIsPlayedAndExitEndsTheRun) {
     EXPECT_NE(Read("log1.log").find("MSG hello\r\nSAVEREPORT \"out.rep\"\r\nEXIT\r\n"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "rep1.rep"));
+}
+
+// Two runs started together in one folder: each writes a log and a report
+// file of its own, with all of its lines and none of the other's.
+TEST_F(HeadlessFiles, TwoRunsInOneFolderKeepTheirOwnLogs) {
+    constexpr int Lines = 300;
+    for (const char* run : {"a", "b"}) {
+        std::string job = "NETBEGIN 1\n\n";
+        for (int i = 0; i < Lines; ++i)
+            job += std::string("MSG run ") + run + "\n";
+        job += "SAVEREPORT\n";
+        Write(std::string(run) + ".log", job);
+    }
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (const char* run : {"a", "b"}) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char go = 0;
+            const bool started = read(gate[0], &go, 1) == 0;
+            std::ostringstream err;
+            _exit(started ? RunHeadless({std::string(run) + ".log"}, "", err) : 3);
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (const pid_t pid : children) {
+        int status = 1;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<std::string> logs, reports;
+    for (const char* n : {"1", "2"}) {
+        for (auto [file, kinds] : {std::pair{std::string("log") + n + ".log", &logs},
+                                   std::pair{std::string("rep") + n + ".rep", &reports}}) {
+            const std::string text = Read(file);
+            const bool a = text.find("run a") != std::string::npos;
+            const bool b = text.find("run b") != std::string::npos;
+            EXPECT_NE(a, b) << file;
+            std::size_t count = 0;
+            for (std::size_t at = text.find("run "); at != std::string::npos;
+                 at = text.find("run ", at + 1))
+                ++count;
+            EXPECT_EQ(count, std::size_t{Lines}) << file;
+            kinds->insert(a ? "a" : "b");
+        }
+    }
+    EXPECT_EQ(logs.size(), 2u);
+    EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(HeadlessFiles, AbnormalEndAndMissingMacroGiveOne) {

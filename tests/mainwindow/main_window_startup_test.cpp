@@ -31,7 +31,10 @@ TEST_F(Startup, NewLogFileAndEmptyReportInTheWorkingFolder) {
         EXPECT_EQ(s.Net_Dir, w);
         EXPECT_EQ(s.LogFileName, w + "/log" + std::to_string(run) + ".log");
         EXPECT_TRUE(fs::exists(s.LogFileName));
-        EXPECT_EQ(Read(w + "/rep1.rep"), "");
+        // An earlier run's report is kept; each run takes a new one.
+        EXPECT_EQ(Read(w + "/rep1.rep"), "old report\n");
+        EXPECT_EQ(s.ReportFileName, w + "/rep" + std::to_string(run + 1) + ".rep");
+        EXPECT_EQ(Read(s.ReportFileName), "");
         EXPECT_TRUE(d.Records().empty());
     }
 }

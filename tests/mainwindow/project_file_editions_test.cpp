@@ -156,7 +156,8 @@ TEST_F(ProjectEditionsTest, ANetworkSectionInAForeignFormatIsRefused) {
     EXPECT_FALSE(ReadProjectFile(s, Put("k.vnz", text)));
     EXPECT_EQ(s.NetworkList, nullptr);
     ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings.back(), "Error reading file!");
+    EXPECT_EQ(warnings.back(),
+              "Error reading file!\nA network section must be in the Vanzo format.");
 }
 
 // A file that cannot be made: the message, and no log line.

@@ -220,10 +220,10 @@ TEST_F(SaveFaultsTest, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {
     }
 }
 
-// A folder at the name is refused and stays with its content. A dangling
-// symbolic link is replaced by the saved file; the place it pointed to is
-// never created, so a planted link cannot make a save write elsewhere.
-TEST_F(SaveFaultsTest, FoldersAreRefusedAndDanglingLinksReplaced) {
+// A folder at the name is refused and stays with its content. A name that
+// is a symbolic link is saved through it: the file it names is made or
+// replaced, and the link stays.
+TEST_F(SaveFaultsTest, FoldersAreRefusedAndLinksSavedThrough) {
     for (const Saver& saver : Savers()) {
         SCOPED_TRACE(saver.name);
         const std::string path = JoinPath(target, saver.name);
@@ -239,12 +239,18 @@ TEST_F(SaveFaultsTest, FoldersAreRefusedAndDanglingLinksReplaced) {
 
         const std::string pointedTo = Path("elsewhere");
         fs::create_symlink(pointedTo, path);
+        const ChildEnd made = SaveInChild(saver, path, [] {});
+        EXPECT_EQ(made.text, "saved");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pointedTo)));
+        EXPECT_TRUE(fs::is_symlink(path));
+        std::ofstream(pointedTo, std::ios::binary) << OldBytes;
         const ChildEnd replaced = SaveInChild(saver, path, [] {});
         EXPECT_EQ(replaced.text, "saved");
-        EXPECT_FALSE(fs::exists(pointedTo));
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        EXPECT_NE(Bytes(pointedTo), OldBytes);
+        EXPECT_TRUE(fs::is_symlink(path));
         EXPECT_EQ(NamesIn(target), std::vector<std::string>{saver.name});
         fs::remove(path);
+        fs::remove(pointedTo);
     }
 }
 

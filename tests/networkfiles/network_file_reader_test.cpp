@@ -328,7 +328,15 @@ TEST_F(ReaderTest, FormatErrorsLeaveNoNetwork) {
 
 TEST_F(ReaderTest, ImpossibleHeadersAreRefused) {
     EXPECT_FALSE(Read("n1.net", "*Vertices 3 5\n"));
-    EXPECT_EQ(warnings.back(), "Error reading file!");
+    EXPECT_EQ(warnings.back(),
+              "Error reading file!\nThe first mode has more vertices (5) than the network (3).");
+    // A sign is kept: a count below 0 is no count, neither of the network nor
+    // of its first mode.
+    for (const char* header : {"*Vertices -1\n", "*Vertices -1\n1 \"a\"\n", "*Vertices 3 -1\n"}) {
+        SCOPED_TRACE(header);
+        EXPECT_FALSE(Read("n2.net", header));
+        EXPECT_EQ(warnings.back(), "Error in vertices definition!");
+    }
     settings.VertexMemoryBudget = 1000000;
     EXPECT_FALSE(Read("big.net", "*Vertices 999999999\n"));
     EXPECT_EQ(warnings.back(), "Not enough memory for a network of 999999999 vertices!");

@@ -111,7 +111,17 @@ TEST_F(PartitionFileTest, AFailedReadLeavesTheListAndCurrentObjectAsTheyWere) {
     warnings.clear();
     EXPECT_FALSE(ReadPartitionFile(s, s.PartitionList, Put("e.clu", "% only a comment\r\n"),
                                    s.CurrentPartition, true));
-    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(warnings, std::vector<std::string>{"Error reading file!\nThe file holds no values."});
+    // A count below 1 says why.
+    for (const char* text : {"*Vertices -3\r\n1\r\n", "*Vertices 0\r\n"}) {
+        warnings.clear();
+        EXPECT_FALSE(
+            ReadPartitionFile(s, s.PartitionList, Put("m.clu", text), s.CurrentPartition, true));
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{
+                      "Error reading file!\nThe number after *Vertices must be above 0."})
+            << text;
+    }
     EXPECT_EQ(s.PartitionList->nasl, nullptr);
     EXPECT_EQ(s.CurrentPartition, kept);
 }

@@ -239,14 +239,49 @@ TEST_F(TextFileTest, WriterFailsInMissingFolder) {
     EXPECT_FALSE(w.Close());
 }
 
-// A symbolic link at the name is replaced by the new file; the file it
-// pointed to keeps its content, whether saved or appended to.
-TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndReplacesLinks) {
+// A name the user gave is saved through its links (a relative link counts
+// from its own folder, a chain is followed to its end): the file at the end
+// gets the content, in one rename beside it, and the links stay.
+TEST_F(TextFileTest, WriterSavesThroughLinksToTheirTarget) {
+    std::filesystem::create_directory(JoinPath(dir_, "data"));
+    const std::string real = Put("data/target.net", "old\r\n");
+    const std::string link = JoinPath(dir_, "link.net");
+    const std::string chain = JoinPath(dir_, "chain.net");
+    std::filesystem::create_symlink("data/target.net", link);
+    std::filesystem::create_symlink("link.net", chain);
+    for (const std::string& name : {link, chain}) {
+        SCOPED_TRACE(name);
+        TextFileWriter w;
+        ASSERT_TRUE(w.Open(name));
+        w.WriteLine("new " + FileNameOf(name));
+        ASSERT_TRUE(w.Close());
+        EXPECT_TRUE(std::filesystem::is_symlink(name));
+        EXPECT_EQ(Bytes(real), "new " + FileNameOf(name) + "\r\n");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(JoinPath(dir_, "data")),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A link to a read-only file or to a folder is refused like the file itself.
+    ASSERT_TRUE(SetReadOnly(real, true));
+    TextFileWriter refused;
+    EXPECT_FALSE(refused.Open(link));
+    SetReadOnly(real, false);
+    std::filesystem::create_directory_symlink(JoinPath(dir_, "data"), JoinPath(dir_, "d.net"));
+    EXPECT_FALSE(refused.Open(JoinPath(dir_, "d.net")));
+    // A loop of links is refused.
+    std::filesystem::create_symlink("loop2.net", JoinPath(dir_, "loop1.net"));
+    std::filesystem::create_symlink("loop1.net", JoinPath(dir_, "loop2.net"));
+    EXPECT_FALSE(refused.Open(JoinPath(dir_, "loop1.net")));
+}
+
+// The program's fixed-name files replace a symbolic link at their name; the
+// file it pointed to keeps its content, whether saved or appended to.
+TEST_F(TextFileTest, WriterKeepsReadOnlyFilesAndReplacesLinksOfFixedNames) {
     const std::string real = Put("real.txt", "old\r\n");
     const std::string link = JoinPath(dir_, "link.txt");
     std::filesystem::create_symlink(real, link);
     TextFileWriter w;
-    ASSERT_TRUE(w.Open(link));
+    ASSERT_TRUE(w.Open(link, {}, LinkPolicy::Replace));
     w.WriteLine("new");
     ASSERT_TRUE(w.Close());
     EXPECT_FALSE(std::filesystem::is_symlink(link));

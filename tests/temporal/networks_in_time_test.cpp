@@ -4,10 +4,25 @@
 #include "support/session_fixture.h"
 #include "temporal/networks_in_time.h"
 
+#include "core/frame/command_frame.h"
+#include "objects/partition_object.h"
+#include "objects/vector_object.h"
+#include "support/child_process.h"
+
 #include <chrono>
+#include <fstream>
+#include <sys/resource.h>
 
 namespace vanzo {
 namespace {
+
+// The address space this process takes now (Linux).
+std::int64_t VirtualBytes() {
+    std::ifstream status("/proc/self/statm");
+    std::int64_t pages = 0;
+    status >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
 
 class NetworksInTimeTest : public SessionTest {
 protected:
@@ -155,6 +170,90 @@ TEST_F(NetworksInTimeTest, AsksBeforeManyNetworksAndFollowsChangePointsOnly) {
     many.vd[1]->opis = std::make_shared<std::string>(record);
     ASSERT_TRUE(GenerateNetworksInTime(s, false, false, true, false, 1, 2100, 1));
     EXPECT_EQ(s.NetworkCounter - before, 1000);
+}
+
+// More time points than memory can hold networks for are refused before
+// anything is made or asked.
+TEST_F(NetworksInTimeTest, RefusesWhatCannotFitBeforeStarting) {
+    net1& net = Temporal({" [1-*]", " [1-*]"});
+    s.MemoryBudget = std::int64_t{1} << 30;
+    EXPECT_FALSE(GenerateNetworksInTime(s, false, false, false, false, 0, 4294967296, 1));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().back(),
+              "Not enough memory for the networks in time points 0 to 4294967296!");
+    EXPECT_EQ(net.nasl, nullptr);
+    // Only different counts the points where something changes: at 0, 1 and
+    // after the open end.
+    EXPECT_TRUE(GenerateNetworksInTime(s, false, false, true, false, 0, 4294967296, 1));
+    EXPECT_EQ(Made(net).size(), 3u);
+}
+
+// A command that runs out of memory is undone: the objects it appended are
+// freed, the current objects and the numbers are those it began with.
+TEST_F(NetworksInTimeTest, ACommandOutOfMemoryIsUndone) {
+    net1& net = Temporal({" [1-*]"});
+    clu1& part = Partition({1});
+    const std::int32_t networks = s.NetworkCounter, partitions = s.PartitionCounter;
+    const bool ran = RunCatchingOutOfMemory(s, [&] {
+        BeginCommand(s, "Making");
+        for (int k = 0; k < 3; ++k) {
+            net1* made = nullptr;
+            NewNetwork(s, made, 10, 0);
+            s.CurrentNetwork = made;
+            AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, 10, true);
+            NewVector(s, s.VectorList, s.CurrentVector, 10);
+        }
+        throw std::bad_alloc();
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(s.NetworkList, &net);
+    EXPECT_EQ(net.nasl, nullptr);
+    EXPECT_EQ(s.CurrentNetwork, &net);
+    EXPECT_EQ(s.PartitionList, &part);
+    EXPECT_EQ(part.nasl, nullptr);
+    EXPECT_EQ(s.CurrentPartition, &part);
+    EXPECT_EQ(s.VectorList, nullptr);
+    EXPECT_EQ(s.CurrentVector, nullptr);
+    EXPECT_EQ(s.NetworkCounter, networks);
+    EXPECT_EQ(s.PartitionCounter, partitions);
+    EXPECT_FALSE(s.FrameOpen);
+    EXPECT_EQ(Messages().back(),
+              "Not enough memory!\nThe command was undone: the objects it made are freed.");
+}
+
+// Generate in Time over far more networks than memory holds (each of them
+// is much larger than the least the check before starting counts): the
+// run ends out of memory, everything it made is freed and the program goes
+// on. In a child under an address-space limit.
+TEST_F(NetworksInTimeTest, RunningOutOfMemoryFreesTheNetworksMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more than the limit";
+#endif
+#endif
+    std::vector<const char*> records(2000, " [1-*]");
+    net1& net = Network(static_cast<vint>(records.size()));
+    for (std::size_t v = 1; v <= records.size(); ++v)
+        net.vd[v]->opis = std::make_shared<std::string>(records[v - 1]);
+    const ChildEnd end = InChild([&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(VirtualBytes() + (std::int64_t{256} << 20));
+        setrlimit(RLIMIT_AS, &limit);
+        dialogs.AddAnswers({"yes"});
+        const bool ran = RunCatchingOutOfMemory(
+            s, [&] { GenerateNetworksInTime(s, false, false, false, false, 1, 200000, 1); });
+        // The memory is back: a large allocation succeeds.
+        std::vector<char> large(std::size_t{100} << 20, 'x');
+        return std::string(ran ? "ran" : "undone") + "|" + IntToString(s.NetworkCounter) + "|" +
+               (net.nasl == nullptr && s.CurrentNetwork == &net ? "freed" : "kept") + "|" +
+               Messages().back() + "|" + std::string(1, large.back());
+    });
+    EXPECT_TRUE(end.exited);
+    EXPECT_EQ(end.text, "undone|2|freed|Not enough memory!\nThe command was undone: the objects "
+                        "it made are freed.|x");
 }
 
 TEST_F(NetworksInTimeTest, InfoTable) {

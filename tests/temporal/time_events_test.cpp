@@ -138,24 +138,29 @@ TEST_F(TimeEventsTest, NewVersionTakesOverTheOpenLines) {
 }
 
 TEST_F(TimeEventsTest, MalformedFilesLeaveNoNetwork) {
-    const char* cases[] = {
-        "*Vertices 2\nAV 3 a\n", // beyond the vertices
-        "*Vertices 2\nAE 1 0\n", // vertex 0
-        "*Vertices 2\nHV 5\n",
-        "AV 1 a\n*Vertices 2\n",            // an event before the header
-        "*Vertices 2\n*Vertices 3\n",       // two headers
-        "AV 1 a\n",                         // no header
-        "*Vertices 2\nTI 99999999999\n",    // a time point out of range
-        "*Vertices 2\nAE:3000000000 1 2\n", // a relation number out of range
+    // The message names the reason and, where it is one line's, the line.
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"*Vertices 2\nAV 3 a\n", "Vertex number out of range (line 2)."}, // beyond the vertices
+        {"*Vertices 2\nAE 1 0\n", "Vertex number out of range (line 2)."}, // vertex 0
+        {"*Vertices 2\nHV 5\n", "Vertex number out of range (line 2)."},
+        {"AV 1 a\n*Vertices 2\n", "An event before the \"*Vertices\" line (line 1)."},
+        {"*Vertices 2\n*Vertices 3\n", "A second \"*Vertices\" line (line 2)."},
+        {"AV 1 a\n", "An event before the \"*Vertices\" line (line 1)."},
+        {"% only a comment\n", "No \"*Vertices\" line."},
+        {"*Vertices 2\nTI 99999999999\n", "Time point out of range (line 2)."},
+        {"*Vertices 2\nAE:3000000000 1 2\n", "Relation number out of range (line 2)."},
     };
     Network(1);
-    for (const char* text : cases) {
+    for (const auto& [text, why] : cases) {
         const std::int32_t counter = s.NetworkCounter;
         net1* current = s.CurrentNetwork;
         EXPECT_FALSE(ReadTimeEventsFile(s, Write("bad.tim", text))) << text;
         EXPECT_EQ(s.NetworkCounter, counter) << text;
         EXPECT_EQ(s.CurrentNetwork, current) << text;
-        EXPECT_EQ(Messages().back(), "Error reading file!") << text;
+        EXPECT_EQ(Messages().back(), std::string("Error reading file!\n") + why) << text;
     }
     EXPECT_FALSE(ReadTimeEventsFile(s, Path("missing")));
     EXPECT_EQ(Messages().back(), "Cannot open file " + Path("missing") + ".tim");

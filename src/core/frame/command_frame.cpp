@@ -1,6 +1,7 @@
 #include "core/frame/command_frame.h"
 
 #include "core/frame/log_line.h"
+#include "core/model/objects_mark.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/time_text.h"
@@ -11,6 +12,7 @@
 #include "platform/textfile.h"
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace vanzo {
@@ -19,6 +21,9 @@ namespace {
 
 const std::string Working = " Working...";
 const std::string TimeSpent = " Time spent:  ";
+// Said by a command that ran out of memory after it had made objects.
+const char* const OutOfMemoryUndoneText =
+    "Not enough memory!\nThe command was undone: the objects it made are freed.";
 
 void AddLineDirectly(Session& s, const std::string& text) {
     if (s.Report != nullptr) {
@@ -77,9 +82,12 @@ TextWriteOptions WindowTextOptions(const Session& s) {
     return {s.Options.withBom ? TextEncoding::Utf8Bom : TextEncoding::Utf8, LineEnd::CrLf};
 }
 
-bool SaveLines(const Session& s, const std::vector<std::string>& lines, const std::string& path) {
+// The report and the scratch file "x.tmp" are the program's own names
+// (LinkPolicy::Replace); a file the user named is saved through a link.
+bool SaveLines(const Session& s, const std::vector<std::string>& lines, const std::string& path,
+               LinkPolicy links) {
     TextFileWriter out;
-    if (!out.Open(path, WindowTextOptions(s)))
+    if (!out.Open(path, WindowTextOptions(s), links))
         return false;
     for (const std::string& line : lines) {
         if (!out.WriteLine(line))
@@ -178,15 +186,26 @@ void ShowWarning(Session& s, const std::string& text) {
 }
 
 bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command) {
+    std::optional<ObjectsMark> mark;
     try {
+        mark.emplace(s);
         command();
         return true;
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    if (s.FrameOpen)
-        EndCommand(s);
-    ShowWarning(s, "Not enough memory!");
+    // Freeing first gives the memory back that the way out needs.
+    const std::int64_t freed = mark ? mark->RollBack(s) : 0;
+    try {
+        if (s.FrameOpen)
+            EndCommand(s);
+        ShowWarning(s, freed > 0 ? OutOfMemoryUndoneText : "Not enough memory!");
+    } catch (const std::bad_alloc&) {
+        // Not even the message fits: the program still goes on.
+        s.FrameOpen = false;
+    } catch (const std::length_error&) {
+        s.FrameOpen = false;
+    }
     return false;
 }
 
@@ -240,20 +259,20 @@ void CopyTempFileToReport(Session& s, const std::string& caption) {
 bool SaveWindowText(Session& s, const Form& window, const std::vector<std::string>& lines,
                     const std::string& fileName) {
     if (!fileName.empty()) {
-        if (SaveLines(s, lines, fileName))
+        if (SaveLines(s, lines, fileName, LinkPolicy::Follow))
             return true;
         ShowWriteFailure(s, fileName);
         return false;
     }
     bool ok = true;
     if (window.Name() != "Form4") {
-        ok = SaveLines(s, lines, JoinPath(s.WorkingFolder, "x.tmp"));
+        ok = SaveLines(s, lines, JoinPath(s.WorkingFolder, "x.tmp"), LinkPolicy::Replace);
         CopyTempFileToReport(s, window.Caption);
         if (s.Report != nullptr)
             s.Report->Show();
     }
     if (s.Report != nullptr && !s.ReportFileName.empty())
-        ok = SaveLines(s, s.Report->Memo1.Lines, s.ReportFileName) && ok;
+        ok = SaveLines(s, s.Report->Memo1.Lines, s.ReportFileName, LinkPolicy::Replace) && ok;
     return ok;
 }
 

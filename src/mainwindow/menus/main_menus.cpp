@@ -2,6 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
+#include "macro/object_selectors.h"
+#include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"
 
 #include <stdexcept>
@@ -62,9 +64,12 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     item.Enabled = row.handler != nullptr;
     if (row.handler != nullptr) {
         MenuHandler handler = row.handler;
-        // A command that runs out of memory says so; the program goes on.
+        // A command that runs out of memory is undone and says so; the
+        // selectors then show the lists as they are again. The program goes on.
         item.OnClick = [&f, &item, handler] {
-            RunCatchingOutOfMemory(f.S(), [&] { handler(f, item); });
+            if (!RunCatchingOutOfMemory(f.S(), [&] { handler(f, item); }))
+                RunCatchingOutOfMemory(f.S(),
+                                       [&] { RefreshObjectLists(f.S(), MainWindowSelectors(f)); });
         };
     }
 }
