@@ -12,6 +12,7 @@
 #include "draw/palette.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -19,8 +20,13 @@ namespace vanzo {
 
 namespace {
 
+// A pixel of the picture; points of a huge layout lie far off the screen,
+// so they are held within int's range (NaN at the origin).
 int Round(double x) {
-    return static_cast<int>(std::nearbyint(x));
+    constexpr double far = 1e9;
+    if (std::isnan(x))
+        return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(x, -far, far)));
 }
 
 const std::string& Description(const datav& d) {

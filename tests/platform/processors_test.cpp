@@ -98,6 +98,18 @@ protected:
     }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST_F(OneProcessorTest, PinnedWorkStaysOnTheCallingThread) {
     cpu_set_t mask;
     CPU_ZERO(&mask);
@@ -117,10 +129,13 @@ TEST_F(OneProcessorTest, PinnedWorkStaysOnTheCallingThread) {
     });
     ASSERT_TRUE(end.exited);
     ASSERT_NE(end.text.find_first_of("0123456789"), std::string::npos) << end.text;
-    // Only a thread that gives memory back now and then runs beside it.
+    // Only a thread that gives memory back now and then runs beside it
+    // (under the address sanitizer its own background thread runs too).
     const double share = std::stod(end.text);
     EXPECT_GE(share, 0.0);
-    EXPECT_LT(share, 0.02);
+    if (!kAddressSanitizer) {
+        EXPECT_LT(share, 0.02);
+    }
     // Unpinned, the same work is shared out: the measure sees other threads.
     if (UsableProcessors() >= 2) {
         EXPECT_GT(OthersShare(), 0.2);
