@@ -62,6 +62,16 @@ template <class T> void Restore(T* head, T*& current, T* remembered) {
         }
 }
 
+// The first selector of each kind shows its current object.
+void ShowCurrentTitles(const Session& s, const ObjectSelectors& sel) {
+    ShowTitle(sel.Relations, s.CurrentNetwork);
+    ShowTitle(sel.Clustering, s.CurrentPartition);
+    ShowTitle(sel.Permutation, s.CurrentPermutation);
+    ShowTitle(sel.Cluster, s.CurrentCluster);
+    ShowTitle(sel.Hierarchy, s.CurrentHierarchy);
+    ShowTitle(sel.Vector, s.CurrentVector);
+}
+
 } // namespace
 
 void RefreshObjectLists(Session& s, const ObjectSelectors& sel) {
@@ -115,12 +125,7 @@ void RefreshObjectLists(Session& s, const ObjectSelectors& sel) {
     Restore(s.ClusterList, s.CurrentCluster, cluster);
     Restore(s.HierarchyList, s.CurrentHierarchy, hierarchy);
     Restore(s.VectorList, s.CurrentVector, vector);
-    ShowTitle(sel.Relations, s.CurrentNetwork);
-    ShowTitle(sel.Clustering, s.CurrentPartition);
-    ShowTitle(sel.Permutation, s.CurrentPermutation);
-    ShowTitle(sel.Cluster, s.CurrentCluster);
-    ShowTitle(sel.Hierarchy, s.CurrentHierarchy);
-    ShowTitle(sel.Vector, s.CurrentVector);
+    ShowCurrentTitles(s, sel);
     if (s.SecondVector != nullptr)
         ShowTitle(sel.Drugivekt, s.SecondVector);
     ShowTitle(sel.Drugipart, s.SecondPartition);
@@ -154,12 +159,7 @@ void ShowMadeObjects(Session& s, const ObjectSelectors& sel) {
         FillHierarchyCombo(s, hierarchy, *sel.Hierarchy);
     if (sel.Vector != nullptr)
         FillVectorCombo(s, vector, *sel.Vector);
-    ShowTitle(sel.Relations, s.CurrentNetwork);
-    ShowTitle(sel.Clustering, s.CurrentPartition);
-    ShowTitle(sel.Permutation, s.CurrentPermutation);
-    ShowTitle(sel.Cluster, s.CurrentCluster);
-    ShowTitle(sel.Hierarchy, s.CurrentHierarchy);
-    ShowTitle(sel.Vector, s.CurrentVector);
+    ShowCurrentTitles(s, sel);
 }
 
 } // namespace vanzo
