@@ -115,8 +115,10 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         return true;
     case ArgKind::Sel: {
         std::optional<std::string> sel = ReadSelArg(line, p);
-        if (!sel)
+        if (!sel) {
+            call.ctx.FailureReason = "The line's selection is missing or has no \"]\".";
             return false;
+        }
         a.text = *sel;
         return true;
     }
@@ -141,6 +143,8 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
     case ArgKind::Object:
         a.text = ReadToken(line, p);
         a.whole = call.Resolve(item.role, LeadingWholeNumber(a.text));
+        if (a.whole == 0)
+            call.ctx.FailureReason = call.missing;
         return a.whole != 0;
     }
     return false;
@@ -150,8 +154,15 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
 
 std::int64_t MacroCall::Resolve(MacroRole role, std::int64_t recorded) {
     const MacroKind kind = KindOfRole(role);
-    return ResolveMacroObject(s, ctx.numbering, ctx.selectors.First(kind), kind, recorded,
-                              offsets[RoleIndex(role)]);
+    std::int64_t named = 0;
+    const std::int64_t object =
+        ResolveMacroObject(s, ctx.numbering, ctx.selectors.First(kind), kind, recorded,
+                           offsets[RoleIndex(role)], &named);
+    if (object == 0)
+        missing = named >= 1 ? std::string("There is no ") + KindName(kind) + " " +
+                                   IntToString(named) + " in memory."
+                             : std::string("The line names no ") + KindName(kind) + ".";
+    return object;
 }
 
 std::vector<GrammarItem> ParseGrammar(std::string_view grammar) {
@@ -197,14 +208,16 @@ const MacroCommandRow* FindCommandRow(std::span<const MacroCommandRow> rows,
 bool DispatchMacroLine(MacroContext& ctx, std::span<const MacroCommandRow> rows,
                        const std::string& line, const RoleOffsets& offsets,
                        bool resolveToken2First) {
-    MacroCall call{ctx, ctx.s, line, offsets, {}, {}, 0, {}, 1};
+    MacroCall call{ctx, ctx.s, line, offsets, {}, {}, 0, {}, 1, {}};
     std::size_t& p = call.cursor;
     ReadToken(line, p); // the kind letter, matched by the runner
     call.token2 = ReadToken(line, p);
     if (resolveToken2First) {
         call.object = call.Resolve(MacroRole::FirstNetwork, LeadingWholeNumber(call.token2));
-        if (call.object == 0)
+        if (call.object == 0) {
+            ctx.FailureReason = call.missing;
             return false;
+        }
     }
     call.code = ReadToken(line, p);
     const MacroCommandRow* row = FindCommandRow(rows, call.code);
@@ -214,8 +227,10 @@ bool DispatchMacroLine(MacroContext& ctx, std::span<const MacroCommandRow> rows,
     }
     if (row->token2 && !resolveToken2First) {
         call.object = call.Resolve(*row->token2, LeadingWholeNumber(call.token2));
-        if (call.object == 0)
+        if (call.object == 0) {
+            ctx.FailureReason = call.missing;
             return false;
+        }
     }
     for (const GrammarItem& item : ParseGrammar(row->grammar)) {
         MacroArg a;

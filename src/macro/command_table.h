@@ -104,6 +104,9 @@ struct MacroCall {
     std::vector<MacroArg> args;
     // After the last argument read; a procedure may read further from here.
     std::size_t cursor = 1;
+    // What the last Resolve that found nothing missed ("There is no
+    // Network 7 in memory."): the reason of a line that fails there.
+    std::string missing;
 
     const MacroArg& arg(std::size_t i) const { return args.at(i); }
     // Maps a number in a role, as the dispatcher does for object arguments.

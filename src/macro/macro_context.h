@@ -81,6 +81,10 @@ struct MacroContext {
     // Above 0 while macro lines run (a played file, Repeat Last Command):
     // the program then asks before it starts an outside program.
     int Playing = 0;
+    // Why the line being carried out failed, when the failure showed no
+    // message of its own (an object that is not there, a selection without
+    // its end); the runner adds it to its closing message.
+    std::string FailureReason;
 };
 
 } // namespace vanzo

@@ -1,5 +1,6 @@
 #include "macro/macro_kinds.h"
 
+#include "core/frame/edition.h"
 #include "core/model/session.h"
 
 namespace vanzo {
@@ -40,6 +41,24 @@ char KindLetter(MacroKind kind) {
         return 'V';
     }
     return 'N';
+}
+
+const char* KindName(MacroKind kind) {
+    switch (kind) {
+    case MacroKind::Network:
+        return "Network";
+    case MacroKind::Partition:
+        return "Partition";
+    case MacroKind::Permutation:
+        return LargeEdition ? "VertexID" : "Permutation";
+    case MacroKind::Cluster:
+        return "Cluster";
+    case MacroKind::Hierarchy:
+        return "Hierarchy";
+    case MacroKind::Vector:
+        return "Vector";
+    }
+    return "Network";
 }
 
 std::optional<MacroKind> KindFromLetter(char letter) {

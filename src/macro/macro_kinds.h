@@ -15,6 +15,9 @@ inline constexpr int MacroKindCount = 6;
 
 // "N", "C", "P", "S", "H" or "V".
 char KindLetter(MacroKind kind);
+// "Network", "Partition", "Permutation" ("VertexID" in the large editions),
+// "Cluster", "Hierarchy" or "Vector".
+const char* KindName(MacroKind kind);
 std::optional<MacroKind> KindFromLetter(char letter);
 
 // The number the next object of the kind will get.

@@ -16,6 +16,7 @@
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "macro/repeat_command.h"
+#include "platform/dialogs.h"
 #include "platform/stop_signals.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
@@ -206,6 +207,19 @@ LineOutcome CarryOutLineSafely(MacroContext& ctx, const std::string& line,
     return out;
 }
 
+// What the runner's closing message adds when a failed line showed no
+// message of its own: the reason the line left, else what is known of the
+// way it ended; empty when nothing is.
+std::string SilentFailureReason(const MacroContext& ctx, bool cancelled) {
+    if (!ctx.FailureReason.empty())
+        return ctx.FailureReason;
+    if (cancelled)
+        return "A dialog of the command was cancelled.";
+    if (ctx.s.StopRequested || StopSignal() != 0)
+        return "The command was interrupted.";
+    return std::string();
+}
+
 } // namespace
 
 RoleOffsets OffsetsFromCounters(const Session& s) {
@@ -253,6 +267,7 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
     bool haveLine = false;
     bool ok = true;
     std::int64_t lineNumber = 0;
+    std::string reason;
     while (ok) {
         bool repeated = false;
         if (s.StopRequested) {
@@ -285,8 +300,16 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
             }
         }
         haveLine = true;
+        // The messages counted before the line tell whether its failure was
+        // explained by the line itself.
+        const Dialogs& dialogs = DialogsOf(s);
+        const std::int64_t shown = dialogs.MessagesShown();
+        const std::int64_t cancelled = dialogs.DialogsCancelled();
+        ctx.FailureReason.clear();
         const LineOutcome out = CarryOutLineSafely(ctx, line, offsets, counters);
         ok = out.ok;
+        if (!ok && DialogsOf(s).MessagesShown() == shown)
+            reason = SilentFailureReason(ctx, DialogsOf(s).DialogsCancelled() != cancelled);
         // Repeating a line that does nothing, or nothing more, would only
         // spend time: an OBJECTS count of a million before a comment, a
         // mistyped word or a numbering directive ends at once.
@@ -302,8 +325,11 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
     }
     in.Close();
     if (!ok) {
-        // Which line stopped the run: the command's own message came first.
+        // Which line stopped the run, and why when the line did not say so
+        // itself: a command's own message came first.
         std::string text = "Abnormal termination of running macro file!";
+        if (!reason.empty())
+            text += "\n" + reason;
         if (fileMode)
             text += "\nLine " + IntToString(lineNumber) + ": " +
                     std::string(Utf8Left(line, RepeatTail));

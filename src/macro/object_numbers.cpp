@@ -91,7 +91,8 @@ std::int64_t AskParameter(Session& s, ComboBox* selector, std::int64_t offset) {
 } // namespace
 
 std::int64_t ResolveMacroObject(Session& s, MacroNumbering& numbering, ComboBox* selector,
-                                MacroKind kind, std::int64_t h, std::int64_t offset) {
+                                MacroKind kind, std::int64_t h, std::int64_t offset,
+                                std::int64_t* named) {
     const std::int64_t base = numbering.BaseOf(kind);
     std::int64_t result = 0;
     if (h > base) {
@@ -106,6 +107,8 @@ std::int64_t ResolveMacroObject(Session& s, MacroNumbering& numbering, ComboBox*
             AddMacroParameter(numbering, kind, h, result);
         }
     }
+    if (named != nullptr)
+        *named = result;
     if (result < 1)
         return 0; // a number moved below 1 names nothing
     if (!MakeObjectCurrent(s, kind, result))

@@ -46,8 +46,11 @@ void BindMacroParameter(const Session& s, MacroNumbering& numbering, MacroKind k
 
 // The object of this run that recorded number h names, made the current
 // object of its kind; 0 when there is none. A parameter with no binding is
-// asked for, with the objects shown by the selector as candidates.
+// asked for, with the objects shown by the selector as candidates. named,
+// when given, receives the number of this run the line names (also when
+// there is no such object; 0 when none was found or given).
 std::int64_t ResolveMacroObject(Session& s, MacroNumbering& numbering, ComboBox* selector,
-                                MacroKind kind, std::int64_t h, std::int64_t offset);
+                                MacroKind kind, std::int64_t h, std::int64_t offset,
+                                std::int64_t* named = nullptr);
 
 } // namespace vanzo

@@ -39,6 +39,7 @@ bool HasButton(ButtonSet buttons, DialogResult result) {
 }
 
 DialogResult Dialogs::MessageBox(const MessageBoxRequest& request) {
+    ++messagesShown_;
     const DialogResult r = DoMessageBox(request);
     // An implementation that reports a button the box does not have is
     // treated as a box closed without an answer.
@@ -88,6 +89,7 @@ bool Dialogs::InputQuery(const std::string& caption, const std::vector<std::stri
     std::vector<std::string> fields(values.begin(),
                                     values.begin() + static_cast<std::ptrdiff_t>(prompts.size()));
     if (!DoInputQuery(caption, prompts, fields)) {
+        ++dialogsCancelled_;
         return false;
     }
     fields.resize(prompts.size());
@@ -108,16 +110,25 @@ bool Dialogs::InputQuery(const std::string& caption, const std::string& prompt,
 }
 
 std::optional<FileDialogResult> Dialogs::OpenFile(const FileDialogRequest& request) {
-    return DoOpenFile(request);
+    auto chosen = DoOpenFile(request);
+    if (!chosen)
+        ++dialogsCancelled_;
+    return chosen;
 }
 
 std::optional<FileDialogResult> Dialogs::SaveFile(const FileDialogRequest& request) {
-    return DoSaveFile(request);
+    auto chosen = DoSaveFile(request);
+    if (!chosen)
+        ++dialogsCancelled_;
+    return chosen;
 }
 
 std::optional<std::string> Dialogs::SelectFolder(const std::string& caption,
                                                  const std::string& startFolder) {
-    return DoSelectFolder(caption, startFolder);
+    auto chosen = DoSelectFolder(caption, startFolder);
+    if (!chosen)
+        ++dialogsCancelled_;
+    return chosen;
 }
 
 std::optional<Color> Dialogs::ChooseColor(Color initial) {

@@ -10,6 +10,7 @@
 #include "platform/color.h"
 #include "platform/font.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,13 @@ public:
     // chosen font or nothing.
     std::optional<FontSpec> ChooseFont(const FontSpec& initial);
 
+    // How many message boxes (questions included) have been shown, and how
+    // many input, file and folder dialogs were cancelled: a caller that
+    // compares the counts before and after a step tells whether the step
+    // showed anything or was cancelled.
+    std::int64_t MessagesShown() const { return messagesShown_; }
+    std::int64_t DialogsCancelled() const { return dialogsCancelled_; }
+
 protected:
     virtual DialogResult DoMessageBox(const MessageBoxRequest& request) = 0;
     // prompts is not empty and values has exactly prompts.size() entries.
@@ -147,6 +155,10 @@ protected:
                                                       const std::string& startFolder) = 0;
     virtual std::optional<Color> DoChooseColor(Color initial) = 0;
     virtual std::optional<FontSpec> DoChooseFont(const FontSpec& initial) = 0;
+
+private:
+    std::int64_t messagesShown_ = 0;
+    std::int64_t dialogsCancelled_ = 0;
 };
 
 // A prompt that asks for a masked field: at least two characters, the first

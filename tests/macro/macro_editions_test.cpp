@@ -20,6 +20,7 @@ TEST_F(MacroTest, ReplayInEveryEdition) {
     EXPECT_EQ(s.NetworkList->vsebina, "1. first (4)");
     EXPECT_EQ(dialogs.MessageTexts(),
               std::vector<std::string>{"Abnormal termination of running macro file!\n"
+                                       "The line names no Network.\n"
                                        "Line 4: N 4000000000 NETNAME nowhere"});
 }
 

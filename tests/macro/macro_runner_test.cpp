@@ -76,6 +76,7 @@ TEST_F(MacroRunnerTest, HeaderLinesMapNumbers) {
     EXPECT_EQ(Values(*third), (std::vector<double>{9, 8, 0}));
     EXPECT_EQ(dialogs.MessageTexts(),
               std::vector<std::string>{"Abnormal termination of running macro file!\n"
+                                       "There is no Vector 4 in memory.\n"
                                        "Line 6: V 2 PUT 3 7"});
 }
 

@@ -94,6 +94,48 @@ TEST_F(RefusedLinesTest, AFailingLineIsNamedWithItsNumber) {
               "Abnormal termination of running macro file!\nLine 2: N 1 NOSUCHCODE");
 }
 
+// A line that fails without a message of its own gets its reason in the
+// closing message, between the program's text and the line; a line that
+// said why itself is followed by the closing message alone.
+TEST_F(RefusedLinesTest, AFailingLineSaysWhy) {
+    AddNetwork(3);
+    AddPartition(3);
+    WriteFile("empty.mac", {});
+    WriteFile("minus.clu", {"*Vertices -3", "1", "2", "3"});
+    const std::string closing = "Abnormal termination of running macro file!";
+    const std::string emptyMac = "N 1 RDN \"" + Path("empty.mac") + "\"";
+    const std::string minusClu = "C 1 RDC \"" + Path("minus.clu") + "\"";
+    // Each line: the message it shows itself, or the reason the runner adds.
+    const struct {
+        std::string line, own, reason;
+    } rows[] = {
+        {"N 7 WN \"x.net\" 0", "", "There is no Network 7 in memory."},
+        {"C 3 WC \"x.clu\" 0", "", "There is no Partition 3 in memory."},
+        {"E 4 DRAW 0 0", "", "There is no Network 4 in memory."},
+        {"N 1 REMVERT 1 [1-2 1", "", "The line's selection is missing or has no \"]\"."},
+        {emptyMac, "Error reading file!\nNo \"*Vertices\" line with a number of vertices above 0.",
+         ""},
+        {minusClu, "Error reading file!\nThe number after *Vertices must be above 0.", ""},
+        {"N 1 NOSUCHCODE", "Unknown command: N 1 NOSUCHCODE", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        dialogs.ClearRecords();
+        WriteFile("m.mcr", {"MSG first", r.line});
+        EXPECT_FALSE(RunMacro(ctx, Path("m.mcr"), RoleOffsets{}));
+        std::vector<std::string> expected;
+        if (!r.own.empty())
+            expected.push_back(r.own);
+        expected.push_back(closing + (r.reason.empty() ? "" : "\n" + r.reason) +
+                           "\nLine 2: " + r.line);
+        EXPECT_EQ(Warnings(), expected);
+    }
+    // One line carried out on its own (Run Command) has no line number.
+    dialogs.ClearRecords();
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "V 9 WV \"x.vec\" 0"));
+    EXPECT_EQ(Warnings(), std::vector<std::string>{closing + "\nThere is no Vector 9 in memory."});
+}
+
 // Playing the log this run is appending to would never end: refused, by any
 // name of the file.
 TEST_F(RefusedLinesTest, TheRunLogIsNotPlayed) {

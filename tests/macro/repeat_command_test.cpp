@@ -29,7 +29,8 @@ TEST_F(RepeatCommandTest, UnfixedRolesMoveOnUntilAnObjectIsMissing) {
             << n->vsebina;
     EXPECT_EQ(dialogs.MessageTexts(),
               (std::vector<std::string>{"Write all intermediate reports to Report Window?",
-                                        "Abnormal termination of running macro file!",
+                                        "Abnormal termination of running macro file!\n"
+                                        "There is no Network 8 in memory.",
                                         "Command executed only 4 times!"}));
     EXPECT_EQ(ctx.repeat.RepetitionCount, 4);
     EXPECT_EQ(ctx.repeat.Caption, "  Repetition: 4");
@@ -96,7 +97,8 @@ TEST_F(RepeatCommandTest, RunCommandFromTheBox) {
     ctx.repeat.CommandText = "N 9 NETNAME nowhere";
     RunCommandFromBox(ctx);
     EXPECT_EQ(ctx.repeat.LastCommands.size(), 2u);
-    EXPECT_EQ(dialogs.MessageTexts().back(), "Abnormal termination of running macro file!");
+    EXPECT_EQ(dialogs.MessageTexts().back(),
+              "Abnormal termination of running macro file!\nThere is no Network 9 in memory.");
 }
 
 TEST(ReportedConstants, NamesByCode) {

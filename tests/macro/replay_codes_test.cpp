@@ -502,7 +502,9 @@ TEST_F(MacroTest, QuestionMarkOpensTheReadDialogInEveryMode) {
     s.MacroMode = true; // a bare "?" as well; the empty queue cancels
     EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 3 RDC ?"));
     EXPECT_EQ(s.PartitionCounter, 3);
-    EXPECT_EQ(dialogs.MessageTexts().back(), "Abnormal termination of running macro file!");
+    EXPECT_EQ(
+        dialogs.MessageTexts().back(),
+        "Abnormal termination of running macro file!\nA dialog of the command was cancelled.");
 }
 
 } // namespace
@@ -514,7 +516,8 @@ namespace {
 TEST_F(MacroTest, DrawLineWithoutItsNetworkStopsBeforeItsCode) {
     EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 5 NOSUCHCODE"));
     EXPECT_EQ(dialogs.MessageTexts(),
-              std::vector<std::string>{"Abnormal termination of running macro file!"});
+              std::vector<std::string>{"Abnormal termination of running macro file!\n"
+                                       "There is no Network 5 in memory."});
     AddNetwork();
     dialogs.ClearRecords();
     EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "E 1 NOSUCHCODE"));
