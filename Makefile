@@ -15,6 +15,10 @@
 #   make sanitize-qt the Qt tests of the windows' mouse, key and menu paths
 #                    under ASan + UBSan (clang, standard edition, own build
 #                    folder); not part of `make test`
+#   make sanitize-tox VanzoTox's reader and file unit tests (networks, foreign
+#                    formats, object files, number and token readers) under
+#                    ASan + UBSan (clang, edition 3 only, without Qt, own build
+#                    folder); not part of `make test`
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 ASAN    ?= build-asan
@@ -31,7 +35,7 @@ ASAN_FLAGS  ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 CTEST   = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: run test deps build unit e2e crosscheck sanitize asan sanitize-build fuzz bench \
-  format clean sanitize-qt
+  format clean sanitize-qt sanitize-tox
 
 deps:
 	@scripts/install-deps
@@ -91,6 +95,24 @@ sanitize-qt: deps $(ASAN_QT)/build.ninja
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
 	  $(ASAN_QT)/tests/tests_qt_e1 --gtest_filter='$(SANITIZE_QT_TESTS)'
 
+# VanzoTox's 64-bit vertex numbers under the sanitizers: only the test programs
+# of its readers and files are built (not the fuzz targets, not the rest).
+ASAN_TOX ?= build-asan-tox
+ASAN_TOX_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DVANZO_SANITIZE=ON -DVANZO_WITH_QT=OFF -DVANZO_WITH_BENCH=OFF -DVANZO_EDITIONS=3 \
+  -DVANZO_TEST_PER_CASE=OFF
+SANITIZE_TOX_TESTS ?= networkfiles foreign objects core
+empty :=
+space := $(empty) $(empty)
+
+$(ASAN_TOX)/build.ninja:
+	cmake -S . -B $(ASAN_TOX) $(ASAN_TOX_FLAGS)
+
+sanitize-tox: deps $(ASAN_TOX)/build.ninja
+	cmake --build $(ASAN_TOX) -j $(JOBS) --target $(SANITIZE_TOX_TESTS:%=tests_%_e3)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  $(CTEST) --test-dir $(ASAN_TOX) -R '^e3\.($(subst $(space),|,$(SANITIZE_TOX_TESTS)))$$'
+
 FUZZ_SECONDS ?= 15
 fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/run-fuzz
@@ -102,4 +124,4 @@ format:
 	find src app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(ASAN_QT) build-fuzz
+	rm -rf $(BUILD) $(ASAN) $(ASAN_QT) $(ASAN_TOX) build-fuzz

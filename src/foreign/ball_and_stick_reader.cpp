@@ -36,8 +36,9 @@ bool HasEquals(std::string_view line) {
 }
 
 // The element symbol of an atom line: one letter and a blank when a digit 1..9
-// follows it, else the first two characters.
-std::string ElementSymbol(std::string_view line) {
+// follows it, else the first two characters. This and the next two helpers
+// serve the editions that keep vertex data only.
+[[maybe_unused]] std::string ElementSymbol(std::string_view line) {
     if (line.empty())
         return std::string();
     if (line.size() >= 2 && line[1] >= '1' && line[1] <= '9')
@@ -47,7 +48,8 @@ std::string ElementSymbol(std::string_view line) {
 
 // " x_fact f y_fact f ic RGB(r,g,b)" from the type text; empty when the
 // symbol has no type.
-std::string ElementDescription(const std::string& types, const std::string& symbol) {
+[[maybe_unused]] std::string ElementDescription(const std::string& types,
+                                                const std::string& symbol) {
     if (symbol.empty())
         return std::string();
     const std::size_t at = types.find(symbol);
@@ -70,7 +72,7 @@ std::string ElementDescription(const std::string& types, const std::string& symb
 }
 
 // The label up to its first digit 1..9 («C12» gives «C»).
-std::string CutBeforeDigit(const std::string& label) {
+[[maybe_unused]] std::string CutBeforeDigit(const std::string& label) {
     for (std::size_t i = 0; i < label.size(); ++i)
         if (label[i] >= '1' && label[i] <= '9')
             return label.substr(0, i);

@@ -36,10 +36,13 @@ struct Event {
     }
 };
 
+// The helpers below serve the editions that keep vertex data only (the
+// others write no time events file).
+
 // The list in increasing order, overlapping intervals joined, empty ones
 // (from after to) left out: the same time points, in the order the file
 // can tell them.
-Selection Normalised(Selection list) {
+[[maybe_unused]] Selection Normalised(Selection list) {
     std::erase_if(list, [](const TRange& r) { return r.from > r.to; });
     std::sort(list.begin(), list.end(),
               [](const TRange& a, const TRange& b) { return a.from < b.from; });
@@ -53,7 +56,8 @@ Selection Normalised(Selection list) {
     return out;
 }
 
-void AddEvents(std::vector<Event>& events, const Selection& list, bool line, std::int64_t index) {
+[[maybe_unused]] void AddEvents(std::vector<Event>& events, const Selection& list, bool line,
+                                std::int64_t index) {
     bool first = true;
     for (const TRange& r : list) {
         events.push_back({r.from, 0, static_cast<std::uint8_t>(line), index, first});
@@ -65,7 +69,7 @@ void AddEvents(std::vector<Event>& events, const Selection& list, bool line, std
 
 // The value with 4 decimals; a value that would read back as 0 is written
 // in full, so that the line is not lost.
-std::string ValueText(double x) {
+[[maybe_unused]] std::string ValueText(double x) {
     std::string text = RealToString(x, 0, 4);
     if (x != 0 && StringToDouble(text) == 0) {
         char buffer[32];
@@ -78,7 +82,7 @@ std::string ValueText(double x) {
 // A vertex label in quotes. In an 8-bit file a double quote is written as
 // its character reference; in a UTF-8 file (read without decoding) another
 // quote character is chosen.
-std::string QuotedLabel(const std::string& label, bool utf8) {
+[[maybe_unused]] std::string QuotedLabel(const std::string& label, bool utf8) {
     if (!utf8) {
         std::string text = EncodeXmlRefs(label);
         std::string out = "\"";
@@ -93,11 +97,11 @@ std::string QuotedLabel(const std::string& label, bool utf8) {
     return "\"" + text + "\"";
 }
 
-std::string RelationPart(std::int32_t r) {
+[[maybe_unused]] std::string RelationPart(std::int32_t r) {
     return r == 1 ? std::string(" ") : ":" + IntToString(r) + " ";
 }
 
-std::string LineEndsText(const net1& net, const lines& line) {
+[[maybe_unused]] std::string LineEndsText(const net1& net, const lines& line) {
     vint from = line.i, to = line.j;
     if (!line.edge)
         LineEnds(net, &line, from, to);
@@ -106,7 +110,7 @@ std::string LineEndsText(const net1& net, const lines& line) {
 
 // The text before a record as the end of an event line: a blank in front
 // unless it has one, so that it is not read as part of the number before it.
-std::string RestText(std::string text) {
+[[maybe_unused]] std::string RestText(std::string text) {
     if (!text.empty() && text.front() != ' ' && text.front() != '\t')
         text.insert(text.begin(), ' ');
     return text;
