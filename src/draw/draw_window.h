@@ -353,6 +353,10 @@ public:
     // project file.
     TForm10* ExportOptions = nullptr;
     std::function<std::string()> InkscapePath;
+    // The VOSviewer program that Send to VOSviewer starts: the user's own
+    // path (the program asks before it uses one a settings file proposes).
+    // Unset (a Draw window on its own): the Locate item's Hint.
+    std::function<std::string()> VosviewerPath;
     // Whether the program's list font (the main window's ListBox1) is bold,
     // for the labels of SVG pictures; unset: bold, as at design.
     std::function<bool()> ListFontBold;

@@ -187,7 +187,9 @@ void TForm8::DeclareExportHandlers() {
     };
 
     // ---- VOSviewer
-    x.SendtoVosviewer1.OnClick = [this, &x] { SendToVosviewer(*this, x.LocateVosviewer1.Hint); };
+    x.SendtoVosviewer1.OnClick = [this, &x] {
+        SendToVosviewer(*this, VosviewerPath ? VosviewerPath() : x.LocateVosviewer1.Hint);
+    };
     x.LocateVosviewer1.OnClick = [&s, &x] {
         FileDialogRequest r;
         r.filter = "VOSviewer|VOSviewer*;vosviewer*|All files|*";

@@ -1,9 +1,10 @@
-// The outside programs whose paths the Tools menu keeps (each located by the
-// user; the path is the Hint of its Locate item).
+// The outside programs whose paths the program keeps (each located by the
+// user; the path is the Hint of its Locate item: in the Tools menu, and
+// VOSviewer's in the Draw window's Export menu).
 #pragma once
 
 namespace vanzo {
 
-enum class OutsideProgram { R, Spss, Excel, Vanzo, WebBrowser, Inkscape };
+enum class OutsideProgram { R, Spss, Excel, Vanzo, WebBrowser, Inkscape, Vosviewer };
 
 } // namespace vanzo

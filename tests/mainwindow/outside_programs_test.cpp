@@ -6,11 +6,13 @@
 #include "core/frame/command_frame.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
+#include "draw/draw_window.h"
 #include "macro/macro_context.h"
 #include "mainwindow/headless_run.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
+#include "mainwindow/menus/user_programs.h"
 #include "mainwindow/outside_start_gate.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"
@@ -163,6 +165,82 @@ TEST_F(OutsidePrograms, AProposedPathStartsOnlyWhenConfirmed) {
     EXPECT_TRUE(Marked()) << ::testing::PrintToString(d.MessageTexts());
     EXPECT_EQ(Read(Root() + "/config/vanzo/programs.ini"), "LocateSPSS1=" + evil + "\n");
     EXPECT_EQ(LocatedProgramPath(f, OutsideProgram::Spss), evil);
+}
+
+// VOSviewer's path and a user program that a folder's settings file names
+// start from their items only once the user confirms them: No starts
+// nothing (the user program's slot is emptied, the Locate item set back),
+// Yes starts them and keeps them as the user's own, asked once.
+TEST_F(OutsidePrograms, VosviewerAndUserProgramsOfASettingsFileAskFirst) {
+    const std::string padded = evil + std::string(100 - evil.size(), ' ');
+    Write(Root() + "/vanzo.ini",
+          "Form8.LocateVosviewer1.Hint " + evil + "\r\nForm1.EP Notes\r\n" + padded + "\r\n-x\r\n");
+    const std::string askUser = "A settings file names this program as the user program \"Notes\" "
+                                "(Tools > 1. Notes):\n" +
+                                evil + " -x\nUse this program and keep it as yours?";
+    const std::string askVos = "A settings file names this program as VOSviewer (Export > 2D > "
+                               "VOSviewer > Locate VOSviewer):\n" +
+                               evil + "\nUse this program and keep it as yours?";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        std::filesystem::remove_all(Root() + "/config");
+        std::filesystem::remove(Root() + "/PWNED");
+        Session s;
+        ScriptedDialogs d;
+        ProgramWindows w(s, d);
+        TForm1& f = w.Form1;
+        f.OwnPrograms.Open(Root() + "/config/vanzo/programs.ini");
+        ASSERT_TRUE(w.Create());
+        s.Net_Dir = Root();
+        NewCurrentNetwork(s, 2, 0);
+        MenuItem& slot = *UserProgramSlots(f)[0];
+        ASSERT_TRUE(slot.Visible);
+        EXPECT_EQ(w.Form8.X.LocateVosviewer1.Hint, evil);
+        const char* answer = yes ? "yes" : "no";
+
+        const auto waitForMark = [this] {
+            for (int i = 0; i < 200 && !Marked(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const bool marked = Marked();
+            std::filesystem::remove(Root() + "/PWNED");
+            return marked;
+        };
+        d.AddAnswer(answer);
+        slot.OnClick();
+        EXPECT_EQ(slot.Visible, yes);
+        EXPECT_EQ(waitForMark(), yes);
+        d.AddAnswer(answer);
+        w.Form8.X.SendtoVosviewer1.OnClick();
+        EXPECT_EQ(waitForMark(), yes);
+        if (!yes) {
+            EXPECT_THAT(d.MessageTexts(), ElementsAre(askUser, askVos, "Locate VOSviewer first."));
+            EXPECT_EQ(w.Form8.X.LocateVosviewer1.Hint, "");
+            continue;
+        }
+        EXPECT_THAT(d.MessageTexts(), ElementsAre(askUser, askVos));
+        EXPECT_EQ(Read(Root() + "/config/vanzo/programs.ini"),
+                  "EP11=" + padded + "-x\nLocateVosviewer1=" + evil + "\n");
+        // Kept as the user's own: no question the next time.
+        d.ClearRecords();
+        EXPECT_EQ(ConfirmedUserProgram(f, slot, ""), padded + "-x");
+        EXPECT_EQ(ConfirmedProgramPath(f, OutsideProgram::Vosviewer), evil);
+        EXPECT_TRUE(d.MessageTexts().empty());
+    }
+}
+
+// Locate VOSviewer keeps the chosen path as the user's own, as the Tools
+// menu's Locate items do.
+TEST_F(OutsidePrograms, LocatingVosviewerKeepsThePath) {
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows w(s, d);
+    w.Form1.OwnPrograms.Open(Root() + "/config/vanzo/programs.ini");
+    ASSERT_TRUE(w.Create());
+    EXPECT_EQ(w.Form8.VosviewerPath(), "");
+    d.AddAnswer("/opt/vos/VOSviewer");
+    w.Form8.X.LocateVosviewer1.OnClick();
+    EXPECT_EQ(w.Form8.VosviewerPath(), "/opt/vos/VOSviewer");
+    EXPECT_EQ(Read(Root() + "/config/vanzo/programs.ini"), "LocateVosviewer1=/opt/vos/VOSviewer\n");
 }
 
 TEST_F(OutsidePrograms, LocatingKeepsThePathAsTheUsersOwn) {

@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
+#include "draw/draw_window.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/excel_exchange.h"
 #include "exchange/r_exchange.h"
@@ -10,6 +11,7 @@
 #include "exchange/standard_edition_send.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/user_programs.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 #include "platform/shell.h"
@@ -33,6 +35,8 @@ const char* LocateItemName(OutsideProgram program) {
         return "WebBrowser1";
     case OutsideProgram::Inkscape:
         return "Inkscape1";
+    case OutsideProgram::Vosviewer:
+        return "LocateVosviewer1";
     }
     return "";
 }
@@ -52,6 +56,8 @@ const char* ProgramWhat(OutsideProgram program) {
         return "the web browser (Tools > Web Browser)";
     case OutsideProgram::Inkscape:
         return "Inkscape (Tools > Inkscape)";
+    case OutsideProgram::Vosviewer:
+        return "VOSviewer (Export > 2D > VOSviewer > Locate VOSviewer)";
     }
     return "";
 }
@@ -88,6 +94,29 @@ bool MacroPlaying(const TForm1& f) {
 void KeepOwnPath(TForm1& f, const std::string& item, const std::string& path) {
     if (!f.OwnPrograms.Set(item, path))
         ShowWarning(f.S(), "Cannot keep the path of the program: " + OwnProgramPathsFile());
+}
+
+// The Locate item of a program: the main window's, VOSviewer's in the Draw
+// window; nullptr when the window is not there.
+MenuItem* LocateItem(TForm1& f, OutsideProgram program) {
+    if (program == OutsideProgram::Vosviewer)
+        return f.DrawWindow != nullptr ? &f.DrawWindow->X.LocateVosviewer1 : nullptr;
+    return f.FindMenuItem(LocateItemName(program));
+}
+
+// An item whose Hint holds what a settings file proposes (shown: the program
+// and its arguments) rather than the user's own value: the user is asked
+// once whether to keep it as theirs. Yes keeps the Hint as the user's own;
+// No sets the Hint back to the user's own value. While a macro plays nothing
+// is asked and the Hint stays a proposal.
+void ConfirmProposal(TForm1& f, MenuItem& item, const std::string& what, const std::string& shown) {
+    if (MacroPlaying(f))
+        return;
+    if (f.Dlg().AskYesNo("A settings file names this program as " + what + ":\n" + shown +
+                         "\nUse this program and keep it as yours?"))
+        KeepOwnPath(f, item.Name(), item.Hint);
+    else
+        item.Hint = f.OwnPrograms.Get(item.Name());
 }
 
 // The open dialog on the item's Hint; a chosen file becomes the Hint and
@@ -208,21 +237,36 @@ std::string LocatedProgramPath(const TForm1& f, OutsideProgram program) {
 }
 
 std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program) {
-    MenuItem* item = f.FindMenuItem(LocateItemName(program));
-    if (item == nullptr)
-        return LocatedProgramPath(f, program);
-    const std::string own = f.OwnPrograms.Get(item->Name());
-    if (!HintNamesNoProgram(program, item->Hint) && item->Hint != own && !MacroPlaying(f)) {
-        if (f.Dlg().AskYesNo(std::string("A settings file names this program as ") +
-                             ProgramWhat(program) + ":\n" + item->Hint +
-                             "\nUse this program and keep it as yours?")) {
-            KeepOwnPath(f, item->Name(), item->Hint);
-        } else {
-            // Asked once: the item shows the user's own path again.
-            item->Hint = own;
-        }
-    }
+    MenuItem* item = LocateItem(f, program);
+    if (item != nullptr && !HintNamesNoProgram(program, item->Hint) &&
+        item->Hint != f.OwnPrograms.Get(item->Name()))
+        ConfirmProposal(f, *item, ProgramWhat(program), item->Hint);
     return LocatedProgramPath(f, program);
+}
+
+std::string ConfirmedUserProgram(TForm1& f, MenuItem& slot, const std::string& shown) {
+    if (!slot.Visible)
+        return std::string();
+    if (slot.Hint == f.OwnPrograms.Get(slot.Name()))
+        return slot.Hint;
+    if (MacroPlaying(f))
+        return std::string();
+    ConfirmProposal(f, slot,
+                    "the user program \"" + ProgramName(slot.Caption) + "\" (Tools > " +
+                        slot.Caption + ")",
+                    shown);
+    // No, and no program of the user's own in the slot: it is emptied.
+    if (slot.Hint.empty())
+        slot.Visible = false;
+    return slot.Hint;
+}
+
+void KeepUserProgram(TForm1& f, MenuItem& slot) {
+    KeepOwnPath(f, slot.Name(), slot.Visible ? slot.Hint : std::string());
+}
+
+void LocateVosviewer1Click(TForm1& f, MenuItem& item) {
+    Locate(f, item, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
 }
 
 void LocateRGui1Click(TForm1& f, MenuItem& item) {

@@ -24,6 +24,18 @@ std::string LocatedProgramPath(const TForm1& f, OutsideProgram program);
 // the Hint set back when no). While a macro plays nothing is asked.
 std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program);
 
+// A user program slot of the Tools menu (its Hint: the path and the
+// parameter text) that is not the user's own (kept with the Locate items'
+// paths) was filled by a settings file: the user is asked first, naming the
+// program and its arguments (shown). Yes keeps it as the user's own; No sets
+// the slot back to the user's own program, or empties it when there is none.
+// The result is the Hint to start, or empty. While a macro plays nothing is
+// asked and only the user's own program is given.
+std::string ConfirmedUserProgram(TForm1& f, MenuItem& slot, const std::string& shown);
+// Keeps what a slot holds now as the user's own program (an emptied slot
+// forgets it): after the user added, edited or removed it.
+void KeepUserProgram(TForm1& f, MenuItem& slot);
+
 // Locate items: an open dialog on the item's Hint; the chosen path becomes it.
 void LocateRGui1Click(TForm1& f, MenuItem& item);
 void LocateSPSS1Click(TForm1& f, MenuItem& item);
@@ -31,6 +43,8 @@ void LocateExcel1Click(TForm1& f, MenuItem& item);
 void LocateVanzo1Click(TForm1& f, MenuItem& item);
 void WebBrowser1Click(TForm1& f, MenuItem& item);
 void InkscapeClick(TForm1& f, MenuItem& item);
+// The Draw window's Export > 2D > VOSviewer > Locate VOSviewer.
+void LocateVosviewer1Click(TForm1& f, MenuItem& item);
 
 // Tools > Vanzo: the network alone, with the partition, the vector, or
 // both; with default labels, or labels (and descriptions) from files.

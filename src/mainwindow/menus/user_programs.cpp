@@ -5,6 +5,8 @@
 #include "core/text/strict_numbers.h"
 #include "core/text/text_helpers.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
+#include "mainwindow/outside_start_gate.h"
 #include "mainwindow/settings_row_values.h"
 #include "platform/shell.h"
 #include "platform/utf8.h"
@@ -123,6 +125,7 @@ void AddPro1Click(TForm1& f, MenuItem&) {
         return;
     slot.Caption = SlotCaption(index, name);
     slot.Visible = true;
+    KeepUserProgram(f, slot);
     f.Changed();
 }
 
@@ -156,6 +159,9 @@ void ListBox1DblClick(TForm1& f) {
         MenuItem& slot = *slots[index];
         std::string name = ProgramName(slot.Caption);
         Session& s = f.S();
+        // An edit keeps the program as the user's own only when it was so
+        // before: a program a settings file put there is still asked about.
+        const bool own = slot.Hint == f.OwnPrograms.Get(slot.Name());
         if (list.Tag == 1) {
             std::string typed = name;
             if (InputQueryValue(s, "Rename option", name + " to", typed)) {
@@ -165,31 +171,46 @@ void ListBox1DblClick(TForm1& f) {
             std::string parameters = ParameterText(slot.Hint);
             if (InputQueryValue(s, "Type parameters for", name, parameters))
                 slot.Hint = std::string(Utf8Left(slot.Hint, UserProgramPathWidth)) + parameters;
+            if (own)
+                KeepUserProgram(f, slot);
         } else if (list.Tag == 2) {
-            if (f.Dlg().AskYesNo("Do you want to remove program " + name + "?"))
+            if (f.Dlg().AskYesNo("Do you want to remove program " + name + "?")) {
                 slot.Visible = false;
+                KeepUserProgram(f, slot);
+            }
         }
     }
     list.Visible = false;
     f.Changed();
 }
 
-void RunUserProgram(TForm1& f, const std::string& hint, bool visible) {
-    if (!visible)
-        return;
+std::vector<std::string> UserProgramArguments(const std::string& hint) {
     const std::string parameters = ParameterText(hint);
     std::vector<std::string> argv{ProgramPath(hint)};
     // The parameter text goes to the program as one argument, as it stands.
     if (!parameters.empty() && parameters != " ")
         argv.push_back(parameters);
+    return argv;
+}
+
+void RunUserProgram(TForm1& f, const std::string& hint, bool visible) {
+    if (!visible)
+        return;
+    const std::vector<std::string> argv = UserProgramArguments(hint);
     RunOptions options;
     options.workingFolder = f.S().Net_Dir;
     if (argv[0].empty() || !StartProgram(argv, options))
         f.Dlg().ShowWarning("Cannot run the program.");
 }
 
+// Only the user's own program starts: one a settings file put in the slot
+// is put to the user first.
 void UserProgramClick(TForm1& f, MenuItem& item) {
-    RunUserProgram(f, item.Hint, item.Visible);
+    if (!item.Visible)
+        return;
+    const std::string hint =
+        ConfirmedUserProgram(f, item, CommandText(UserProgramArguments(item.Hint)));
+    RunUserProgram(f, hint, !hint.empty());
 }
 
 } // namespace vanzo

@@ -42,6 +42,8 @@ void ListBox1KeyPress(TForm1& f, char& key);
 // text as one argument when it is neither empty nor a single blank. Nothing
 // happens for an empty slot; a failed start warns "Cannot run the program.".
 void RunUserProgram(TForm1& f, const std::string& hint, bool visible);
+// The argument vector RunUserProgram starts for a slot's Hint.
+std::vector<std::string> UserProgramArguments(const std::string& hint);
 
 // One line of the program list: the caption cut to 29 characters and padded
 // to 30, the path cut to 59 and padded to 60, then the parameter text.
