@@ -2,6 +2,7 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/huge_pages.h"
 #include "platform/processors.h"
 
 #include <algorithm>
@@ -27,8 +28,11 @@ void LineBatch::NewRun() {
     if (size == 0)
         size = runs_.empty() ? FirstRunLines : std::min(runs_.back().size * 2, LargestRunLines);
     nextCapacity_ = 0;
-    // Default-initialised: pages are touched only when lines are made.
-    runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, 0});
+    // Default-initialised: pages are touched only when lines are made. A
+    // block sized for a reader's piece of a large file is filled to its end.
+    std::unique_ptr<lines[]> block(new lines[size]);
+    AdviseHugePages(block.get(), size * sizeof(lines));
+    runs_.push_back({std::move(block), size, 0});
 }
 
 void PendingLines::Append(LineBatch&& batch) {
@@ -186,7 +190,9 @@ void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sour
     for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
         const std::size_t size = std::min(LargestRunLines, sources.size() - k);
         // Default-initialised: the linking pass writes every record.
-        runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, size});
+        std::unique_ptr<lines[]> block(new lines[size]);
+        AdviseHugePages(block.get(), size * sizeof(lines));
+        runs_.push_back({std::move(block), size, size});
     }
     Link(&source, sources.data(), map, mark);
 }
