@@ -40,7 +40,7 @@ std::string_view LastFour(std::string_view text) {
 constexpr std::int64_t ProgressLines = 1000000;
 // Data lines are read in blocks of these sizes, by up to MaxReaderThreads threads.
 constexpr std::size_t FirstBlockBytes = 64 * 1024;
-constexpr std::size_t LargestBlockBytes = 4 * 1024 * 1024;
+constexpr std::size_t LargestBlockBytes = 8 * 1024 * 1024;
 constexpr std::size_t MaxReaderThreads = 4;
 // After a block read that stopped within this many lines, as many lines are
 // read one at a time.

@@ -139,6 +139,7 @@ private:
     ObjectFileOutput& out_;
     std::string fileName_; // as written, with its extension
     std::chrono::steady_clock::time_point start_, lastProgress_;
+    std::uint32_t progressCalls_ = 0;
     vint n_ = 0;
     vint n1_ = 0;
     int width_ = 1;     // W
@@ -146,6 +147,10 @@ private:
 };
 
 void NetworkWriter::Progress() {
+    // The clock is read every 4,096 lines: reading it for every line cost as
+    // much as formatting the line.
+    if ((++progressCalls_ & 4095) != 0)
+        return;
     const auto now = std::chrono::steady_clock::now();
     if (now - lastProgress_ <= std::chrono::seconds(10))
         return;

@@ -1,5 +1,6 @@
 #include "platform/huge_pages.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #if defined(__linux__)
@@ -35,6 +36,16 @@ void ReleaseHugePages(void* p, std::size_t bytes) {
         ::operator delete (p, std::align_val_t{64});
     else
         std::free(p);
+}
+
+void AdviseHugePages([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    const auto begin = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t from = Rounded(begin);
+    const std::uintptr_t to = (begin + bytes) / HugePage * HugePage;
+    if (from < to)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
 }
 
 } // namespace vanzo

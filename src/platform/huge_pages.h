@@ -12,6 +12,11 @@ namespace vanzo {
 // it with ReleaseHugePages(p, bytes).
 void* AcquireHugePages(std::size_t bytes);
 void ReleaseHugePages(void* p, std::size_t bytes);
+// Asks the system to back the whole huge pages inside [p, p + bytes) of
+// memory allocated elsewhere with huge pages: a large block written once
+// from end to end then costs a page fault per huge page, not per page.
+// Only advice; does nothing where it is not supported.
+void AdviseHugePages(void* p, std::size_t bytes);
 
 template <class T> struct HugePageAllocator {
     using value_type = T;

@@ -151,5 +151,35 @@ TEST(HeapSort, LinesArrayModes) {
     EXPECT_EQ(count, 0);
 }
 
+// Lines sorted by value keep the order of equal values that the general
+// sort gives on the lines with their values beside them.
+TEST(HeapSort, LinesKeepTheGeneralFormsOrderOfTies) {
+    std::mt19937 gen(5);
+    for (vint n : {1, 2, 7, 40, 3000}) {
+        Session s;
+        NewCurrentNetwork(s, 50, 0);
+        net1& net = *s.CurrentNetwork;
+        for (vint k = 0; k < n; ++k)
+            AddLine(net, static_cast<vint>(gen() % 50 + 1), static_cast<vint>(gen() % 50 + 1), 1, 1,
+                    static_cast<double>(gen() % 3), false);
+        vint count = 0;
+        std::vector<linesp> sorted = LinesArray(net, 0, count);
+        struct Keyed {
+            double val;
+            linesp line;
+        };
+        std::vector<Keyed> general(sorted.size());
+        for (vint i = 1; i <= count; ++i)
+            general[i] = {sorted[i]->val, sorted[i]};
+        WirthHeapSort(
+            count, [&](vint i) { return general[i]; },
+            [&](vint i, const Keyed& x) { general[i] = x; },
+            [](const Keyed& x, const Keyed& y) { return x.val <= y.val; });
+        HeapSortLines(sorted, count);
+        for (vint i = 1; i <= count; ++i)
+            ASSERT_EQ(sorted[i], general[i].line) << "n " << n << " entry " << i;
+    }
+}
+
 } // namespace
 } // namespace vanzo

@@ -2,6 +2,7 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/huge_pages.h"
 #include "platform/processors.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@ constexpr std::size_t FetchDistance = 16;
 constexpr std::size_t MaxThreads = 4;
 constexpr std::size_t ParallelLines = std::size_t{1} << 16;
 
-// The new lines at one vertex: the oldest and the newest.
-struct NewAtVertex {
-    lines* oldest = nullptr;
-    lines* newest = nullptr;
-};
-
 } // namespace
 
 void LineBatch::NewRun() {
@@ -33,8 +28,11 @@ void LineBatch::NewRun() {
     if (size == 0)
         size = runs_.empty() ? FirstRunLines : std::min(runs_.back().size * 2, LargestRunLines);
     nextCapacity_ = 0;
-    // Default-initialised: pages are touched only when lines are made.
-    runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, 0});
+    // Default-initialised: pages are touched only when lines are made. A
+    // block sized for a reader's piece of a large file is filled to its end.
+    std::unique_ptr<lines[]> block(new lines[size]);
+    AdviseHugePages(block.get(), size * sizeof(lines));
+    runs_.push_back({std::move(block), size, 0});
 }
 
 void PendingLines::Append(LineBatch&& batch) {
@@ -81,28 +79,50 @@ struct Copies {
 };
 
 // A stretch of the new lines (the runs first..end), linked on its own: its
-// lines' links within it, the oldest and newest of its lines at each
-// vertex, its loops.
+// lines' links within it, the newest of its lines at each vertex, its loops.
+// The newest line's link at a vertex, which the ring closes later, holds
+// meanwhile the chunk's oldest line there: one table of 8 bytes a vertex.
 struct Chunk {
     std::size_t firstRun = 0;
     std::size_t endRun = 0;
     std::size_t endLine = 0; // the number of records before endRun
-    std::vector<NewAtVertex> at;
+    std::vector<lines*> newest;
     std::vector<lines*> loops;
     lines* first = nullptr; // the chunk's lines, oldest and newest
     lines* last = nullptr;
 };
+
+// The chunk's oldest line at v, its newest being newest (until the rings close).
+lines* OldestAt(lines* newest, vint v) {
+    return NextAt(newest, v);
+}
 
 // Backwards through the chunk's lines: at each end, the line seen last is
 // the next newer line there, which is the line's successor in that ring.
 // The newest line of the chunk at a vertex is linked afterwards.
 // With copies, each record is written just before it is linked; meanwhile
 // the source line some way ahead is fetched, then its new ends, then their
-// entries in the table.
+// entries in the table, then the newest lines these name.
 void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
                const Copies* copies) {
-    c.at.assign(slots, NewAtVertex());
-    std::vector<NewAtVertex>& at = c.at;
+    c.newest.assign(slots, nullptr);
+    std::vector<lines*>& at = c.newest;
+    const auto fetchNewest = [&at](vint v) {
+        if (const lines* n = at[static_cast<std::size_t>(v)])
+            __builtin_prefetch(n, 1);
+    };
+    // The line becomes the oldest at v: its successor is the oldest before it.
+    const auto link = [&at](lines* line, vint v) {
+        lines*& newest = at[static_cast<std::size_t>(v)];
+        if (newest == nullptr) {
+            newest = line;
+            LinkAt(line, v) = line;
+            return;
+        }
+        lines*& oldest = LinkAt(newest, v);
+        LinkAt(line, v) = oldest;
+        oldest = line;
+    };
     lines* after = nullptr; // the line that follows in the ring of all lines
     std::size_t index = c.endLine;
     for (std::size_t r = c.endRun; r-- > c.firstRun;) {
@@ -113,41 +133,45 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
             lines* line = &run.block[k];
             --index;
             if (copies != nullptr) {
-                if (index >= 3 * FetchDistance)
-                    __builtin_prefetch(copies->sources[index - 3 * FetchDistance]);
-                if (index >= 2 * FetchDistance) {
-                    const lines* ahead = copies->sources[index - 2 * FetchDistance];
+                if (index >= 4 * FetchDistance)
+                    __builtin_prefetch(copies->sources[index - 4 * FetchDistance]);
+                if (index >= 3 * FetchDistance) {
+                    const lines* ahead = copies->sources[index - 3 * FetchDistance];
                     __builtin_prefetch(&copies->map[ahead->i]);
                     __builtin_prefetch(&copies->map[ahead->j]);
                 }
-                if (index >= FetchDistance) {
-                    const lines* ahead = copies->sources[index - FetchDistance];
+                if (index >= 2 * FetchDistance) {
+                    const lines* ahead = copies->sources[index - 2 * FetchDistance];
                     __builtin_prefetch(&at[static_cast<std::size_t>(copies->map[ahead->i])], 1);
                     __builtin_prefetch(&at[static_cast<std::size_t>(copies->map[ahead->j])], 1);
                 }
+                if (index >= FetchDistance) {
+                    const lines* ahead = copies->sources[index - FetchDistance];
+                    fetchNewest(copies->map[ahead->i]);
+                    fetchNewest(copies->map[ahead->j]);
+                }
                 copies->Write(index, line);
-            } else if (k >= FetchDistance) {
-                // The ends of a line some way ahead are fetched meanwhile.
-                const lines* ahead = &run.block[k - FetchDistance];
-                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
-                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
+            } else {
+                // The ends of lines some way ahead are fetched meanwhile.
+                if (k >= 2 * FetchDistance) {
+                    const lines* ahead = &run.block[k - 2 * FetchDistance];
+                    __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
+                    __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
+                }
+                if (k >= FetchDistance) {
+                    const lines* ahead = &run.block[k - FetchDistance];
+                    fetchNewest(ahead->i);
+                    fetchNewest(ahead->j);
+                }
             }
             line->nextl = after;
             after = line;
-            NewAtVertex& a = at[static_cast<std::size_t>(line->i)];
-            line->nexti = a.oldest;
-            if (a.newest == nullptr)
-                a.newest = line;
-            a.oldest = line;
+            link(line, line->i);
             if (line->i == line->j) {
                 c.loops.push_back(line);
                 continue;
             }
-            NewAtVertex& b = at[static_cast<std::size_t>(line->j)];
-            line->nextj = b.oldest;
-            if (b.newest == nullptr)
-                b.newest = line;
-            b.oldest = line;
+            link(line, line->j);
         }
     }
     c.first = after;
@@ -166,7 +190,9 @@ void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sour
     for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
         const std::size_t size = std::min(LargestRunLines, sources.size() - k);
         // Default-initialised: the linking pass writes every record.
-        runs_.push_back({std::unique_ptr<lines[]>(new lines[size]), size, size});
+        std::unique_ptr<lines[]> block(new lines[size]);
+        AdviseHugePages(block.get(), size * sizeof(lines));
+        runs_.push_back({std::move(block), size, size});
     }
     Link(&source, sources.data(), map, mark);
 }
@@ -224,8 +250,8 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
                 continue;
             }
             for (const Chunk& c : chunks)
-                if (c.at[slot].oldest != nullptr) {
-                    loop->nextj = c.at[slot].oldest;
+                if (lines* newest = c.newest[slot]) {
+                    loop->nextj = OldestAt(newest, v);
                     break;
                 }
         }
@@ -239,20 +265,21 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
         for (std::size_t v = from; v < to; ++v) {
             if (v + FetchDistance < to)
                 for (const Chunk& c : chunks)
-                    if (lines* ahead = c.at[v + FetchDistance].newest)
+                    if (lines* ahead = c.newest[v + FetchDistance])
                         __builtin_prefetch(ahead, 1);
             const vint w = static_cast<vint>(v);
             lines* oldest = nullptr;
             lines* newest = nullptr;
             for (const Chunk& c : chunks) {
-                const NewAtVertex& a = c.at[v];
-                if (a.newest == nullptr)
+                lines* chunkNewest = c.newest[v];
+                if (chunkNewest == nullptr)
                     continue;
+                lines* chunkOldest = OldestAt(chunkNewest, w);
                 if (newest != nullptr)
-                    LinkAt(newest, w) = a.oldest;
+                    LinkAt(newest, w) = chunkOldest;
                 else
-                    oldest = a.oldest;
-                newest = a.newest;
+                    oldest = chunkOldest;
+                newest = chunkNewest;
             }
             if (newest == nullptr)
                 continue;

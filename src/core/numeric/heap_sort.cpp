@@ -3,6 +3,7 @@
 #include "platform/utf8.h"
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 namespace vanzo {
@@ -84,25 +85,28 @@ void HeapSortLines(std::vector<linesp>& lineArray, vint n, const std::function<v
     if (n <= 0)
         return;
     assert(lineArray.size() > static_cast<std::size_t>(n));
-    // Sorted with each value beside its line, so that a comparison reads no
-    // line record; the comparisons and moves are those of sorting the lines.
-    struct Keyed {
-        double val;
-        linesp line;
-    };
-    std::vector<Keyed> keyed(static_cast<std::size_t>(n) + 1);
-    for (vint i = 1; i <= n; ++i)
-        keyed[static_cast<std::size_t>(i)] = {lineArray[i]->val, lineArray[i]};
-    WirthHeapSort(
-        n, [&](vint i) { return keyed[static_cast<std::size_t>(i)]; },
-        [&](vint i, const Keyed& x) { keyed[static_cast<std::size_t>(i)] = x; },
-        [](const Keyed& x, const Keyed& y) { return x.val <= y.val; },
+    // The values are sorted with each line's position moved along, so that a
+    // comparison reads no line record and the heap stays compact; the
+    // comparisons and moves are those of sorting the lines.
+    const auto size = static_cast<std::size_t>(n) + 1;
+    std::vector<double> keys(size);
+    std::vector<vint> at(size);
+    for (vint i = 1; i <= n; ++i) {
+        keys[static_cast<std::size_t>(i)] = lineArray[static_cast<std::size_t>(i)]->val;
+        at[static_cast<std::size_t>(i)] = i;
+    }
+    WirthHeapSortAlong(
+        keys, at, n, [](double x, double y) { return x <= y; },
         [&progress] {
             if (progress)
                 progress();
         });
+    keys = std::vector<double>();
+    const std::vector<linesp> before(lineArray.begin(),
+                                     lineArray.begin() + static_cast<std::ptrdiff_t>(size));
     for (vint i = 1; i <= n; ++i)
-        lineArray[i] = keyed[static_cast<std::size_t>(i)].line;
+        lineArray[static_cast<std::size_t>(i)] =
+            before[static_cast<std::size_t>(at[static_cast<std::size_t>(i)])];
 }
 
 std::vector<linesp> LinesArray(const net1& current, int mode, vint& count) {
