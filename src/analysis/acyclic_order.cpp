@@ -13,6 +13,12 @@ bool FastTopologicalOrder(const net1& net, const Adjacency& leaving, IntArray& o
         order, inDegree);
 }
 
+bool IsAcyclic(const net1& net) {
+    IntArray order;
+    IntArray inDegree;
+    return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
+}
+
 Adjacency ReversedAdjacency(const Adjacency& a, vint n) {
     Adjacency r;
     r.start.assign(static_cast<std::size_t>(n) + 2, 0);

@@ -38,6 +38,9 @@ bool TopologicalOrderOf(vint n, Heads heads, IntArray& order, IntArray& inDegree
 bool FastTopologicalOrder(const net1& net, const Adjacency& leaving, IntArray& order,
                           IntArray& inDegree);
 
+// Whether the network has no cycle (an edge or a loop counts as one).
+bool IsAcyclic(const net1& net);
+
 // The same lines seen from their other ends (the entering lines of the
 // leaving ones), made from the lists alone without reading a line again.
 Adjacency ReversedAdjacency(const Adjacency& a, vint n);

@@ -2,14 +2,11 @@
 // built on them: the degree vector (with the degree centralization) and the
 // degree partition.
 //
-// How one line counts, in every counter here:
-//   arc u->v     input: v+1   output: u+1   all: u+1, v+1
-//   edge u-v     u+1, v+1 in every mode
-//   arc loop     input: u+1   output: u+1   all: u+2
-//   edge loop    u+2 in every mode
+// The counts are those of core/model/degree_counts.h.
 #pragma once
 
 #include "core/frame/command_code.h"
+#include "core/model/degree_counts.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
@@ -22,17 +19,6 @@ struct Session;
 
 inline constexpr CommandCode DegreeVectorCode{'V', "DEGV"};
 inline constexpr CommandCode DegreePartitionCode{'C', "DEGC"};
-
-// Direction modes of the degree counters, cores and neighbourhoods.
-enum DirectionModes : int { InputMode = 0, OutputMode = 1, AllMode = 2 };
-
-// Entries 1..n of degrees := the counts of the table above. True when the
-// network has at least one arc. degrees needs n + 1 entries.
-bool DegreesByDirection(const net1& net, IntArray& degrees, int mode);
-// The same counts as reals.
-bool DegreesByDirectionAsReals(const net1& net, RealArray& values, int mode);
-// The sums of line values by the same table (a loop's value twice where it counts twice).
-void WeightedDegrees(const net1& net, RealArray& sums, int mode);
 
 // "Input ", "Output " or "All ".
 std::string DirectionWord(int mode);

@@ -89,12 +89,6 @@ template <class F> void ForEachRank(const std::string& ranksText, F f) {
             f(rank, r);
 }
 
-bool IsAcyclic(const net1& net) {
-    IntArray order;
-    IntArray inDegree;
-    return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
-}
-
 } // namespace
 
 std::vector<vint> ClusterMembers(const skupina& cluster) {
@@ -127,16 +121,16 @@ std::vector<linesp> KeyRouteOrder(Session& s, const net1& net) {
     return order;
 }
 
-int CheckKeyRouteRanks(const std::string& ranksText, vint m) {
+KeyRouteResult CheckKeyRouteRanks(const std::string& ranksText, vint m) {
     Selection list;
     ParseSelection(ranksText, list);
     for (const TRange& r : list) {
         if (r.from > m || r.to > m)
-            return KeyRouteTooLarge;
+            return KeyRouteResult::TooLarge;
         if (r.from == 0 || r.to == 0)
-            return KeyRouteInvalid;
+            return KeyRouteResult::Invalid;
     }
-    return KeyRouteDone;
+    return KeyRouteResult::Done;
 }
 
 namespace {
@@ -398,16 +392,17 @@ bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     return true;
 }
 
-int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t, bool mark) {
+KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t,
+                                         bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const vint n = net.dimen;
     if (!IsAcyclic(net))
-        return KeyRouteNotAcyclic;
+        return KeyRouteResult::NotAcyclic;
     vint m = 0;
     ForEachLine(net, [&](const lines&) { ++m; });
-    const int check = CheckKeyRouteRanks(ranksText, m);
-    if (check != KeyRouteDone)
+    const KeyRouteResult check = CheckKeyRouteRanks(ranksText, m);
+    if (check != KeyRouteResult::Done)
         return check;
     if (mark)
         MarkAllRelations(net);
@@ -451,7 +446,7 @@ int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t
         ". Vertices on Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
     e.networkTitle = ". Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
     FinishMainPath(s, net, backwardMarks, mark, e, idsBefore);
-    return KeyRouteDone;
+    return KeyRouteResult::Done;
 }
 
 bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
@@ -494,7 +489,7 @@ bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
     return true;
 }
 
-int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark) {
+KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const vint n = net.dimen;
@@ -504,15 +499,15 @@ int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool ma
         ++m;
         sum += line.val;
     });
-    const int check = CheckKeyRouteRanks(ranksText, m);
-    if (check != KeyRouteDone)
+    const KeyRouteResult check = CheckKeyRouteRanks(ranksText, m);
+    if (check != KeyRouteResult::Done)
         return check;
     BeginCommand(s, "Key-Route Global Main Path");
     // Acyclicity is known before anything changes: raising one arc's value
     // cannot make a cycle, so every longest-path computation below succeeds.
     if (!IsAcyclic(net)) {
         EndCommandWithTime(s);
-        return KeyRouteNotAcyclic;
+        return KeyRouteResult::NotAcyclic;
     }
     if (mark)
         MarkAllRelations(net);
@@ -563,7 +558,7 @@ int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool ma
     e.partitionTitle = ". Vertices on Key-Route Global Main Path " + ranksText + " of N";
     e.networkTitle = ". Key-Route Global Main Path " + ranksText + " of N";
     FinishMainPath(s, net, marks, mark, e, idsBefore);
-    return KeyRouteDone;
+    return KeyRouteResult::Done;
 }
 
 } // namespace vanzo

@@ -27,18 +27,13 @@ inline constexpr CommandCode GlobalKeyRouteCode{'N', "GLOBALKEYROUTE"};
 inline constexpr CommandCode GlobalPathClusterCode{'N', "GLOBALPATHCLUSTER"};
 
 // The results of the key-route searches.
-enum KeyRouteResult {
-    KeyRouteDone = 0,
-    KeyRouteNotAcyclic = 1,
-    KeyRouteTooLarge = 2,
-    KeyRouteInvalid = 3
-};
+enum class KeyRouteResult { Done, NotAcyclic, TooLarge, Invalid };
 
 bool FindLocalMainPath(Session& s, bool forward, double tolerance, bool mark);
-int FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double tolerance,
-                              bool mark);
+KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double tolerance,
+                                         bool mark);
 bool FindLocalMainPathThroughCluster(Session& s, double tolerance, bool mark);
-int FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark);
+KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark);
 bool FindGlobalMainPathThroughCluster(Session& s, bool mark);
 
 // ---- Shared by the searches
@@ -47,10 +42,10 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark);
 // largest first, by the heap sort; the ring itself is left as it is. Reports
 // the sorting line when the order changes.
 std::vector<linesp> KeyRouteOrder(Session& s, const net1& net);
-// The range check of a ranks text against m lines: 0 when every range lies
-// in 1..m, else 2 (a bound above m) or 3 (a bound 0) for the first range
-// that fails.
-int CheckKeyRouteRanks(const std::string& ranksText, vint m);
+// The range check of a ranks text against m lines: Done when every range
+// lies in 1..m, else TooLarge (a bound above m) or Invalid (a bound 0) for
+// the first range that fails.
+KeyRouteResult CheckKeyRouteRanks(const std::string& ranksText, vint m);
 
 // What the common ending writes: the search's name (in the marking lines
 // and relation labels), the log line's arguments after the input number,

@@ -238,38 +238,4 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
     return true;
 }
 
-bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to) {
-    // Depth first without recursion; stop is marked when reached but not
-    // searched further.
-    auto search = [&net](IntArray& mark, vint start, vint stop, int filter) {
-        std::vector<vint> stack{start};
-        mark[At(start)] = 1;
-        while (!stack.empty()) {
-            const vint x = stack.back();
-            stack.pop_back();
-            if (x == stop)
-                continue;
-            const linesp entry = net.vl[At(x)];
-            for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, filter));
-                 line != nullptr;
-                 line = NextIncidentLine(entry, line, x, RingFilter(net, filter))) {
-                const vint w = OtherEnd(line, x);
-                if (mark[At(w)] == 0) {
-                    mark[At(w)] = 1;
-                    stack.push_back(w);
-                }
-            }
-        }
-    };
-    search(marks, from, to, 1);
-    if (marks[At(to)] != 1)
-        return false;
-    IntArray back(At(net.dimen) + 1, 0);
-    search(back, to, from, 0);
-    for (vint k = 1; k <= net.dimen; ++k)
-        if (back[At(k)] == 0)
-            marks[At(k)] = 0;
-    return true;
-}
-
 } // namespace vanzo

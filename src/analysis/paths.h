@@ -7,6 +7,7 @@
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
+#include "core/model/paths_between.h"
 
 #include <vector>
 
@@ -40,10 +41,5 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
 // All shortest paths (maxLength 0) or all walks of length at most maxLength.
 bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool identify,
                           double maxLength);
-
-// marks (n + 1 entries, cleared by the caller) := 1 for the vertices on some
-// path from `from` to `to`; true when `to` can be reached. When it cannot,
-// marks holds the vertices reached from `from`.
-bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to);
 
 } // namespace vanzo

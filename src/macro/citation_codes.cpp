@@ -34,13 +34,13 @@ bool Tolerance(MacroCall& c, std::size_t at, double& t) {
     return true;
 }
 
-bool KeyRoute(MacroCall& c, int result) {
+bool KeyRoute(MacroCall& c, KeyRouteResult result) {
     switch (result) {
-    case KeyRouteDone:
+    case KeyRouteResult::Done:
         return true;
-    case KeyRouteNotAcyclic:
+    case KeyRouteResult::NotAcyclic:
         return Refuse(c, "Network is not acyclic.");
-    case KeyRouteTooLarge:
+    case KeyRouteResult::TooLarge:
         return Refuse(c, "Sequential number of route larger than number of arcs.");
     default:
         return Refuse(c, c.arg(1).text + "\n is not a valid input.\n Routes or intervals of "

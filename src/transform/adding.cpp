@@ -24,40 +24,6 @@ namespace {
 
 } // namespace
 
-bool IsAcyclicForSourceAndSink(const net1& net) {
-    const vint n = net.dimen;
-    std::vector<vint> in(static_cast<std::size_t>(n) + 1, 0);
-    bool plain = true;
-    if (net.l != nullptr) {
-        const lines* line = net.l;
-        do {
-            if (line->edge || line->i == line->j)
-                plain = false;
-            else
-                ++in[static_cast<std::size_t>(ArcHead(net, line))];
-            line = line->nextl;
-        } while (line != net.l && plain);
-    }
-    if (!plain)
-        return false;
-    std::vector<vint> ready;
-    for (vint v = 1; v <= n; ++v)
-        if (in[static_cast<std::size_t>(v)] == 0)
-            ready.push_back(v);
-    vint ordered = 0;
-    while (!ready.empty()) {
-        const vint v = ready.back();
-        ready.pop_back();
-        ++ordered;
-        const linesp entry = net.vl[static_cast<std::size_t>(v)];
-        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
-             line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
-            if (--in[static_cast<std::size_t>(ArcHead(net, line))] == 0)
-                ready.push_back(ArcHead(net, line));
-    }
-    return ordered == n;
-}
-
 bool AddSourceAndSink(Session& s, net1*& net, double value) {
     s.Hooks.Begin("Adding Source and Sink");
     net1* source = net;

@@ -18,9 +18,6 @@ inline constexpr CommandCode SiblingEdgesCode{'N', "ADDSIBL"};
 // n + 2 (sink) with arcs from every vertex no line leaves. False, with no
 // network made and net left as it was, when there is no vertex of either kind.
 bool AddSourceAndSink(Session& s, net1*& net, double value);
-// A small acyclicity test for the message of a refused source and sink: no
-// edges, no loops and a topological order of all vertices along the arcs.
-bool IsAcyclicForSourceAndSink(const net1& net);
 
 // Every vertex with a loop gets a duplicate; each loop becomes a line to the
 // duplicate (with alsoIncidentLines 1 the other lines are duplicated too).

@@ -1,6 +1,8 @@
 #include "transform/flow_graph_reduction.h"
 
 #include "core/model/network_walks.h"
+#include "core/model/partition_arrays.h"
+#include "core/model/paths_between.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "transform/network_command.h"
@@ -15,25 +17,6 @@ namespace {
 
 constexpr int Entry = 1, Exit = 2, Sequence = 3, Decision = 4, Join = 5, Removed = 9;
 constexpr int Leaving = 1, Entering = 0;
-
-// The vertices reached from start along lines passing the filter.
-std::vector<char> Reached(const net1& net, vint start, int filter) {
-    std::vector<char> seen(static_cast<std::size_t>(net.dimen) + 1, 0);
-    std::vector<vint> queue{start};
-    seen[static_cast<std::size_t>(start)] = 1;
-    for (std::size_t at = 0; at < queue.size(); ++at) {
-        const vint v = queue[at];
-        for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, filter)); l != nullptr;
-             l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, filter))) {
-            const vint w = OtherEnd(l, v);
-            if (seen[static_cast<std::size_t>(w)] == 0) {
-                seen[static_cast<std::size_t>(w)] = 1;
-                queue.push_back(w);
-            }
-        }
-    }
-    return seen;
-}
 
 // The active lines (mark above 0) of one vertex, in the walk from its entry.
 struct Reducer {
@@ -286,10 +269,13 @@ bool IsFlowGraph(const net1& net) {
     }
     if (entries != 1 || exits != 1)
         return false;
-    const std::vector<char> from = Reached(net, s, Leaving);
-    const std::vector<char> to = Reached(net, t, Entering);
+    // The entry has no entering lines and the exit no leaving ones, so every
+    // path from one to the other is a path of the network.
+    IntArray onPath(static_cast<std::size_t>(net.dimen) + 1, 0);
+    if (!MarkVerticesOnPathsBetween(net, onPath, s, t))
+        return false;
     for (vint v = 1; v <= net.dimen; ++v)
-        if (from[static_cast<std::size_t>(v)] == 0 || to[static_cast<std::size_t>(v)] == 0)
+        if (onPath[static_cast<std::size_t>(v)] == 0)
             return false;
     return true;
 }

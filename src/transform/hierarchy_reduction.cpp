@@ -9,8 +9,8 @@
 #include "core/text/strict_numbers.h"
 #include "objects/hierarchy_object.h"
 #include "platform/random.h"
-#include "transform/kept_vertices.h"
 #include "transform/network_command.h"
+#include "transform/subnetworks.h"
 
 #include <unordered_map>
 #include <vector>
@@ -136,7 +136,11 @@ void ReduceByHierarchy(Session& s) {
         keep[static_cast<std::size_t>(line.i)] = 1;
         keep[static_cast<std::size_t>(line.j)] = 1;
     });
-    net1* result = ExtractKeptVertices(s, net, keep, false);
+    net1* result = nullptr;
+    ExtractByVertexMap(
+        s, net, result,
+        MapVerticesWhere(net, [&keep](vint v) { return keep[static_cast<std::size_t>(v)] != 0; }),
+        false);
     const std::string r = Num(result->oznaka_tabele);
     const std::string size = " (" + Num(result->dimen) + ")";
     result->vsebina = r + ". Reduction (hierarchy) of N" + Num(net.oznaka_tabele) + size;

@@ -1,15 +1,16 @@
 #include "transform/reductions.h"
 
 #include "core/frame/command_frame.h"
+#include "core/model/degree_counts.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
-#include "transform/kept_vertices.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 #include "transform/result_vertex_ids.h"
+#include "transform/subnetworks.h"
 
 #include <algorithm>
 #include <deque>
@@ -22,6 +23,14 @@ namespace {
 
 std::string Num(std::int64_t x) {
     return IntToString(x);
+}
+
+// The vertices that some line reaches.
+VertexMap MapVerticesWithLines(const net1& net) {
+    IntArray degree;
+    DegreesByDirection(net, degree, AllMode);
+    return MapVerticesWhere(net,
+                            [&degree](vint v) { return degree[static_cast<std::size_t>(v)] >= 1; });
 }
 
 // The working state of the subdivision and design reductions on one network.
@@ -190,7 +199,8 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
     const clu1* idsBefore = s.CurrentPermutation;
     const std::int32_t src = net->oznaka_tabele;
     const vint n = net->dimen;
-    std::vector<vint> degree = DegreesByDirection(*net, direction);
+    IntArray degree;
+    DegreesByDirection(*net, degree, direction);
     std::vector<char> candidate(static_cast<std::size_t>(n) + 1, inClusterOnly ? 0 : 1);
     const skupina* cluster = s.CurrentCluster;
     if (inClusterOnly && cluster != nullptr && cluster->k != nullptr) {
@@ -232,16 +242,14 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
     }
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& part = *s.CurrentPartition;
-    std::vector<char> keep(static_cast<std::size_t>(n) + 1, 0);
-    for (vint v = 1; v <= n; ++v) {
+    for (vint v = 1; v <= n; ++v)
         part.p[v] = candidate[static_cast<std::size_t>(v)] != 0 && low(v) ? 0 : 1;
-        keep[static_cast<std::size_t>(v)] = part.p[v] == 1 ? 1 : 0;
-    }
+    const VertexMap kept = MapVerticesWhere(*net, [&part](vint v) { return part.p[v] == 1; });
     net1* result = net;
     if (asNewNetwork)
-        result = ExtractKeptVertices(s, *net, keep, true);
+        ExtractByVertexMap(s, *net, result, kept, true);
     else
-        KeepVerticesInPlace(*net, keep);
+        KeepVerticesInPlace(*net, kept);
     s.CurrentNetwork = result;
     std::string d = direction == 0 ? "Input " : direction == 1 ? "Output " : "All ";
     if (recursive)
@@ -262,7 +270,7 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
         part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
     }
     if constexpr (LargeEdition) {
-        MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
+        MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }
     if (inClusterOnly)
@@ -284,11 +292,9 @@ void ReduceSubdivisions(Session& s) {
     Reducer(s, *copy, nullptr, false).MergeTwoLineVertices();
     DeleteMarkedLines(*copy, 1);
     const vint n = copy->dimen;
-    const std::vector<vint> degree = DegreesByDirection(*copy, 2);
-    std::vector<char> keep(degree.size(), 0);
-    for (std::size_t v = 1; v < degree.size(); ++v)
-        keep[v] = degree[v] >= 1 ? 1 : 0;
-    net1* result = ExtractKeptVertices(s, *copy, keep, true);
+    const VertexMap kept = MapVerticesWithLines(*copy);
+    net1* result = nullptr;
+    ExtractByVertexMap(s, *copy, result, kept, true);
     DisposeNetwork(s, copy, false, true);
     result->oznaka_tabele -= 1;
     s.CurrentNetwork = result;
@@ -296,7 +302,7 @@ void ReduceSubdivisions(Session& s) {
     const std::string size = " (" + Num(result->dimen) + ")";
     result->vsebina = r + ". Reduction (betweenness) of N" + Num(src) + size;
     if constexpr (LargeEdition) {
-        MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
+        MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }
     s.Hooks.Log(SubdivisionsCode.Head(r) + Num(src) + " " + size);
@@ -320,11 +326,9 @@ void ReduceMcCabe(Session& s) {
         if (!changed)
             break;
     }
-    const std::vector<vint> degree = DegreesByDirection(*copy, 2);
-    std::vector<char> keep(degree.size(), 0);
-    for (std::size_t v = 1; v < degree.size(); ++v)
-        keep[v] = degree[v] >= 1 ? 1 : 0;
-    net1* result = ExtractKeptVertices(s, *copy, keep, true);
+    const VertexMap kept = MapVerticesWithLines(*copy);
+    net1* result = nullptr;
+    ExtractByVertexMap(s, *copy, result, kept, true);
     DisposeNetwork(s, copy, false, true);
     result->oznaka_tabele -= 1;
     s.CurrentNetwork = result;

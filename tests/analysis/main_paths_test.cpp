@@ -81,9 +81,9 @@ TEST_F(MainPathsTest, SearchesThatFailLeaveRelationsAndLabels) {
     net.mulnet = "*5* \"Cites\"";
     Cluster({2});
     EXPECT_FALSE(RunStandardGlobalMainPath(s, true));
-    EXPECT_EQ(FindKeyRouteGlobalMainPath(s, "[1]", true), KeyRouteNotAcyclic);
+    EXPECT_EQ(FindKeyRouteGlobalMainPath(s, "[1]", true), KeyRouteResult::NotAcyclic);
     EXPECT_FALSE(FindGlobalMainPathThroughCluster(s, true));
-    EXPECT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteNotAcyclic);
+    EXPECT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteResult::NotAcyclic);
     EXPECT_FALSE(FindLocalMainPath(s, true, 0, true));
     EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{5, 5, 5}));
     EXPECT_EQ(net.mulnet, "*5* \"Cites\"");
@@ -92,9 +92,9 @@ TEST_F(MainPathsTest, SearchesThatFailLeaveRelationsAndLabels) {
     // Rank errors on an acyclic network change nothing either.
     net1& dag = Make(3, {{1, 2, 1}, {2, 3, 1}});
     for (const char* ranks : {"[1-*]", "[3]"})
-        EXPECT_EQ(FindKeyRouteLocalMainPath(s, ranks, 0, true), KeyRouteTooLarge) << ranks;
+        EXPECT_EQ(FindKeyRouteLocalMainPath(s, ranks, 0, true), KeyRouteResult::TooLarge) << ranks;
     for (const char* ranks : {"[0]", "[0-2]", "[x]"})
-        EXPECT_EQ(FindKeyRouteGlobalMainPath(s, ranks, true), KeyRouteInvalid) << ranks;
+        EXPECT_EQ(FindKeyRouteGlobalMainPath(s, ranks, true), KeyRouteResult::Invalid) << ranks;
     EXPECT_EQ(Relations(dag), (std::vector<std::int32_t>{5, 5}));
     // Without marking a successful search leaves the relations too.
     ASSERT_TRUE(FindLocalMainPath(s, true, 0, false));
@@ -128,7 +128,7 @@ TEST_F(MainPathsTest, BackwardLocalSearchRestoresDirections) {
 TEST_F(MainPathsTest, KeyRouteSearchesKeepTheRingOfLines) {
     const std::vector<Arc> arcs{{1, 2, 1}, {2, 3, 1}, {3, 5, 1}, {1, 4, 3}, {4, 5, 1}, {5, 6, 2}};
     net1& net = Make(6, arcs);
-    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteDone);
+    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", 0, true), KeyRouteResult::Done);
     EXPECT_TRUE(Reported(" Sorting arcs of input network in descending order of arc values."));
     EXPECT_EQ(ArcsOf(net), arcs);
     // Rank 1 is 1->4: forwards 4->5->6, backwards nothing before 1.
@@ -136,7 +136,7 @@ TEST_F(MainPathsTest, KeyRouteSearchesKeepTheRingOfLines) {
     EXPECT_EQ(LastLog(), "N 2 LOCALKEYROUTE 1 [1] 0.00000 1 (4)");
     s.CurrentNetwork = &net;
     // Rank 2 is 5->6 (value 2): every longest path through it.
-    ASSERT_EQ(FindKeyRouteGlobalMainPath(s, "[2]", false), KeyRouteDone);
+    ASSERT_EQ(FindKeyRouteGlobalMainPath(s, "[2]", false), KeyRouteResult::Done);
     EXPECT_EQ(ArcsOf(net), arcs);
     EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 0, 0, 1, 1, 1}));
     EXPECT_EQ(LastLog(), "N 3 GLOBALKEYROUTE 1 [2] 0 (4)");
@@ -150,14 +150,14 @@ TEST_F(MainPathsTest, KeyRouteLocalSearchWithinTolerance) {
         {0, {1, 1, 1, 0, 1, 0}}, {0.1, {1, 1, 1, 0, 1, 0}}, {0.2, {1, 1, 1, 1, 1, 1}}};
     for (const auto& [t, on] : cases) {
         Make(6, arcs);
-        ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", t, false), KeyRouteDone) << t;
+        ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1]", t, false), KeyRouteResult::Done) << t;
         EXPECT_EQ(PathPartition(), on) << t;
     }
 }
 
 TEST_F(MainPathsTest, SortedLinesNeedNoSorting) {
     Make(3, {{1, 2, 3}, {2, 3, 1}});
-    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1-2]", 0, false), KeyRouteDone);
+    ASSERT_EQ(FindKeyRouteLocalMainPath(s, "[1-2]", 0, false), KeyRouteResult::Done);
     EXPECT_FALSE(Reported(" Sorting arcs of input network in descending order of arc values."));
 }
 

@@ -1,4 +1,5 @@
 // A source and a sink, duplicates in place of loops, and sibling edges.
+#include "analysis/acyclic_order.h"
 #include "line_list.h"
 #include "support/session_fixture.h"
 #include "transform/adding.h"
@@ -27,16 +28,21 @@ TEST_F(AddingTest, RefusedSourceAndSinkKeepsTheNetworkCurrent) {
     EXPECT_FALSE(AddSourceAndSink(s, s.CurrentNetwork, 1));
     EXPECT_EQ(s.CurrentNetwork, &cycle);
     EXPECT_EQ(cycle.nasl, nullptr);
-    EXPECT_FALSE(IsAcyclicForSourceAndSink(cycle));
+    EXPECT_FALSE(IsAcyclic(cycle));
     // Edges are lines in and out: refused, and not acyclic either.
     net1& edge = Network(2);
     AddLine(edge, 1, 2, 1, 1, 1, true);
     EXPECT_FALSE(AddSourceAndSink(s, s.CurrentNetwork, 1));
     EXPECT_EQ(s.CurrentNetwork, &edge);
+    EXPECT_FALSE(IsAcyclic(edge));
     net1& path = Network(3);
     AddLine(path, 1, 2, 1, 1, 1, false);
     AddLine(path, 3, 2, 1, 1, 1, false);
-    EXPECT_TRUE(IsAcyclicForSourceAndSink(path));
+    EXPECT_TRUE(IsAcyclic(path));
+    net1& loop = Network(2);
+    AddLine(loop, 1, 2, 1, 1, 1, false);
+    AddLine(loop, 2, 2, 1, 1, 1, false);
+    EXPECT_FALSE(IsAcyclic(loop));
 }
 
 TEST_F(AddingTest, LoopsToDuplicates) {

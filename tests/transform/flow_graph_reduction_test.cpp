@@ -88,7 +88,9 @@ TEST_F(FlowGraph, NoFlowGraphsAreRefused) {
     EXPECT_FALSE(ReduceFlowGraph(s));
     Arcs(4, {{1, 2}, {2, 4}, {1, 3}, {3, 3}}); // 3 cannot reach the exit... nor is it one
     EXPECT_FALSE(ReduceFlowGraph(s));
-    EXPECT_EQ(s.NetworkCounter, 3);
+    Arcs(5, {{1, 2}, {2, 5}, {3, 4}, {4, 3}, {4, 5}}); // the cycle 3-4 is not reached from 1
+    EXPECT_FALSE(ReduceFlowGraph(s));
+    EXPECT_EQ(s.NetworkCounter, 4);
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -1,6 +1,7 @@
 // Network > Acyclic Network > Transform > Add Source and Sink, Network >
 // Create New Network > Transform > Replace Loops with Duplicates of Vertices
 // and Add > Sibling Edges.
+#include "analysis/acyclic_order.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
@@ -50,7 +51,7 @@ void Addsourcesink1Click(TForm1& f, MenuItem&) {
     const clu1* idsBefore = s.CurrentPermutation;
     if (!AddSourceAndSink(s, s.CurrentNetwork, value)) {
         // The refusal names a cycle only when there is one.
-        ShowWarning(s, IsAcyclicForSourceAndSink(*s.CurrentNetwork)
+        ShowWarning(s, IsAcyclic(*s.CurrentNetwork)
                            ? "Network has no vertex without incoming or outgoing lines."
                            : "Network is not acyclic.");
         return;

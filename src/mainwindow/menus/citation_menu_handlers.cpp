@@ -105,13 +105,13 @@ void LocalItem(TForm1& f, bool forward) {
     KeepTolerance(f, t);
 }
 
-// The warnings of the key-route results 1 to 3.
-void KeyRouteRefusal(Session& s, int result, const std::string& list) {
-    if (result == KeyRouteNotAcyclic)
+// The warnings of the refused key-route searches.
+void KeyRouteRefusal(Session& s, KeyRouteResult result, const std::string& list) {
+    if (result == KeyRouteResult::NotAcyclic)
         ShowWarning(s, NotAcyclic);
-    else if (result == KeyRouteTooLarge)
+    else if (result == KeyRouteResult::TooLarge)
         ShowWarning(s, "Sequential number of route larger than number of arcs.");
-    else if (result == KeyRouteInvalid)
+    else if (result == KeyRouteResult::Invalid)
         ShowWarning(s, list + "\n is not a valid input.\n Routes or intervals of routes should "
                               "be delimited with one space or one comma.");
 }
@@ -315,8 +315,9 @@ void Local1Click(TForm1& f, MenuItem& item) {
     SpacesToCommas(list);
     const double t = StringToDouble(fields[1].text);
     const clu1* before = s.CurrentPermutation;
-    const int result = FindKeyRouteLocalMainPath(s, "[" + list + "]", t, MarkMainPaths(f));
-    if (result != KeyRouteDone) {
+    const KeyRouteResult result =
+        FindKeyRouteLocalMainPath(s, "[" + list + "]", t, MarkMainPaths(f));
+    if (result != KeyRouteResult::Done) {
         KeyRouteRefusal(s, result, fields[0].text);
         return;
     }
@@ -337,8 +338,8 @@ void Global1Click(TForm1& f, MenuItem&) {
         return;
     SpacesToCommas(list);
     const clu1* before = s.CurrentPermutation;
-    const int result = FindKeyRouteGlobalMainPath(s, "[" + list + "]", MarkMainPaths(f));
-    if (result != KeyRouteDone) {
+    const KeyRouteResult result = FindKeyRouteGlobalMainPath(s, "[" + list + "]", MarkMainPaths(f));
+    if (result != KeyRouteResult::Done) {
         KeyRouteRefusal(s, result, list);
         return;
     }
