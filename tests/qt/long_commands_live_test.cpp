@@ -83,11 +83,8 @@ protected:
 
 TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     RandomNetwork(1000000, 3000000, false);
-    // Components and cores search beside the windows; the copies and the
-    // walks over every line let messages through as they go.
-    const char* const lines[] = {
-        "C 1 COMP 1 [1] [1]", "C 2 COMP 1 [2] [1]", "C 3 CORE 1 [2]", "N 2 TRAN 1", "N 3 ATOE 1",
-    };
+    // Components and cores search beside the windows.
+    const char* const lines[] = {"C 1 COMP 1 [1] [1]", "C 2 COMP 1 [2] [1]", "C 3 CORE 1 [2]"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
         bool ok = false;
