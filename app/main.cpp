@@ -1,6 +1,7 @@
 // One entry point for Vanzo, VanzoMox and VanzoTox. With VANZO_HEADLESS=1 the
 // program runs without Qt (docs/headless.md); otherwise it shows the main
 // window and runs the event loop.
+#include "core/frame/command_frame.h"
 #include "macro/macro_context.h"
 #include "mainwindow/command_line_files.h"
 #include "mainwindow/headless_run.h"
@@ -58,6 +59,7 @@ int RunWindowed(int argc, char** argv) {
     renderer.SetMainForm(form1);
     vanzo::AttachDrawView(*renderer.WindowOf(windows.Form8), windows.Form8);
     vanzo::InstallQtMessagePump(renderer);
+    vanzo::SetMessagePass([&session] { vanzo::LetMessagesThrough(session); });
     vanzo::InstallQtClipboard();
     form1.CommandLineFiles = files;
     vanzo::MacroContext macro(session);

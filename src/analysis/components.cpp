@@ -3,6 +3,7 @@
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -46,14 +47,14 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
     const vint* to = adj.to.data();
     vint counter = 1;
     auto enter = [&](vint v) {
+        if (progress.at)
+            progress.at(counter);
         node[At(v)] = {counter, counter};
         ++counter;
         stack.push_back(v);
         search.push_back({v, adj.start[At(v)]});
     };
     for (vint root = 1; root <= n; ++root) {
-        if (progress.at)
-            progress.at(root);
         if (node[At(root)].visit != 0)
             continue;
         enter(root);
@@ -237,11 +238,12 @@ vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
     BeginCommand(s, ComponentsWord(kind));
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
-    VertexProgress progress(s, n);
-    const ComponentsResult r =
-        ComputeComponentsPartition(net, p.p, kind, minSize, ProgressOf(progress));
+    ComponentsResult r;
+    RunBesideTheWindows(s, n, [&](const StepsDone& at) {
+        r = ComputeComponentsPartition(net, p.p, kind, minSize, {at});
+    });
     if (n > 1000000)
-        progress.Done();
+        VertexProgress(s, n).Done();
     const vint count = r.count;
     const vint largest = r.largest;
     ResetReportedConstants(s, 3);
@@ -322,10 +324,12 @@ vint MakePeriodicStrongComponents(Session& s, vint minSize) {
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
     IntArray comp;
-    VertexProgress progress(s, n);
-    const vint count = ComputePeriodicComponents(net, p.p, comp, minSize, ProgressOf(progress));
+    vint count = 0;
+    RunBesideTheWindows(s, n, [&](const StepsDone& at) {
+        count = ComputePeriodicComponents(net, p.p, comp, minSize, {at});
+    });
     if (n > 1000000)
-        progress.Done();
+        VertexProgress(s, n).Done();
     ResetReportedConstants(s, 1);
     SetReportedConstant(s, 1, static_cast<double>(count));
     const std::string number = IntToString(p.oznaka_tabele);

@@ -26,7 +26,8 @@ struct ComponentsResult {
     vint largest = 0; // the size of the largest counted component, 0 when none
 };
 
-// Progress of the scan over the roots: at(i) before the root at position i.
+// Progress of the search: at(i) with i the vertices reached so far (the
+// root's position in the weak search).
 struct ComponentsProgress {
     std::function<void(vint)> at;
 };

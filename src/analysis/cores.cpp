@@ -4,6 +4,7 @@
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/text/format_real.h"
@@ -133,10 +134,15 @@ void CorePartition(Session& s, int mode) {
     BeginCommand(s, "Core Partition");
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
-    VertexProgress progress(s, n);
-    const vint k = ComputeCoreNumbers(net, p.p, mode, [&](vint i) { progress.At(i); });
+    vint k = 0;
+    RunBesideTheWindows(s, n, [&](const StepsDone& at) {
+        k = ComputeCoreNumbers(net, p.p, mode, [&](vint i) {
+            if ((i & 4095) == 0)
+                at(i);
+        });
+    });
     if (n > 1000000)
-        progress.Done();
+        VertexProgress(s, n).Done();
     ResetReportedConstants(s, 1);
     SetReportedConstant(s, 1, static_cast<double>(k));
     EndCommandWithTime(s);

@@ -47,6 +47,7 @@ class HeadlessPump {
 public:
     explicit HeadlessPump(Session& s) : s_(s) {
         SetMessagePump([this] { Pass(); });
+        SetMessagePass([&s] { LetMessagesThrough(s); });
     }
     ~HeadlessPump() { SetMessagePump(nullptr); }
     HeadlessPump(const HeadlessPump&) = delete;

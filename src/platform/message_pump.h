@@ -7,7 +7,26 @@
 
 namespace vanzo {
 
+// The thread that installs the pump is the one whose messages it lets
+// through; calls from other threads do nothing. A new pump clears the pass.
 void SetMessagePump(std::function<void()> pump);
 void PumpMessages();
+
+// True on the pump's thread once MessagePumpPeriod has passed since messages
+// last went through: cheap enough for the inner loop of long work.
+bool MessagePumpDue();
+
+inline constexpr int MessagePumpPeriodMs = 50;
+
+// What letting messages through means for the running program, set after
+// the pump: the command frame's LetMessagesThrough of the run's session (it
+// tells the windows' handlers that a command is on its way); PumpMessages
+// when none is set.
+void SetMessagePass(std::function<void()> pass);
+
+// For the inner loops of the object model's long passes (copies, walks over
+// every line): every 1024th call looks at the clock, and once
+// MessagePumpPeriodMs has passed the messages go through (the pass).
+void KeepMessagesFlowing();
 
 } // namespace vanzo

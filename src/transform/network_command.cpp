@@ -1,6 +1,7 @@
 #include "transform/network_command.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/model/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
@@ -30,6 +31,7 @@ void EndNetworkCommand(Session& s, net1& net, CommandCode code, std::int32_t old
 }
 
 void VertexProgress::Check(vint v) {
+    KeepWindowsLive(s_);
     const std::int64_t now = RunClock(s_).MonotonicMilliseconds();
     if (now - s_.LastProgressTime <= 10000)
         return;

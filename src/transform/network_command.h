@@ -35,7 +35,8 @@ std::string LogValue(const Session& s, double x);
 
 // Progress of a pass over the vertices: every few thousand vertices, and at
 // most every 10 seconds, the Report gets "<percent>% finished. Time spent:
-// <time>"; Done writes "100.00% finished.".
+// <time>"; Done writes "100.00% finished.". Every few thousand vertices the
+// windows get their messages.
 class VertexProgress {
 public:
     VertexProgress(Session& s, vint n) : s_(s), n_(n) {}

@@ -1,5 +1,6 @@
 #include "core/frame/command_frame.h"
 
+#include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
 #include "core/model/objects_mark.h"
 #include "core/model/session.h"
@@ -187,12 +188,21 @@ void ShowWarning(Session& s, const std::string& text) {
 
 bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command) {
     std::optional<ObjectsMark> mark;
+    const StopCatcher catcher(s);
     try {
         mark.emplace(s);
         command();
         return true;
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
+    } catch (const CommandStopped&) {
+        // Stopped as asked: what the command made so far is dropped; the
+        // frame is closed (once more, if "#" closed it) to enable the windows.
+        if (mark)
+            mark->RollBack(s);
+        ReportLine(s, " Interrupted.");
+        EndCommand(s);
+        return true;
     }
     // Freeing first gives the memory back that the way out needs.
     const std::int64_t freed = mark ? mark->RollBack(s) : 0;

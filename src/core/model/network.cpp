@@ -5,6 +5,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "platform/message_pump.h"
 
 #include <algorithm>
 #include <cassert>
@@ -409,6 +410,7 @@ void EdgesToArcs(net1& current, bool alsoLoops) {
     for (;;) {
         lines* next = line->nextl;
         const bool atEnd = line == last;
+        KeepMessagesFlowing();
         if (line->edge) {
             line->edge = false;
             SetRunsFromI(current, line, true);
@@ -446,6 +448,7 @@ void CopyLines(const net1& source, net1& target, vint offset, bool withLines) {
         const lines* line = source.l->nextl;
         const lines* last = source.l;
         for (;;) {
+            KeepMessagesFlowing();
             vint from, to;
             LineEnds(source, line, from, to);
             AddLine(target, offset + from, offset + to, line->k, line->nnum, line->val, line->edge,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/model/network.h"
+#include "platform/message_pump.h"
 
 namespace vanzo {
 
@@ -167,7 +168,7 @@ inline double LineWeight(bool valued, const lines* line) {
 }
 
 // Calls f on every line of the network, along the ring of all lines from the
-// first line to the last.
+// first line to the last; the windows get their messages on the way.
 template <class F> void ForEachLine(net1& net, F f) {
     if (net.l == nullptr)
         return;
@@ -175,6 +176,7 @@ template <class F> void ForEachLine(net1& net, F f) {
     for (;;) {
         lines* next = line->nextl;
         const bool last = line == net.l;
+        KeepMessagesFlowing();
         f(*line);
         if (last)
             break;
@@ -188,6 +190,7 @@ template <class F> void ForEachLine(const net1& net, F f) {
         return;
     const lines* line = net.l->nextl;
     for (;;) {
+        KeepMessagesFlowing();
         f(*line);
         if (line == net.l)
             break;

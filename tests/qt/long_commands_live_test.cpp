@@ -1,0 +1,121 @@
+// Long commands on a large network in the windowed program: the event loop
+// turns often while each runs, and "#" typed in the Report stops one.
+#include "draw/draw_fixture.h"
+#include "macro/macro_context.h"
+#include "macro/macro_runner.h"
+#include "platform/message_pump.h"
+#include "platform/random.h"
+#include "qt/form_window.h"
+#include "qt/qt_message_pump.h"
+#include "qt/qt_renderer.h"
+#include "qt_test_app.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace vanzo {
+namespace {
+
+class LongCommandsLive : public DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        TestApp();
+        s.clock = nullptr; // progress and stops need the real time
+        window = &renderer.Render(report);
+        InstallQtMessagePump(renderer);
+        SetMessagePass([this] { LetMessagesThrough(s); });
+        report.Show();
+        renderer.SyncAll();
+        form.L.random->Seed(7);
+        form.L.random->FixClockSeeds(7);
+    }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        DrawTest::TearDown();
+    }
+
+    // A random network of n vertices and m arcs.
+    net1& RandomNetwork(vint n, std::int64_t m, bool edges) {
+        net1& net = Network(n);
+        Random random(5);
+        for (std::int64_t k = 0; k < m; ++k)
+            AddLine(s, net, static_cast<vint>(random.Below(n)) + 1,
+                    static_cast<vint>(random.Below(n)) + 1, 1, 1, 1, edges);
+        return net;
+    }
+    bool Replay(const std::string& line) { return RunMacro(ctx, "", RoleOffsets{}, line); }
+
+    struct Turns {
+        qint64 longestGap = 0;
+        qint64 took = 0;
+    };
+    // Runs work with a timer of 5 ms counting the event loop's turns.
+    Turns Watched(const std::function<void()>& work) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        Turns t;
+        QTimer live;
+        QObject::connect(&live, &QTimer::timeout, [&] {
+            t.longestGap = std::max(t.longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        live.start(5);
+        last = clock.elapsed();
+        work();
+        live.stop();
+        t.took = clock.elapsed();
+        t.longestGap = std::max(t.longestGap, t.took - last);
+        return t;
+    }
+
+    QtRenderer renderer;
+    FormWindow* window = nullptr;
+    MacroContext ctx{s};
+};
+
+TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
+    RandomNetwork(1000000, 3000000, false);
+    // Components and cores search beside the windows.
+    const char* const lines[] = {"C 1 COMP 1 [1] [1]", "C 2 COMP 1 [2] [1]", "C 3 CORE 1 [2]"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        bool ok = false;
+        const Turns t = Watched([&] { ok = Replay(line); });
+        std::printf("%-24s %6lld ms, longest time without events %4lld ms\n", line,
+                    static_cast<long long>(t.took), static_cast<long long>(t.longestGap));
+        EXPECT_TRUE(ok);
+        // Messages go through every 50 ms; the margin is for a loaded machine.
+        EXPECT_LT(t.longestGap, 250);
+    }
+}
+
+TEST_F(LongCommandsLive, HashTypedInTheReportStopsStrongComponents) {
+    RandomNetwork(3000000, 9000000, false);
+    auto* memo = qobject_cast<QPlainTextEdit*>(window->WidgetOf(report.Memo1));
+    ASSERT_NE(memo, nullptr);
+    clu1* before = s.CurrentPartition;
+    QTimer::singleShot(300, [&] { QTest::keyClick(memo, '#'); });
+    bool ok = false;
+    const Turns t = Watched([&] { ok = Replay("C 1 COMP 1 [1] [1]"); });
+    EXPECT_TRUE(ok); // a stop is no failure: a macro goes on with its next line
+    EXPECT_LT(t.took, 2000);
+    EXPECT_EQ(s.CurrentPartition, before); // the half-made partition is freed
+    EXPECT_FALSE(s.FrameOpen);
+    ASSERT_FALSE(ReportLines().empty());
+    EXPECT_EQ(ReportLines().back(), " Interrupted.");
+    EXPECT_TRUE(LogLines().empty());
+    // The next command is not stopped by the old key.
+    EXPECT_TRUE(Replay("C 1 COMP 1 [2] [1]"));
+    EXPECT_NE(s.CurrentPartition, nullptr);
+}
+
+} // namespace
+} // namespace vanzo
