@@ -115,7 +115,7 @@ std::string RestText(std::string text) {
 } // namespace
 
 bool WriteTimeEventsFile(Session& s, const std::string& fileName) {
-    if constexpr (!FullVertexData) {
+    if (!FullVertexData) {
         (void)s;
         (void)fileName;
         return false;

@@ -53,7 +53,7 @@ net1* ExtractKeptVertices(Session& s, const net1& source, const std::vector<char
             line = line->nextl;
         }
     }
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = source.dimen; v >= 1; --v) {
             const vint w = map[static_cast<std::size_t>(v)];
             if (w == 0)
@@ -104,18 +104,18 @@ void KeepVerticesInPlace(net1& net, const std::vector<char>& keep) {
     }
     std::vector<linesp> entries(static_cast<std::size_t>(kept) + 1, nullptr);
     std::vector<datavp> records;
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         records.assign(static_cast<std::size_t>(kept) + 1, nullptr);
     for (vint v = 1; v <= net.dimen; ++v) {
         const vint w = map[static_cast<std::size_t>(v)];
         if (w == 0)
             continue;
         entries[static_cast<std::size_t>(w)] = net.vl[static_cast<std::size_t>(v)];
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             records[static_cast<std::size_t>(w)] = net.vd[static_cast<std::size_t>(v)];
     }
     net.vl = std::move(entries);
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         net.vd = std::move(records);
     net.dimen = kept;
     net.dimen2 = firstMode;

@@ -261,7 +261,7 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
         result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
         part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
     }
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
         LogSelectedVertexIds(s, idsBefore);
     }
@@ -295,7 +295,7 @@ void ReduceSubdivisions(Session& s) {
     const std::string r = Num(result->oznaka_tabele);
     const std::string size = " (" + Num(result->dimen) + ")";
     result->vsebina = r + ". Reduction (betweenness) of N" + Num(src) + size;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeResultVertexIds(s, idsBefore, n, KeptSources(keep, n), *result);
         LogSelectedVertexIds(s, idsBefore);
     }

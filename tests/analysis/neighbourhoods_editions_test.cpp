@@ -21,7 +21,7 @@ protected:
             AddLine(s, net, from, to, 1, 1, 1.0, edge);
         return net;
     }
-    static constexpr vint M = MissingValue;
+    static inline const vint M = MissingValue;
 };
 
 struct KCase {
