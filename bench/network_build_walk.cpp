@@ -149,7 +149,7 @@ void PrintMemoryFigures() {
         AddLine(*net, e.from[k], e.to[k], 1, 1, 1.0, false);
     const std::int64_t withLines = PeakResidentBytes();
     std::printf("%s: line record %zu bytes; arena %.2f bytes per line\n", EditionProgramName,
-                sizeof(lines),
+                LineRecordSize(),
                 static_cast<double>(net->arena.BytesReserved()) / static_cast<double>(Lines));
     std::printf("%s: peak memory %.3f bytes per line, %.2f bytes per vertex%s\n",
                 EditionProgramName,

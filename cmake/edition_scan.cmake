@@ -1,24 +1,24 @@
 # Which sources depend on the edition, found from the sources themselves.
 #
-# A file depends on the edition when it names VANZO_EDITION (src/core/frame/edition.h
-# does, and so does any file that tests the macro) or when it includes, through
-# any chain of #include "...", a file that does. Everything else is compiled
-# once, without VANZO_EDITION, and linked into all three editions; there
-# src/core/frame/edition.h stops the compile with an #error, and -Wundef makes an
-# `#if VANZO_EDITION` an error too, so a file that starts to depend on the
-# edition cannot slip into the shared libraries unnoticed (re-running cmake
-# moves it over). The scan follows files, not folders: moving a file into
+# A file depends on the width of vertex numbers (and so on the edition) when it
+# names VANZO_VINT_BITS (src/core/frame/edition.h does, and so does any file that
+# tests the macro) or when it includes, through any chain of #include "...", a
+# file that does. Everything else is compiled once, without VANZO_VINT_BITS,
+# and linked into all three editions; there src/core/frame/edition.h stops the
+# compile with an #error, and -Wundef makes an `#if VANZO_VINT_BITS` an error
+# too, so a file that starts to depend on the edition cannot slip into the
+# shared libraries unnoticed (re-running cmake moves it over). The scan follows files, not folders: moving a file into
 # another folder needs no edit here.
 
 # vanzo_scan_editions(<root> <out>): sets <out> to the absolute paths of the
-# .cpp and .h files under <root> that depend on the edition. Quoted includes
+# .cpp and .h files under <root> that depend on the width. Quoted includes
 # are looked up beside the including file, then under <root>.
 function(vanzo_scan_editions root out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${root}/*.cpp ${root}/*.h)
   set(dependent "")
   set(undecided "")
   foreach(f ${files})
-    file(STRINGS ${f} lines REGEX "VANZO_EDITION|^[ \t]*#[ \t]*include[ \t]*\"")
+    file(STRINGS ${f} lines REGEX "VANZO_VINT_BITS|^[ \t]*#[ \t]*include[ \t]*\"")
     string(MAKE_C_IDENTIFIER "${f}" key)
     set(inc_${key} "")
     set(marked FALSE)
@@ -33,7 +33,7 @@ function(vanzo_scan_editions root out)
           get_filename_component(p ${root}/${name} ABSOLUTE)
           list(APPEND inc_${key} ${p})
         endif()
-      elseif(line MATCHES "VANZO_EDITION")
+      elseif(line MATCHES "VANZO_VINT_BITS")
         set(marked TRUE)
       endif()
     endforeach()
@@ -71,7 +71,7 @@ function(vanzo_scan_editions root out)
 endfunction()
 
 # vanzo_split_by_edition(<dependent-list-var> <shared-out> <edition-out> <sources>...):
-# splits <sources> into those compiled once and those compiled per edition.
+# splits <sources> into those compiled once and those compiled per width.
 function(vanzo_split_by_edition dependent shared_out edition_out)
   set(shared "")
   set(per_edition "")

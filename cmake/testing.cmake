@@ -20,18 +20,18 @@ function(vanzo_test_target target)
   endif()
 endfunction()
 
-# vanzo_test_pch(<target> <edition>): the headers nearly every test includes
+# vanzo_test_pch(<target> <bits>): the headers nearly every test includes
 # (GoogleTest and the common standard headers) are precompiled once per
-# edition, in vanzo_test_pch_e<edition>, and reused by every test program of
-# that edition built like it: one library and the test data define. A test
+# width, in vanzo_test_pch_v<bits>, and reused by every test program of
+# that width built like it: one library and the test data define. A test
 # program with other flags (the Qt tests) parses the headers itself.
 set(VANZO_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional>
     <memory> <set> <sstream> <string> <vector>)
-function(vanzo_test_pch target edition)
-  set(pch vanzo_test_pch_e${edition})
+function(vanzo_test_pch target bits)
+  set(pch vanzo_test_pch_v${bits})
   if(NOT TARGET ${pch})
     add_library(${pch} OBJECT ${VANZO_EMPTY_SOURCE})
-    target_link_libraries(${pch} PRIVATE vanzo_e${edition} GTest::gtest GTest::gmock)
+    target_link_libraries(${pch} PRIVATE vanzo_v${bits} GTest::gtest GTest::gmock)
     target_compile_definitions(${pch} PRIVATE VANZO_TEST_DATA="${VANZO_TEST_DATA}")
     vanzo_warnings(${pch})
     vanzo_test_target(${pch})
@@ -50,12 +50,13 @@ function(vanzo_pch_launcher target)
   endif()
 endfunction()
 
-# vanzo_add_gtest(<target> <prefix> <name> [ENVIRONMENT <env>...]): registers
-# the GoogleTest program <target> under the label "unit": as
-# <prefix>.<Suite>.<Case> per case, or as the one test <prefix>.<name>.
+# vanzo_add_gtest(<target> <prefix> <name> [WHOLE] [ENVIRONMENT <env>...]):
+# registers the GoogleTest program <target> under the label "unit": as
+# <prefix>.<Suite>.<Case> per case, or as the one test <prefix>.<name>
+# (always with WHOLE: the cases are picked by the environment).
 function(vanzo_add_gtest target prefix name)
-  cmake_parse_arguments(arg "" "" "ENVIRONMENT" ${ARGN})
-  if(VANZO_TEST_PER_CASE)
+  cmake_parse_arguments(arg "WHOLE" "" "ENVIRONMENT" ${ARGN})
+  if(VANZO_TEST_PER_CASE AND NOT arg_WHOLE)
     gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" LABELS unit)
   else()

@@ -115,7 +115,7 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
     NewNetwork(s, p, k, 0);
     ClearAdjacency(*p);
     p->mulnet = a->mulnet;
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         if (!a->vd.empty())
             for (vint w = 1; w <= k; ++w)
                 p->vd[At(w)] = a->vd[At(sources[At(w)])];
@@ -199,10 +199,10 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
         logLine = GlobalMainPathCode.Head(pText) + cText +
                   IntToStringWidth(markMultirelational ? 1 : 0, 2) + Size(k);
     }
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         LogSelectedVertexIds(s, idsBefore);
     AppendLogLine(s, logLine);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         MakeResultVertexIds(s, idsBefore, n, sources, *p);
     s.CurrentNetwork = p;
     EndCommandWithTime(s);

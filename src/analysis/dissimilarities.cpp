@@ -353,9 +353,10 @@ bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& pa
         }
     // Nearly every pair gets a line: the lines of a k x k matrix must fit.
     const auto k = static_cast<std::int64_t>(members.size());
-    if (!CheckMemoryFor(
-            s, undirected ? k * (k - 1) / 2 : k * (k - 1), static_cast<std::int64_t>(sizeof(lines)),
-            "Not enough memory for the dissimilarities of " + IntToString(k) + " vertices."))
+    if (!CheckMemoryFor(s, undirected ? k * (k - 1) / 2 : k * (k - 1),
+                        static_cast<std::int64_t>(LineRecordSize()),
+                        "Not enough memory for the dissimilarities of " + IntToString(k) +
+                            " vertices."))
         return false;
     VertexMap map;
     MapClusterMembers(src, cluster, map);

@@ -128,7 +128,7 @@ std::string Size(vint n) {
 }
 
 [[maybe_unused]] std::string VertexText(const net1& net, vint v) {
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         if (At(v) < net.vd.size() && net.vd[At(v)] != nullptr)
             return net.vd[At(v)]->id + " (" + IntToString(v) + ")";
     }
@@ -238,7 +238,7 @@ bool DistanceDistributionCommand(Session& s, bool fromCluster) {
         ReportLine(s, " Average distance among reachable pairs: " + RealToString(average, 0, 5));
         SetReportedConstant(s, 1, average);
         SetReportedConstant(s, 2, static_cast<double>(r.largest));
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             ReportLine(s, " The most distant vertices: " + VertexText(net, r.first) + " and " +
                               VertexText(net, r.last) + ". Distance is " + IntToString(r.largest) +
                               ".");

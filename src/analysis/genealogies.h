@@ -19,7 +19,7 @@ inline constexpr CommandCode GenealogyLayersCode{'C', "GENLAYER"};
 inline constexpr CommandCode GenerationalLayersCode{'C', "GENERATION"};
 inline constexpr CommandCode RefineLayersCode{'C', "REFLAY"};
 
-inline constexpr vint HalfInfinity = Infinity / 2;
+inline const vint HalfInfinity = Infinity / 2;
 
 // The simple method for Ore graphs: breadth-first from each vertex not yet
 // reached, an edge keeping the layer, an arc going one layer down.

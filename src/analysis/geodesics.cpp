@@ -155,7 +155,7 @@ bool ComputeGeodesicsMatrices(Session& s) {
     const std::int64_t cells = static_cast<std::int64_t>(n) * n;
     if (!CheckMemoryFor(
             s, cells,
-            static_cast<std::int64_t>(sizeof(std::int32_t) + sizeof(double) + 2 * sizeof(lines)),
+            static_cast<std::int64_t>(sizeof(std::int32_t) + sizeof(double) + 2 * LineRecordSize()),
             "Not enough memory for the geodesics matrices!"))
         return false;
     ClearStop(s);

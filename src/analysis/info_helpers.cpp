@@ -36,7 +36,7 @@ std::string VertexTag(const Session& s, vint n, vint v, const std::string& separ
     if (!VertexTagsShown(s, n) || v < 1 || v > n)
         return {};
     const auto at = static_cast<std::size_t>(v);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         const net1& net = *s.CurrentNetwork;
         if (at >= net.vd.size() || net.vd[at] == nullptr)
             return {};

@@ -17,7 +17,7 @@ namespace vanzo {
 struct Session;
 
 // The width in which vertex numbers and ranks are right-aligned in tables.
-inline constexpr int NumberWidth = Edition == 1 ? 10 : 11;
+inline const int NumberWidth = Edition == 1 ? 10 : 11;
 
 // Entries 1..count of the reported constants := minus the infinity constant.
 void ResetReportedConstants(Session& s, int count);

@@ -21,7 +21,7 @@ std::size_t At(vint v) {
     return static_cast<std::size_t>(v);
 }
 
-constexpr vint Unreached = Infinity - 1;
+const vint Unreached = Infinity - 1;
 
 // Breadth-first distances from start along lines leaving (direction 1) or
 // entering (0) the vertices; dist must hold Unreached beforehand. The
@@ -129,7 +129,7 @@ struct Hourglass {
 
 std::string VertexText(const net1& net, vint v) {
     std::string text = IntToString(v);
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         if (!net.vd.empty() && net.vd[At(v)] != nullptr)
             text += " / " + net.vd[At(v)]->id;
     return text;

@@ -169,12 +169,12 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
     }
     const std::string number = IntToString(made->oznaka_tabele);
     const std::string in = IntToString(input.oznaka_tabele);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         LogSelectedVertexIds(s, idsBefore);
     AppendLogLine(s, ending.code.Head(number) + in + ending.arguments + Size(made->dimen));
     part.vsebina = IntToString(part.oznaka_tabele) + ending.partitionTitle + in + Size(n);
     made->vsebina = number + ending.networkTitle + in + Size(made->dimen);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         MakeResultVertexIds(s, idsBefore, n, sources, *made);
     s.CurrentNetwork = made;
     EndCommandWithTime(s);

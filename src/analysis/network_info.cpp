@@ -19,7 +19,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int W = NumberWidth;
+const int W = NumberWidth;
 
 // The number left-aligned in W, filled with blanks (not cut when longer).
 std::string LeftAligned(vint v) {

@@ -18,7 +18,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int W = NumberWidth;
+const int W = NumberWidth;
 
 bool IsMissing(vint x) {
     return x >= MissingValue;

@@ -21,7 +21,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int W = NumberWidth;
+const int W = NumberWidth;
 
 std::string Value(const Session& s, double x, int width) {
     return FormatReal(s, x, width, 4, 14, 0.0001);

@@ -14,7 +14,7 @@ std::string VertexNameWord() {
 
 std::string VertexNumberLine(const net1& net, const clu1* ids, vint v) {
     const auto at = static_cast<std::size_t>(v);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const vint id = ids != nullptr && v >= 1 && v <= ids->dimen ? ids->p[at] : v;
         return IntToString(v) + ". v" + IntToString(id);
     }

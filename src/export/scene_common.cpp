@@ -118,11 +118,9 @@ std::string VertexDescription(const datav& d) {
     return d.opis ? *d.opis : std::string();
 }
 
-std::string LineDescription([[maybe_unused]] const lines& l) {
-#if VANZO_EDITION == 1
-    if (l.opis != nullptr)
-        return l.opis->op;
-#endif
+std::string LineDescription(const lines& l) {
+    if (const linelab* label = LineLabel(&l))
+        return label->op;
     return {};
 }
 

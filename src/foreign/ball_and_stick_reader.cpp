@@ -133,7 +133,7 @@ bool ReadBallAndStickFile(ForeignReadState& st) {
             return false;
         }
         const std::string& line = st.line;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             datav& d = *st.net->vd[atom];
             const std::size_t colon = line.find(':');
             d.id = DecodeLineEndRefs(line.substr(0, colon));
@@ -165,7 +165,7 @@ bool ReadBallAndStickFile(ForeignReadState& st) {
         if (a.empty() && b.empty())
             continue;
         vint from = 0, to = 0;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             from = VertexIndexByLabel(*st.net, a);
             to = VertexIndexByLabel(*st.net, b);
         }
@@ -178,7 +178,7 @@ bool ReadBallAndStickFile(ForeignReadState& st) {
             first = false;
         }
     }
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         for (vint v = 1; v <= st.n; ++v)
             st.net->vd[v]->id = CutBeforeDigit(st.net->vd[v]->id);
     return true;

@@ -23,7 +23,7 @@ bool ReadGedcomAsBipartitePGraph(ForeignReadState& st, const GedcomSettings& set
     vec* marriages = objects.NewYearVector(". Year of Marriage in N", net, n);
     vec* deaths = objects.NewYearVector(". Year of Death in N", net, n);
     GedcomIndividualLines individualLines(st, scan, *births, *deaths);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         const auto box = std::make_shared<std::string>(" box");
         for (vint v = individuals + 1; v <= n; ++v) {
             net.vd[v]->opis = box;
@@ -36,7 +36,7 @@ bool ReadGedcomAsBipartitePGraph(ForeignReadState& st, const GedcomSettings& set
     vint individual = 0, nextIndividual = 0, family = 0, nextFamily = individuals;
     bool memberRead = false;
     auto label = [&](vint v) -> std::string {
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             return net.vd[v]->id;
         return std::string();
     };
@@ -85,16 +85,16 @@ bool ReadGedcomAsBipartitePGraph(ForeignReadState& st, const GedcomSettings& set
                     continue;
                 memberRead = true;
                 if (line.tag == "HUSB") {
-                    if constexpr (FullVertexData)
+                    if (FullVertexData)
                         net.vd[family]->id = label(v) + net.vd[family]->id;
                     addArc(family, v, 1, v);
                 } else if (line.tag == "WIFE") {
-                    if constexpr (FullVertexData)
+                    if (FullVertexData)
                         net.vd[family]->id += label(v);
                     addArc(family, v, 2, v);
                 } else {
                     bool son = false;
-                    if constexpr (FullVertexData)
+                    if (FullVertexData)
                         son = net.vd[v]->opis && *net.vd[v]->opis == " triangle";
                     addArc(v, family, son ? 1 : 2, v);
                 }

@@ -62,7 +62,7 @@ bool ReadGodparents(ForeignReadState& st, GedcomScanner& scan, const GedcomSetti
         if (current == 0 || associated == 0)
             continue;
         std::int32_t relation = 4;
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             if (settings.OreSexRelations && net.vd[associated]->opis &&
                 *net.vd[associated]->opis == " ellipse")
                 relation = 5;
@@ -193,7 +193,7 @@ bool ReadGedcomAsOreGraph(ForeignReadState& st, const GedcomSettings& settings,
     clu1* gender = objects.NewPartition(n);
     for (vint v = 1; v <= n; ++v) {
         bool isFemale = false;
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             isFemale = net.vd[v]->opis && net.vd[v]->opis->find("ellipse") != std::string::npos;
         gender->p[v] = isFemale ? 2 : 1;
     }

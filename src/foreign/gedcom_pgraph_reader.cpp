@@ -142,7 +142,7 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
         const std::int32_t relation = f ? 2 : 1;
         const std::string style = f ? " p Dots " : " p Solid ";
         for (const auto& [t, fams] : targets) {
-            if constexpr (FullVertexData)
+            if (FullVertexData)
                 if (!person.hadFams)
                     net.vd[t]->id = person.name;
             if (person.birth)
@@ -229,7 +229,7 @@ bool ReadGedcomAsPGraph(ForeignReadState& st, const GedcomSettings& settings,
                 continue;
             }
             person.spouseOf.emplace_back(v, number);
-            if constexpr (FullVertexData) {
+            if (FullVertexData) {
                 std::string& label = net.vd[v]->id;
                 if (label == "v" + IntToString(v))
                     label = person.name;

@@ -13,10 +13,10 @@ net1& NewGedcomNetwork(ForeignReadState& st, vint n) {
 void GedcomIndividualLines::Read(const GedcomLine& line, vint individual) {
     std::int64_t year = 0;
     if (line.tag == "NAME") {
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             st_.net->vd[individual]->id = GedcomName(st_, line);
     } else if (line.tag == "SEX") {
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             st_.net->vd[individual]->opis = GedcomFemale(st_, line) ? female_ : male_;
     } else if (line.tag == "BIRT") {
         if (scan_.DateYear(year))

@@ -11,7 +11,7 @@ namespace vanzo {
 namespace {
 
 bool Holds(const net1& net, vint v, std::string_view word) {
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         return net.vd[v]->opis && net.vd[v]->opis->find(word) != std::string::npos;
     return false;
 }
@@ -64,7 +64,7 @@ void WriteOreAsGedcom(const ForeignOutput& out, const net1& net, std::string_vie
     for (vint i = 1; i <= n; ++i) {
         out.Line("0 " + Ref('I', i) + " INDI");
         std::string name = "v" + IntToString(i);
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             name = net.vd[i]->id;
         out.Line(" 1 NAME " + out.Encode(name));
         out.Line(Holds(net, i, "ellipse")    ? " 1 SEX F"

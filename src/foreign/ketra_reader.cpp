@@ -146,7 +146,7 @@ bool ReadMoleculeAtoms(ForeignReadState& st) {
         ReadCoordinates(line, q, nullptr);
         if (!ReadNeighbours(st, line, q, neighbours))
             return false;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             datav& d = *st.net->vd[atom];
             d.id = DecodeLineEndRefs(label);
             ReadCoordinates(line, p, &d);

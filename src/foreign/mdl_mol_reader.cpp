@@ -41,7 +41,7 @@ bool ReadMdlMolFile(ForeignReadState& st) {
             return false;
         }
         ++st.lineCounter;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             datav& d = *st.net->vd[v];
             std::size_t p = 1;
             d.x = LeadingReal(ReadQuotedTokenSigned(st.line, p));

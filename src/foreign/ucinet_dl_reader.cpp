@@ -109,7 +109,7 @@ bool ReadUcinetDlFile(ForeignReadState& st) {
         for (vint v = from; v <= to; ++v) {
             if (!next())
                 return;
-            if constexpr (FullVertexData)
+            if (FullVertexData)
                 net.vd[v]->id = LabelText(st, st.line);
         }
     };

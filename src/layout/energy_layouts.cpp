@@ -27,7 +27,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr double Far = static_cast<double>(Infinity);
+const double Far = static_cast<double>(Infinity);
 // The closing sweeps of Kamada-Kawai: at most this many, ended earlier when
 // no vertex moves by more than SettledMove (in window units).
 constexpr int SettleSweeps = 150;

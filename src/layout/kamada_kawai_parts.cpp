@@ -21,7 +21,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr double Far = static_cast<double>(Infinity);
+const double Far = static_cast<double>(Infinity);
 
 // The parts numbered 1..k by decreasing size; false when there are none.
 bool NumberParts(TForm8& w, bool byComponents, IntArray& part, vint& k) {

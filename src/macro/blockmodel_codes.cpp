@@ -28,7 +28,7 @@ constexpr MacroCommandRow Rows[] = {
 } // namespace
 
 std::span<const MacroCommandRow> BlockmodelPartitionRows() {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return {};
     return Rows;
 }

@@ -195,7 +195,7 @@ bool TwoModeC(MacroCall& c) {
 // The pattern is the next word: a pattern with blanks was cut at the first.
 bool RegexpC(MacroCall& c) {
     const std::string pattern = ReadWord(c.line, c.cursor);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     if (!WithRecords(c))
         return false;

@@ -411,7 +411,7 @@ bool InfoVertexId(MacroCall& c) {
 // keeps the line; in the large editions the mapping makes the object
 // current. The run goes on when the number names no object.
 bool Select(MacroCall& c) {
-    if constexpr (!LargeEdition) {
+    if (!LargeEdition) {
         LogLineAsRead(c);
         return true;
     }
@@ -421,7 +421,7 @@ bool Select(MacroCall& c) {
 // The second network's VertexID object (a product or a union), kept in the
 // second-partition slot while the current VertexID object stays current.
 bool Select2(MacroCall& c) {
-    if constexpr (!LargeEdition) {
+    if (!LargeEdition) {
         LogLineAsRead(c);
         return true;
     }

@@ -20,7 +20,7 @@ namespace vanzo {
 namespace {
 
 bool RDTIM(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     if (c.arg(0).text == "?")
         return OpenTimeEventsFile(c.s, c.ctx.selectors.Relations);
@@ -28,7 +28,7 @@ bool RDTIM(MacroCall& c) {
 }
 
 bool WTIM(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     return WriteTimeEventsFile(c.s, c.arg(0).text);
 }
@@ -43,7 +43,7 @@ clu1* PartitionNumbered(Session& s, std::int64_t number) {
 // TIMEALLPARVEC and its kin: the partition and the vector numbers follow the
 // source network when the code names them, then "[first,last,step]".
 bool GenerateInTime(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     const std::string& code = c.code;
     const auto part = [&](std::size_t at) {
@@ -69,7 +69,7 @@ bool GenerateInTime(MacroCall& c) {
 // Both partitions are mapped in the first partition's role; the first stays
 // the first partition.
 bool AddTimeIntervals(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     clu1* first = c.s.CurrentPartition;
     std::size_t p = c.cursor;
@@ -83,7 +83,7 @@ bool AddTimeIntervals(MacroCall& c) {
 }
 
 bool TemporalInfo(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     InfoTemporalNetwork(c.s, c.arg(1).whole);
     return true;

@@ -49,7 +49,7 @@ template <int Operation> bool Combined(MacroCall& c) {
 
 // Nothing in the large editions, which have no line labels to draw it by.
 bool AddExp(MacroCall& c) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return true;
     return Run(c, ExtendedNetwork, 0);
 }

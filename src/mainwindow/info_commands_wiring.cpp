@@ -18,7 +18,7 @@ void ConnectInfoCommands(TForm1& f) {
     c[ObjectKind::Cluster].Info = [&f] { Info8Click(f, f.Item("Info8")); };
     // The large editions hold VertexIDs in the permutation list.
     c[ObjectKind::Permutation].Info = [&f] {
-        if constexpr (LargeEdition)
+        if (LargeEdition)
             Info10Click(f, f.Item("Info10"));
         else
             Info9Click(f, f.Item("Info9"));

@@ -26,7 +26,7 @@ namespace vanzo {
 namespace {
 
 bool IsNetworkKey(const std::string& key) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         return key == "NET" || key == "MAT" || key == "DAT";
     } else {
         static const std::array<const char*, 8> keys = {"NET", "MAT", "DAT", "KTR",

@@ -105,7 +105,7 @@ void LabelReader::RememberDescription(std::string_view line) {
 bool LabelReader::Run(const std::string& fileName, const std::string& secondModeFileName,
                       bool newNetwork) {
     net1* net = s_.CurrentNetwork;
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     if (net == nullptr)
         return false;

@@ -170,7 +170,7 @@ void NetworkWriter::VertexSection() {
     out_.EndLine();
     if (!settings_.ReadSaveVertexLabels)
         return;
-    if constexpr (!FullVertexData) {
+    if (!FullVertexData) {
         const clu1* ids = s_.CurrentPermutation;
         if (ids == nullptr || ids->dimen != n_)
             return;
@@ -237,7 +237,7 @@ void NetworkWriter::PairLine(const lines* line) {
     AppendInt(b, to, pairWidth_);
     b += ' ';
     AppendLineValueText(b, line->val);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         const linelab* label = LineLabel(line);
         if (label != nullptr && !label->op.empty()) {
             b += ' ';

@@ -26,7 +26,7 @@ std::string DelimiterText(int setting) {
 }
 
 bool HasLabelsFor(const Session& s, vint n) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen == n &&
            s.CurrentNetwork->vd.size() > static_cast<std::size_t>(n);

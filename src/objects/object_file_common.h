@@ -20,7 +20,7 @@ struct Session;
 
 // Numbers in listings and in cluster and hierarchy files are right-aligned
 // in this many characters.
-inline constexpr int ListingWidth = Edition == 1 ? 10 : 11;
+inline const int ListingWidth = Edition == 1 ? 10 : 11;
 
 // The name with ext (".clu") appended, unless its fourth character from the
 // end is "." (then it is taken as it stands, whatever its extension).

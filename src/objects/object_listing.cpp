@@ -30,7 +30,7 @@ void ObjectListing::Finish() {
 }
 
 const std::string* CurrentVertexLabel(const Session& s, vint v) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return nullptr;
     const net1* net = s.CurrentNetwork;
     if (net == nullptr || v < 1 || v > net->dimen ||

@@ -68,7 +68,7 @@ void TForm5::ListBox1DblClick() {
     if (p == nullptr || index < 0 || static_cast<std::size_t>(index) >= ListBox1.Items.size() ||
         index >= p->dimen)
         return;
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         EditVertexId(*p, index);
     else
         InterchangeEntries(*p, index);

@@ -15,7 +15,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr double Missing = static_cast<double>(MissingValue);
+const double Missing = static_cast<double>(MissingValue);
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int NumberWidth = LargeEdition ? 11 : 10;
+const int NumberWidth = LargeEdition ? 11 : 10;
 
 double Pairs(double x) {
     return x * (x - 1) / 2;

@@ -15,7 +15,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int NumberWidth = LargeEdition ? 11 : 10;
+const int NumberWidth = LargeEdition ? 11 : 10;
 
 std::string Num(const clu1& o) {
     return IntToString(o.oznaka_tabele);

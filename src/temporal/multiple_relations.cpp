@@ -280,7 +280,7 @@ bool MultiRelationalToThreeMode(Session& s) {
     made->mulnet.clear();
     s.CurrentNetwork = made;
     const vint relations = rows == 0 ? 2 * n : n; // relation r is vertex relations + r
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         if (rows == 0)
             for (vint v = 1; v <= n; ++v)
                 made->vd[static_cast<std::size_t>(n + v)] =

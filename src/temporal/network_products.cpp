@@ -126,7 +126,7 @@ private:
 };
 
 bool FitsLines(Session& s, std::int64_t count) {
-    return CheckMemoryFor(s, count, static_cast<std::int64_t>(sizeof(lines)) + 16,
+    return CheckMemoryFor(s, count, static_cast<std::int64_t>(LineRecordSize()) + 16,
                           "Not enough memory!");
 }
 
@@ -206,7 +206,7 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
     } else {
         NewNetwork(s, made, size, type == TwoModeProduct ? rowsOfFirst : 0);
         ClearAdjacency(*made);
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             for (vint v = 1; v <= rowsOfFirst; ++v)
                 made->vd[static_cast<std::size_t>(v)] = first.vd[static_cast<std::size_t>(v)];
             for (vint v = rowsOfFirst + 1; v <= size; ++v)
@@ -229,7 +229,7 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
     const std::string dim = " (" + Num(size) + ")";
     const std::string ab = Num(first.oznaka_tabele) + " * N" + Num(second.oznaka_tabele);
     made->vsebina = r + ". Multiplying N" + ab + (edges ? " [2-Mode]" : " [1-Mode]") + dim;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const bool firstFits = idsBefore != nullptr && idsBefore->dimen == n;
         const bool secondFits = secondIds != nullptr && secondIds->dimen == m;
         std::vector<vint> ids(static_cast<std::size_t>(size) + 1);
@@ -308,7 +308,7 @@ net1* MakeModeNetwork(Session& s, const net1& source, bool rows, std::vector<vin
     sources.assign(static_cast<std::size_t>(size) + 1, 0);
     for (vint w = 1; w <= size; ++w) {
         sources[static_cast<std::size_t>(w)] = w + offset;
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             made->vd[static_cast<std::size_t>(w)] = source.vd[static_cast<std::size_t>(w + offset)];
     }
     return made;
@@ -316,7 +316,7 @@ net1* MakeModeNetwork(Session& s, const net1& source, bool rows, std::vector<vin
 
 void FinishModeNetwork(Session& s, net1& made, const clu1* idsBefore, const net1& source,
                        const std::vector<vint>& sources, const std::string& log) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeResultVertexIds(s, idsBefore, source.dimen, sources, made);
         LogSelectedVertexIds(s, idsBefore);
     }
@@ -455,7 +455,7 @@ bool TwoModeToOneModeMultipleLines(Session& s, bool rows, bool includeLoops, boo
              l = NextIncidentLine(entry, l, v, AnyDirection))
             walk.push_back(l);
         linelab* label = nullptr;
-        if constexpr (VANZO_EDITION == 1)
+        if (FullVertexData)
             if (multipleLines && !walk.empty()) {
                 const std::string name =
                     FullVertexData ? source.vd[static_cast<std::size_t>(v)]->id : Num(v);

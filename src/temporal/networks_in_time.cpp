@@ -217,7 +217,7 @@ std::string GenerateInTimeWord(bool withPartition, bool withVector, bool onlyDif
 bool GenerateNetworksInTime(Session& s, bool withPartition, bool withVector, bool onlyDifferent,
                             bool interval, std::int64_t first, std::int64_t last,
                             std::int64_t step) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     net1* source = s.CurrentNetwork;
     if (source == nullptr)
@@ -372,7 +372,7 @@ std::string AddTimeIntervalsRefusal(const Session& s, const clu1* second) {
 }
 
 bool AddTimeIntervalsFromPartitions(Session& s, const clu1* second) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     if (const std::string refusal = AddTimeIntervalsRefusal(s, second); !refusal.empty()) {
         ShowWarning(s, refusal);
@@ -414,9 +414,8 @@ bool AddTimeIntervalsFromPartitions(Session& s, const clu1* second) {
     ForEachLine(net, [&](lines& line) {
         const linelab* label = LineLabel(&line);
         const std::string text = (label != nullptr ? label->op : std::string()) + " [1-*]";
-#if VANZO_EDITION == 1
-        line.opis = FindOrMakeLabel(s, text, s.Options.EqualLineLabelsCheck);
-#endif
+        if (FullVertexData)
+            SetLineLabel(&line, FindOrMakeLabel(s, text, s.Options.EqualLineLabelsCheck));
         if (++k % 10000 == 0)
             progress(100.0 * static_cast<double>(k) / (2.0 * static_cast<double>(m)) + 50);
     });
@@ -431,7 +430,7 @@ bool AddTimeIntervalsFromPartitions(Session& s, const clu1* second) {
 }
 
 bool InfoTemporalNetwork(Session& s, std::int64_t minimum) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     const net1* net = s.CurrentNetwork;
     if (net == nullptr || net->l == nullptr)

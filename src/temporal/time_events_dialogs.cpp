@@ -24,7 +24,7 @@ FileDialogRequest TimeEventsRequest(const Session& s) {
 } // namespace
 
 bool OpenTimeEventsFile(Session& s, ComboBox* selector) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return false;
     const std::optional<FileDialogResult> chosen = DialogsOf(s).OpenFile(TimeEventsRequest(s));
     if (!chosen || chosen->path.empty())
@@ -37,7 +37,7 @@ bool OpenTimeEventsFile(Session& s, ComboBox* selector) {
 }
 
 void SaveTimeEventsDialog(Session& s) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return;
     if (s.CurrentNetwork == nullptr || !CheckTimeRecords(s))
         return;

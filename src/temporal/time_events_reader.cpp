@@ -23,7 +23,6 @@
 
 namespace vanzo {
 
-#if VANZO_EDITION == 1
 namespace {
 
 // Time points beyond this would overflow the start of an interval.
@@ -86,7 +85,7 @@ private:
         return labels_.back().get();
     }
     std::string OpenRecord(const std::string& text) const { return text + " [" + Start(); }
-    void Close(lines* line) { line->opis->op += "-" + End() + "]"; }
+    void Close(lines* line) { LineLabel(line)->op += "-" + End() + "]"; }
     linesp Open(vint a, vint b, std::int32_t r, bool direction, bool edge) const {
         return FindLineInRelationUnbracketed(*net_, a, b, r, direction, edge);
     }
@@ -297,7 +296,7 @@ void TimeEventsReader::Event(const std::string& text) {
         lines* open = Open(a, b, r, true, k1 == 'E');
         if (open == nullptr)
             return;
-        std::string& label = open->opis->op;
+        std::string& label = LineLabel(open)->op;
         if (k0 == 'S')
             label += "," + Start();
         else
@@ -323,7 +322,7 @@ void TimeEventsReader::Event(const std::string& text) {
         if (open == nullptr)
             return;
         Close(open);
-        const std::string label = OpenRecord(TextBeforeRecord(open->opis->op));
+        const std::string label = OpenRecord(TextBeforeRecord(LineLabel(open)->op));
         if (wasEdge) {
             const vint from = fa < fb ? a : b;
             NewLine(from, from == a ? b : a, 1, r, open->val, false, label);
@@ -337,7 +336,7 @@ void TimeEventsReader::Event(const std::string& text) {
         if (open == nullptr)
             return;
         Close(open);
-        NewLine(b, a, 1, r, open->val, false, OpenRecord(TextBeforeRecord(open->opis->op)));
+        NewLine(b, a, 1, r, open->val, false, OpenRecord(TextBeforeRecord(LineLabel(open)->op)));
         return;
     }
     if (key == "DP" || key == "PE") {
@@ -354,7 +353,7 @@ void TimeEventsReader::Event(const std::string& text) {
             return;
         std::string rest = LineRestText(line, p);
         if (rest.size() < 3)
-            rest = TextBeforeRecord(ab->opis->op);
+            rest = TextBeforeRecord(LineLabel(ab)->op);
         NewLine(a, b, 1, r, value, true, OpenRecord(rest));
         return;
     }
@@ -368,7 +367,7 @@ void TimeEventsReader::Event(const std::string& text) {
             return;
         std::string rest = LineRestText(line, p);
         if (rest.size() < 3)
-            rest = TextBeforeRecord(open->opis->op);
+            rest = TextBeforeRecord(LineLabel(open)->op);
         const std::string label = OpenRecord(rest);
         NewLine(a, b, 1, r, value, false, label);
         NewLine(b, a, 1, r, value, false, label);
@@ -397,7 +396,7 @@ void TimeEventsReader::ReplaceVertex(vint v, std::string_view line, std::size_t 
     const linesp entry = net_->vl[static_cast<std::size_t>(old)];
     for (linesp l = FirstIncidentLine(entry, old, AnyDirection); l != nullptr;
          l = NextIncidentLine(entry, l, old, AnyDirection)) {
-        std::string& label = l->opis->op;
+        std::string& label = LineLabel(l)->op;
         const std::size_t last = label.find_last_of(",-[]");
         if (last != std::string::npos && label[last] == '-') {
             label += "]";
@@ -428,8 +427,8 @@ void TimeEventsReader::Finish() {
     // The texts take their place in the session's list of line labels, each
     // line its own record.
     ForEachLine(*net_, [&](lines& line) {
-        CompleteRecord(line.opis->op);
-        line.opis = FindOrMakeLabel(s_, line.opis->op, false);
+        CompleteRecord(LineLabel(&line)->op);
+        SetLineLabel(&line, FindOrMakeLabel(s_, LineLabel(&line)->op, false));
     });
     labels_.clear();
 }
@@ -495,17 +494,12 @@ bool TimeEventsReader::Run() {
 }
 
 } // namespace
-#endif
 
 bool ReadTimeEventsFile(Session& s, const std::string& fileName) {
-#if VANZO_EDITION == 1
+    if (!FullVertexData)
+        return false;
     TimeEventsReader reader(s, fileName);
     return reader.Run();
-#else
-    (void)s;
-    (void)fileName;
-    return false;
-#endif
 }
 
 } // namespace vanzo

@@ -119,7 +119,7 @@ struct Event {
 } // namespace
 
 bool WriteTimeEventsFile(Session& s, const std::string& fileName) {
-    if constexpr (!FullVertexData) {
+    if (!FullVertexData) {
         (void)s;
         (void)fileName;
         return false;

@@ -69,7 +69,7 @@ bool CheckTimeRecords(Session& s) {
 
 TimeList ParseVertexTimes(const net1& net) {
     TimeList list;
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         list.reserve(static_cast<std::size_t>(net.dimen));
         for (vint v = 1; v <= net.dimen; ++v)
             list.push_back(ParseTimeRecord(VertexText(net, v)));

@@ -56,7 +56,7 @@ bool AddSourceAndSink(Session& s, net1*& net, double value) {
     const std::string text = " [" + RealToString(value, 0, 3) + "] ";
     const std::string size = " (" + IntToString(n + 2) + ")";
     net->vsebina = r + ". Source/Sink added to N" + IntToString(old) + text + size;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeResultVertexIds(s, idsBefore, n, KeptAndAdded(n + 2, n), *net);
         LogSelectedVertexIds(s, idsBefore);
     }
@@ -103,7 +103,7 @@ void ReplaceLoopsWithDuplicates(Session& s, int alsoIncidentLines) {
         if (dup(tail) != 0 && dup(head) != 0)
             add(dup(tail), dup(head));
     });
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v) {
             if (dup(v) == 0)
                 continue;
@@ -129,7 +129,7 @@ void ReplaceLoopsWithDuplicates(Session& s, int alsoIncidentLines) {
     const std::string r = IntToString(made->oznaka_tabele);
     made->vsebina = r + text;
     part.vsebina = IntToString(part.oznaka_tabele) + text;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeResultVertexIds(s, idsBefore, n, KeptAndAdded(n + b, n), *made);
         LogSelectedVertexIds(s, idsBefore);
     }

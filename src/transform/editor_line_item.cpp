@@ -10,7 +10,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr int W = ListingWidth;
+const int W = ListingWidth;
 
 std::string LeftAligned(std::string text, std::size_t width) {
     if (text.size() < width)
@@ -34,7 +34,7 @@ std::string EditorLineItem(const Session& s, const net1& net, const lines& line)
                        LeftAligned(IntToString(head), W + 1) + " val=" + value + " ";
     if (value.size() < 19)
         item.append(19 - value.size(), ' ');
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         const auto has = [&](vint v) {
             return static_cast<std::size_t>(v) < net.vd.size() && net.vd[v] != nullptr;
         };

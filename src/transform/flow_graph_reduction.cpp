@@ -313,7 +313,7 @@ bool ReduceFlowGraph(Session& s) {
             const vint a = OtherEnd(e, l);
             e->k = 0;
             AddLine(*copy, a, join, 1, 1, 1.0, false);
-            if constexpr (FullVertexData) {
+            if (FullVertexData) {
                 datav& record = *copy->vd[static_cast<std::size_t>(join)];
                 record.x = (copy->vd[static_cast<std::size_t>(l)]->x +
                             copy->vd[static_cast<std::size_t>(a)]->x) /
@@ -342,7 +342,7 @@ bool ReduceFlowGraph(Session& s) {
     net1* result = nullptr;
     NewNetwork(s, result, kept, 0);
     ClearAdjacency(*result);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= copy->dimen; ++v)
             if (image[static_cast<std::size_t>(v)] != 0)
                 result->vd[static_cast<std::size_t>(image[static_cast<std::size_t>(v)])] =

@@ -29,7 +29,7 @@ bool CheckGeneratedSize(Session& s, std::int64_t n, std::int64_t m, std::int64_t
     // One figure: the vertices, the lines and the working storage in bytes.
     const double bytes =
         (static_cast<double>(n) + 1) * static_cast<double>(BytesPerNetworkVertex()) +
-        static_cast<double>(m) * static_cast<double>(sizeof(lines)) +
+        static_cast<double>(m) * static_cast<double>(LineRecordSize()) +
         static_cast<double>(extraBytes);
     const std::string message = "Not enough memory for a network of " + IntToString(n) +
                                 " vertices and " + IntToString(m) + " lines!";
@@ -41,7 +41,7 @@ bool CheckGeneratedSize(Session& s, std::int64_t n, std::int64_t m, std::int64_t
 }
 
 void PlaceOnCircle(net1& net, vint from, vint to, vint points) {
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = from; v <= to; ++v) {
             datav& record = *net.vd[static_cast<std::size_t>(v)];
             record.x = ShadeCos(v, points);

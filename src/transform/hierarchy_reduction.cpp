@@ -26,7 +26,7 @@ std::string Num(std::int64_t x) {
 }
 
 std::string VertexLabel(const net1& net, vint v) {
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         return net.vd[static_cast<std::size_t>(v)]->id;
     return Num(v);
 }
@@ -163,7 +163,7 @@ void ExpandReduction(Session& s, Random& random) {
     std::vector<vint> source(static_cast<std::size_t>(reduced.dimen) + 1, 0);
     for (vint i = 1; i <= reduced.dimen; ++i) {
         vint o = 0;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             const datavp& record = reduced.vd[static_cast<std::size_t>(i)];
             std::string text = record->opis != nullptr ? *record->opis : std::string();
             const std::size_t from = text.find_first_not_of(' ');
@@ -176,7 +176,7 @@ void ExpandReduction(Session& s, Random& random) {
         if (o == 0)
             o = i;
         source[static_cast<std::size_t>(i)] = o;
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             made->vd[static_cast<std::size_t>(o)] = reduced.vd[static_cast<std::size_t>(i)];
     }
     if (reduced.l != nullptr) {
@@ -199,7 +199,7 @@ void ExpandReduction(Session& s, Random& random) {
                 auto& record = made->vd[static_cast<std::size_t>(v)];
                 if (node->nazaj != h.k && node->nazaj != nullptr) {
                     AddLine(*made, node->nazaj->id, v, 1, 1, 1.0, true);
-                    if constexpr (FullVertexData) {
+                    if (FullVertexData) {
                         const vozel* top = node;
                         while (top->nazaj != nullptr && top->nazaj != h.k)
                             top = top->nazaj;
@@ -224,7 +224,7 @@ void ExpandReduction(Session& s, Random& random) {
             },
             [](vozel*) { return true; });
     }
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         for (vint v = 1; v <= big; ++v)
             if (made->vd[static_cast<std::size_t>(v)] == nullptr) {
                 auto record = std::make_shared<datav>();
@@ -273,7 +273,7 @@ void NetworkFromHierarchy(Session& s, bool withUnits, bool useLabels, const net1
     s.CurrentNetwork = made;
     for (const vozel* node : order) {
         const vint v = number[node];
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             made->vd[static_cast<std::size_t>(v)]->id = "+" + node->ime;
         if (node != h.k && node->nazaj != nullptr)
             AddLine(s, *made, number[node->nazaj], v, 1, 1, 1.0, false,
@@ -283,7 +283,7 @@ void NetworkFromHierarchy(Session& s, bool withUnits, bool useLabels, const net1
         vint k = v;
         ForEachMember(node, [&](vint u) {
             ++k;
-            if constexpr (FullVertexData) {
+            if (FullVertexData) {
                 const bool named =
                     useLabels && labelNetwork != nullptr && u >= 1 && u <= labelNetwork->dimen;
                 made->vd[static_cast<std::size_t>(k)]->id =

@@ -34,7 +34,7 @@ std::string WithValueLabel(const std::string& text, const std::string& value) {
 } // namespace
 
 void LineValuesAsLabels(Session& s, int decimals) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return;
     s.Hooks.Begin("Line Labels as Line Values");
     net1* source = s.CurrentNetwork;
@@ -65,7 +65,7 @@ void SetDefaultVertexLabels(Session& s, bool asNewNetwork) {
     const std::int32_t old = net->oznaka_tabele;
     if (asNewNetwork)
         CopyNetworkDeep(s, net, 0);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= net->dimen; ++v) {
             std::shared_ptr<datav>& record = net->vd[static_cast<std::size_t>(v)];
             if (record == nullptr)

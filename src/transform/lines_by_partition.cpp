@@ -51,7 +51,7 @@ bool BuildIdentifiedNetwork(Session& s, net1*& result) {
     if (k > n)
         return false;
     s.Hooks.Begin("Identifying");
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         IdentifiedVertexIds(s, p, n, k);
     result = nullptr;
     NewNetwork(s, result, k, 0);
@@ -62,7 +62,7 @@ bool BuildIdentifiedNetwork(Session& s, net1*& result) {
                 p.p[ArcHead(*s.CurrentNetwork, &line)], line.k, line.nnum, line.val, line.edge,
                 LineLabel(&line));
     });
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint c = 1; c <= k; ++c)
             result->vd[static_cast<std::size_t>(c)] = source.vd[static_cast<std::size_t>(c)];
         for (vint v = n; v >= 1; --v)

@@ -79,7 +79,7 @@ void MakeIncidenceNetwork(Session& s) {
             ReportLine(
                 s, RealToString(100.0 * static_cast<double>(t) / static_cast<double>(m), 10, 2) +
                        "% finished.");
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             made->vd[static_cast<std::size_t>(w)]->id = LineVertexLabel(source, line);
         if (line.i == line.j)
             return; // a loop's line vertex stays isolated
@@ -112,7 +112,7 @@ void OneModeToTwoMode(Session& s) {
     EnlargeNetwork(s, made, n, false);
     made->dimen2 = n;
     s.CurrentNetwork = made;
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         for (vint v = 1; v <= n; ++v)
             made->vd[static_cast<std::size_t>(n + v)] =
                 std::make_shared<datav>(*source.vd[static_cast<std::size_t>(v)]);
@@ -139,7 +139,7 @@ void TwoModeToOneModeRowsEqualCols(Session& s) {
     net1* made = nullptr;
     NewNetwork(s, made, h, 0);
     ClearAdjacency(*made);
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         for (vint v = 1; v <= h; ++v)
             made->vd[static_cast<std::size_t>(v)] = source.vd[static_cast<std::size_t>(v)];
     auto fold = [h](vint v) { return v > h ? v - h : v; };

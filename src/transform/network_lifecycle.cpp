@@ -49,7 +49,7 @@ bool DisposeNetworkCommand(Session& s, net1*& net) {
 void CopyNetworkDeep(Session& s, net1*& net, vint extra) {
     const vint n = net->dimen;
     EnlargeNetwork(s, net, extra, true);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v)
             if (net->vd[v] != nullptr)
                 net->vd[v] = std::make_shared<datav>(*net->vd[v]);
@@ -99,7 +99,7 @@ bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
     const std::string tail =
         IntToString(old) + " [" + IntToString(extra) + "] " + " (" + IntToString(net->dimen) + ")";
     net->vsebina = IntToString(net->oznaka_tabele) + ". Copy of N" + tail;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         if (extra > 0)
             AppendVertexIdsOfCopy(s, *net, extra);
     }

@@ -239,7 +239,7 @@ void TForm2::ChangeListedLine(vint v, const std::string& item) {
 }
 
 void TForm2::SubdivideListedLine(vint v, const std::string& item) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return;
     const std::optional<EditorLine> line = ReadEditorLineItem(item);
     if (!line || !InNetwork(*s_.CurrentNetwork, *line))

@@ -215,7 +215,7 @@ bool TwoModeNetworkFromPartition(Session& s, bool existingOnly) {
     net1* made = nullptr;
     NewNetwork(s, made, n + k, n);
     ClearAdjacency(*made);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         if (oldFits && !old->vd.empty()) {
             for (vint v = 1; v <= n; ++v)
                 made->vd[static_cast<std::size_t>(v)] = old->vd[static_cast<std::size_t>(v)];

@@ -95,7 +95,7 @@ Marking ParseMarking(const std::string& text, vint places) {
 }
 
 std::string TransitionLabel(const net1& net, vint t) {
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         return net.vd[static_cast<std::size_t>(t)]->id;
     return "v" + IntToString(t);
 }

@@ -152,7 +152,7 @@ vint PreprintTransformation(Session& s) {
                       " : Vertices belonging to cyclic subnetworks of the original network");
     ReportLine(s, " " + IntToString(c + 1) + "-" + IntToString(2 * c) +
                       " : Additional (preprint) vertices");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v) {
             const vint at = copy[static_cast<std::size_t>(v)];
             if (at <= n)
@@ -167,7 +167,7 @@ vint PreprintTransformation(Session& s) {
     const std::string tail = IntToString(source->oznaka_tabele) + " (" + IntToString(size) + ")";
     result->vsebina = IntToString(result->oznaka_tabele) + ". Preprint Transformation of N" + tail;
     kinds.vsebina = IntToString(kinds.oznaka_tabele) + ". Preprint Transformation of N" + tail;
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         PreprintVertexIds(s, *result, n);
     s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " PREPRINT " + tail);
     s.Hooks.End();

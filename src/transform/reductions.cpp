@@ -269,7 +269,7 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
         result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
         part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
     }
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }
@@ -301,7 +301,7 @@ void ReduceSubdivisions(Session& s) {
     const std::string r = Num(result->oznaka_tabele);
     const std::string size = " (" + Num(result->dimen) + ")";
     result->vsebina = r + ". Reduction (betweenness) of N" + Num(src) + size;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }

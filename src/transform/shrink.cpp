@@ -370,7 +370,7 @@ net1* BuildShrunkNetwork(Session& s, const net1& source, IntArray& clusters, con
         ShrinkLineCounts(source, *result, clusters, numbering, marks, -options.rule,
                          options.density);
 
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         ShrinkVertexRecords(s, source, *result, clusters, order, numbering, marks,
                             options.hierarchy, options.report);
     else if (options.report)

@@ -21,7 +21,7 @@ inline constexpr CommandCode ShrinkByHierarchyCode{'N', "SHRH"};
 inline constexpr int LargestLineMark = 32766;
 
 // A cluster value above this gives a cluster vertex the empty look.
-inline constexpr vint EmptyLookThreshold = Infinity / 10 - Infinity / 20;
+inline const vint EmptyLookThreshold = Infinity / 10 - Infinity / 20;
 
 // The clusters of a shrink, after the kept cluster has been exchanged with 0:
 // value 0 is a single vertex. newNumber gives every source vertex its result

@@ -66,7 +66,7 @@ bool ShrinkCoordinates(Session& s, net1& shrunk, net1& source, bool byHierarchy,
     net1* copy = &source;
     CopyNetworkDeep(s, copy, 0);
     s.CurrentNetwork = copy;
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v) {
             const datav& at = *shrunk.vd[static_cast<std::size_t>(numbering.newNumber[v])];
             datav& record = *copy->vd[static_cast<std::size_t>(v)];

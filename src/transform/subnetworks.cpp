@@ -108,7 +108,7 @@ void ExtractByVertexMap(Session& s, const net1& src, net1*& dst, const VertexMap
     made->mulnet = src.mulnet;
     if (withLines)
         CopyKeptLines(s, src, *made, m);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = src.dimen; v >= 1; --v) {
             const vint to = m.map[At(v)];
             if (to == 0)
@@ -153,11 +153,11 @@ void KeepVerticesInPlace(net1& net, const VertexMap& m) {
         if (to == 0)
             continue;
         entries[At(to)] = net.vl[At(v)];
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             records[At(to)] = std::move(net.vd[At(v)]);
     }
     net.vl = std::move(entries);
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         net.vd = std::move(records);
     net.dimen = m.kept;
     net.dimen2 = m.keptFirst;
@@ -185,7 +185,7 @@ void ExtractSubnetworkByPartition(Session& s, const clu1& partition, std::string
     const std::string sel(selection);
     result->vsebina = number + ". Extracting N" + srcNumber + " according to C" + partNumber + " " +
                       sel + Size(m.kept);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         LogVertexIdSelection(s, idsBefore);
         MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
     }
@@ -244,7 +244,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
             NewNetwork(s, made, size, first > 0 && first < size ? first : 0);
             ClearAdjacency(*made);
             made->mulnet = src.mulnet;
-            if constexpr (FullVertexData)
+            if (FullVertexData)
                 for (std::size_t k = a; k < b; ++k)
                     made->vd[k - a + 1] = src.vd[At(byCluster[k])];
             groups.push_back({c, made, a, b});
@@ -270,7 +270,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
         const std::string size = Size(last->dimen);
         last->vsebina = IntToString(last->oznaka_tabele) + ". Subnetwork of N" + srcNumber +
                         " induced by C" + partNumber + " [" + IntToString(g.cluster) + "]" + size;
-        if constexpr (LargeEdition) {
+        if (LargeEdition) {
             const bool fits = idsBefore != nullptr && idsBefore->dimen == n;
             AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, last->dimen, false);
             clu1& ids = *s.CurrentPermutation;
@@ -287,7 +287,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
         made.vsebina =
             IntToString(made.oznaka_tabele) + ". Cluster=" + IntToString(g.cluster) + size;
     }
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         LogVertexIdSelection(s, idsBefore);
     AppendLogLine(s, ExtractEachClusterCode.Head(IntToString(last->oznaka_tabele)) + srcNumber +
                          " " + partNumber + " " + std::string(selection) + Size(last->dimen));
@@ -328,7 +328,7 @@ bool ExtractSubnetworkByCluster(Session& s, bool asNewNetwork) {
         const std::string clusterNumber = IntToString(cluster.oznaka_tabele);
         result->vsebina = number + ". Extracting N" + srcNumber + " according to Cluster" +
                           clusterNumber + Size(m.kept);
-        if constexpr (LargeEdition) {
+        if (LargeEdition) {
             LogVertexIdSelection(s, idsBefore);
             MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
         }

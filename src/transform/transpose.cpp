@@ -54,7 +54,7 @@ void TransposeTwoModeNetwork(Session& s, net1*& net) {
     NewNetwork(s, made, n, n - m);
     ClearAdjacency(*made);
     made->mulnet = source.mulnet;
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v)
             made->vd[static_cast<std::size_t>(image(v))] = source.vd[static_cast<std::size_t>(v)];
     }
@@ -65,7 +65,7 @@ void TransposeTwoModeNetwork(Session& s, net1*& net) {
         AddLine(*made, image(head), image(tail), line.k, line.nnum, line.val, line.edge,
                 LineLabel(&line));
     });
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         MoveVertexIds(s, *made, m);
     net = made;
     s.CurrentNetwork = made;

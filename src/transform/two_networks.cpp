@@ -234,7 +234,7 @@ void UnionOfVertices(Session& s, net1& first, net1& second,
     const std::string size = " (" + Num(n + m) + ")";
     made->vsebina =
         r + ". Adding N" + Num(first.oznaka_tabele) + " and N" + Num(second.oznaka_tabele) + size;
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const bool firstFits = idsBefore != nullptr && idsBefore->dimen == n;
         const bool secondFits = secondIds != nullptr && secondIds->dimen == m;
         std::vector<vint> ids(static_cast<std::size_t>(n + m) + 1);
@@ -286,7 +286,7 @@ bool AddExpandNetworks(Session& s, net1& first, net1& second) {
             return false;
         }
     }
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         return false;
     s.Hooks.Begin("Adding / Expanding Network");
     net1* made = AppendNetworkVertices(s, first, second, false);

@@ -52,7 +52,7 @@ void ReorderNetwork(Session& s) {
     NewNetwork(s, made, n, old.dimen2);
     ClearAdjacency(*made);
     made->mulnet = old.mulnet;
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         for (vint i = 1; i <= n; ++i)
             made->vd[At(i)] = old.vd[At(perm.p[At(i)])];
     ForEachDirectedLine(old, [&](vint from, vint to, const lines& line) {
@@ -121,7 +121,7 @@ void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork) {
     const std::string number = IntToString(result->oznaka_tabele);
     result->vsebina = number + text + Size(result->dimen);
     kept.vsebina = IntToString(kept.oznaka_tabele) + text + Size(n);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         LogVertexIdSelection(s, idsBefore);
         MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
     }
@@ -189,7 +189,7 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
         }
         AddLine(*net, a, b, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
     });
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= n; ++v) {
             const datavp& record = old.vd[At(v)];
             if (rows[At(v)] > 0)

@@ -35,7 +35,7 @@ protected:
         });
         return all;
     }
-    static constexpr double Inf = static_cast<double>(Infinity);
+    static inline const double Inf = static_cast<double>(Infinity);
 };
 
 TEST_F(GeodesicsTest, PathNetworksTitlesAndLogLine) {

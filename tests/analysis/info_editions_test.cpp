@@ -24,7 +24,7 @@ TEST_F(InfoTest, TagsAndWidthsFollowTheEdition) {
     EXPECT_EQ(NumberWidth, LargeEdition ? 11 : 10);
     const int w = NumberWidth;
     net1& n = Network(3);
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         n.vd[3]->id = "c";
     // VertexIDs of the large editions; the standard edition shows labels.
     Permutation({101, 102, 103});

@@ -22,7 +22,7 @@ TEST_F(MainPathsEditionsTest, PathNetworksBringTheirVertexIds) {
     Chain();
     Permutation({11, 12, 13, 14}, "VertexID");
     ASSERT_TRUE(FindLocalMainPath(s, true, 0, true));
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const std::vector<std::string> log = LogLines();
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2], "P 1 SELECT");
@@ -37,7 +37,7 @@ TEST_F(MainPathsEditionsTest, PathNetworksBringTheirVertexIds) {
     s.CurrentPermutation = s.PermutationList;
     ASSERT_TRUE(RunStandardGlobalMainPath(s, false));
     EXPECT_EQ(LastLog(), "N 3 GLOBALMAINPATH 1 0 (3)");
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 12, 13, 14}));
     }
 }

@@ -21,7 +21,7 @@ protected:
             AddLine(s, net, from, to, 1, 1, 1.0, edge);
         return net;
     }
-    static constexpr vint M = MissingValue;
+    static inline const vint M = MissingValue;
 };
 
 struct KCase {
@@ -77,7 +77,8 @@ TEST_F(NeighbourhoodsTest, ClusterMembersOutsideTheNetworkAreSkipped) {
     EXPECT_EQ(s.VectorList->vsebina, "1. Complete-All neighbours of vertex 2 in N1 (3)");
     const vec& last = *s.CurrentVector;
     EXPECT_EQ(last.vsebina, "2. Complete-All neighbours of vertex 3 in N1 (3)");
-    EXPECT_EQ(last.p, (std::vector<double>{0, MissingValue, MissingValue, 0}));
+    EXPECT_EQ(last.p, (std::vector<double>{0, static_cast<double>(MissingValue),
+                                           static_cast<double>(MissingValue), 0}));
     EXPECT_EQ(LastLog(), "V 2 NEIS 1 1 [0,2] (3)");
     EXPECT_TRUE(KNeighbours(s, 0, 2, false));
     EXPECT_EQ(LastLog(), "C 2 NEIS 1 1 [2,2] (3)");

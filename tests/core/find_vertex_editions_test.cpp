@@ -24,7 +24,7 @@ TEST(FindVertexByLabel, VertexIdsInTheLargeEditions) {
     EXPECT_EQ(code, 0);
     v = 0;
     FindVertexByLabel(s, "v1005", label, v, code);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(code, 0);
         EXPECT_EQ(v, 2);
         EXPECT_EQ(label, "v1005");

@@ -18,7 +18,7 @@ TEST(NetworkEditions, RecordsAndSizes) {
     EXPECT_EQ(net.oznaka_tabele, 1);
     EXPECT_EQ(s.NetworkCounter, 2);
     EXPECT_EQ(net.vsebina, std::string(12, ' '));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(net.vd[3]->id, "v3");
         EXPECT_EQ(net.vd[1]->opis, net.vd[3]->opis); // one shared description
         EXPECT_EQ(VertexIndexByLabel(net, "v2"), 2);
@@ -27,7 +27,7 @@ TEST(NetworkEditions, RecordsAndSizes) {
     }
     // The line record: pointers for the rings, no label in the large editions.
     const std::size_t expected = Edition == 1 ? 56 : Edition == 2 ? 48 : 56;
-    EXPECT_EQ(sizeof(lines), expected);
+    EXPECT_EQ(LineRecordSize(), expected);
     EXPECT_EQ(sizeof(lines::i), sizeof(vint));
 }
 
@@ -36,7 +36,7 @@ TEST(NetworkEditions, LabelsOnlyInTheStandardEdition) {
     NewCurrentNetwork(s, 2, 0);
     linesp a = AddLine(s, *s.CurrentNetwork, 1, 2, 1, 1, 1.0, false, "x");
     linesp b = AddLine(s, *s.CurrentNetwork, 2, 1, 1, 1, 1.0, false, "x");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         ASSERT_NE(LineLabel(a), nullptr);
         EXPECT_EQ(LineLabel(a), LineLabel(b));
     } else {
@@ -54,7 +54,7 @@ TEST(NetworkEditions, LargeVertexNumbers) {
     EXPECT_EQ(l->j, 5);
     EXPECT_FALSE(RunsFromI(*s.CurrentNetwork, l));
     EXPECT_EQ(testing::FromEntry(*s.CurrentNetwork, 5), (Pairs{{5, 2}}));
-    if constexpr (Edition == 3) {
+    if (Edition == 3) {
         EXPECT_GT(static_cast<long long>(Infinity), 1LL << 32);
     }
 }

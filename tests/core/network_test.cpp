@@ -210,16 +210,16 @@ TEST_F(NetworkTest, LabelsSharedByMark) {
     linesp b = AddLine(s, net, 1, 2, 1, 1, 1, false, "same");
     linesp c = AddLine(s, net, 1, 2, -1, 1, 1, false, "same");
     linesp d = AddLine(s, net, 1, 2, -1, 1, 1, false, "same");
-    EXPECT_EQ(a->opis, b->opis);
-    EXPECT_NE(c->opis, d->opis);
-    EXPECT_NE(a->opis, c->opis);
+    EXPECT_EQ(LineLabel(a), LineLabel(b));
+    EXPECT_NE(LineLabel(c), LineLabel(d));
+    EXPECT_NE(LineLabel(a), LineLabel(c));
     EXPECT_EQ(c->k, 1);
-    EXPECT_EQ(s.LineLabelList, d->opis); // the newest node heads the list
+    EXPECT_EQ(s.LineLabelList, LineLabel(d)); // the newest node heads the list
     // A positive mark finds the newest node of the text.
     linesp e = AddLine(s, net, 1, 2, 1, 1, 1, false, "same");
-    EXPECT_EQ(e->opis, d->opis);
-    linesp f = AddLine(s, net, 1, 2, 1, 1, 1, false, {}, a->opis);
-    EXPECT_EQ(f->opis, a->opis);
+    EXPECT_EQ(LineLabel(e), LineLabel(d));
+    linesp f = AddLine(s, net, 1, 2, 1, 1, 1, false, {}, LineLabel(a));
+    EXPECT_EQ(LineLabel(f), LineLabel(a));
 }
 
 TEST_F(NetworkTest, VertexByLabelAndTwoModes) {
@@ -414,7 +414,7 @@ TEST_F(NetworkTest, CopyAndEnlargeShareRecords) {
         EXPECT_EQ(a[k]->nnum, b[k]->nnum);
         EXPECT_EQ(a[k]->val, b[k]->val);
         EXPECT_EQ(a[k]->edge, b[k]->edge);
-        EXPECT_EQ(a[k]->opis, b[k]->opis);
+        EXPECT_EQ(LineLabel(a[k]), LineLabel(b[k]));
     }
     EXPECT_EQ(FromEntry(*copy, 1), FromEntry(net, 1));
 

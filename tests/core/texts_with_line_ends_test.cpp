@@ -49,7 +49,7 @@ TEST(XmlRefs, LineEndsInFileTexts) {
 TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
     std::string input = "*Vertices 2\r\n1 \"a&#10;*Arcs\"\r\n2 \"b&#13;&#10;c\"\r\n"
                         "*Arcs :1 \"r&#10;s\"\r\n1 2 1\r\n";
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         input += "*Edges\r\n1 2 1 l x&#10;2 1\r\n";
     for (bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8);
@@ -57,7 +57,7 @@ TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
         vint n1 = 0;
         ASSERT_TRUE(ReadNetworkFile(s, Put("in.net", input), kind, n1, settings));
         const net1& net = *s.CurrentNetwork;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             ASSERT_EQ(net.vd[1]->id, "a\n*Arcs");
         }
         settings.SaveUnicode = utf8;
@@ -68,7 +68,7 @@ TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
         const net1& back = *s.CurrentNetwork;
         EXPECT_EQ(RelationLabel(1, back.mulnet), RelationLabel(1, net.mulnet));
         EXPECT_EQ(testing::AllLines(back).size(), testing::AllLines(net).size());
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             EXPECT_EQ(back.vd[1]->id, "a\n*Arcs");
             EXPECT_EQ(back.vd[2]->id, "b\r\nc");
         }
@@ -78,7 +78,7 @@ TEST_F(LineEndTextTest, OwnFormatReadsBackTheSameTexts) {
 // A label typed with the text "&#10;" in it is saved to a UTF-8 file and
 // read back as typed, not as a line end.
 TEST_F(LineEndTextTest, TypedReferenceComesBackFromUtf8File) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         GTEST_SKIP() << "labels are kept in the standard edition";
     std::uint8_t kind = 0;
     vint n1 = 0;
@@ -94,7 +94,7 @@ TEST_F(LineEndTextTest, TypedReferenceComesBackFromUtf8File) {
 }
 
 TEST_F(LineEndTextTest, ForeignFormatsGainNoLines) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         GTEST_SKIP() << "labels are kept in the standard edition";
     for (bool utf8 : {false, true}) {
         SCOPED_TRACE(utf8);

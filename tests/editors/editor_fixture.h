@@ -22,7 +22,7 @@ protected:
     // A network of n vertices labelled a, b, c, ...
     net1& Network(vint n) {
         net1& net = SessionTest::Network(n);
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             for (vint v = 1; v <= n; ++v)
                 net.vd[static_cast<std::size_t>(v)]->id =
                     std::string(1, static_cast<char>('a' + v - 1));

@@ -36,7 +36,7 @@ TEST_F(PermutationEditorTest, DoubleClickInterchangesOrEditsTheVertexId) {
     w.ListBox1.ItemIndex = 0;
     dialogs.AddAnswer("3");
     w.ListBox1DblClick();
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         // The clicked position gets the typed VertexID.
         EXPECT_EQ(p.p, (std::vector<vint>{p.p[0], 3, 1, 3}));
         EXPECT_EQ(log, std::vector<std::string>{"P 1 PUT 1 3"});
@@ -70,7 +70,7 @@ TEST_F(PermutationEditorTest, AnswersThatChangeNothing) {
 }
 
 TEST_F(PermutationEditorTest, AVertexThatDoesNotOccurOnlyTakesTheClickedPlace) {
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         GTEST_SKIP() << "VertexIDs are edited, not interchanged";
     clu1& p = Permutation({1, 1, 3});
     w.ShowPermutationEditor();
@@ -82,7 +82,7 @@ TEST_F(PermutationEditorTest, AVertexThatDoesNotOccurOnlyTakesTheClickedPlace) {
 }
 
 TEST_F(PermutationEditorTest, WithAMatchingNetworkTheOtherVertexIsAskedByLabel) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         GTEST_SKIP() << "no vertex labels in this edition";
     Network(3);
     clu1& p = Permutation({2, 1, 3});

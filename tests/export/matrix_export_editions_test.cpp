@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         net = &Network(5);
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             SetDefaultVertexData(*net, "");
             const char* labels[] = {"", "a(b)c", "x&y<z", "back\\slash", "v4", "v5"};
             for (vint v = 1; v <= 5; ++v)

@@ -24,7 +24,7 @@ TEST_F(ForeignEditionsTest, DlReadAndForeignFormatsWritten) {
     EXPECT_EQ(net.dimen, 3);
     ASSERT_NE(net.l, nullptr);
     EXPECT_EQ(net.l->val, 2.0);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(net.vd[2]->id, "b");
     } else {
         EXPECT_TRUE(net.vd.empty());

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(MadeObjectsSelectors, EveryWindowShowsTheObjectsItMakes) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         GTEST_SKIP() << "the windows' commands need vertex records";
     ProgramWindows& w = Start();
     TForm1& f = w.Form1;

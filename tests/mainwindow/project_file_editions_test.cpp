@@ -49,7 +49,7 @@ std::vector<std::string> Contents(const Session& s) {
     for (const net1* n = s.NetworkList; n != nullptr; n = n->nasl) {
         out.push_back("N " + n->vsebina + " " + IntToString(n->dimen) + " " +
                       IntToString(n->dimen2) + " " + n->mulnet);
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             for (vint v = 1; v <= n->dimen; ++v) {
                 const datav& d = *n->vd[v];
                 out.push_back(d.id + " " + number(d.x) + " " + number(d.y) + " " + number(d.z) +
@@ -90,7 +90,7 @@ TEST_F(ProjectEditionsTest, EveryKindRoundTripsInEveryEncoding) {
     const std::vector<std::string> original = Contents(s);
     ASSERT_EQ(original.front(), "N 1. Ana's friends (3) 3 0 *3* \"knows\" *2* \"hates\" *1* "
                                 "\"likes\" ");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(s.NetworkList->vd[3]->id, "Caf\xC3\xA9");
         EXPECT_EQ(s.NetworkList->vd[2]->id, "Bo&b");
         EXPECT_NE(std::find(original.begin(), original.end(), "2 -> 3 2.500000 :1  Ana's best"),
@@ -120,7 +120,7 @@ TEST_F(ProjectEditionsTest, EveryKindRoundTripsInEveryEncoding) {
         EXPECT_NE(a.find("\r\n\r\n*Network pairs [2-Mode]\r\n*Vertices 4 2\r\n"),
                   std::string::npos);
         EXPECT_LT(a.find("*Network pairs"), a.find("*Partition"));
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             EXPECT_NE(a.find(c.utf8 ? "\"Caf\xC3\xA9\"" : "\"Caf&#233;\""), std::string::npos);
         }
 

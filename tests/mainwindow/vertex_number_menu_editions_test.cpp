@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(VertexNumberMenu, ReportsTheNumberAndLabelOfTheVertexAsked) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         // Without a VertexID object of the network's size nothing is asked.
         Click();
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, 2, false);

@@ -18,7 +18,7 @@ TEST_F(EditionFilesTest, ReadingVerticesLabelsAndForeignFormats) {
     ASSERT_TRUE(ReadNetworkFile(s, Path("a.net"), kind, n1, settings));
     const net1& net = *s.CurrentNetwork;
     ASSERT_NE(net.l, nullptr);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(net.vd[1]->id, "a");
         EXPECT_EQ(LineLabel(net.l)->op, " friend");
     } else {
@@ -27,13 +27,13 @@ TEST_F(EditionFilesTest, ReadingVerticesLabelsAndForeignFormats) {
     }
     Put("k.ktr", "1 2\n");
     EXPECT_EQ(ReadNetworkFile(s, Path("k.ktr"), kind, n1, settings), !LargeEdition);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(warnings.back(), "Format not supported in this version of Vanzo.");
     }
 }
 
 TEST_F(EditionFilesTest, LargeVertexNumbers) {
-    if constexpr (Edition != 3)
+    if (Edition != 3)
         GTEST_SKIP() << "64-bit vertex numbers only in VanzoTox";
     settings.VertexMemoryBudget = 1;
     Put("h.net", "*Vertices 5000000000\n");
@@ -80,7 +80,7 @@ TEST_F(EditionFilesTest, WritingVertexLines) {
     WriteNetworkFile(s, net, Path("w.net"), FormatArcsEdges, true, settings);
     const std::string text = Slurp(Path("w.net"));
     const std::string coords = std::string(33, ' ') + "    0.0000    0.0000    0.5000\r\n";
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(text, "*Vertices 2\r\n 1 \"v1\"" + coords + " 2 \"v2\"" + coords +
                             "*Arcs\r\n 1  2 1 friend\r\n");
     } else {
@@ -92,7 +92,7 @@ TEST_F(EditionFilesTest, WritingVertexLines) {
 // The large editions write the current VertexID object as vertex labels
 // when it matches the network.
 TEST_F(EditionFilesTest, VertexIdsAsLabels) {
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         GTEST_SKIP() << "VertexIDs only in VanzoMox and VanzoTox";
     NewCurrentNetwork(s, 2, 0);
     clu1 ids;

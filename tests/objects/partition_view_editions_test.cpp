@@ -31,14 +31,14 @@ TEST_F(PartitionViewTest, ListingsShowLabelsOrVertexIds) {
     clu1* ids = Object(s, false, {11, 12, 13}, "1. ids (3)");
     const ObjectListing parts = ViewPartition(s, *partition);
     EXPECT_EQ(parts.Caption(), "Viewing Partition   ---    1. p (3)");
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(parts.Lines()[1], Pad(2) + ". " + Pad(6) + " - v12");
     } else {
         EXPECT_EQ(parts.Lines()[1], Pad(2) + ". " + Pad(6) + " - v2");
     }
     ids->p = {0, 3, 1, 9};
     const ObjectListing perm = ViewPermutation(s, *ids);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(perm.Caption(), "Viewing VertexID ---    1. ids (3)");
         EXPECT_EQ(perm.Lines()[0], Pad(1) + ". " + Pad(3));
     } else {

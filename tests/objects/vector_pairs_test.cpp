@@ -8,8 +8,8 @@
 namespace vanzo {
 namespace {
 
-constexpr double M = static_cast<double>(MissingValue);
-constexpr double Inf = static_cast<double>(Infinity);
+const double M = static_cast<double>(MissingValue);
+const double Inf = static_cast<double>(Infinity);
 
 class VectorPairTest : public VectorTest {
 protected:

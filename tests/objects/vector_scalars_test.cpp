@@ -7,7 +7,7 @@
 namespace vanzo {
 namespace {
 
-constexpr double M = static_cast<double>(MissingValue);
+const double M = static_cast<double>(MissingValue);
 
 TEST_F(VectorTest, ScalarValues) {
     struct Case {

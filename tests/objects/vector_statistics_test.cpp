@@ -10,7 +10,7 @@
 namespace vanzo {
 namespace {
 
-constexpr double M = static_cast<double>(MissingValue);
+const double M = static_cast<double>(MissingValue);
 
 class VectorStatsTest : public VectorTest {
 protected:

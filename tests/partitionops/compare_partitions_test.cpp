@@ -9,7 +9,7 @@ namespace {
 
 using CompareTest = PartitionOpsTest;
 
-constexpr vint M = MissingValue;
+const vint M = MissingValue;
 
 TEST_F(CompareTest, IdenticalPartitionsAgreeFully) {
     const clu1& a = Partition({1, 1, 2, 2});

@@ -9,7 +9,7 @@ namespace {
 
 using TwoPartitionsTest = PartitionOpsTest;
 
-constexpr vint M = MissingValue;
+const vint M = MissingValue;
 
 TEST_F(TwoPartitionsTest, ElementWiseSumMinAndMaxTreatMissingValues) {
     const clu1& a = Partition({3, M, M, 2});

@@ -46,7 +46,7 @@ protected:
         s.dialogs = &dialogs;
         s.Hooks.AppendLogLine = [this](const std::string& t) { log.push_back(t); };
         NewCurrentNetwork(s, 4, 0);
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             const char* names[] = {"Ana", "Bor", "Cene", "Dora"};
             for (vint v = 1; v <= 4; ++v)
                 s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->id = names[v - 1];

@@ -317,7 +317,7 @@ TEST_F(NetworksInTimeTest, AddTimeIntervals) {
     EXPECT_EQ(*net.vd[4]->opis, " [2-1]");
     EXPECT_EQ(*copy->vd[1]->opis, "");
     std::vector<std::string> labels;
-    ForEachLine(net, [&](const lines& l) { labels.push_back(l.opis->op); });
+    ForEachLine(net, [&](const lines& l) { labels.push_back(LineLabel(&l)->op); });
     EXPECT_EQ(labels, (std::vector<std::string>{" lab [1-*]", " [1-*]"}));
     EXPECT_EQ(net.vsebina, "1. Time intervals determined by C1 and C2 added to N1 (5)");
     EXPECT_EQ(LastLog(), "N 1 ADDTIMEINT 1 1 2 (5)");

@@ -20,7 +20,7 @@ TEST_F(ProductsEditionsTest, TwoModeProductTakesVertexIdsFromBothNetworks) {
     s.CurrentPermutation = &ids;
     ASSERT_TRUE(MultiplyNetworks(s, a, b, TwoModeProduct, &secondIds));
     const std::vector<std::string> log = LogLines();
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(s.CurrentPermutation, &ids);
         EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 10, 20, 7, 9}));
         EXPECT_EQ(s.CurrentPermutation->vsebina, "3. VertexID of N3 (4)");
@@ -44,7 +44,7 @@ TEST_F(ProductsEditionsTest, OneModeOfColumnsAndMultipleLines) {
     const net1& made = *s.CurrentNetwork;
     EXPECT_EQ(made.dimen, 2);
     EXPECT_EQ(LineLabel(made.l) == nullptr, LargeEdition);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 7, 8}));
         EXPECT_EQ(LogLines()[LogLines().size() - 2],
                   "P " + IntToString(ids.oznaka_tabele) + " SELECT");

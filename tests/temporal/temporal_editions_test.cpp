@@ -34,7 +34,7 @@ TEST_F(TemporalEditionsTest, AddTimeIntervalsAndInfoOnlyInTheStandardEdition) {
     clu1& first = *s.CurrentPartition;
     EXPECT_EQ(AddTimeIntervalsFromPartitions(s, &first), !LargeEdition);
     EXPECT_EQ(InfoTemporalNetwork(s, 0), !LargeEdition);
-    if constexpr (!LargeEdition) {
+    if (!LargeEdition) {
         EXPECT_EQ(*net.vd[2]->opis, " [2-2]");
     }
     EXPECT_TRUE(Messages().empty());

@@ -34,7 +34,7 @@ protected:
                 LineEnds(net, &l, a, b);
             out.push_back(IntToString(a) + (l.edge ? "-" : ">") + IntToString(b) + " r" +
                           IntToString(l.nnum) + " " + RealToString(l.val, 0, 1) + " '" +
-                          l.opis->op + "'");
+                          LineLabel(&l)->op + "'");
         });
         return out;
     }

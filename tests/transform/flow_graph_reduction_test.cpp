@@ -32,7 +32,7 @@ protected:
     }
     std::vector<std::string> Labels() const {
         std::vector<std::string> out;
-        if constexpr (FullVertexData) {
+        if (FullVertexData) {
             for (vint v = 1; v <= s.CurrentNetwork->dimen; ++v)
                 out.push_back(s.CurrentNetwork->vd[v]->id);
         }
@@ -45,7 +45,7 @@ TEST_F(FlowGraph, ChainBecomesEntryAndExit) {
     ASSERT_TRUE(ReduceFlowGraph(s));
     EXPECT_EQ(s.CurrentNetwork->dimen, 2);
     EXPECT_EQ(Result(), (std::vector<Arc>{{1, 2}}));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(Labels(), (std::vector<std::string>{"v1", "v4"}));
     }
     EXPECT_EQ(s.CurrentNetwork->oznaka_tabele, 2); // the copy's number, no gap
@@ -58,7 +58,7 @@ TEST_F(FlowGraph, IfThenElseCollapses) {
     Arcs(6, {{1, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {5, 6}});
     ASSERT_TRUE(ReduceFlowGraph(s));
     EXPECT_EQ(Result(), (std::vector<Arc>{{1, 2}}));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(Labels(), (std::vector<std::string>{"v1", "v6"}));
     }
 }
@@ -67,7 +67,7 @@ TEST_F(FlowGraph, WhileLoopCollapses) {
     Arcs(4, {{1, 2}, {2, 3}, {3, 2}, {2, 4}});
     ASSERT_TRUE(ReduceFlowGraph(s));
     EXPECT_EQ(Result(), (std::vector<Arc>{{1, 2}}));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(Labels(), (std::vector<std::string>{"v1", "v4"}));
     }
 }
@@ -78,7 +78,7 @@ TEST_F(FlowGraph, LoopWithAPlainHeadStays) {
     ASSERT_TRUE(ReduceFlowGraph(s));
     EXPECT_GT(s.CurrentNetwork->dimen, 2);
     // The join vertex put in front of 2 stays, numbered after the source's.
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(Labels().back(), "v6");
     }
 }

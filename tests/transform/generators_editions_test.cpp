@@ -73,7 +73,7 @@ TEST(GeneratorsEditions, PreprintVertexIds) {
     s.CurrentPermutation->p = {0, 30, 20, 10};
     ASSERT_EQ(PreprintTransformation(s), 1);
     EXPECT_EQ(s.CurrentNetwork->dimen, 5);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const clu1& ids = *s.CurrentPermutation;
         EXPECT_EQ(std::vector<vint>(ids.p.begin() + 1, ids.p.end()),
                   (std::vector<vint>{30, 20, 10, 4, 5}));

@@ -41,7 +41,7 @@ TEST_F(CopyEditionsTest, AddedVerticesGetVertexIdsInTheLargeEditions) {
     clu1* ids = s.CurrentPermutation;
     ids->p = {0, 70, 80, 90};
     ASSERT_TRUE(CopyNetworkAddingVertices(s, net, 2));
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(s.CurrentPermutation, ids);
         EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 70, 80, 90, 4, 5}));
         EXPECT_EQ(s.CurrentPermutation->vsebina, "2. VertexID of N2 (5)");

@@ -112,7 +112,7 @@ TEST_F(NetworksFromPartitions, TwoModeNetworkOfClusters) {
     const net1& existing = *s.CurrentNetwork;
     EXPECT_EQ(existing.dimen, 5);
     EXPECT_EQ(existing.dimen2, 3);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(existing.vd[4]->id, "c0");
         EXPECT_EQ(existing.vd[5]->id, "c2");
     }

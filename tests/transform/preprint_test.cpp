@@ -46,7 +46,7 @@ TEST_F(Preprint, TwoCycleWithALineOut) {
     EXPECT_TRUE(
         Reported(" 1-2 : Vertices belonging to cyclic subnetworks of the original network"));
     EXPECT_TRUE(Reported(" 3-4 : Additional (preprint) vertices"));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(s.CurrentNetwork->vd[4]->id, "=v1");
         EXPECT_DOUBLE_EQ(s.CurrentNetwork->vd[5]->x, s.CurrentNetwork->vd[2]->x + 0.01);
     }

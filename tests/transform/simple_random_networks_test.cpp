@@ -37,7 +37,7 @@ TEST_F(SimpleRandomNetworks, EmptyNetworkHasDefaultRecordsAtTheOrigin) {
     EXPECT_EQ(net.vsebina, "4. Empty Network (3)");
     EXPECT_EQ(LastLog(), "N 4 EMPTYNET (3)");
     EXPECT_EQ(net.l, nullptr);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= 3; ++v) {
             EXPECT_EQ(net.vd[v]->id, "v" + IntToString(v));
             EXPECT_EQ(net.vd[v]->x, 0);
@@ -76,7 +76,7 @@ TEST_F(SimpleRandomNetworks, SizeRefusedBeforeAnythingIsMade) {
 
 TEST_F(SimpleRandomNetworks, CirclePlacement) {
     ASSERT_TRUE(GenerateErdosRenyiFixedLines(s, random, 4, 0, false));
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         const net1& net = *s.CurrentNetwork;
         const double expected[][2] = {{0.1, 0.5}, {0.5, 0.1}, {0.9, 0.5}, {0.5, 0.9}};
         for (vint v = 1; v <= 4; ++v) {

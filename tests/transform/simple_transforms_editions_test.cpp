@@ -90,7 +90,7 @@ TEST_F(SimpleTransforms, TransposeTwoModeExchangesTheModes) {
     EXPECT_EQ(Lines(t), (std::vector<Line>{{1, 6, false, 1}, {5, 8, true, 2}}));
     EXPECT_EQ(t.vsebina, "2. Transpose of N1 [2-Mode] (8)");
     EXPECT_EQ(log.back(), "N 2 TRAN2M 1 (8)");
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         // The new VertexIDs follow their vertices.
         ASSERT_NE(s.CurrentPermutation, nullptr);
         EXPECT_EQ(s.CurrentPermutation->p, (std::vector<vint>{0, 4, 5, 6, 7, 8, 1, 2, 3}));

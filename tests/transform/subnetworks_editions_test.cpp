@@ -22,7 +22,7 @@ class SubnetworksTest : public SessionTest {
 protected:
     net1& Make(vint n, const std::vector<Line>& lines, vint firstMode = 0) {
         net1& net = Network(n, firstMode);
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             SetDefaultVertexData(net, "d");
         for (const auto& [from, to, edge] : lines)
             AddLine(s, net, from, to, 1, 1, 1.0, edge);
@@ -59,7 +59,7 @@ TEST_F(SubnetworksTest, SelectedClustersAsNewNetwork) {
     EXPECT_EQ(made.dimen, 2);
     EXPECT_EQ(Lines(made), (std::vector<Line>{{1, 2, false}, {1, 2, true}}));
     EXPECT_EQ(made.vsebina, "2. Extracting N1 according to C1 [2] (2)");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(made.vd[1], src.vd[2]); // shared records
         EXPECT_EQ(made.vd[2], src.vd[4]);
     }
@@ -143,7 +143,7 @@ TEST_F(SubnetworksTest, TwoModeResultOnlyWithBothModes) {
 }
 
 TEST_F(SubnetworksTest, CopiedRecordsDescribeTheirOldVertex) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         GTEST_SKIP();
     net1& src = Make(3, {});
     src.vd[3]->koord = {1.5, 2};
@@ -236,7 +236,7 @@ TEST_F(SubnetworksTest, EmptyClusterGivesNoVertices) {
 }
 
 TEST_F(SubnetworksTest, LargeEditionsMakeVertexIds) {
-    if constexpr (!LargeEdition)
+    if (!LargeEdition)
         GTEST_SKIP();
     Make(4, {});
     clu1& ids = Permutation({10, 20, 30, 40});

@@ -27,7 +27,7 @@ TEST_F(Transforms2EditionsTest, ShrinkGivesClustersTheirFirstMembersIds) {
     ASSERT_TRUE(ShrinkByPartition(s, result, 1, 0.5, 0, true, true, true));
     EXPECT_EQ(LineTexts(*result), (Texts{"1->1 v=1.0000 r=1"}));
     const clu1* made = MadeIds(ids);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->dimen, 3);
         EXPECT_EQ(made->p[1], 40);
@@ -58,7 +58,7 @@ TEST_F(Transforms2EditionsTest, ShrinkByVertexIdLogsItsOwnCode) {
     net1* result = &net;
     ASSERT_TRUE(ShrinkByPartition(s, result, 1, 0.5, 0, false, true, true, true));
     EXPECT_EQ(result->vsebina, "2. Shrinking N1 according to ID1 [1,0] (2)");
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         EXPECT_EQ(LastLog(), "N 2 SHRID 1 [1 ,0,2] (2)");
         ASSERT_NE(MadeIds(ids), nullptr);
     } else {
@@ -73,7 +73,7 @@ TEST_F(Transforms2EditionsTest, IdentifyUnionAndSourceSinkMakeVertexIds) {
     const clu1* ids = &Permutation({7, 8, 9});
     ASSERT_TRUE(IdentifyVertices(s));
     const clu1* made = MadeIds(ids);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->p[1], 8);
         EXPECT_EQ(made->p[2], 7); // the lowest member's
@@ -88,7 +88,7 @@ TEST_F(Transforms2EditionsTest, IdentifyUnionAndSourceSinkMakeVertexIds) {
     s.CurrentPermutation = const_cast<clu1*>(ids);
     ASSERT_TRUE(TwoNetworksCommand(s, UnionOfTheVertices, &other, 0, second));
     made = MadeIds(ids);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->p[1], 7);
         EXPECT_EQ(made->p[6], 3);
@@ -101,7 +101,7 @@ TEST_F(Transforms2EditionsTest, IdentifyUnionAndSourceSinkMakeVertexIds) {
     s.CurrentPermutation = const_cast<clu1*>(ids);
     ASSERT_TRUE(AddSourceAndSink(s, s.CurrentNetwork, 1));
     made = MadeIds(ids);
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->p[3], 9);
         EXPECT_EQ(made->p[5], 5); // the sink: its own number

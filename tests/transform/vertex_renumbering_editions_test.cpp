@@ -20,7 +20,7 @@ class VertexRenumberingTest : public SessionTest {
 protected:
     net1& Make(vint n, const std::vector<Line>& lines, vint firstMode = 0) {
         net1& net = Network(n, firstMode);
-        if constexpr (FullVertexData)
+        if (FullVertexData)
             SetDefaultVertexData(net, "d");
         for (const auto& [from, to, edge] : lines)
             AddLine(s, net, from, to, 1, 1, 1.0, edge);
@@ -51,7 +51,7 @@ TEST_F(VertexRenumberingTest, Reorder) {
     EXPECT_EQ(Lines(made), (std::vector<Line>{{3, 1, false}}));
     EXPECT_EQ(made.vsebina, "2. Reordering of N1 according to P1 (3)");
     EXPECT_EQ(LastLog(), "N 2 REOR 1 1 (3)");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(made.vd[1], src.vd[2]);
     }
 }
@@ -95,7 +95,7 @@ TEST_F(VertexRenumberingTest, RemovingEveryVertexOrTheSecondMode) {
 }
 
 TEST_F(VertexRenumberingTest, RemovalMakesVertexIdsInLargeEditions) {
-    if constexpr (!LargeEdition)
+    if (!LargeEdition)
         GTEST_SKIP();
     Make(3, {});
     Permutation({5, 6, 7});
@@ -122,7 +122,7 @@ TEST_F(VertexRenumberingTest, TwoModeExtraction) {
     EXPECT_EQ(s.CurrentPartition->vsebina,
               "2. Extracting from C1 vertices determined by C1 [1] [1-2] (5)");
     EXPECT_EQ(LastLog(), "N 2 EXT2M 1 1 [1] [1-2] (5)");
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         EXPECT_EQ(made.vd[1], src.vd[1]);
         EXPECT_NE(made.vd[3], src.vd[1]); // the column image has its own record
         EXPECT_EQ(made.vd[3]->id, src.vd[1]->id);

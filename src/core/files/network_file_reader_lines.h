@@ -102,7 +102,7 @@ DataLineError ReadDataLine(std::string_view line, const DataLineContext& c, std:
         const double value = word.empty() ? 1.0 : LeadingReal(word);
         if (std::fabs(value) > c.threshold) {
             std::string_view label;
-            if constexpr (FullVertexData) {
+            if (FullVertexData) {
                 if (p <= line.size()) {
                     label = line.substr(p - 1);
                     if (label.find('&') != std::string_view::npos) {

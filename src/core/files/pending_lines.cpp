@@ -30,8 +30,8 @@ void LineBatch::NewRun() {
     nextCapacity_ = 0;
     // Default-initialised: pages are touched only when lines are made. A
     // block sized for a reader's piece of a large file is filled to its end.
-    std::unique_ptr<lines[]> block(new lines[size]);
-    AdviseHugePages(block.get(), size * sizeof(lines));
+    LineBlock block = NewLineBlock(size);
+    AdviseHugePages(block.get(), size * LineRecordSize());
     runs_.push_back({std::move(block), size, 0});
 }
 
@@ -39,17 +39,15 @@ void PendingLines::Append(LineBatch&& batch) {
     if (net_.transposed) // the batch's lines were stored as for a network not transposed
         for (LineBatch::Run& run : batch.runs_)
             for (std::size_t k = 0; k < run.used; ++k)
-                SetRunsFromI(net_, &run.block[k], run.block[k].smer);
+                SetRunsFromI(net_, LineInBlock(run.block, k), LineInBlock(run.block, k)->smer);
     for (auto* from : {&own_.runs_, &batch.runs_}) {
         for (LineBatch::Run& run : *from)
             if (run.used > 0)
                 runs_.push_back(std::move(run));
         from->clear();
     }
-#if VANZO_EDITION == 1
     for (const LineBatch::Label& label : batch.labels_)
-        label.line->opis = FindOrMakeLabel(s_, label.text, label.share);
-#endif
+        SetLineLabel(label.line, FindOrMakeLabel(s_, label.text, label.share));
     batch.labels_.clear();
 }
 
@@ -72,9 +70,7 @@ struct Copies {
         const bool fromI = RunsFromI(*source, &from);
         FillLine(transposed, line, fromI ? a : b, fromI ? b : a, mark, from.nnum, from.val,
                  from.edge);
-#if VANZO_EDITION == 1
-        line->opis = from.opis;
-#endif
+        SetLineLabel(line, LineLabel(&from));
     }
 };
 
@@ -128,9 +124,9 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
     for (std::size_t r = c.endRun; r-- > c.firstRun;) {
         LineBatch::Run& run = runs[r];
         if (c.last == nullptr)
-            c.last = &run.block[run.used - 1];
+            c.last = LineInBlock(run.block, run.used - 1);
         for (std::size_t k = run.used; k-- > 0;) {
-            lines* line = &run.block[k];
+            lines* line = LineInBlock(run.block, k);
             --index;
             if (copies != nullptr) {
                 if (index >= 4 * FetchDistance)
@@ -154,12 +150,12 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
             } else {
                 // The ends of lines some way ahead are fetched meanwhile.
                 if (k >= 2 * FetchDistance) {
-                    const lines* ahead = &run.block[k - 2 * FetchDistance];
+                    const lines* ahead = LineInBlock(run.block, k - 2 * FetchDistance);
                     __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
                     __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
                 }
                 if (k >= FetchDistance) {
-                    const lines* ahead = &run.block[k - FetchDistance];
+                    const lines* ahead = LineInBlock(run.block, k - FetchDistance);
                     fetchNewest(ahead->i);
                     fetchNewest(ahead->j);
                 }
@@ -190,8 +186,8 @@ void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sour
     for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
         const std::size_t size = std::min(LargestRunLines, sources.size() - k);
         // Default-initialised: the linking pass writes every record.
-        std::unique_ptr<lines[]> block(new lines[size]);
-        AdviseHugePages(block.get(), size * sizeof(lines));
+        LineBlock block = NewLineBlock(size);
+        AdviseHugePages(block.get(), size * LineRecordSize());
         runs_.push_back({std::move(block), size, size});
     }
     Link(&source, sources.data(), map, mark);

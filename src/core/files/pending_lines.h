@@ -26,7 +26,7 @@ class LineBatch {
 public:
     // A block of size line records, of which the first used are lines.
     struct Run {
-        std::unique_ptr<lines[]> block;
+        LineBlock block;
         std::size_t size;
         std::size_t used;
     };
@@ -40,12 +40,8 @@ public:
              std::string_view label = {}) {
         lines* line = Next();
         FillLine(false, line, from, to, mark, relation, value, isEdge);
-#if VANZO_EDITION == 1
-        if (!label.empty())
+        if (FullVertexData && !label.empty())
             labels_.push_back({line, std::string(label), mark > 0});
-#else
-        (void)label;
-#endif
     }
 
 private:
@@ -59,7 +55,7 @@ private:
         if (runs_.empty() || runs_.back().used == runs_.back().size)
             NewRun();
         Run& run = runs_.back();
-        return &run.block[run.used++];
+        return LineInBlock(run.block, run.used++);
     }
     void NewRun();
 
@@ -80,22 +76,16 @@ public:
              std::string_view label = {}) {
         lines* line = own_.Next();
         FillLine(net_.transposed, line, from, to, mark, relation, value, isEdge);
-#if VANZO_EDITION == 1
-        if (!label.empty())
-            line->opis = FindOrMakeLabel(s_, label, mark > 0);
-#else
-        (void)label;
-#endif
+        if (FullVertexData && !label.empty())
+            SetLineLabel(line, FindOrMakeLabel(s_, label, mark > 0));
     }
     // As AddLine (network, from, to, mark, relation, value, isEdge,
     // labelRef): the form copies use, sharing the label of a source line.
     void AddCopy(vint from, vint to, int mark, std::int32_t relation, double value, bool isEdge,
-                 [[maybe_unused]] linelab* labelRef) {
+                 linelab* labelRef) {
         lines* line = own_.Next();
         FillLine(net_.transposed, line, from, to, mark, relation, value, isEdge);
-#if VANZO_EDITION == 1
-        line->opis = labelRef;
-#endif
+        SetLineLabel(line, labelRef);
     }
     // As AddCopy of each of sources in turn, in the order given, then Flush:
     // the copy of a line has its ends renumbered by map (map[v] the new
@@ -116,7 +106,7 @@ private:
     // as copies of sources[k] (AddCopies).
     void Link(const net1* source, const linesp* sources, const vint* map, int mark);
 
-    [[maybe_unused]] Session& s_; // for the labels of the standard edition
+    Session& s_; // for the labels of the standard edition
     net1& net_;
     std::vector<LineBatch::Run> runs_; // in the order of their lines, before those of own_
     LineBatch own_;                    // the lines given to Add since the last Append

@@ -192,7 +192,7 @@ bool FindVertexByLabel(Session& s, const std::string& text, std::string& label, 
     code = WrongCharPosition(text);
     const bool records = net != nullptr && static_cast<vint>(net->vd.size()) > n;
     if (!records) {
-        if constexpr (LargeEdition) {
+        if (LargeEdition) {
             const clu1* ids = s.CurrentPermutation;
             if (!text.empty() && text[0] == 'v' && ids != nullptr && ids->dimen == n) {
                 const vint id = StringToInteger<vint>(std::string_view(text).substr(1));

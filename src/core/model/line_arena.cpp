@@ -9,7 +9,9 @@ namespace {
 // of just under 1023 pages with the allocator's header, so that large blocks
 // waste less than one line each.
 constexpr std::size_t FirstBlockLines = 64;
-constexpr std::size_t LargestBlockLines = (1023 * 4096 - 16) / sizeof(lines);
+std::size_t LargestBlockLines() {
+    return (1023 * 4096 - 16) / LineRecordSize();
+}
 } // namespace
 
 lines* LineArena::Allocate() {
@@ -20,17 +22,17 @@ lines* LineArena::Allocate() {
         return line;
     }
     if (blocks_.empty() || usedInLast_ == blockSizes_.back()) {
-        const std::size_t size =
-            blocks_.empty() ? FirstBlockLines : std::min(blockSizes_.back() * 2, LargestBlockLines);
-        // Default-initialised: pages are touched only when lines are made.
-        blocks_.emplace_back(new lines[size]);
+        const std::size_t size = blocks_.empty()
+                                     ? FirstBlockLines
+                                     : std::min(blockSizes_.back() * 2, LargestBlockLines());
+        blocks_.push_back(NewLineBlock(size));
         blockSizes_.push_back(size);
         usedInLast_ = 0;
     }
-    return &blocks_.back()[usedInLast_++];
+    return LineInBlock(blocks_.back(), usedInLast_++);
 }
 
-void LineArena::Adopt(std::unique_ptr<lines[]> block, std::size_t size, std::size_t used) {
+void LineArena::Adopt(std::unique_ptr<std::byte[]> block, std::size_t size, std::size_t used) {
     live_ += used;
     if (blocks_.empty()) {
         // The only block: Allocate must not hand out its records again, so
@@ -68,7 +70,7 @@ void LineArena::Clear() {
 std::size_t LineArena::BytesReserved() const {
     std::size_t total = 0;
     for (std::size_t s : blockSizes_)
-        total += s * sizeof(lines);
+        total += s * LineRecordSize();
     return total;
 }
 

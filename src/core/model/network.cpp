@@ -101,7 +101,7 @@ lines* PredecessorAt(const net1& net, const lines* line, vint v) {
 
 void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize) {
     auto* made = new net1;
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         made->vd.assign(Slots(n), nullptr);
     made->vl.assign(Slots(n), nullptr);
     made->oznaka_tabele = s.NetworkCounter++;
@@ -118,7 +118,7 @@ void ClearAdjacency(net1& net) {
 }
 
 void SetDefaultVertexData(net1& net, const std::string& description) {
-    if constexpr (!FullVertexData)
+    if (!FullVertexData)
         return;
     auto shared = std::make_shared<std::string>(description);
     for (vint v = 1; v <= net.dimen; ++v) {
@@ -153,14 +153,12 @@ linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share) {
 }
 
 linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, double value,
-               bool isEdge, [[maybe_unused]] linelab* labelRef) {
+               bool isEdge, linelab* labelRef) {
     assert(from >= 1 && from <= net.dimen && to >= 1 && to <= net.dimen);
     lines* line = net.arena.Allocate();
     const bool isLoop = from == to;
     FillLine(net.transposed, line, from, to, mark, relation, value, isEdge);
-#if VANZO_EDITION == 1
-    line->opis = labelRef;
-#endif
+    SetLineLabel(line, labelRef);
     InsertIntoRing(net, line, from, isLoop);
     if (!isLoop)
         InsertIntoRing(net, line, to, false);
@@ -174,14 +172,11 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
     return line;
 }
 
-linesp AddLine([[maybe_unused]] Session& s, net1& net, vint from, vint to, int mark,
-               std::int32_t relation, double value, bool isEdge,
-               [[maybe_unused]] std::string_view labelText, linelab* labelRef) {
+linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
+               double value, bool isEdge, std::string_view labelText, linelab* labelRef) {
     linesp line = AddLine(net, from, to, mark, relation, value, isEdge, labelRef);
-#if VANZO_EDITION == 1
-    if (!labelText.empty())
-        line->opis = FindOrMakeLabel(s, labelText, mark > 0);
-#endif
+    if (FullVertexData && !labelText.empty())
+        SetLineLabel(line, FindOrMakeLabel(s, labelText, mark > 0));
     return line;
 }
 
@@ -459,7 +454,7 @@ void CopyLines(const net1& source, net1& target, vint offset, bool withLines) {
         }
     }
     target.mulnet = source.mulnet;
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         for (vint v = 1; v <= source.dimen; ++v)
             target.vd[offset + v] = source.vd[v];
     }
@@ -471,7 +466,7 @@ void EnlargeNetwork(Session& s, net1*& net, vint extra, bool withLines) {
     NewNetwork(s, made, old->dimen + extra, old->dimen2);
     ClearAdjacency(*made);
     CopyLines(*old, *made, 0, withLines);
-    if constexpr (FullVertexData) {
+    if (FullVertexData) {
         std::size_t further = 0;
         if (old->dimen >= 1 && old->vd[1] != nullptr)
             further = old->vd[1]->koord.size();

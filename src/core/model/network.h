@@ -10,6 +10,7 @@
 #include "core/frame/edition.h"
 #include "core/model/line_arena.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,11 +43,33 @@ struct lines {
     std::int16_t k;    // working mark
     bool smer;         // stored direction: from i to j when true (always for an edge)
     bool edge;         // an edge (no direction) rather than an arc
-#if VANZO_EDITION == 1
-    linelab* opis; // label, or nullptr
-#endif
 };
 using linesp = lines*;
+
+// In the standard edition each line record is followed by its label, or
+// nullptr; the large editions keep no line labels and store bare records.
+struct LabelledLine {
+    lines line;
+    linelab* opis;
+};
+// The bytes of one stored line record.
+inline std::size_t LineRecordSize() {
+    return FullVertexData ? sizeof(LabelledLine) : sizeof(lines);
+}
+// A block of line records (LineRecordSize() bytes each) and its record k.
+using LineBlock = std::unique_ptr<std::byte[]>;
+// Default-initialised: pages are touched only when lines are made.
+inline LineBlock NewLineBlock(std::size_t records) {
+    return LineBlock(new std::byte[records * LineRecordSize()]);
+}
+inline lines* LineInBlock(const LineBlock& block, std::size_t k) {
+    return reinterpret_cast<lines*>(block.get() + k * LineRecordSize());
+}
+// Sets the label of a stored line (ignored in the large editions).
+inline void SetLineLabel(lines* line, linelab* label) {
+    if (FullVertexData)
+        reinterpret_cast<LabelledLine*>(line)->opis = label;
+}
 
 // The data of one vertex. Records are shared between networks (copies,
 // enlargements) and live as long as some network refers to them.
@@ -134,9 +157,7 @@ inline void FillLine(bool transposed, lines* line, vint from, vint to, int mark,
     line->val = value;
     line->edge = isEdge;
     SetRunsFromI(transposed, line, isEdge || from <= to);
-#if VANZO_EDITION == 1
-    line->opis = nullptr;
-#endif
+    SetLineLabel(line, nullptr);
 }
 
 // The stored label of a line label text: with share the label stored last
@@ -148,12 +169,8 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
                bool isEdge, linelab* labelRef = nullptr);
 
 // The label of a line, nullptr when it has none (always in the large editions).
-inline linelab* LineLabel([[maybe_unused]] const lines* line) {
-#if VANZO_EDITION == 1
-    return line->opis;
-#else
-    return nullptr;
-#endif
+inline linelab* LineLabel(const lines* line) {
+    return FullVertexData ? reinterpret_cast<const LabelledLine*>(line)->opis : nullptr;
 }
 
 // ---- Finding lines and vertices

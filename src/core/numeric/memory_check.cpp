@@ -12,7 +12,7 @@ namespace vanzo {
 
 std::int64_t BytesPerNetworkVertex() {
     std::int64_t bytes = static_cast<std::int64_t>(sizeof(linesp));
-    if constexpr (FullVertexData)
+    if (FullVertexData)
         bytes += static_cast<std::int64_t>(sizeof(datavp) + sizeof(datav)) + 48;
     return bytes;
 }

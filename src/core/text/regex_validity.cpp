@@ -6,7 +6,7 @@
 namespace vanzo {
 
 bool IsValidRegularExpression(std::string_view pattern) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         return false;
     } else {
         RegexOptions options;

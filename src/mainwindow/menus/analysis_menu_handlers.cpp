@@ -27,7 +27,7 @@ void ShowPartition(TForm1& f) {
 
 // The large editions show the VertexID object a command made.
 void ShowVertexIds(TForm1& f, const clu1* before) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const clu1* now = f.S().CurrentPermutation;
         if (now != nullptr && now != before)
             ShowNewObject(f.Permutation, now->vsebina);
@@ -291,7 +291,7 @@ void ExtractSubNetworksintoSeparateNetworks1Click(TForm1& f, MenuItem&) {
     // The selection is the one the union item keeps.
     ExtractSelectedClustersCommand(s, f.Item("Partition2").Hint, true, false);
     FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
     FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
 }

@@ -34,7 +34,7 @@ bool HasNetworkWithLines(const Session& s) {
 const char* const NotAcyclic = "Network is not acyclic.";
 
 void ShowVertexIds(TForm1& f, const clu1* before) {
-    if constexpr (LargeEdition) {
+    if (LargeEdition) {
         const clu1* now = f.S().CurrentPermutation;
         if (now != nullptr && now != before)
             ShowNewObject(f.Permutation, now->vsebina);

@@ -25,7 +25,7 @@ void PreprintTransformation1Click(TForm1& f, MenuItem&) {
     }
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    if constexpr (LargeEdition)
+    if (LargeEdition)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
 }
 
