@@ -19,7 +19,7 @@ constexpr Color SelectorColor = 11788021;
 constexpr Color EditingColor = 14612478;
 constexpr Color Maroon = RgbColor(128, 0, 0);
 
-constexpr Color EditionPanelColor() {
+Color EditionPanelColor() {
     return Edition == 2 ? 10122324u : Edition == 3 ? 6842469u : 8420702u;
 }
 
