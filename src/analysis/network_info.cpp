@@ -19,7 +19,7 @@ namespace vanzo {
 
 namespace {
 
-const int W = NumberWidth;
+const int& W = NumberWidth; // not a copy: the width is set at start-up, maybe after this file
 
 // The number left-aligned in W, filled with blanks (not cut when longer).
 std::string LeftAligned(vint v) {

@@ -18,7 +18,7 @@ namespace vanzo {
 
 namespace {
 
-const int W = NumberWidth;
+const int& W = NumberWidth; // not a copy: the width is set at start-up, maybe after this file
 
 bool IsMissing(vint x) {
     return x >= MissingValue;

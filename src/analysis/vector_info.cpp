@@ -21,7 +21,7 @@ namespace vanzo {
 
 namespace {
 
-const int W = NumberWidth;
+const int& W = NumberWidth; // not a copy: the width is set at start-up, maybe after this file
 
 std::string Value(const Session& s, double x, int width) {
     return FormatReal(s, x, width, 4, 14, 0.0001);

@@ -10,7 +10,7 @@ namespace vanzo {
 
 namespace {
 
-const int W = ListingWidth;
+const int& W = ListingWidth; // not a copy: the width is set at start-up, maybe after this file
 
 std::string LeftAligned(std::string text, std::size_t width) {
     if (text.size() < width)
