@@ -2,11 +2,11 @@
 
 #include "communities/balance.h"
 #include "core/frame/command_frame.h"
+#include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
-#include "draw/draw_walks.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 

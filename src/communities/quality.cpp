@@ -1,7 +1,7 @@
 #include "communities/quality.h"
 
 #include "analysis/partition_indices.h"
-#include "draw/draw_walks.h"
+#include "core/model/drawing_walks.h"
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"

@@ -2,11 +2,11 @@
 // labels, the Move grid, the hit test and the redraw of the whole picture.
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/model/drawing_walks.h"
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
-#include "draw/draw_walks.h"
 #include "draw/draw_window.h"
 #include "draw/layout_transforms.h"
 #include "draw/palette.h"

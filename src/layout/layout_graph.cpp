@@ -1,6 +1,6 @@
 #include "layout/layout_graph.h"
 
-#include "draw/draw_walks.h"
+#include "core/model/drawing_walks.h"
 
 namespace vanzo {
 
