@@ -54,7 +54,7 @@ std::string AssortativityName(int sourceSide, int targetSide) {
            (targetSide == OutputMode ? "-Output" : "-Input");
 }
 
-bool ComputeDegreeAssortativity(Session& s, int sourceSide, int targetSide) {
+bool DegreeAssortativityCommand(Session& s, int sourceSide, int targetSide) {
     auto side = [](int x) { return x == InputMode || x == OutputMode; };
     if (!side(sourceSide) || !side(targetSide)) {
         ShowWarning(s, "Degree kinds must be 0 (Input) or 1 (Output).");

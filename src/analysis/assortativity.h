@@ -25,6 +25,6 @@ std::string AssortativityName(int sourceSide, int targetSide);
 // The command on the current network: the Report line, the first reported
 // constant (the infinity constant when it cannot be computed) and the log
 // line. False, with a warning, when a side is not 0 or 1.
-bool ComputeDegreeAssortativity(Session& s, int sourceSide, int targetSide);
+bool DegreeAssortativityCommand(Session& s, int sourceSide, int targetSide);
 
 } // namespace vanzo

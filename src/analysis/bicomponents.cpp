@@ -200,7 +200,7 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
     return found;
 }
 
-std::int64_t ComputeBiconnectedComponents(Session& s, bool makeHierarchy, bool log,
+std::int64_t BiconnectedComponentsCommand(Session& s, bool makeHierarchy, bool log,
                                           bool makePartitionAndVector, vint minSize,
                                           bool asNewNetwork) {
     const std::int32_t orig =

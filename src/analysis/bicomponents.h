@@ -41,7 +41,7 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
 // becomes current): the relation labels are cleared, the relation numbers
 // set, and as asked a new hierarchy, partition and vector. Returns the
 // number of counted bicomponents.
-std::int64_t ComputeBiconnectedComponents(Session& s, bool makeHierarchy, bool log,
+std::int64_t BiconnectedComponentsCommand(Session& s, bool makeHierarchy, bool log,
                                           bool makePartitionAndVector, vint minSize,
                                           bool asNewNetwork);
 

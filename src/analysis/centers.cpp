@@ -88,16 +88,11 @@ void FindCenters(Session& s, char startWeighted, char weightedAlgorithm) {
     EndCommandWithTime(s);
 }
 
-void ComputeLaplacianCentrality(Session& s) {
-    const net1& net = *s.CurrentNetwork;
+RealArray ComputeLaplacianCentrality(const net1& net, int direction) {
     const vint n = net.dimen;
-    const int direction = s.DirectionMode <= 2 ? int{s.DirectionMode} : int{AllMode};
-    const std::string word = " " + DirectionWord(direction);
-    BeginCommand(s, word + "Laplacian centrality of " + net.vsebina);
-    NewVector(s, s.VectorList, s.CurrentVector, n);
-    vec& v = *s.CurrentVector;
     RealArray degree(Slot(n) + 1, 0);
     DegreesByDirectionAsReals(net, degree, direction);
+    RealArray value(Slot(n) + 1, 0);
     for (vint x = 1; x <= n; ++x) {
         const linesp entry = net.vl[Slot(x)];
         double sum = 0;
@@ -105,8 +100,22 @@ void ComputeLaplacianCentrality(Session& s) {
              line = NextIncidentLine(entry, line, x, RingFilter(net, direction)))
             sum += degree[Slot(OtherEnd(line, x))];
         const double d = degree[Slot(x)];
-        v.p[Slot(x)] = d * d + d + 2 * sum;
+        value[Slot(x)] = d * d + d + 2 * sum;
     }
+    return value;
+}
+
+void LaplacianCentralityCommand(Session& s) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    const int direction = s.DirectionMode <= 2 ? int{s.DirectionMode} : int{AllMode};
+    const std::string word = " " + DirectionWord(direction);
+    BeginCommand(s, word + "Laplacian centrality of " + net.vsebina);
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v = *s.CurrentVector;
+    const RealArray value = ComputeLaplacianCentrality(net, direction);
+    for (vint x = 1; x <= n; ++x)
+        v.p[Slot(x)] = value[Slot(x)];
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
     v.vsebina = number + "." + word + "Laplacian Centrality of N" + netNumber + Size(n);

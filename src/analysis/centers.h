@@ -26,9 +26,12 @@ RealArray CenterWeights(const net1& net, bool startWeighted, bool weighted,
 // vector becomes current.
 void FindCenters(Session& s, char startWeighted, char weightedAlgorithm);
 
-// degree² + degree + 2 × the sum of the neighbours' degrees, over the
-// lines through the direction filter of s.DirectionMode; the new vector
-// becomes current.
-void ComputeLaplacianCentrality(Session& s);
+// Entries 1..n: degree² + degree + 2 × the sum of the neighbours' degrees,
+// over the lines through the direction filter (0, 1, 2 or AllMode).
+RealArray ComputeLaplacianCentrality(const net1& net, int direction);
+
+// The command on the current network, in the direction of s.DirectionMode;
+// the new vector becomes current.
+void LaplacianCentralityCommand(Session& s);
 
 } // namespace vanzo

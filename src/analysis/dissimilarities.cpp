@@ -332,7 +332,7 @@ std::string VectorMeasureName(int measure) {
     }
 }
 
-bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& par, bool undirected,
+bool NetworkDissimilaritiesCommand(Session& s, const DissimilarityParameters& par, bool undirected,
                                    bool reportMatrix) {
     const net1& src = *s.CurrentNetwork;
     const skupina& cluster = *s.CurrentCluster;
@@ -412,7 +412,7 @@ bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& pa
     return true;
 }
 
-void ComputeLineDissimilarities(Session& s, const DissimilarityParameters& par, bool asNewNetwork) {
+void LineDissimilaritiesCommand(Session& s, const DissimilarityParameters& par, bool asNewNetwork) {
     net1& src = *s.CurrentNetwork;
     net1* result = &src;
     if (asNewNetwork)
@@ -498,7 +498,7 @@ bool VectorDissimilaritiesPossible(Session& s) {
     return true;
 }
 
-void ComputeVectorDissimilarities(Session& s, int measure, bool asNewNetwork) {
+void VectorDissimilaritiesCommand(Session& s, int measure, bool asNewNetwork) {
     net1& src = *s.CurrentNetwork;
     net1* result = &src;
     if (asNewNetwork)

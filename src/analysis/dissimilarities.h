@@ -89,12 +89,12 @@ std::string VectorMeasureName(int measure);
 // 0.0001 (edges once per pair with undirected, else arcs both ways); with
 // reportMatrix the matrix in the Report. False when the cluster is empty
 // (silently) or a member is not a vertex (with a warning).
-bool ComputeNetworkDissimilarities(Session& s, const DissimilarityParameters& parameters,
+bool NetworkDissimilaritiesCommand(Session& s, const DissimilarityParameters& parameters,
                                    bool undirected, bool reportMatrix);
 // Each line of the current network (or of a copy, which becomes current)
 // gets the dissimilarity of its ends as its value; all values are computed
 // from the lines as they were.
-void ComputeLineDissimilarities(Session& s, const DissimilarityParameters& parameters,
+void LineDissimilaritiesCommand(Session& s, const DissimilarityParameters& parameters,
                                 bool asNewNetwork);
 // The checks of the vector measures: a network, a cluster with members and
 // a vector ("Network, Vector(s), and Cluster with Vector numbers needed."),
@@ -103,6 +103,6 @@ void ComputeLineDissimilarities(Session& s, const DissimilarityParameters& param
 bool VectorDissimilaritiesPossible(Session& s);
 // Each line gets the dissimilarity of its ends over the vectors whose
 // numbers the current cluster holds.
-void ComputeVectorDissimilarities(Session& s, int measure, bool asNewNetwork);
+void VectorDissimilaritiesCommand(Session& s, int measure, bool asNewNetwork);
 
 } // namespace vanzo

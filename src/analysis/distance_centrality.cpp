@@ -331,7 +331,7 @@ ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
     return Sums(net, direction, maxDistance, 2000, progress, watch);
 }
 
-bool ComputeBetweennessCentrality(Session& s) {
+bool BetweennessCentralityCommand(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     vec* const before = s.CurrentVector;
@@ -369,7 +369,7 @@ bool ComputeBetweennessCentrality(Session& s) {
     return true;
 }
 
-bool ComputeClosenessCentrality(Session& s, int direction) {
+bool ClosenessCentralityCommand(Session& s, int direction) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     vec* const before = s.CurrentVector;
@@ -423,7 +423,7 @@ bool ComputeClosenessCentrality(Session& s, int direction) {
     return true;
 }
 
-bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistance) {
+bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistance) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     if (n < 2)

@@ -51,10 +51,10 @@ ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
 // The commands on the current network; the new vector becomes current
 // (proximity prestige: also the new partition). False when "#" in the
 // Report stopped the searches: nothing is made and the current objects stay.
-bool ComputeBetweennessCentrality(Session& s);
-bool ComputeClosenessCentrality(Session& s, int direction);
+bool BetweennessCentralityCommand(Session& s);
+bool ClosenessCentralityCommand(Session& s, int direction);
 // Also false, doing nothing, for a network of fewer than 2 vertices (the
 // normalised domain size divides by n - 1).
-bool ComputeProximityPrestige(Session& s, int direction, std::int64_t maxDistance);
+bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistance);
 
 } // namespace vanzo

@@ -321,7 +321,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
     }
 }
 
-void ComputeGeneralizedCore(Session& s, int kind) {
+void GeneralizedCoreCommand(Session& s, int kind) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Generalized Core");

@@ -27,6 +27,6 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& core,
                                    const std::function<void(vint)>& progress = {});
 
 // The command on the current network: a new current vector.
-void ComputeGeneralizedCore(Session& s, int kind);
+void GeneralizedCoreCommand(Session& s, int kind);
 
 } // namespace vanzo

@@ -146,7 +146,7 @@ Geodesics ComputeGeodesics(const net1& net, const std::function<bool(vint done)>
     return g;
 }
 
-bool ComputeGeodesicsMatrices(Session& s) {
+bool GeodesicsMatricesCommand(Session& s) {
     net1* input = s.CurrentNetwork;
     const vint n = input->dimen;
     if (!ConfirmLongComputation(s, n))

@@ -45,6 +45,6 @@ std::vector<double> ConvertNetworkToMatrix(const net1& net);
 // The command on the current network: the length network, then the count
 // network, which stays current. False (nothing made) when refused,
 // cancelled or interrupted.
-bool ComputeGeodesicsMatrices(Session& s);
+bool GeodesicsMatricesCommand(Session& s);
 
 } // namespace vanzo

@@ -185,7 +185,7 @@ HubAuthorityWeights HubAndAuthorityWeights(const net1& net, int decimals, bool a
     return r;
 }
 
-bool ComputeHubsAndAuthorities(Session& s, vint hubs, vint authorities, int decimals,
+bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int decimals,
                                int addLoops) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;

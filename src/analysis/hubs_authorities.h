@@ -44,7 +44,7 @@ HubAuthorityWeights HubAndAuthorityWeights(const net1& net, int decimals, bool a
 // The commands. False, with a message and nothing made, when a half-step
 // gives only zero sums (no lines, or a mode without lines); important
 // vertices also for a network that is not two-mode.
-bool ComputeHubsAndAuthorities(Session& s, vint hubs, vint authorities, int decimals, int addLoops);
+bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int decimals, int addLoops);
 bool FindImportantVertices(Session& s, vint firstModeCount, vint secondModeCount, int decimals);
 
 } // namespace vanzo

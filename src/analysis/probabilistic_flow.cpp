@@ -68,7 +68,7 @@ bool ComputeFlows(const net1& net, RealArray& flow, std::vector<double>& shares)
     return true;
 }
 
-bool ComputeProbabilisticFlow(Session& s, bool asNewNetwork) {
+bool ProbabilisticFlowCommand(Session& s, bool asNewNetwork) {
     BeginCommand(s, "Probabilistic Flow");
     RealArray flow;
     std::vector<double> shares;

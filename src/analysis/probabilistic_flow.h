@@ -20,7 +20,7 @@ inline constexpr CommandCode GeneticStructureCode{'V', "GENETIC"};
 // lines); false when the network is not acyclic.
 bool ComputeFlows(const net1& net, RealArray& flow, std::vector<double>& shares);
 
-bool ComputeProbabilisticFlow(Session& s, bool asNewNetwork);
+bool ProbabilisticFlowCommand(Session& s, bool asNewNetwork);
 
 enum GeneticResult { GeneticDone = 0, GeneticNotAcyclic = 1, GeneticNoGene = 2 };
 // On the current network and the current partition (of its dimension).

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <numeric>
 #include <unordered_set>
+#include <utility>
 
 namespace vanzo {
 
@@ -106,29 +107,10 @@ Ties TiesOf(const net1& net) {
 
 } // namespace
 
-void ComputeStructuralHoles(Session& s) {
-    net1* source = s.CurrentNetwork;
-    const vint n = source->dimen;
-    net1* p = source;
-    EnlargeNetwork(s, p, 0, true);
-    s.CurrentNetwork = p;
-    PrepareTies(s, *p);
-
-    BeginCommand(s, "Structural Holes");
-    net1* c = p;
-    EnlargeNetwork(s, c, 0, true);
-    s.CurrentNetwork = c;
-    NewVector(s, s.VectorList, s.CurrentVector, n);
-    vec& a = *s.CurrentVector;
-
-    const Ties t = TiesOf(*p);
-    auto progress = [&](vint done) {
-        if (done % 20000 == 0)
-            ReportLine(
-                s, RealToString(static_cast<double>(done) / (2.0 * static_cast<double>(n)) * 100, 7,
-                                2) +
-                       "% finished. Time spent: " + ElapsedText(s));
-    };
+StructuralHoles ComputeStructuralHoles(const net1& prepared,
+                                       const std::function<void(vint done)>& progress) {
+    const vint n = prepared.dimen;
+    const Ties t = TiesOf(prepared);
     // First pass: p(i,j) for each neighbour j of i, and p(j,i) beside it so
     // that the second pass finds p(q,j) in j's row.
     std::vector<double> total(Slot(n) + 1, 0);
@@ -145,11 +127,13 @@ void ComputeStructuralHoles(Session& s) {
             pOut[e] = tv != 0 ? tie / tv : 0;
             pIn[e] = tw != 0 ? tie / tw : 0;
         }
-        progress(v);
+        if (progress)
+            progress(v);
     }
     // Second pass: c(i,j) = (p(i,j) + the sum over neighbours q of p(i,q) p(q,j))².
     std::vector<double> mine(Slot(n) + 1, 0);
     std::vector<double> constraint(t.to.size(), 0);
+    std::vector<double> aggregate(Slot(n) + 1, 0);
     for (vint i = 1; i <= n; ++i) {
         const std::int64_t b = t.start[Slot(i)], e = t.start[Slot(i) + 1];
         for (std::int64_t k = b; k < e; ++k)
@@ -164,28 +148,56 @@ void ComputeStructuralHoles(Session& s) {
             constraint[static_cast<std::size_t>(k)] = x * x;
             sum += x * x;
         }
-        a.p[Slot(i)] = sum;
+        aggregate[Slot(i)] = sum;
         for (std::int64_t k = b; k < e; ++k)
             mine[Slot(t.to[static_cast<std::size_t>(k)])] = 0;
-        progress(n + i);
+        if (progress)
+            progress(n + i);
     }
+    return {t.start, t.to, std::move(pOut), std::move(constraint), std::move(aggregate)};
+}
+
+void StructuralHolesCommand(Session& s) {
+    net1* source = s.CurrentNetwork;
+    const vint n = source->dimen;
+    net1* p = source;
+    EnlargeNetwork(s, p, 0, true);
+    s.CurrentNetwork = p;
+    PrepareTies(s, *p);
+
+    BeginCommand(s, "Structural Holes");
+    net1* c = p;
+    EnlargeNetwork(s, c, 0, true);
+    s.CurrentNetwork = c;
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& a = *s.CurrentVector;
+
+    const StructuralHoles h = ComputeStructuralHoles(*p, [&](vint done) {
+        if (done % 20000 == 0)
+            ReportLine(
+                s, RealToString(static_cast<double>(done) / (2.0 * static_cast<double>(n)) * 100, 7,
+                                2) +
+                       "% finished. Time spent: " + ElapsedText(s));
+    });
+    for (vint i = 1; i <= n; ++i)
+        a.p[Slot(i)] = h.aggregate[Slot(i)];
     ReportLine(s, RealToString(100, 7, 2) + "% finished.");
     // The values onto the arcs of both networks.
     std::vector<std::int64_t> at(Slot(n) + 1, -1);
     for (vint i = 1; i <= n; ++i) {
-        for (std::int64_t k = t.start[Slot(i)]; k < t.start[Slot(i) + 1]; ++k)
-            at[Slot(t.to[static_cast<std::size_t>(k)])] = k;
+        for (std::int64_t k = h.start[Slot(i)]; k < h.start[Slot(i) + 1]; ++k)
+            at[Slot(h.neighbour[static_cast<std::size_t>(k)])] = k;
         for (net1* net : {p, c}) {
             const linesp entry = net->vl[Slot(i)];
             for (linesp line = FirstIncidentLine(entry, i, RingFilter(*net, OutputMode));
                  line != nullptr;
                  line = NextIncidentLine(entry, line, i, RingFilter(*net, OutputMode))) {
                 const std::size_t k = static_cast<std::size_t>(at[Slot(OtherEnd(line, i))]);
-                line->val = net == p ? pOut[k] : constraint[k];
+                line->val = net == p ? h.proportional[k] : h.constraint[k];
             }
         }
-        for (std::int64_t k = t.start[Slot(i)]; k < t.start[Slot(i) + 1]; ++k)
-            at[Slot(t.to[static_cast<std::size_t>(k)])] = -1;
+        for (std::int64_t k = h.start[Slot(i)]; k < h.start[Slot(i) + 1]; ++k)
+            at[Slot(h.neighbour[static_cast<std::size_t>(k)])] = -1;
     }
     for (vint v = 1; v <= n; ++v)
         if (source->vl[Slot(v)] == nullptr)

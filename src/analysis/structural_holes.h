@@ -7,6 +7,10 @@
 #include "core/frame/command_code.h"
 #include "core/model/network.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 namespace vanzo {
 
 struct Session;
@@ -19,6 +23,21 @@ inline constexpr CommandCode StructuralHolesCode{'V', "STRHOLES"};
 // proportional strength and constraint, and a neighbour adds to the
 // aggregate once. A vertex whose tie values sum to 0 has proportional
 // strengths 0. The constraint network and the vector become current.
-void ComputeStructuralHoles(Session& s);
+void StructuralHolesCommand(Session& s);
+
+// The work on a network whose ties are pairs of opposite arcs without loops
+// or repeats (the command's prepared copy). Tie k runs from a vertex to
+// neighbour[k]; the ties of vertex v are k = start[v] .. start[v + 1] - 1,
+// by increasing neighbour. progress(done) is called after each of the 2n
+// steps.
+struct StructuralHoles {
+    std::vector<std::int64_t> start; // entries 1..n + 1
+    std::vector<vint> neighbour;
+    std::vector<double> proportional; // p(i,j) of tie k
+    std::vector<double> constraint;   // c(i,j) of tie k
+    std::vector<double> aggregate;    // entries 1..n
+};
+StructuralHoles ComputeStructuralHoles(const net1& prepared,
+                                       const std::function<void(vint done)>& progress = {});
 
 } // namespace vanzo

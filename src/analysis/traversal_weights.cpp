@@ -137,7 +137,7 @@ double RawCitationWeight(const SearchPathCounts& c, int normalization, vint u, v
     return Saturated(c.in[At(u)] / d * c.out[At(w)]);
 }
 
-bool ComputeCitationWeights(Session& s, int method, int normalization, bool asNewNetwork) {
+bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNewNetwork) {
     const std::string m = MethodText(method);
     const std::string title = method == SearchPathCount       ? "Search Path Count (SPC)"
                               : method == SearchPathLinkCount ? "Search Path Link Count (SPLC)"

@@ -49,6 +49,6 @@ double RawCitationWeight(const SearchPathCounts& c, int normalization, vint u, v
 
 // The command on the current network; false (nothing made) when it is not
 // acyclic. Three new vectors, the weights the current one.
-bool ComputeCitationWeights(Session& s, int method, int normalization, bool asNewNetwork);
+bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNewNetwork);
 
 } // namespace vanzo

@@ -400,7 +400,7 @@ void CensusReport(Session& s, const TriadCensus& census, const std::array<double
 
 } // namespace
 
-void ComputeTriadicCensusAndBrokerage(Session& s, bool brokerage, bool askModels, bool models) {
+void TriadicCensusAndBrokerageCommand(Session& s, bool brokerage, bool askModels, bool models) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     const std::string netNumber = IntToString(net.oznaka_tabele);

@@ -44,6 +44,6 @@ BrokerageRoles CountBrokerageRoles(const net1& net, const IntArray& partition);
 // The commands on the current network: the census (with models: grouped
 // by model; askModels asks that first), or the brokerage roles by the
 // current partition.
-void ComputeTriadicCensusAndBrokerage(Session& s, bool brokerage, bool askModels, bool models);
+void TriadicCensusAndBrokerageCommand(Session& s, bool brokerage, bool askModels, bool models);
 
 } // namespace vanzo

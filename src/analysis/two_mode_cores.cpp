@@ -154,7 +154,7 @@ void ReportTwoModeCoreReview(Session& s, vint k1, vint k2) {
     EndCommandWithTime(s);
 }
 
-void ComputeTwoModeCoreBorder(Session& s) {
+void TwoModeCoreBorderCommand(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     const vint m = net.dimen2;

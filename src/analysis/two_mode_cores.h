@@ -34,6 +34,6 @@ TwoModeCore PeelTwoModeCore(const net1& net, double k1, double k2, bool weighted
 void MakeTwoModeCorePartition(Session& s, vint k1, vint k2);
 void MakeValuedTwoModeCorePartition(Session& s, double t1, double t2);
 void ReportTwoModeCoreReview(Session& s, vint k1, vint k2);
-void ComputeTwoModeCoreBorder(Session& s);
+void TwoModeCoreBorderCommand(Session& s);
 
 } // namespace vanzo

@@ -92,7 +92,7 @@ ZelenyScores ComputeZelenyScores(const net1& net, const clu1& partition) {
     return z;
 }
 
-bool ComputeZelenyIndices(Session& s) {
+bool ZelenyIndicesCommand(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const clu1& partition = *s.CurrentPartition;
     vint lo = 0, hi = 0;

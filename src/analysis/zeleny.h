@@ -30,6 +30,6 @@ ZelenyScores ComputeZelenyScores(const net1& net, const clu1& partition);
 // Report and two new vectors, the scores and then the deviations (current).
 // False, with a message and nothing made, when the vectors indexed by the
 // range of cluster numbers cannot be held.
-bool ComputeZelenyIndices(Session& s);
+bool ZelenyIndicesCommand(Session& s);
 
 } // namespace vanzo

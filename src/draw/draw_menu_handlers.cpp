@@ -10,7 +10,7 @@
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"
 #include "draw/layout_info.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_transforms.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 

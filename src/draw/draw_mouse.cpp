@@ -8,8 +8,8 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
-#include "draw/palette.h"
+#include "export/palette.h"
+#include "layout/layout_transforms.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 

@@ -8,8 +8,8 @@
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
-#include "draw/palette.h"
+#include "export/palette.h"
+#include "layout/layout_transforms.h"
 #include "platform/utf8.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
 #include "layout/energy_layouts.h"
+#include "layout/layout_transforms.h"
 
 #include <cmath>
 #include <functional>

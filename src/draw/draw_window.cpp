@@ -7,7 +7,7 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "draw/layout_info.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_transforms.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 

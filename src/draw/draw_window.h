@@ -7,9 +7,12 @@
 
 #include "core/frame/edition.h"
 #include "core/model/network.h"
+#include "core/model/zoom_rect.h"
 #include "draw/draw_surface.h"
 #include "draw/export_menus.h"
-#include "draw/layout_menus.h"
+#include "export/drawing_view.h"
+#include "layout/layout_menus.h"
+#include "layout/layout_window.h"
 #include "platform/color.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -29,12 +32,6 @@ class TForm10;
 struct clu1;
 struct vec;
 
-struct ZoomRect {
-    double xmin = 0, xmax = 1, ymin = 0, ymax = 1;
-    bool IsUnitSquare() const { return xmin == 0 && xmax == 1 && ymin == 0 && ymax == 1; }
-    friend bool operator==(const ZoomRect&, const ZoomRect&) = default;
-};
-
 // The modifier keys and buttons of a mouse or key event.
 struct ShiftState {
     bool shift = false, alt = false, ctrl = false;
@@ -45,11 +42,23 @@ struct ShiftState {
 
 enum class FishEyeKind { Off, Cartesian, Polar };
 
-class TForm8 : public Form {
+class TForm8 : public Form, public LayoutWindow {
 public:
     explicit TForm8(Session& s);
 
-    Session& S() const { return s_; }
+    Session& S() const override { return s_; }
+
+    // ---- What the layouts ask of the window (draw_layout_window.cpp)
+    LayoutMenus& Layouts() override { return L; }
+    net1* NetworkLaidOut() const override;
+    void RedrawLayout(bool show) override;
+    void LetLayoutEventsThrough() override;
+    bool LayoutStopAsked() const override;
+    bool StopAfterFirstInterrupt() const override;
+    char LineValues() const override { return LineValueMode; }
+    ZoomRect& LayoutZoom() override { return ZoomWindow; }
+    bool& RedrawWhileMoving() override { return Redrawduringmoving1.Checked; }
+    void LayoutMenusChanged() const override { Changed(); }
 
     // ---- Controls
     ScrollBar ScrollBar1{*this, "ScrollBar1"};
@@ -463,6 +472,8 @@ public:
 
     // The current network when it can be drawn (n >= 1, records, size).
     net1* Network() const;
+    // What the window shows, as the exports read it (draw_view.cpp).
+    DrawingView View();
 
 private:
     void DeclareHandlers();

@@ -75,10 +75,10 @@ void TForm8::DeclareExportHandlers() {
         a.sizeFactor = SizeofVertices / 8;
         a.classPartition = a.colorPartition = s.CurrentPartition;
         if (ExportOptions != nullptr) {
-            ExportLayoutPicture(*this, *ExportOptions, a);
+            ExportLayoutPicture(View(), *ExportOptions, a);
         } else {
             const TForm10 defaults(s);
-            ExportLayoutPicture(*this, defaults, a);
+            ExportLayoutPicture(View(), defaults, a);
         }
         s.Export_Dir = FolderOf(chosen->path);
     };

@@ -9,8 +9,8 @@
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
-#include "draw/palette.h"
+#include "export/palette.h"
+#include "layout/layout_transforms.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
 

@@ -100,7 +100,7 @@ void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyl
     auto one = [&](const std::string& file) {
         a.fileName = file;
         draw.BuildClusterMarks();
-        const bool ok = ExportLayoutPicture(draw, options, a);
+        const bool ok = ExportLayoutPicture(draw.View(), options, a);
         draw.FreeClusterMarks();
         return ok;
     };
@@ -109,7 +109,8 @@ void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyl
     } else {
         const bool same = a.classPartition == a.colorPartition;
         for (int k = 1; k <= 9998; ++k) {
-            if (!one(SvgSeriesName(name, k)) || !CheckNextDrawObjects(draw, a.classPartition))
+            if (!one(SvgSeriesName(name, k)) ||
+                !CheckNextDrawObjects(draw.View(), a.classPartition))
                 break;
             draw.StepToNextDrawObjects();
             // The colours follow the current partition; a separate class

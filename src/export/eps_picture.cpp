@@ -4,7 +4,7 @@
 #include "core/model/drawing_walks.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "draw/draw_window.h"
+#include "export/drawing_view.h"
 #include "export/eps_body.h"
 #include "export/eps_document.h"
 #include "export/export_options_window.h"
@@ -42,7 +42,7 @@ std::string EpsSymbols(const std::string& symbols) {
 } // namespace
 
 EpsBodySources BodySources(PictureExport& px) {
-    const TForm8& d = px.draw;
+    const DrawingView& d = px.draw;
     const TForm10& f = px.options;
     const Session& s = px.s;
     const net1& net = px.net;
@@ -56,20 +56,20 @@ EpsBodySources BodySources(PictureExport& px) {
     c.svg = false;
     c.pageHeight = px.e.pageHeight;
     c.lineLabelMode = px.args.lineLabelMode;
-    c.decimals = d.DecimalPlaces;
+    c.decimals = d.decimalPlaces;
     c.straightLinesOnly = f.StraightLinesOnly1.Checked;
     c.linesFinishedAtBorder = f.LinesFinishedatBorder.Checked;
-    c.differentWidths = d.DifferentWidths2.Checked;
-    c.edgeRelationColors = d.RelationNumber1.Checked;
-    c.arcRelationColors = d.RelationNumber2.Checked;
-    c.greyScale = d.Greyscale1.Checked;
-    c.maxAbsLineValue = d.MaxAbsLineValue;
+    c.differentWidths = d.differentWidths;
+    c.edgeRelationColors = d.edgeColorByRelation;
+    c.arcRelationColors = d.arcColorByRelation;
+    c.greyScale = d.greyScale;
+    c.maxAbsLineValue = d.maxAbsLineValue;
     c.relationOrder = s.RelationColors;
     src.drawEdges = px.args.drawEdges;
     src.drawArcs = px.args.drawArcs;
-    if (!d.RelationsToDraw.empty())
+    if (!d.relationsToDraw.empty())
         src.relationShown = [&d](std::int32_t r) {
-            for (auto [a, b] : d.RelationsToDraw)
+            for (auto [a, b] : d.relationsToDraw)
                 if (r >= a && r <= b)
                     return true;
             return false;
@@ -82,11 +82,11 @@ EpsBodySources BodySources(PictureExport& px) {
     v.rgbColors = f.RGBColors.Checked;
     v.pageHeight = px.e.pageHeight;
     v.fosOption = FieldReal(f.fos);
-    const clu1* second = d.ShownSecondPartition();
-    const clu1* third = d.ShownThirdPartition();
-    if (d.SecondPartitionforFont1.Visible && d.SecondPartitionforFont1.Checked)
+    const clu1* second = d.secondPartition;
+    const clu1* third = d.thirdPartition;
+    if (d.fontColorBySecondPartitionShown && d.fontColorBySecondPartition)
         v.fontColorClusters = ClustersOf(second, n);
-    if (d.UseThirdPartitionforFontSize1.Visible && d.UseThirdPartitionforFontSize1.Checked)
+    if (d.fontSizeByThirdPartitionShown && d.fontSizeByThirdPartition)
         v.fontSizeClusters = ClustersOf(third, n);
     v.symbolsOrder = s.PartitionColors2;
     src.layout.assign(static_cast<std::size_t>(n) + 1, {0.0, 0.0});
@@ -98,12 +98,12 @@ EpsBodySources BodySources(PictureExport& px) {
     }
     VertexLabelSources& l = src.labels;
     l.vertexLabelMode = px.args.vertexLabelMode;
-    l.subLabelStart = d.LabelStart;
-    l.subLabelStop = d.LabelStop;
-    l.vectorValues = d.VectorValues1.Checked;
-    l.decimals = d.DecimalPlaces;
+    l.subLabelStart = d.labelStart;
+    l.subLabelStop = d.labelStop;
+    l.vectorValues = d.markVectorValues;
+    l.decimals = d.decimalPlaces;
     l.vector1 = ValuesOf(s.CurrentVector, n);
-    l.vector2 = ValuesOf(d.SecondVector, n);
+    l.vector2 = ValuesOf(d.secondVector, n);
     src.lfos = FieldReal(f.lfos);
     // "Mark Cluster Only": the members of the current cluster, when it has any.
     src.markClusterOnly = px.args.markClusterOnly;
@@ -119,10 +119,10 @@ EpsBodySources BodySources(PictureExport& px) {
         if (any)
             src.clusterMembers = std::move(members);
     }
-    src.clustersOfSecond = d.PartitionClasses1.Checked;
-    src.symbolsOfSecond = d.ShapesBelongingtoPartitionClusters1.Checked;
+    src.clustersOfSecond = d.markSecondPartitionClusters;
+    src.symbolsOfSecond = d.markSecondPartitionSymbols;
     src.second = ClustersOf(second, n);
-    src.thirdForSymbolColor = d.UseThirdPartitionforColorofSymbols1.Checked;
+    src.thirdForSymbolColor = d.symbolColorByThirdPartition;
     src.third = ClustersOf(third, n);
     src.usePartition = px.args.usePartition;
     src.first = ClustersOf(px.args.colorPartition, n);

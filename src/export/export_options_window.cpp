@@ -5,8 +5,8 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
-#include "draw/palette.h"
 #include "export/colour_list_window.h"
+#include "export/palette.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 

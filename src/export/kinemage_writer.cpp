@@ -2,17 +2,17 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/program_version.h"
 #include "core/model/network_walks.h"
 #include "core/model/relation_labels.h"
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/xml_refs.h"
-#include "draw/draw_window.h"
-#include "draw/palette.h"
+#include "export/drawing_view.h"
+#include "export/palette.h"
 #include "export/picture_export.h"
 #include "export/scene_common.h"
-#include "mainwindow/program_version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ constexpr ListHeaders RelationHeaders{"} color= ", "}  color= ", "{} color=  blu
                                       "{} color=  yellow"};
 
 struct KinemageWriter {
-    TForm8& w;
+    const DrawingView& w;
     Session& s;
     const SceneExportOptions& o;
     const KinemageArguments& a;
@@ -139,8 +139,7 @@ struct KinemageWriter {
                 first = false;
                 ++count;
                 const std::string label = LineDescription(l);
-                if ((l.edge && w.RelationNumber1.Checked) ||
-                    (!l.edge && w.RelationNumber2.Checked)) {
+                if ((l.edge && w.edgeColorByRelation) || (!l.edge && w.arcColorByRelation)) {
                     const std::string colour(ClusterColor(l.nnum, s.RelationColors).m);
                     if (colour != last)
                         Line(keyword + "{" + colour + h.relationSeparator + Lower(colour) + radius);
@@ -338,9 +337,9 @@ struct KinemageWriter {
 
 } // namespace
 
-bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArguments a) {
+bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, KinemageArguments a) {
     Session& s = w.S();
-    if (!FullVertexData || w.Network() == nullptr)
+    if (!FullVertexData || w.network == nullptr)
         return false;
     const auto scale = static_cast<float>(10.0 * static_cast<double>(a.resizeFactor));
     const std::string path = WithExtensionUnlessDotInLastFour(a.fileName, ".kin");
@@ -349,7 +348,7 @@ bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArgume
         return false;
     KinemageWriter out{w, s, options, a, f};
     out.scale = scale;
-    out.net = w.Network();
+    out.net = w.network;
     out.Line("@text");
     out.Line(EncodeLineEnds(path));
     out.Line("First network: " + EncodeLineEnds(out.net->vsebina));
@@ -362,14 +361,15 @@ bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArgume
         written = out.Kinemage(1, a.classPartition, a.colorPartition);
     } else {
         const bool same = a.classPartition == a.colorPartition;
+        DrawingView now = w;
         for (int i = 1; i <= 998 && written; ++i) {
-            out.net = w.Network();
+            out.net = now.network;
             if (out.net == nullptr)
                 break;
             written = out.Kinemage(i, a.classPartition, a.colorPartition);
-            if (!written || !CheckNextDrawObjects(w, a.classPartition))
+            if (!written || !CheckNextDrawObjects(now, a.classPartition) || !now.stepToNext)
                 break;
-            w.StepToNextDrawObjects();
+            now = now.stepToNext();
             if (same)
                 a.classPartition = a.colorPartition = s.CurrentPartition;
         }

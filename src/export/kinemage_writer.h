@@ -8,7 +8,7 @@
 
 namespace vanzo {
 
-class TForm8;
+struct DrawingView;
 struct SceneExportOptions;
 struct clu1;
 
@@ -28,6 +28,6 @@ struct KinemageArguments {
 
 // Writes the file and appends its log line; false when the file cannot be
 // created or written, or the partition's clusters give too many groups.
-bool ExportKinemage(TForm8& w, const SceneExportOptions& options, KinemageArguments a);
+bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, KinemageArguments a);
 
 } // namespace vanzo

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/model/network.h"
-#include "draw/palette.h"
 #include "export/line_draw_state.h"
+#include "export/palette.h"
 #include "export/vertex_draw_attr.h"
 
 #include <string>

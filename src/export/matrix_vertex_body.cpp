@@ -6,7 +6,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 

@@ -5,18 +5,18 @@
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/palette.h"
+#include "export/drawing_view.h"
+#include "export/palette.h"
 #include "export/scene_common.h"
 
 #include <vector>
 
 namespace vanzo {
 
-bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition, float resizeFactor,
-                      bool drawArcs, bool drawEdges) {
+bool ExportMdlMolfile(const DrawingView& w, const std::string& fileName, bool usePartition,
+                      float resizeFactor, bool drawArcs, bool drawEdges) {
     Session& s = w.S();
-    const net1* net = w.Network();
+    const net1* net = w.network;
     if (!FullVertexData || net == nullptr)
         return false;
     const auto scale = static_cast<float>(10.0 * static_cast<double>(resizeFactor));
@@ -91,10 +91,10 @@ bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition,
         ShowWriteFailure(s, path);
         return false;
     }
-    const vec* second = w.VectorShown ? SceneSecondVector(w, *net) : nullptr;
+    const vec* second = w.vectorShown ? SceneSecondVector(w, *net) : nullptr;
     AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " MDLMOL " +
                          (usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +
-                         (w.VectorShown ? ObjectNumberText(s.CurrentVector) : "0") + " " +
+                         (w.vectorShown ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          ObjectNumberText(second) + " \"" + path + "\" " +
                          RealToString(sc / 10, 0, 3));
     return true;

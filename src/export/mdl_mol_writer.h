@@ -7,7 +7,7 @@
 
 namespace vanzo {
 
-class TForm8;
+struct DrawingView;
 
 // The largest count and the coordinate range that the fixed columns of the
 // format hold.
@@ -18,7 +18,7 @@ inline constexpr double MolMinCoordinate = -9999.9999;
 // Writes the file and appends its log line. A network beyond the format's
 // limits is refused with a message and nothing is written; false then, and
 // when the file cannot be created or written.
-bool ExportMdlMolfile(TForm8& w, const std::string& fileName, bool usePartition, float resizeFactor,
-                      bool drawArcs, bool drawEdges);
+bool ExportMdlMolfile(const DrawingView& w, const std::string& fileName, bool usePartition,
+                      float resizeFactor, bool drawArcs, bool drawEdges);
 
 } // namespace vanzo

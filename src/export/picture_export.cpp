@@ -5,7 +5,7 @@
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
+#include "export/drawing_view.h"
 #include "export/eps_document.h"
 #include "export/export_options_window.h"
 #include "export/inkscape_pdf.h"
@@ -31,18 +31,18 @@ std::string CompleteEpsFileName(const std::string& name, int epsKind) {
     return name + (epsKind >= 4 ? ".ps" : ".eps");
 }
 
-std::string PictureLogLine(const TForm8& draw, const PictureExportArgs& a) {
+std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a) {
     const Session& s = draw.S();
     auto number = [](const auto* o) {
         return o != nullptr ? IntToString(o->oznaka_tabele) : std::string("0");
     };
-    const clu1* second = draw.SecondPartitionWanted() ? draw.ShownSecondPartition() : nullptr;
-    const clu1* third = draw.ThirdPartitionWanted() ? draw.ShownThirdPartition() : nullptr;
+    const clu1* second = draw.secondPartitionWanted ? draw.secondPartition : nullptr;
+    const clu1* third = draw.thirdPartitionWanted ? draw.thirdPartition : nullptr;
     std::string line = "E " + IntToString(s.CurrentNetwork->oznaka_tabele) +
                        (a.svgType == 0 ? " EPS " : " SVG ") +
                        (a.usePartition ? number(s.CurrentPartition) : "0") + " " +
                        (a.useVector ? number(s.CurrentVector) : "0") + " " +
-                       (a.useVector ? number(draw.SecondVector) : "0") + " " + number(second) +
+                       (a.useVector ? number(draw.secondVector) : "0") + " " + number(second) +
                        " " + number(third) + " \"" + a.fileName + "\"";
     if (a.svgType != 0)
         line += " " + IntToString(a.svgType) + " " + IntToString(a.lineValueStyle);
@@ -118,7 +118,7 @@ void SetAllVertexAttributes(PictureExport& px) {
     src.order = px.s.PartitionColors;
     src.useVector = px.args.useVector;
     src.vector1 = Values(px.s.CurrentVector, net.dimen);
-    src.vector2 = Values(px.draw.SecondVector, net.dimen);
+    src.vector2 = Values(px.draw.secondVector, net.dimen);
     Session& s = px.s;
     src.showWarning = [&s](const std::string& text) { ShowWarning(s, text); };
     px.vertexAttrs.assign(n + 1, TVertexDrawAttr{});
@@ -136,9 +136,9 @@ void SetAllVertexAttributes(PictureExport& px) {
 
 } // namespace
 
-bool ExportLayoutPicture(TForm8& draw, const TForm10& options, PictureExportArgs args) {
+bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, PictureExportArgs args) {
     Session& s = draw.S();
-    net1* net = draw.Network();
+    net1* net = draw.network;
     if (net == nullptr)
         return false;
     const PictureWriter writer = PictureWriterFor(args.svgType);
@@ -175,20 +175,17 @@ bool ExportLayoutPicture(TForm8& draw, const TForm10& options, PictureExportArgs
         ShowWriteFailure(s, args.fileName);
         return false;
     }
-    if (args.svgType != 0 && draw.X.CreatealsoPDF1.Checked)
-        StartPdfThroughInkscape(s, draw.InkscapePath ? draw.InkscapePath() : std::string(),
+    if (args.svgType != 0 && draw.createAlsoPdf)
+        StartPdfThroughInkscape(s, draw.inkscapePath ? draw.inkscapePath() : std::string(),
                                 args.fileName);
     return true;
 }
 
-bool CheckNextDrawObjects(const TForm8& draw, const clu1* classPartition) {
+bool CheckNextDrawObjects(const DrawingView& draw, const clu1* classPartition) {
     const Session& s = draw.S();
-    const bool netStep = draw.Network3.Checked || draw.NetworkPartition1.Checked ||
-                         draw.NetworkVector1.Checked || draw.NetworkPartitionVector1.Checked;
-    const bool partStep = draw.Partition3.Checked || draw.NetworkPartition1.Checked ||
-                          draw.PartitionVector1.Checked || draw.NetworkPartitionVector1.Checked;
-    const bool vecStep = draw.Vector3.Checked || draw.NetworkVector1.Checked ||
-                         draw.PartitionVector1.Checked || draw.NetworkPartitionVector1.Checked;
+    const bool netStep = draw.stepNetworks;
+    const bool partStep = draw.stepPartitions;
+    const bool vecStep = draw.stepVectors;
     const net1* N = s.CurrentNetwork;
     const clu1* P = classPartition;
     const vec* V = s.CurrentVector;
@@ -200,21 +197,21 @@ bool CheckNextDrawObjects(const TForm8& draw, const clu1* classPartition) {
     const clu1* Q = P != nullptr ? P->nasl : nullptr;
     const vec* Wv = V != nullptr ? V->nasl : nullptr;
     const vint target = netStep ? M->dimen : (N != nullptr ? N->dimen : 0);
-    if (draw.VectorShown) {
+    if (draw.vectorShown) {
         if (vecStep) {
             if (Wv == nullptr || Wv->dimen != target)
                 return false;
-            if (draw.PartitionShown && !partStep && (P == nullptr || Wv->dimen != P->dimen))
+            if (draw.partitionShown && !partStep && (P == nullptr || Wv->dimen != P->dimen))
                 return false;
         } else if (netStep && (V == nullptr || V->dimen != M->dimen)) {
             return false;
         }
     }
-    if (draw.PartitionShown) {
+    if (draw.partitionShown) {
         if (partStep) {
             if (Q == nullptr || Q->dimen != target)
                 return false;
-            if (draw.VectorShown) {
+            if (draw.vectorShown) {
                 const vec* with = vecStep ? Wv : V;
                 if (with == nullptr || Q->dimen != with->dimen)
                     return false;

@@ -16,7 +16,7 @@
 
 namespace vanzo {
 
-class TForm8;
+struct DrawingView;
 class TForm10;
 class TextFileWriter;
 struct Session;
@@ -45,10 +45,10 @@ struct PictureExportArgs {
 // The working state of one export, shared by the picture writers. It lives
 // for one call of ExportLayoutPicture.
 struct PictureExport {
-    PictureExport(Session& session, TForm8& window, const TForm10& opts, net1& network)
+    PictureExport(Session& session, const DrawingView& window, const TForm10& opts, net1& network)
         : s(session), draw(window), options(opts), net(network) {}
     Session& s;
-    TForm8& draw;
+    const DrawingView& draw;
     const TForm10& options;
     net1& net;
     PictureExportArgs args;
@@ -85,14 +85,14 @@ std::string CompleteEpsFileName(const std::string& name, int epsKind);
 
 // The E line of the export: "E <net> EPS|SVG <part> <vec> <vec2> <part2>
 // <part3> "<file>"" and, for SVG, " <svgType> <lineValueStyle>".
-std::string PictureLogLine(const TForm8& draw, const PictureExportArgs& a);
+std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a);
 
 // The export; false when nothing was written (no drawable network, a kind
 // without writer, a file that cannot be created, a failed write).
-bool ExportLayoutPicture(TForm8& draw, const TForm10& options, PictureExportArgs args);
+bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, PictureExportArgs args);
 
 // True when the Draw window can step to the next objects of its "Apply to"
 // choice and they fit together.
-bool CheckNextDrawObjects(const TForm8& draw, const clu1* classPartition);
+bool CheckNextDrawObjects(const DrawingView& draw, const clu1* classPartition);
 
 } // namespace vanzo

@@ -6,7 +6,7 @@
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
-#include "draw/draw_window.h"
+#include "export/drawing_view.h"
 #include "foreign/graphml_writer.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -144,18 +144,18 @@ std::optional<double> NumberAfterKey(std::string_view text, std::string_view key
     return LeadingReal(*word);
 }
 
-bool RelationDrawn(const TForm8& w, std::int32_t relation) {
-    if (w.RelationsToDraw.empty())
+bool RelationDrawn(const DrawingView& w, std::int32_t relation) {
+    if (w.relationsToDraw.empty())
         return true;
-    for (auto [from, to] : w.RelationsToDraw) {
+    for (auto [from, to] : w.relationsToDraw) {
         if (relation >= from && relation <= to)
             return true;
     }
     return false;
 }
 
-const vec* SceneSecondVector(const TForm8& w, const net1& net) {
-    return w.SecondVector != nullptr && w.SecondVector->dimen == net.dimen ? w.SecondVector
+const vec* SceneSecondVector(const DrawingView& w, const net1& net) {
+    return w.secondVector != nullptr && w.secondVector->dimen == net.dimen ? w.secondVector
                                                                            : nullptr;
 }
 
@@ -170,26 +170,26 @@ const vec* SceneFirstVector(const Session& s, const net1& net) {
                                                                              : nullptr;
 }
 
-std::string VertexLabelPrefix(const TForm8& w, const net1& net, vint v,
+std::string VertexLabelPrefix(const DrawingView& w, const net1& net, vint v,
                               const LabelPrefixStyle& style) {
     const Session& s = w.S();
     const auto at = static_cast<std::size_t>(v);
     std::string text;
-    if (w.VectorValues1.Checked) {
+    if (w.markVectorValues) {
         if (const vec* first = SceneFirstVector(s, net)) {
-            text = "[" + RealToString(first->p[at], 0, w.DecimalPlaces);
+            text = "[" + RealToString(first->p[at], 0, w.decimalPlaces);
             if (const vec* second = SceneSecondVector(w, net))
-                text += "," + RealToString(second->p[at], 0, w.DecimalPlaces);
+                text += "," + RealToString(second->p[at], 0, w.decimalPlaces);
             text += "]" + std::string(style.vectorClose);
         }
     }
-    const clu1* second = w.ShownSecondPartition();
+    const clu1* second = w.secondPartition;
     if (second == nullptr)
         return text;
     const vint cluster = second->p[at];
-    if (w.PartitionClasses1.Checked)
+    if (w.markSecondPartitionClusters)
         text = std::string(style.open) + IntToString(cluster) + std::string(style.close) + text;
-    if (w.ShapesBelongingtoPartitionClusters1.Checked) {
+    if (w.markSecondPartitionSymbols) {
         // No symbol list: no symbol.
         std::string symbol;
         if (const auto k = static_cast<std::int64_t>(Utf8Length(s.PartitionSymbols)); k > 0) {
@@ -201,11 +201,11 @@ std::string VertexLabelPrefix(const TForm8& w, const net1& net, vint v,
     return text;
 }
 
-std::string SubLabel(const TForm8& w, const std::string& label) {
-    if (w.LabelStart < 1 || w.LabelStop < w.LabelStart)
+std::string SubLabel(const DrawingView& w, const std::string& label) {
+    if (w.labelStart < 1 || w.labelStop < w.labelStart)
         return {};
-    return std::string(Utf8Mid(label, static_cast<std::size_t>(w.LabelStart - 1),
-                               static_cast<std::size_t>(w.LabelStop - w.LabelStart + 1)));
+    return std::string(Utf8Mid(label, static_cast<std::size_t>(w.labelStart - 1),
+                               static_cast<std::size_t>(w.labelStop - w.labelStart + 1)));
 }
 
 std::string ObjectNumberText(const clu1* p) {

@@ -17,7 +17,7 @@
 namespace vanzo {
 
 class Form;
-class TForm8;
+struct DrawingView;
 struct Session;
 
 // The fields of the export options window that the scene exports read; a
@@ -83,7 +83,7 @@ std::optional<double> NumberAfterKey(std::string_view text, std::string_view key
 std::optional<std::string> WordAfterKey(std::string_view text, std::string_view key);
 
 // True when the Draw window draws lines of the relation.
-bool RelationDrawn(const TForm8& w, std::int32_t relation);
+bool RelationDrawn(const DrawingView& w, std::int32_t relation);
 
 // The vector and second-partition parts of a vertex label, as the Draw
 // window's marking options ask for them: "[" values "]" + vectorClose, with
@@ -93,12 +93,12 @@ struct LabelPrefixStyle {
     std::string_view open;
     std::string_view close;
 };
-std::string VertexLabelPrefix(const TForm8& w, const net1& net, vint v,
+std::string VertexLabelPrefix(const DrawingView& w, const net1& net, vint v,
                               const LabelPrefixStyle& style);
 // The characters of the label in the Draw window's sublabel interval.
-std::string SubLabel(const TForm8& w, const std::string& label);
+std::string SubLabel(const DrawingView& w, const std::string& label);
 // The second vector when it has one value per vertex, else nullptr.
-const vec* SceneSecondVector(const TForm8& w, const net1& net);
+const vec* SceneSecondVector(const DrawingView& w, const net1& net);
 // The first partition when it has one value per vertex, else nullptr.
 const clu1* SceneFirstPartition(const Session& s, const net1& net);
 const vec* SceneFirstVector(const Session& s, const net1& net);

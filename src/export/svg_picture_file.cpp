@@ -5,7 +5,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
-#include "draw/draw_window.h"
+#include "export/drawing_view.h"
 #include "export/export_options_window.h"
 #include "export/picture_export.h"
 #include "export/svg_picture.h"
@@ -14,7 +14,7 @@ namespace vanzo {
 
 bool WriteSvgPictureFile(PictureExport& px) {
     const TForm10& f = px.options;
-    const TForm8& d = px.draw;
+    const DrawingView& d = px.draw;
     const vint n = px.net.dimen;
     EpsBodySources src = BodySources(px);
     src.lineCtx.svg = true;
@@ -31,7 +31,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
     o.svgType = px.args.svgType;
     o.lineValueStyle = px.args.lineValueStyle;
     o.fileName = px.args.fileName;
-    o.pictureControls = d.X.SVG1.Tag == 2;
+    o.pictureControls = d.svgControls == 2;
     o.title = px.net.vsebina;
     o.creationDate = px.e.creationDate;
     o.gradients = f.Gradients.ItemIndex;
@@ -50,8 +50,8 @@ bool WriteSvgPictureFile(PictureExport& px) {
     o.titlesLines = f.SVGTitlesLines.Checked;
     o.titlesClusters = f.SVGTitlesClusters.Checked;
     o.colorGradientLines = f.ColorGradientLines.Checked;
-    o.lineValueColors = d.X.UseColors1.Checked;
-    o.listFontBold = d.ListFontBold ? d.ListFontBold() : true;
+    o.lineValueColors = d.lineValueColors;
+    o.listFontBold = d.listFontBold;
     o.classClusters = ClustersOf(px.args.classPartition, n);
     o.classIsColorPartition = px.args.classPartition == px.args.colorPartition;
     o.vertexDescriptions.assign(static_cast<std::size_t>(n) + 1, std::string());

@@ -3,7 +3,7 @@
 // vectors the Draw window uses change them.
 #pragma once
 
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "export/vertex_shape.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // Also the label text of a vertex in SVG pictures.
 #pragma once
 
-#include "draw/palette.h"
 #include "export/export_state.h"
+#include "export/palette.h"
 #include "export/vertex_draw_attr.h"
 
 #include <cstdint>

@@ -3,16 +3,16 @@
 #include "core/files/file_name_extension.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/program_version.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/text/link_address.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
-#include "draw/draw_window.h"
-#include "draw/palette.h"
+#include "export/drawing_view.h"
+#include "export/palette.h"
 #include "export/scene_common.h"
-#include "mainwindow/program_version.h"
 
 #include <cmath>
 #include <optional>
@@ -47,7 +47,7 @@ std::string AnchorName(const std::string& description) {
 }
 
 struct VrmlWriter {
-    TForm8& w;
+    const DrawingView& w;
     Session& s;
     const net1& net;
     const SceneExportOptions& o;
@@ -99,15 +99,14 @@ struct VrmlWriter {
                 return;
             ++drawn;
             const std::string description = LineDescription(l);
-            const Color def = l.edge ? w.EdgeColor : w.ArcColor;
-            if (w.Greyscale1.Checked) {
-                const Color c = ColorNameToColor(GrayName(l.val, w.MaxAbsLineValue), def);
+            const Color def = l.edge ? w.edgeColor : w.arcColor;
+            if (w.greyScale) {
+                const Color c = ColorNameToColor(GrayName(l.val, w.maxAbsLineValue), def);
                 if (lastMaterial != c) {
                     Material(c);
                     lastMaterial = c;
                 }
-            } else if ((l.edge && w.RelationNumber1.Checked) ||
-                       (!l.edge && w.RelationNumber2.Checked)) {
+            } else if ((l.edge && w.edgeColorByRelation) || (!l.edge && w.arcColorByRelation)) {
                 Material(ClusterColor(l.nnum, s.RelationColors).i);
             } else if (!description.empty()) {
                 const Color c = FindColorInDescription(" c ", description, def);
@@ -167,7 +166,7 @@ struct VrmlWriter {
                 if (previous == 0 || partition->p[at] != partition->p[before])
                     Material(ClusterColor(partition->p[at], s.PartitionColors).i);
             } else if (previous == 0 || d.opis != net.vd[before]->opis) {
-                Material(FindColorInDescription(" ic ", description, w.VertexColor));
+                Material(FindColorInDescription(" ic ", description, w.vertexColor));
             }
             previous = v;
             std::string text = VertexLabelPrefix(w, net, v, {"_", "(", ")_"});
@@ -225,9 +224,9 @@ struct VrmlWriter {
 
 } // namespace
 
-bool ExportVrml(TForm8& w, const SceneExportOptions& options, const SceneArguments& a) {
+bool ExportVrml(const DrawingView& w, const SceneExportOptions& options, const SceneArguments& a) {
     Session& s = w.S();
-    const net1* net = w.Network();
+    const net1* net = w.network;
     if (!FullVertexData || net == nullptr)
         return false;
     const std::string path = WithShortExtensionOrDefault(a.fileName, ".wrl");

@@ -7,7 +7,7 @@
 
 namespace vanzo {
 
-class TForm8;
+struct DrawingView;
 struct SceneExportOptions;
 
 struct SceneArguments {
@@ -23,6 +23,6 @@ struct SceneArguments {
 
 // Writes the scene and appends its log line; false when the file cannot be
 // created (the warning was shown) or written.
-bool ExportVrml(TForm8& w, const SceneExportOptions& options, const SceneArguments& a);
+bool ExportVrml(const DrawingView& w, const SceneExportOptions& options, const SceneArguments& a);
 
 } // namespace vanzo

@@ -3,6 +3,7 @@
 #include "core/files/file_name_extension.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/program_version.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/text/link_address.h"
@@ -10,10 +11,9 @@
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
 #include "core/text/xml_text.h"
-#include "draw/draw_window.h"
-#include "draw/palette.h"
+#include "export/drawing_view.h"
+#include "export/palette.h"
 #include "export/scene_common.h"
-#include "mainwindow/program_version.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ Solid VertexSolid(const std::string& d, int defaultShape) {
 }
 
 struct X3dWriter {
-    TForm8& w;
+    const DrawingView& w;
     Session& s;
     const net1& net;
     const SceneExportOptions& o;
@@ -135,7 +135,7 @@ struct X3dWriter {
     }
     std::string FontStyle(double size, bool withStyle) const {
         return "> <FontStyle family=" + std::string("'") + X3dString(s.FontName) + "'" + " size='" +
-               F5(size / 40) + "'" + (withStyle && w.BoldFace1.Checked ? " style='BOLD'" : "") +
+               F5(size / 40) + "'" + (withStyle && w.boldFont ? " style='BOLD'" : "") +
                "/> </Text>";
     }
 
@@ -196,27 +196,26 @@ struct X3dWriter {
                 return;
             const std::string description = LineDescription(l);
             std::string t;
-            if (w.withLabels1.Checked) {
+            if (w.lineLabels) {
                 if (const std::size_t at = description.find(" l "); at != std::string::npos) {
                     std::size_t p = at + 4;
                     t = EncodeXmlApostropheAmp(ReadQuotedToken(description, p));
                 }
-            } else if (w.withValues1.Checked) {
-                t = RealToString(l.val, 0, w.DecimalPlaces);
+            } else if (w.lineValues) {
+                t = RealToString(l.val, 0, w.decimalPlaces);
             }
             if (!t.empty())
                 Line("  <Anchor description='" + Attribute(t) + "'>");
             Line(TransformLine(pl.mid, pl.rotation));
-            const Color def = l.edge ? w.EdgeColor : w.ArcColor;
+            const Color def = l.edge ? w.edgeColor : w.arcColor;
             Color c = def;
-            if (w.Greyscale1.Checked)
-                c = ColorNameToColor(GrayName(l.val, w.MaxAbsLineValue), def);
-            else if ((l.edge && w.RelationNumber1.Checked) ||
-                     (!l.edge && w.RelationNumber2.Checked))
+            if (w.greyScale)
+                c = ColorNameToColor(GrayName(l.val, w.maxAbsLineValue), def);
+            else if ((l.edge && w.edgeColorByRelation) || (!l.edge && w.arcColorByRelation))
                 c = ClusterColor(l.nnum, s.RelationColors).i;
             else if (!description.empty())
                 c = FindColorInDescription(" c ", description, def);
-            if (w.DifferentWidths2.Checked)
+            if (w.differentWidths)
                 lineFactor = l.val;
             else if (auto factor = NumberAfterKey(description, " w "))
                 lineFactor = *factor;
@@ -229,7 +228,7 @@ struct X3dWriter {
                  "'/>");
             Line("  </Shape>");
             if (!l.edge) {
-                if (!w.Arrowsinthemiddle1.Checked) {
+                if (!w.arrowsInTheMiddle) {
                     Line("  </Transform>");
                     double rx = 0, ry = 0;
                     Radii(pl.headVertex, rx, ry);
@@ -249,8 +248,8 @@ struct X3dWriter {
             if (!t.empty()) {
                 Line("  <Transform translation='" + PointF5(pl.mid) + "'>");
                 Line("  <Shape>");
-                Line(TextAppearance(FindColorInDescription(" lc ", description, w.FontLinesColor)));
-                double size = w.SizeofFont;
+                Line(TextAppearance(FindColorInDescription(" lc ", description, w.fontLinesColor)));
+                double size = w.fontSize;
                 if (auto fos = NumberAfterKey(description, " fos "); fos && *fos != 0)
                     size = *fos;
                 Line("    <Text string='" + X3dString(t) + "'" + FontStyle(size, false));
@@ -263,9 +262,8 @@ struct X3dWriter {
     }
 
     void VertexPass() {
-        w.BuildClusterMarks();
-        const clu1* secondPartition = w.ShownSecondPartition();
-        const clu1* third = w.ShownThirdPartition();
+        const clu1* secondPartition = w.secondPartition;
+        const clu1* third = w.thirdPartition;
         for (vint v = 1; v <= net.dimen; ++v) {
             const auto at = static_cast<std::size_t>(v);
             const datav& d = *net.vd[at];
@@ -292,7 +290,7 @@ struct X3dWriter {
             Line("  <Transform translation='" + PointF5(p) + "'>");
             const Color c = partition != nullptr
                                 ? ClusterColor(partition->p[at], s.PartitionColors).i
-                                : FindColorInDescription(" ic ", description, w.VertexColor);
+                                : FindColorInDescription(" ic ", description, w.vertexColor);
             const Solid solid = VertexSolid(description, o.shape);
             const std::string shapeLine =
                 "  <Shape>              <!-- Vertex " + IntToString(v) + " -->";
@@ -320,35 +318,33 @@ struct X3dWriter {
             if (scaled)
                 Line("  </Transform>");
             Line("  </Transform>");
-            const bool marking = w.PartitionClasses1.Checked ||
-                                 w.ShapesBelongingtoPartitionClusters1.Checked ||
-                                 w.VectorValues1.Checked;
+            const bool marking =
+                w.markSecondPartitionClusters || w.markSecondPartitionSymbols || w.markVectorValues;
             const bool member =
-                w.ClusterMarks.empty() || !w.SelectedGroup1.Checked || w.ClusterMarks[at] == 1;
+                w.clusterMarks.empty() || !w.markClusterOnly || w.clusterMarks[at] == 1;
             if (((a.labelMode & 3) != 0 || marking) && member) {
                 const double k = solid == Solid::Cone ? 0.5 : 1;
                 Line("  <Transform translation='" + F5(p.x + k * rx) + " " + F5(p.y) + " " +
                      F5(p.z) + "'>");
                 Line("  <Shape>");
-                Color lc = FindColorInDescription(" lc ", description, w.FontColor);
-                if (w.SecondPartitionforFont1.Visible && w.SecondPartitionforFont1.Checked &&
+                Color lc = FindColorInDescription(" lc ", description, w.fontColor);
+                if (w.fontColorBySecondPartitionShown && w.fontColorBySecondPartition &&
                     secondPartition != nullptr)
                     lc = ClusterColor(secondPartition->p[at], s.PartitionColors2).i;
                 Line(TextAppearance(lc));
-                double size = w.SizeofFont;
-                if (w.UseThirdPartitionforFontSize1.Visible &&
-                    w.UseThirdPartitionforFontSize1.Checked && third != nullptr)
-                    size = static_cast<double>(third->p[at]) * w.SizeofFont * 0.5;
+                double size = w.fontSize;
+                if (w.fontSizeByThirdPartitionShown && w.fontSizeByThirdPartition &&
+                    third != nullptr)
+                    size = static_cast<double>(third->p[at]) * w.fontSize * 0.5;
                 else if (auto fos = NumberAfterKey(description, "fos"))
                     size = *fos;
                 Line("    <Text string='" + X3dString(label) + "'" + FontStyle(size, true));
                 Line("  </Shape>");
-                if ((w.PartitionClasses1.Checked ||
-                     w.ShapesBelongingtoPartitionClusters1.Checked) &&
-                    secondPartition != nullptr && w.UseThirdPartitionforColorofSymbols1.Checked &&
+                if ((w.markSecondPartitionClusters || w.markSecondPartitionSymbols) &&
+                    secondPartition != nullptr && w.symbolColorByThirdPartition &&
                     third != nullptr) {
                     std::string symbol(Utf8Mid(label, 0, 1));
-                    if (w.PartitionClasses1.Checked) {
+                    if (w.markSecondPartitionClusters) {
                         const std::size_t blank = label.find(' ', 1);
                         symbol = label.substr(0, blank);
                     }
@@ -362,7 +358,6 @@ struct X3dWriter {
             Line("  </Anchor>");
             Line("");
         }
-        w.FreeClusterMarks();
     }
 };
 
@@ -380,9 +375,9 @@ std::string X3dString(std::string_view text) {
     return "&#34;" + Attribute(inner) + "&#34;";
 }
 
-bool ExportX3d(TForm8& w, const SceneExportOptions& options, const SceneArguments& a) {
+bool ExportX3d(const DrawingView& w, const SceneExportOptions& options, const SceneArguments& a) {
     Session& s = w.S();
-    const net1* net = w.Network();
+    const net1* net = w.network;
     if (!FullVertexData || net == nullptr)
         return false;
     const std::string path = WithShortExtensionOrDefault(a.fileName, ".x3d");
@@ -409,11 +404,9 @@ bool ExportX3d(TForm8& w, const SceneExportOptions& options, const SceneArgument
         ShowWriteFailure(s, path);
         return false;
     }
-    const clu1* second = w.SecondPartitionWanted() ? w.ShownSecondPartition() : nullptr;
+    const clu1* second = w.secondPartitionWanted ? w.secondPartition : nullptr;
     const clu1* third =
-        w.UseThirdPartitionforFontSize1.Checked || w.UseThirdPartitionforColorofSymbols1.Checked
-            ? w.ShownThirdPartition()
-            : nullptr;
+        w.fontSizeByThirdPartition || w.symbolColorByThirdPartition ? w.thirdPartition : nullptr;
     const bool useVector = a.useVector;
     AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " X3D " +
                          (a.usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +

@@ -9,7 +9,7 @@ namespace vanzo {
 
 // Writes the scene and appends its log line; false when the file cannot be
 // created (the warning was shown) or written.
-bool ExportX3d(TForm8& w, const SceneExportOptions& options, const SceneArguments& a);
+bool ExportX3d(const DrawingView& w, const SceneExportOptions& options, const SceneArguments& a);
 
 // A text as one string of an X3D string list in an attribute between single
 // quotes: in double quotes, with quotes, backslashes and the XML specials

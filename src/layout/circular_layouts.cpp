@@ -6,8 +6,9 @@
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_menus.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,24 +56,24 @@ ClusterRanks RankInClusters(const clu1& p, vint n) {
 
 } // namespace
 
-bool RandomCircularLayout(TForm8& w) {
+bool RandomCircularLayout(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1)
         return false;
     const vint n = net->dimen;
-    w.L.random->SeedFromClock();
+    w.Layouts().random->SeedFromClock();
     IntArray p = MakeIntArray(n);
-    RandomPermutation(*w.L.random, p, n);
+    RandomPermutation(*w.Layouts().random, p, n);
     for (vint i = 1; i <= n; ++i)
         Place(*net, p[static_cast<std::size_t>(i)], i, n);
     Log(s, *net, "RANDOMCIRCULAR");
     return true;
 }
 
-bool CircularLayoutByPermutation(TForm8& w) {
+bool CircularLayoutByPermutation(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     clu1* perm = net != nullptr ? Sized(s.CurrentPermutation, *net) : nullptr;
     if (perm == nullptr || !IsPermutation(perm->p, net->dimen))
         return false;
@@ -83,9 +84,9 @@ bool CircularLayoutByPermutation(TForm8& w) {
     return true;
 }
 
-bool CircularLayoutByPartition(TForm8& w) {
+bool CircularLayoutByPartition(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     clu1* part = net != nullptr ? Sized(s.CurrentPartition, *net) : nullptr;
     if (part == nullptr)
         return false;
@@ -116,9 +117,9 @@ bool CircularLayoutByPartition(TForm8& w) {
     return true;
 }
 
-bool ConcentricLayoutByPartition(TForm8& w) {
+bool ConcentricLayoutByPartition(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     clu1* part = net != nullptr ? Sized(s.CurrentPartition, *net) : nullptr;
     if (part == nullptr)
         return false;

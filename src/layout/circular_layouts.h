@@ -6,13 +6,13 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 
 // False (nothing done) without a laid-out current network, or without a
 // current permutation / partition of its size.
-bool RandomCircularLayout(TForm8& w);
-bool CircularLayoutByPermutation(TForm8& w);
-bool CircularLayoutByPartition(TForm8& w);
-bool ConcentricLayoutByPartition(TForm8& w);
+bool RandomCircularLayout(LayoutWindow& w);
+bool CircularLayoutByPermutation(LayoutWindow& w);
+bool CircularLayoutByPartition(LayoutWindow& w);
+bool ConcentricLayoutByPartition(LayoutWindow& w);
 
 } // namespace vanzo

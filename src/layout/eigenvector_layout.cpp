@@ -8,9 +8,10 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -261,17 +262,17 @@ struct Spectral {
 
 } // namespace
 
-bool ComputeEigenvectorLayout(TForm8& w, vint e1, vint e2, vint e3, char mode, int steps) {
+bool ComputeEigenvectorLayout(LayoutWindow& w, vint e1, vint e2, vint e3, char mode, int steps) {
     if (!FullVertexData)
         return false;
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1)
         return false;
     const vint n = net->dimen;
     const vint asked[3] = {e1, e2, e3};
     BeginCommand(s, "Computing eigenvalues");
-    Random& random = *w.L.random;
+    Random& random = *w.Layouts().random;
     random.SeedFromClock();
     LayoutRun run(w);
     Spectral sp;
@@ -369,7 +370,7 @@ bool ComputeEigenvectorLayout(TForm8& w, vint e1, vint e2, vint e3, char mode, i
             d.z = 0.5;
         }
     }
-    w.L.EigenMode = mode;
+    w.Layouts().EigenMode = mode;
     EndCommandWithTime(s);
     AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " EIGEN " + IntToString(e[0]) + " " +
                          IntToString(e[1]) + " " + IntToString(e[2]) + " " + std::string(1, mode) +
@@ -377,13 +378,13 @@ bool ComputeEigenvectorLayout(TForm8& w, vint e1, vint e2, vint e3, char mode, i
     return true;
 }
 
-void EigenvectorLayoutDialog(TForm8& w) {
+void EigenvectorLayoutDialog(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (!FullVertexData || net == nullptr || net->dimen < 1 ||
         net->dimen > s.Options.MaxVerticesToDraw || net->l == nullptr)
         return;
-    std::string answer = w.L.N1231.Caption;
+    std::string answer = w.Layouts().N1231.Caption;
     answer.erase(std::remove(answer.begin(), answer.end(), '&'), answer.end());
     if (!InputQueryValue(s, "Obtain layout using selected eigenvalues",
                          "Input selected 2 or 3 eigenvalues (may be equal)", answer))
@@ -405,7 +406,7 @@ void EigenvectorLayoutDialog(TForm8& w) {
         ShowWarning(s, "You must select 2 or 3 eigenvectors!");
         return;
     }
-    w.L.N1231.Caption = answer;
+    w.Layouts().N1231.Caption = answer;
     // "2 3 s 40": the token after the one with the "s" is the least number
     // of Lanczos steps.
     int steps = 0;
@@ -425,11 +426,11 @@ void EigenvectorLayoutDialog(TForm8& w) {
     std::int64_t e[3] = {*a, *b, c};
     std::sort(e, e + 3);
     if (!ComputeEigenvectorLayout(w, static_cast<vint>(e[0]), static_cast<vint>(e[1]),
-                                  static_cast<vint>(e[2]), w.LineValueMode, steps))
+                                  static_cast<vint>(e[2]), w.LineValues(), steps))
         return;
     if (AskYesNo(s, "Normalize result to [0, 1] interval?"))
         NormalizeLayoutPerAxis(s, true);
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawLayout(true);
 }
 
 } // namespace vanzo

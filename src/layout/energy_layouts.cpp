@@ -7,13 +7,15 @@
 #include "core/model/drawing_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
+#include "core/model/zoom_rect.h"
 #include "core/numeric/geometry.h"
 #include "core/numeric/thread_team.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
 #include "layout/kamada_kawai_optimizer.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 #include "layout/repulsion_field.h"
 #include "platform/processors.h"
 
@@ -38,9 +40,9 @@ std::string Head(const net1& net) {
 }
 
 // The network an energy layout may work on, or nullptr.
-net1* EnergyNetwork(TForm8& w) {
+net1* EnergyNetwork(LayoutWindow& w) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1 || net->dimen > s.Options.MaxVerticesToDraw ||
         net->vd[1] == nullptr || net->l == nullptr)
         return nullptr;
@@ -56,18 +58,22 @@ clu1* MatchingPartition(Session& s, const net1& net) {
 // Graph distances of the whole graph (n x n): hop counts when every line
 // value counts alike, else the line values (closed by Floyd-Warshall in
 // the optimisation). False when the matrix does not fit.
-bool BuildLayoutDistances(TForm8& w, const LayoutGraph& g, std::vector<double>& d) {
+bool BuildLayoutDistances(LayoutWindow& w, const LayoutGraph& g, std::vector<double>& d) {
     Session& s = w.S();
     const std::size_t n = static_cast<std::size_t>(g.n);
     if (!CheckLayoutMatrix(s, g.n, g.n, sizeof(double), "the distance matrix of the layout"))
         return false;
     d.assign(n * n, 0);
+    // A matrix of a few thousand vertices takes seconds: the window's events
+    // go through meanwhile.
+    LayoutRun run(w);
     auto at = [&](std::size_t i, std::size_t j) -> double& { return d[(i - 1) * n + (j - 1)]; };
-    const bool hops = w.LineValueMode == 'n' || g.allValuesEqual;
+    const bool hops = w.LineValues() == 'n' || g.allValuesEqual;
     if (hops) {
         std::vector<std::int32_t> dist;
         std::vector<vint> queue;
         for (vint v = 1; v <= g.n; ++v) {
+            run.LetEventsThrough();
             HopDistances(g, v, dist, queue);
             for (std::size_t j = 1; j <= n; ++j)
                 at(static_cast<std::size_t>(v), j) = dist[j] < 0 ? Far : dist[j];
@@ -79,11 +85,12 @@ bool BuildLayoutDistances(TForm8& w, const LayoutGraph& g, std::vector<double>& 
         for (std::size_t k = 1; k <= n; ++k)
             for (std::size_t e = k + 1; e <= n; ++e) {
                 double v = at(k, e) + at(e, k);
-                if (w.LineValueMode == 's' && v != 0)
+                if (w.LineValues() == 's' && v != 0)
                     v = 1 / v;
                 at(k, e) = at(e, k) = v <= 0 ? Far : v;
             }
         for (std::size_t k = 1; k <= n; ++k) {
+            run.LetEventsThrough();
             for (std::size_t i = 1; i <= n; ++i) {
                 const double dik = at(i, k);
                 if (i == k || dik >= Far)
@@ -111,11 +118,11 @@ void WriteBack(LayoutGraph& g, const KamadaKawaiState& st) {
 // The interrupt rule of an energy layout: redraw, then stop (Stop after
 // First Interrupt, DRAWWINDOW OFF, a stop asked) or ask.
 bool AskToStop(LayoutRun& run, const std::string& prompt, const std::function<void()>& sync) {
-    TForm8& w = run.W();
+    LayoutWindow& w = run.W();
     Session& s = run.S();
     sync();
     run.Redraw(false);
-    if (run.StopAsked() || w.L.StopAfterFirstInterrupt1.Checked || s.DrawWindowOff)
+    if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff)
         return true;
     if (!AskYesNo(s, prompt))
         return true;
@@ -148,9 +155,9 @@ void FitFreeVerticesToWindow(LayoutGraph& g, const std::vector<std::int64_t>& pa
 
 } // namespace
 
-void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
+void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, char code,
                           const std::vector<std::int64_t>* part, bool is3D, bool givenZ) {
-    Random& r = *w.L.random;
+    Random& r = *w.Layouts().random;
     const bool fixing = part != nullptr;
     auto free = [&](vint v) { return !fixing || (*part)[static_cast<std::size_t>(v)] == 0; };
     if (code == 'r')
@@ -178,7 +185,7 @@ void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
     }
 }
 
-bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
+bool KamadaKawaiLayout(LayoutWindow& w, LayoutGraph& g, const FixSpec& fix,
                        std::vector<std::int64_t>* part) {
     Session& s = w.S();
     const vint n = g.n;
@@ -194,13 +201,14 @@ bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
         ShowWarning(s, "No two vertices are joined by a path: nothing to lay out.");
         return false;
     }
-    const ZoomRect zoom = w.ZoomWindow;
+    const ZoomRect zoom = w.LayoutZoom();
     KamadaKawaiState st;
     st.Lx = (zoom.xmax - zoom.xmin) / far;
     st.Ly = (zoom.ymax - zoom.ymin) / far;
     st.maxIterations = 20 * static_cast<std::int64_t>(n) * n;
     const bool fixing = fix.kind == FixSpec::Selected || fix.kind == FixSpec::Group;
-    SetStartingPositions(w, g, w.L.StartPositionCode, fixing ? part : nullptr, false, w.L.GivenZ());
+    SetStartingPositions(w, g, w.Layouts().StartPositionCode, fixing ? part : nullptr, false,
+                         w.Layouts().GivenZ());
     st.fixed.assign(nn + 1, 0);
     if (!fixing) {
         for (const auto& [v, x, y] : fix.triples)
@@ -220,7 +228,7 @@ bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
             ShowWarning(s, "No vertices in cluster 0 - positions of all vertices are fixed!");
             return false;
         }
-        w.ZoomWindow = ZoomRect{0.001, 0.999, 0.001, 0.999};
+        w.LayoutZoom() = ZoomRect{0.001, 0.999, 0.001, 0.999};
         // The selected area's own partition carries the inside vertices'
         // clusters negated; they count by their values again.
         if (fix.kind == FixSpec::Group)
@@ -268,9 +276,9 @@ bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
     WriteBack(g, st);
     if (fix.kind == FixSpec::Group) {
         FitFreeVerticesToWindow(g, *part, zoom);
-        w.ZoomWindow = zoom;
+        w.LayoutZoom() = zoom;
     } else if (fix.kind == FixSpec::Selected) {
-        w.ZoomWindow = zoom;
+        w.LayoutZoom() = zoom;
         run.Redraw(true);
     } else {
         NormalizeLayoutCommonRange(s);
@@ -279,7 +287,7 @@ bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
     return true;
 }
 
-bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
+bool FruchtermanReingoldLayout(LayoutWindow& w, bool is3D) {
     Session& s = w.S();
     net1* net = EnergyNetwork(w);
     if (net == nullptr)
@@ -287,8 +295,9 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     LayoutGraph g = WholeLayoutGraph(*net);
     const vint n = g.n;
     const std::size_t nn = static_cast<std::size_t>(n);
-    SetStartingPositions(w, g, w.L.StartPositionCode, nullptr, is3D, w.L.GivenZ());
-    const double k = std::abs(w.L.FruchtFaktor) * 0.62 * std::sqrt(1.0 / static_cast<double>(n));
+    SetStartingPositions(w, g, w.Layouts().StartPositionCode, nullptr, is3D, w.Layouts().GivenZ());
+    const double k =
+        std::abs(w.Layouts().FruchtFaktor) * 0.62 * std::sqrt(1.0 / static_cast<double>(n));
     const double k2 = k * k;
     std::vector<double> X(nn + 1), Y(nn + 1), Z(nn + 1);
     for (vint v = 1; v <= n; ++v) {
@@ -356,7 +365,7 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     LayoutRun run(w);
     run.RestartTimer();
     double t = 1.0 / 30;
-    const char mode = w.LineValueMode;
+    const char mode = w.LineValues();
     for (int it = 1; it <= 1000; ++it) {
         repulse();
         for (const LayoutGraph::Line& l : g.lines) {
@@ -416,7 +425,7 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
             NormalizeLayoutPerAxis(s, false);
             reload();
             run.Redraw(false);
-            if (run.StopAsked() || w.L.StopAfterFirstInterrupt1.Checked || s.DrawWindowOff ||
+            if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff ||
                 !AskYesNo(s, "Still want to continue?"))
                 break;
             run.RestartTimer();
@@ -428,9 +437,9 @@ bool FruchtermanReingoldLayout(TForm8& w, bool is3D) {
     return true;
 }
 
-void TileComponents(TForm8& w, int passes, bool writeLog) {
+void TileComponents(LayoutWindow& w, int passes, bool writeLog) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1)
         return;
     const vint n = net->dimen;
@@ -488,13 +497,13 @@ void TileComponents(TForm8& w, int passes, bool writeLog) {
         AppendLogLine(s, Head(*net) + "TILE");
 }
 
-bool SelectedGroupLayout(TForm8& w) {
+bool SelectedGroupLayout(LayoutWindow& w) {
     Session& s = w.S();
     net1* net = EnergyNetwork(w);
     if (net == nullptr)
         return false;
     const vint n = net->dimen;
-    const ZoomRect z = w.ZoomWindow;
+    const ZoomRect z = w.LayoutZoom();
     std::vector<int> mark(static_cast<std::size_t>(n) + 1, 0);
     for (vint v = 1; v <= n; ++v) {
         const datav& d = *net->vd[static_cast<std::size_t>(v)];
@@ -532,15 +541,15 @@ bool SelectedGroupLayout(TForm8& w) {
     return done;
 }
 
-bool RunEnergyLayout(TForm8& w, int kind) {
+bool RunEnergyLayout(LayoutWindow& w, int kind) {
     Session& s = w.S();
     net1* net = EnergyNetwork(w);
     if (net == nullptr)
         return false;
     const vint n = net->dimen;
-    MenuItem& moving = w.Redrawduringmoving1;
-    const bool movingWas = moving.Checked;
-    moving.Checked = false;
+    bool& moving = w.RedrawWhileMoving();
+    const bool movingWas = moving;
+    moving = false;
     bool done = false;
     std::string log;
     switch (kind) {
@@ -601,7 +610,7 @@ bool RunEnergyLayout(TForm8& w, int kind) {
     default:
         break;
     }
-    moving.Checked = movingWas;
+    moving = movingWas;
     // Only a finished layout is logged.
     if (done && !log.empty())
         AppendLogLine(s, Head(*net) + log);

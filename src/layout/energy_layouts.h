@@ -13,7 +13,7 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 class LayoutRun;
 struct Session;
 
@@ -31,24 +31,24 @@ struct FixSpec {
 // one vertex in the middle, 4 selected group, 5 fix selected, 6 and 7
 // Fruchterman-Reingold 3D and 2D, 8 per component, 9 inside clusters).
 // False when nothing was laid out (preconditions, Cancel, a refusal).
-bool RunEnergyLayout(TForm8& w, int kind);
+bool RunEnergyLayout(LayoutWindow& w, int kind);
 
 // Starting coordinates of the graph's vertices. part (local, 1..n) is given
 // with the fix kinds Selected and Group: only its vertices of value 0 move.
-void SetStartingPositions(TForm8& w, LayoutGraph& g, char code,
+void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, char code,
                           const std::vector<std::int64_t>* part, bool is3D, bool givenZ);
 
 // Kamada-Kawai on the graph, the vertices fix names kept in place; part as above. False
 // when it did not run (memory, nothing to lay out, every vertex fixed).
-bool KamadaKawaiLayout(TForm8& w, LayoutGraph& g, const FixSpec& fix,
+bool KamadaKawaiLayout(LayoutWindow& w, LayoutGraph& g, const FixSpec& fix,
                        std::vector<std::int64_t>* part);
-bool FruchtermanReingoldLayout(TForm8& w, bool is3D);
+bool FruchtermanReingoldLayout(LayoutWindow& w, bool is3D);
 // Per weak component (tiled) or per cluster of the current partition.
-bool KamadaKawaiByParts(TForm8& w, bool byComponents);
+bool KamadaKawaiByParts(LayoutWindow& w, bool byComponents);
 // The weak components of the current network tiled into a grid.
-void TileComponents(TForm8& w, int passes, bool writeLog);
+void TileComponents(LayoutWindow& w, int passes, bool writeLog);
 // Selected Group Only: the vertices in the zoom window and their outside
 // neighbours; no log line.
-bool SelectedGroupLayout(TForm8& w);
+bool SelectedGroupLayout(LayoutWindow& w);
 
 } // namespace vanzo

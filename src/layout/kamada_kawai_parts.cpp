@@ -6,12 +6,14 @@
 #include "core/frame/command_frame.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
+#include "core/model/zoom_rect.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
 #include "layout/energy_layouts.h"
 #include "layout/kamada_kawai_optimizer.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +26,7 @@ namespace {
 const double Far = static_cast<double>(Infinity);
 
 // The parts numbered 1..k by decreasing size; false when there are none.
-bool NumberParts(TForm8& w, bool byComponents, IntArray& part, vint& k) {
+bool NumberParts(LayoutWindow& w, bool byComponents, IntArray& part, vint& k) {
     Session& s = w.S();
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
@@ -54,9 +56,9 @@ bool NumberParts(TForm8& w, bool byComponents, IntArray& part, vint& k) {
 
 } // namespace
 
-bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
+bool KamadaKawaiByParts(LayoutWindow& w, bool byComponents) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr)
         return false;
     const vint n = net->dimen;
@@ -74,8 +76,8 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
                            "the distance triangle of the layout"))
         return false;
     LayoutGraph g = WholeLayoutGraph(*net);
-    SetStartingPositions(w, g, byComponents ? w.L.StartPositionCode : 'g', nullptr, false,
-                         w.L.GivenZ());
+    SetStartingPositions(w, g, byComponents ? w.Layouts().StartPositionCode : 'g', nullptr, false,
+                         w.Layouts().GivenZ());
     // The members of each part in vertex order.
     IntArray order = MakeIntArray(n);
     OrderByCluster(part, order, n);
@@ -89,13 +91,13 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
         run.Redraw(true);
     const std::string prompt =
         k == 1 ? "Still want to continue?" : "Continue optimizing this Cluster?";
-    MenuItem& progress = w.L.Component1;
+    MenuItem& progress = w.Layouts().Component1;
     if (k >= 2) {
         progress.Caption = "Cluster: 1/" + IntToString(k);
         progress.Visible = true;
-        w.Changed();
+        w.LayoutMenusChanged();
     }
-    const bool lengthsFromValues = !(w.LineValueMode == 'n' || g.allValuesEqual);
+    const bool lengthsFromValues = !(w.LineValues() == 'n' || g.allValuesEqual);
     std::vector<double> tri;
     std::vector<vint> local(static_cast<std::size_t>(n) + 1, 0);
     std::vector<std::int32_t> dist(static_cast<std::size_t>(n) + 1, -1);
@@ -110,7 +112,7 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
         if (byComponents || i % 10 == 0) {
             progress.Caption = "Cluster: " + IntToString(i) + "/" + IntToString(k);
             if (k >= 2)
-                w.Changed();
+                w.LayoutMenusChanged();
         }
         if (m <= 1)
             continue;
@@ -180,7 +182,7 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
                            local[static_cast<std::size_t>(l.j)]) +=
                             2 * (l.value > 0.1 ? l.value : 0.1);
                 for (double& e : tri) {
-                    if (w.LineValueMode == 's' && e != 0)
+                    if (w.LineValues() == 's' && e != 0)
                         e = 1 / e;
                     if (e <= 0)
                         e = Far;
@@ -204,7 +206,7 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
                 ++withoutPaths;
             } else {
                 KamadaKawaiState st;
-                const ZoomRect& z = w.ZoomWindow;
+                const ZoomRect& z = w.LayoutZoom();
                 st.Lx = (z.xmax - z.xmin) * 2 / 3 / far;
                 st.Ly = (z.ymax - z.ymin) * 2 / 3 / far;
                 st.maxIterations = 20 * static_cast<std::int64_t>(m) * m;
@@ -236,8 +238,8 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
                             return true;
                         sync();
                         run.Redraw(false);
-                        if (run.StopAsked() || w.L.StopAfterFirstInterrupt1.Checked ||
-                            s.DrawWindowOff || !AskYesNo(s, prompt))
+                        if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff ||
+                            !AskYesNo(s, prompt))
                             return true;
                         run.RestartTimer();
                         run.Redraw(true);
@@ -288,7 +290,7 @@ bool KamadaKawaiByParts(TForm8& w, bool byComponents) {
         NormalizeLayoutCommonRange(s);
     }
     progress.Visible = false;
-    w.Changed();
+    w.LayoutMenusChanged();
     run.Redraw(true);
     if (withoutPaths > 0)
         ShowWarning(

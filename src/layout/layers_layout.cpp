@@ -8,9 +8,10 @@
 #include "core/model/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 
@@ -33,9 +34,9 @@ struct Layers {
     datav& At(vint v) const { return *net->vd[static_cast<std::size_t>(v)]; }
 };
 
-bool Collect(TForm8& w, Layers& L) {
+bool Collect(LayoutWindow& w, Layers& L) {
     Session& s = w.S();
-    L.net = LaidOutNetwork(s);
+    L.net = w.NetworkLaidOut();
     if (L.net == nullptr || L.net->dimen < 1 || s.CurrentPartition == nullptr ||
         s.CurrentPartition->dimen != L.net->dimen)
         return false;
@@ -53,9 +54,9 @@ int Round(double x) {
 
 // The first and last layer (and a third whole number) asked with the
 // layer dialog; false on Cancel.
-bool AskLayers(TForm8& w, const Layers& L, const std::string& caption, vint& first, vint& last,
-               const std::string& thirdPrompt, std::int64_t& third, std::int64_t thirdMax,
-               const std::string& thirdWarning) {
+bool AskLayers(LayoutWindow& w, const Layers& L, const std::string& caption, vint& first,
+               vint& last, const std::string& thirdPrompt, std::int64_t& third,
+               std::int64_t thirdMax, const std::string& thirdWarning) {
     Session& s = w.S();
     const vint lo = L.of.begin()->first, hi = L.of.rbegin()->first;
     std::vector<std::string> prompts{"First Cluster", "Last Cluster"};
@@ -183,7 +184,7 @@ bool GoOn(LayoutRun& run) {
     if (run.StopAsked())
         return false;
     const std::int64_t now = RunClock(s).MonotonicMilliseconds();
-    if (now - run.W().L.InterruptTimer <= run.W().L.InterruptPeriod * 1000)
+    if (now - run.W().Layouts().InterruptTimer <= run.W().Layouts().InterruptPeriod * 1000)
         return true;
     if (!AskYesNo(s, "Still want to continue?"))
         return false;
@@ -250,7 +251,7 @@ vint SameLayerPartner(const Layers& L, vint a) {
 
 } // namespace
 
-bool LayersLayout(TForm8& w, bool random, bool inY) {
+bool LayersLayout(LayoutWindow& w, bool random, bool inY) {
     Layers L;
     if (!Collect(w, L))
         return false;
@@ -262,7 +263,7 @@ bool LayersLayout(TForm8& w, bool random, bool inY) {
     auto position = [&](vint c) {
         return static_cast<double>(c + 1 - lo0) / static_cast<double>(hi - lo0) * 0.9 + 0.05;
     };
-    Random& r = *w.L.random;
+    Random& r = *w.Layouts().random;
     if (random)
         r.SeedFromClock();
     for (const auto& [c, members] : L.of) {
@@ -298,7 +299,7 @@ bool LayersLayout(TForm8& w, bool random, bool inY) {
     return true;
 }
 
-bool NoLineInsideLayers(TForm8& w) {
+bool NoLineInsideLayers(LayoutWindow& w) {
     Layers L;
     if (!Collect(w, L))
         return true;
@@ -310,7 +311,7 @@ bool NoLineInsideLayers(TForm8& w) {
     return none;
 }
 
-void TileLayersInX(TForm8& w, int r) {
+void TileLayersInX(LayoutWindow& w, int r) {
     Layers L;
     if (!Collect(w, L))
         return;
@@ -339,7 +340,7 @@ void TileLayersInX(TForm8& w, int r) {
     }
 }
 
-void TileLayersInXY(TForm8& w, int r) {
+void TileLayersInXY(LayoutWindow& w, int r) {
     Layers L;
     if (!Collect(w, L))
         return;
@@ -373,7 +374,7 @@ void TileLayersInXY(TForm8& w, int r) {
     }
 }
 
-bool OptimizeLayersInXByExchanges(TForm8& w, int direction) {
+bool OptimizeLayersInXByExchanges(LayoutWindow& w, int direction) {
     Layers L;
     if (!Collect(w, L))
         return false;
@@ -385,7 +386,7 @@ bool OptimizeLayersInXByExchanges(TForm8& w, int direction) {
     TileLayersInX(w, 0);
     LayoutRun run(w);
     Begin(run, L, first, last, false);
-    Random& r = *w.L.random;
+    Random& r = *w.Layouts().random;
     r.SeedFromClock();
     bool changed = false, stopped = false;
     const std::vector<vint> order = LayerOrder(L, first, last, direction);
@@ -478,7 +479,7 @@ bool OptimizeLayersInXByExchanges(TForm8& w, int direction) {
     return changed;
 }
 
-bool OptimizeLayersInXOnGrid(TForm8& w, int direction, int r, bool alsoMoves) {
+bool OptimizeLayersInXOnGrid(LayoutWindow& w, int direction, int r, bool alsoMoves) {
     Layers L;
     if (!Collect(w, L))
         return false;
@@ -493,7 +494,7 @@ bool OptimizeLayersInXOnGrid(TForm8& w, int direction, int r, bool alsoMoves) {
     TileLayersInX(w, r);
     ReportLine(s,
                " Initial total length: " + RealToString(TotalLength(L, first, last, false), 0, 6));
-    Random& rng = *w.L.random;
+    Random& rng = *w.Layouts().random;
     rng.SeedFromClock();
     const vint S = (L.largest + 1) * r;
     auto slotX = [&](vint j) {
@@ -575,7 +576,7 @@ bool OptimizeLayersInXOnGrid(TForm8& w, int direction, int r, bool alsoMoves) {
     return changed;
 }
 
-bool OptimizeLayersInXY(TForm8& w, int direction, int r) {
+bool OptimizeLayersInXY(LayoutWindow& w, int direction, int r) {
     Layers L;
     if (!Collect(w, L))
         return false;
@@ -589,7 +590,7 @@ bool OptimizeLayersInXY(TForm8& w, int direction, int r) {
     TileLayersInXY(w, r);
     LayoutRun run(w);
     Begin(run, L, first, last, true);
-    Random& rng = *w.L.random;
+    Random& rng = *w.Layouts().random;
     rng.SeedFromClock();
     const int f = Round(r * std::sqrt(static_cast<double>(L.largest)) + 1);
     auto cellX = [&](int g) { return static_cast<double>(g) / (f + 1) * 0.9 + 0.05; };
@@ -680,7 +681,7 @@ bool OptimizeLayersInXY(TForm8& w, int direction, int r) {
     return changed;
 }
 
-bool AverageLayerCoordinates(TForm8& w, int mode) {
+bool AverageLayerCoordinates(LayoutWindow& w, int mode) {
     Layers L;
     if (!Collect(w, L))
         return false;

@@ -9,22 +9,22 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 
 enum LayerDirection { Forward = 1, Backward = -1, Complete = 2 };
 
 // False without a laid-out network and a partition of its size.
-bool LayersLayout(TForm8& w, bool random, bool inY);
+bool LayersLayout(LayoutWindow& w, bool random, bool inY);
 // True when no line joins two vertices of one layer (a loop always does).
-bool NoLineInsideLayers(TForm8& w);
+bool NoLineInsideLayers(LayoutWindow& w);
 // The optimisations: true when anything changed.
-bool OptimizeLayersInXByExchanges(TForm8& w, int direction);
-bool OptimizeLayersInXOnGrid(TForm8& w, int direction, int r, bool alsoMoves);
-bool OptimizeLayersInXY(TForm8& w, int direction, int r);
+bool OptimizeLayersInXByExchanges(LayoutWindow& w, int direction);
+bool OptimizeLayersInXOnGrid(LayoutWindow& w, int direction, int r, bool alsoMoves);
+bool OptimizeLayersInXY(LayoutWindow& w, int direction, int r);
 // Modes 1 / -1 x forward / backward, 10 x of a selected vertex; 2, -2, 20
 // the same for x and y.
-bool AverageLayerCoordinates(TForm8& w, int mode);
-void TileLayersInX(TForm8& w, int r);
-void TileLayersInXY(TForm8& w, int r);
+bool AverageLayerCoordinates(LayoutWindow& w, int mode);
+void TileLayersInX(LayoutWindow& w, int r);
+void TileLayersInXY(LayoutWindow& w, int r);
 
 } // namespace vanzo

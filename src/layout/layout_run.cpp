@@ -4,14 +4,15 @@
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
+#include "layout/layout_menus.h"
+#include "layout/layout_window.h"
 #include "platform/clock.h"
 
 #include <limits>
 
 namespace vanzo {
 
-LayoutRun::LayoutRun(TForm8& w) : w_(w) {
+LayoutRun::LayoutRun(LayoutWindow& w) : w_(w) {
     lastEvents_ = RunClock(w.S()).MonotonicMilliseconds();
 }
 
@@ -21,7 +22,7 @@ Session& LayoutRun::S() const {
 
 void LayoutRun::Redraw(bool show) const {
     if (!S().DrawWindowOff)
-        w_.RedrawNetwork(w_.MarkVerticesUsing, show);
+        w_.RedrawLayout(show);
 }
 
 void LayoutRun::LetEventsThrough() {
@@ -29,26 +30,25 @@ void LayoutRun::LetEventsThrough() {
     if (now - lastEvents_ < 100)
         return;
     lastEvents_ = now;
-    if (w_.ProcessMessages)
-        w_.ProcessMessages();
+    w_.LetLayoutEventsThrough();
 }
 
 bool LayoutRun::StopAsked() const {
-    return S().StopRequested;
+    return w_.LayoutStopAsked();
 }
 
 bool LayoutRun::InterruptDue() {
     LetEventsThrough();
     if (StopAsked())
         return true;
-    if (!w_.L.InterruptsOn())
+    if (!w_.Layouts().InterruptsOn())
         return false;
     const std::int64_t now = RunClock(S()).MonotonicMilliseconds();
-    return now - w_.L.InterruptTimer > w_.L.InterruptPeriod * 1000;
+    return now - w_.Layouts().InterruptTimer > w_.Layouts().InterruptPeriod * 1000;
 }
 
 void LayoutRun::RestartTimer() {
-    w_.L.InterruptTimer = RunClock(S()).MonotonicMilliseconds();
+    w_.Layouts().InterruptTimer = RunClock(S()).MonotonicMilliseconds();
 }
 
 bool CheckLayoutMatrix(Session& s, std::int64_t rows, std::int64_t columns, std::int64_t bytesEach,

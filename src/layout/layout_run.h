@@ -11,14 +11,14 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 struct Session;
 
 class LayoutRun {
 public:
-    explicit LayoutRun(TForm8& w);
+    explicit LayoutRun(LayoutWindow& w);
 
-    TForm8& W() const { return w_; }
+    LayoutWindow& W() const { return w_; }
     Session& S() const;
 
     // A redraw, showing the window or not, unless DRAWWINDOW OFF holds.
@@ -33,7 +33,7 @@ public:
     void RestartTimer();
 
 private:
-    TForm8& w_;
+    LayoutWindow& w_;
     std::int64_t lastEvents_ = 0;
 };
 

@@ -10,10 +10,11 @@
 #include "core/numeric/side_by_side.h"
 #include "core/numeric/thread_team.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
 #include "layout/energy_layouts.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 #include "layout/pivot_distances.h"
 #include "layout/pivot_products.h"
 #include "platform/clock.h"
@@ -264,15 +265,15 @@ private:
 
 } // namespace
 
-bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
+bool ComputePivotMdsLayout(LayoutWindow& w, std::int64_t pivots, bool threeD) {
     if (!FullVertexData)
         return false;
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1)
         return false;
     const vint n = net->dimen;
-    Random& random = *w.L.random;
+    Random& random = *w.Layouts().random;
     random.SeedFromClock();
     WholeGraphAhead whole(*net);
     IntArray comp;
@@ -389,24 +390,24 @@ bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD) {
     return true;
 }
 
-void PivotMdsRandomDialog(TForm8& w, bool threeD) {
+void PivotMdsRandomDialog(LayoutWindow& w, bool threeD) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (!FullVertexData || net == nullptr || net->dimen < 1)
         return;
     const std::int64_t m = std::min<std::int64_t>(net->dimen, 10000);
     const std::int64_t low = threeD ? 4 : 3;
-    std::int64_t k = std::min<std::int64_t>(w.L.RandomPivots1.Tag, m);
+    std::int64_t k = std::min<std::int64_t>(w.Layouts().RandomPivots1.Tag, m);
     if (!InputIntegerInRange(s, "Pivots",
                              "Input number of pivots in range [" + IntToString(low) + ".." +
                                  IntToString(m) + "]",
                              k, low, m))
         return;
     ComputePivotMdsLayout(w, k, threeD);
-    w.L.RandomPivots1.Tag = static_cast<int>(k);
+    w.Layouts().RandomPivots1.Tag = static_cast<int>(k);
 }
 
-void PivotMdsClusterDialog(TForm8& w, bool threeD) {
+void PivotMdsClusterDialog(LayoutWindow& w, bool threeD) {
     Session& s = w.S();
     if (!FullVertexData)
         return;

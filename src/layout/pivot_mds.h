@@ -9,14 +9,14 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 
 // pivots > 0 random pivots, 0 the current cluster's members. False when it
 // refused (with its message) or did not run.
-bool ComputePivotMdsLayout(TForm8& w, std::int64_t pivots, bool threeD);
+bool ComputePivotMdsLayout(LayoutWindow& w, std::int64_t pivots, bool threeD);
 
 // The menu commands: the pivots dialog, or the current cluster's members.
-void PivotMdsRandomDialog(TForm8& w, bool threeD);
-void PivotMdsClusterDialog(TForm8& w, bool threeD);
+void PivotMdsRandomDialog(LayoutWindow& w, bool threeD);
+void PivotMdsClusterDialog(LayoutWindow& w, bool threeD);
 
 } // namespace vanzo

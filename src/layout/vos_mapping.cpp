@@ -9,9 +9,10 @@
 #include "core/model/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_menus.h"
 #include "layout/layout_run.h"
+#include "layout/layout_transforms.h"
+#include "layout/layout_window.h"
 #include "platform/clock.h"
 #include "platform/memstatus.h"
 #include "platform/random.h"
@@ -96,11 +97,11 @@ struct VosRun {
 
 } // namespace
 
-bool RunVosMapping(TForm8& w, int dim, int restarts, int maxIterations) {
+bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
     if (!FullVertexData)
         return false;
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1 || net->l == nullptr)
         return false;
     const vint n = net->dimen;
@@ -117,7 +118,7 @@ bool RunVosMapping(TForm8& w, int dim, int restarts, int maxIterations) {
         return false;
     BeginCommand(s, "VOS Mapping - Visualization of Similarities");
     LayoutRun run(w);
-    VosRun v{s, run, *w.L.random, n, dim, maxIterations, {}, {}, {}, {}, {}};
+    VosRun v{s, run, *w.Layouts().random, n, dim, maxIterations, {}, {}, {}, {}, {}};
     const Eigen::Index N = n;
     v.S = Matrix::Zero(N, N);
     ForEachLine(*net, [&](const lines& l) {
@@ -232,9 +233,9 @@ bool RunVosMapping(TForm8& w, int dim, int restarts, int maxIterations) {
     return true;
 }
 
-void AskVosMappingParameters(TForm8& w, int dim) {
+void AskVosMappingParameters(LayoutWindow& w, int dim) {
     Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
+    net1* net = w.NetworkLaidOut();
     if (net == nullptr || net->dimen < 1 || net->l == nullptr) {
         ShowWarning(s, "Non-empty Network needed.");
         return;
@@ -256,7 +257,8 @@ void AskVosMappingParameters(TForm8& w, int dim) {
     }
     if (n > 12000 && !AskYesNo(s, "VOS Mapping for larger networks can be slow.\nContinue anyway?"))
         return;
-    std::vector<std::string> values{IntToString(w.L.N2D7.Tag), IntToString(w.L.VOSMapping1.Tag)};
+    std::vector<std::string> values{IntToString(w.Layouts().N2D7.Tag),
+                                    IntToString(w.Layouts().VOSMapping1.Tag)};
     std::int64_t restarts = 0, iterations = 0;
     for (;;) {
         if (!InputQueryDialog(s, IntToString(dim) + "D VOS Mapping",
@@ -278,8 +280,8 @@ void AskVosMappingParameters(TForm8& w, int dim) {
         iterations = *b;
         break;
     }
-    w.L.N2D7.Tag = static_cast<int>(restarts);
-    w.L.VOSMapping1.Tag = static_cast<int>(iterations);
+    w.Layouts().N2D7.Tag = static_cast<int>(restarts);
+    w.Layouts().VOSMapping1.Tag = static_cast<int>(iterations);
     RunVosMapping(w, dim, static_cast<int>(restarts), static_cast<int>(iterations));
 }
 

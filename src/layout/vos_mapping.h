@@ -10,12 +10,12 @@
 
 namespace vanzo {
 
-class TForm8;
+class LayoutWindow;
 
 // False when it refused (with its message) or did not run; the log line
 // only for a finished layout.
-bool RunVosMapping(TForm8& w, int dim, int restarts, int maxIterations);
+bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations);
 // The memory and size questions and the parameter dialog, then the layout.
-void AskVosMappingParameters(TForm8& w, int dim);
+void AskVosMappingParameters(LayoutWindow& w, int dim);
 
 } // namespace vanzo

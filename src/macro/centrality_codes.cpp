@@ -20,17 +20,17 @@ int Direction(MacroCall& c, std::size_t at) {
 }
 
 bool Between(MacroCall& c) {
-    return ComputeBetweennessCentrality(c.s);
+    return BetweennessCentralityCommand(c.s);
 }
 
 bool Close(MacroCall& c) {
-    return ComputeClosenessCentrality(c.s, Direction(c, 1));
+    return ClosenessCentralityCommand(c.s, Direction(c, 1));
 }
 
 // "V k INFLDOM net [maxDistance,direction] (n)"
 bool InflDom(MacroCall& c) {
     const int direction = Direction(c, 2);
-    if (ComputeProximityPrestige(c.s, direction, c.arg(1).whole))
+    if (ProximityPrestigeCommand(c.s, direction, c.arg(1).whole))
         return true;
     if (c.s.CurrentNetwork->dimen >= 2)
         return false; // stopped

@@ -162,12 +162,12 @@ template <int Method> bool Citation(MacroCall& c) {
     const std::int64_t normalization = c.arg(1).whole;
     if (normalization < 0 || normalization > 3)
         return Refuse(c, "Normalization of weights must be 0, 1, 2 or 3.");
-    ComputeCitationWeights(c.s, Method, static_cast<int>(normalization), c.arg(2).truth);
+    CitationWeightsCommand(c.s, Method, static_cast<int>(normalization), c.arg(2).truth);
     return true;
 }
 
 bool ProbFlow(MacroCall& c) {
-    ComputeProbabilisticFlow(c.s, c.arg(1).truth);
+    ProbabilisticFlowCommand(c.s, c.arg(1).truth);
     return true;
 }
 
@@ -181,12 +181,12 @@ bool Pcore(MacroCall& c) {
     const std::int64_t kind = c.arg(1).whole;
     if (kind < 1 || kind > 12)
         return Refuse(c, "Kind of generalized core must be 1 to 12.");
-    ComputeGeneralizedCore(c.s, static_cast<int>(kind));
+    GeneralizedCoreCommand(c.s, static_cast<int>(kind));
     return true;
 }
 
 bool CoreBorder(MacroCall& c) {
-    ComputeTwoModeCoreBorder(c.s);
+    TwoModeCoreBorderCommand(c.s);
     return true;
 }
 

@@ -32,7 +32,7 @@ bool Geodes(MacroCall& c) {
         ShowWarning(c.s, "Option can be used for networks with less than 5000 vertices only.");
         return false;
     }
-    return ComputeGeodesicsMatrices(c.s);
+    return GeodesicsMatricesCommand(c.s);
 }
 
 // "N 2 RINGS3 1 [kind,new] (n)"
@@ -53,7 +53,7 @@ bool AssortDeg(MacroCall& c) {
     const auto side = [&c](std::size_t at) {
         return static_cast<int>(static_cast<std::uint8_t>(c.arg(at).whole));
     };
-    return ComputeDegreeAssortativity(c.s, side(1), side(2));
+    return DegreeAssortativityCommand(c.s, side(1), side(2));
 }
 
 // ---- C and V

@@ -9,7 +9,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_transforms.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
 #include "macro/draw_code_helpers.h"

@@ -97,7 +97,7 @@ template <bool IsMin> bool IntExt(MacroCall& c) {
 }
 
 bool InfoMorale(MacroCall& c) {
-    return SameSize(c) && ComputeZelenyIndices(c.s);
+    return SameSize(c) && ZelenyIndicesCommand(c.s);
 }
 
 bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
@@ -124,7 +124,7 @@ bool Diss(MacroCall& c) {
     par.includeVertex = c.arg(5).truth;
     par.normalize = c.arg(7).truth;
     par.p = static_cast<int>(c.arg(8).whole);
-    ComputeNetworkDissimilarities(c.s, par, c.arg(4).truth, c.arg(6).truth);
+    NetworkDissimilaritiesCommand(c.s, par, c.arg(4).truth, c.arg(6).truth);
     return true;
 }
 
@@ -136,7 +136,7 @@ bool DissimLine(MacroCall& c) {
     par.includeVertex = c.arg(3).truth;
     par.normalize = c.arg(4).truth;
     par.p = static_cast<int>(c.arg(5).whole);
-    ComputeLineDissimilarities(c.s, par, c.arg(6).whole != 0);
+    LineDissimilaritiesCommand(c.s, par, c.arg(6).whole != 0);
     return true;
 }
 
@@ -146,7 +146,7 @@ bool DissVec(MacroCall& c) {
     if (!MeasureIn(c, measure, MeasureEuclidean, MeasureCosine))
         return false;
     if (VectorDissimilaritiesPossible(c.s))
-        ComputeVectorDissimilarities(c.s, static_cast<int>(measure), c.arg(3).whole != 0);
+        VectorDissimilaritiesCommand(c.s, static_cast<int>(measure), c.arg(3).whole != 0);
     return true;
 }
 

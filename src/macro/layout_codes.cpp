@@ -66,7 +66,7 @@ bool Layers(MacroCall& c, TForm8& w) {
     return true;
 }
 
-template <bool (*Layout)(TForm8&)> bool Circular(MacroCall& c, TForm8& w) {
+template <bool (*Layout)(LayoutWindow&)> bool Circular(MacroCall& c, TForm8& w) {
     Layout(w);
     ShowAndRedraw(c);
     return true;

@@ -33,7 +33,7 @@ bool Refuse(MacroCall& c, const std::string& text) {
 bool Bic(MacroCall& c) {
     const bool asNew = LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
     const bool hierarchy = c.code == BicomponentsCode.word;
-    ComputeBiconnectedComponents(c.s, hierarchy, true, true, static_cast<vint>(c.arg(1).whole),
+    BiconnectedComponentsCommand(c.s, hierarchy, true, true, static_cast<vint>(c.arg(1).whole),
                                  asNew);
     return true;
 }

@@ -44,10 +44,10 @@ bool Export(MacroCall& c, TForm8& w, const PictureExportArgs& a) {
     Session& s = c.s;
     const int failed = s.FailedSaves;
     if (w.ExportOptions != nullptr) {
-        ExportLayoutPicture(w, *w.ExportOptions, a);
+        ExportLayoutPicture(w.View(), *w.ExportOptions, a);
     } else {
         const TForm10 defaults(s);
-        ExportLayoutPicture(w, defaults, a);
+        ExportLayoutPicture(w.View(), defaults, a);
     }
     return s.FailedSaves == failed;
 }

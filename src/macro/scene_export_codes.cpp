@@ -65,9 +65,9 @@ template <bool X3d> bool Scene(MacroCall& c) {
     a.drawArcs = w->Arcs1.Checked;
     a.drawEdges = w->Edges2.Checked;
     if (X3d)
-        ExportX3d(*w, o, a);
+        ExportX3d(w->View(), o, a);
     else
-        ExportVrml(*w, o, a);
+        ExportVrml(w->View(), o, a);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool Mol(MacroCall& c) {
     if (!FullVertexData || w == nullptr)
         return true;
     SceneObjects(c, *w, false);
-    ExportMdlMolfile(*w, c.arg(3).text, w->PartitionShown, static_cast<float>(c.arg(4).real),
+    ExportMdlMolfile(w->View(), c.arg(3).text, w->PartitionShown, static_cast<float>(c.arg(4).real),
                      w->Arcs1.Checked, w->Edges2.Checked);
     return true;
 }
@@ -98,7 +98,7 @@ bool Mage(MacroCall& c) {
     a.drawArcs = w->Arcs1.Checked;
     a.drawEdges = w->Edges2.Checked;
     a.mode = static_cast<int>(c.arg(7).whole);
-    ExportKinemage(*w, ReadSceneExportOptions(w->ExportOptionsWindow), a);
+    ExportKinemage(w->View(), ReadSceneExportOptions(w->ExportOptionsWindow), a);
     return true;
 }
 

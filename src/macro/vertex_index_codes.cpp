@@ -35,7 +35,7 @@ const std::string DecimalsRefusal = "Input number of valid decimal places needed
 
 // "N net TRIADS net m (n)": m 1 with models, else without.
 bool Triads(MacroCall& c) {
-    ComputeTriadicCensusAndBrokerage(c.s, false, false, c.arg(1).whole == 1);
+    TriadicCensusAndBrokerageCommand(c.s, false, false, c.arg(1).whole == 1);
     return true;
 }
 
@@ -57,7 +57,7 @@ bool HubsAuth(MacroCall& c) {
         return Refuse(c, DecimalsRefusal);
     if (!InRange(c.arg(4).whole, 0, 1))
         return Refuse(c, "0: Use original network as it is; 1: Add loops to all vertices.");
-    ComputeHubsAndAuthorities(c.s, static_cast<vint>(c.arg(1).whole),
+    HubsAndAuthoritiesCommand(c.s, static_cast<vint>(c.arg(1).whole),
                               static_cast<vint>(c.arg(2).whole), static_cast<int>(c.arg(3).whole),
                               static_cast<int>(c.arg(4).whole));
     return true;
@@ -102,7 +102,7 @@ bool Centers(MacroCall& c) {
 // "V k LAPLACE net [direction] (n)"; the direction mode keeps the direction.
 bool Laplace(MacroCall& c) {
     c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(1).whole);
-    ComputeLaplacianCentrality(c.s);
+    LaplacianCentralityCommand(c.s);
     return true;
 }
 
@@ -114,7 +114,7 @@ bool ClustCC2(MacroCall& c) {
 }
 
 bool StrHoles(MacroCall& c) {
-    ComputeStructuralHoles(c.s);
+    StructuralHolesCommand(c.s);
     return true;
 }
 
@@ -122,7 +122,7 @@ bool StrHoles(MacroCall& c) {
 bool Brokerage(MacroCall& c) {
     if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
         return Refuse(c, "Network and Partition of equal size needed.");
-    ComputeTriadicCensusAndBrokerage(c.s, true, false, false);
+    TriadicCensusAndBrokerageCommand(c.s, true, false, false);
     return true;
 }
 

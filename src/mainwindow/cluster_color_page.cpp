@@ -5,7 +5,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "mainwindow/options_window.h"
 
 namespace vanzo {

@@ -2,13 +2,13 @@
 // files, settings, the edition's menus, the start-up replay and the
 // command-line files) and its closing.
 #include "core/frame/edition.h"
+#include "core/frame/program_version.h"
 #include "core/report/report_services.h"
 #include "core/text/token_readers.h"
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "macro/log_file.h"
 #include "mainwindow/dropped_files.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/program_version.h"
 #include "mainwindow/working_folder.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"

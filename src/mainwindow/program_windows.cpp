@@ -1,7 +1,7 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/frame/command_frame.h"
-#include "export/scene_export_menu.h"
+#include "draw/scene_export_menu.h"
 #include "mainwindow/blockmodeling_wiring.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"

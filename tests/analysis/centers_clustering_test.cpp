@@ -84,16 +84,18 @@ TEST_F(CentersClusteringTest, CentersCases) {
 TEST_F(CentersClusteringTest, LaplaceByDirection) {
     Make(3, {{1, 2, true}, {2, 3, true}});
     s.DirectionMode = AllMode;
-    ComputeLaplacianCentrality(s);
+    LaplacianCentralityCommand(s);
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 6, 10, 6}));
     EXPECT_EQ(s.CurrentVector->vsebina, "1. All Laplacian Centrality of N1 (3)");
     EXPECT_EQ(LastLog(), "V 1 LAPLACE 1 [2] (3)");
     // Arcs 1->2->3, Output: degrees 1, 1, 0; s(1) = d(2) = 1, s(2) = d(3) = 0.
     Make(3, {{1, 2, false}, {2, 3, false}});
     s.DirectionMode = OutputMode;
-    ComputeLaplacianCentrality(s);
+    LaplacianCentralityCommand(s);
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 4, 2, 0}));
     EXPECT_EQ(LastLog(), "V 2 LAPLACE 2 [1] (3)");
+    // The work alone, Input: in-degrees 0, 1, 1; s(2) = d(1) = 0, s(3) = d(2) = 1.
+    EXPECT_EQ(ComputeLaplacianCentrality(*s.CurrentNetwork, InputMode), (RealArray{0, 0, 2, 4}));
 }
 
 TEST_F(CentersClusteringTest, ClusteringTriangleAndStar) {

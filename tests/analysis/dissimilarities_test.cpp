@@ -120,7 +120,7 @@ TEST_F(DissimilaritiesTest, VectorMeasures) {
 TEST_F(DissimilaritiesTest, ClusterInDecreasingOrder) {
     Make(4, Star);
     Cluster({3, 2, 1});
-    ASSERT_TRUE(ComputeNetworkDissimilarities(s, Par(2), false, true));
+    ASSERT_TRUE(NetworkDissimilaritiesCommand(s, Par(2), false, true));
     const net1& result = *s.CurrentNetwork;
     EXPECT_EQ(result.dimen, 3);
     EXPECT_EQ(result.vsebina,
@@ -140,7 +140,7 @@ TEST_F(DissimilaritiesTest, ClusterInDecreasingOrder) {
 TEST_F(DissimilaritiesTest, UndirectedMatrixIsTriangular) {
     Make(3, Star);
     Cluster({1, 2, 3});
-    ASSERT_TRUE(ComputeNetworkDissimilarities(s, Par(2), true, true));
+    ASSERT_TRUE(NetworkDissimilaritiesCommand(s, Par(2), true, true));
     EXPECT_TRUE(Reported("     1 0.0000 0.5000 0.5000 "));
     EXPECT_TRUE(Reported("     2        0.0000 0.0000 "));
     EXPECT_TRUE(Reported("     3               0.0000 "));
@@ -152,17 +152,17 @@ TEST_F(DissimilaritiesTest, UndirectedMatrixIsTriangular) {
 TEST_F(DissimilaritiesTest, ClusterRefusals) {
     Make(3, Star);
     Cluster({});
-    EXPECT_FALSE(ComputeNetworkDissimilarities(s, Par(2), false, false));
+    EXPECT_FALSE(NetworkDissimilaritiesCommand(s, Par(2), false, false));
     EXPECT_TRUE(Messages().empty());
     Cluster({1, 4});
-    EXPECT_FALSE(ComputeNetworkDissimilarities(s, Par(2), false, false));
+    EXPECT_FALSE(NetworkDissimilaritiesCommand(s, Par(2), false, false));
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Error: Number in cluster larger than dimension of network!"}));
     EXPECT_EQ(s.NetworkList->nasl, nullptr);
     // The lines of all pairs must fit before anything is made.
     Cluster({1, 2, 3});
     s.MemoryBudget = 16;
-    EXPECT_FALSE(ComputeNetworkDissimilarities(s, Par(2), false, false));
+    EXPECT_FALSE(NetworkDissimilaritiesCommand(s, Par(2), false, false));
     EXPECT_EQ(Messages().back(), "Not enough memory for the dissimilarities of 3 vertices.");
     EXPECT_EQ(s.NetworkList->nasl, nullptr);
 }
@@ -170,7 +170,7 @@ TEST_F(DissimilaritiesTest, ClusterRefusals) {
 TEST_F(DissimilaritiesTest, TitleOfNormalisedD5) {
     Make(2, {{1, 2, 1, false}});
     Cluster({1, 2});
-    ASSERT_TRUE(ComputeNetworkDissimilarities(s, Par(5, AllMode, false, 2, true), false, false));
+    ASSERT_TRUE(NetworkDissimilaritiesCommand(s, Par(5, AllMode, false, 2, true), false, false));
     EXPECT_EQ(s.CurrentNetwork->vsebina,
               "2. Dissimilarity d5 [norm, p=2] among vertices in Cluster1 according to N1 (2)");
 }
@@ -179,7 +179,7 @@ TEST_F(DissimilaritiesTest, LineVariantInPlaceReadsTheOldValues) {
     // d6 with p = 1 reads the values of the lines between the two ends; the
     // values written first must not change the later ones.
     net1& net = Make(3, {{1, 2, 4, false}, {2, 3, 1, false}, {3, 3, 2, false}});
-    ComputeLineDissimilarities(s, Par(6), false);
+    LineDissimilaritiesCommand(s, Par(6), false);
     EXPECT_EQ(s.CurrentNetwork, &net);
     // d6(1,2): w = 3: |0 - 0| + |0 - 1|; in(1)[2] - in(2)[1] = 0 - 4.
     // d6(2,3): w = 1: |4 - 0| + 0; loops 0 - 2; in(2)[3] - in(3)[2] = 0 - 1.
@@ -191,7 +191,7 @@ TEST_F(DissimilaritiesTest, LineVariantInPlaceReadsTheOldValues) {
 
 TEST_F(DissimilaritiesTest, LineVariantAsNewNetwork) {
     net1& net = Make(3, Star);
-    ComputeLineDissimilarities(s, Par(2, AllMode, true), true);
+    LineDissimilaritiesCommand(s, Par(2, AllMode, true), true);
     ASSERT_NE(s.CurrentNetwork, &net);
     const std::vector<std::tuple<vint, vint, double>> source = {{1, 2, 1}, {1, 3, 1}};
     EXPECT_EQ(Lines(net), source);
@@ -210,7 +210,7 @@ TEST_F(DissimilaritiesTest, VectorVariant) {
     // Vectors 1 and 3 and a number that names no vector.
     Cluster({3, 1, 7});
     ASSERT_TRUE(VectorDissimilaritiesPossible(s));
-    ComputeVectorDissimilarities(s, MeasureManhattan, true);
+    VectorDissimilaritiesCommand(s, MeasureManhattan, true);
     const std::vector<std::tuple<vint, vint, double>> expected = {{1, 2, 1}, {2, 3, 2}};
     EXPECT_EQ(Lines(*s.CurrentNetwork), expected);
     EXPECT_EQ(s.CurrentNetwork->vsebina,

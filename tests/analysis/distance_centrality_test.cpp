@@ -44,7 +44,7 @@ std::vector<Line> Star(vint leaves) {
 
 TEST_F(DistanceCentralityTest, BetweennessOfAStarTitlesAndLog) {
     Make(5, Star(4));
-    ComputeBetweennessCentrality(s);
+    BetweennessCentralityCommand(s);
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 1, 0, 0, 0, 0}));
     EXPECT_TRUE(Ruled("Network Betweenness Centralization = 1.00000000", 47));
     EXPECT_DOUBLE_EQ(Constant(1), 1);
@@ -74,7 +74,7 @@ TEST_F(DistanceCentralityTest, BetweennessCases) {
     };
     for (const Case& c : cases) {
         Make(c.n, c.lines);
-        ComputeBetweennessCentrality(s);
+        BetweennessCentralityCommand(s);
         ASSERT_EQ(s.CurrentVector->p.size(), c.values.size()) << c.name;
         for (std::size_t v = 1; v < c.values.size(); ++v)
             EXPECT_NEAR(s.CurrentVector->p[v], c.values[v], 1e-15) << c.name << " " << v;
@@ -88,7 +88,7 @@ TEST_F(DistanceCentralityTest, BetweennessCases) {
 TEST_F(DistanceCentralityTest, ClosenessConnectedAndNot) {
     // Star of 3 leaves: centre 3/3, leaves 3/5; D = 3 * 2 / 5.
     Make(4, Star(3));
-    ComputeClosenessCentrality(s, AllMode);
+    ClosenessCentralityCommand(s, AllMode);
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 1, 0.6, 0.6, 0.6}));
     EXPECT_TRUE(Ruled("Network All Closeness Centralization = 1.00000000", 52));
     EXPECT_NEAR(Constant(1), 1, 1e-12);
@@ -97,7 +97,7 @@ TEST_F(DistanceCentralityTest, ClosenessConnectedAndNot) {
 
     // Path of arcs: 3 reaches nobody; Output needs strong connection.
     Make(3, {{1, 2, false}, {2, 3, false}});
-    ComputeClosenessCentrality(s, OutputMode);
+    ClosenessCentralityCommand(s, OutputMode);
     // 1: r = 2, sum 3 -> 6 / 9; 2: r = 1, sum 1 -> 2 / 3.
     EXPECT_NEAR(s.CurrentVector->p[1], 6.0 / 9, 1e-15);
     EXPECT_NEAR(s.CurrentVector->p[2], 2.0 / 3, 1e-15);
@@ -109,7 +109,7 @@ TEST_F(DistanceCentralityTest, ClosenessConnectedAndNot) {
 
     // Two components, All: each scaled by the share it reaches.
     Make(5, {{1, 2, true}, {2, 3, true}, {4, 5, true}});
-    ComputeClosenessCentrality(s, AllMode);
+    ClosenessCentralityCommand(s, AllMode);
     EXPECT_NEAR(s.CurrentVector->p[2], 2.0 * 3 / (2 * 5), 1e-15);
     EXPECT_NEAR(s.CurrentVector->p[1], 2.0 * 3 / (3 * 5), 1e-15);
     EXPECT_NEAR(s.CurrentVector->p[4], 1.0 * 2 / (1 * 5), 1e-15);
@@ -120,14 +120,14 @@ TEST_F(DistanceCentralityTest, ClosenessConnectedAndNot) {
 
     // Arcs seen with Input: D = n - 1. Values 1, 2 / 3, 2 / 3: (3 - 7 / 3) / 2.
     Make(3, {{2, 1, false}, {3, 1, false}, {1, 2, false}, {1, 3, false}});
-    ComputeClosenessCentrality(s, InputMode);
+    ClosenessCentralityCommand(s, InputMode);
     EXPECT_TRUE(Ruled("Network Input Closeness Centralization = 0.33333333", 52));
 }
 
 TEST_F(DistanceCentralityTest, ProximityPrestige) {
     // Arcs 2->1, 3->1, 4->3, 5 alone.
     Make(5, {{2, 1, false}, {3, 1, false}, {4, 3, false}});
-    ASSERT_TRUE(ComputeProximityPrestige(s, InputMode, 1));
+    ASSERT_TRUE(ProximityPrestigeCommand(s, InputMode, 1));
     // Domain within 1: the in-neighbours.
     EXPECT_EQ(s.CurrentPartition->p, (IntArray{0, 2, 0, 1, 0, 0}));
     const double zero = s.Options.ZeroByZeroResult;
@@ -137,7 +137,7 @@ TEST_F(DistanceCentralityTest, ProximityPrestige) {
     EXPECT_EQ(LastLog(), "V 3 INFLDOM 1 [1,0] (5)");
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. Size of Input [1] Domain in N1 (5)");
 
-    ASSERT_TRUE(ComputeProximityPrestige(s, InputMode, 0));
+    ASSERT_TRUE(ProximityPrestigeCommand(s, InputMode, 0));
     vec* average = s.CurrentVector;
     for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
         if (v->nasl == s.CurrentVector)
@@ -152,14 +152,14 @@ TEST_F(DistanceCentralityTest, ProximityPrestige) {
     // 0 / 0 set to 0 by the user: an empty domain's prestige is 0 / 0 again.
     s.Options.ZeroByZeroResult = 0;
     s.Options.DivideByZeroResult = 7;
-    ASSERT_TRUE(ComputeProximityPrestige(s, OutputMode, 0));
+    ASSERT_TRUE(ProximityPrestigeCommand(s, OutputMode, 0));
     EXPECT_EQ(s.CurrentVector->p[1], 0);
     EXPECT_EQ(s.CurrentVector->p[5], 0);
 
     // One vertex: refused (n - 1 = 0), nothing made.
     Make(1, {});
     vec* before = s.CurrentVector;
-    EXPECT_FALSE(ComputeProximityPrestige(s, AllMode, 0));
+    EXPECT_FALSE(ProximityPrestigeCommand(s, AllMode, 0));
     EXPECT_EQ(s.CurrentVector, before);
 }
 

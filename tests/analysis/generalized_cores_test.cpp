@@ -93,7 +93,7 @@ TEST_F(GeneralizedCoresTest, CommandVectorTitleAndLog) {
     net1& net = Network(3);
     AddLine(s, net, 1, 2, 1, 1, 2.5, false);
     AddLine(s, net, 2, 3, 1, 1, 1.5, false);
-    ComputeGeneralizedCore(s, 7);
+    GeneralizedCoreCommand(s, 7);
     EXPECT_EQ(s.CurrentVector->p, (std::vector<double>{0, 2.5, 2.5, 1.5}));
     EXPECT_EQ(s.CurrentVector->vsebina, "1. All Sum Pcore of N1 (3)");
     EXPECT_EQ(LastLog(), "V 1 PCORE 1 7 (3)");

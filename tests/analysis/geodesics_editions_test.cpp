@@ -40,7 +40,7 @@ protected:
 
 TEST_F(GeodesicsTest, PathNetworksTitlesAndLogLine) {
     Make(3, {{1, 2, false, 1}, {2, 3, false, 1}});
-    ASSERT_TRUE(ComputeGeodesicsMatrices(s));
+    ASSERT_TRUE(GeodesicsMatricesCommand(s));
     const net1& lengths = *s.NetworkList->nasl;
     EXPECT_EQ(lengths.vsebina, "2. Shortest Path Length Matrix of N1 (3)");
     const Arcs l = ArcsOf(lengths);
@@ -93,7 +93,7 @@ TEST_F(GeodesicsTest, ZeroAndCancellingValuesKeepTheirSteps) {
 TEST_F(GeodesicsTest, MemoryIsCheckedFirst) {
     Make(200, {});
     s.MemoryBudget = 1000;
-    EXPECT_FALSE(ComputeGeodesicsMatrices(s));
+    EXPECT_FALSE(GeodesicsMatricesCommand(s));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Not enough memory for the geodesics matrices!"}));
     EXPECT_EQ(s.NetworkList->nasl, nullptr);

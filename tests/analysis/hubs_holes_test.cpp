@@ -7,7 +7,10 @@
 #include "support/session_fixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vanzo {
 namespace {
@@ -38,7 +41,7 @@ protected:
 
 TEST_F(HubsHolesTest, DirectedStar) {
     Make(5, {{1, 2, false, 1}, {1, 3, false, 1}, {1, 4, false, 1}, {1, 5, false, 1}});
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 4, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 4, 6, 0));
     const vec& hubs = *s.VectorList;
     const vec& authorities = *s.CurrentVector;
     EXPECT_EQ(hubs.p, (RealArray{0, 1, 0, 0, 0, 0}));
@@ -50,9 +53,9 @@ TEST_F(HubsHolesTest, DirectedStar) {
     EXPECT_EQ(LastLog(), "C 1 HUBSAUTH 1 [1,4,6,0] (5)");
     EXPECT_EQ(Constant(1), Reset()); // arcs: no centralization
     // More hubs than positive weights: further vertices by number.
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 3, 1, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 3, 1, 6, 0));
     EXPECT_EQ(s.CurrentPartition->p, (IntArray{0, 3, 2, 3, 0, 0}));
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 6, 1));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 1));
     EXPECT_EQ(s.CurrentVector->vsebina, "6. Authority Weights of N1 [diag] (5)");
     EXPECT_EQ(LastLog(), "C 3 HUBSAUTH 1 [1,1,6,1] (5)");
 }
@@ -64,16 +67,16 @@ TEST_F(HubsHolesTest, EigenvectorCentralizationOnlyForUnitEdges) {
         for (vint b = a + 1; b <= 4; ++b)
             k4.push_back({a, b, true, 1});
     Make(4, k4);
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 0));
     EXPECT_NEAR(Constant(1), 0, 1e-6);
     EXPECT_TRUE(Reported("Network Eigenvector Centralization = 0.00000000"));
     k4[0] = {1, 2, true, 2};
     Make(4, k4);
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 0));
     EXPECT_EQ(Constant(1), Reset());
     // Two vertices: the divisor is 0, so no centralization.
     Make(2, {{1, 2, true, 1}});
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 0));
     EXPECT_EQ(Constant(1), Reset());
     for (const std::string& line : Body())
         EXPECT_EQ(line.find("Centralization"), std::string::npos);
@@ -84,7 +87,7 @@ TEST_F(HubsHolesTest, ZeroSumsEndWithAMessage) {
     for (const auto& lines : cases) {
         Make(3, lines);
         const std::string log = LastLog();
-        EXPECT_FALSE(ComputeHubsAndAuthorities(s, 1, 1, 6, 0));
+        EXPECT_FALSE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 0));
         EXPECT_EQ(s.VectorList, nullptr);
         EXPECT_EQ(s.PartitionList, nullptr);
         EXPECT_EQ(LastLog(), log);
@@ -104,7 +107,7 @@ TEST_F(HubsHolesTest, IterationCapIsReported) {
     for (vint v = 1; v < 2000; ++v)
         path.push_back({v, v + 1, true, 1});
     Make(2000, path);
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 10, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 10, 0));
     EXPECT_TRUE(Reported(IntToStringWidth(MaxWeightIterations, 10) +
                          " iterations, the limit, reached before 10 valid decimal places."));
     for (double x : s.CurrentVector->p)
@@ -154,7 +157,7 @@ TEST_F(HubsHolesTest, StructuralHolesCases) {
     };
     for (const Case& c : cases) {
         Make(c.n, c.lines);
-        ComputeStructuralHoles(s);
+        StructuralHolesCommand(s);
         ASSERT_EQ(s.CurrentVector->p.size(), c.aggregate.size()) << c.name;
         for (std::size_t v = 1; v < c.aggregate.size(); ++v)
             EXPECT_NEAR(s.CurrentVector->p[v], c.aggregate[v], 1e-12) << c.name << " " << v;
@@ -162,7 +165,7 @@ TEST_F(HubsHolesTest, StructuralHolesCases) {
     // The star's networks: p(centre, leaf) = 1/3, c = 1/9; p(leaf, centre) = 1.
     Make(4, {{1, 2, true, 1}, {1, 3, true, 1}, {1, 4, true, 1}});
     const std::int32_t source = s.CurrentNetwork->oznaka_tabele;
-    ComputeStructuralHoles(s);
+    StructuralHolesCommand(s);
     const net1& c = *s.CurrentNetwork;
     const net1& p = Numbered(c.oznaka_tabele - 1);
     EXPECT_NEAR(Value(p, 1, 2), 1.0 / 3, 1e-15);
@@ -181,12 +184,28 @@ TEST_F(HubsHolesTest, StructuralHolesCases) {
     EXPECT_TRUE(Reported("Removing loops"));
 }
 
+TEST_F(HubsHolesTest, TheWorkAloneOnPreparedTies) {
+    // A star of two leaves as pairs of opposite arcs of value 1.
+    net1& net = Network(3);
+    for (auto [a, b] : {std::pair<vint, vint>{1, 2}, {2, 1}, {1, 3}, {3, 1}})
+        AddLine(s, net, a, b, 1, 1, 1, false);
+    int steps = 0;
+    const StructuralHoles h = ComputeStructuralHoles(net, [&](vint) { ++steps; });
+    EXPECT_EQ(h.start, (std::vector<std::int64_t>{0, 0, 2, 3, 4}));
+    EXPECT_EQ(h.neighbour, (std::vector<vint>{2, 3, 1, 1}));
+    EXPECT_EQ(h.proportional, (std::vector<double>{0.5, 0.5, 1, 1}));
+    EXPECT_EQ(h.constraint, (std::vector<double>{0.25, 0.25, 1, 1}));
+    EXPECT_EQ(h.aggregate, (std::vector<double>{0, 0.5, 1, 1}));
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(Value(net, 1, 2), 1); // the network is read only
+}
+
 TEST_F(HubsHolesTest, ParallelArcsOfTwoRelationsAreOneNeighbour) {
     net1& net = Network(3);
     AddLine(s, net, 1, 2, 1, 1, 1, false);
     AddLine(s, net, 1, 2, 1, 2, 1, false);
     AddLine(s, net, 1, 3, 1, 1, 2, false);
-    ComputeStructuralHoles(s);
+    StructuralHolesCommand(s);
     // Ties: 1-2 of 2 (two relations), 1-3 of 2; p(1,2) = p(1,3) = 1/2 on
     // both arcs 1->2, and vertex 2 adds to vertex 1's constraint once.
     const net1& c = *s.CurrentNetwork;

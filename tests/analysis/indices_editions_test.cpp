@@ -46,7 +46,7 @@ TEST_F(IndicesEditionsTest, DissimilaritiesWithoutRecords) {
     Cluster({3, 1});
     DissimilarityParameters par;
     par.measure = 2;
-    ASSERT_TRUE(ComputeNetworkDissimilarities(s, par, false, true));
+    ASSERT_TRUE(NetworkDissimilaritiesCommand(s, par, false, true));
     EXPECT_EQ(s.CurrentNetwork->dimen, 2);
     EXPECT_EQ(s.CurrentNetwork->vd.empty(), LargeEdition);
     EXPECT_EQ(LastLog(), "N 2 DISS 1 1 [2 2 FALSE FALSE TRUE FALSE 1] (3)");
@@ -60,7 +60,7 @@ TEST_F(IndicesEditionsTest, LayersStartFromHalfInfinity) {
     ASSERT_TRUE(GenealogyLayers(s));
     for (vint v = 1; v <= 40; ++v)
         EXPECT_EQ(s.CurrentPartition->p[static_cast<std::size_t>(v)], v);
-    ASSERT_TRUE(ComputeZelenyIndices(s));
+    ASSERT_TRUE(ZelenyIndicesCommand(s));
     EXPECT_EQ(LastLog(), "V 2 INFOMORALE 1 1 (40)");
 }
 

@@ -107,7 +107,7 @@ TEST_F(NumberingsTest, CuthillMcKeeCommand) {
 TEST_F(NumberingsTest, BicomponentsOfPathAreItsBridges) {
     // Searched from 1: the bridge 2-3 closes first.
     net1& net = Make(3, {{1, 2, true}, {2, 3, true}});
-    EXPECT_EQ(ComputeBiconnectedComponents(s, true, true, true, 2, false), 2);
+    EXPECT_EQ(BiconnectedComponentsCommand(s, true, true, true, 2, false), 2);
     EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{2, 1}));
     EXPECT_EQ(s.CurrentVector->p, (std::vector<double>{0, 1, 2, 1}));
     EXPECT_EQ(s.CurrentPartition->p, (IntArray{0, 2, MissingValue, 1}));
@@ -159,7 +159,7 @@ TEST_F(NumberingsTest, BicomponentRelationNumbers) {
         SCOPED_TRACE(::testing::PrintToString(c.relations));
         net1& net = Make(c.n, c.lines);
         net.mulnet = "*1 \"x\"";
-        EXPECT_EQ(ComputeBiconnectedComponents(s, false, false, false, c.minSize, false), c.count);
+        EXPECT_EQ(BiconnectedComponentsCommand(s, false, false, false, c.minSize, false), c.count);
         EXPECT_EQ(Relations(net), c.relations);
         EXPECT_EQ(net.mulnet, "");
     }
@@ -167,7 +167,7 @@ TEST_F(NumberingsTest, BicomponentRelationNumbers) {
 
 TEST_F(NumberingsTest, BicomponentsIntoANewNetwork) {
     net1& src = Make(3, {{1, 2, true}, {2, 3, true}, {3, 1, true}});
-    ComputeBiconnectedComponents(s, false, true, true, 3, true);
+    BiconnectedComponentsCommand(s, false, true, true, 3, true);
     ASSERT_NE(s.CurrentNetwork, &src);
     EXPECT_EQ(Relations(src), (std::vector<std::int32_t>{1, 1, 1}));
     EXPECT_EQ(Relations(*s.CurrentNetwork), (std::vector<std::int32_t>{1, 1, 1}));
@@ -182,7 +182,7 @@ TEST_F(NumberingsTest, DeepBicomponentSearchNeedsNoRecursion) {
     for (vint v = 1; v < n; ++v)
         AddLine(s, net, v, v + 1, 1, 1, 1.0, true);
     AddLine(s, net, n, 1, 1, 1, 1.0, true);
-    EXPECT_EQ(ComputeBiconnectedComponents(s, false, false, false, 3, false), 1);
+    EXPECT_EQ(BiconnectedComponentsCommand(s, false, false, false, 3, false), 1);
 }
 
 } // namespace

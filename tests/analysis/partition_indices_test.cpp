@@ -243,7 +243,7 @@ TEST_F(PartitionIndicesTest, NegativeLinesAreFoundAnywhere) {
 TEST_F(PartitionIndicesTest, ZelenyIndicesOfTheWorkedCase) {
     Make(3, {{1, 2, 1, true}, {2, 3, -1, true}});
     Partition({1, 1, 1});
-    ASSERT_TRUE(ComputeZelenyIndices(s));
+    ASSERT_TRUE(ZelenyIndicesCommand(s));
     const vec& d = *s.CurrentVector;
     EXPECT_EQ(Values(*s.VectorList), (std::vector<double>{0}));
     EXPECT_DOUBLE_EQ(d.p[1], 1.0 / 3);
@@ -262,7 +262,7 @@ TEST_F(PartitionIndicesTest, ZelenyEmptyAndSingletonClusters) {
     // Clusters 1 and 3 only: a row of size 0 for 2; vertex 4 alone in 3.
     Make(4, {{1, 2, 2, false}, {2, 3, 4, true}, {3, 4, 1, true}});
     Partition({1, 1, 1, 3});
-    ASSERT_TRUE(ComputeZelenyIndices(s));
+    ASSERT_TRUE(ZelenyIndicesCommand(s));
     // Cluster 1: (2 + 4) / 6 = 1; deviation (1 + 3 + 4 * 1) / 6.
     EXPECT_EQ(Values(*s.VectorList), (std::vector<double>{1, 0, 0}));
     EXPECT_DOUBLE_EQ(s.CurrentVector->p[1], 8.0 / 6);
@@ -274,7 +274,7 @@ TEST_F(PartitionIndicesTest, ZelenyEmptyAndSingletonClusters) {
 TEST_F(PartitionIndicesTest, ZelenyOnOneVertexIsZeroNotNaN) {
     Make(1, {{1, 1, 3, false}});
     Partition({0});
-    ASSERT_TRUE(ComputeZelenyIndices(s));
+    ASSERT_TRUE(ZelenyIndicesCommand(s));
     EXPECT_TRUE(Reported(" Network     1   0.00000   0.00000   0.00000   0.00000   0.00000"));
     EXPECT_TRUE(Reported("      0.      1   0.00000   0.00000   0.00000   0.00000   0.00000"));
 }

@@ -130,16 +130,16 @@ TEST_F(PathfinderTest, DegreeAssortativity) {
 
 TEST_F(PathfinderTest, AssortativityReportConstantAndLogLine) {
     Make(4, {{1, 2, true, 1}, {2, 3, true, 1}, {3, 4, true, 1}});
-    ASSERT_TRUE(ComputeDegreeAssortativity(s, 0, 1));
+    ASSERT_TRUE(DegreeAssortativityCommand(s, 0, 1));
     EXPECT_TRUE(Reported(" Input-Output Degree Assortativity = -0.50000"));
     EXPECT_NEAR(Constant(1), -0.5, 1e-12);
     EXPECT_EQ(LastLog(), "N 1 ASSORTDEG 1 0 1 (4)");
     Make(4, {{1, 2, false, 1}, {1, 3, false, 1}, {1, 4, false, 1}});
-    ASSERT_TRUE(ComputeDegreeAssortativity(s, 1, 0));
+    ASSERT_TRUE(DegreeAssortativityCommand(s, 1, 0));
     EXPECT_TRUE(Reported(" Degree Assortativity cannot be computed."));
     EXPECT_EQ(Constant(1), static_cast<double>(Infinity));
     EXPECT_EQ(LastLog(), "N 2 ASSORTDEG 2 1 0 (4)");
-    EXPECT_FALSE(ComputeDegreeAssortativity(s, 2, 0));
+    EXPECT_FALSE(DegreeAssortativityCommand(s, 2, 0));
 }
 
 } // namespace

@@ -24,13 +24,13 @@ protected:
 
 TEST_F(ProbabilisticFlowTest, Flows) {
     Arcs(3, {{1, 2}, {2, 3}});
-    ASSERT_TRUE(ComputeProbabilisticFlow(s, false));
+    ASSERT_TRUE(ProbabilisticFlowCommand(s, false));
     EXPECT_EQ(s.CurrentVector->p, (std::vector<double>{0, 1, 1, 1}));
     EXPECT_EQ(LineValues(), (std::vector<double>{1, 1}));
     EXPECT_EQ(LastLog(), "V 1 PROBFLOW 1 0 (3)");
     // A third to each of three arcs; 5 sums two of them; 6 is isolated.
     net1& net = Arcs(6, {{1, 2}, {1, 3}, {1, 4}, {2, 5}, {3, 5}});
-    ASSERT_TRUE(ComputeProbabilisticFlow(s, true));
+    ASSERT_TRUE(ProbabilisticFlowCommand(s, true));
     const double h = 0.5;
     EXPECT_EQ(s.CurrentVector->p, (std::vector<double>{0, h, h / 3, h / 3, h / 3, 2 * h / 3, h}));
     EXPECT_EQ(LineValues(), (std::vector<double>{h / 3, h / 3, h / 3, h / 3, h / 3}));
@@ -39,7 +39,7 @@ TEST_F(ProbabilisticFlowTest, Flows) {
     // Not acyclic: nothing made.
     Arcs(2, {{1, 2}, {2, 1}});
     const vec* before = s.CurrentVector;
-    EXPECT_FALSE(ComputeProbabilisticFlow(s, false));
+    EXPECT_FALSE(ProbabilisticFlowCommand(s, false));
     EXPECT_EQ(s.CurrentVector, before);
 }
 

@@ -47,7 +47,7 @@ TEST_F(TimeLeftTest, GeodesicsProgressLinesGiveTheEstimate) {
         AddLine(s, net, v, v + 1, 1, 1, 1, false);
     // Every pass of window messages takes a second of the run's clock.
     SetMessagePump([this] { clock.Advance(milliseconds(1000)); });
-    ASSERT_TRUE(ComputeGeodesicsMatrices(s));
+    ASSERT_TRUE(GeodesicsMatricesCommand(s));
     const std::vector<std::string>& lines = ReportLines();
     const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find("% finished.") != std::string::npos;
@@ -64,7 +64,7 @@ TEST_F(TimeLeftTest, ShortRunsKeepTheirProgressLines) {
     net1& net = Network(n);
     for (vint v = 1; v < n; ++v)
         AddLine(s, net, v, v + 1, 1, 1, 1, false);
-    ASSERT_TRUE(ComputeGeodesicsMatrices(s));
+    ASSERT_TRUE(GeodesicsMatricesCommand(s));
     const std::vector<std::string>& lines = ReportLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "33.33% finished. Time spent: 0:00:00"),
               lines.end());

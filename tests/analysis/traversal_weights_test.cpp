@@ -59,7 +59,7 @@ TEST_F(TraversalWeightsTest, SmallCasesOfEachMethod) {
     };
     for (const Case& c : cases) {
         Arcs(c.n, c.arcs);
-        ASSERT_TRUE(ComputeCitationWeights(s, c.method, c.normalization, false));
+        ASSERT_TRUE(CitationWeightsCommand(s, c.method, c.normalization, false));
         EXPECT_DOUBLE_EQ(Constant(1), c.flow);
         const std::vector<double> arcs = LineValues();
         ASSERT_EQ(arcs.size(), c.arcWeights.size());
@@ -73,7 +73,7 @@ TEST_F(TraversalWeightsTest, SmallCasesOfEachMethod) {
 
 TEST_F(TraversalWeightsTest, ObjectsTitlesLogAndReport) {
     net1& net = Arcs(3, {{1, 2}, {2, 3}});
-    ASSERT_TRUE(ComputeCitationWeights(s, SearchPathLinkCount, NormalizeByFlow, true));
+    ASSERT_TRUE(CitationWeightsCommand(s, SearchPathLinkCount, NormalizeByFlow, true));
     EXPECT_NE(s.CurrentNetwork, &net);
     EXPECT_EQ(s.CurrentNetwork->vsebina, "2. Citation weights SPLC [flow] of N1 (3)");
     EXPECT_EQ(net.vsebina, "1. Net (3)");
@@ -90,7 +90,7 @@ TEST_F(TraversalWeightsTest, ObjectsTitlesLogAndReport) {
 
 TEST_F(TraversalWeightsTest, CyclicNetworkMakesNothing) {
     net1& net = Arcs(2, {{1, 2}, {2, 1}});
-    ASSERT_FALSE(ComputeCitationWeights(s, SearchPathCount, NormalizeByFlow, false));
+    ASSERT_FALSE(CitationWeightsCommand(s, SearchPathCount, NormalizeByFlow, false));
     EXPECT_EQ(s.VectorList, nullptr);
     EXPECT_EQ(s.CurrentNetwork, &net);
     EXPECT_TRUE(LogLines().empty());
@@ -147,7 +147,7 @@ TEST_F(TraversalWeightsTest, SpcEqualsBruteForcePathCounts) {
         if (net.l == nullptr)
             continue;
         const std::vector<double> expected = BruteSpc(net);
-        ASSERT_TRUE(ComputeCitationWeights(s, SearchPathCount, WithoutNormalization, false));
+        ASSERT_TRUE(CitationWeightsCommand(s, SearchPathCount, WithoutNormalization, false));
         EXPECT_EQ(LineValues(), expected) << "round " << round;
     }
 }
@@ -165,7 +165,7 @@ TEST_F(TraversalWeightsTest, CountsBeyondTheRangeOfRealsGiveNumbers) {
     }
     for (int normalization :
          {NormalizeByFlow, LogarithmicWeights, WithoutNormalization, NormalizeByMax}) {
-        ASSERT_TRUE(ComputeCitationWeights(s, SearchPathCount, normalization, true));
+        ASSERT_TRUE(CitationWeightsCommand(s, SearchPathCount, normalization, true));
         for (double x : LineValues())
             ASSERT_TRUE(std::isfinite(x)) << normalization;
         for (double x : Weights())

@@ -88,7 +88,7 @@ TEST_F(TriadicCensusTest, EmptyTriadsAreExact) {
 
 TEST_F(TriadicCensusTest, ReportWithModels) {
     Make(3, {{1, 2, false}, {2, 3, false}, {1, 3, false}});
-    ComputeTriadicCensusAndBrokerage(s, false, false, true);
+    TriadicCensusAndBrokerageCommand(s, false, false, true);
     EXPECT_EQ(LastLog(), "N 1 TRIADS 1 1 (3)");
     EXPECT_EQ(Constant(9), 1);
     EXPECT_EQ(s.CurrentVector->vsebina, "2. Expected Triadic Census of N1 (16)");
@@ -107,7 +107,7 @@ TEST_F(TriadicCensusTest, ReportWithModels) {
         Reported(" Transitive  " + IntToStringWidth(1, 19) + " " + RealToString(13.0 / 64, 23, 2)));
     EXPECT_TRUE(Reported(" 16 cells (100.00%) have expected frequencies less than 5."));
     // Without models: 16 rows in type order.
-    ComputeTriadicCensusAndBrokerage(s, false, false, false);
+    TriadicCensusAndBrokerageCommand(s, false, false, false);
     EXPECT_EQ(LastLog(), "N 1 TRIADS 1 2 (3)");
 }
 
@@ -131,7 +131,7 @@ TEST_F(TriadicCensusTest, BrokerageRoles) {
     for (const Case& c : cases) {
         Make(3, c.lines);
         Partition(c.partition);
-        ComputeTriadicCensusAndBrokerage(s, true, false, false);
+        TriadicCensusAndBrokerageCommand(s, true, false, false);
         const vec* v = s.VectorList;
         while (v->nasl != nullptr && v->nasl->nasl != nullptr && v->nasl->nasl->nasl != nullptr &&
                v->nasl->nasl->nasl->nasl != nullptr && v->nasl->nasl->nasl->nasl->nasl != nullptr)

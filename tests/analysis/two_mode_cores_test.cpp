@@ -58,7 +58,7 @@ TEST_F(TwoModeCoresTest, ReviewAndBorder) {
     // A review whose first core is empty prints only its header.
     ReportTwoModeCoreReview(s, 4, 4);
     EXPECT_EQ(Body().size(), 6u); // working, dashes, header, dashes, dashes, time
-    ComputeTwoModeCoreBorder(s);
+    TwoModeCoreBorderCommand(s);
     // Every row of the table is a core with rows and columns.
     const vec* k1 = s.VectorList;
     const vec* k2 = k1->nasl;

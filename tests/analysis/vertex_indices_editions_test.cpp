@@ -22,7 +22,7 @@ TEST_F(VertexIndicesEditionsTest, MissingValueAndConstantsFollowTheEdition) {
     // Arcs: no eigenvector centralization, the constant stays -Infinity.
     net1& arcs = Network(3);
     AddLine(s, arcs, 1, 2, 1, 1, 1, false);
-    ASSERT_TRUE(ComputeHubsAndAuthorities(s, 1, 1, 6, 0));
+    ASSERT_TRUE(HubsAndAuthoritiesCommand(s, 1, 1, 6, 0));
     EXPECT_EQ(Constant(1), -static_cast<double>(Infinity));
     // The census in the edition's integers: 2 arcs among 1000 vertices.
     net1& big = Network(1000);

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                   << ", \"authority\": " << List(w.authority, 1, n + 1)
                   << ", \"converged\": " << (w.converged ? "true" : "false") << "}\n";
     } else if (op == "constraint") {
-        ComputeStructuralHoles(s);
+        StructuralHolesCommand(s);
         std::cout << List(s.CurrentVector->p, 1, n + 1) << "\n";
     } else if (op == "triads") {
         const TriadCensus c = CountTriads(*s.CurrentNetwork);

@@ -1,6 +1,6 @@
 // The Draw window's E lines replayed with the window there.
 #include "draw/draw_window.h"
-#include "draw/layout_transforms.h"
+#include "layout/layout_transforms.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"
 

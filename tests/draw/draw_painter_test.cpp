@@ -1,5 +1,5 @@
-#include "draw/palette.h"
 #include "draw_fixture.h"
+#include "export/palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "draw/layout_info.h"
-#include "draw/palette.h"
 #include "draw_fixture.h"
+#include "export/palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "export/kinemage_writer.h"
 
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include "scene_fixture.h"
 
@@ -13,7 +13,7 @@ class KinemageTest : public SceneTest {
 protected:
     std::vector<std::string> Export(KinemageArguments a, const std::string& name = "k") {
         a.fileName = Path(name);
-        EXPECT_TRUE(ExportKinemage(form, options, a));
+        EXPECT_TRUE(ExportKinemage(form.View(), options, a));
         return CrLfLines(Path(name + ".kin"));
     }
     static std::vector<std::string> Starting(const std::vector<std::string>& lines,

@@ -1,6 +1,6 @@
 #include "export/mdl_mol_writer.h"
 
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include "scene_fixture.h"
 
@@ -17,7 +17,7 @@ TEST_F(MolTest, FileLayout) {
     Arc(net, 3, 2);
     Edge(net, 1, 2);
     Arc(net, 3, 3);
-    ASSERT_TRUE(ExportMdlMolfile(form, Path("net"), false, 1, true, true));
+    ASSERT_TRUE(ExportMdlMolfile(form.View(), Path("net"), false, 1, true, true));
     ExpectLines(CrLfLines(Path("net.mol")), {
                                                 Path("net.mol"),
                                                 "  -ISIS-            3D",
@@ -43,7 +43,7 @@ TEST_F(MolTest, DrawnKindsFactorAndElements) {
     Arc(net, 1, 2);
     Edge(net, 1, 2);
     Partition({1, 41});
-    ASSERT_TRUE(ExportMdlMolfile(form, Path("a.b1"), true, 2, true, false));
+    ASSERT_TRUE(ExportMdlMolfile(form.View(), Path("a.b1"), true, 2, true, false));
     const std::vector<std::string> lines = CrLfLines(Path("a.b1"));
     ASSERT_EQ(lines.size(), 8U);
     EXPECT_EQ(lines[3], "  2  1");
@@ -60,15 +60,15 @@ TEST_F(MolTest, DrawnKindsFactorAndElements) {
 // no log line.
 TEST_F(MolTest, RefusesWhatTheFormatCannotHold) {
     Labelled(std::vector<std::array<double, 3>>(1000, {0.5, 0.5, 0.5}));
-    EXPECT_FALSE(ExportMdlMolfile(form, Path("big"), false, 1, true, true));
+    EXPECT_FALSE(ExportMdlMolfile(form.View(), Path("big"), false, 1, true, true));
     net1& net = Labelled({{0.5, 0.5, 0.5}, {0.6, 0.6, 0.6}});
     for (int i = 0; i < 1000; ++i)
         Edge(net, 1, 2);
-    EXPECT_FALSE(ExportMdlMolfile(form, Path("bonds"), false, 1, true, true));
+    EXPECT_FALSE(ExportMdlMolfile(form.View(), Path("bonds"), false, 1, true, true));
     // Only arcs drawn: the edges are no bonds, so the file can be written.
-    EXPECT_TRUE(ExportMdlMolfile(form, Path("arcs"), false, 1, true, false));
+    EXPECT_TRUE(ExportMdlMolfile(form.View(), Path("arcs"), false, 1, true, false));
     Labelled({{0.5, 0.5, 0.5}});
-    EXPECT_FALSE(ExportMdlMolfile(form, Path("far"), false, 20000, true, true));
+    EXPECT_FALSE(ExportMdlMolfile(form.View(), Path("far"), false, 20000, true, true));
     const std::vector<std::string> messages = Messages();
     ASSERT_EQ(messages.size(), 3U);
     EXPECT_NE(messages[0].find("at most 999 atoms and 999 bonds"), std::string::npos);
@@ -96,7 +96,7 @@ TEST_F(MolTest, OpenBabelReadsTheCounts) {
         for (int b = 0; b < c.bonds; ++b)
             Edge(net, 1 + b % c.atoms, 1 + (b % c.atoms + 1 + b % 5) % c.atoms);
         const std::string name = Path("n" + IntToString(c.atoms) + ".mol");
-        ASSERT_TRUE(ExportMdlMolfile(form, name, false, 1, true, true));
+        ASSERT_TRUE(ExportMdlMolfile(form.View(), name, false, 1, true, true));
         std::string out;
         ASSERT_EQ(RunAndCapture({"obabel", "-imol", name, "-otxt", "--append", "atoms bonds"}, out,
                                 {}, true),

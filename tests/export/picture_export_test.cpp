@@ -255,11 +255,11 @@ TEST_F(PictureExportTest, LogLineNamesOnlyThePartitionsOfTheNetworksSize) {
     PictureExportArgs a;
     a.usePartition = a.useVector = true;
     a.fileName = Path("p.eps");
-    EXPECT_EQ(PictureLogLine(form, a), "E 1 EPS 1 1 0 0 0 \"" + a.fileName + "\"");
+    EXPECT_EQ(PictureLogLine(form.View(), a), "E 1 EPS 1 1 0 0 0 \"" + a.fileName + "\"");
     s.SecondPartition = first;
     a.svgType = 3;
     a.lineValueStyle = 0;
-    EXPECT_EQ(PictureLogLine(form, a), "E 1 SVG 1 1 0 1 0 \"" + a.fileName + "\" 3 0");
+    EXPECT_EQ(PictureLogLine(form.View(), a), "E 1 SVG 1 1 0 1 0 \"" + a.fileName + "\" 3 0");
 }
 
 // Export > 2D > SVG > General from the menu: a well-formed picture with the
@@ -333,22 +333,22 @@ TEST_F(PictureExportTest, NextObjectsMustExistAndFit) {
     // The last network of the list: no next one, even with another partition.
     Partition({1, 2, 2, 2});
     s.CurrentPartition = p1;
-    EXPECT_FALSE(CheckNextDrawObjects(form, p1));
+    EXPECT_FALSE(CheckNextDrawObjects(form.View(), p1));
     Network(4);
     s.CurrentNetwork = n1;
-    EXPECT_TRUE(CheckNextDrawObjects(form, p1));
+    EXPECT_TRUE(CheckNextDrawObjects(form.View(), p1));
     Network(5); // the network after the second has another size
     s.CurrentNetwork = n1->nasl;
-    EXPECT_FALSE(CheckNextDrawObjects(form, p1)); // p1 does not fit 5 vertices
+    EXPECT_FALSE(CheckNextDrawObjects(form.View(), p1)); // p1 does not fit 5 vertices
     s.CurrentNetwork = n1;
     TForm8::ChooseItem(form.NetworkPartition1, {&form.Network3, &form.NetworkPartition1});
-    EXPECT_TRUE(CheckNextDrawObjects(form, p1)); // next partition fits the next network
+    EXPECT_TRUE(CheckNextDrawObjects(form.View(), p1)); // next partition fits the next network
     Partition({1, 2, 3});
     clu1* last = s.CurrentPartition;
     s.CurrentPartition = p1->nasl;
-    EXPECT_FALSE(CheckNextDrawObjects(form, p1->nasl)); // the next partition has 3 vertices
-    EXPECT_FALSE(CheckNextDrawObjects(form, last));     // no partition after the last
-    EXPECT_FALSE(CheckNextDrawObjects(form, nullptr));  // an advancing kind without object
+    EXPECT_FALSE(CheckNextDrawObjects(form.View(), p1->nasl)); // the next partition has 3 vertices
+    EXPECT_FALSE(CheckNextDrawObjects(form.View(), last));     // no partition after the last
+    EXPECT_FALSE(CheckNextDrawObjects(form.View(), nullptr));  // an advancing kind without object
 }
 
 TEST_F(PictureExportTest, ExportMenuOffersWhatIsBuilt) {

@@ -1,4 +1,4 @@
-#include "export/scene_export_menu.h"
+#include "draw/scene_export_menu.h"
 
 #include "platform/ui/controls.h"
 

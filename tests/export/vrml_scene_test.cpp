@@ -1,6 +1,6 @@
 #include "export/vrml_scene.h"
 
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include "scene_fixture.h"
 
@@ -15,7 +15,7 @@ protected:
         SceneArguments a;
         a.fileName = Path(name);
         a.labelMode = form.MarkVerticesUsing;
-        EXPECT_TRUE(ExportVrml(form, options, a));
+        EXPECT_TRUE(ExportVrml(form.View(), options, a));
         return CrLfLines(Path(name + ".wrl"));
     }
     SceneExportOptions options;
@@ -150,7 +150,7 @@ TEST_F(VrmlTest, VerticesByPartitionVectorsAndKeys) {
     a.usePartition = a.useVector = true;
     a.labelMode = 2;
     options.shape = 1;
-    ASSERT_TRUE(ExportVrml(form, options, a));
+    ASSERT_TRUE(ExportVrml(form.View(), options, a));
     std::vector<std::string> lines = CrLfLines(Path("p.wrl"));
     const auto from =
         std::find(lines.begin(), lines.end(), "  Material { ambientColor  0.2 0.2 0.2");

@@ -1,6 +1,6 @@
 #include "export/x3d_scene.h"
 
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include "scene_fixture.h"
 
@@ -15,7 +15,7 @@ protected:
         SceneArguments a;
         a.fileName = Path(name);
         a.labelMode = form.MarkVerticesUsing;
-        EXPECT_TRUE(ExportX3d(form, options, a));
+        EXPECT_TRUE(ExportX3d(form.View(), options, a));
         return CrLfLines(Path(name + ".x3d"));
     }
     // The lines from the first that starts with the text.

@@ -303,6 +303,52 @@ TEST_F(EnergyTest, AClickWhileALayoutRunsIsIgnored) {
     EXPECT_EQ(LastLog(), "E 1 FRUCHT");
 }
 
+// A clock that moves 60 ms at each reading: every other look at it finds the
+// 100 ms of the event pump gone.
+class MovingClock final : public Clock {
+public:
+    std::chrono::system_clock::time_point Now() const override { return {}; }
+    std::int64_t MonotonicMilliseconds() const override { return ms_ += 60; }
+
+private:
+    mutable std::int64_t ms_ = 0;
+};
+
+TEST_F(EnergyTest, WindowEventsGoThroughWhileTheDistancesAreTaken) {
+    MovingClock moving;
+    s.clock = &moving;
+    form.L.InterruptNo1.OnClick();
+    // Hop counts (values forgotten) and the closed line values.
+    for (char mode : {'n', 'd'}) {
+        SCOPED_TRACE(mode);
+        Graph(12,
+              {{1, 2},
+               {2, 3},
+               {3, 4},
+               {4, 5},
+               {5, 6},
+               {6, 7},
+               {7, 8},
+               {8, 9},
+               {9, 10},
+               {10, 11},
+               {11, 12},
+               {12, 1},
+               {1, 7}},
+              2);
+        AddLine(s, *s.CurrentNetwork, 3, 9, 1, 1, 5, true);
+        form.LineValueMode = mode;
+        int beforeFirstPicture = 0;
+        bool painted = false;
+        form.ProcessMessages = [&] { beforeFirstPicture += painted ? 0 : 1; };
+        form.Present = [&](const DrawSurface&) { painted = true; };
+        EXPECT_TRUE(RunEnergyLayout(form, 1));
+        EXPECT_TRUE(painted);
+        EXPECT_GE(beforeFirstPicture, 5);
+    }
+    s.clock = &clock;
+}
+
 TEST_F(EnergyTest, SteppingLaysOutEachNetworkItReaches) {
     Cycle(5);
     Cycle(6);

@@ -1,4 +1,4 @@
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "mainwindow/options_window.h"
 #include "support/session_fixture.h"
 

@@ -5,7 +5,7 @@
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
-#include "draw/palette.h"
+#include "export/palette.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/random.h"

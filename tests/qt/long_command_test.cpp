@@ -74,7 +74,7 @@ TEST_F(LongCommandQt, HashTypedInTheReportStopsBetweenness) {
         last = clock.elapsed(); // the picture's time is not the command's
     });
     last = clock.elapsed();
-    const bool made = ComputeBetweennessCentrality(s);
+    const bool made = BetweennessCentralityCommand(s);
     const qint64 stoppedAfter = clock.elapsed();
     live.stop();
     renderer.SyncAll();
@@ -129,7 +129,7 @@ TEST_F(LongCommandQt, StopAndExitAnswersDuringTheCommand) {
         EXPECT_TRUE(stop->isVisible());
         stop->trigger();
     });
-    EXPECT_FALSE(ComputeBetweennessCentrality(s));
+    EXPECT_FALSE(BetweennessCentralityCommand(s));
     EXPECT_TRUE(exited);
     ASSERT_FALSE(dialogs.Records().empty());
     EXPECT_EQ(dialogs.Records().back().text, "Stop execution and exit Vanzo immediately?");

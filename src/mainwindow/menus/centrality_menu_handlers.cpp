@@ -19,7 +19,7 @@ void ClosenessItem(TForm1& f, int direction) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    if (ComputeClosenessCentrality(s, direction))
+    if (ClosenessCentralityCommand(s, direction))
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
@@ -32,7 +32,7 @@ void ProximityPrestigeItem(TForm1& f, int direction) {
         return;
     // A negative distance is no limit, as 0 is (it would not replay).
     distance = std::max<std::int64_t>(distance, 0);
-    if (!ComputeProximityPrestige(s, direction, distance))
+    if (!ProximityPrestigeCommand(s, direction, distance))
         return;
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -54,7 +54,7 @@ void Betweenness2Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    if (ComputeBetweennessCentrality(s))
+    if (BetweennessCentralityCommand(s))
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 

@@ -71,7 +71,7 @@ void CitationItem(TForm1& f, int method) {
         return;
     const bool asNew =
         NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!ComputeCitationWeights(s, method, Normalization(f), asNew)) {
+    if (!CitationWeightsCommand(s, method, Normalization(f), asNew)) {
         ShowWarning(s, NotAcyclic);
         return;
     }
@@ -253,7 +253,7 @@ void ProbabilisticFlow1Click(TForm1& f, MenuItem&) {
         return;
     const bool asNew =
         NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!ComputeProbabilisticFlow(s, asNew)) {
+    if (!ProbabilisticFlowCommand(s, asNew)) {
         ShowWarning(s, NotAcyclic);
         return;
     }
@@ -409,7 +409,7 @@ void klici_pcore(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    ComputeGeneralizedCore(s, item.Tag);
+    GeneralizedCoreCommand(s, item.Tag);
     ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
@@ -455,7 +455,7 @@ void N2ModeBorder1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!TwoModeReady(s))
         return;
-    ComputeTwoModeCoreBorder(s);
+    TwoModeCoreBorderCommand(s);
     FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 

@@ -44,7 +44,7 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
         if (!VectorDissimilaritiesPossible(s))
             return;
         const bool asNew = AskNew(s);
-        ComputeVectorDissimilarities(s, measure, asNew);
+        VectorDissimilaritiesCommand(s, measure, asNew);
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
         return;
     }
@@ -54,7 +54,7 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
         if (!HasRecords(s))
             return;
         const bool asNew = measure >= MeasureD5 || AskNew(s);
-        ComputeLineDissimilarities(s, par, asNew);
+        LineDissimilaritiesCommand(s, par, asNew);
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
         return;
     }
@@ -62,7 +62,7 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
             s, HasRecords(s) && s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr,
             "Network and Cluster with Vertices numbers needed."))
         return;
-    if (!ComputeNetworkDissimilarities(s, par, Checked(f, "UpperTriangleonly1"),
+    if (!NetworkDissimilaritiesCommand(s, par, Checked(f, "UpperTriangleonly1"),
                                        Checked(f, "ReportMatrix1")))
         return;
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);

@@ -96,7 +96,7 @@ void MoraleScores1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!WithLines(s))
         return;
-    if (ComputeZelenyIndices(s))
+    if (ZelenyIndicesCommand(s))
         FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 

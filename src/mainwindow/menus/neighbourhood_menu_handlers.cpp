@@ -93,7 +93,7 @@ void GeodesicsMatrix1Click(TForm1& f, MenuItem&) {
     if (!Precondition(s, s.CurrentNetwork->dimen < GeodesicsVertexLimit,
                       "Option can be used for networks with less than 5000 vertices only."))
         return;
-    if (ComputeGeodesicsMatrices(s))
+    if (GeodesicsMatricesCommand(s))
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
 }
 

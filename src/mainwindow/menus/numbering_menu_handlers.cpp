@@ -61,7 +61,7 @@ void Bicomponents2Click(TForm1& f, MenuItem& item) {
     const bool asNew = AskYesNo(s, "Create a new Network as a result?");
     const bool hierarchy = s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
                            AskYesNo(s, "Create also Hierarchy as a result?");
-    ComputeBiconnectedComponents(s, hierarchy, true, true, minSize, asNew);
+    BiconnectedComponentsCommand(s, hierarchy, true, true, minSize, asNew);
     ReportLine(s, " Partition of lines according to biconnected components stored as a Multiple "
                   "Relation Network.");
     if (hierarchy)

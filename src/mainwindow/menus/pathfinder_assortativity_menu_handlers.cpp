@@ -18,7 +18,7 @@ void AssortativityItem(TForm1& f, int sourceSide, int targetSide) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
         return;
-    ComputeDegreeAssortativity(s, sourceSide, targetSide);
+    DegreeAssortativityCommand(s, sourceSide, targetSide);
 }
 
 } // namespace

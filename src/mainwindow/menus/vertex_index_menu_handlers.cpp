@@ -28,7 +28,7 @@ void LaplaceItem(TForm1& f, int direction) {
     if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
         return;
     s.DirectionMode = static_cast<std::uint8_t>(direction);
-    ComputeLaplacianCentrality(s);
+    LaplacianCentralityCommand(s);
     ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
@@ -109,7 +109,7 @@ void HubsAuyhorities1Click(TForm1& f, MenuItem& item) {
     const vint authorities = static_cast<vint>(Whole(fields[1].text));
     const int loops = static_cast<int>(Whole(fields[2].text));
     const int decimals = static_cast<int>(Whole(fields[3].text));
-    const bool made = ComputeHubsAndAuthorities(s, hubs, authorities, decimals, loops);
+    const bool made = HubsAndAuthoritiesCommand(s, hubs, authorities, decimals, loops);
     item.Hint = IntToString(hubs);
     item.Tag = static_cast<int>(authorities);
     centrality.Tag = decimals;
@@ -159,7 +159,7 @@ void StructuralHoles1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    ComputeStructuralHoles(s);
+    StructuralHolesCommand(s);
     FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
     ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
@@ -168,7 +168,7 @@ void TriadicCensus1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
         return;
-    ComputeTriadicCensusAndBrokerage(s, false, true, true);
+    TriadicCensusAndBrokerageCommand(s, false, true, true);
     FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
@@ -182,7 +182,7 @@ void BrokerageRoles1Click(TForm1& f, MenuItem&) {
     if (s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
         AskYesNo(s, "Counting brokerage roles on large networks can be slow. Do you want to "
                     "continue?"))
-        ComputeTriadicCensusAndBrokerage(s, true, false, false);
+        TriadicCensusAndBrokerageCommand(s, true, false, false);
     FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 

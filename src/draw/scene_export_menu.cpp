@@ -1,4 +1,4 @@
-#include "export/scene_export_menu.h"
+#include "draw/scene_export_menu.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -51,9 +51,9 @@ void ExportVrmlCommand(TForm8& w, bool x3d) {
     a.drawArcs = w.Arcs1.Checked;
     a.drawEdges = w.Edges2.Checked;
     if (x3d)
-        ExportX3d(w, o, a);
+        ExportX3d(w.View(), o, a);
     else
-        ExportVrml(w, o, a);
+        ExportVrml(w.View(), o, a);
 }
 
 void ExportMdlCommand(TForm8& w) {
@@ -65,7 +65,8 @@ void ExportMdlCommand(TForm8& w) {
     float factor = 1;
     if (!InputSingle(w.S(), "Export MDL", "Resize factor", factor))
         return;
-    ExportMdlMolfile(w, chosen->path, w.PartitionShown, factor, w.Arcs1.Checked, w.Edges2.Checked);
+    ExportMdlMolfile(w.View(), chosen->path, w.PartitionShown, factor, w.Arcs1.Checked,
+                     w.Edges2.Checked);
 }
 
 void RunKinemageExport(TForm8& w, int mode) {
@@ -103,7 +104,7 @@ void RunKinemageExport(TForm8& w, int mode) {
         }
     }
     const SceneExportOptions o = ReadSceneExportOptions(w.ExportOptionsWindow);
-    ExportKinemage(w, o, a);
+    ExportKinemage(w.View(), o, a);
 }
 
 void ConnectSceneExportMenu(TForm8& w) {

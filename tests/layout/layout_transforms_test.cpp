@@ -1,5 +1,5 @@
-#include "draw/layout_transforms.h"
-#include "draw_fixture.h"
+#include "draw/draw_fixture.h"
+#include "layout/layout_transforms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/model/session.h"
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include <gtest/gtest.h>
 

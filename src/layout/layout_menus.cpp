@@ -1,4 +1,4 @@
-#include "draw/layout_menus.h"
+#include "layout/layout_menus.h"
 
 namespace vanzo {
 

@@ -1,4 +1,4 @@
-#include "draw/palette.h"
+#include "export/palette.h"
 
 #include "core/model/session.h"
 #include "core/text/number_text.h"

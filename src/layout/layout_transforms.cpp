@@ -1,12 +1,12 @@
-#include "draw/layout_transforms.h"
+#include "layout/layout_transforms.h"
 
 #include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
+#include "core/model/zoom_rect.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
-#include "draw/draw_window.h"
 
 #include <algorithm>
 #include <array>
