@@ -118,6 +118,7 @@ fuzz: sanitize-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD=$(ASAN) JOBS=$(JOBS) scripts/run-fuzz
 
 bench: deps $(BUILD)/build.ninja
+	@scripts/install-deps --bench
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 
 format:

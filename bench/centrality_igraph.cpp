@@ -10,6 +10,9 @@
 // once; the results are compared (1e-9 relative; hubs and authorities
 // 1e-5, the precision asked) and the wall-clock seconds printed with the
 // ratio. VANZO_BENCH_SKIP_PATHS=1 leaves betweenness and closeness out.
+// Betweenness and closeness also run in graph-tool (graph_tool_run.h) with
+// as many threads as the process may use (wall-clock seconds, from the same
+// sources as igraph), and that ratio is printed too.
 #include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
@@ -18,6 +21,8 @@
 #include "bench_env.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
+#include "graph_tool_run.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>
@@ -253,12 +258,40 @@ double Difference(Work w) {
 }
 #endif
 
+// graph-tool's wall-clock seconds for betweenness and closeness, scaled like
+// igraph's when they run from the first sources only; 0 when not run.
+double graphToolTime[WorkCount] = {};
+
+void GraphToolWorks() {
+    const EdgeList& e = Edges();
+    for (const Work w : {Betweenness, Closeness}) {
+        if (vanzoTime[w] <= 0)
+            continue;
+        const std::int64_t sources =
+            IgraphSources > 0 && IgraphSources < Vertices ? IgraphSources : 0;
+        const GraphToolTimes t =
+            GraphToolRun(w == Betweenness ? "betweenness" : "closeness", e.from, e.to, Vertices,
+                         true, UsableProcessors(), sources, 1);
+        if (t.ran)
+            graphToolTime[w] =
+                sources > 0 ? t.wall * static_cast<double>(Vertices) / static_cast<double>(sources)
+                            : t.wall;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    GraphToolWorks();
+    for (const Work w : {Betweenness, Closeness})
+        if (vanzoTime[w] > 0 && graphToolTime[w] > 0)
+            std::printf("%s: %s %.3f s, graph-tool %.3f s%s, ratio %.3f\n", EditionProgramName,
+                        WorkNames[w], vanzoTime[w], graphToolTime[w],
+                        IgraphSources > 0 && IgraphSources < Vertices ? " (scaled)" : "",
+                        vanzoTime[w] / graphToolTime[w]);
 #ifdef VANZO_HAVE_IGRAPH
     std::printf("%lld vertices, %lld lines\n", static_cast<long long>(Vertices),
                 static_cast<long long>(Lines));

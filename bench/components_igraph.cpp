@@ -5,13 +5,17 @@
 // (igraph_connected_components), core numbers over all lines
 // (igraph_coreness) and the subnetwork induced by every second vertex
 // (igraph_induced_subgraph). Building the networks is not timed. Prints the
-// best processor time of each and the ratio.
+// best processor time of each and the ratio. Weak and strong components and
+// the core numbers also run in graph-tool (graph_tool_run.h) with as many
+// threads as the process may use, and their ratio is printed beside igraph's.
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "bench_env.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
+#include "graph_tool_run.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 #include "transform/network_lifecycle.h"
 #include "transform/subnetworks.h"
@@ -181,17 +185,39 @@ BENCHMARK(IgraphWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IgraphWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
 #endif
 
+// graph-tool's processor time for the works it has (3 runs, the least).
+double bestGraphTool[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+
+void GraphToolWorks() {
+    const char* const names[WorkCount] = {"weak", "strong", nullptr, "cores", nullptr};
+    const EdgeList& e = Edges();
+    for (int w = 0; w < WorkCount; ++w) {
+        if (names[w] == nullptr || bestVanzo[w] >= 1e300)
+            continue;
+        const GraphToolTimes t =
+            GraphToolRun(names[w], e.from, e.to, Vertices, true, UsableProcessors(), 0, 3);
+        if (t.ran)
+            bestGraphTool[w] = t.processor;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-#ifdef VANZO_HAVE_IGRAPH
-    for (int w = 0; w < WorkCount; ++w)
-        if (bestVanzo[w] < 1e300 && bestIgraph[w] < 1e300)
-            std::printf("%s: %s %.3f s, igraph %.3f s, ratio %.3f\n", EditionProgramName,
-                        WorkNames[w], bestVanzo[w], bestIgraph[w], bestVanzo[w] / bestIgraph[w]);
-#endif
+    GraphToolWorks();
+    for (int w = 0; w < WorkCount; ++w) {
+        if (bestVanzo[w] >= 1e300)
+            continue;
+        std::printf("%s: %s %.3f s", EditionProgramName, WorkNames[w], bestVanzo[w]);
+        if (bestIgraph[w] < 1e300)
+            std::printf(", igraph %.3f s, ratio %.3f", bestIgraph[w], bestVanzo[w] / bestIgraph[w]);
+        if (bestGraphTool[w] < 1e300)
+            std::printf(", graph-tool %.3f s, ratio %.3f", bestGraphTool[w],
+                        bestVanzo[w] / bestGraphTool[w]);
+        std::printf("\n");
+    }
     return 0;
 }

@@ -9,8 +9,8 @@
 // VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices).
 #include "bench_env.h"
 #include "core/frame/command_frame.h"
+#include "core/model/drawing_walks.h"
 #include "core/model/session.h"
-#include "draw/draw_walks.h"
 #include "draw/draw_window.h"
 #include "layout/energy_layouts.h"
 #include "layout/layout_graph.h"

@@ -37,8 +37,8 @@ LevelGraph LevelGraphOf(const net1& net) {
     return g;
 }
 
-LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k,
-                        bool separateSigns) {
+LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k, bool separateSigns,
+                        const std::function<void()>& live) {
     // The vertices of each cluster together, in vertex order.
     std::vector<std::int64_t> start(At(k) + 2, 0);
     for (vint v = 1; v <= g.n; ++v)
@@ -62,6 +62,8 @@ LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k,
     for (vint c = 1; c <= k; ++c) {
         met.clear();
         for (std::int64_t p = start[At(c)]; p < start[At(c) + 1]; ++p) {
+            if (live && (p & 1023) == 0)
+                live();
             const vint v = members[static_cast<std::size_t>(p)];
             for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
                 const vint u = g.to[static_cast<std::size_t>(e)];
@@ -98,10 +100,12 @@ LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k,
     return h;
 }
 
-vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition) {
+vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition,
+                             const std::function<void()>& live) {
     IntArray part = MakeIntArray(g.n);
     std::vector<vint> stack;
     vint count = 0;
+    std::int64_t taken = 0;
     for (vint root = 1; root <= g.n; ++root) {
         if (part[root] != 0)
             continue;
@@ -110,6 +114,8 @@ vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition) {
         while (!stack.empty()) {
             const vint v = stack.back();
             stack.pop_back();
+            if (live && (++taken & 1023) == 0)
+                live();
             for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
                 const vint u = g.to[static_cast<std::size_t>(e)];
                 if (part[u] == 0 && partition[u] == partition[v]) {

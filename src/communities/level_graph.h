@@ -10,6 +10,7 @@
 #include "platform/huge_pages.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vanzo {
@@ -33,11 +34,15 @@ LevelGraph LevelGraphOf(const net1& net);
 // lines between two clusters are merged into one line valued by their sum,
 // lines inside a cluster into a loop. With separateSigns the positive and
 // the negative sums stay two lines and lines of value 0 are dropped.
-LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k, bool separateSigns);
+// live, when set, is called every 1024 vertices of g.
+LevelGraph CoarsenLevel(const LevelGraph& g, const IntArray& partition, vint k, bool separateSigns,
+                        const std::function<void()>& live = {});
 
 // Each cluster of the partition falls apart into the parts that its inner
 // lines connect; the parts, numbered 1.. in the order of their lowest vertex,
-// replace the partition. Returns their count.
-vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition);
+// replace the partition. Returns their count. live, when set, is called
+// every 1024 vertices.
+vint SplitIntoConnectedParts(const LevelGraph& g, IntArray& partition,
+                             const std::function<void()>& live = {});
 
 } // namespace vanzo

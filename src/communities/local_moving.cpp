@@ -168,15 +168,21 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
                 ProgressMilliseconds)
             progress(static_cast<double>(repetitionLength - left) /
                      static_cast<double>(repetitionLength) * 100);
+        if (params.live && (w.visits & 1023) == 0)
+            params.live();
         const vint v = queue.Pop();
         w.queued[At(v)] = 0;
         const vint own = P[v];
+        const vint group = params.within != nullptr ? (*params.within)[At(v)] : 0;
         // The weights into each neighbouring cluster, collected by visit stamps.
         const std::int64_t visit = ++w.visits;
         double loop = 0, ownW = 0, negLoop = 0, negOwn = 0;
         w.met.clear();
         for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
             const vint u = g.to[static_cast<std::size_t>(e)];
+            // Outside the group: never v's cluster, never a target.
+            if (params.within != nullptr && (*params.within)[At(u)] != group)
+                continue;
             double x = g.w[static_cast<std::size_t>(e)];
             const bool negative = isSigned && !(x > 0);
             if (negative)
@@ -255,7 +261,8 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
                 P[v] = target;
             for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
                 const vint u = g.to[static_cast<std::size_t>(e)];
-                if (w.queued[At(u)] != 0)
+                if (w.queued[At(u)] != 0 ||
+                    (params.within != nullptr && (*params.within)[At(u)] != group))
                     continue;
                 const vint other = isSigned && g.w[static_cast<std::size_t>(e)] < 0 ? own : target;
                 if (P[u] != other) {

@@ -11,6 +11,7 @@
 #include "core/model/partition_arrays.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vanzo {
@@ -29,6 +30,13 @@ struct LocalMovingParams {
     const RealArray* sizes = nullptr; // VOS: the original vertices each vertex stands for
     double totalValue = 0;            // VOS: the total absolute line value of the original network
     double totalStrength = 0;         // VOS: the total strength
+    // Called every 1024 visits when set: lets messages through (and may end
+    // the work by an exception).
+    std::function<void()> live;
+    // When set, a vertex moves only into clusters of vertices with its own
+    // number here (one entry per vertex, index 0 unused), and the partition
+    // must keep to these groups on entry.
+    const std::vector<vint>* within = nullptr;
 };
 
 struct LocalMovingResult {

@@ -5,6 +5,7 @@
 #include "communities/local_moving.h"
 #include "communities/quality.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"
@@ -95,6 +96,10 @@ public:
         moving_.resolution = p_.resolution;
         moving_.alpha = p_.alpha;
         moving_.maxRepetitions = p_.repetitions;
+        // The windows stay live during the run, and "#" ends it: the run
+        // adds its partition to the lists only at the end.
+        live_ = [this] { KeepWindowsLiveOrStop(s_); };
+        moving_.live = live_;
     }
 
     CommunityResult Run();
@@ -106,7 +111,11 @@ private:
     void ReportHeader();
     void PrepareOriginal();
     LocalMovingResult Move(Level& level, bool singletons, int number);
+    LocalMovingResult MoveQuietly(Level& level, bool singletons);
     void Coarsen(std::vector<Level>& levels, vint clusters);
+    LocalMovingResult CoarsenAndCarryBack(std::vector<Level>& levels, LocalMovingResult last,
+                                          std::vector<std::vector<vint>>* groups);
+    void RefineBest();
     void SingleRefinement(LocalMovingResult& last);
     void MultiLevelRefinement(LocalMovingResult& last);
     void KeepIfBest(const IntArray& partition, const LocalMovingResult& last, int restart);
@@ -125,6 +134,7 @@ private:
     vint n_;
     bool vos_ = false, signed_ = false;
     Session* report_ = nullptr;
+    std::function<void()> live_;
     LocalMovingParams moving_;
     LocalMovingWork work_;
     Level original_;
@@ -205,11 +215,83 @@ LocalMovingResult Detection::Move(Level& level, bool singletons, int number) {
     return r;
 }
 
+// The same without a Report and without counting in the maxima reached: the
+// work after the restarts.
+LocalMovingResult Detection::MoveQuietly(Level& level, bool singletons) {
+    moving_.singletons = singletons;
+    moving_.sizes = &level.sizes;
+    return RunLocalMoving(level.graph, level.partition, moving_, work_, random_, nullptr, 0);
+}
+
+// From the clusters `last` found on levels.back(): coarser levels while they
+// merge, moved quietly from singletons, then the clusters carried back to
+// levels[0], whose partition they replace. With groups, each level's moves
+// keep to the groups of its vertices (groups->back() for the last level).
+LocalMovingResult Detection::CoarsenAndCarryBack(std::vector<Level>& levels, LocalMovingResult last,
+                                                 std::vector<std::vector<vint>>* groups) {
+    int level = static_cast<int>(levels.size());
+    while (last.clusters > 2 && last.clusters < levels.back().graph.n && level < p_.levels) {
+        ++level;
+        const Level& fine = levels.back();
+        if (groups != nullptr) {
+            std::vector<vint> coarse(At(last.clusters) + 1, 0);
+            for (vint v = 1; v <= fine.graph.n; ++v)
+                coarse[At(fine.partition[v])] = groups->back()[At(v)];
+            groups->push_back(std::move(coarse));
+            moving_.within = &groups->back();
+        }
+        Coarsen(levels, last.clusters);
+        last = MoveQuietly(levels.back(), true);
+    }
+    for (std::size_t k = levels.size() - 1; k >= 1; --k) {
+        IntArray& fine = levels[k - 1].partition;
+        for (vint v = 1; v <= levels[k - 1].graph.n; ++v)
+            fine[v] = levels[k].partition[fine[v]];
+    }
+    levels.resize(1);
+    return last;
+}
+
+// The coarse levels can join communities whose vertices met in mixed small
+// clusters early on, and moving single vertices never parts them again. So
+// each cluster of the best partition is searched once more on its own (moves
+// only between its vertices, from singletons, level by level, the quality
+// still that of the whole network), and the parts found then move freely:
+// whole parts on the coarser levels, then single vertices on the original
+// network. The result is kept when its quality is higher.
+void Detection::RefineBest() {
+    std::vector<Level> levels;
+    levels.push_back(std::move(original_));
+    Level& original = levels[0];
+    std::vector<std::vector<vint>> groups(1, std::vector<vint>(best_.begin(), best_.end()));
+    for (vint v = 1; v <= n_; ++v)
+        original.partition[v] = v;
+    moving_.within = &groups.back();
+    LocalMovingResult parts = MoveQuietly(original, true);
+    parts = CoarsenAndCarryBack(levels, parts, &groups);
+    moving_.within = nullptr;
+    groups.clear();
+    // The parts, numbered 1..clusters on the coarsest level, as the vertices
+    // of a new level 2 in their own clusters.
+    LocalMovingResult last = parts;
+    if (parts.clusters < n_ && p_.levels > 1) {
+        Coarsen(levels, parts.clusters);
+        last = MoveQuietly(levels.back(), true);
+        last = CoarsenAndCarryBack(levels, last, nullptr);
+    }
+    last = MoveQuietly(levels[0], false);
+    if (last.quality > bestQuality_) {
+        bestQuality_ = last.quality;
+        best_ = levels[0].partition;
+    }
+    original_ = std::move(levels[0]);
+}
+
 // A new coarsest level: the clusters of the last level become its vertices.
 void Detection::Coarsen(std::vector<Level>& levels, vint clusters) {
     const Level& fine = levels.back();
     Level coarse;
-    coarse.graph = CoarsenLevel(fine.graph, fine.partition, clusters, signed_);
+    coarse.graph = CoarsenLevel(fine.graph, fine.partition, clusters, signed_, live_);
     coarse.partition = MakeIntArray(clusters);
     for (vint c = 1; c <= clusters; ++c)
         coarse.partition[c] = c;
@@ -332,8 +414,10 @@ CommunityResult Detection::Run() {
         }
     }
 
+    if (!vos_ && !signed_)
+        RefineBest();
     IntArray final = best_;
-    const vint clusters = SplitIntoConnectedParts(original_.graph, final);
+    const vint clusters = SplitIntoConnectedParts(original_.graph, final, live_);
     AppendPartitionNode(s_, s_.PartitionList, s_.CurrentPartition, n_, true);
     clu1& part = *s_.CurrentPartition;
     for (vint v = 1; v <= n_; ++v)

@@ -228,6 +228,64 @@ TEST_F(LouvainTest, ClusterWithAnIsolatedVertexIsNeverTakenAsEmpty) {
     }
 }
 
+// With groups given, a vertex joins only clusters of its own group: vertex 5
+// of the first clique is put in the second clique's group.
+TEST_F(LouvainTest, MovesKeepToTheGroupsGiven) {
+    TwoCliques();
+    const LevelGraph g = LevelGraphOf(*s.CurrentNetwork);
+    LocalMovingWork work(11);
+    LocalMovingParams params;
+    RealArray sizes(12, 1.0);
+    params.sizes = &sizes;
+    const std::vector<vint> groups = {0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3};
+    params.within = &groups;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        random.FixClockSeeds(seed);
+        IntArray p = MakeIntArray(11);
+        for (vint v = 1; v <= 11; ++v)
+            p[v] = v;
+        RunLocalMoving(g, p, params, work, random, nullptr, 1);
+        for (vint a = 1; a <= 11; ++a)
+            for (vint b = a + 1; b <= 11; ++b)
+                if (p[a] == p[b]) {
+                    EXPECT_EQ(groups[static_cast<std::size_t>(a)],
+                              groups[static_cast<std::size_t>(b)])
+                        << seed << ": " << a << " " << b;
+                }
+        EXPECT_EQ(p[1], p[4]) << seed;
+    }
+}
+
+// Many planted groups joined by random lines: the coarse levels tend to join
+// some groups whole, which the refinement after the restarts parts again, so
+// every run reaches the planted partition's modularity or more.
+TEST_F(LouvainTest, PlantedGroupsAreNotJoined) {
+    const vint groups = 60, size = 40;
+    const vint n = groups * size;
+    net1& net = Network(n);
+    Random lines(11);
+    for (int k = 0; k < 10 * n; ++k) {
+        const vint u = static_cast<vint>(lines.Below(n));
+        vint v = static_cast<vint>(lines.Below(n));
+        if (lines.NextDouble() < 0.7)
+            v = u / size * size + static_cast<vint>(lines.Below(size));
+        if (u != v)
+            AddLine(s, net, u + 1, v + 1, 1, 1, 1, true);
+    }
+    std::vector<vint> group;
+    for (vint v = 1; v <= n; ++v)
+        group.push_back((v - 1) / size + 1);
+    const clu1& planted = Partition(group);
+    const double plantedQ = ComputeModularity(net, planted, 1).value;
+    for (CommunityMethod m : {CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel})
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            random.FixClockSeeds(seed);
+            s.CurrentNetwork = &net;
+            const CommunityResult r = RunCommunityDetection(s, random, m, CommunityParams{});
+            EXPECT_GE(r.quality, plantedQ - 1e-9) << seed;
+        }
+}
+
 TEST_F(LouvainTest, ReseedingFromTheClockNeverRepeatsTheDraws) {
     Random r;
     r.SeedFromClock();

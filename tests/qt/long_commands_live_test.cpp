@@ -140,5 +140,32 @@ TEST_F(LongCommandsLive, HashTypedInTheReportStopsLongCommands) {
     EXPECT_NE(s.CurrentPartition, nullptr);
 }
 
+// Louvain moves vertices on the program's thread: it lets events through as
+// it goes, and "#" ends it before it adds its partition.
+TEST_F(LongCommandsLive, LouvainLetsEventsThroughAndStopsOnHash) {
+    RandomNetwork(300000, 1500000, true);
+    bool ok = false;
+    const Turns whole = Watched([&] { ok = Replay("C 1 MODULARITY 1 20 50 1 1 0.5"); });
+    std::printf("Louvain %6lld ms, longest time without events %4lld ms\n",
+                static_cast<long long>(whole.took), static_cast<long long>(whole.longestGap));
+    EXPECT_TRUE(ok);
+    EXPECT_LT(whole.longestGap, 250);
+    ASSERT_NE(s.CurrentPartition, nullptr);
+
+    auto* memo = qobject_cast<QPlainTextEdit*>(window->WidgetOf(report.Memo1));
+    ASSERT_NE(memo, nullptr);
+    clu1* before = s.CurrentPartition;
+    const std::size_t logged = LogLines().size();
+    QTimer::singleShot(whole.took / 3, [&] { QTest::keyClick(memo, '#'); });
+    const Turns stopped = Watched([&] { ok = Replay("C 1 MODULARITYML 1 20 50 1 20 1 0.5"); });
+    EXPECT_TRUE(ok);
+    EXPECT_LT(stopped.took, whole.took / 3 + 1000);
+    EXPECT_EQ(s.CurrentPartition, before);
+    EXPECT_FALSE(s.FrameOpen);
+    ASSERT_FALSE(ReportLines().empty());
+    EXPECT_EQ(ReportLines().back(), " Interrupted.");
+    EXPECT_EQ(LogLines().size(), logged);
+}
+
 } // namespace
 } // namespace vanzo

@@ -16,6 +16,14 @@ void PassMessages(Session& s) {
     LetMessagesThrough(s);
 }
 
+void KeepWindowsLiveOrStop(Session& s) {
+    if (!MessagePumpDue())
+        return;
+    LetMessagesThrough(s);
+    if (s.StopRequested && catchers > 0)
+        throw CommandStopped{};
+}
+
 bool WatchBesideTheWindows(Session& s, std::int64_t done, std::int64_t all) {
     LetMessagesThrough(s);
     const std::int64_t now = RunClock(s).MonotonicMilliseconds();

@@ -26,6 +26,12 @@ inline void KeepWindowsLive(Session& s);
 // Lets messages through unconditionally (LetMessagesThrough of the frame).
 void PassMessages(Session& s);
 
+// For long work on the program's thread that can end anywhere (it has made
+// nothing in the lists yet): lets messages through once MessagePumpPeriodMs
+// has passed and then, inside a command runner, ends the work by
+// CommandStopped when a stop was asked for.
+void KeepWindowsLiveOrStop(Session& s);
+
 inline void KeepWindowsLive(Session& s) {
     if (MessagePumpDue())
         PassMessages(s);

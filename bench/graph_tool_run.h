@@ -1,0 +1,99 @@
+// The same work in graph-tool (Debian's python3-graph-tool, which `make
+// bench` installs): the edge list goes to a temporary file, and
+// graph_tool_work.py beside this header runs the work in a child process
+// with the given number of OpenMP threads (the child inherits the processor
+// mask, so taskset holds for it too). The program is started directly, not
+// through a shell.
+#pragma once
+
+#include "core/model/network.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace vanzo {
+
+struct GraphToolTimes {
+    bool ran = false; // false: graph-tool is not installed, or the run failed
+    double wall = 0, processor = 0;
+};
+
+// from / to hold 1-based vertex numbers. sources > 0: betweenness and
+// closeness from the first `sources` vertices only. The least times of
+// `repeats` runs.
+inline GraphToolTimes GraphToolRun(const char* work, const std::vector<vint>& from,
+                                   const std::vector<vint>& to, std::int64_t vertices,
+                                   bool directed, std::size_t threads, std::int64_t sources,
+                                   int repeats) {
+    GraphToolTimes times;
+    char path[] = "/tmp/vanzo-bench-edges-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return times;
+    {
+        std::vector<std::int64_t> pairs;
+        pairs.reserve(2 * from.size());
+        for (std::size_t k = 0; k < from.size(); ++k) {
+            pairs.push_back(static_cast<std::int64_t>(from[k]) - 1);
+            pairs.push_back(static_cast<std::int64_t>(to[k]) - 1);
+        }
+        const char* bytes = reinterpret_cast<const char*>(pairs.data());
+        std::size_t left = pairs.size() * sizeof(std::int64_t);
+        while (left > 0) {
+            const ssize_t written = write(fd, bytes, left);
+            if (written <= 0)
+                break;
+            bytes += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        close(fd);
+        if (left > 0) {
+            unlink(path);
+            return times;
+        }
+    }
+    int out[2];
+    if (pipe(out) != 0) {
+        unlink(path);
+        return times;
+    }
+    const std::string script = std::string(VANZO_BENCH_DIR) + "/graph_tool_work.py";
+    const std::string n = std::to_string(vertices), t = std::to_string(threads),
+                      k = std::to_string(sources), r = std::to_string(repeats);
+    const char* argv[] = {"/usr/bin/python3",   script.c_str(), work,      path,      n.c_str(),
+                          directed ? "1" : "0", t.c_str(),      k.c_str(), r.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t child = 0;
+    const int started =
+        posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    int status = 0;
+    if (started == 0)
+        waitpid(child, &status, 0);
+    unlink(path);
+    const std::size_t at = text.find("seconds ");
+    if (started == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos)
+        times.ran =
+            std::sscanf(text.c_str() + at, "seconds %lf %lf", &times.wall, &times.processor) == 2;
+    return times;
+}
+
+} // namespace vanzo
