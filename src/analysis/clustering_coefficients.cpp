@@ -2,9 +2,11 @@
 
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
-#include "analysis/timed_progress.h"
 #include "analysis/vertex_chunks.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
+#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
@@ -27,6 +29,26 @@ std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
 
+// goOn as the progress of ForVerticesInChunks: once it says no, the
+// remaining vertices are skipped.
+class Stopper {
+public:
+    explicit Stopper(const std::function<bool(vint)>& goOn) : goOn_(goOn) {}
+    bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
+    std::function<void(vint)> progress() {
+        if (!goOn_)
+            return {};
+        return [this](vint v) {
+            if (!goOn_(v))
+                stopped_.store(true, std::memory_order_relaxed);
+        };
+    }
+
+private:
+    const std::function<bool(vint)>& goOn_;
+    std::atomic<bool> stopped_{false};
+};
+
 // The distinct other vertices joined to each vertex, each with the summed
 // weight of the lines to it (an arc 1, an edge 2): v's are
 // to[start[v] .. start[v] + count[v] - 1], in no particular order.
@@ -36,6 +58,7 @@ struct NeighbourTable {
     std::vector<vint> to;
     std::vector<std::int32_t> weight;
     bool multiple = false; // some vertex's leaving lines reach one vertex twice
+    bool stopped = false;  // goOn ended the building: the table is unfinished
     std::int64_t begin(vint v) const { return start[Slot(v)]; }
     std::int64_t end(vint v) const { return start[Slot(v)] + count[Slot(v)]; }
 };
@@ -43,9 +66,13 @@ struct NeighbourTable {
 // One pass over the lines copies their ends (loops apart); threads then
 // fill each vertex's ends from their share of the copy, merge them by other
 // vertex and check for a vertex reached twice by the lines leaving it.
-NeighbourTable Neighbours(const net1& net) {
+NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn = {}) {
     const vint n = net.dimen;
     NeighbourTable a;
+    auto stopHere = [&] {
+        a.stopped = goOn && !goOn(0);
+        return a.stopped;
+    };
     std::vector<std::uint8_t> loops(Slot(n) + 1, 0);
     std::vector<vint> tails, heads;
     std::vector<std::uint8_t> edges;
@@ -64,6 +91,8 @@ NeighbourTable Neighbours(const net1& net) {
         heads.push_back(to);
         edges.push_back(line.edge ? 1 : 0);
     });
+    if (stopHere())
+        return a;
     const std::size_t m = tails.size();
     const std::size_t ends = 2 * m;
     const std::size_t fillers = std::max<std::size_t>(
@@ -85,6 +114,8 @@ NeighbourTable Neighbours(const net1& net) {
             ++c[Slot(heads[k])];
         }
     });
+    if (stopHere())
+        return a;
     a.start.assign(Slot(n) + 2, 0);
     std::int64_t sum = 0;
     for (vint v = 1; v <= n; ++v) {
@@ -114,6 +145,8 @@ NeighbourTable Neighbours(const net1& net) {
             code[kt] = static_cast<std::uint8_t>((edges[k] ? 1 : 0) | edge);
         }
     });
+    if (stopHere())
+        return a;
     a.count.assign(Slot(n) + 1, 0);
     const std::size_t parts = ThreadsFor(static_cast<double>(ends) * 8);
     struct Marks {
@@ -122,38 +155,45 @@ NeighbourTable Neighbours(const net1& net) {
     };
     std::vector<Marks> marks(parts);
     std::atomic<bool> multiple{false};
-    ForVerticesInChunks(n, parts, [&](std::size_t part, vint v) {
-        Marks& m = marks[part];
-        if (m.seen.empty()) {
-            m.seen.assign(Slot(n) + 1, 0);
-            m.leaving.assign(Slot(n) + 1, 0);
-            m.position.assign(Slot(n) + 1, 0);
-        }
-        if (loops[Slot(v)] >= 2)
-            multiple = true;
-        const std::int64_t first = a.start[Slot(v)];
-        std::int64_t out = first;
-        for (std::int64_t k = first; k < a.start[Slot(v) + 1]; ++k) {
-            const std::size_t e = static_cast<std::size_t>(k);
-            const vint w = a.to[e];
-            if (code[e] & 1) {
-                if (m.leaving[Slot(w)] == v)
-                    multiple = true;
-                m.leaving[Slot(w)] = v;
+    Stopper stopper(goOn);
+    ForVerticesInChunks(
+        n, parts,
+        [&](std::size_t part, vint v) {
+            if (stopper.stopped())
+                return;
+            Marks& m = marks[part];
+            if (m.seen.empty()) {
+                m.seen.assign(Slot(n) + 1, 0);
+                m.leaving.assign(Slot(n) + 1, 0);
+                m.position.assign(Slot(n) + 1, 0);
             }
-            const std::int32_t weight = (code[e] & 2) ? 2 : 1;
-            if (m.seen[Slot(w)] == v) {
-                a.weight[static_cast<std::size_t>(m.position[Slot(w)])] += weight;
-                continue;
+            if (loops[Slot(v)] >= 2)
+                multiple = true;
+            const std::int64_t first = a.start[Slot(v)];
+            std::int64_t out = first;
+            for (std::int64_t k = first; k < a.start[Slot(v) + 1]; ++k) {
+                const std::size_t e = static_cast<std::size_t>(k);
+                const vint w = a.to[e];
+                if (code[e] & 1) {
+                    if (m.leaving[Slot(w)] == v)
+                        multiple = true;
+                    m.leaving[Slot(w)] = v;
+                }
+                const std::int32_t weight = (code[e] & 2) ? 2 : 1;
+                if (m.seen[Slot(w)] == v) {
+                    a.weight[static_cast<std::size_t>(m.position[Slot(w)])] += weight;
+                    continue;
+                }
+                m.seen[Slot(w)] = v;
+                m.position[Slot(w)] = out;
+                a.to[static_cast<std::size_t>(out)] = w;
+                a.weight[static_cast<std::size_t>(out++)] = weight;
             }
-            m.seen[Slot(w)] = v;
-            m.position[Slot(w)] = out;
-            a.to[static_cast<std::size_t>(out)] = w;
-            a.weight[static_cast<std::size_t>(out++)] = weight;
-        }
-        a.count[Slot(v)] = static_cast<vint>(out - first);
-    });
+            a.count[Slot(v)] = static_cast<vint>(out - first);
+        },
+        stopper.progress());
     a.multiple = multiple;
+    a.stopped = stopper.stopped();
     return a;
 }
 
@@ -163,7 +203,7 @@ NeighbourTable Neighbours(const net1& net) {
 // towards higher ranks, so that a costly vertex keeps at most about
 // sqrt(2m) forward neighbours.
 std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
-                                         const std::function<void(vint)>& progress) {
+                                         const std::function<bool(vint)>& goOn) {
     auto ahead = [&](vint a, vint b) {
         const vint da = g.count[Slot(a)], db = g.count[Slot(b)];
         return da < db || (da == db && a < b);
@@ -195,9 +235,12 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
         std::vector<std::int32_t> markWeight;
     };
     std::vector<Part> works(threads);
+    Stopper stopper(goOn);
     ForVerticesInChunks(
         n, threads,
         [&](std::size_t part, vint u) {
+            if (stopper.stopped())
+                return;
             const std::int64_t ub = g.begin(u);
             const std::int64_t ue = ub + forwardCount[Slot(u)];
             if (ue - ub < 2)
@@ -232,7 +275,7 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
             }
             p.count[Slot(u)] += atU;
         },
-        progress);
+        stopper.progress());
     std::vector<std::int64_t> count(Slot(n) + 1, 0);
     for (const Part& p : works)
         if (!p.count.empty())
@@ -243,7 +286,7 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
 
 // Entries 1..n: the lines among the vertices within distance 2 of each vertex.
 std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
-                                       const std::function<void(vint)>& progress) {
+                                       const std::function<bool(vint)>& goOn) {
     double work = 0;
     for (vint v = 1; v <= n; ++v)
         work += static_cast<double>(g.count[Slot(v)]) * static_cast<double>(g.count[Slot(v)]);
@@ -254,9 +297,12 @@ std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
     };
     std::vector<Part> works(parts);
     std::vector<std::int64_t> count(Slot(n) + 1, 0);
+    Stopper stopper(goOn);
     ForVerticesInChunks(
         n, parts,
         [&](std::size_t part, vint i) {
+            if (stopper.stopped())
+                return;
             Part& p = works[part];
             if (p.mark.empty())
                 p.mark.assign(Slot(n) + 1, 0);
@@ -284,7 +330,7 @@ std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
                 }
             count[Slot(i)] = c;
         },
-        progress);
+        stopper.progress());
     return count;
 }
 
@@ -295,93 +341,116 @@ bool HasMultipleLeavingLines(const net1& net) {
 }
 
 std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
-                                                       const std::function<void(vint)>& progress) {
+                                                       const std::function<bool(vint)>& goOn) {
     NeighbourTable g = Neighbours(net);
-    return TriangleCounts(g, net.dimen, progress);
+    return TriangleCounts(g, net.dimen, goOn);
 }
 
 std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
-                                                        const std::function<void(vint)>& progress) {
-    return SecondCounts(Neighbours(net), net.dimen, progress);
+                                                        const std::function<bool(vint)>& goOn) {
+    return SecondCounts(Neighbours(net), net.dimen, goOn);
 }
 
-bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
-    const net1& net = *s.CurrentNetwork;
+ClusteringCoefficients ComputeClusteringCoefficients(const net1& net,
+                                                     const ClusteringOptions& options) {
     const vint n = net.dimen;
-    BeginCommand(s, "Computing Clustering Coefficients");
-    NeighbourTable g = Neighbours(net);
+    const bool second = options.secondNeighbourhood;
+    ClusteringCoefficients r;
+    std::function<bool(vint)> goOn;
+    if (options.goOn)
+        goOn = [&options](vint v) { return options.goOn(v); };
+    NeighbourTable g = Neighbours(net, goOn);
+    if (g.stopped) {
+        r.completed = false;
+        return r;
+    }
     if (g.multiple) {
-        DialogsOf(s).ShowMessage(
-            "Clustering Coefficients cannot be computed since the network contains multiple "
-            "lines!");
-        EndCommandWithTime(s);
-        return false;
+        r.multipleLines = true;
+        return r;
     }
-    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
-    clu1& counts = *s.CurrentPartition;
-    auto progress = [&s, n](vint v) {
-        if (ProgressDue(s))
-            ReportLine(s,
-                       RealToString(static_cast<double>(v) / static_cast<double>(n) * 100, 7, 2) +
-                           "% finished. Time spent: " + ElapsedText(s));
-    };
     // The second neighbourhoods first: the triangle count reorders the table.
-    const std::vector<std::int64_t> wide =
-        secondNeighbourhood ? SecondCounts(g, n, progress) : std::vector<std::int64_t>();
-    const std::vector<std::int64_t> first = TriangleCounts(g, n, progress);
-    const std::vector<std::int64_t>& second = secondNeighbourhood ? wide : first;
-    if (n > 1000000)
-        ReportLine(s, RealToString(100, 7, 2) + "% finished.");
-    for (vint v = 1; v <= n; ++v)
-        counts.p[Slot(v)] = static_cast<vint>(second[Slot(v)]);
-    std::vector<std::int64_t> r(Slot(n) + 1, 0);
-    std::int64_t maxR = 0;
-    for (vint v = 1; v <= n; ++v) {
-        r[Slot(v)] = g.count[Slot(v)];
-        maxR = std::max(maxR, r[Slot(v)]);
+    std::vector<std::int64_t> wide;
+    if (second) {
+        wide = SecondCounts(g, n, goOn);
+        if (options.goOn && !options.goOn(n)) {
+            r.completed = false;
+            return r;
+        }
     }
-    NewVector(s, s.VectorList, s.CurrentVector, n);
-    vec& v1 = *s.CurrentVector;
-    NewVector(s, s.VectorList, s.CurrentVector, n);
-    vec& v2 = *s.CurrentVector;
-    SetReportedConstant(s, 1, 0);
-    SetReportedConstant(s, 2, 0);
+    const std::vector<std::int64_t> first = TriangleCounts(g, n, goOn);
+    if (options.goOn && !options.goOn(n)) {
+        r.completed = false;
+        return r;
+    }
+    r.among = second ? std::move(wide) : first;
+    std::int64_t maxR = 0;
+    for (vint v = 1; v <= n; ++v)
+        maxR = std::max<std::int64_t>(maxR, g.count[Slot(v)]);
     const double missing = static_cast<double>(MissingValue);
+    r.cc.assign(Slot(n) + 1, 0);
+    r.ccPrime.assign(Slot(n) + 1, 0);
     double sumCC = 0, sumCount = 0, sumPairs = 0;
     std::int64_t m = 0;
     for (vint x = 1; x <= n; ++x) {
         const std::size_t k = Slot(x);
-        const double rx = static_cast<double>(r[k]);
-        if (r[k] < 2) {
-            v1.p[k] = v2.p[k] = missing;
+        const double rx = static_cast<double>(g.count[k]);
+        double& c1 = r.cc[k];
+        double& c2 = r.ccPrime[k];
+        if (g.count[k] < 2) {
+            c1 = c2 = missing;
             continue;
         }
-        if (!secondNeighbourhood) {
+        if (!second) {
             const double c = static_cast<double>(first[k]);
-            v1.p[k] = c / rx / (rx - 1);
-            v2.p[k] = c / static_cast<double>(maxR) / (rx - 1);
+            c1 = c / rx / (rx - 1);
+            c2 = c / static_cast<double>(maxR) / (rx - 1);
             ++m;
-            sumCC += v1.p[k];
+            sumCC += c1;
             sumCount += c;
             sumPairs += rx * (rx - 1);
-        } else if (second[k] >= 1) {
-            v1.p[k] = static_cast<double>(first[k]) / static_cast<double>(second[k]);
-            v2.p[k] = rx / static_cast<double>(maxR) * v1.p[k];
+        } else if (r.among[k] >= 1) {
+            c1 = static_cast<double>(first[k]) / static_cast<double>(r.among[k]);
+            c2 = rx / static_cast<double>(maxR) * c1;
         } else {
-            v1.p[k] = v2.p[k] = 0;
+            c1 = c2 = 0;
         }
     }
-    if (!secondNeighbourhood && m >= 1) {
-        const double ws = sumCC / static_cast<double>(m);
-        const double transitivity = sumCount / sumPairs;
-        SetReportedConstant(s, 1, ws);
-        SetReportedConstant(s, 2, transitivity);
-        ReportLine(s, " Watts-Strogatz Clustering Coefficient: " + RealToString(ws, 0, 8));
-        ReportLine(s, " Network Clustering Coefficient (Transitivity): " +
-                          RealToString(transitivity, 0, 8));
+    if (!second && m >= 1) {
+        r.networkCoefficients = true;
+        r.wattsStrogatz = sumCC / static_cast<double>(m);
+        r.transitivity = sumCount / sumPairs;
     }
-    const std::string which = secondNeighbourhood ? "2" : "1";
-    const std::string name = secondNeighbourhood ? "CC2" : "CC1";
+    return r;
+}
+
+void ReportClusteringCoefficients(Session& s, const net1& net, const ClusteringOptions& options,
+                                  const ClusteringCoefficients& result) {
+    const vint n = net.dimen;
+    const bool second = options.secondNeighbourhood;
+    AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+    clu1& counts = *s.CurrentPartition;
+    for (vint v = 1; v <= n; ++v)
+        counts.p[Slot(v)] = static_cast<vint>(result.among[Slot(v)]);
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v1 = *s.CurrentVector;
+    NewVector(s, s.VectorList, s.CurrentVector, n);
+    vec& v2 = *s.CurrentVector;
+    for (vint v = 1; v <= n; ++v) {
+        v1.p[Slot(v)] = result.cc[Slot(v)];
+        v2.p[Slot(v)] = result.ccPrime[Slot(v)];
+    }
+    SetReportedConstant(s, 1, 0);
+    SetReportedConstant(s, 2, 0);
+    if (result.networkCoefficients) {
+        SetReportedConstant(s, 1, result.wattsStrogatz);
+        SetReportedConstant(s, 2, result.transitivity);
+        ReportLine(s, " Watts-Strogatz Clustering Coefficient: " +
+                          RealToString(result.wattsStrogatz, 0, 8));
+        ReportLine(s, " Network Clustering Coefficient (Transitivity): " +
+                          RealToString(result.transitivity, 0, 8));
+    }
+    const std::string which = second ? "2" : "1";
+    const std::string name = second ? "CC2" : "CC1";
     const std::string netNumber = IntToString(net.oznaka_tabele);
     counts.vsebina = IntToString(counts.oznaka_tabele) + ". Number of lines among vertices in " +
                      which + "-neighbourhood of N" + netNumber + Size(n);
@@ -389,8 +458,32 @@ bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood) {
                  netNumber + Size(n);
     v2.vsebina = IntToString(v2.oznaka_tabele) + ". Clustering Coefficients " + name + "'" +
                  " in N" + netNumber + Size(n);
-    const CommandCode code = secondNeighbourhood ? ClusteringCC2Code : ClusteringCC1Code;
+    const CommandCode code = second ? ClusteringCC2Code : ClusteringCC1Code;
     AppendLogLine(s, code.Head(IntToString(v2.oznaka_tabele)) + netNumber + Size(n));
+}
+
+bool ClusteringCoefficientsCommand(Session& s, bool secondNeighbourhood) {
+    const net1& net = *s.CurrentNetwork;
+    const vint n = net.dimen;
+    BeginCommand(s, "Computing Clustering Coefficients");
+    ClusteringOptions options;
+    options.secondNeighbourhood = secondNeighbourhood;
+    ClusteringCoefficients result;
+    RunStoppableBesideTheWindows(s, n, [&](const KeepGoing& goOn) {
+        ClusteringOptions o = options;
+        o.goOn = goOn;
+        result = ComputeClusteringCoefficients(net, o);
+    });
+    if (result.multipleLines) {
+        DialogsOf(s).ShowMessage(
+            "Clustering Coefficients cannot be computed since the network contains multiple "
+            "lines!");
+        EndCommandWithTime(s);
+        return false;
+    }
+    if (n > 1000000)
+        ReportLine(s, RealToString(100, 7, 2) + "% finished.");
+    ReportClusteringCoefficients(s, net, options, result);
     EndCommandWithTime(s);
     return true;
 }

@@ -26,16 +26,50 @@ bool HasMultipleLeavingLines(const net1& net);
 // Entries 1..n: the lines among the vertices of each vertex's first
 // neighbourhood, an arc counted once and an edge twice, loops not counted.
 // Counted over the triangles of the neighbour graph, side by side on
-// threads for large networks; progress(v) now and then.
+// threads for large networks; goOn(v) now and then (from one thread), and
+// false from it ends the count early with the entries unfinished.
 std::vector<std::int64_t> FirstNeighbourhoodLineCounts(const net1& net,
-                                                       const std::function<void(vint)>& progress);
+                                                       const std::function<bool(vint)>& goOn);
 // The same among the vertices within distance 2 of each vertex.
 std::vector<std::int64_t> SecondNeighbourhoodLineCounts(const net1& net,
-                                                        const std::function<void(vint)>& progress);
+                                                        const std::function<bool(vint)>& goOn);
 
-// The command: false, with the message and nothing made, for a network with
-// multiple lines. The partition and then the two vectors are made; the
-// second vector is current.
-bool ComputeClusteringCoefficients(Session& s, bool secondNeighbourhood);
+struct ClusteringOptions {
+    // CC2 (the second neighbourhood) instead of CC1.
+    bool secondNeighbourhood = false;
+    // Now and then with the vertices done by the running pass (CC2 makes two
+    // passes); false ends the work with the result incomplete.
+    std::function<bool(std::int64_t)> goOn;
+};
+
+struct ClusteringCoefficients {
+    // The network has multiple lines: nothing was computed.
+    bool multipleLines = false;
+    // False when goOn ended the work.
+    bool completed = true;
+    // Entries 1..n: the lines among the neighbourhood's vertices (of the
+    // second neighbourhood for CC2), the two coefficients (MissingValue for
+    // a vertex of fewer than 2 neighbours) and the count of neighbours.
+    std::vector<std::int64_t> among;
+    std::vector<double> cc;
+    std::vector<double> ccPrime;
+    // CC1 with some vertex of 2 neighbours or more: the network's
+    // coefficients.
+    bool networkCoefficients = false;
+    double wattsStrogatz = 0;
+    double transitivity = 0;
+};
+
+ClusteringCoefficients ComputeClusteringCoefficients(const net1& net,
+                                                     const ClusteringOptions& options);
+
+// The partition of the counts, then the two vectors (the second current),
+// the reported constants, the Report lines and the log line.
+void ReportClusteringCoefficients(Session& s, const net1& net, const ClusteringOptions& options,
+                                  const ClusteringCoefficients& result);
+
+// The command on the current network, beside the windows: false, with the
+// message and nothing made, for a network with multiple lines.
+bool ClusteringCoefficientsCommand(Session& s, bool secondNeighbourhood);
 
 } // namespace vanzo

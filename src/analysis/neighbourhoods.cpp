@@ -3,6 +3,7 @@
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
@@ -71,14 +72,16 @@ std::string Arguments(const Session& s, vint maxDistance) {
 
 } // namespace
 
-void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance,
-                         IntArray& dist) {
+void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance, IntArray& dist,
+                         const std::function<void(std::int64_t)>& progress) {
     dist.assign(At(n) + 1, MissingValue);
     std::vector<vint> queue;
     queue.reserve(At(n));
     dist[At(start)] = 0;
     queue.push_back(start);
     for (std::size_t head = 0; head < queue.size(); ++head) {
+        if (progress && (head & 4095) == 4095)
+            progress(static_cast<std::int64_t>(head));
         const vint v = queue[head];
         const vint next = dist[At(v)] + 1;
         if (maxDistance > 0 && next > maxDistance)
@@ -110,13 +113,17 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
                         "Not enough memory for the k-neighbours of the cluster!"))
         return false;
     BeginCommand(s, "k-Neighbours");
-    const Adjacency adj = RingOrderAdjacency(net, Filter(s));
+    const int filter = Filter(s);
+    Adjacency adj;
     const std::string prefix = Prefix(s, maxDistance);
     const std::string network = IntToString(net.oznaka_tabele);
     const std::string size = " (" + IntToString(n) + ")";
     IntArray dist;
     if (vertex > 0) {
-        KNeighbourDistances(adj, n, vertex, maxDistance, dist);
+        RunBesideTheWindows(s, n, [&](const StepsDone& at) {
+            adj = RingOrderAdjacency(net, filter);
+            KNeighbourDistances(adj, n, vertex, maxDistance, dist, at);
+        });
         clu1& p = NewDistancePartition(s, dist, n);
         p.vsebina = Title(p.oznaka_tabele, prefix, vertex, net);
         AppendLogLine(s, KNeighboursCode.Head(IntToString(p.oznaka_tabele)) + network + " [" +
@@ -124,6 +131,7 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
         EndCommandWithTime(s);
         return true;
     }
+    RunBesideTheWindows(s, n, [&](const StepsDone&) { adj = RingOrderAdjacency(net, filter); });
     const skupina& cluster = *s.CurrentCluster;
     std::optional<std::int32_t> last;
     vint visited = 0;
@@ -136,7 +144,9 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
         ++visited;
         if (m < 1 || m > n)
             continue;
-        KNeighbourDistances(adj, n, m, maxDistance, dist);
+        // Each search goes on to its end: what the stop keeps is whole.
+        WatchedCall([&] { KNeighbourDistances(adj, n, m, maxDistance, dist); },
+                    [&] { PassMessages(s); });
         if (asVectors) {
             vec& x = NewDistanceVector(s, dist, n);
             x.vsebina = Title(x.oznaka_tabele, prefix, m, net);
@@ -156,8 +166,8 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
             ReportLine(s, IntToString(static_cast<std::int64_t>(std::nearbyint(share))) +
                               "% finished. Time spent: " + elapsed);
             s.LastProgressTime = now;
-            stopped = s.StopRequested;
         }
+        stopped = s.StopRequested;
     } while (node != first && !stopped);
     if (!last) {
         // Every member lies outside the network: nothing to log.
@@ -165,6 +175,8 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
         EndCommandWithTime(s);
         return false;
     }
+    if (stopped && node != first)
+        ReportLine(s, " Interrupted.");
     const CommandCode code = asVectors ? KNeighboursVectorsCode : KNeighboursFromClusterCode;
     AppendLogLine(s, code.Head(IntToString(*last)) + network + " " +
                          IntToString(cluster.oznaka_tabele) + " [" + Arguments(s, maxDistance) +

@@ -10,6 +10,9 @@
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace vanzo {
 
 struct Session;
@@ -20,16 +23,19 @@ inline constexpr CommandCode KNeighboursVectorsCode{'V', "NEIS"};
 
 // dist (n + 1 entries) := the distances from start through adj; vertices
 // not reached get MissingValue. maxDistance <= 0: no limit; otherwise
-// vertices at maxDistance are not expanded.
-void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance,
-                         IntArray& dist);
+// vertices at maxDistance are not expanded. progress, when set, gets the
+// count of vertices expanded every 4096 of them.
+void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance, IntArray& dist,
+                         const std::function<void(std::int64_t)>& progress = {});
 
 // vertex > 0: a new current partition of the distances from vertex;
 // vertex <= 0: one new partition (asVectors: vector) per member of the
 // current cluster inside 1..n, each current when made. The direction is
 // s.DirectionMode. False, with a warning, for a vertex outside the network,
 // a cluster without a member inside it, or objects that would not fit in
-// memory (nothing is made).
+// memory (nothing is made). The searches run beside the windows: a stop
+// during the one vertex's search makes nothing; from a cluster, the
+// members searched so far are kept and logged, and " Interrupted." said.
 bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors);
 
 // The dialog for one vertex (number or part of a label) and the maximum

@@ -70,7 +70,7 @@ double BlockSearch::Evaluate(const BlockClustering& rows, const BlockClustering*
 }
 
 double BlockSearch::Score() {
-    if (o_.progress && ++evaluations_ % 32 == 0)
+    if (o_.progress)
         o_.progress();
     return Evaluate(trial_[0], &trial_[1], image_, false);
 }

@@ -50,7 +50,8 @@ struct BlockSearchOptions {
     // kr + 1.., kr the largest row value); CheckGivenPartition… first.
     const IntArray* givenPartition = nullptr;
 
-    // Hooks, all optional. progress: now and then during long work;
+    // Hooks, all optional. progress: before every candidate's error (one
+    // error of a large network takes milliseconds), so it must be cheap;
     // interrupted: asked before every candidate, true ends the running
     // repetition with the state it reached and the run after it.
     std::function<void()> progress;
@@ -137,7 +138,6 @@ private:
     double currentError_ = 0;
     std::int64_t repetition_ = 0;
     std::int64_t repetitions_ = 0;
-    std::int64_t evaluations_ = 0;
     bool equivalencesWritten_ = false;
     bool givenStart_ = false;
     bool stopped_ = false;

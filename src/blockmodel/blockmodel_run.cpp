@@ -3,6 +3,7 @@
 #include "blockmodel/block_printers.h"
 #include "blockmodel/model_file.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/live_work.h"
 #include "core/model/session.h"
 #include "core/numeric/memory_check.h"
 #include "core/report/report_services.h"
@@ -426,7 +427,7 @@ bool BlockRun::Run() {
         given = given_->p;
         o.givenPartition = &given;
     }
-    o.progress = [&] { LetMessagesThrough(s_); };
+    o.progress = [&] { KeepWindowsLive(s_); };
     o.interrupted = [&] { return s_.StopRequested; };
     o.beforeRepetition = [&](std::int64_t finished) { ProgressLine(finished); };
     o.startMade = [&](const BlockSearch& search) { StartLists(search); };

@@ -168,7 +168,8 @@ void BlockmodelingWindow::FillTypeLists() {
         ListBox1.Items.push_back(w);
         const int prio = p.BlockTypePriority[static_cast<std::size_t>(t)];
         ListBox2.Items.push_back((prio < 10 ? "  " : "") + IntToString(prio));
-        ListBox3.Items.push_back((t <= 9 ? "  " + IntToString(t) : IntToString(t)) + "." +
+        // The window shows the number before the tab in a column of its own.
+        ListBox3.Items.push_back(IntToString(t) + ".\t" +
                                  BlockTypeLongName[static_cast<std::size_t>(t)]);
     }
     ListBox3.Checked.assign(ListBox3.Items.size(), false);

@@ -3,6 +3,7 @@
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"
 #include "core/text/xml_refs.h"
+#include "export/label_extent.h"
 #include "export/line_geometry.h"
 #include "export/shapes_file.h"
 #include "platform/utf8.h"
@@ -39,17 +40,10 @@ void Take(TExportState* e, double x, double y) {
     e->maxY = std::max(e->maxY, y);
 }
 
-// A label's line written from (x, y) at the angle (radians) takes in its
-// anchor and the far end of the text, at the baseline and at the top, so
-// that the tight box holds the whole label. The width is the line's
-// characters at 0.6 of the font size, about the average of Helvetica.
 void TakeText(TExportState* e, double x, double y, const std::string& line, double fos,
-              double angle) {
-    Take(e, x, y);
-    const double width = static_cast<double>(Utf8Length(line)) * fos * 0.6;
-    const double ex = x + width * std::cos(angle), ey = y + width * std::sin(angle);
-    Take(e, ex, ey);
-    Take(e, ex - fos * std::sin(angle), ey + fos * std::cos(angle));
+              double angle, bool centred) {
+    if (e != nullptr)
+        TakeLabelLine(*e, x, y, line, fos, angle, centred, false);
 }
 
 // Texts split at each backslash-n pair.
@@ -388,6 +382,7 @@ private:
         for (std::size_t i = 0; i < parts.size(); ++i) {
             Emit("(" + PostScriptStringText(parts[i]) + ") " + line_.lc + " " + F(angle) + " " +
                  F(x) + " " + F(y) + "    cl");
+            TakeText(w_.exp, x, y, parts[i], line_.fos, wr, true);
             if (i + 1 < parts.size()) {
                 y -= line_.fos * std::cos(wr);
                 x += line_.fos * std::sin(wr);
@@ -519,8 +514,7 @@ private:
         for (std::size_t k = 0; k < parts.size(); ++k) {
             Emit("(" + PostScriptStringText(parts[k]) + ") " + colour + " " + F(w_.la) + " " +
                  F(x) + " " + F(y) + (w_.lr != 0 ? "     l" : "    cl"));
-            if (w_.lr != 0)
-                TakeText(w_.exp, x, y, parts[k], w_.fos, la);
+            TakeText(w_.exp, x, y, parts[k], w_.fos, la, w_.lr == 0);
             if (k + 1 < parts.size()) {
                 y -= w_.fos * std::cos(la);
                 x += w_.fos * std::sin(la);

@@ -4,6 +4,7 @@
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"
 #include "core/text/time_text.h"
+#include "export/label_extent.h"
 #include "foreign/graphml_writer.h"
 #include "platform/textfile.h"
 
@@ -51,9 +52,12 @@ bool WriteEpsHeader(TWriterState& w) {
     e.maxY += e.borderTop;
     TextFileWriter& f = *w.epsFile;
     std::string box = "%%BoundingBox: ";
-    if (e.pageBox)
-        box += "0 0 " + IntToString(e.pageWidth) + " " + IntToString(e.pageHeight);
-    else
+    if (e.pageBox) {
+        // The page, grown where labels stand out of it.
+        const PageWithLabels page = PageBoxWithLabels(e, e.pageWidth, e.pageHeight);
+        box += IntToString(page.x0) + " " + IntToString(page.y0) + " " + IntToString(page.x1) +
+               " " + IntToString(page.y1);
+    } else
         box += Width5(Rounded(e.minX)) + Width5(Rounded(e.minY)) + Width5(Rounded(e.maxX)) +
                Width5(Rounded(e.maxY));
     return f.WriteLine("%!PS-Adobe-3.0 EPSF-3.0") &&

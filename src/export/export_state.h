@@ -29,6 +29,9 @@ struct TExportState {
     int frameWidth = 1;
     // The tight box of the drawing (y up), started empty (min > max).
     double minX = 1000, maxX = 0, minY = 1000, maxY = 0;
+    // What the labels cover (the page's y direction), started empty: the
+    // page box grows to hold it (TakeLabelLine).
+    double labelMinX = 1e300, labelMaxX = -1e300, labelMinY = 1e300, labelMaxY = -1e300;
 };
 
 struct TWriterState {

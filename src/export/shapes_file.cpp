@@ -225,6 +225,11 @@ void EnsureShapesFile(TExportState& e) {
     e.maxX = 0;
     e.minY = 1000;
     e.maxY = 0;
+    const TExportState empty;
+    e.labelMinX = empty.labelMinX;
+    e.labelMaxX = empty.labelMaxX;
+    e.labelMinY = empty.labelMinY;
+    e.labelMaxY = empty.labelMaxY;
 }
 
 void BuildDefaultShape(ShapeList& list) {

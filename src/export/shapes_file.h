@@ -12,7 +12,7 @@ namespace vanzo {
 
 struct TExportState;
 
-// Starts the tight box. A shapes file that is missing or too short to hold a
+// Starts the tight box and the labels' box. A shapes file that is missing or too short to hold a
 // shape reads as the default shapes file (builtin_shapes.h); the export
 // writes no shapes file.
 void EnsureShapesFile(TExportState& e);

@@ -6,6 +6,7 @@
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_text.h"
+#include "export/label_extent.h"
 #include "export/svg_writer.h"
 #include "foreign/graphml_writer.h"
 
@@ -153,6 +154,24 @@ std::string SvgWriter::PaletteColor(std::int64_t value, const PaletteOrder& orde
     return SvgColor(std::string(ClusterColor(value, order).s), ColorWhite);
 }
 
+// The view box is the page, "0 0 W H", unless labels stand out of it:
+// then it grows to hold them.
+void SvgWriter::WidenViewBoxToLabels() {
+    const TExportState& e = *w_.exp;
+    const PageWithLabels page = PageBoxWithLabels(e, e.pageWidth, e.pageHeight);
+    if (page.x0 == 0 && page.y0 == 0 && page.x1 == e.pageWidth && page.y1 == e.pageHeight)
+        return;
+    std::string& line = svg_.LineAt(viewBoxLine_);
+    const std::string old =
+        "viewBox=\"0 0 " + IntToString(e.pageWidth) + " " + IntToString(e.pageHeight) + "\"";
+    const std::size_t at = line.find(old);
+    if (at == std::string::npos)
+        return;
+    line.replace(at, old.size(),
+                 "viewBox=\"" + IntToString(page.x0) + " " + IntToString(page.y0) + " " +
+                     IntToString(page.x1 - page.x0) + " " + IntToString(page.y1 - page.y0) + "\"");
+}
+
 void SvgWriter::WriteSvgHeader() {
     const TExportState& e = *w_.exp;
     const std::string w = IntToString(e.pageWidth), h = IntToString(e.pageHeight);
@@ -162,6 +181,7 @@ void SvgWriter::WriteSvgHeader() {
     svg_.Line(std::string("<!-- Creator: Vanzo ") + VANZO_VERSION + ": " + ProgramWebAddress +
               " -->");
     svg_.Line("<!-- CreationDate: " + EncodeXmlComment(o_.creationDate) + " -->");
+    viewBoxLine_ = svg_.Lines().size();
     svg_.Line(
         "<svg xml:space=\"preserve\" viewBox=\"0 0 " + w + " " + h +
         "\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -513,6 +533,7 @@ SvgPictureResult SvgWriter::Run() {
         page_.WriteHtmlTail();
         break;
     }
+    WidenViewBoxToLabels();
     result.svgText = Joined(svg_.Lines());
     result.htmlText = Joined(page_.Text().Lines());
     bool saved = true;

@@ -2,6 +2,7 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_text.h"
+#include "export/label_extent.h"
 #include "export/shapes_file.h"
 #include "export/svg_label_lines.h"
 #include "export/svg_writer.h"
@@ -210,6 +211,8 @@ void SvgWriter::WriteSvgVertexLabelLine(const std::string& part, double x, doubl
         svg_.Line("<g transform=\"rotate(" + SvgNumber(-w_.la) + ")\">");
         tx = ty = 0;
     }
+    if (w_.exp != nullptr)
+        TakeLabelLine(*w_.exp, x, y, part, w_.fos, w_.la * Pi / 180, w_.lr == 0, true);
     if (w_.lr == 0)
         ty += w_.fos / 3;
     svg_.Write("<text x=\"" + SvgNumber(tx) + "\" y=\"" + SvgNumber(ty) +

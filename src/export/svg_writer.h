@@ -37,6 +37,7 @@ public:
 
     // The document.
     void WriteSvgHeader();
+    void WidenViewBoxToLabels();
     void WriteSvgTrailer();
     void OpenSvgClassGroup(const std::string& label, std::int64_t colorValue, bool vertexPalette,
                            std::size_t* memberPos = nullptr,
@@ -86,6 +87,7 @@ private:
     const SvgOptions& o_;
     TextFileWriter* file_; // the picture's file when the caller opened it
     TextLines svg_;
+    std::size_t viewBoxLine_ = 0; // the line of the <svg> element
     HtmlPage page_;
     LineAttrContext ctx_;         // the drawing's, for an SVG picture
     VertexDrawingSources vertex_; // likewise

@@ -21,6 +21,8 @@ public:
         open_.clear();
     }
     const std::vector<std::string>& Lines() const { return lines_; }
+    // A finished line, to change once what follows it is known.
+    std::string& LineAt(std::size_t i) { return lines_[i]; }
     // Every line, CR LF after each; false when the file could not be written.
     bool WriteTo(const std::string& path, TextEncoding encoding) const;
 

@@ -3,12 +3,14 @@
 #include "analysis/acyclic.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
+#include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/text/text_case.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -106,11 +108,6 @@ constexpr MacroCommandRow NetworkRows[] = {
 
 // ---- C
 
-bool DegC(MacroCall& c) {
-    DegreePartition(c.s, Direction(c, 1));
-    return true;
-}
-
 bool Comp(MacroCall& c) {
     const int kind = c.arg(1).whole == 1 ? StrongComponents : WeakComponents;
     MakeComponentsPartition(c.s, kind, static_cast<vint>(c.arg(2).whole), true);
@@ -119,11 +116,6 @@ bool Comp(MacroCall& c) {
 
 bool CompPer(MacroCall& c) {
     MakePeriodicStrongComponents(c.s, static_cast<vint>(c.arg(1).whole));
-    return true;
-}
-
-bool Core(MacroCall& c) {
-    CorePartition(c.s, Direction(c, 1));
     return true;
 }
 
@@ -178,10 +170,10 @@ bool SelSinks(MacroCall& c) {
 }
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {DegreePartitionCode.word, CodeMatch::Whole, 0, "net byte", None, &DegC},
+    DefinedRow<DegreePartitionCommand>(),
     {ComponentsCode.word, CodeMatch::Whole, 0, "net byte int", None, &Comp},
     {PeriodicComponentsCode.word, CodeMatch::Whole, 0, "net int", None, &CompPer},
-    {CorePartitionCode.word, CodeMatch::Whole, 0, "net byte", None, &Core},
+    DefinedRow<CorePartitionCommand>(),
     {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
     {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},
     {DepthPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Dep},
@@ -196,17 +188,12 @@ bool TopSort(MacroCall& c) {
     return true;
 }
 
-bool DegV(MacroCall& c) {
-    DegreeCentrality(c.s, Direction(c, 1));
-    return true;
-}
-
 constexpr MacroCommandRow PermutationRows[] = {
     {TopologicalOrderCode.word, CodeMatch::Whole, 0, "net", None, &TopSort},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {DegreeVectorCode.word, CodeMatch::Whole, 0, "net byte", None, &DegV},
+    DefinedRow<DegreeVectorCommand>(),
 };
 
 } // namespace

@@ -5,8 +5,8 @@
 // it.
 #include "communities/balance.h"
 #include "communities/block_balance.h"
+#include "communities/community_commands.h"
 #include "communities/label_propagation.h"
-#include "communities/louvain.h"
 #include "communities/morale.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
@@ -14,6 +14,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "macro/balance_constraint_objects.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -27,10 +28,6 @@ constexpr std::optional<MacroRole> None = std::nullopt;
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
-}
-
-bool HasLines(MacroCall& c) {
-    return c.s.CurrentNetwork->l != nullptr || Refuse(c, "Non-empty Network needed.");
 }
 
 bool InRange(double x, double low, double high) {
@@ -73,43 +70,6 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 // ---- C
-
-// The line's levels, repetitions, restarts (and iterations), resolution
-// (and alpha), in the order the log writes them.
-template <CommunityMethod Method> bool Detect(MacroCall& c) {
-    if (!HasLines(c))
-        return false;
-    constexpr bool multi =
-        Method == CommunityMethod::LouvainMultiLevel || Method == CommunityMethod::VosMultiLevel;
-    constexpr bool louvain =
-        Method == CommunityMethod::LouvainSingle || Method == CommunityMethod::LouvainMultiLevel;
-    CommunityParams p;
-    std::size_t at = 1;
-    const auto whole = [&] { return c.arg(at++).whole; };
-    const std::int64_t levels = whole(), repetitions = whole(), restarts = whole();
-    const std::int64_t iterations = multi ? whole() : 1;
-    p.resolution = c.arg(at++).real;
-    if (louvain)
-        p.alpha = c.arg(at).real;
-    if (!InRange(p.resolution, 0, 1000000000))
-        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
-    if (!InRange(static_cast<double>(restarts), 1, 10000))
-        return Refuse(c, "Input Number of Random Restarts [1..10000]");
-    if (!InRange(static_cast<double>(iterations), 1, 10000))
-        return Refuse(c, "Input Maximum Number of Iterations in each Restart [1..10000]");
-    if (!InRange(static_cast<double>(levels), 1, 10000))
-        return Refuse(c, "Input Maximum Number of Levels in each Iteration [1..10000]");
-    if (!InRange(static_cast<double>(repetitions), 1, 10000))
-        return Refuse(c, "Input Number of Repetitions in each Level [1..10000]");
-    if (louvain && !InRange(p.alpha, 0, 1))
-        return Refuse(c, "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]");
-    p.levels = static_cast<int>(levels);
-    p.repetitions = static_cast<int>(repetitions);
-    p.restarts = static_cast<int>(restarts);
-    p.iterations = static_cast<int>(iterations);
-    RunCommunityDetection(c.s, *c.ctx.random, Method, p);
-    return true;
-}
 
 // Label propagation: the standard form's line carries the loops
 // iteration, the maximum and the tie rule; the fast form's the maximum.
@@ -238,14 +198,10 @@ constexpr MacroCommandRow PartitionRows[] = {
     {FastLabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int", None,
      &Propagate<true, true, true>},
     {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", None, &Balance},
-    {LouvainCode.word, CodeMatch::Whole, 0, "net int int int real real", None,
-     &Detect<CommunityMethod::LouvainSingle>},
-    {LouvainMultiLevelCode.word, CodeMatch::Whole, 0, "net int int int int real real", None,
-     &Detect<CommunityMethod::LouvainMultiLevel>},
-    {VosSingleCode.word, CodeMatch::Whole, 0, "net int int int real", None,
-     &Detect<CommunityMethod::VosSingle>},
-    {VosMultiLevelCode.word, CodeMatch::Whole, 0, "net int int int int real", None,
-     &Detect<CommunityMethod::VosMultiLevel>},
+    DefinedRow<LouvainCommand>(),
+    DefinedRow<LouvainMultiLevelCommand>(),
+    DefinedRow<VosSingleCommand>(),
+    DefinedRow<VosMultiLevelCommand>(),
 };
 
 // ---- P

@@ -5,9 +5,11 @@
 // vertex records: there these lines read nothing more and do nothing.
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
+#include "draw/draw_codes.h"
 #include "draw/draw_window.h"
 #include "layout/layout_transforms.h"
 #include "macro/command_table.h"
@@ -217,24 +219,29 @@ bool DrawLine(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {"RESIZECLUSTER", CodeMatch::Whole, 0, "part real", std::nullopt, &Gated<ResizeCluster>},
-    {"BITMAP", CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
+    {ResizeclusterECode.word, CodeMatch::Whole, 0, "part real", std::nullopt,
+     &Gated<ResizeCluster>},
+    {BitmapECode.word, CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
      &Gated<Picture<false>>},
-    {"JPEG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
+    {JpegECode.word, CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
      &Gated<Picture<true>>},
-    {"DRAW", CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
-    {"CIRCULAR", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Circular>},
-    {"NORMLAYOUT2", CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, true>>},
-    {"NORMLAYOUT2D", CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, false>>},
-    {"NORMLAYOUT1", CodeMatch::Whole, 0, "", std::nullopt, &Gated<PerAxis>},
-    {"RESIZELAYOUT", CodeMatch::Whole, 0, "real real real", std::nullopt, &Gated<Resize>},
-    {"TRANSLATELAYOUT", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<Translate>},
-    {"REFLECTYAXIS", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Reflect>},
-    {"SETZTO05", CodeMatch::Whole, 0, "", std::nullopt, &Gated<ZToHalf>},
-    {"ROTATELAYOUT", CodeMatch::Whole, 0, "sreal", std::nullopt, &Gated<Rotate>},
-    {"ROT3D", CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt, &Gated<Spin>},
-    {"FISHEYECART", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt, &Gated<FishEye<true>>},
-    {"FISHEYEPOLAR", CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
+    {DrawCode.word, CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
+    {CircularECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Circular>},
+    {Normlayout2ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, true>>},
+    {Normlayout2dECode.word, CodeMatch::Whole, 0, "", std::nullopt,
+     &Gated<KeepAspect<true, false>>},
+    {Normlayout1ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<PerAxis>},
+    {ResizelayoutECode.word, CodeMatch::Whole, 0, "real real real", std::nullopt, &Gated<Resize>},
+    {TranslatelayoutECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
+     &Gated<Translate>},
+    {ReflectyaxisECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Reflect>},
+    {Setzto05ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<ZToHalf>},
+    {RotatelayoutECode.word, CodeMatch::Whole, 0, "sreal", std::nullopt, &Gated<Rotate>},
+    {Rot3dECode.word, CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt,
+     &Gated<Spin>},
+    {FisheyecartECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
+     &Gated<FishEye<true>>},
+    {FisheyepolarECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
      &Gated<FishEye<false>>},
 };
 

@@ -2,6 +2,7 @@
 // WRITESPSSNET and WTABNET (N rows), WTABCLUVEC (C and V rows) and
 // WRITESPSSVECPAR (V rows). A line names the program it was sent to, but
 // a replay starts only the program located in the Tools menu now.
+#include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/r_exchange.h"
@@ -51,18 +52,18 @@ bool WTabCluVec(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {"WRITER", CodeMatch::Whole, 0, "rest200", None, &WriteR},
-    {"WRITESPSSNET", CodeMatch::Whole, 0, "net rest200", None, &WriteSpssNet},
-    {"WTABNET", CodeMatch::Whole, 0, "file sint sint", MacroRole::FirstNetwork, &WTabNet},
+    {WriteRCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteR},
+    {WriteSpssNetCode.word, CodeMatch::Whole, 0, "net rest200", None, &WriteSpssNet},
+    {WTabNetCode.word, CodeMatch::Whole, 0, "file sint sint", MacroRole::FirstNetwork, &WTabNet},
 };
 constexpr MacroCommandRow PartitionRows[] = {
-    {"WTABCLUVEC", CodeMatch::Whole, 0, "file sint sint sint sint sint", MacroRole::FirstPartition,
-     &WTabCluVec},
+    {WTabCluVecCode.word, CodeMatch::Whole, 0, "file sint sint sint sint sint",
+     MacroRole::FirstPartition, &WTabCluVec},
 };
 constexpr MacroCommandRow VectorRows[] = {
-    {"WRITESPSSVECPAR", CodeMatch::Whole, 0, "rest200", None, &WriteSpssVecPar},
-    {"WTABCLUVEC", CodeMatch::Whole, 0, "file sint sint sint sint sint", MacroRole::FirstVector,
-     &WTabCluVec},
+    {WriteSpssVecParCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteSpssVecPar},
+    {WTabCluVecVCode.word, CodeMatch::Whole, 0, "file sint sint sint sint sint",
+     MacroRole::FirstVector, &WTabCluVec},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 // editions keep no vertex records: there these lines read nothing more and
 // do nothing.
 #include "core/frame/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "layout/circular_layouts.h"
@@ -89,28 +90,28 @@ bool Tile(MacroCall& c, TForm8& w) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {"FRUCHT", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<7>>},
-    {"FRUCHT3D", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<6>>},
-    {"KAMADA", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<1>>},
-    {"KAMADACOMP", CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<8>>},
-    {"KAMADAINSIDE", CodeMatch::Whole, 0, "part", std::nullopt, &Gated<Energy<9>>},
-    {"MDS2DC", CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<false, true>>},
-    {"MDS3DC", CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<true, true>>},
-    {"MDS2D", CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false, false>>},
-    {"MDS3D", CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true, false>>},
-    {"VOS2D", CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<2>>},
-    {"VOS3D", CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<3>>},
-    {"LAYERS", CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
-    {"RANDOMCIRCULAR", CodeMatch::Whole, 0, "", std::nullopt,
+    {FruchtECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<7>>},
+    {Frucht3dECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<6>>},
+    {KamadaECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<1>>},
+    {KamadacompECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<8>>},
+    {KamadainsideECode.word, CodeMatch::Whole, 0, "part", std::nullopt, &Gated<Energy<9>>},
+    {Mds2dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<false, true>>},
+    {Mds3dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<true, true>>},
+    {Mds2dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false, false>>},
+    {Mds3dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true, false>>},
+    {Vos2dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<2>>},
+    {Vos3dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<3>>},
+    {LayersECode.word, CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
+    {RandomcircularECode.word, CodeMatch::Whole, 0, "", std::nullopt,
      &Gated<Circular<RandomCircularLayout>>},
-    {"PERMUTCIRCULAR", CodeMatch::Whole, 0, "perm", std::nullopt,
+    {PermutcircularECode.word, CodeMatch::Whole, 0, "perm", std::nullopt,
      &Gated<Circular<CircularLayoutByPermutation>>},
-    {"PARTCIRCULAR", CodeMatch::Whole, 0, "part", std::nullopt,
+    {PartcircularECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
      &Gated<Circular<CircularLayoutByPartition>>},
-    {"PARTCIRCCONC", CodeMatch::Whole, 0, "part", std::nullopt,
+    {PartcircconcECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
      &Gated<Circular<ConcentricLayoutByPartition>>},
-    {"EIGEN", CodeMatch::Whole, 0, "int int int word int", std::nullopt, &Gated<Eigen>},
-    {"TILE", CodeMatch::Whole, 0, "", std::nullopt, &Gated<Tile>},
+    {EigenECode.word, CodeMatch::Whole, 0, "int int int word int", std::nullopt, &Gated<Eigen>},
+    {TileECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Tile>},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The E lines of the network editor: lines added, deleted and changed in the
 // network of token 2. The dispatcher writes each line's log line again, with
 // the numbers as read and the values as they stood in the line.
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -103,17 +104,19 @@ template <bool (*EditLine)(MacroCall&, bool), bool IsEdge> bool Handler(MacroCal
 
 // Token 2 is mapped as the first network before the code is read.
 constexpr MacroCommandRow Rows[] = {
-    {"ADDE", CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, true>},
-    {"ADDA", CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, false>},
-    {"DELE", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &Handler<DeleteEdit, true>},
-    {"DELA", CodeMatch::Whole, 0, "int int int kreal", std::nullopt, &Handler<DeleteEdit, false>},
-    {"CHVALA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+    {AddeECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, true>},
+    {AddaECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Handler<AddEdit, false>},
+    {DeleECode.word, CodeMatch::Whole, 0, "int int int kreal", std::nullopt,
+     &Handler<DeleteEdit, true>},
+    {DelaECode.word, CodeMatch::Whole, 0, "int int int kreal", std::nullopt,
+     &Handler<DeleteEdit, false>},
+    {ChvalaECode.word, CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
      &Handler<ValueEdit, false>},
-    {"CHVALE", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+    {ChvaleECode.word, CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
      &Handler<ValueEdit, true>},
-    {"CHRNUMA", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+    {ChrnumaECode.word, CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
      &Handler<RelationEdit, false>},
-    {"CHRNUME", CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
+    {ChrnumeECode.word, CodeMatch::Whole, 0, "int int int kreal kreal", std::nullopt,
      &Handler<RelationEdit, true>},
 };
 

@@ -6,6 +6,7 @@
 #include "analysis/network_info.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
@@ -199,30 +200,31 @@ bool LayoutCorr(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {"LAYOUTCORR", CodeMatch::Whole, 0, "net", std::nullopt, &LayoutCorr},
-    {"RDN", CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
-    {"RDVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
-    {"WN", CodeMatch::Whole, 0, "file byte", Net, &WN},
-    {"WRVNZ", CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
-    {"WARN", CodeMatch::Whole, 0, "int", Net, &Warn},
-    {"DN", CodeMatch::Whole, 0, "", Net, &DisposeNet},
-    {"DN1", CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
-    {"NCOPY", CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
-    {"NETNAME", CodeMatch::Whole, 0, "rest300", Net, &NetName},
-    {"INFONET", CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
-    {"INFOLINERANK", CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
-    {"NETINDICES", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<AcyclicInfoCommand>},
-    {"NETINDICES1", CodeMatch::Whole, 0, "net", std::nullopt, &Plain<NetworkIndicesCommand>},
+    {LayoutCorrCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &LayoutCorr},
+    {RDNCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
+    {RDVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
+    {WNCode.word, CodeMatch::Whole, 0, "file byte", Net, &WN},
+    {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
+    {WarnCode.word, CodeMatch::Whole, 0, "int", Net, &Warn},
+    {DnNCode.word, CodeMatch::Whole, 0, "", Net, &DisposeNet},
+    {Dn1NCode.word, CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
+    {NCopyCode.word, CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
+    {NetNameCode.word, CodeMatch::Whole, 0, "rest300", Net, &NetName},
+    {InfoNetCode.word, CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
+    {InfoLineRankCode.word, CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    {NetindicesNCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Plain<AcyclicInfoCommand>},
+    {Netindices1NCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
+     &Plain<NetworkIndicesCommand>},
     {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
     {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
     {RelationsInfoCode.word, CodeMatch::Prefix, 10, "net sint", std::nullopt, &InfoMulNet},
-    {"ADDLABNET", CodeMatch::Whole, 0, "net file byte", std::nullopt,
+    {AddLabelsCode.word, CodeMatch::Whole, 0, "net file byte", std::nullopt,
      &AddLabels<AddLabelsFromNetFiles, false>},
-    {"ADDLABNET2", CodeMatch::Whole, 0, "net file file byte", std::nullopt,
+    {Addlabnet2NCode.word, CodeMatch::Whole, 0, "net file file byte", std::nullopt,
      &AddLabels<AddLabelsFromNetFiles, true>},
-    {"ADDLABDESCNET", CodeMatch::Whole, 0, "net file byte", std::nullopt,
+    {AddlabdescnetNCode.word, CodeMatch::Whole, 0, "net file byte", std::nullopt,
      &AddLabels<AddLabelsAndDescriptionsFromNetFiles, false>},
-    {"ADDLABDESCNET2", CodeMatch::Whole, 0, "net file file byte", std::nullopt,
+    {Addlabdescnet2NCode.word, CodeMatch::Whole, 0, "net file file byte", std::nullopt,
      &AddLabels<AddLabelsAndDescriptionsFromNetFiles, true>},
 };
 

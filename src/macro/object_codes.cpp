@@ -6,6 +6,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
@@ -440,73 +441,74 @@ constexpr MacroRole Vec = MacroRole::FirstVector;
 
 // Each table in the order its codes are compared.
 constexpr MacroCommandRow PartitionRows[] = {
-    {"RDC", CodeMatch::Whole, 0, "file", std::nullopt, &RDC},
-    {"WC", CodeMatch::Whole, 0, "file", Part, &WC},
-    {"DC", CodeMatch::Whole, 0, "", Part, &DC},
-    {"DC1", CodeMatch::Whole, 0, "", Part, &DC1},
-    {"PUT", CodeMatch::Whole, 0, "int int", Part, &PutPartition},
-    {"CLUNAME", CodeMatch::Whole, 0, "rest300", Part, &CluName},
-    {"HIEPAR", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
-    {"INFOCLU", CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
-    {"MAKEVECPAR", CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
-    {"MAKEVECPARSTEP", CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt, &MakeVecParStep},
+    {RDCCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDC},
+    {WCCode.word, CodeMatch::Whole, 0, "file", Part, &WC},
+    {DCCode.word, CodeMatch::Whole, 0, "", Part, &DC},
+    {DC1Code.word, CodeMatch::Whole, 0, "", Part, &DC1},
+    {PutPartitionCode.word, CodeMatch::Whole, 0, "int int", Part, &PutPartition},
+    {CluNameCode.word, CodeMatch::Whole, 0, "rest300", Part, &CluName},
+    {HIEPARCode.word, CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
+    {InfoCluCode.word, CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
+    {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
+    {MakeVecParStepCode.word, CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt,
+     &MakeVecParStep},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {"RDP", CodeMatch::Whole, 0, "file", std::nullopt, &RDP},
-    {"WP", CodeMatch::Whole, 0, "file", Perm, &WP},
-    {"DP", CodeMatch::Whole, 0, "", Perm, &DP},
-    {"DP1", CodeMatch::Whole, 0, "", Perm, &DP1},
-    {"PUT", CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
-    {"PERNAME", CodeMatch::Whole, 0, "rest300", Perm, &PerName},
-    {"HIEPERM", CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
-    {"INFOPERM", CodeMatch::Whole, 0, "", Perm, &InfoPerm},
-    {"INFOVERTEXID", CodeMatch::Whole, 0, "", Perm, &InfoVertexId},
+    {RDPCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDP},
+    {WPCode.word, CodeMatch::Whole, 0, "file", Perm, &WP},
+    {DPCode.word, CodeMatch::Whole, 0, "", Perm, &DP},
+    {DP1Code.word, CodeMatch::Whole, 0, "", Perm, &DP1},
+    {PutPermutationCode.word, CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
+    {PerNameCode.word, CodeMatch::Whole, 0, "rest300", Perm, &PerName},
+    {HIEPERMCode.word, CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
+    {InfoPermCode.word, CodeMatch::Whole, 0, "", Perm, &InfoPerm},
+    {InfoVertexIdCode.word, CodeMatch::Whole, 0, "", Perm, &InfoVertexId},
     {SelectVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select},
     {SelectSecondVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select2},
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
-    {"RDS", CodeMatch::Whole, 0, "file", std::nullopt, &RDS},
-    {"WS", CodeMatch::Whole, 0, "file", Clu, &WS},
-    {"DS", CodeMatch::Whole, 0, "", Clu, &DS},
-    {"DS1", CodeMatch::Whole, 0, "", Clu, &DS1},
-    {"MCLS", CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
-    {"VECCLSLOWER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsLower},
-    {"VECCLSHIGHER", CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsHigher},
-    {"HIECLS", CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
-    {"EMPTYCLS", CodeMatch::Whole, 0, "", std::nullopt, &EmptyCls},
-    {"DELCLS", CodeMatch::Whole, 0, "int", Clu, &DelCls},
+    {RDSCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDS},
+    {WSCode.word, CodeMatch::Whole, 0, "file", Clu, &WS},
+    {DSCode.word, CodeMatch::Whole, 0, "", Clu, &DS},
+    {DS1Code.word, CodeMatch::Whole, 0, "", Clu, &DS1},
+    {MCLSCode.word, CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
+    {VecClsLowerCode.word, CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsLower},
+    {VecClsHigherCode.word, CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsHigher},
+    {HieClsCode.word, CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
+    {EmptyClsCode.word, CodeMatch::Whole, 0, "", std::nullopt, &EmptyCls},
+    {DelClsCode.word, CodeMatch::Whole, 0, "int", Clu, &DelCls},
     // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
-    {"ADDCLS", CodeMatch::Prefix, 6, "int", Clu, &AddCls},
-    {"COMCLS", CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
-    {"CLSNAME", CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
-    {"INFOCLS", CodeMatch::Whole, 0, "", Clu, &InfoCls},
-    {"RANDOMCLS", CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
+    {AddClsCode.word, CodeMatch::Prefix, 6, "int", Clu, &AddCls},
+    {ComClsCode.word, CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
+    {ClsNameCode.word, CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
+    {InfoClsCode.word, CodeMatch::Whole, 0, "", Clu, &InfoCls},
+    {RandomClsCode.word, CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
-    {"MHIE", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
-    {"MHIEUP", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
-    {"MHIEDN", CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
-    {"RDH", CodeMatch::Whole, 0, "file", std::nullopt, &RDH},
-    {"WH", CodeMatch::Whole, 0, "file", Hier, &WH},
-    {"DH", CodeMatch::Whole, 0, "", Hier, &DH},
-    {"DH1", CodeMatch::Whole, 0, "", Hier, &DH1},
-    {"CHTYPE", CodeMatch::Whole, 0, "", Hier, &ChType},
-    {"CHNAME", CodeMatch::Whole, 0, "", Hier, &ChName},
-    {"HIENAME", CodeMatch::Whole, 0, "rest300", Hier, &HieName},
+    {MHIECode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
+    {MHIEUPCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
+    {MHIEDNCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
+    {RDHCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDH},
+    {WHCode.word, CodeMatch::Whole, 0, "file", Hier, &WH},
+    {DHCode.word, CodeMatch::Whole, 0, "", Hier, &DH},
+    {DH1Code.word, CodeMatch::Whole, 0, "", Hier, &DH1},
+    {ChTypeCode.word, CodeMatch::Whole, 0, "", Hier, &ChType},
+    {ChNameCode.word, CodeMatch::Whole, 0, "", Hier, &ChName},
+    {HieNameCode.word, CodeMatch::Whole, 0, "rest300", Hier, &HieName},
     // Only the first 7 characters of the code count; token 2 is not used.
-    {"INFOHIE", CodeMatch::Prefix, 7, "hier sint", std::nullopt, &InfoHie},
+    {InfoHieCode.word, CodeMatch::Prefix, 7, "hier sint", std::nullopt, &InfoHie},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {"RDV", CodeMatch::Whole, 0, "file", std::nullopt, &RDV},
-    {"WV", CodeMatch::Whole, 0, "file int", Vec, &WV},
-    {"DV", CodeMatch::Whole, 0, "", Vec, &DV},
-    {"DV1", CodeMatch::Whole, 0, "", Vec, &DV1},
-    {"PUT", CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},
-    {"VECNAME", CodeMatch::Whole, 0, "rest300", Vec, &VecName},
+    {RDVCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDV},
+    {WVCode.word, CodeMatch::Whole, 0, "file int", Vec, &WV},
+    {DVCode.word, CodeMatch::Whole, 0, "", Vec, &DV},
+    {DV1Code.word, CodeMatch::Whole, 0, "", Vec, &DV1},
+    {PutVectorCode.word, CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},
+    {VecNameCode.word, CodeMatch::Whole, 0, "rest300", Vec, &VecName},
 };
 
 // The rows of a table, then more rows.

@@ -2,6 +2,7 @@
 // network appended to a project file.
 #include "core/frame/command_frame.h"
 #include "core/frame/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "draw/project_append.h"
@@ -106,7 +107,7 @@ bool WnAppend(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {"WNAPPEND", CodeMatch::Whole, 0, "file byte", MacroRole::FirstNetwork, &WnAppend},
+    {WnAppendCode.word, CodeMatch::Whole, 0, "file byte", MacroRole::FirstNetwork, &WnAppend},
 };
 
 } // namespace

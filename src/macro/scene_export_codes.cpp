@@ -2,6 +2,7 @@
 // files and Kinemages. The large editions keep no vertex records: there
 // these lines read nothing more and do nothing.
 #include "core/frame/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "export/kinemage_writer.h"
@@ -105,10 +106,13 @@ bool Mage(MacroCall& c) {
 // The neighbour clusters keep their sign (sint): a negative number counts
 // the class groups downwards.
 constexpr MacroCommandRow Rows[] = {
-    {"VRML", CodeMatch::Whole, 0, "int int int file real real", std::nullopt, &Scene<false>},
-    {"X3D", CodeMatch::Whole, 0, "int int int int int file real real", std::nullopt, &Scene<true>},
-    {"MDLMOL", CodeMatch::Whole, 0, "int int int file real", std::nullopt, &Mol},
-    {"MAGE", CodeMatch::Whole, 0, "int int int file int real sint byte", std::nullopt, &Mage},
+    {VrmlECode.word, CodeMatch::Whole, 0, "int int int file real real", std::nullopt,
+     &Scene<false>},
+    {X3dECode.word, CodeMatch::Whole, 0, "int int int int int file real real", std::nullopt,
+     &Scene<true>},
+    {MdlmolECode.word, CodeMatch::Whole, 0, "int int int file real", std::nullopt, &Mol},
+    {MageCode.word, CodeMatch::Whole, 0, "int int int file int real sint byte", std::nullopt,
+     &Mage},
 };
 
 } // namespace

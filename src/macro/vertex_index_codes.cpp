@@ -107,10 +107,10 @@ bool Laplace(MacroCall& c) {
 }
 
 bool ClustCC1(MacroCall& c) {
-    return ComputeClusteringCoefficients(c.s, false);
+    return ClusteringCoefficientsCommand(c.s, false);
 }
 bool ClustCC2(MacroCall& c) {
-    return ComputeClusteringCoefficients(c.s, true);
+    return ClusteringCoefficientsCommand(c.s, true);
 }
 
 bool StrHoles(MacroCall& c) {

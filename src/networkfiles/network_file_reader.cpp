@@ -16,6 +16,7 @@
 #include "foreign/foreign_network_reader.h"
 #include "foreign/matrix_rows.h"
 #include "platform/memstatus.h"
+#include "platform/message_pump.h"
 #include "platform/processors.h"
 #include "platform/utf8.h"
 #include "transform/network_lifecycle.h"
@@ -331,6 +332,7 @@ void NetworkReader::ReadDataLineBlocks() {
             ReadDataLineBlock(unread.substr(0, complete), LineContext(), in_.File, threads);
         std::size_t used = 0;
         for (DataLinePiece& piece : pieces) {
+            PassMessagesWhenDue();
             pending_->Append(std::move(piece.batch));
             linesWithinMode_ = linesWithinMode_ || piece.withinMode;
             // The progress lines fall where the line-at-a-time reader writes them.
@@ -385,6 +387,7 @@ bool NetworkReader::ReadBody() {
         if (!in_.ReadLine())
             break;
         ++lineCounter_;
+        KeepMessagesFlowing();
         const std::string& line = in_.LineBuffer;
         if (IsBlankOrSectionLine(line))
             break;

@@ -14,6 +14,7 @@
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/xml_refs.h"
+#include "platform/message_pump.h"
 #include "platform/utf8.h"
 
 #include <charconv>
@@ -151,6 +152,7 @@ void NetworkWriter::Progress() {
     // much as formatting the line.
     if ((++progressCalls_ & 4095) != 0)
         return;
+    PassMessagesWhenDue();
     const auto now = std::chrono::steady_clock::now();
     if (now - lastProgress_ <= std::chrono::seconds(10))
         return;

@@ -58,7 +58,12 @@ void SetMessagePass(std::function<void()> pass) {
 
 void KeepMessagesFlowing() {
     thread_local unsigned calls = 0;
-    if ((++calls & 1023) != 0 || !MessagePumpDue())
+    if ((++calls & 1023) == 0)
+        PassMessagesWhenDue();
+}
+
+void PassMessagesWhenDue() {
+    if (!MessagePumpDue())
         return;
     Pump& p = ThePump();
     if (p.pass)

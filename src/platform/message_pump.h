@@ -29,4 +29,8 @@ void SetMessagePass(std::function<void()> pass);
 // MessagePumpPeriodMs has passed the messages go through (the pass).
 void KeepMessagesFlowing();
 
+// The same without the count, for loops whose steps take long (a block of a
+// file): the messages go through when MessagePumpPeriodMs has passed.
+void PassMessagesWhenDue();
+
 } // namespace vanzo

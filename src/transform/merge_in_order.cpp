@@ -2,6 +2,7 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/message_pump.h"
 #include "platform/processors.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"
@@ -86,6 +87,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
                 x->k = 1;
             line.push_back(x);
             x = x->nextl;
+            KeepMessagesFlowing();
         } while (x != start);
     }
     const std::size_t m = line.size();
@@ -123,6 +125,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
             return true;
         };
         for (std::size_t t = From(m, parts, c); t < to; ++t) {
+            KeepMessagesFlowing();
             lines* x = line[t];
             fate[t] = 0;
             ++n[static_cast<std::size_t>(x->i)];
@@ -140,6 +143,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
     SideBySide(parts, [&](std::size_t part) {
         const std::size_t to = To(slots - 1, parts, part) + 1;
         for (std::size_t v = From(slots - 1, parts, part) + 1; v < to; ++v) {
+            KeepMessagesFlowing();
             const lines* successor = nullptr;
             for (std::size_t c = 0; c < parts; ++c) {
                 const AtVertex& s = at[c][v];
@@ -179,6 +183,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         std::vector<std::uint32_t>& fill = count[c];
         const std::size_t to = To(m, parts, c);
         for (std::size_t t = From(m, parts, c); t < to; ++t) {
+            KeepMessagesFlowing();
             const lines* x = line[t];
             const std::uint8_t kind = x->edge             ? EdgeKind
                                       : RunsFromI(net, x) ? ArcForward
@@ -258,6 +263,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         lines* after = nullptr;
         lines* newerGone = nullptr;
         for (std::size_t t = To(m, parts, c); t-- > from;) {
+            KeepMessagesFlowing();
             if (t >= from + FetchDistance) {
                 const lines* ahead = line[t - FetchDistance];
                 __builtin_prefetch(&kept[static_cast<std::size_t>(ahead->i)], 1);
@@ -301,6 +307,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
     SideBySide(parts, [&](std::size_t part) {
         const std::size_t to = To(slots - 1, parts, part) + 1;
         for (std::size_t v = From(slots - 1, parts, part) + 1; v < to; ++v) {
+            KeepMessagesFlowing();
             const auto w = static_cast<vint>(v);
             lines* newest = nullptr;
             lines* oldest = nullptr;

@@ -100,7 +100,7 @@ TEST_F(CentersClusteringTest, LaplaceByDirection) {
 
 TEST_F(CentersClusteringTest, ClusteringTriangleAndStar) {
     Make(3, {{1, 2, true}, {2, 3, true}, {1, 3, true}});
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, false));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(s.CurrentPartition->p, (IntArray{0, 2, 2, 2}));
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 1, 1, 1}));
     EXPECT_EQ(Constant(1), 1);
@@ -115,14 +115,14 @@ TEST_F(CentersClusteringTest, ClusteringTriangleAndStar) {
 
     // Star: the centre 0, the leaves missing; Watts-Strogatz from the centre alone.
     Make(4, {{1, 2, true}, {1, 3, true}, {1, 4, true}});
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, false));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(s.CurrentVector->p, (RealArray{0, 0, missing, missing, missing}));
     EXPECT_EQ(Constant(1), 0);
     EXPECT_EQ(Constant(2), 0);
 
     // No vertex with 2 neighbours: no Report lines, constants 0.
     Make(2, {{1, 2, true}});
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, false));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(Constant(1), 0);
     for (const std::string& line : Body())
         EXPECT_EQ(line.find("Watts"), std::string::npos);
@@ -132,7 +132,7 @@ TEST_F(CentersClusteringTest, ClusteringMultipleLines) {
     // An arc and an edge the same way: refused, nothing made, nothing logged.
     Make(3, {{1, 2, false}, {1, 2, true}, {1, 3, true}});
     const std::string log = LastLog();
-    EXPECT_FALSE(ComputeClusteringCoefficients(s, false));
+    EXPECT_FALSE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(s.PartitionList, nullptr);
     EXPECT_EQ(s.VectorList, nullptr);
     EXPECT_EQ(LastLog(), log);
@@ -142,16 +142,57 @@ TEST_F(CentersClusteringTest, ClusteringMultipleLines) {
               "lines!");
     // Opposite arcs are allowed and count 2 among vertex 3's neighbours.
     Make(3, {{1, 2, false}, {2, 1, false}, {3, 1, true}, {3, 2, true}});
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, false));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(s.CurrentPartition->p[3], 2);
     // Vertex 1: neighbours 2 and 3, edge 2-3 counts 2.
     EXPECT_EQ(s.CurrentPartition->p[1], 2);
 }
 
+// The work alone: the command's objects come from its result, and a goOn
+// that says no at some call ends it incomplete, with nothing to make.
+TEST_F(CentersClusteringTest, ClusteringWorkStopsWhenToldAndOtherwiseGivesTheCommandsValues) {
+    const vint n = 3000;
+    Random random(11);
+    std::vector<Line> lines;
+    for (vint v = 1; v < n; ++v)
+        lines.push_back({v, v + 1, true});
+    std::set<std::pair<vint, vint>> arcs;
+    for (int k = 0; k < 6000; ++k) {
+        // Odd to even, away from the path's edges: no multiple lines.
+        const vint a = static_cast<vint>(random.Below(n / 2)) * 2 + 1;
+        const vint b = static_cast<vint>(random.Below(n / 2)) * 2 + 2;
+        if (b != a + 1 && a != b + 1 && arcs.insert({a, b}).second)
+            lines.push_back({a, b, false});
+    }
+    const net1& net = Make(n, lines);
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second);
+        ClusteringOptions o;
+        o.secondNeighbourhood = second;
+        const ClusteringCoefficients whole = ComputeClusteringCoefficients(net, o);
+        ASSERT_TRUE(whole.completed);
+        ASSERT_FALSE(whole.multipleLines);
+        // Every call to goOn is a place the work can end.
+        int calls = 0;
+        o.goOn = [&](std::int64_t) { return ++calls > 0; };
+        ComputeClusteringCoefficients(net, o);
+        ASSERT_GT(calls, 2);
+        for (const int stopAt : {1, calls / 2, calls}) {
+            int call = 0;
+            o.goOn = [&](std::int64_t) { return ++call < stopAt; };
+            const ClusteringCoefficients r = ComputeClusteringCoefficients(net, o);
+            EXPECT_FALSE(r.completed) << stopAt;
+            EXPECT_TRUE(r.cc.empty());
+        }
+        ASSERT_TRUE(ClusteringCoefficientsCommand(s, second));
+        EXPECT_EQ(s.CurrentVector->p, whole.ccPrime);
+    }
+}
+
 TEST_F(CentersClusteringTest, SecondNeighbourhood) {
     // Path 1-2-3-4 with edge 1-3: vertex 1's 2-neighbourhood is {2, 3, 4}.
     Make(4, {{1, 2, true}, {2, 3, true}, {3, 4, true}, {1, 3, true}});
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, true));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, true));
     // Lines among {2,3,4}: 2-3, 3-4 -> 4; among {2,3}: 2-3 -> 2.
     EXPECT_EQ(s.CurrentPartition->p[1], 4);
     const vec& cc2 = *s.VectorList;

@@ -17,7 +17,7 @@ TEST_F(VertexIndicesEditionsTest, MissingValueAndConstantsFollowTheEdition) {
     net1& net = Network(4);
     for (vint v = 2; v <= 4; ++v)
         AddLine(s, net, 1, v, 1, 1, 1, true);
-    ASSERT_TRUE(ComputeClusteringCoefficients(s, false));
+    ASSERT_TRUE(ClusteringCoefficientsCommand(s, false));
     EXPECT_EQ(s.CurrentVector->p[2], static_cast<double>(Infinity - 1));
     // Arcs: no eigenvector centralization, the constant stays -Infinity.
     net1& arcs = Network(3);

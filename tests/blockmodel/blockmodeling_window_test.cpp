@@ -114,8 +114,8 @@ TEST_F(BlockmodelingWindowTest, TypeListsAndBlockEditor) {
     EXPECT_EQ(one.ListBox1.Items[9], " 1.000 density [0.75 0.50]");
     EXPECT_EQ(one.ListBox2.Items[0], "  1");
     EXPECT_EQ(one.ListBox2.Items[12], "13");
-    EXPECT_EQ(one.ListBox3.Items[4], "  4.regular");
-    EXPECT_EQ(one.ListBox3.Items[12], "12.symmetric");
+    EXPECT_EQ(one.ListBox3.Items[4], "4.\tregular");
+    EXPECT_EQ(one.ListBox3.Items[12], "12.\tsymmetric");
     ASSERT_EQ(two.ListBox1.Items.size(), 12u);
     EXPECT_EQ(two.ListBox1.Items[9], " 1.000 density [0.75]");
 

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const std::string op = argv[2];
     std::cout.precision(17);
     if (op == "clustering") {
-        if (!ComputeClusteringCoefficients(s, false))
+        if (!ClusteringCoefficientsCommand(s, false))
             return 1;
         const vec& cc = *s.VectorList;
         std::cout << "{\"cc\": " << List(cc.p, 1, n + 1) << ", \"ws\": " << s.ReportedConstants[0]

@@ -9,6 +9,7 @@
 #include "platform/textfile.h"
 #include "svg_tools.h"
 
+#include <array>
 #include <limits>
 
 namespace vanzo {
@@ -163,6 +164,59 @@ TEST_F(PictureExportTest, TightBoxHoldsTheLabels) {
     const int bare = right(0, "bare");
     const int labelled = right(1, "labelled");
     EXPECT_GT(labelled - bare, 100);
+}
+
+// A long label at the right edge of the page: the page box of the EPS and
+// the view box of the SVG grow to hold it; without labels both stay the page.
+TEST_F(PictureExportTest, PageBoxesHoldLabelsAtTheRightEdge) {
+    net1& net = Placed({{0.2, 0.5}, {0.95, 0.5}});
+    net.vd[2]->id = "a label of thirty characters..";
+    form.Width = 400;
+    form.Height = 300;
+    auto box = [&](const std::string& text, const std::string& key) {
+        const std::size_t at = text.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        std::istringstream in(text.substr(at == std::string::npos ? 0 : at + key.size()));
+        std::array<int, 4> b{};
+        in >> b[0] >> b[1] >> b[2] >> b[3];
+        return b;
+    };
+    for (const int mark : {0, 1}) {
+        SCOPED_TRACE(mark);
+        form.SetMarkMode(mark);
+        const std::string name = "edge" + std::to_string(mark);
+        ExportFromMenu(Path(name) + "\t1");
+        const std::array<int, 4> eps = box(ReadBytes(Path(name + ".eps")), "%%BoundingBox: ");
+        dialogs.AddAnswer(Path(name + ".svg") + "\t2");
+        form.X.General1.OnClick();
+        const std::array<int, 4> svg = box(ReadBytes(Path(name + ".svg")), "viewBox=\"");
+        if (mark == 0) {
+            EXPECT_EQ(eps, (std::array<int, 4>{0, 0, 400, 300}));
+            EXPECT_EQ(svg, (std::array<int, 4>{0, 0, 400, 300}));
+            continue;
+        }
+        // The label starts near x = 380 and runs about 30 * 0.6 * font size.
+        EXPECT_EQ(eps[0], 0);
+        EXPECT_EQ(eps[1], 0);
+        EXPECT_GT(eps[2], 500);
+        EXPECT_EQ(eps[3], 300);
+        EXPECT_EQ(svg[0], 0);
+        EXPECT_EQ(svg[1], 0);
+        EXPECT_GT(svg[2], 500); // the width
+        EXPECT_EQ(svg[3], 300);
+        if (!HaveGhostscript())
+            continue;
+        // The whole label is on the rendered page: dark pixels beyond 400.
+        Raster r;
+        std::string messages;
+        ASSERT_TRUE(Render(Path(name + ".eps"), folder, r, messages)) << messages;
+        EXPECT_EQ(r.width, eps[2]);
+        bool inkBeyond = false;
+        for (int x = 420; x < r.width && !inkBeyond; ++x)
+            for (int y = 0; y < r.height && !inkBeyond; ++y)
+                inkBeyond = r.At(x, y)[0] < 128;
+        EXPECT_TRUE(inkBeyond);
+    }
 }
 
 TEST_F(PictureExportTest, UnwritableFileIsReportedWithoutLogOrPicture) {

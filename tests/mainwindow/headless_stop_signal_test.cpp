@@ -1,4 +1,4 @@
-// A run without windows stopped by SIGINT: a child process runs a job whose
+// A run without windows stopped by SIGINT or SIGTERM: a child process runs a job whose
 // second command takes minutes; the signal stops that command as "#" in the
 // Report does and ends the run with the Report and the log saved.
 #include "mainwindow/headless_run.h"
@@ -26,9 +26,14 @@ std::string Read(const std::filesystem::path& path) {
     return ss.str();
 }
 
-TEST(HeadlessStopSignal, SigintStopsTheCommandAndSavesTheReportAndLog) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("vanzo_stop_signal_" + std::to_string(::getpid()));
+// SIGINT and SIGTERM alike.
+class HeadlessStopSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeadlessStopSignal, StopsTheCommandAndSavesTheReportAndLog) {
+    const int signal = GetParam();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("vanzo_stop_signal_" + std::to_string(::getpid()) + "_" + std::to_string(signal));
     std::filesystem::create_directories(dir);
     {
         // A random network whose betweenness takes minutes.
@@ -61,7 +66,7 @@ TEST(HeadlessStopSignal, SigintStopsTheCommandAndSavesTheReportAndLog) {
         progress = Read(dir / "rep1.rep").find("% finished. Time spent") != std::string::npos;
     }
     EXPECT_TRUE(progress);
-    ASSERT_EQ(::kill(child, SIGINT), 0);
+    ASSERT_EQ(::kill(child, signal), 0);
     int status = 0;
     const auto sent = std::chrono::steady_clock::now();
     pid_t done = 0;
@@ -74,7 +79,7 @@ TEST(HeadlessStopSignal, SigintStopsTheCommandAndSavesTheReportAndLog) {
         FAIL() << "the run did not stop";
     }
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
 
     const std::string report = Read(dir / "rep1.rep");
     // (CR LF line ends) What was done before: the network's info; the stopped command's
@@ -90,6 +95,8 @@ TEST(HeadlessStopSignal, SigintStopsTheCommandAndSavesTheReportAndLog) {
     EXPECT_NE(Read(dir / "stderr.txt").find("Line 3: V 1 BETWEEN 1 (60000)"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeadlessStopSignal, ::testing::Values(SIGINT, SIGTERM));
 
 } // namespace
 } // namespace vanzo

@@ -82,14 +82,29 @@ protected:
 };
 
 TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
-    RandomNetwork(1000000, 3000000, false);
-    // Components and cores search beside the windows.
-    const char* const lines[] = {"C 1 COMP 1 [1] [1]", "C 2 COMP 1 [2] [1]", "C 3 CORE 1 [2]"};
-    for (const char* line : lines) {
+    net1& net = RandomNetwork(1000000, 3000000, false);
+    // One pair of multiple arcs for certain, for the simplification.
+    AddLine(s, net, 1, 2, 1, 1, 1, false);
+    AddLine(s, net, 1, 2, 1, 1, 1, false);
+    // Components, cores, clustering coefficients and k-neighbours work
+    // beside the windows; the simplification, in place, lets messages
+    // through from its loops. The clustering runs on the simplified copy,
+    // which has no multiple lines.
+    // Writing and reading the network file let messages through too.
+    const std::string file = Path("big.net");
+    const std::string lines[] = {"C 1 COMP 1 [1] [1]",
+                                 "C 2 COMP 1 [2] [1]",
+                                 "C 3 CORE 1 [2]",
+                                 "N 2 SIMPLD 1 (1000000)",
+                                 "V 2 CLUSTCOEFF 2 (1000000)",
+                                 "C 5 NEIG 2 [1,0,2] (1000000)",
+                                 "N 1 WN \"" + file + "\" 0 (1000000)",
+                                 "N 3 RDN \"" + file + "\" (1000000)"};
+    for (const std::string& line : lines) {
         SCOPED_TRACE(line);
         bool ok = false;
         const Turns t = Watched([&] { ok = Replay(line); });
-        std::printf("%-24s %6lld ms, longest time without events %4lld ms\n", line,
+        std::printf("%-30.30s %6lld ms, longest time without events %4lld ms\n", line.c_str(),
                     static_cast<long long>(t.took), static_cast<long long>(t.longestGap));
         EXPECT_TRUE(ok);
         // Messages go through every 50 ms; the margin is for a loaded machine.
@@ -97,21 +112,29 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     }
 }
 
-TEST_F(LongCommandsLive, HashTypedInTheReportStopsStrongComponents) {
+TEST_F(LongCommandsLive, HashTypedInTheReportStopsLongCommands) {
     RandomNetwork(3000000, 9000000, false);
     auto* memo = qobject_cast<QPlainTextEdit*>(window->WidgetOf(report.Memo1));
     ASSERT_NE(memo, nullptr);
-    clu1* before = s.CurrentPartition;
-    QTimer::singleShot(300, [&] { QTest::keyClick(memo, '#'); });
-    bool ok = false;
-    const Turns t = Watched([&] { ok = Replay("C 1 COMP 1 [1] [1]"); });
-    EXPECT_TRUE(ok); // a stop is no failure: a macro goes on with its next line
-    EXPECT_LT(t.took, 2000);
-    EXPECT_EQ(s.CurrentPartition, before); // the half-made partition is freed
-    EXPECT_FALSE(s.FrameOpen);
-    ASSERT_FALSE(ReportLines().empty());
-    EXPECT_EQ(ReportLines().back(), " Interrupted.");
-    EXPECT_TRUE(LogLines().empty());
+    // Strong components end at their next step, the clustering coefficients
+    // between the stages and chunks of their threads' work.
+    for (const char* line : {"C 1 COMP 1 [1] [1]", "V 2 CLUSTCOEFF 1 (3000000)"}) {
+        SCOPED_TRACE(line);
+        clu1* before = s.CurrentPartition;
+        vec* vectorBefore = s.CurrentVector;
+        QTimer::singleShot(300, [&] { QTest::keyClick(memo, '#'); });
+        bool ok = false;
+        const Turns t = Watched([&] { ok = Replay(line); });
+        EXPECT_TRUE(ok); // a stop is no failure: a macro goes on with its next line
+        EXPECT_LT(t.took, 2000);
+        EXPECT_LT(t.longestGap, 250);
+        EXPECT_EQ(s.CurrentPartition, before); // nothing half-made is kept
+        EXPECT_EQ(s.CurrentVector, vectorBefore);
+        EXPECT_FALSE(s.FrameOpen);
+        ASSERT_FALSE(ReportLines().empty());
+        EXPECT_EQ(ReportLines().back(), " Interrupted.");
+        EXPECT_TRUE(LogLines().empty());
+    }
     // The next command is not stopped by the old key.
     EXPECT_TRUE(Replay("C 1 COMP 1 [2] [1]"));
     EXPECT_NE(s.CurrentPartition, nullptr);

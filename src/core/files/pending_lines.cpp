@@ -3,6 +3,7 @@
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
 #include "platform/huge_pages.h"
+#include "platform/message_pump.h"
 #include "platform/processors.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
         if (c.last == nullptr)
             c.last = LineInBlock(run.block, run.used - 1);
         for (std::size_t k = run.used; k-- > 0;) {
+            KeepMessagesFlowing();
             lines* line = LineInBlock(run.block, k);
             --index;
             if (copies != nullptr) {
@@ -259,6 +261,7 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
         const std::size_t from = std::max<std::size_t>(1, slots / parts * part);
         const std::size_t to = part + 1 == parts ? slots : slots / parts * (part + 1);
         for (std::size_t v = from; v < to; ++v) {
+            KeepMessagesFlowing();
             if (v + FetchDistance < to)
                 for (const Chunk& c : chunks)
                     if (lines* ahead = c.newest[v + FetchDistance])

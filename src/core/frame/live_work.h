@@ -60,23 +60,40 @@ using StepsDone = std::function<void(std::int64_t)>;
 // all. False once a stop was asked for inside a command runner.
 bool WatchBesideTheWindows(Session& s, std::int64_t done, std::int64_t all);
 
-// Runs work(StepsDone) on a thread of its own while this thread keeps the
+// The count of done steps that work given to RunStoppableBesideTheWindows
+// passes as it goes; false once a stop was asked for: the work then ends at
+// its next check with what it has (for work that runs threads of its own,
+// whose steps cannot end by an exception).
+using KeepGoing = std::function<bool(std::int64_t)>;
+
+// Runs work(KeepGoing) on a thread of its own while this thread keeps the
 // windows live (WatchBesideTheWindows). For work that reads the objects and
-// writes only into its own result, never the Session or a window. A stop
-// throws CommandStopped here once the work has ended at its next step.
-template <class Work> void RunBesideTheWindows(Session& s, std::int64_t all, Work work) {
+// writes only into its own result, never the Session or a window. When a
+// stop was asked for, CommandStopped is thrown here once the work has ended.
+template <class Work> void RunStoppableBesideTheWindows(Session& s, std::int64_t all, Work work) {
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> stop{false};
-    const StepsDone at = [&](std::int64_t i) {
+    const KeepGoing goOn = [&](std::int64_t i) {
         done.store(i, std::memory_order_relaxed);
-        if (stop.load(std::memory_order_relaxed))
-            throw CommandStopped{};
+        return !stop.load(std::memory_order_relaxed);
     };
     const bool whole = WatchedSideBySide(
-        1, stop, [&](std::size_t) { work(at); },
+        1, stop, [&](std::size_t) { work(goOn); },
         [&] { return WatchBesideTheWindows(s, done.load(std::memory_order_relaxed), all); });
     if (!whole)
         throw CommandStopped{};
+}
+
+// Runs work(StepsDone) as RunStoppableBesideTheWindows does; once a stop was
+// asked for, the work's next step ends it by CommandStopped.
+template <class Work> void RunBesideTheWindows(Session& s, std::int64_t all, Work work) {
+    RunStoppableBesideTheWindows(s, all, [&](const KeepGoing& goOn) {
+        const StepsDone at = [&](std::int64_t i) {
+            if (!goOn(i))
+                throw CommandStopped{};
+        };
+        work(at);
+    });
 }
 
 } // namespace vanzo

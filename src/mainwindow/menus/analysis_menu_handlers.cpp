@@ -34,24 +34,6 @@ void ShowVertexIds(TForm1& f, const clu1* before) {
     }
 }
 
-void DegreePartitionItem(TForm1& f, int mode) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    DegreePartition(s, mode);
-    ShowPartition(f);
-}
-
-void DegreeVectorItem(TForm1& f, int mode) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    DegreeCentrality(s, mode);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
 // The minimum size is asked, proposing the item's Tag, and kept there.
 bool AskMinimumSize(Session& s, MenuItem& item, const std::string& caption, vint& size) {
     int kept = item.Tag;
@@ -71,15 +53,6 @@ void ComponentsItem(TForm1& f, MenuItem& item, int kind) {
                         size))
         return;
     MakeComponentsPartition(s, kind, size, true);
-    ShowPartition(f);
-}
-
-void CoreItem(TForm1& f, int mode) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    CorePartition(s, mode);
     ShowPartition(f);
 }
 
@@ -156,26 +129,6 @@ void VertexClusterArcsCommand(TForm1& f, bool fromVertex) {
 
 } // namespace
 
-void Inout1Click(TForm1& f, MenuItem&) {
-    DegreePartitionItem(f, InputMode);
-}
-void Output1Click(TForm1& f, MenuItem&) {
-    DegreePartitionItem(f, OutputMode);
-}
-void All1Click(TForm1& f, MenuItem&) {
-    DegreePartitionItem(f, AllMode);
-}
-
-void Input28Click(TForm1& f, MenuItem&) {
-    DegreeVectorItem(f, InputMode);
-}
-void Output30Click(TForm1& f, MenuItem&) {
-    DegreeVectorItem(f, OutputMode);
-}
-void All34Click(TForm1& f, MenuItem&) {
-    DegreeVectorItem(f, AllMode);
-}
-
 void Weak1Click(TForm1& f, MenuItem& item) {
     ComponentsItem(f, item, WeakComponents);
 }
@@ -191,16 +144,6 @@ void StrongPeriodic1Click(TForm1& f, MenuItem& item) {
         return;
     MakePeriodicStrongComponents(s, size);
     ShowPartition(f);
-}
-
-void Input1Click(TForm1& f, MenuItem&) {
-    CoreItem(f, InputMode);
-}
-void Output2Click(TForm1& f, MenuItem&) {
-    CoreItem(f, OutputMode);
-}
-void All2Click(TForm1& f, MenuItem&) {
-    CoreItem(f, AllMode);
 }
 
 void Input9Click(TForm1& f, MenuItem&) {

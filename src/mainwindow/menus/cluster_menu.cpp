@@ -1,4 +1,5 @@
 // The Cluster menu.
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 
@@ -9,15 +10,15 @@ namespace {
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster")
-        .Runs(&CreateEmptyCluster1Click, {'S', "EMPTYCLS"}),
+        .Runs(&CreateEmptyCluster1Click, EmptyClsCode),
     Item(1, "CreateCompleteCluster1", "Create Complete Cluster")
-        .Runs(&CreateCompleteCluster1Click, {'S', "COMCLS"}),
+        .Runs(&CreateCompleteCluster1Click, ComClsCode),
     Item(1, "CreateRandomCluster1", "Create Random Cluster")
-        .Runs(&CreateRandomCluster1Click, {'S', "RANDOMCLS"})
+        .Runs(&CreateRandomCluster1Click, RandomClsCode)
         .Tag(10)
         .Hint("100"),
-    Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, {'C', "MPAR"}),
-    Item(1, "Info8", "Info").Runs(&Info8Click, {'S', "INFOCLS"}),
+    Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, MParCode),
+    Item(1, "Info8", "Info").Runs(&Info8Click, InfoClsCode),
 };
 
 } // namespace

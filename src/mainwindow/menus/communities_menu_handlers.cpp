@@ -64,73 +64,6 @@ bool AskResolution(TForm1& f, double& resolution) {
     return true;
 }
 
-// kind 1 Louvain with one refinement, 2 multi-level Louvain, 3 VOS
-// clustering with one refinement, 4 multi-level VOS clustering.
-void CommunityDetectionCommand(TForm1& f, int kind, bool isSigned) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
-                      "Non-empty Network needed."))
-        return;
-    const bool louvain = kind <= 2;
-    const bool multi = kind % 2 == 0;
-    if (louvain && !isSigned && HasNegativeLine(*s.CurrentNetwork)) {
-        ShowWarning(s, "There are some negative lines in a network.\nUse special Louvain method "
-                       "available for Signed networks.");
-        return;
-    }
-    static const char* const Captions[] = {
-        "Louvain method: Coarsening + Single Refinement", "Multi-Level Louvain method",
-        "VOS Clustering: Coarsening + Single Refinement", "Multi-Level VOS Clustering"};
-    MenuItem& restartsItem = ResolutionItem(f);
-    MenuItem& levelsItem = f.Item("RunMultiLevelLocalSearch1");
-    MenuItem& iterationsItem = f.Item("MultiLevelCoarseningSingleRefinement1");
-    MenuItem& repetitionsItem = f.Item("MultiLevelCoarseningMultiLevelRefinement1");
-    const auto whole = [](std::int64_t low, const std::string& refusal) {
-        return WholeNumberField(low, 10000, refusal);
-    };
-    std::vector<InputField> fields;
-    fields.push_back({ResolutionPrompt, restartsItem.Hint,
-                      RealInRangeField(0, MaxResolution, ResolutionRefusal)});
-    fields.push_back({"Number of Random Restarts [1..10000]", IntToString(restartsItem.Tag),
-                      whole(1, "Input Number of Random Restarts [1..10000]")});
-    if (multi)
-        fields.push_back(
-            {"Maximum Number of Iterations in each Restart [1..10000]",
-             IntToString(iterationsItem.Tag),
-             whole(1, "Input Maximum Number of Iterations in each Restart [1..10000]")});
-    fields.push_back({multi ? "Maximum Number of Levels in each Iteration [1..10000]"
-                            : "Maximum Number of Levels in each Restart [1..10000]",
-                      IntToString(levelsItem.Tag),
-                      whole(1, "Input Maximum Number of Levels in each Iteration [1..10000]")});
-    fields.push_back({"Maximum Number of Repetitions in each Level [1..10000]",
-                      IntToString(repetitionsItem.Tag),
-                      whole(1, "Input Number of Repetitions in each Level [1..10000]")});
-    if (isSigned)
-        fields.push_back({AlphaPrompt, s.Options.alpha, RealInRangeField(0, 1, AlphaRefusal)});
-    if (!AskFieldsUntilValid(s, Captions[kind - 1], fields))
-        return;
-    std::size_t at = 0;
-    restartsItem.Hint = fields[at++].text;
-    const auto next = [&] { return static_cast<int>(StringToInt(fields[at++].text)); };
-    CommunityParams p;
-    p.restarts = restartsItem.Tag = next();
-    if (multi)
-        p.iterations = iterationsItem.Tag = next();
-    p.levels = levelsItem.Tag = next();
-    p.repetitions = repetitionsItem.Tag = next();
-    if (isSigned) {
-        s.Options.alpha = RealToString(ParseRealNumber(fields[at].text).value_or(0), 0, 2);
-        s.Options.Changed();
-    }
-    p.resolution = StringToSingle(restartsItem.Hint);
-    p.alpha = StoredAlpha(s);
-    static constexpr CommunityMethod Methods[] = {
-        CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel,
-        CommunityMethod::VosSingle, CommunityMethod::VosMultiLevel};
-    RunCommunityDetection(s, f.Rng, Methods[kind - 1], p);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
 // The travelling salesman's options: a caption is its label and the value.
 struct TspOption {
     const char* item;
@@ -235,25 +168,6 @@ void VOSQuality1Click(TForm1& f, MenuItem&) {
     double resolution = 0;
     if (AskResolution(f, resolution))
         ReportVosQuality(s, resolution);
-}
-
-void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 1, false);
-}
-void RunMultiLevelLocalSearch1Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 2, false);
-}
-void MultiLevelCoarseningSingleRefinement1Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 3, false);
-}
-void MultiLevelCoarseningMultiLevelRefinement1Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 4, false);
-}
-void MultiLevelCoarseningSingleRefinement2Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 1, true);
-}
-void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem&) {
-    CommunityDetectionCommand(f, 2, true);
 }
 
 } // namespace vanzo

@@ -1,4 +1,5 @@
 // The Hierarchy menu.
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
@@ -9,15 +10,15 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "ExtractCluster1", "Extract Cluster").Runs(&ExtractCluster1Click, {'S', "HIECLS"}),
-    Item(1, "MakePartition2", "Make Partition").Runs(&MakePartition2Click, {'C', "HIEPAR"}),
+    Item(1, "ExtractCluster1", "Extract Cluster").Runs(&ExtractCluster1Click, HieClsCode),
+    Item(1, "MakePartition2", "Make Partition").Runs(&MakePartition2Click, HIEPARCode),
     Item(1, "MakePermutation3", "Make Permutation")
-        .Runs(&MakePermutation3Click, {'P', "HIEPERM"})
+        .Runs(&MakePermutation3Click, HIEPERMCode)
         .Shown(HideInLarge),
     Item(1, "MakeNetwork1", "Make Network")
         .Runs(&MakeNetwork1Click, HierarchyNetworkCode)
         .Shown(HideInLarge),
-    Item(1, "Hierarchy4", "Info").Runs(&Hierarchy4Click, {'H', "INFOHIE"}),
+    Item(1, "Hierarchy4", "Info").Runs(&Hierarchy4Click, InfoHieCode),
 };
 
 } // namespace

@@ -272,12 +272,6 @@ void NetButton1Click(TForm1& f);
 // Create Permutation; Remove > Selected Vertices; Operations > Network +
 // Partition > Extract, Network + Permutation > Reorder Network, Network +
 // Cluster > Extract SubNetwork and Add Arcs.
-void Inout1Click(TForm1& f, MenuItem& item);
-void Output1Click(TForm1& f, MenuItem& item);
-void All1Click(TForm1& f, MenuItem& item);
-void Input28Click(TForm1& f, MenuItem& item);
-void Output30Click(TForm1& f, MenuItem& item);
-void All34Click(TForm1& f, MenuItem& item);
 // Paths between two vertices.
 void Oneshortest1Click(TForm1& f, MenuItem& item);
 void Allshortest1Click(TForm1& f, MenuItem& item);
@@ -324,9 +318,6 @@ void FromVerticesinCluster1Click(TForm1& f, MenuItem& item);
 void Weak1Click(TForm1& f, MenuItem& item);
 void Strong1Click(TForm1& f, MenuItem& item);
 void StrongPeriodic1Click(TForm1& f, MenuItem& item);
-void Input1Click(TForm1& f, MenuItem& item);
-void Output2Click(TForm1& f, MenuItem& item);
-void All2Click(TForm1& f, MenuItem& item);
 void Input9Click(TForm1& f, MenuItem& item);
 void Output10Click(TForm1& f, MenuItem& item);
 void All12Click(TForm1& f, MenuItem& item);
@@ -489,14 +480,7 @@ void OnlyDifferent1Click(TForm1& f, MenuItem& item);
 void Interval1Click(TForm1& f, MenuItem& item);
 void Info7Click(TForm1& f, MenuItem& item);
 void TimeintervalsdetermindebyPartitions1Click(TForm1& f, MenuItem& item);
-// Communities (communities_menu_handlers.cpp): Louvain method and VOS
-// clustering, their signed twins, and the quality Info items.
-void LouvainCommunityDetectionAllPasses1Click(TForm1& f, MenuItem& item);
-void RunMultiLevelLocalSearch1Click(TForm1& f, MenuItem& item);
-void MultiLevelCoarseningSingleRefinement1Click(TForm1& f, MenuItem& item);
-void MultiLevelCoarseningMultiLevelRefinement1Click(TForm1& f, MenuItem& item);
-void MultiLevelCoarseningSingleRefinement2Click(TForm1& f, MenuItem& item);
-void MultiLevelCoarseningMultiLevelRefinement2Click(TForm1& f, MenuItem& item);
+// Communities (communities_menu_handlers.cpp): the quality Info items.
 void Modularity1Click(TForm1& f, MenuItem& item);
 void SignedModularity1Click(TForm1& f, MenuItem& item);
 void VOSQuality1Click(TForm1& f, MenuItem& item);

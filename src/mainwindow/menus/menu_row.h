@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/frame/command_code.h"
+#include "mainwindow/menus/defined_command.h"
 
 #include <span>
 #include <string_view>
@@ -49,11 +50,19 @@ struct MenuRow {
     bool radio = false;
     int tag = 0;
     std::string_view hint;
+    // A command run through its definition (handler RunDefinedItem).
+    const MenuCommand* command = nullptr;
 
     constexpr MenuRow Runs(MenuHandler h, CommandCode c = {}) const {
         MenuRow r = *this;
         r.handler = h;
         r.code = c;
+        return r;
+    }
+    // Runs the command through its definition; the log code is the definition's.
+    constexpr MenuRow Runs(const MenuCommand& c) const {
+        MenuRow r = Runs(&RunDefinedItem, c.definition->code);
+        r.command = &c;
         return r;
     }
     constexpr MenuRow When(MenuAvailable a) const {

@@ -7,6 +7,7 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/critical_path.h"
+#include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
@@ -34,10 +35,12 @@
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
 #include "communities/balance.h"
+#include "communities/community_commands.h"
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/morale.h"
 #include "communities/quality.h"
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -73,6 +76,29 @@
 namespace vanzo {
 
 namespace {
+
+// Community detection: the plain Louvain items send a network with a negative
+// line to their signed twins and take alpha as remembered; the signed items
+// ask it too.
+constexpr Need LouvainSendsSigned[] = {NoNegativeLineForLouvain};
+constexpr MenuCommand PlainLouvain = Asks(LouvainCommand, LouvainSendsSigned, 4);
+constexpr MenuCommand PlainLouvainMultiLevel =
+    Asks(LouvainMultiLevelCommand, LouvainSendsSigned, 5);
+constexpr MenuCommand SignedLouvain = AsksAll(LouvainCommand);
+constexpr MenuCommand SignedLouvainMultiLevel = AsksAll(LouvainMultiLevelCommand);
+constexpr MenuCommand VosSingle = AsksAll(VosSingleCommand);
+constexpr MenuCommand VosMultiLevel = AsksAll(VosMultiLevelCommand);
+
+// Degrees and cores: the item's direction.
+constexpr MenuCommand DegreesIn = Fixed(DegreePartitionCommand, InputMode);
+constexpr MenuCommand DegreesOut = Fixed(DegreePartitionCommand, OutputMode);
+constexpr MenuCommand DegreesAll = Fixed(DegreePartitionCommand, AllMode);
+constexpr MenuCommand CoresIn = Fixed(CorePartitionCommand, InputMode);
+constexpr MenuCommand CoresOut = Fixed(CorePartitionCommand, OutputMode);
+constexpr MenuCommand CoresAll = Fixed(CorePartitionCommand, AllMode);
+constexpr MenuCommand DegreeCentralityIn = Fixed(DegreeVectorCommand, InputMode);
+constexpr MenuCommand DegreeCentralityOut = Fixed(DegreeVectorCommand, OutputMode);
+constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -142,14 +168,14 @@ constexpr MenuRow Rows[] = {
     Item(5, "Lower1", "Lower").Runs(&Lower1Click, RemoveLowerCode),
     Item(5, "Upper1", "Upper").Runs(&Upper1Click, RemoveUpperCode),
     Item(3, "Add2", "Add"),
-    Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, {'N', "NCOPY"}),
+    Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
     Item(5, "StandardVertexLabels1", "Default")
         .Runs(&StandardVertexLabels1Click, DefaultVertexLabelsCode),
     Item(5, "VerticesLabelsfromFile1", "from File(s)")
-        .Runs(&VerticesLabelsfromFile1Click, {'N', "ADDLABNET"}),
+        .Runs(&VerticesLabelsfromFile1Click, AddLabelsCode),
     Item(5, "VertexLabelsandDescriptionsfromFile1", "and Descriptions from File(s)")
-        .Runs(&VertexLabelsandDescriptionsfromFile1Click, {'N', "ADDLABDESCNET"}),
+        .Runs(&VertexLabelsandDescriptionsfromFile1Click, AddlabdescnetNCode),
     Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values")
         .Runs(&PutLineValuestoLabels1Click, LineValuesAsLabelsCode)
         .Shown(HideInLarge),
@@ -257,9 +283,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&PairsinCluster1Click, ClusterFlowsCode),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
-    Item(3, "Inout1", "Input").Runs(&Inout1Click, DegreePartitionCode),
-    Item(3, "Output1", "Output").Runs(&Output1Click, DegreePartitionCode),
-    Item(3, "All1", "All").Runs(&All1Click, DegreePartitionCode),
+    Item(3, "Inout1", "Input").Runs(DegreesIn),
+    Item(3, "Output1", "Output").Runs(DegreesOut),
+    Item(3, "All1", "All").Runs(DegreesAll),
     Item(2, "Components1", "Components"),
     Item(3, "Weak1", "Weak").Key("Ctrl+W").Tag(1).Runs(&Weak1Click, ComponentsCode),
     Item(3, "Strong1", "Strong").Tag(1).Runs(&Strong1Click, ComponentsCode),
@@ -271,9 +297,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Output3", "Output").Runs(&Output3Click, KNeighboursCode),
     Item(3, "All3", "All").Key("Ctrl+N").Runs(&All3Click, KNeighboursCode),
     Item(2, "kCore1", "k-Core"),
-    Item(3, "Input1", "Input").Runs(&Input1Click, CorePartitionCode),
-    Item(3, "Output2", "Output").Runs(&Output2Click, CorePartitionCode),
-    Item(3, "All2", "All").Key("Ctrl+O").Runs(&All2Click, CorePartitionCode),
+    Item(3, "Input1", "Input").Runs(CoresIn),
+    Item(3, "Output2", "Output").Runs(CoresOut),
+    Item(3, "All2", "All").Key("Ctrl+O").Runs(CoresAll),
     Item(2, "ValuedCore1", "Valued Core"),
     Item(3, "FirstThresholdandStep2", "First Threshold and Step"),
     Item(4, "Input9", "Input").Runs(&Input9Click, ValuedCoresByStepCode),
@@ -292,18 +318,18 @@ constexpr MenuRow Rows[] = {
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
         .Tag(1)
         .Hint("1")
-        .Runs(&LouvainCommunityDetectionAllPasses1Click, LouvainCode),
+        .Runs(PlainLouvain),
     Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement")
         .Tag(20)
-        .Runs(&RunMultiLevelLocalSearch1Click, LouvainMultiLevelCode),
+        .Runs(PlainLouvainMultiLevel),
     Item(3, "VOSClustering1", "VOS Clustering"),
     Item(4, "MultiLevelCoarseningSingleRefinement1", "Multi-Level Coarsening + Single Refinement")
         .Tag(20)
-        .Runs(&MultiLevelCoarseningSingleRefinement1Click, VosSingleCode),
+        .Runs(VosSingle),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement1",
          "Multi-Level Coarsening + Multi-Level Refinement")
         .Tag(50)
-        .Runs(&MultiLevelCoarseningMultiLevelRefinement1Click, VosMultiLevelCode),
+        .Runs(VosMultiLevel),
     Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
     Item(3, "Standard1", "Standard"),
     Item(4, "RandomStart1", "Random Start")
@@ -350,9 +376,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "CreateVector1", "Create Vector"),
     Item(2, "Centrality1", "Centrality").Tag(6),
     Item(3, "Degree2", "Degree"),
-    Item(4, "Input28", "Input").Runs(&Input28Click, DegreeVectorCode),
-    Item(4, "Output30", "Output").Runs(&Output30Click, DegreeVectorCode),
-    Item(4, "All34", "All").Key("Ctrl+D").Runs(&All34Click, DegreeVectorCode),
+    Item(4, "Input28", "Input").Runs(DegreeCentralityIn),
+    Item(4, "Output30", "Output").Runs(DegreeCentralityOut),
+    Item(4, "All34", "All").Key("Ctrl+D").Runs(DegreeCentralityAll),
     Item(3, "WeightedDegree1", "Weighted Degree"),
     Item(4, "Input22", "Input").Tag(0).Runs(&WeightedDegreeClick, LineSumCode),
     Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
@@ -420,7 +446,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Breadthfirst1", "Breadth first"),
     Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
     Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
-    Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, {'P', "NUMBCD"}),
+    Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, NumbCDCode),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
@@ -472,7 +498,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
-    Item(2, "Info4", "Info").Runs(&Info4Click, {'N', "INFONET"}),
+    Item(2, "Info4", "Info").Runs(&Info4Click, InfoNetCode),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
     Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")
         .Runs(&RemoveallRelationsexcept1Click, SelectRelationsCode),
@@ -497,7 +523,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
     Item(2, "Info7", "Info").Runs(&Info7Click, TemporalInfoCode),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
-    Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, {'N', "NETINDICES"}),
+    Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, NetindicesNCode),
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
@@ -514,8 +540,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
     Item(3, "opologicalSort1", "Topological Ordering")
         .Runs(&opologicalSort1Click, TopologicalOrderCode),
-    Item(3, "Beckersheuristics1", "Becker's Heuristic")
-        .Runs(&Beckersheuristics1Click, {'P', "BECKER"}),
+    Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(&Beckersheuristics1Click, BeckerCode),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
     Item(4, "PathsCountMethod1", "Search Path Count (SPC)")
@@ -561,10 +586,10 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePartition1", "Create Partition").Tag(2),
     Item(3, "Louvainmethod1", "Louvain method"),
     Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement")
-        .Runs(&MultiLevelCoarseningSingleRefinement2Click, LouvainCode),
+        .Runs(SignedLouvain),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement2",
          "Multi-Level Coarsening + Multi-Level Refinement")
-        .Runs(&MultiLevelCoarseningMultiLevelRefinement2Click, LouvainMultiLevelCode),
+        .Runs(SignedLouvainMultiLevel),
     Item(3, "LabelPropagation3", "Label Propagation"),
     Item(4, "Standard2", "Standard"),
     Item(5, "RandomStart3", "Random Start").Runs(&RandomStart3Click, LabelPropagationSignedCode),
@@ -591,10 +616,10 @@ constexpr MenuRow Rows[] = {
         .Tag(1)
         .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
-    Item(2, "General1", "General").Runs(&General1Click, {'N', "INFONET"}).Key("F7"),
-    Item(2, "Indices1", "Indices").Runs(&Indices1Click, {'N', "NETINDICES1"}),
+    Item(2, "General1", "General").Runs(&General1Click, InfoNetCode).Key("F7"),
+    Item(2, "Indices1", "Indices").Runs(&Indices1Click, Netindices1NCode),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
-    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, {'N', "INFOLINERANK"}),
+    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
         .Tag(1)

@@ -8,6 +8,7 @@
 #include "analysis/triadic_census.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -116,8 +117,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All19", "All").Runs(&All19Click, NeighbourClustersCode),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
-    Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, {'C', "COLORN"}),
-    Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, {'C', "COLORE"}),
+    Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, ColorNCode),
+    Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, ColorECode),
     Item(2, "Info3", "Info"),
     Item(3, "Modularity1", "Modularity").Runs(&Modularity1Click, ModularityInfoCode),
     Item(3, "VOSQuality1", "VOS Quality").Runs(&VOSQuality1Click, VosQualityInfoCode),
@@ -262,31 +263,30 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
     Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
-    Item(2, "Partition3", "Reorder Partition").Runs(&Partition3Click, {'C', "REORPART"}),
+    Item(2, "Partition3", "Reorder Partition").Runs(&Partition3Click, ReorPartCode),
     Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation")
-        .Runs(&PermutationPartition1Click, {'C', "FUNCCOMPPARTPERM"}),
+        .Runs(&PermutationPartition1Click, FunccomppartpermCCode),
     Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition")
-        .Runs(&PartitionPermutation1Click, {'C', "FUNCCOMPPERMPART"}),
+        .Runs(&PartitionPermutation1Click, FunccomppermpartCCode),
     Item(1, "PartitionPlusCluster1", "Partition + Cluster"),
-    Item(2, "BinarizePartition1", "Binarize Partition")
-        .Runs(&BinarizePartition1Click, {'C', "BINCLS"}),
+    Item(2, "BinarizePartition1", "Binarize Partition").Runs(&BinarizePartition1Click, BinClsCode),
     Item(1, "VectorPlusPartition1", "Vector + Partition"),
-    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, {'V', "EXTV"}),
+    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, ExtVCode),
     Item(2, "ShrinkVector1", "Shrink Vector"),
-    Item(3, "Sum2", "Sum").Runs(&Sum2Click, {'V', "SHRV"}),
-    Item(3, "a1", "Mean").Runs(&a1Click, {'V', "SHRV"}),
-    Item(3, "Min3", "Min").Runs(&Min3Click, {'V', "SHRV"}),
-    Item(3, "Max4", "Max").Runs(&Max4Click, {'V', "SHRV"}),
-    Item(3, "Median2", "Median").Runs(&Median2Click, {'V', "SHRV"}),
+    Item(3, "Sum2", "Sum").Runs(&Sum2Click, ShrVCode),
+    Item(3, "a1", "Mean").Runs(&a1Click, ShrVCode),
+    Item(3, "Min3", "Min").Runs(&Min3Click, ShrVCode),
+    Item(3, "Max4", "Max").Runs(&Max4Click, ShrVCode),
+    Item(3, "Median2", "Median").Runs(&Median2Click, ShrVCode),
     Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
-        .Runs(&VectorPartition1Click, {'V', "FUNCCOMPPARTVECT"}),
+        .Runs(&VectorPartition1Click, FunccomppartvectVCode),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
-    Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, {'V', "REORVECT"}),
+    Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, ReorVectCode),
     Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
-        .Runs(&VectorPermutation1Click, {'V', "FUNCCOMPPERMVECT"}),
+        .Runs(&VectorPermutation1Click, FunccomppermvectVCode),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
     Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs")
-        .Runs(&ExtractSubclusteraccordingtoPartition1Click, {'P', "PERADJMOX"}),
+        .Runs(&ExtractSubclusteraccordingtoPartition1Click, PerAdjMoxCode),
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The Partition menu.
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 #include "transform/networks_from_partitions.h"
@@ -10,19 +11,19 @@ namespace {
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "CreateNullPartition1", "Create Constant Partition")
-        .Runs(&CreateNullPartition1Click, {'C', "CONSTANTC"})
+        .Runs(&CreateNullPartition1Click, ConstantCCode)
         .Hint("100"),
     Item(1, "CreateIdentityPartition1", "Create Identity Partition")
-        .Runs(&CreateIdentityPartition1Click, {'C', "IDPART"}),
+        .Runs(&CreateIdentityPartition1Click, IdPartCode),
     Item(1, "CreateRandomPartition1", "Create Random Partition").Tag(2).Hint("50"),
-    Item(2, "N1Mode3", "1-Mode").Runs(&N1Mode3Click, {'C', "RANDOMC"}).Tag(2).Hint("100"),
-    Item(2, "N2Mode7", "2-Mode").Runs(&N2Mode7Click, {'C', "RANDOMC2M"}).Tag(2).Hint("50"),
-    Item(1, "Binarize1", "Binarize Partition").Runs(&Binarize1Click, {'C', "BIN"}),
+    Item(2, "N1Mode3", "1-Mode").Runs(&N1Mode3Click, RandomCCode).Tag(2).Hint("100"),
+    Item(2, "N2Mode7", "2-Mode").Runs(&N2Mode7Click, RandomC2MCode).Tag(2).Hint("50"),
+    Item(1, "Binarize1", "Binarize Partition").Runs(&Binarize1Click, BinCode),
     Item(1, "CanonicalPartition1", "Canonical Partition"),
-    Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(&asd1Click, {'C', "CAN"}),
+    Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(&asd1Click, CanCode),
     Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies")
-        .Runs(&CanonicalPartitionDecreasingfrequencies1Click, {'C', "CANDECR"}),
-    Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, {'C', "FUSECL"}),
+        .Runs(&CanonicalPartitionDecreasingfrequencies1Click, CanDecrCode),
+    Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, FuseClCode),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
     Item(3, "Input4", "Input").Runs(&Input4Click, DegreesNetworkCode),
@@ -33,25 +34,21 @@ constexpr MenuRow Rows[] = {
         .Runs(&ExixtedClassesOnly1Click, TwoModeFromPartitionCode),
     Item(3, "All33", "All").Runs(&All33Click, TwoModeFromPartitionCode),
     Item(1, "MakePermutation1", "Make Permutation")
-        .Runs(&MakePermutation1Click, {'P', "MPER"})
+        .Runs(&MakePermutation1Click, MPerCode)
         .Key("F3")
         .Shown(HideInLarge),
-    Item(1, "MakeVector1", "Copy to Vector").Runs(&MakeVector1Click, {'V', "MVEC"}).Key("F5"),
+    Item(1, "MakeVector1", "Copy to Vector").Runs(&MakeVector1Click, MvecVCode).Key("F5"),
     Item(1, "MakeVertexID1", "Copy to VertexID")
-        .Runs(&MakeVertexID1Click, {'P', "MVERTID"})
+        .Runs(&MakeVertexID1Click, MVertIdCode)
         .Shown(HideInStandard),
-    Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(&MakeHierarchy1Click, {'H', "MHIE"}),
+    Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(&MakeHierarchy1Click, MHIECode),
     Item(1, "MakeCluster1", "Make Cluster"),
     Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster")
-        .Runs(&PutRepresentativestoCluster1Click, {'S', "CLREPR"}),
+        .Runs(&PutRepresentativestoCluster1Click, ClReprCode),
     Item(2, "SelectClusters1", "Vertices from selected Clusters")
-        .Runs(&SelectClusters1Click, {'S', "MCLS"}),
-    Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, {'C', "INFPAR"}),
-    Item(1, "Clustering3", "Info")
-        .Runs(&Clustering3Click, {'C', "INFOCLU"})
-        .Key("F8")
-        .Tag(1)
-        .Hint("0"),
+        .Runs(&SelectClusters1Click, MCLSCode),
+    Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, InfparCCode),
+    Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8").Tag(1).Hint("0"),
 };
 
 } // namespace

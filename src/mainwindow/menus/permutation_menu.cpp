@@ -1,4 +1,5 @@
 // The Permutation menu (hidden in the large editions).
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 
@@ -8,18 +9,18 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Identity1", "Create Identity Permutation").Runs(&Identity1Click, {'P', "IDPERM"}),
+    Item(1, "Identity1", "Create Identity Permutation").Runs(&Identity1Click, IdPermCode),
     Item(1, "CreateRandomPermutation1", "Create Random Permutation"),
-    Item(2, "N1Mode4", "1-Mode").Runs(&N1Mode4Click, {'P', "RNDP"}),
-    Item(2, "Random2Mode1", "2-Mode").Runs(&Random2Mode1Click, {'P', "RNDP2M"}),
-    Item(1, "Inverse1", "Inverse Permutation").Runs(&Inverse1Click, {'P', "INVPERM"}),
-    Item(1, "Mirror1", "Mirror Permutation").Runs(&Mirror1Click, {'P', "MIRRORPERM"}),
+    Item(2, "N1Mode4", "1-Mode").Runs(&N1Mode4Click, RndpCode),
+    Item(2, "Random2Mode1", "2-Mode").Runs(&Random2Mode1Click, Rndp2MCode),
+    Item(1, "Inverse1", "Inverse Permutation").Runs(&Inverse1Click, InvpermPCode),
+    Item(1, "Mirror1", "Mirror Permutation").Runs(&Mirror1Click, MirrorpermPCode),
     Item(1, "MakePartition4", "Make Partition"),
     Item(2, "IntoGivenNumberofClusters1", "Into Given Number of Clusters")
-        .Runs(&IntoGivenNumberofClusters1Click, {'C', "MAKEPERMPAR"}),
-    Item(2, "Orbits1", "Orbits").Runs(&Orbits1Click, {'C', "ORBITS"}),
-    Item(1, "MakeVector2", "Copy to Vector").Runs(&MakeVector2Click, {'V', "MAKEPERMVEC"}),
-    Item(1, "Info9", "Info").Runs(&Info9Click, {'P', "INFOPERM"}),
+        .Runs(&IntoGivenNumberofClusters1Click, MakePermParCode),
+    Item(2, "Orbits1", "Orbits").Runs(&Orbits1Click, OrbitsCCode),
+    Item(1, "MakeVector2", "Copy to Vector").Runs(&MakeVector2Click, MakePermVecCode),
+    Item(1, "Info9", "Info").Runs(&Info9Click, InfoPermCode),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The Tools menu's exchange items: sending to the standard edition, R,
 // SPSS, a spreadsheet, the delimited exports and their properties, the web
 // browser and Inkscape, and the user programs.
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/menus/user_programs.h"
@@ -8,13 +9,6 @@
 namespace vanzo {
 
 namespace {
-
-constexpr CommandCode WriteR{'N', "WRITER"};
-constexpr CommandCode SpssNetwork{'N', "WRITESPSSNET"};
-constexpr CommandCode SpssData{'V', "WRITESPSSVECPAR"};
-constexpr CommandCode TabNetwork{'N', "WTABNET"};
-constexpr CommandCode TabPartitions{'C', "WTABCLUVEC"};
-constexpr CommandCode TabVectors{'V', "WTABCLUVEC"};
 
 constexpr MenuRow Rows[] = {
     // Sending to the standard edition: the large editions only.
@@ -53,57 +47,58 @@ constexpr MenuRow Rows[] = {
     Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
-    Item(3, "CurrentNetwork1", "Current Network").Runs(&CurrentNetwork1Click, WriteR),
+    Item(3, "CurrentNetwork1", "Current Network").Runs(&CurrentNetwork1Click, WriteRCode),
     Item(3, "NetworksselectedbyCluster1", "Networks selected by Cluster")
-        .Runs(&NetworksselectedbyCluster1Click, WriteR),
-    Item(3, "AllNetworks1", "All Networks").Runs(&AllNetworks1Click, WriteR),
-    Item(3, "CurrentOnly1", "Current Vector").Runs(&CurrentOnly1Click, WriteR),
+        .Runs(&NetworksselectedbyCluster1Click, WriteRCode),
+    Item(3, "AllNetworks1", "All Networks").Runs(&AllNetworks1Click, WriteRCode),
+    Item(3, "CurrentOnly1", "Current Vector").Runs(&CurrentOnly1Click, WriteRCode),
     Item(3, "SelectedbyCluster1", "Vectors selected by Cluster")
-        .Runs(&SelectedbyCluster1Click, WriteR),
-    Item(3, "All24", "All Vectors").Runs(&All24Click, WriteR),
+        .Runs(&SelectedbyCluster1Click, WriteRCode),
+    Item(3, "All24", "All Vectors").Runs(&All24Click, WriteRCode),
     Item(3, "AllNetworksandVectors1", "All Networks and Vectors")
-        .Runs(&AllNetworksandVectors1Click, WriteR),
+        .Runs(&AllNetworksandVectors1Click, WriteRCode),
     Item(2, "LocateRGui1", "Locate R").Runs(&LocateRGui1Click),
     Item(1, "SPSS1", "&SPSS"),
     Item(2, "SendtoSPSS1", "Send to SPSS"),
-    Item(3, "CurrentNetwork2", "Current Network").Runs(&CurrentNetwork2Click, SpssNetwork),
-    Item(3, "CurrentPartition1", "Current Partition").Runs(&CurrentPartition1Click, SpssData),
+    Item(3, "CurrentNetwork2", "Current Network").Runs(&CurrentNetwork2Click, WriteSpssNetCode),
+    Item(3, "CurrentPartition1", "Current Partition")
+        .Runs(&CurrentPartition1Click, WriteSpssVecParCode),
     Item(3, "PartitionsselectedbyCluster1", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster1Click, SpssData),
-    Item(3, "AllPArtitions1", "All Partitions").Runs(&AllPArtitions1Click, SpssData),
-    Item(3, "CurentVector1", "Current Vector").Runs(&CurentVector1Click, SpssData),
+        .Runs(&PartitionsselectedbyCluster1Click, WriteSpssVecParCode),
+    Item(3, "AllPArtitions1", "All Partitions").Runs(&AllPArtitions1Click, WriteSpssVecParCode),
+    Item(3, "CurentVector1", "Current Vector").Runs(&CurentVector1Click, WriteSpssVecParCode),
     Item(3, "VectorsselectedbyCluster1", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster1Click, SpssData),
-    Item(3, "AllVectors1", "All Vectors").Runs(&AllVectors1Click, SpssData),
+        .Runs(&VectorsselectedbyCluster1Click, WriteSpssVecParCode),
+    Item(3, "AllVectors1", "All Vectors").Runs(&AllVectors1Click, WriteSpssVecParCode),
     Item(3, "AllPartitionsandVectors1", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors1Click, SpssData),
+        .Runs(&AllPartitionsandVectors1Click, WriteSpssVecParCode),
     Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateSPSS1Click),
     Item(1, "Excel1", "&Excel"),
     Item(2, "SendtoExcel1", "Send to Excel"),
-    Item(3, "CurrentNetwork4", "Current Network").Runs(&CurrentNetwork4Click, TabNetwork),
-    Item(3, "CurrentPartition3", "Current Partition").Runs(&CurrentPartition3Click, TabPartitions),
+    Item(3, "CurrentNetwork4", "Current Network").Runs(&CurrentNetwork4Click, WTabNetCode),
+    Item(3, "CurrentPartition3", "Current Partition").Runs(&CurrentPartition3Click, WTabCluVecCode),
     Item(3, "PartitionsselectedbyCluster3", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster3Click, TabPartitions),
-    Item(3, "AllPartitions3", "All Partitions").Runs(&AllPartitions3Click, TabPartitions),
-    Item(3, "CurrentVector2", "Current Vector").Runs(&CurrentVector2Click, TabVectors),
+        .Runs(&PartitionsselectedbyCluster3Click, WTabCluVecCode),
+    Item(3, "AllPartitions3", "All Partitions").Runs(&AllPartitions3Click, WTabCluVecCode),
+    Item(3, "CurrentVector2", "Current Vector").Runs(&CurrentVector2Click, WTabCluVecVCode),
     Item(3, "VectorsselectedbyCluster3", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster3Click, TabVectors),
-    Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, TabVectors),
+        .Runs(&VectorsselectedbyCluster3Click, WTabCluVecVCode),
+    Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, WTabCluVecVCode),
     Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors3Click, TabPartitions),
+        .Runs(&AllPartitionsandVectors3Click, WTabCluVecCode),
     Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click).Hint("Excel"),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
-    Item(2, "CurrentNetwork3", "Current Network").Runs(&CurrentNetwork3Click, TabNetwork),
-    Item(2, "CurrentPartition2", "Current Partition").Runs(&CurrentPartition2Click, TabPartitions),
+    Item(2, "CurrentNetwork3", "Current Network").Runs(&CurrentNetwork3Click, WTabNetCode),
+    Item(2, "CurrentPartition2", "Current Partition").Runs(&CurrentPartition2Click, WTabCluVecCode),
     Item(2, "PartitionsselectedbyCluster2", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster2Click, TabPartitions),
-    Item(2, "AllPartitions2", "All Partitions").Runs(&AllPartitions2Click, TabPartitions),
-    Item(2, "CurrentVector1", "Current Vector").Runs(&CurrentVector1Click, TabVectors),
+        .Runs(&PartitionsselectedbyCluster2Click, WTabCluVecCode),
+    Item(2, "AllPartitions2", "All Partitions").Runs(&AllPartitions2Click, WTabCluVecCode),
+    Item(2, "CurrentVector1", "Current Vector").Runs(&CurrentVector1Click, WTabCluVecVCode),
     Item(2, "VectorsselectedbyCluster2", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster2Click, TabVectors),
-    Item(2, "AllVectors2", "All Vectors").Runs(&AllVectors2Click, TabVectors),
+        .Runs(&VectorsselectedbyCluster2Click, WTabCluVecVCode),
+    Item(2, "AllVectors2", "All Vectors").Runs(&AllVectors2Click, WTabCluVecVCode),
     Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors2Click, TabPartitions),
+        .Runs(&AllPartitionsandVectors2Click, WTabCluVecCode),
     // The Hint holds the four delimiter names in fields of 10 characters.
     Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
     Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click).Tag(1),

@@ -34,7 +34,7 @@ void LaplaceItem(TForm1& f, int direction) {
 
 void ClusteringItem(TForm1& f, bool second) {
     Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || !ComputeClusteringCoefficients(s, second))
+    if (s.CurrentNetwork == nullptr || !ClusteringCoefficientsCommand(s, second))
         return;
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     FillVectorCombo(s, s.CurrentVector, f.Vector);

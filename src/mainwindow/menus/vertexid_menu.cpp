@@ -1,4 +1,5 @@
 // The VertexID menu (shown in the large editions only).
+#include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_handlers.h"
 
@@ -8,12 +9,12 @@ namespace {
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, {'P', "IDPERM"}),
+    Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, IdPermCode),
     Item(1, "MakePartition6", "Copy VertexIDs to Partition")
-        .Runs(&MakePartition6Click, {'C', "MAKEIDPAR"}),
+        .Runs(&MakePartition6Click, MakeIdParCode),
     Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition")
-        .Runs(&ExpandVertexIDtoPartition1Click, {'C', "EXPANDID2PART"}),
-    Item(1, "Info10", "Info").Runs(&Info10Click, {'P', "INFOVERTEXID"}),
+        .Runs(&ExpandVertexIDtoPartition1Click, ExpandId2PartCode),
+    Item(1, "Info10", "Info").Runs(&Info10Click, InfoVertexIdCode),
 };
 
 } // namespace

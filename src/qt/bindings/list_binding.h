@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls.h"
 #include "qt/bindings/mouse_button.h"
+#include "qt/bindings/number_column.h"
 #include "qt/control_binding.h"
 #include "qt/form_window.h"
 #include "qt/qt_text.h"
@@ -30,6 +31,7 @@ public:
                 [this](QListWidgetItem*) { Fire(model_.OnDblClick); });
         // Mouse buttons reach the list's viewport, not the list itself.
         list_->viewport()->installEventFilter(this);
+        list_->setItemDelegate(new NumberColumnDelegate(list_));
     }
 
 protected:

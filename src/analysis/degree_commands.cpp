@@ -1,0 +1,35 @@
+#include "analysis/degree_commands.h"
+
+#include "core/model/degree_counts.h"
+#include "core/model/session.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+int KeepDirection(Session& s, double value) {
+    s.DirectionMode = static_cast<std::uint8_t>(value);
+    const int mode = s.DirectionMode;
+    return mode == InputMode || mode == OutputMode ? mode : AllMode;
+}
+
+} // namespace
+
+bool RunDegreePartition(CommandRun& r, std::span<const double> values) {
+    DegreePartition(r.s, KeepDirection(r.s, values[0]));
+    return true;
+}
+
+bool RunCorePartition(CommandRun& r, std::span<const double> values) {
+    CorePartition(r.s, KeepDirection(r.s, values[0]));
+    return true;
+}
+
+bool RunDegreeVector(CommandRun& r, std::span<const double> values) {
+    DegreeCentrality(r.s, KeepDirection(r.s, values[0]));
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,43 @@
+#include "core/frame/command_definition.h"
+
+#include "core/text/number_check.h"
+#include "core/text/number_text.h"
+
+namespace vanzo {
+
+namespace {
+
+bool InRange(const CommandParam& p, double x) {
+    return !p.ranged || (p.low <= x && x <= p.high);
+}
+
+} // namespace
+
+std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text) {
+    if (p.kind == ParamKind::Whole) {
+        const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text);
+        if (n && InRange(p, static_cast<double>(*n)))
+            return std::nullopt;
+    } else {
+        const std::optional<double> x = ParseRealNumber(text);
+        if (x && InRange(p, *x))
+            return std::nullopt;
+    }
+    return std::string(p.refusal);
+}
+
+double ValueOfText(const CommandParam& p, std::string_view text) {
+    if (p.kind == ParamKind::Whole)
+        return StringToInt(text);
+    return StringToSingle(text);
+}
+
+std::optional<std::string> FirstRefusal(const CommandDefinition& d,
+                                        std::span<const double> values) {
+    for (std::size_t i = 0; i < d.params.size(); ++i)
+        if (!InRange(d.params[i], values[i]))
+            return std::string(d.params[i].refusal);
+    return std::nullopt;
+}
+
+} // namespace vanzo

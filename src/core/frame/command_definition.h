@@ -1,0 +1,75 @@
+// A command's one definition, read alike by its menu item and its macro row:
+// its log code, the grammar of its macro line, what it needs, the caption of
+// its dialog, its typed parameters and the function that runs it. The menu
+// item asks the parameters through the definition (mainwindow/menus/
+// defined_command.h); the macro row reads them from the line through it
+// (macro/defined_rows.h); both test the same needs and ranges, show the same
+// refusals and call the same run, which writes the log line.
+#pragma once
+
+#include "core/frame/command_code.h"
+#include "core/frame/command_needs.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+class Random;
+struct Session;
+
+enum class ParamKind : unsigned char {
+    Whole,  // a whole number
+    Real32, // a real number; a dialog's text is read as a 32-bit real
+};
+
+struct CommandParam {
+    ParamKind kind = ParamKind::Whole;
+    std::string_view prompt{};  // its field in the dialog
+    double low = 0, high = 0;   // accepted, both ends included
+    bool ranged = true;         // false: any number is accepted
+    std::string_view refusal{}; // shown for a text that is no number or out of range
+    std::size_t lineArg = 0;    // the macro line's argument that carries it
+    // Where the value is remembered for the next dialog: a target of the
+    // settings file's key table ("m:Item.Tag", "m:Item.Hint", "o:alpha").
+    std::string_view kept{};
+    // How an accepted value is kept and proposed: the text as typed (-1) or
+    // with this many decimals.
+    int keptDecimals = -1;
+    int proposedDecimals = -1;
+};
+
+// What a run works with: the session and the run's random generator.
+struct CommandRun {
+    Session& s;
+    Random& random;
+};
+
+// The object a successful run makes, which the menu then shows.
+enum class CommandResult : unsigned char { Report, NewPartition, NewVector };
+
+struct CommandDefinition {
+    CommandCode code{};
+    // The macro line's arguments (macro/command_table.h), in log order.
+    std::string_view grammar{};
+    std::span<const Need> needs{};
+    std::string_view caption{};
+    // In the dialog's order, which is the order of the checks.
+    std::span<const CommandParam> params{};
+    // values[i] is params[i]'s value; false when the run refused.
+    bool (*run)(CommandRun&, std::span<const double> values) = nullptr;
+    CommandResult result = CommandResult::Report;
+};
+
+// The refusal of a text typed for the parameter: not a number of its kind, or
+// out of its range; nullopt when the text is accepted.
+std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
+// The value of an accepted (or remembered) text.
+double ValueOfText(const CommandParam& p, std::string_view text);
+// The refusal of the first value out of its range, in parameter order.
+std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
+
+} // namespace vanzo

@@ -1,0 +1,27 @@
+#include "core/frame/command_needs.h"
+
+#include "core/model/session.h"
+
+namespace vanzo {
+
+const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs) {
+    for (const Need& n : needs)
+        if (!n.holds(s))
+            return &n;
+    return nullptr;
+}
+
+bool HasNetwork(const Session& s) {
+    return s.CurrentNetwork != nullptr;
+}
+
+bool HasNonEmptyNetwork(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
+}
+
+bool HasNetworkAndPartitionOfItsSize(const Session& s) {
+    return HasNonEmptyNetwork(s) && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+} // namespace vanzo

@@ -1,0 +1,38 @@
+// What a command needs before it asks anything: the shared vocabulary of
+// preconditions, each with the message shown when it does not hold. The menu
+// item and the macro line of a command test the same needs in the same order.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vanzo {
+
+struct Session;
+
+struct Need {
+    bool (*holds)(const Session&) = nullptr;
+    std::string_view message{}; // empty: the command ends without a word
+};
+
+// The first need that does not hold; nullptr when all hold.
+const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs);
+
+bool HasNetwork(const Session& s);
+bool HasNonEmptyNetwork(const Session& s);
+bool HasNetworkAndPartitionOfItsSize(const Session& s);
+
+namespace Needs {
+
+// Without a network the command ends without a word.
+inline constexpr Need Network{&HasNetwork, ""};
+inline constexpr Need NonEmptyNetwork{&HasNonEmptyNetwork, "Non-empty Network needed."};
+// A network with lines and a partition of its size.
+inline constexpr Need NetworkAndPartition{&HasNetworkAndPartitionOfItsSize,
+                                          "Network and Partition of equal size needed."};
+inline constexpr Need NonEmptyNetworkAndPartition{
+    &HasNetworkAndPartitionOfItsSize, "Non-empty Network and Partition of equal size needed."};
+
+} // namespace Needs
+
+} // namespace vanzo

@@ -1,0 +1,31 @@
+#include "macro/defined_rows.h"
+
+#include "core/frame/command_frame.h"
+#include "core/model/session.h"
+#include "macro/macro_context.h"
+
+#include <vector>
+
+namespace vanzo {
+
+bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
+    if (const Need* missing = FirstMissingNeed(c.s, d.needs)) {
+        if (!missing->message.empty())
+            ShowWarning(c.s, std::string(missing->message));
+        return false;
+    }
+    std::vector<double> values;
+    values.reserve(d.params.size());
+    for (const CommandParam& p : d.params) {
+        const MacroArg& a = c.arg(p.lineArg);
+        values.push_back(p.kind == ParamKind::Whole ? static_cast<double>(a.whole) : a.real);
+    }
+    if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
+        ShowWarning(c.s, *refusal);
+        return false;
+    }
+    CommandRun run{c.s, *c.ctx.random};
+    return d.run(run, values);
+}
+
+} // namespace vanzo

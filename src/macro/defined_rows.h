@@ -1,0 +1,22 @@
+// The macro row of a command that has a definition: the code and grammar are
+// the definition's; the line's values are read into the parameters by the
+// argument each one names, the needs and ranges are tested in the
+// definition's order with its refusals, and the definition's run is called.
+#pragma once
+
+#include "core/frame/command_definition.h"
+#include "macro/command_table.h"
+
+namespace vanzo {
+
+bool RunDefinedLine(MacroCall& c, const CommandDefinition& d);
+
+template <const CommandDefinition& D> bool RunDefinedLineOf(MacroCall& c) {
+    return RunDefinedLine(c, D);
+}
+
+template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
+    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDefinedLineOf<D>};
+}
+
+} // namespace vanzo

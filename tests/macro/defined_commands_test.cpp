@@ -1,0 +1,60 @@
+// Each command definition against the macro tables: the kind's table has one
+// row for its code, which reads the line by the definition's grammar and
+// parameters, and no code of a table is matched by two rows.
+#include "macro/defined_commands.h"
+#include "macro/defined_rows.h"
+#include "macro/dispatchers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace vanzo {
+namespace {
+
+TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
+    std::set<std::string> codes;
+    for (const CommandDefinition* d : CommandDefinitions()) {
+        const std::string name = std::string(1, d->code.kind) + " " + std::string(d->code.word);
+        EXPECT_TRUE(codes.insert(name).second) << name << " is defined twice";
+        int rows = 0;
+        for (const MacroCommandRow& row : CommandRowsOfKind(d->code.kind))
+            if (row.code == d->code.word) {
+                ++rows;
+                EXPECT_EQ(row.grammar, d->grammar) << name;
+                EXPECT_EQ(row.match, CodeMatch::Whole) << name;
+            }
+        EXPECT_EQ(rows, 1) << name;
+        const MacroCommandRow* row = FindCommandRow(CommandRowsOfKind(d->code.kind), d->code.word);
+        ASSERT_NE(row, nullptr) << name;
+        // Each parameter names an argument of its kind.
+        const std::vector<GrammarItem> grammar = ParseGrammar(d->grammar);
+        for (const CommandParam& p : d->params) {
+            ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
+            const ArgKind got = grammar[p.lineArg].kind;
+            if (p.kind == ParamKind::Whole)
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::Byte)
+                    << name << ": " << p.prompt;
+            else
+                EXPECT_EQ(got, ArgKind::Real) << name << ": " << p.prompt;
+        }
+        EXPECT_NE(d->run, nullptr) << name;
+        // A command that asks has a dialog caption.
+        const bool asks = std::any_of(d->params.begin(), d->params.end(),
+                                      [](const CommandParam& p) { return !p.prompt.empty(); });
+        EXPECT_EQ(asks, !d->caption.empty()) << name;
+    }
+}
+
+TEST(DefinedCommands, NoCodeOfATableHasTwoRows) {
+    for (char kind : {'N', 'C', 'P', 'E', 'S', 'H', 'V'}) {
+        std::set<std::string_view> seen;
+        for (const MacroCommandRow& row : CommandRowsOfKind(kind))
+            EXPECT_TRUE(seen.insert(row.code).second) << kind << " " << row.code;
+    }
+}
+
+} // namespace
+} // namespace vanzo

@@ -1,0 +1,183 @@
+// The menu item and the macro line of each command that has a definition,
+// side by side on the same bad states: the same message, and the same
+// objects (none after a refusal, equal partitions after a run).
+#include "core/model/network.h"
+#include "core/model/session.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "mainwindow/main_window.h"
+#include "platform/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+struct Outcome {
+    std::vector<std::string> messages;
+    std::optional<std::vector<vint>> partition; // the current one, if any
+    std::string title;
+    std::optional<std::vector<double>> vector;
+    int direction = 0;
+};
+
+// A main window of its own for each path, with network 1: two triangles
+// joined by a line (negative on request), or 6 vertices without lines.
+struct World {
+    World(bool withLines, bool negative) {
+        f.Created();
+        ctx.random = &f.Rng;
+        f.Rng.Seed(11);
+        NewCurrentNetwork(s, 6, 0);
+        net1& net = *s.CurrentNetwork;
+        if (!withLines)
+            return;
+        for (vint base : {0, 3}) {
+            AddLine(s, net, base + 1, base + 2, 1, 1, 1.0, true);
+            AddLine(s, net, base + 2, base + 3, 1, 1, 1.0, true);
+            AddLine(s, net, base + 1, base + 3, 1, 1, 1.0, true);
+        }
+        AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, true);
+    }
+    Outcome Result() const {
+        Outcome o;
+        o.messages = d.MessageTexts();
+        if (s.CurrentPartition != nullptr) {
+            const clu1& p = *s.CurrentPartition;
+            o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
+            o.title = p.vsebina;
+        }
+        if (s.CurrentVector != nullptr) {
+            const vec& v = *s.CurrentVector;
+            o.vector.emplace(v.p.begin() + 1, v.p.begin() + 1 + v.dimen);
+            o.title += " / " + v.vsebina;
+        }
+        o.direction = s.DirectionMode;
+        return o;
+    }
+    // The answers, then Cancel for a dialog that comes back after a refusal.
+    Outcome Menu(const std::string& item, const std::string& answers, bool refused) {
+        if (!answers.empty())
+            d.AddAnswer(answers);
+        if (refused)
+            d.AddAnswer("<cancel>");
+        f.Item(item).OnClick();
+        return Result();
+    }
+    Outcome Macro(const std::string& line) {
+        DispatchMacroLine(ctx, CommandRowsOfKind(line[0]), line, {});
+        return Result();
+    }
+
+    Session s;
+    ScriptedDialogs d{{}};
+    TForm1 f{s, d};
+    MacroContext ctx{s};
+};
+
+struct DriftCase {
+    const char* what;
+    bool lines;
+    bool negative;
+    const char* item;
+    const char* answers; // the dialog's fields, tab-separated; "<cancel>": cancelled
+    const char* line;    // the macro line that carries the same values
+    const char* message; // "" when the command runs
+};
+
+// Alpha is remembered as 0.5 by the plain Louvain items.
+constexpr DriftCase Cases[] = {
+    {"input degrees", true, false, "Inout1", "", "C 1 DEGC 1 0", ""},
+    {"output cores", true, false, "Output2", "", "C 1 CORE 1 1", ""},
+    {"all cores, no lines", false, false, "All2", "", "C 1 CORE 1 2", ""},
+    {"all degree centrality", true, false, "All34", "", "V 1 DEGV 1 2", ""},
+    {"runs", true, false, "LouvainCommunityDetectionAllPasses1", "1\t1\t20\t50",
+     "C 1 MODULARITY 1 20 50 1 1 0.5", ""},
+    {"runs", true, false, "RunMultiLevelLocalSearch1", "0.75\t2\t20\t20\t50",
+     "C 1 MODULARITYML 1 20 50 2 20 0.75 0.5", ""},
+    {"runs", true, false, "MultiLevelCoarseningSingleRefinement1", "1\t1\t20\t50",
+     "C 1 VOSSINGLE 1 20 50 1 1", ""},
+    {"runs", true, false, "MultiLevelCoarseningMultiLevelRefinement1", "1\t1\t20\t20\t50",
+     "C 1 VOSML 1 20 50 1 20 1", ""},
+    {"runs signed", true, true, "MultiLevelCoarseningSingleRefinement2", "1\t1\t20\t50\t0.25",
+     "C 1 MODULARITY 1 20 50 1 1 0.25", ""},
+    {"no lines", false, false, "LouvainCommunityDetectionAllPasses1", "",
+     "C 1 MODULARITY 1 20 50 1 1 0.5", "Non-empty Network needed."},
+    {"no lines", false, false, "MultiLevelCoarseningMultiLevelRefinement1", "",
+     "C 1 VOSML 1 20 50 1 20 1", "Non-empty Network needed."},
+    {"resolution too large", true, false, "LouvainCommunityDetectionAllPasses1",
+     "2000000000\t1\t20\t50", "C 1 MODULARITY 1 20 50 1 2000000000 0.5",
+     "Input Resolution Parameter [0.00..1000000000.00]"},
+    {"no restart", true, false, "MultiLevelCoarseningSingleRefinement1", "1\t0\t20\t50",
+     "C 1 VOSSINGLE 1 20 50 0 1", "Input Number of Random Restarts [1..10000]"},
+    {"too many iterations", true, false, "RunMultiLevelLocalSearch1", "1\t1\t10001\t20\t50",
+     "C 1 MODULARITYML 1 20 50 1 10001 1 0.5",
+     "Input Maximum Number of Iterations in each Restart [1..10000]"},
+    {"no level", true, false, "LouvainCommunityDetectionAllPasses1", "1\t1\t0\t50",
+     "C 1 MODULARITY 1 0 50 1 1 0.5",
+     "Input Maximum Number of Levels in each Iteration [1..10000]"},
+    {"no repetition", true, false, "MultiLevelCoarseningMultiLevelRefinement1", "1\t1\t20\t20\t0",
+     "C 1 VOSML 1 20 0 1 20 1", "Input Number of Repetitions in each Level [1..10000]"},
+    {"alpha above 1", true, true, "MultiLevelCoarseningMultiLevelRefinement2",
+     "1\t1\t20\t20\t50\t2", "C 1 MODULARITYML 1 20 50 1 20 1 2",
+     "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]"},
+};
+
+TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
+    for (const DriftCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        const bool refused = *c.message != '\0';
+        World menuWorld(c.lines, c.negative), macroWorld(c.lines, c.negative);
+        const Outcome menu = menuWorld.Menu(c.item, c.answers, refused && *c.answers != '\0');
+        const Outcome macro = macroWorld.Macro(c.line);
+        if (!refused) {
+            EXPECT_TRUE(menu.messages.empty());
+            EXPECT_TRUE(menu.partition.has_value() || menu.vector.has_value());
+            EXPECT_EQ(menu.partition, macro.partition);
+            EXPECT_EQ(menu.vector, macro.vector);
+            EXPECT_EQ(menu.title, macro.title);
+            EXPECT_EQ(menu.direction, macro.direction);
+        } else {
+            ASSERT_FALSE(menu.messages.empty());
+            EXPECT_EQ(menu.messages.front(), c.message);
+            EXPECT_EQ(macro.messages, std::vector<std::string>{c.message});
+            EXPECT_FALSE(menu.partition.has_value());
+            EXPECT_FALSE(macro.partition.has_value());
+        }
+    }
+}
+
+// Without a network the menu items end silently (a macro line cannot name a
+// network that is not there: its mapping refuses it first).
+TEST(DefinedCommandsDrift, WithoutANetwork) {
+    for (const char* item : {"Inout1", "All2", "Input28", "LouvainCommunityDetectionAllPasses1"}) {
+        Session s;
+        ScriptedDialogs d{{}};
+        TForm1 f{s, d};
+        f.Created();
+        f.Item(item).OnClick();
+        EXPECT_EQ(s.CurrentPartition, nullptr) << item;
+        EXPECT_EQ(s.CurrentVector, nullptr) << item;
+        const std::vector<std::string> want =
+            std::string(item) == "LouvainCommunityDetectionAllPasses1"
+                ? std::vector<std::string>{"Non-empty Network needed."}
+                : std::vector<std::string>{};
+        EXPECT_EQ(d.MessageTexts(), want) << item;
+    }
+}
+
+TEST(DefinedCommandsDrift, ACancelledDialogMakesNothingAndKeepsNothing) {
+    World w(true, false);
+    w.f.Item("LouvainCommunityDetectionAllPasses1").Tag = 3;
+    const Outcome o = w.Menu("LouvainCommunityDetectionAllPasses1", "<cancel>", false);
+    EXPECT_FALSE(o.partition.has_value());
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_EQ(w.f.Item("LouvainCommunityDetectionAllPasses1").Tag, 3);
+}
+
+} // namespace
+} // namespace vanzo
