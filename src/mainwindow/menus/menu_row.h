@@ -7,7 +7,7 @@
 // (shown, and disabled).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <span>
 #include <string_view>
