@@ -10,7 +10,7 @@
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS make the sizes smaller for a
 // quick run.
 #include "bench_env.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "platform/random.h"

@@ -1,10 +1,10 @@
 # Which sources depend on the edition, found from the sources themselves.
 #
 # A file depends on the width of vertex numbers (and so on the edition) when it
-# names VANZO_VINT_BITS (src/core/frame/edition.h does, and so does any file that
+# names VANZO_VINT_BITS (src/core/base/edition.h does, and so does any file that
 # tests the macro) or when it includes, through any chain of #include "...", a
 # file that does. Everything else is compiled once, without VANZO_VINT_BITS,
-# and linked into all three editions; there src/core/frame/edition.h stops the
+# and linked into all three editions; there src/core/base/edition.h stops the
 # compile with an #error, and -Wundef makes an `#if VANZO_VINT_BITS` an error
 # too, so a file that starts to depend on the edition cannot slip into the
 # shared libraries unnoticed (re-running cmake moves it over). The scan follows files, not folders: moving a file into

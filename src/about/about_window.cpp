@@ -1,6 +1,6 @@
 #include "about/about_window.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/text/token_readers.h"
 
 #include <cmath>

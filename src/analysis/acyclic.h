@@ -5,7 +5,7 @@
 // counts as two opposite arcs and a loop as an arc, so neither is acyclic.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

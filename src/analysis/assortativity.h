@@ -3,7 +3,7 @@
 // output degree at each end, less the line itself where it is counted.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <optional>

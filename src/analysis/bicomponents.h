@@ -4,7 +4,7 @@
 // lines; articulation points are the vertices in more than one.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // table where each vertex's entries lie together, in the order given.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // Make... procedures are the commands of Create Partition > Components.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

@@ -5,7 +5,7 @@
 // the place of the number of lines, over a ladder of thresholds.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

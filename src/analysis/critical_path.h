@@ -3,7 +3,7 @@
 // standard global main path (the arcs on paths of largest total value).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

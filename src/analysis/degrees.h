@@ -5,7 +5,7 @@
 // The counts are those of core/model/degree_counts.h.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/degree_counts.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"

@@ -3,7 +3,7 @@
 // and a PDF copy made from a temporary EPS by Inkscape.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/objects.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // lines and edges; the longest of the shortest paths found, with its ends.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

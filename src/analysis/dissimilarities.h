@@ -5,7 +5,7 @@
 // order.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // edges pass every filter. The network is never changed.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

@@ -4,7 +4,7 @@
 // Breadth-first searches from the sources run side by side on threads.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

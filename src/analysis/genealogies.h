@@ -4,8 +4,8 @@
 // can go up and down, and are shifted at the end.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 #include "core/model/partition_arrays.h"
 
 #include <string>

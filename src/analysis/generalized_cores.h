@@ -4,7 +4,7 @@
 // inside it, is at least t everywhere. Peeled with a min-heap on p.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

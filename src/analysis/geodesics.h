@@ -5,7 +5,7 @@
 // walks through each vertex and their number.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

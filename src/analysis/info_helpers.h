@@ -4,7 +4,7 @@
 // lowest values tables, and two small numeric helpers.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/objects.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // only islands with a single peak.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

@@ -3,7 +3,7 @@
 // of the relations of a multiple-relations network.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

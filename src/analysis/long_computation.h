@@ -3,7 +3,7 @@
 // Report asks for while they run.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <string>

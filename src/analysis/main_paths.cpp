@@ -6,6 +6,7 @@
 #include "core/files/pending_lines.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/model/network_sorts.h"
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"

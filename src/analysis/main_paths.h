@@ -7,7 +7,7 @@
 // input network becomes a two-relation network (2: the selected arcs).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

@@ -6,7 +6,7 @@
 // flow either way. The source network is never changed.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "analysis/adjacency.h"
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

@@ -4,6 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/model/network_sorts.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "core/numeric/heap_sort.h"

@@ -4,7 +4,7 @@
 // each vertex taken by increasing degree. The network is never changed.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

@@ -4,8 +4,8 @@
 // matching of the vertex labels of two networks, and the E-I indices.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <string>
 #include <utility>

@@ -3,7 +3,7 @@
 // over all paths; r = 0 stands for infinity (the largest value on a path).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // result (and, on request, a partition marking them in the source).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

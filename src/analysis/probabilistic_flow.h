@@ -5,7 +5,7 @@
 // average of its predecessors).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

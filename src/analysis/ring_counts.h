@@ -4,7 +4,7 @@
 // common neighbours are found by merging two ordered lists.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

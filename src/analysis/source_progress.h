@@ -8,7 +8,7 @@
 #pragma once
 
 #include "analysis/long_computation.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 

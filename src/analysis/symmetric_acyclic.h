@@ -4,7 +4,7 @@
 // become a hierarchy.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/objects.h"
 
 #include <vector>

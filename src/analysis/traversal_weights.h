@@ -5,7 +5,7 @@
 // of a copy), the vertex weights a vector.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

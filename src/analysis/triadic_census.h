@@ -5,7 +5,7 @@
 // multiple lines between two vertices count once.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

@@ -2,7 +2,7 @@
 // so that a few costly vertices do not hold one thread up.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/numeric/side_by_side.h"
 #include "platform/processors.h"
 

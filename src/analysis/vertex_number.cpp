@@ -1,7 +1,7 @@
 #include "analysis/vertex_number.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"

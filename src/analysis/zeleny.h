@@ -3,8 +3,8 @@
 // deviation from it, and the same two figures for the whole network.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "blockmodel/block_search.h"
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <cstdint>
 #include <string>

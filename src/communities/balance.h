@@ -6,7 +6,7 @@
 // and swaps of vertices for the partitions of least inconsistency.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "communities/balance_constraints.h"
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/frame/prespecification_grid.h"
 #include "core/model/network.h"
 

@@ -7,7 +7,7 @@
 // equal labels.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 // and every cluster of it that is not connected falls apart into its parts.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

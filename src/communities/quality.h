@@ -5,7 +5,7 @@
 // commands of Operations > Network + Partition > Info write them out.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

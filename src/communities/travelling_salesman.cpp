@@ -1,9 +1,9 @@
 #include "communities/travelling_salesman.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/memory_check.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"
 #include "objects/partition_object.h"

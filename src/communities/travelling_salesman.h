@@ -6,7 +6,7 @@
 // for open paths.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/partition_arrays.h"
 
 #include <cstdint>

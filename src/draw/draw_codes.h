@@ -2,7 +2,7 @@
 // name.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 namespace vanzo {
 

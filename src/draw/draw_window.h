@@ -5,7 +5,7 @@
 // mouse and the keys on, so every picture can be checked headless.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/zoom_rect.h"
 #include "draw/draw_surface.h"

@@ -1,7 +1,7 @@
 #include "draw/layout_info.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/session.h"

@@ -1,8 +1,8 @@
 #include "exchange/spss_exchange.h"
 
+#include "core/base/edition.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"

@@ -1,9 +1,9 @@
 #include "exchange/standard_edition_send.h"
 
+#include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "exchange/exchange_folder.h"

@@ -5,7 +5,7 @@
 // delta densities, reported as tables and drawn as a matrix picture.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "export/matrix_picture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // exports know nothing else of the window.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/zoom_rect.h"
 #include "platform/color.h"
 

@@ -3,7 +3,7 @@
 // in any script survive) as base + ".svg", and then a PDF of it.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <functional>
 #include <string>

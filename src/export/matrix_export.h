@@ -6,8 +6,8 @@
 // log lines.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 #include "export/matrix_picture.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // one mark per line, column labels, the boundaries between clusters).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "export/matrix_picture.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // the description keys and the parts of a vertex label.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "platform/textfile.h"

@@ -2,7 +2,7 @@
 // classes of line values and the relations, each a group the page can show
 // and hide.
 #include "analysis/info_helpers.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/relation_labels.h"

@@ -5,7 +5,7 @@
 // the command frame, the title and the log line; these readers only read.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 
 #include <cstdint>

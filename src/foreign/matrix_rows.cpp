@@ -1,5 +1,7 @@
 #include "foreign/matrix_rows.h"
 
+#include "core/model/session.h"
+
 namespace vanzo {
 
 bool ReadMatrixRows(ForeignReadState& st, std::int32_t relation, std::string_view label) {

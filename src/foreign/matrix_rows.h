@@ -3,7 +3,7 @@
 // line, words after a row's last value ignored.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
 #include "foreign/foreign_read_state.h"

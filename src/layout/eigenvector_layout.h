@@ -5,7 +5,7 @@
 // conjugate gradients; neither matrix is stored.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

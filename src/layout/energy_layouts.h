@@ -4,7 +4,7 @@
 // tiling of the weak components into a grid.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "layout/layout_graph.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // vertices' gradients are updated incrementally (2n terms an iteration).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <Eigen/Core>
 

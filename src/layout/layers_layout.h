@@ -5,7 +5,7 @@
 // neighbours, and the tilings of the layers.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

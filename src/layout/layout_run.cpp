@@ -1,8 +1,8 @@
 #include "layout/layout_run.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/memory_check.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "layout/layout_menus.h"
 #include "layout/layout_window.h"

@@ -4,7 +4,7 @@
 // of its matrices before they are allocated.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <string>

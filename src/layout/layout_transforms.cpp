@@ -1,6 +1,6 @@
 #include "layout/layout_transforms.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"

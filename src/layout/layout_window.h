@@ -4,7 +4,7 @@
 // else of the window.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

@@ -1,6 +1,6 @@
 #include "layout/pivot_products.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/numeric/int16_products.h"
 #include "core/numeric/thread_team.h"
 

@@ -6,7 +6,7 @@
 // Dense n x n work (Eigen).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

@@ -3,8 +3,8 @@
 // the search from the blockmodeling window and the kind of start from the
 // main window's start mode, through the service the windows' owner plugs in.
 #include "blockmodel/blockmodel_run.h"
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

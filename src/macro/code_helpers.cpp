@@ -1,6 +1,6 @@
 #include "macro/code_helpers.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"

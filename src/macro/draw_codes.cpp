@@ -3,8 +3,8 @@
 // layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
 // cluster areas, 3D spin, fish-eye lenses). The large editions keep no
 // vertex records: there these lines read nothing more and do nothing.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"

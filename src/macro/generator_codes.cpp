@@ -1,8 +1,8 @@
 // The N lines of the generators of new networks. A replayed line calls the
 // generator with the logged values; while a macro file is played the
 // generator's dialog opens instead, proposing them.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "macro/command_table.h"

@@ -4,7 +4,7 @@
 // the eigenvector layout and the tiling of the components. The large
 // editions keep no vertex records: there these lines read nothing more and
 // do nothing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"

@@ -1,6 +1,6 @@
 #include "macro/macro_kinds.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 
 namespace vanzo {

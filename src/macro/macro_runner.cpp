@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/frame/window_text_saves.h"
 #include "core/model/session.h"
 #include "core/report/report_date_time.h"
 #include "core/report/report_window.h"

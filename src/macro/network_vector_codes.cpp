@@ -3,8 +3,8 @@
 // seriate and clump: N, C, P and V rows. Every row checks what its line
 // carries as strictly as the menu command checks the current objects, since
 // the procedures themselves read the objects unchecked.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"

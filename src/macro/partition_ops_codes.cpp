@@ -2,13 +2,13 @@
 // VertexIDs, clusters and vectors with partitions, and of the vertex
 // numberings. Every row checks what its line carries as strictly as the menu
 // command checks its dialog, then calls the command's procedure.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_codes.h"
+#include "core/frame/memory_check.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"

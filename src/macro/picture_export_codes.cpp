@@ -1,7 +1,7 @@
 // The E line of the Draw window's EPS/PS picture and the N line of a
 // network appended to a project file.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"

@@ -1,7 +1,7 @@
 // The N lines of the reductions and of the networks of hierarchies: DEGRED,
 // DEGREDCLS, REDB, MCCABE, RED, INVRED, HIERNET and HIERNETUL.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"

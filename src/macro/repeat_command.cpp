@@ -1,7 +1,7 @@
 #include "macro/repeat_command.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"

@@ -1,7 +1,7 @@
 // The E lines of the Draw window's 3D exports: VRML and X3D scenes, MDL MOL
 // files and Kinemages. The large editions keep no vertex records: there
 // these lines read nothing more and do nothing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/log_codes.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"

@@ -2,8 +2,8 @@
 // the TIME codes of Generate in Time, ADDTIMEINT and INFOTEMPNET. In the
 // large editions, which keep no time records, they do nothing and count as
 // done.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"

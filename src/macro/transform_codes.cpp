@@ -1,6 +1,6 @@
 // The N lines of the transformations of one network.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"

@@ -2,8 +2,8 @@
 // DIFFERENCE, CROSSINTERSECT, CROSSDIFFERENCE and ADDEXP. The first network
 // is mapped first and put aside; the second is the current network after
 // the mapping.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"

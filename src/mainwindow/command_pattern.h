@@ -5,7 +5,7 @@
 // Report nor the log: the operation it calls does.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/menu_item.h"
 

@@ -1,6 +1,6 @@
 #include "mainwindow/file_menu_wiring.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "core/report/report_services.h"
 #include "core/report/report_window.h"

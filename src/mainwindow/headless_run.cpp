@@ -1,6 +1,7 @@
 #include "mainwindow/headless_run.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/window_text_saves.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"

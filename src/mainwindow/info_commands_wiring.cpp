@@ -1,7 +1,7 @@
 #include "mainwindow/info_commands_wiring.h"
 
 #include "analysis/vector_info.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/menu_handlers.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/main_window.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/user_programs.h"

@@ -1,6 +1,6 @@
 // The main window's layout, colours, fonts and pictures, and the Options
 // menu items that change them.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menu_pictures.h"

@@ -1,7 +1,7 @@
 // Start-up of the main window (working folder, defaults, log and report
 // files, settings, the edition's menus, the start-up replay and the
 // command-line files) and its closing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/program_version.h"
 #include "core/report/report_services.h"
 #include "core/text/token_readers.h"

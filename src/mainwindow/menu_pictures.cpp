@@ -1,6 +1,6 @@
 #include "mainwindow/menu_pictures.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_window.h"
 

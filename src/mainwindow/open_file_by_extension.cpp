@@ -1,8 +1,8 @@
 #include "mainwindow/open_file_by_extension.h"
 
+#include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/text/text_case.h"
 #include "macro/macro_context.h"

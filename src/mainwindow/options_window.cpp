@@ -1,6 +1,6 @@
 #include "mainwindow/options_window.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/options_values.h"
 

@@ -1,10 +1,10 @@
 #include "mainwindow/project_file.h"
 
+#include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_input.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/text/xml_refs.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/save_dialogs.h"
 
+#include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "networkfiles/network_file_writer.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/settings_file.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
 #include "core/report/report_services.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/settings_row_values.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"

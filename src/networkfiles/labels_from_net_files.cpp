@@ -1,9 +1,9 @@
 #include "networkfiles/labels_from_net_files.h"
 
+#include "core/base/edition.h"
 #include "core/files/file_name_extension.h"
 #include "core/files/object_file_input.h"
 #include "core/files/vertex_line.h"
-#include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"

@@ -7,9 +7,9 @@
 // through the session's CommandHooks.
 #pragma once
 
+#include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_input.h"
-#include "core/frame/edition.h"
 
 #include <cstdint>
 #include <string>

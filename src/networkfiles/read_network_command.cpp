@@ -1,6 +1,6 @@
 #include "networkfiles/read_network_command.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 

@@ -1,10 +1,10 @@
 #include "objects/cluster_commands.h"
 
 #include "core/frame/input_dialogs.h"
+#include "core/frame/memory_check.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "objects/cluster_object.h"

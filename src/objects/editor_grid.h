@@ -3,7 +3,7 @@
 // clipboard and the reading of a typed cell.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "objects/listing_window.h"
 #include "platform/ui/controls.h"
 

@@ -2,7 +2,7 @@
 // value, each ListingWidth wide, joined by ".".
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "objects/listing_window.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/window_text_saves.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"

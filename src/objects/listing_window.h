@@ -3,7 +3,7 @@
 // and the editor face, and the main window's look taken on activation.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 

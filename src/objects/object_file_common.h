@@ -4,9 +4,9 @@
 // and error reports, and the file name that log lines carry.
 #pragma once
 
+#include "core/base/edition.h"
 #include "core/files/object_file_input.h"
 #include "core/files/object_file_output.h"
-#include "core/frame/edition.h"
 #include "core/frame/log_line.h" // LoggedFileName
 #include "platform/dialogs.h"
 

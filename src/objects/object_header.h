@@ -2,7 +2,7 @@
 // up to its "*Vertices n" header, and the note on a short or long object.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/text/ascii_text.h" // StartsWithUpper
 
 #include <cstddef>

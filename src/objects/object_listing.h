@@ -2,7 +2,7 @@
 // their window (or only collected, without a window).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // the text of a real in vector files and R commands.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // scalar is made current; nothing happens without a current vector.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

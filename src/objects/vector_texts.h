@@ -2,7 +2,7 @@
 // their titles and log lines.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/objects.h"
 
 #include <string>

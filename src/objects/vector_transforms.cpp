@@ -1,8 +1,8 @@
 #include "objects/vector_transforms.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/memory_check.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "objects/vector_command.h"
 #include "objects/vector_texts.h"

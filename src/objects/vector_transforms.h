@@ -4,7 +4,7 @@
 // current; a command without a current vector does nothing.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

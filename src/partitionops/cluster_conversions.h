@@ -3,7 +3,7 @@
 // random representatives of a partition's clusters.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

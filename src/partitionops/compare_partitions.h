@@ -4,7 +4,7 @@
 // only report; their results become the reported constants.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 // partition) and, as asked, made a hierarchy, a subnetwork and a vector.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 

@@ -3,6 +3,7 @@
 #include "analysis/components.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
+#include "core/model/network_sorts.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"

@@ -6,7 +6,7 @@
 // The direction is the session's DirectionMode (0 input, 1 output, 2 all).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <functional>

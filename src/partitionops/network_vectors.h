@@ -9,7 +9,7 @@
 // met once and its other end is the vertex itself).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 

@@ -4,7 +4,7 @@
 // runs in the command frame, makes its result current and logs one line.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // mirror, groups of consecutive positions and the orbits.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

@@ -2,12 +2,12 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/memory_check.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_object.h"
 #include "objects/vector_object.h"

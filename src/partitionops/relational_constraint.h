@@ -6,7 +6,7 @@
 // a permutation; three commands cut the tree again.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <functional>

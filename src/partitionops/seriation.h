@@ -6,7 +6,7 @@
 // vertex in place i.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <functional>

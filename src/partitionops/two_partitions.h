@@ -4,7 +4,7 @@
 // said), makes its result current and logs one line.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

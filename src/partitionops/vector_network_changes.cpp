@@ -2,10 +2,10 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/memory_check.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"

@@ -6,7 +6,7 @@
 // asNew makes the change on a copy that becomes the current network.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/objects.h"
 
 namespace vanzo {

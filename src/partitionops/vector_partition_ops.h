@@ -5,7 +5,7 @@
 // maximum of a vector per cluster, and the functional compositions.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

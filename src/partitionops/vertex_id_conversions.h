@@ -2,7 +2,7 @@
 // objects, which in the large editions name each vertex by a number).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // ordering problem of a directed network.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "temporal/multiple_relations.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/memory_check.h"
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"

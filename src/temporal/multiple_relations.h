@@ -5,7 +5,7 @@
 // relation numbers from a partition and the 3-mode network.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <cstdint>

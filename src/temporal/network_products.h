@@ -4,7 +4,7 @@
 // or the columns of a two-mode network.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

@@ -2,10 +2,10 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/memory_check.h"
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"

@@ -4,8 +4,8 @@
 // at each time point, and time records made from two partitions.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <string>

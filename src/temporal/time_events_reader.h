@@ -4,7 +4,7 @@
 // vertex descriptions and line labels end in their time records.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // those that disappear ("TE", then HV and HE / HA).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <string>
 

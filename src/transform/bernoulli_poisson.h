@@ -3,8 +3,8 @@
 // the numbered pairs, so the time grows with the lines made.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 

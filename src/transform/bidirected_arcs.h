@@ -2,7 +2,7 @@
 // each pair kept.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

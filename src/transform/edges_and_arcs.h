@@ -1,7 +1,7 @@
 // Edges into arcs and arcs into edges.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

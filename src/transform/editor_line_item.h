@@ -4,7 +4,7 @@
 // line's "l" label. The editor's handlers read the line back from the text.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 
 #include <cstdint>

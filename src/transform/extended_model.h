@@ -4,8 +4,8 @@
 // growth is written as time events to "random.tim".
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <vector>

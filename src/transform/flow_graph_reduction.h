@@ -4,8 +4,8 @@
 // constructs collapse until only the unstructured remainder is left.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

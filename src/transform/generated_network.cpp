@@ -2,9 +2,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/memory_check.h"
 #include "core/model/session.h"
 #include "core/numeric/geometry.h"
-#include "core/numeric/memory_check.h"
 #include "core/text/number_text.h"
 #include "platform/random.h"
 

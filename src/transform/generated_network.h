@@ -3,7 +3,7 @@
 // network itself with its vertex records.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 
 #include <cstdint>

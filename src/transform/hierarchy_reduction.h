@@ -4,7 +4,7 @@
 // Standard edition: they need vertex records.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

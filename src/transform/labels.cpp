@@ -1,7 +1,7 @@
 #include "transform/labels.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"

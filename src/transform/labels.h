@@ -2,7 +2,7 @@
 // "v<number>", and the partition that default labels give.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

@@ -3,7 +3,7 @@
 // and only the k lowest or highest arcs kept at each vertex.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

@@ -2,7 +2,7 @@
 // the current network or on its copy.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // and directing lines from lower to higher clusters (or the reverse).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // two-mode one.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

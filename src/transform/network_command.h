@@ -3,7 +3,7 @@
 // result's title and its log line.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
 

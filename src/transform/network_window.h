@@ -4,7 +4,7 @@
 // writes one E line to the log.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "platform/color.h"
 #include "platform/font.h"

@@ -3,8 +3,8 @@
 // joins every vertex to a vertex standing for its cluster.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

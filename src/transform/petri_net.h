@@ -3,8 +3,8 @@
 // the marking) and whose transitions are the vertices above P.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // start from the copies. The result is acyclic.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <vector>
 

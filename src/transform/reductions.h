@@ -3,7 +3,7 @@
 // and the design reduction of a program's control-flow graph.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

@@ -4,8 +4,8 @@
 // with the probability that gives the asked average degree.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 

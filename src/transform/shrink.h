@@ -4,7 +4,7 @@
 // decided by a connection type (shrink_rules.h).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 

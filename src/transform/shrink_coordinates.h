@@ -2,7 +2,7 @@
 // from: every vertex takes the position of its cluster's vertex, jittered.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 namespace vanzo {

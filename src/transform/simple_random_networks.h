@@ -3,8 +3,8 @@
 // network with a fixed number of arcs between random pairs.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // and replaced by a line between a random pair not yet joined.
 #pragma once
 
-#include "core/frame/command_code.h"
-#include "core/frame/edition.h"
+#include "core/base/command_code.h"
+#include "core/base/edition.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // are numbered 1, 2, ... in the order of their old numbers.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"

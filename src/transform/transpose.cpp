@@ -1,6 +1,6 @@
 #include "transform/transpose.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"

@@ -4,7 +4,7 @@
 // two sets of clusters of a partition.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 // equal-height islands, on random networks with many ties.
 #include "analysis/islands.h"
 
+#include "core/model/network_sorts.h"
 #include "core/numeric/heap_sort.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"

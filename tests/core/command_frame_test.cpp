@@ -1,4 +1,5 @@
 #include "core/frame/command_frame.h"
+#include "core/frame/window_text_saves.h"
 
 #include "core/report/report_services.h"
 #include "platform/message_pump.h"

@@ -1,4 +1,4 @@
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "core/model/network_sorts.h"
 #include "core/numeric/heap_sort.h"
 
 #include "core/model/session.h"

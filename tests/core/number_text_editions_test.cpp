@@ -1,6 +1,6 @@
 #include "core/text/number_text.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <gtest/gtest.h>
 

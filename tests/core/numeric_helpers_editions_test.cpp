@@ -1,6 +1,6 @@
 #include "core/numeric/numeric_helpers.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Draw window's lines in every edition: the large editions keep no
 // vertex records, so their picture and layout lines do nothing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"

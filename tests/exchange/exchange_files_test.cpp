@@ -1,7 +1,7 @@
 // The exchange files for R, SPSS and spreadsheets: their lines, and what
 // R (through the same profile start the program uses), pspp and Python's
 // csv module make of them.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/excel_exchange.h"
 #include "exchange/r_exchange.h"

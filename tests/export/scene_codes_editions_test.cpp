@@ -1,7 +1,7 @@
 // The scene exports' lines in every edition: the large editions keep no
 // vertex records, so their lines read nothing more, write no file and log
 // nothing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"

@@ -1,6 +1,6 @@
 // The layout lines in every edition: the large editions keep no vertex
 // records, so the lines read nothing more and do nothing.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "draw/draw_window.h"
 #include "macro/macro_fixture.h"
 #include "macro/macro_runner.h"

@@ -1,5 +1,5 @@
 // The large editions know no blockmodeling code words.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "macro/macro_runner.h"
 
 #include "macro_fixture.h"

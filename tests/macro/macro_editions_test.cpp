@@ -1,7 +1,7 @@
 // The replay works alike in every edition (VanzoTox reads its numbers in 64 bits).
 #include "macro/macro_runner.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include "macro_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "about/about_window.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "mainwindow/program_windows.h"
 #include "platform/scripted_dialogs.h"
 

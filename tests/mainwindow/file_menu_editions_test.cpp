@@ -1,4 +1,4 @@
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/object_commands_wiring.h"

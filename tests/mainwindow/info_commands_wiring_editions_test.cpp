@@ -3,7 +3,7 @@
 // VertexID object in the large editions.
 #include "mainwindow/info_commands_wiring.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
 #include "core/model/vertex_lists.h"

@@ -2,7 +2,7 @@
 // selectors, the new current object as the selector's text: the
 // blockmodeling window's RUN, the Draw window's layout info, the Options
 // window's hierarchical clustering and File > Read Time Events.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"

@@ -2,8 +2,8 @@
 // shortcut and edition hiding; every logged code shared with a macro row;
 // every enabled item running a command, every disabled one a command not
 // built yet.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
 #include "core/model/session.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/main_window.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // editions hide Make Permutation.
 #include "mainwindow/main_window.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "objects/vector_object.h"
 
 #include <gtest/gtest.h>

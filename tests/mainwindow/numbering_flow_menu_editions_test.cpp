@@ -1,6 +1,6 @@
 // The dialogs of the numbering, bicomponent, flow and distance commands:
 // what they ask, propose and keep, and what they refuse.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "core/model/vertex_lists.h"

@@ -1,7 +1,7 @@
 // The Options window of the large editions: the read and save page ends
 // after the labels box, yet the keys of the options it hides are still read
 // and written.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "options_window_fixture.h"
 
 #include <gtest/gtest.h>

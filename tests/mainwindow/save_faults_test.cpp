@@ -6,6 +6,7 @@
 // and dropped capabilities end with it.
 #include "../objects/object_test_support.h"
 #include "core/files/network_file_settings.h"
+#include "core/frame/window_text_saves.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/settings_file.h"
 #include "networkfiles/network_file_writer.h"

@@ -1,4 +1,4 @@
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/settings_file.h"
 #include "platform/ui/controls.h"

@@ -1,7 +1,7 @@
 // Tools > Vanzo of the large editions: the exchange files, the arguments the
 // located standard edition gets, and the refusals.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "exchange/standard_edition_send.h"

@@ -1,7 +1,7 @@
 // Network > Info > Vertex Label -> Vertex Number: the vertex asked by number
 // or label (by VertexID in the large editions), kept for the next time, and
 // its number and label or VertexID in the Report; nothing logged.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"

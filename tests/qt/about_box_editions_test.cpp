@@ -1,7 +1,7 @@
 // The about window as Qt shows it: all eight lines of its text fit the box.
 // With VANZO_TEST_SCREENSHOTS naming a folder, a picture is saved there.
 #include "about/about_window.h"
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"

@@ -1,4 +1,4 @@
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "mainwindow/main_window.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"

@@ -1,7 +1,7 @@
 // The edition a test program of Vanzo and VanzoMox runs as: Vanzo, or
 // VanzoMox when VANZO_TEST_EDITION is 2. Picked before every other static
 // initialiser, so constants derived from the edition see the right one.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <cstdlib>
 #include <string_view>

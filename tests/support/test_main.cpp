@@ -1,7 +1,7 @@
 // The main of every unit test program. In the large editions only the cases
 // of *_editions_test.cpp files run (what differs there); a --gtest_filter
 // given narrows them further.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <gtest/gtest.h>
 

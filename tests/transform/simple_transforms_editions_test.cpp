@@ -1,7 +1,7 @@
 // The simple transformations of one network: transposing, edges and arcs,
 // removing lines by kind, value and triangle; their titles and log lines,
 // in place and as a new network.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "objects/partition_object.h"

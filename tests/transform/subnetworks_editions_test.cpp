@@ -4,7 +4,7 @@
 // VertexID objects and the "P n SELECT" lines.
 #include "transform/subnetworks.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/partition_arrays.h"
 #include "platform/random.h"
 #include "support/network_test_util.h"

@@ -3,7 +3,7 @@
 // clusters of a partition.
 #include "transform/vertex_renumbering.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/partition_arrays.h"
 #include "support/network_test_util.h"
 #include "support/session_fixture.h"

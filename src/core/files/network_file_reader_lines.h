@@ -4,8 +4,8 @@
 // in parallel threads.
 #pragma once
 
+#include "core/base/edition.h"
 #include "core/files/pending_lines.h"
-#include "core/frame/edition.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"

@@ -66,7 +66,7 @@ private:
 
 class PendingLines {
 public:
-    PendingLines(Session& s, net1& net) : s_(s), net_(net) {}
+    PendingLines(ObjectStore& s, net1& net) : s_(s), net_(net) {}
     PendingLines(const PendingLines&) = delete;
     PendingLines& operator=(const PendingLines&) = delete;
 
@@ -106,7 +106,7 @@ private:
     // as copies of sources[k] (AddCopies).
     void Link(const net1* source, const linesp* sources, const vint* map, int mark);
 
-    Session& s_; // for the labels of the standard edition
+    ObjectStore& s_; // for the labels of the standard edition
     net1& net_;
     std::vector<LineBatch::Run> runs_; // in the order of their lines, before those of own_
     LineBatch own_;                    // the lines given to Add since the last Append

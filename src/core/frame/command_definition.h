@@ -7,7 +7,7 @@
 // refusals and call the same run, which writes the log line.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "core/frame/command_needs.h"
 
 #include <cstddef>

@@ -1,4 +1,5 @@
 #include "core/frame/command_frame.h"
+#include "core/frame/window_text_saves.h"
 
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"

@@ -2,15 +2,12 @@
 // title in the Report and in the log and disables the other windows,
 // ReportLine writes the command's lines and lets pending window messages
 // through, EndCommandWithTime closes it with the time spent. Also the message
-// boxes commands use to refuse or to ask, and the saves of window texts.
+// boxes commands use to refuse or to ask (the saves of window texts:
+// core/frame/window_text_saves.h).
 #pragma once
-
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace vanzo {
 
@@ -61,17 +58,5 @@ bool AskYesNo(Session& s, const std::string& text);
 // The lines of "x.tmp" in the working folder, added to the Report under the
 // caption between lines of 78 "-".
 void CopyTempFileToReport(Session& s, const std::string& caption);
-// With a file name: the lines to that file. Without: the lines of a window
-// other than the Report are copied into the Report under its caption, and
-// the Report is saved to the report file. UTF-8, with the byte-order mark
-// when withBom is on. False when a file could not be written.
-bool SaveWindowText(Session& s, const Form& window, const std::vector<std::string>& lines,
-                    const std::string& fileName);
-bool SaveNetworkEditorText(Session& s, const Form& window, const ListBox& lines,
-                           const std::string& fileName);
-// The tree one node a line, indented by a TAB per level.
-bool SaveHierarchyTreeText(Session& s, const Form& window, const TreeView& tree,
-                           const std::string& fileName);
-std::vector<std::string> TreeViewText(const TreeView& tree);
 
 } // namespace vanzo

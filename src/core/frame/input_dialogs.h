@@ -4,7 +4,7 @@
 // with false. Numbers are proposed and read with "." as decimal point.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <concepts>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // procedures come to use them.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 namespace vanzo {
 

@@ -6,7 +6,7 @@
 // gives the window's control.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/frame/prespecification_grid.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // info report in every edition), so that a replay selects the same objects.
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 
 #include <cstdint>
 #include <string>

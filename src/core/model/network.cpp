@@ -99,7 +99,7 @@ lines* PredecessorAt(const net1& net, const lines* line, vint v) {
 
 // ---- Making networks
 
-void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize) {
+void NewNetwork(ObjectStore& s, net1*& net, vint n, vint firstModeSize) {
     auto* made = new net1;
     if (FullVertexData)
         made->vd.assign(Slots(n), nullptr);
@@ -129,13 +129,13 @@ void SetDefaultVertexData(net1& net, const std::string& description) {
     }
 }
 
-void NewCurrentNetwork(Session& s, vint n, vint firstModeSize) {
+void NewCurrentNetwork(ObjectStore& s, vint n, vint firstModeSize) {
     NewNetwork(s, s.CurrentNetwork, n, firstModeSize);
     ClearAdjacency(*s.CurrentNetwork);
     SetDefaultVertexData(*s.CurrentNetwork, std::string());
 }
 
-linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share) {
+linelab* FindOrMakeLabel(ObjectStore& s, std::string_view text, bool share) {
     std::string key(text);
     if (share) {
         auto found = s.LineLabelIndex.find(key);
@@ -172,7 +172,7 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
     return line;
 }
 
-linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
+linesp AddLine(ObjectStore& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText, linelab* labelRef) {
     linesp line = AddLine(net, from, to, mark, relation, value, isEdge, labelRef);
     if (FullVertexData && !labelText.empty())
@@ -250,7 +250,7 @@ vint ParallelLineRank(const net1& current, vint v, vint w, const lines* line, vi
     return count;
 }
 
-net1* FindSecondNetwork(const Session& s, bool selectorVisible, std::string_view title) {
+net1* FindSecondNetwork(const ObjectStore& s, bool selectorVisible, std::string_view title) {
     if (!selectorVisible)
         return nullptr;
     for (net1* net = s.NetworkList; net != nullptr; net = net->nasl)
@@ -460,7 +460,7 @@ void CopyLines(const net1& source, net1& target, vint offset, bool withLines) {
     }
 }
 
-void EnlargeNetwork(Session& s, net1*& net, vint extra, bool withLines) {
+void EnlargeNetwork(ObjectStore& s, net1*& net, vint extra, bool withLines) {
     net1* old = net;
     net1* made = nullptr;
     NewNetwork(s, made, old->dimen + extra, old->dimen2);

@@ -7,7 +7,7 @@
 // numbers in range. docs/glossary.md explains the record and field names.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/line_arena.h"
 
 #include <cstddef>
@@ -19,6 +19,7 @@
 
 namespace vanzo {
 
+struct ObjectStore;
 struct Session;
 
 // A line label text, kept once in the session's LineLabelList and shared by
@@ -133,16 +134,16 @@ inline const std::string NewTitle(12, ' ');
 // ---- Making networks
 
 // Links a new network at the end of NetworkList; net refers to it.
-void NewNetwork(Session& s, net1*& net, vint n, vint firstModeSize);
+void NewNetwork(ObjectStore& s, net1*& net, vint n, vint firstModeSize);
 void ClearAdjacency(net1& net);
 // Standard edition only: default records "v1".."vn" sharing one description text.
 void SetDefaultVertexData(net1& net, const std::string& description);
-void NewCurrentNetwork(Session& s, vint n, vint firstModeSize);
+void NewCurrentNetwork(ObjectStore& s, vint n, vint firstModeSize);
 
 // Adds a line from `from` to `to`. With an empty label text the line takes
 // labelRef as its label (copies share the source line's label). Labels are
 // kept only in the standard edition; elsewhere they are ignored.
-linesp AddLine(Session& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
+linesp AddLine(ObjectStore& s, net1& net, vint from, vint to, int mark, std::int32_t relation,
                double value, bool isEdge, std::string_view labelText = {},
                linelab* labelRef = nullptr);
 // The fields of a new line of a network that is transposed or not, but for
@@ -163,7 +164,7 @@ inline void FillLine(bool transposed, lines* line, vint from, vint to, int mark,
 // The stored label of a line label text: with share the label stored last
 // for an equal text, otherwise (or when there is none) a new label, which
 // becomes the first of the session's LineLabelList.
-linelab* FindOrMakeLabel(Session& s, std::string_view text, bool share);
+linelab* FindOrMakeLabel(ObjectStore& s, std::string_view text, bool share);
 // The same with no label text (the form copies and transformations use).
 linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, double value,
                bool isEdge, linelab* labelRef = nullptr);
@@ -189,7 +190,7 @@ vint CountArcsBetween(const net1& current, vint v, vint w);
 // Number of lines joining v and w; rank is set as the picture export needs it.
 vint ParallelLineRank(const net1& current, vint v, vint w, const lines* line, vint& rank);
 // The first network titled `title` while the second-network selector is shown.
-net1* FindSecondNetwork(const Session& s, bool selectorVisible, std::string_view title);
+net1* FindSecondNetwork(const ObjectStore& s, bool selectorVisible, std::string_view title);
 // The label of relation r in double quotes, empty when the text has none.
 std::string RelationLabel(std::int32_t r, std::string_view text);
 // The texts joined, the last first: the text that prepending each in turn
@@ -217,7 +218,7 @@ bool SameLineValue(double a, double b);
 // ---- Copying networks
 
 void CopyLines(const net1& source, net1& target, vint offset, bool withLines);
-void EnlargeNetwork(Session& s, net1*& net, vint extra, bool withLines);
+void EnlargeNetwork(ObjectStore& s, net1*& net, vint extra, bool withLines);
 
 // ---- Whole-network questions
 

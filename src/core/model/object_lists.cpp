@@ -16,15 +16,15 @@ clu1* FindByTitle(clu1* head, bool selectorVisible, std::string_view title) {
 }
 } // namespace
 
-clu1* FindSecondPartition(const Session& s, bool selectorVisible, std::string_view title) {
+clu1* FindSecondPartition(const ObjectStore& s, bool selectorVisible, std::string_view title) {
     return FindByTitle(s.PartitionList, selectorVisible, title);
 }
 
-clu1* FindThirdPartition(const Session& s, bool selectorVisible, std::string_view title) {
+clu1* FindThirdPartition(const ObjectStore& s, bool selectorVisible, std::string_view title) {
     return FindByTitle(s.PartitionList, selectorVisible, title);
 }
 
-clu1* FindSecondPermutation(const Session& s, bool selectorVisible, std::string_view title) {
+clu1* FindSecondPermutation(const ObjectStore& s, bool selectorVisible, std::string_view title) {
     return FindByTitle(s.PermutationList, selectorVisible, title);
 }
 

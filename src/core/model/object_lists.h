@@ -10,12 +10,13 @@
 
 namespace vanzo {
 
+struct ObjectStore;
 struct Session;
 
 // The first object of the list titled `title` while its selector is shown.
-clu1* FindSecondPartition(const Session& s, bool selectorVisible, std::string_view title);
-clu1* FindThirdPartition(const Session& s, bool selectorVisible, std::string_view title);
-clu1* FindSecondPermutation(const Session& s, bool selectorVisible, std::string_view title);
+clu1* FindSecondPartition(const ObjectStore& s, bool selectorVisible, std::string_view title);
+clu1* FindThirdPartition(const ObjectStore& s, bool selectorVisible, std::string_view title);
+clu1* FindSecondPermutation(const ObjectStore& s, bool selectorVisible, std::string_view title);
 
 // Unlinks and frees a partition (kindText exactly "partition ") or a
 // permutation / VertexID (any other kind text); object := the list head.

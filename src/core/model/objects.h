@@ -4,7 +4,7 @@
 // record and field names.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/vertex_lists.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/model/objects_mark.h"
 
-#include "core/model/session.h"
+#include "core/model/object_store.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ template <class T> void Restore(T*& current, const void* marked, T* head) {
 
 } // namespace
 
-ObjectsMark::ObjectsMark(const Session& s)
+ObjectsMark::ObjectsMark(const ObjectStore& s)
     : held_{Held(s.NetworkList), Held(s.PartitionList), Held(s.PermutationList),
             Held(s.ClusterList), Held(s.HierarchyList), Held(s.VectorList)},
       current_{s.CurrentNetwork,   s.CurrentPartition,   s.SecondPartition,
@@ -51,7 +51,7 @@ ObjectsMark::ObjectsMark(const Session& s)
       counters_{s.NetworkCounter, s.PartitionCounter, s.PermutationCounter,
                 s.ClusterCounter, s.HierarchyCounter, s.VectorCounter} {}
 
-std::int64_t ObjectsMark::RollBack(Session& s) const {
+std::int64_t ObjectsMark::RollBack(ObjectStore& s) const {
     std::int64_t freed = FreeUnheld(s.NetworkList, held_[0]);
     freed += FreeUnheld(s.PartitionList, held_[1]);
     freed += FreeUnheld(s.PermutationList, held_[2]);

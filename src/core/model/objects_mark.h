@@ -10,16 +10,16 @@
 
 namespace vanzo {
 
-struct Session;
+struct ObjectStore;
 
 class ObjectsMark {
 public:
-    explicit ObjectsMark(const Session& s);
+    explicit ObjectsMark(const ObjectStore& s);
 
     // Frees every object of a list that the mark does not hold and puts the
     // current objects and counters back. Allocates nothing, so it works
     // with memory exhausted. The number of objects freed.
-    std::int64_t RollBack(Session& s) const;
+    std::int64_t RollBack(ObjectStore& s) const;
 
 private:
     // The objects of each list, sorted: networks, partitions, permutations,

@@ -4,7 +4,7 @@
 // of at least n + 1 entries (entry 0 unused).
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <functional>
 #include <vector>

@@ -3,7 +3,7 @@
 // form "from-b" reach up to Infinity.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // and passes that variable to every operation.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 namespace vanzo {
 

@@ -1,14 +1,15 @@
-// The heap sort of the program (Wirth's form) and the sorts built on it. The
+// The heap sort of the program (Wirth's form) and the sorts built on it
+// (a network's vertices and lines: core/model/network_sorts.h). The
 // order of equal keys is whatever this procedure gives; results with ties are
 // reproduced only by exactly these comparisons, so no other sort replaces it.
 // Arrays are 1-based: entries 1..n of a vector of at least n + 1 entries.
 #pragma once
 
-#include "core/model/network.h"
+#include "core/base/edition.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace vanzo {
@@ -136,18 +137,6 @@ void WirthHeapSortAlong(std::vector<K>& keys, std::vector<T>& along, vint n, Ahe
 // along: index[k] is the former position of the k-th smallest key.
 void HeapSortAscending(std::vector<double>& keys, std::vector<vint>& index, vint n);
 void HeapSortDescending(std::vector<double>& keys, std::vector<vint>& index, vint n);
-// Sorts the vertex numbers in index 1..n by their labels in the network,
-// comparing texts by UTF-16 code units.
-void HeapSortByLabel(const net1& net, std::vector<vint>& index, vint n);
-// Sorts lines 1..n by value, descending; progress, when given, is called
-// now and then.
-void HeapSortLines(std::vector<linesp>& lineArray, vint n,
-                   const std::function<void()>& progress = {});
-// The lines of the network in the order of the ring of all lines (entries
-// 1..count; entry 0 is unused): mode 0 that order, 1 ascending by value,
-// other modes descending by value.
-std::vector<linesp> LinesArray(const net1& current, int mode, vint& count);
-
 // Compares two UTF-8 texts in the order of their UTF-16 code units.
 int CompareUtf16(std::string_view a, std::string_view b);
 

@@ -1,7 +1,7 @@
 // The k-th smallest of the values below a limit, for medians and quantiles.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // the list of recently used files.
 #pragma once
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 
 #include <array>
 #include <string>

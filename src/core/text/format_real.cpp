@@ -1,6 +1,5 @@
 #include "core/text/format_real.h"
 
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 
 #include <charconv>
@@ -46,10 +45,6 @@ std::string FormatReal(double x, int w, int d, int p, double t, bool scientific)
     if (w > 0)
         text.insert(0, " ");
     return text;
-}
-
-std::string FormatReal(const Session& s, double x, int w, int d, int p, double t) {
-    return FormatReal(x, w, d, p, t, s.Options.ScientificFormat);
 }
 
 namespace {

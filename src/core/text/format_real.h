@@ -6,7 +6,7 @@
 
 namespace vanzo {
 
-struct Session;
+struct SessionSettings;
 
 // The exponent form of x with p significant digits: one digit, ".", p - 1
 // digits, "E", the exponent's sign and at least minExponentDigits digits.
@@ -19,8 +19,9 @@ std::string ExponentText(double x, int p, int minExponentDigits);
 // in front of a positive value when w > 0; w - p - 6 more blanks when
 // w >= p + 7).
 std::string FormatReal(double x, int w, int d, int p, double t, bool scientific);
-// The same with the Options window's "Use Scientific format" of the run.
-std::string FormatReal(const Session& s, double x, int w, int d, int p, double t);
+// The same with the Options window's "Use Scientific format" of the run
+// (defined with the settings, core/frame/session_settings.cpp).
+std::string FormatReal(const SessionSettings& s, double x, int w, int d, int p, double t);
 
 // A value in an exchange file: exponent form with 8 digits for
 // 0 < |x| < 0.001 and |x| > 1e15, a whole number without decimals, anything

@@ -1,6 +1,6 @@
 #include "core/text/regex_validity.h"
 
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "platform/regex.h"
 
 namespace vanzo {

@@ -1,8 +1,8 @@
 // The label commands of the Network menu: Transform > Add > Vertex Labels >
 // Default, Add > Line Labels as Line Values, Create Partition > Default
 // Labels Partition.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"

@@ -1,6 +1,6 @@
 // The line ordering commands of Network > Create New Network > Transform.
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"

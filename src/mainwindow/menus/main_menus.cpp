@@ -1,7 +1,7 @@
 #include "mainwindow/menus/main_menus.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "macro/object_selectors.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"

@@ -7,7 +7,7 @@
 // (shown, and disabled).
 #pragma once
 
-#include "core/frame/command_code.h"
+#include "core/base/command_code.h"
 #include "mainwindow/menus/defined_command.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 // Operations > Network + Partition, Network + VertexID and Network +
 // Hierarchy > Shrink Network.
-#include "core/frame/edition.h"
+#include "core/base/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"

@@ -1,7 +1,7 @@
-#include "core/numeric/memory_check.h"
+#include "core/frame/memory_check.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/edition.h"
 #include "core/model/network.h"
 #include "core/model/session.h"
 #include "platform/memstatus.h"

@@ -1,4 +1,4 @@
-#include "core/model/session.h"
+#include "core/model/object_store.h"
 
 namespace vanzo {
 
@@ -12,7 +12,7 @@ template <class T> void DeleteList(T*& head) {
 }
 } // namespace
 
-Session::~Session() {
+ObjectStore::~ObjectStore() {
     DeleteList(NetworkList);
     DeleteList(PartitionList);
     DeleteList(PermutationList);
