@@ -3,7 +3,6 @@
 #include "blockmodel/block_printers.h"
 #include "blockmodel/model_file.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/live_work.h"
 #include "core/frame/memory_check.h"
 #include "core/model/session.h"
 #include "core/report/report_services.h"
@@ -11,6 +10,7 @@
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
+#include "platform/message_pump.h"
 #include "platform/random.h"
 #include "platform/tempfile.h"
 #include "platform/textfile.h"
@@ -427,7 +427,13 @@ bool BlockRun::Run() {
         given = given_->p;
         o.givenPartition = &given;
     }
-    o.progress = [&] { KeepWindowsLive(s_); };
+    // Every 32nd candidate, and whenever 50 ms have passed: one error of a
+    // large network takes milliseconds.
+    std::int64_t candidates = 0;
+    o.progress = [&] {
+        if (++candidates % 32 == 0 || MessagePumpDue())
+            LetMessagesThrough(s_);
+    };
     o.interrupted = [&] { return s_.StopRequested; };
     o.beforeRepetition = [&](std::int64_t finished) { ProgressLine(finished); };
     o.startMade = [&](const BlockSearch& search) { StartLists(search); };

@@ -206,7 +206,7 @@ TEST_F(PictureExportTest, PageBoxesHoldLabelsAtTheRightEdge) {
         EXPECT_EQ(svg[3], 300);
         if (!HaveGhostscript())
             continue;
-        // The whole label is on the rendered page: dark pixels beyond 400.
+        // The whole label is on the rendered page: ink beyond 400.
         Raster r;
         std::string messages;
         ASSERT_TRUE(Render(Path(name + ".eps"), folder, r, messages)) << messages;
@@ -214,7 +214,7 @@ TEST_F(PictureExportTest, PageBoxesHoldLabelsAtTheRightEdge) {
         bool inkBeyond = false;
         for (int x = 420; x < r.width && !inkBeyond; ++x)
             for (int y = 0; y < r.height && !inkBeyond; ++y)
-                inkBeyond = r.At(x, y)[0] < 128;
+                inkBeyond = !Near(r.At(x, y), {255, 255, 255});
         EXPECT_TRUE(inkBeyond);
     }
 }
