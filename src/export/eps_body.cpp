@@ -43,7 +43,7 @@ void Take(TExportState* e, double x, double y) {
 void TakeText(TExportState* e, double x, double y, const std::string& line, double fos,
               double angle, bool centred) {
     if (e != nullptr)
-        TakeLabelLine(*e, x, y, line, fos, angle, centred, false);
+        TakeLabelLine(*e, x, y, Utf8Length(line), fos, angle, centred, false);
 }
 
 // Texts split at each backslash-n pair.

@@ -1,15 +1,13 @@
 #include "export/label_extent.h"
 
-#include "platform/utf8.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace vanzo {
 
-void TakeLabelLine(TExportState& e, double x, double y, std::string_view line, double fontSize,
+void TakeLabelLine(TExportState& e, double x, double y, std::size_t characters, double fontSize,
                    double angle, bool centred, bool yDown) {
-    const double width = static_cast<double>(Utf8Length(line)) * fontSize * 0.6;
+    const double width = static_cast<double>(characters) * fontSize * 0.6;
     // Along the text (u) and across it, upwards (v); a quarter of the size
     // below the baseline for the descenders.
     const double u0 = centred ? -width / 2 : 0, u1 = centred ? width / 2 : width;

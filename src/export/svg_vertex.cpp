@@ -1,6 +1,7 @@
 // The vertices of an SVG picture: outline, tooltip, label and cluster mark.
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "core/text/xml_refs.h"
 #include "core/text/xml_text.h"
 #include "export/label_extent.h"
 #include "export/shapes_file.h"
@@ -212,7 +213,8 @@ void SvgWriter::WriteSvgVertexLabelLine(const std::string& part, double x, doubl
         tx = ty = 0;
     }
     if (w_.exp != nullptr)
-        TakeLabelLine(*w_.exp, x, y, part, w_.fos, w_.la * Pi / 180, w_.lr == 0, true);
+        TakeLabelLine(*w_.exp, x, y, Utf8Length(DecodeXmlRefs(part)), w_.fos, w_.la * Pi / 180,
+                      w_.lr == 0, true);
     if (w_.lr == 0)
         ty += w_.fos / 3;
     svg_.Write("<text x=\"" + SvgNumber(tx) + "\" y=\"" + SvgNumber(ty) +

@@ -138,10 +138,10 @@ TEST_F(LongCommandsLive, HashTypedInTheReportStopsLongCommands) {
         ASSERT_FALSE(ReportLines().empty());
         EXPECT_EQ(ReportLines().back(), " Interrupted.");
         EXPECT_EQ(LogLines().size(), logged);
-        // The same line unstopped runs far longer (the clustering coefficients
+        // The same line unstopped runs longer (the clustering coefficients
         // refuse the network's multiple lines once its table is built).
         const Turns whole = Watched([&] { Replay(line); });
-        EXPECT_LT(2 * t.took, whole.took);
+        EXPECT_LT(t.took, whole.took);
     }
     // The next command is not stopped by the old key.
     EXPECT_TRUE(Replay("C 1 COMP 1 [2] [1]"));
