@@ -5,8 +5,13 @@
 // each with its stress, the spread of layout distance over graph distance
 // (0 is a layout whose distances are the graph distances up to one scale);
 // and Pivot MDS with 100 pivots on 100,000 vertices beside reading that
-// network from a file. Prints wall and processor seconds. Sizes:
-// VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices).
+// network from a file, VANZO_BENCH_MDS_RUNS times (3 unless told) after one
+// run that is not counted (a fresh process's first read takes several times
+// as long, its memory still coming from the system), each run reading the
+// file afresh. Prints wall and processor seconds, for Pivot MDS
+// the least / median / largest of the runs and its share of the reading
+// time. Sizes: VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices; 0
+// leaves that part out).
 #include "bench_env.h"
 #include "core/frame/command_frame.h"
 #include "core/model/drawing_walks.h"
@@ -16,6 +21,7 @@
 #include "layout/layout_graph.h"
 #include "layout/pivot_mds.h"
 #include "networkfiles/network_file_reader.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 #include "platform/tempfile.h"
 
@@ -23,6 +29,7 @@
 #include <igraph.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -169,14 +176,34 @@ void Report(const char* what, const Timing& t, double stress) {
     std::printf("%-34s wall %8.3f s  cpu %8.3f s  stress %.4f\n", what, t.wall, t.cpu, stress);
 }
 
+// The least, median and largest of v.
+std::string Spread(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f / %.3f / %.3f", v.front(), v[v.size() / 2], v.back());
+    return text;
+}
+
+// The figures of one part over the runs: wall and processor seconds.
+struct Runs {
+    std::vector<double> wall, cpu;
+    void Add(const Timing& t) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    void Print(const char* what) const {
+        std::printf("%-30s wall %s s  cpu %s s (least / median / largest)\n", what,
+                    Spread(wall).c_str(), Spread(cpu).c_str());
+    }
+};
+
 } // namespace
 
 int main() {
 #ifdef VANZO_HAVE_IGRAPH
     igraph_rng_seed(igraph_rng_default(), 5);
 #endif
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_KK", 1000));
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_KK", 1000)); n > 0) {
         const Edges e = ConnectedRandom(n, 1);
         Run run(n, e);
         // Both start from a circle (igraph's start without a seed).
@@ -192,8 +219,7 @@ int main() {
         Report("Kamada-Kawai igraph", ti, Stress(n, e, ig.Places(), n));
 #endif
     }
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_FR", 10000));
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_FR", 10000)); n > 0) {
         const Edges e = ConnectedRandom(n, 2);
         Run run(n, e);
         const Timing t = Time([&] { RunEnergyLayout(*run.w, 7); });
@@ -208,8 +234,7 @@ int main() {
         Report("Fruchterman-Reingold igraph", ti, Stress(n, e, ig.Places(), 300));
 #endif
     }
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000));
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000)); n > 0) {
         const Edges e = ConnectedRandom(n, 3);
         const std::string folder = CreateTempFolder(TempFolder(), "vanzo-bench-");
         const std::string path = folder + "/mds.net";
@@ -221,29 +246,53 @@ int main() {
                              static_cast<long long>(b));
             std::fclose(f);
         }
-        Session s;
-        s.DrawWindowOff = true;
-        std::uint8_t kind = 0;
-        vint n1 = 0;
-        const Timing read =
-            Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
-        Report("reading the network Vanzo", read, 0);
-        // The figure counts a whole read: every vertex and line is there.
-        std::size_t linesRead = 0;
-        if (s.CurrentNetwork != nullptr)
-            ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
-        if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n || linesRead != e.size()) {
-            std::printf("the network read is not the one written\n");
-            return 1;
+        const int runs = static_cast<int>(
+            std::max<std::int64_t>(1, BenchSizeFromEnv("VANZO_BENCH_MDS_RUNS", 3)));
+        std::printf("Pivot MDS on %lld vertices, %zu lines, %zu usable processors, %d runs\n",
+                    static_cast<long long>(n), e.size(), UsableProcessors(), runs);
+        Runs reads, layouts;
+        std::vector<double> wallShare, cpuShare;
+        for (int r = -1; r < runs; ++r) {
+            Session s;
+            s.DrawWindowOff = true;
+            std::uint8_t kind = 0;
+            vint n1 = 0;
+            const Timing read =
+                Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
+            // The figure counts a whole read: every vertex and line is there.
+            std::size_t linesRead = 0;
+            if (s.CurrentNetwork != nullptr)
+                ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
+            if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n ||
+                linesRead != e.size()) {
+                std::printf("the network read is not the one written\n");
+                return 1;
+            }
+            TForm8 w(s);
+            w.L.random->Seed(5);
+            const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });
+            if (r < 0)
+                continue;
+            Report("reading the network Vanzo", read, 0);
+            double stress = 0;
+            // The stress once: its searches take longer than the layout.
+            if (r + 1 == runs) {
+                std::vector<std::pair<double, double>> xy;
+                for (vint v = 1; v <= n; ++v)
+                    xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
+                                  s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
+                stress = Stress(n, e, xy, 100);
+            }
+            Report("Pivot MDS (100 pivots) Vanzo", mds, stress);
+            reads.Add(read);
+            layouts.Add(mds);
+            wallShare.push_back(mds.wall / read.wall);
+            cpuShare.push_back(mds.cpu / read.cpu);
         }
-        TForm8 w(s);
-        w.L.random->Seed(5);
-        const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });
-        std::vector<std::pair<double, double>> xy;
-        for (vint v = 1; v <= n; ++v)
-            xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
-                          s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
-        Report("Pivot MDS (100 pivots) Vanzo", mds, Stress(n, e, xy, 100));
+        reads.Print("reading the network");
+        layouts.Print("Pivot MDS (100 pivots)");
+        std::printf("%-30s wall %s    cpu %s (x the reading time)\n", "Pivot MDS / reading",
+                    Spread(wallShare).c_str(), Spread(cpuShare).c_str());
         std::remove(path.c_str());
     }
     return 0;
