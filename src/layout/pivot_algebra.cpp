@@ -1,6 +1,6 @@
 #include "layout/pivot_algebra.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #include "layout/vos_solver.h"
 
-#include <Eigen/Dense>
+#include <Eigen/Core>
+#include <Eigen/LU>
+#include <Eigen/SVD>
 
 #include <cmath>
 
