@@ -5,10 +5,10 @@
 // each with its stress, the spread of layout distance over graph distance
 // (0 is a layout whose distances are the graph distances up to one scale);
 // and Pivot MDS with 100 pivots on 100,000 vertices beside reading that
-// network from a file, VANZO_BENCH_MDS_RUNS times (3 unless told) after one
-// run that is not counted (a fresh process's first read takes several times
-// as long, its memory still coming from the system), each run reading the
-// file afresh. Prints wall and processor seconds, for Pivot MDS
+// network from a file, VANZO_BENCH_MDS_RUNS times (3 unless told), each run
+// a process of its own (a read into memory that an earlier layout gave back
+// takes a fraction of a fresh process's read: here a fresh page costs a page
+// fault at its first write). Prints wall and processor seconds, for Pivot MDS
 // the least / median / largest of the runs and its share of the reading
 // time. Sizes: VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices; 0
 // leaves that part out).
@@ -29,16 +29,25 @@
 #include <igraph.h>
 #endif
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -197,9 +206,89 @@ struct Runs {
     }
 };
 
+// One run of a process of its own (the reader's and the layout's memory
+// fresh from the system, as when the program starts): reads the file,
+// lays it out, prints "mds" and the figures. In this process when
+// VANZO_BENCH_MDS_FILE names the file.
+int MdsChild(const std::string& path, vint n) {
+    Session s;
+    s.DrawWindowOff = true;
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    const Timing read = Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
+    const Edges e = ConnectedRandom(n, 3);
+    // The figure counts a whole read: every vertex and line is there.
+    std::size_t linesRead = 0;
+    if (s.CurrentNetwork != nullptr)
+        ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n || linesRead != e.size()) {
+        std::printf("the network read is not the one written\n");
+        return 1;
+    }
+    TForm8 w(s);
+    w.L.random->Seed(5);
+    const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });
+    std::vector<std::pair<double, double>> xy;
+    for (vint v = 1; v <= n; ++v)
+        xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
+                      s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
+    std::printf("mds %.6f %.6f %.6f %.6f %.6f\n", read.wall, read.cpu, mds.wall, mds.cpu,
+                Stress(n, e, xy, 100));
+    return 0;
+}
+
+struct MdsRun {
+    Timing read, mds;
+    double stress = 0;
+};
+
+// This program started again (no shell) in MdsChild's role.
+std::optional<MdsRun> RunMdsProcess(const std::string& path, vint n) {
+    int out[2];
+    if (pipe(out) != 0)
+        return std::nullopt;
+    std::vector<std::string> env{"VANZO_BENCH_MDS_FILE=" + path,
+                                 "VANZO_BENCH_MDS=" + std::to_string(n)};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "VANZO_BENCH_MDS", 15) != 0)
+            env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t child = 0;
+    const int started = posix_spawn(&child, self, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    int status = 0;
+    if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    MdsRun run;
+    const std::size_t at = text.find("mds ");
+    if (at == std::string::npos ||
+        std::sscanf(text.c_str() + at, "mds %lf %lf %lf %lf %lf", &run.read.wall, &run.read.cpu,
+                    &run.mds.wall, &run.mds.cpu, &run.stress) != 5)
+        return std::nullopt;
+    return run;
+}
+
 } // namespace
 
 int main() {
+    if (const char* file = std::getenv("VANZO_BENCH_MDS_FILE"); file != nullptr)
+        return MdsChild(file, static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000)));
 #ifdef VANZO_HAVE_IGRAPH
     igraph_rng_seed(igraph_rng_default(), 5);
 #endif
@@ -235,10 +324,10 @@ int main() {
 #endif
     }
     if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000)); n > 0) {
-        const Edges e = ConnectedRandom(n, 3);
         const std::string folder = CreateTempFolder(TempFolder(), "vanzo-bench-");
         const std::string path = folder + "/mds.net";
         {
+            const Edges e = ConnectedRandom(n, 3);
             std::FILE* f = std::fopen(path.c_str(), "wb");
             std::fprintf(f, "*Vertices %lld\r\n*Edges\r\n", static_cast<long long>(n));
             for (auto [a, b] : e)
@@ -248,46 +337,23 @@ int main() {
         }
         const int runs = static_cast<int>(
             std::max<std::int64_t>(1, BenchSizeFromEnv("VANZO_BENCH_MDS_RUNS", 3)));
-        std::printf("Pivot MDS on %lld vertices, %zu lines, %zu usable processors, %d runs\n",
-                    static_cast<long long>(n), e.size(), UsableProcessors(), runs);
+        std::printf(
+            "Pivot MDS on %lld vertices, %zu usable processors, %d runs of a fresh process\n",
+            static_cast<long long>(n), UsableProcessors(), runs);
         Runs reads, layouts;
         std::vector<double> wallShare, cpuShare;
-        for (int r = -1; r < runs; ++r) {
-            Session s;
-            s.DrawWindowOff = true;
-            std::uint8_t kind = 0;
-            vint n1 = 0;
-            const Timing read =
-                Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
-            // The figure counts a whole read: every vertex and line is there.
-            std::size_t linesRead = 0;
-            if (s.CurrentNetwork != nullptr)
-                ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
-            if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n ||
-                linesRead != e.size()) {
-                std::printf("the network read is not the one written\n");
+        for (int r = 0; r < runs; ++r) {
+            const std::optional<MdsRun> run = RunMdsProcess(path, n);
+            if (!run) {
+                std::printf("the Pivot MDS run failed\n");
                 return 1;
             }
-            TForm8 w(s);
-            w.L.random->Seed(5);
-            const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });
-            if (r < 0)
-                continue;
-            Report("reading the network Vanzo", read, 0);
-            double stress = 0;
-            // The stress once: its searches take longer than the layout.
-            if (r + 1 == runs) {
-                std::vector<std::pair<double, double>> xy;
-                for (vint v = 1; v <= n; ++v)
-                    xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
-                                  s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
-                stress = Stress(n, e, xy, 100);
-            }
-            Report("Pivot MDS (100 pivots) Vanzo", mds, stress);
-            reads.Add(read);
-            layouts.Add(mds);
-            wallShare.push_back(mds.wall / read.wall);
-            cpuShare.push_back(mds.cpu / read.cpu);
+            Report("reading the network Vanzo", run->read, 0);
+            Report("Pivot MDS (100 pivots) Vanzo", run->mds, run->stress);
+            reads.Add(run->read);
+            layouts.Add(run->mds);
+            wallShare.push_back(run->mds.wall / run->read.wall);
+            cpuShare.push_back(run->mds.cpu / run->read.cpu);
         }
         reads.Print("reading the network");
         layouts.Print("Pivot MDS (100 pivots)");
