@@ -163,13 +163,21 @@ public:
                 out_.longest = std::max(out_.longest, level);
             afterLevel(first_);
         }
-        for (std::size_t v = 1; v <= n_; ++v) {
+        // The unreached: once the search has pulled, only the vertices still
+        // open then can lack a pivot (the others were reached by all).
+        const auto unreached = [&](std::size_t v) {
             const Mask<W> missing = AndNot(all_, seen_[v]);
             if (!None(missing)) {
                 out_.anyUnreached = true;
                 Arrive(v, missing, Unreached<L>);
             }
-        }
+        };
+        if (pulling_)
+            for (vint v : open_)
+                unreached(static_cast<std::size_t>(v));
+        else
+            for (std::size_t v = 1; v <= n_; ++v)
+                unreached(v);
         if constexpr (std::is_same_v<L, std::uint8_t>)
             if (rows_) {
                 const std::size_t tiles = (n_ + PivotTile - 1) / PivotTile;
