@@ -75,6 +75,7 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, DenseMatrix& X, b
     // and C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
     PivotSums sums = SumPivotProducts(d, X, team);
     CentrePivotSums(sums, d.n);
+    run.LetEventsThrough();
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, RealToString(100, 7, 2) +
                           "% Constructing t(C)*C finished. Time spent: " + Elapsed(s));
@@ -82,6 +83,7 @@ void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, DenseMatrix& X, b
     const DenseMatrix U = PivotAxes(
         sums, d.n, dims,
         [&](std::int64_t step) {
+            run.LetEventsThrough();
             if (progress.Due())
                 ReportLine(s, IntToStringWidth(step, 3) +
                                   " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
