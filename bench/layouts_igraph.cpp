@@ -13,6 +13,7 @@
 // time. Sizes: VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices; 0
 // leaves that part out).
 #include "bench_env.h"
+#include "child_output.h"
 #include "core/frame/command_frame.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/session.h"
@@ -28,10 +29,6 @@
 #ifdef VANZO_HAVE_IGRAPH
 #include <igraph.h>
 #endif
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -244,9 +241,6 @@ struct MdsRun {
 
 // This program started again (no shell) in MdsChild's role.
 std::optional<MdsRun> RunMdsProcess(const std::string& path, vint n) {
-    int out[2];
-    if (pipe(out) != 0)
-        return std::nullopt;
     std::vector<std::string> env{"VANZO_BENCH_MDS_FILE=" + path,
                                  "VANZO_BENCH_MDS=" + std::to_string(n)};
     for (char** e = environ; *e != nullptr; ++e)
@@ -258,27 +252,13 @@ std::optional<MdsRun> RunMdsProcess(const std::string& path, vint n) {
     envp.push_back(nullptr);
     char self[] = "/proc/self/exe";
     char* argv[] = {self, nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const int started = posix_spawn(&child, self, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(out[0]);
-    int status = 0;
-    if (started != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
+    const std::optional<std::string> text = ChildOutput(self, argv, envp.data());
+    if (!text)
         return std::nullopt;
     MdsRun run;
-    const std::size_t at = text.find("mds ");
+    const std::size_t at = text->find("mds ");
     if (at == std::string::npos ||
-        std::sscanf(text.c_str() + at, "mds %lf %lf %lf %lf %lf", &run.read.wall, &run.read.cpu,
+        std::sscanf(text->c_str() + at, "mds %lf %lf %lf %lf %lf", &run.read.wall, &run.read.cpu,
                     &run.mds.wall, &run.mds.cpu, &run.stress) != 5)
         return std::nullopt;
     return run;
