@@ -139,8 +139,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
                         : NAN;
             }
         } else if constexpr (W == Clustering) {
-            ComputeClusteringCoefficients(s, false);
-            r = s.VectorList->p;
+            r = ComputeClusteringCoefficients(net, ClusteringOptions{}).cc;
         } else if constexpr (W == Hubs) {
             HubAuthorityWeights w = HubAndAuthorityWeights(net, 6, false);
             r = std::move(w.hub);

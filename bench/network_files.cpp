@@ -1,7 +1,8 @@
 // Reading and writing network files: Vanzo's reader and writer beside
 // igraph's reader and writer of the same format, on the same generated files
 // of 1,000,000 vertices and 10,000,000 arcs, one plain and one with vertex
-// labels and coordinates. Prints the times and the ratios igraph / Vanzo.
+// labels and coordinates. Prints the wall and processor times and the ratios
+// both ways.
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "bench_env.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -76,15 +78,28 @@ std::map<std::string, double>& Seconds() {
     static std::map<std::string, double> seconds;
     return seconds;
 }
+// The processor time of all the process's threads, which a loaded machine
+// changes far less than the wall time.
+std::map<std::string, double>& ProcessorSeconds() {
+    static std::map<std::string, double> seconds;
+    return seconds;
+}
+double ProcessorNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 template <class Work> void Timed(benchmark::State& state, const std::string& key, Work work) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double processor = ProcessorNow();
         work();
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(s);
         Seconds()[key] = s;
+        ProcessorSeconds()[key] = ProcessorNow() - processor;
     }
 }
 
@@ -179,16 +194,19 @@ int main(int argc, char** argv) {
     TheFiles();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-28s %10s\n", "", "seconds");
+    std::printf("\n%-28s %10s %12s\n", "", "seconds", "processor s");
     for (const auto& [key, s] : Seconds())
-        std::printf("%-28s %10.3f\n", key.c_str(), s);
+        std::printf("%-28s %10.3f %12.3f\n", key.c_str(), s, ProcessorSeconds()[key]);
     for (const char* op : {"read", "write"})
         for (const char* file : {"plain", "labelled"}) {
             const std::string base = std::string(op) + " " + file;
             const auto v = Seconds().find(base + " vanzo");
             const auto i = Seconds().find(base + " igraph");
             if (v != Seconds().end() && i != Seconds().end())
-                std::printf("%-14s igraph / Vanzo = %.2f\n", base.c_str(), i->second / v->second);
+                std::printf("%-14s igraph / Vanzo = %.2f, Vanzo / igraph = %.3f (processor %.3f)\n",
+                            base.c_str(), i->second / v->second, v->second / i->second,
+                            ProcessorSeconds()[base + " vanzo"] /
+                                ProcessorSeconds()[base + " igraph"]);
         }
     return 0;
 }

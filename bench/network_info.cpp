@@ -3,7 +3,7 @@
 // ComputeNetworkInfo, the same with the 5 highest lines listed, the whole
 // command with its Report, and the former count (every vertex's ring walked)
 // beside it. With igraph, the same counts (loops, multiple arcs, density) on
-// the same arcs. Prints the times and the ratios.
+// the same arcs. Prints the wall and the processor times and their ratios.
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "analysis/network_info.h"
@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +35,14 @@ namespace {
 
 using namespace vanzo;
 
+// The processor time of all the process's threads: on a loaded machine it
+// varies far less than wall time.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 2000000);
 const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 8000000);
 
@@ -42,18 +51,21 @@ struct Input {
     std::string folder, path;
     Session s;
     double readSeconds = 0;
+    double readProcessor = 0;
 
     Input() {
         folder = CreateTempFolder(TempFolder(), "netinfobench");
         path = folder + "/arcs.net";
         Generate();
         const auto start = std::chrono::steady_clock::now();
+        const double processor = ProcessorSeconds();
         std::uint8_t kind = 0;
         vint n1 = 0;
         if (!ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}))
             std::fprintf(stderr, "the network was not read\n");
         readSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        readProcessor = ProcessorSeconds() - processor;
     }
     ~Input() { std::filesystem::remove_all(folder); }
 
@@ -85,16 +97,24 @@ std::map<std::string, double>& Best() {
     static std::map<std::string, double> best;
     return best;
 }
+std::map<std::string, double>& BestProcessor() {
+    static std::map<std::string, double> best;
+    return best;
+}
 
 template <class Work> void Timed(benchmark::State& state, const std::string& key, Work work) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double processor = ProcessorSeconds();
         work();
         const double s =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double p = ProcessorSeconds() - processor;
         state.SetIterationTime(s);
         auto [it, added] = Best().try_emplace(key, s);
         it->second = std::min(it->second, s);
+        auto [pt, padded] = BestProcessor().try_emplace(key, p);
+        pt->second = std::min(pt->second, p);
     }
 }
 
@@ -201,10 +221,16 @@ int main(int argc, char** argv) {
     const double read = TheInput().readSeconds;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-24s %10s %14s\n", "(best of 3)", "seconds", "/ read time");
-    std::printf("%-24s %10.3f %14.3f\n", "read the file", read, 1.0);
-    for (const auto& [key, s] : Best())
-        std::printf("%-24s %10.3f %14.3f\n", key.c_str(), s, s / read);
+    const double readProcessor = TheInput().readProcessor;
+    std::printf("\n%-24s %10s %14s %12s %14s\n", "(best of 3)", "seconds", "/ read time",
+                "processor s", "/ read's");
+    std::printf("%-24s %10.3f %14.3f %12.3f %14.3f\n", "read the file", read, 1.0, readProcessor,
+                1.0);
+    for (const auto& [key, s] : Best()) {
+        const double p = BestProcessor()[key];
+        std::printf("%-24s %10.3f %14.3f %12.3f %14.3f\n", key.c_str(), s, s / read, p,
+                    p / readProcessor);
+    }
     const auto count = Best().find("count pass");
     const auto igraph = Best().find("igraph counts");
     if (count != Best().end() && igraph != Best().end())

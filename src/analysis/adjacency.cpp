@@ -25,8 +25,22 @@ template <class F> void EndsPassing(const net1& net, const lines& line, int filt
         at(head, tail);
 }
 
+// start[v] := the number of ends passing the filter at v. The counters lie
+// anywhere in a table larger than the caches.
+template <class Starts>
+void CountEnds(const net1& net, int filter, bool markedOnly, Starts& start) {
+    std::int64_t* count = start.data();
+    ForEachLineLookingAhead(net, [&](const lines& line, const lines& ahead) {
+        __builtin_prefetch(count + ahead.i, 1);
+        __builtin_prefetch(count + ahead.j, 1);
+        if (markedOnly && line.k <= 0)
+            return;
+        EndsPassing(net, line, filter, [&](vint v, vint) { ++count[v]; });
+    });
+}
+
 // Counts per vertex become the first position of each vertex's lines.
-void PrefixSums(std::vector<std::int64_t>& start) {
+template <class Starts> void PrefixSums(Starts& start) {
     std::int64_t sum = 0;
     for (std::int64_t& x : start) {
         const std::int64_t c = x;
@@ -37,7 +51,7 @@ void PrefixSums(std::vector<std::int64_t>& start) {
 
 // After filling, each start[v] stands where v's lines end, which is where
 // the next vertex's begin: moving the table one place up restores it.
-void ShiftBack(std::vector<std::int64_t>& start) {
+template <class Starts> void ShiftBack(Starts& start) {
     for (std::size_t v = start.size() - 1; v >= 1; --v)
         start[v] = start[v - 1];
     start[1] = 0;
@@ -49,12 +63,7 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
     const vint n = net.dimen;
     Adjacency a;
     a.start.assign(static_cast<std::size_t>(n) + 2, 0);
-    ForEachLine(net, [&](const lines& line) {
-        if (markedOnly && line.k <= 0)
-            return;
-        EndsPassing(net, line, filter,
-                    [&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
-    });
+    CountEnds(net, filter, markedOnly, a.start);
     PrefixSums(a.start);
     a.to.resize(static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]));
     WalkAllRings(net, filter, [&](vint v, const lines* line) {
@@ -77,7 +86,7 @@ Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
             EndsPassing(net, line, filter, at);
         });
     };
-    each([&](vint v, vint) { ++a.start[static_cast<std::size_t>(v)]; });
+    CountEnds(net, filter, markedOnly, a.start);
     PrefixSums(a.start);
     const std::size_t total = static_cast<std::size_t>(a.start[static_cast<std::size_t>(n) + 1]);
     a.to.resize(total);

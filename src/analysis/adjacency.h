@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/model/network_walks.h"
+#include "platform/huge_pages.h"
 #include "transform/network_command.h"
 
 #include <cstdint>
@@ -12,13 +13,32 @@
 namespace vanzo {
 
 // The other ends of the lines at each vertex: those of v are
-// to[start[v] .. start[v + 1] - 1]. A loop's other end is v itself.
+// to[start[v] .. start[v + 1] - 1]. A loop's other end is v itself. The
+// table is filled whole when built, so it is never zeroed first.
 struct Adjacency {
-    std::vector<std::int64_t> start; // n + 2 entries
-    std::vector<vint> to;
+    std::vector<std::int64_t, HugePageAllocator<std::int64_t>> start; // n + 2 entries
+    UnsetTable<vint> to;
     const vint* begin(vint v) const { return to.data() + start[static_cast<std::size_t>(v)]; }
     const vint* end(vint v) const { return to.data() + start[static_cast<std::size_t>(v) + 1]; }
 };
+
+// f(line, ahead) for every line in the order of the ring of all lines, as
+// ForEachLine gives them, where ahead is the line a few places further on
+// (the last line near the end): a pass that reads tables at the lines' ends
+// can ask for those of ahead in advance, so that their cache misses overlap.
+template <class F> void ForEachLineLookingAhead(const net1& net, F f) {
+    if (net.l == nullptr)
+        return;
+    constexpr int Ahead = 16;
+    const lines* ahead = net.l->nextl;
+    for (int k = 0; k < Ahead && ahead != net.l; ++k)
+        ahead = ahead->nextl;
+    ForEachLine(net, [&](const lines& line) {
+        f(line, *ahead);
+        if (ahead != net.l)
+            ahead = ahead->nextl;
+    });
+}
 
 // The lines at each vertex that pass the direction filter (1 leaving,
 // 0 entering, otherwise all; edges always pass), in the order

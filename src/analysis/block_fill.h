@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/edition.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,8 +25,8 @@ inline constexpr std::size_t DirectFillLimit = std::size_t{1} << 20;
 // position per block: a few hundred places that move forward), each entry
 // with its vertex's place in the block beside it; then each block, small
 // enough for the cache, is spread to its vertices.
-template <class T, class Each>
-void FillByVertex(std::vector<std::int64_t>& next, T* table, vint n, Each each) {
+template <class Next, class T, class Each>
+void FillByVertex(Next& next, T* table, vint n, Each each) {
     const auto vertices = static_cast<std::size_t>(n);
     const auto total = static_cast<std::size_t>(next[vertices + 1]);
     if (total < DirectFillLimit) {
@@ -43,7 +44,7 @@ void FillByVertex(std::vector<std::int64_t>& next, T* table, vint n, Each each) 
         bounds[b] = next[b << shift];
     bounds[blocks] = next[vertices + 1];
     std::vector<std::int64_t> cursor(bounds);
-    std::vector<std::uint16_t> low(total);
+    UnsetTable<std::uint16_t> low(total);
     each([&](vint v, const T& entry) {
         const std::size_t b = static_cast<std::size_t>(v) >> shift;
         const auto p = static_cast<std::size_t>(cursor[b]++);
@@ -53,7 +54,7 @@ void FillByVertex(std::vector<std::int64_t>& next, T* table, vint n, Each each) 
     std::int64_t largest = 0;
     for (std::size_t b = 0; b < blocks; ++b)
         largest = std::max(largest, bounds[b + 1] - bounds[b]);
-    std::vector<T> block(static_cast<std::size_t>(largest));
+    UnsetTable<T> block(static_cast<std::size_t>(largest));
     for (std::size_t b = 0; b < blocks; ++b) {
         const auto from = static_cast<std::size_t>(bounds[b]);
         const auto to = static_cast<std::size_t>(bounds[b + 1]);

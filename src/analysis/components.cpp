@@ -8,6 +8,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
+#include "platform/huge_pages.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
         std::int64_t next;
     };
     constexpr vint Done = std::numeric_limits<vint>::max();
-    std::vector<Node> node(At(n) + 1, Node{0, 0});
+    std::vector<Node, HugePageAllocator<Node>> node(At(n) + 1, Node{0, 0});
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
@@ -52,7 +53,8 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
         node[At(v)] = {counter, counter};
         ++counter;
         stack.push_back(v);
-        search.push_back({v, adj.start[At(v)]});
+        const std::int64_t first = adj.start[At(v)];
+        search.push_back({v, first});
     };
     for (vint root = 1; root <= n; ++root) {
         if (node[At(root)].visit != 0)
@@ -99,7 +101,7 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
 ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
                             const ComponentsProgress& progress, bool markedOnly) {
     const vint n = net.dimen;
-    std::vector<vint> parent(At(n) + 1);
+    UnsetTable<vint> parent(At(n) + 1);
     std::iota(parent.begin(), parent.end(), vint{0});
     auto root = [&](vint v) {
         while (parent[At(v)] != v) {
@@ -108,7 +110,11 @@ ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
         }
         return v;
     };
-    ForEachLine(net, [&](const lines& line) {
+    // The parents of the ends lie anywhere in the table: those of a line
+    // further on are asked for in advance.
+    ForEachLineLookingAhead(net, [&](const lines& line, const lines& ahead) {
+        __builtin_prefetch(&parent[At(ahead.i)]);
+        __builtin_prefetch(&parent[At(ahead.j)]);
         if (markedOnly && line.k <= 0)
             return;
         const vint a = root(line.i);

@@ -10,10 +10,12 @@
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
+#include "platform/huge_pages.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace vanzo {
 
@@ -62,70 +64,63 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
         DegreesFromNeighbours(adj, n, core);
     else
         DegreesByDirection(net, core, mode);
-    vint md = 0;
+    // Peeling level by level: at level k every vertex left whose count is k
+    // is taken, and so is every vertex whose count falls to k while its
+    // neighbours are lowered; a vertex's count when taken is its core
+    // number. The counts are the only table the loop writes, and a vertex
+    // taken has a count of at most k, so "count above k" also says "not yet
+    // taken". A vertex stays in the list of the level only while its count
+    // is at least k, so the scans over all levels read each vertex at most
+    // its degree + 2 times.
+    vint* count = core.data();
+    UnsetTable<vint> left(At(n));
+    UnsetTable<vint> taken(At(n));
     for (vint v = 1; v <= n; ++v)
-        md = std::max(md, core[At(v)]);
-    // A vertex's count and its place in vert side by side: the loop below
-    // reads both for every neighbour, and they then come in one cache line.
-    struct CountAndPlace {
-        vint deg;
-        vint pos;
-    };
-    std::vector<CountAndPlace> at(At(n) + 1);
-    std::vector<vint> bin(At(md) + 1, 0);
-    std::vector<vint> vert(At(n) + 1);
-    for (vint v = 1; v <= n; ++v)
-        ++bin[At(core[At(v)])];
-    vint start = 1;
-    for (vint d = 0; d <= md; ++d) {
-        const vint count = bin[At(d)];
-        bin[At(d)] = start;
-        start += count;
-    }
-    for (vint v = 1; v <= n; ++v) {
-        const vint d = core[At(v)];
-        at[At(v)] = {d, bin[At(d)]};
-        vert[At(bin[At(d)])] = v;
-        ++bin[At(d)];
-    }
-    for (vint d = md; d >= 1; --d)
-        bin[At(d)] = bin[At(d - 1)];
-    bin[0] = 1;
-    for (vint i = 1; i <= n; ++i) {
-        if (progress)
-            progress(i);
-        const vint v = vert[At(i)];
-        const vint dv = at[At(v)].deg;
-        // The neighbours' records lie anywhere in memory: asking for all of
-        // them first lets their cache misses overlap.
-        for (const vint* u = adj.begin(v); u != adj.end(v); ++u)
-            __builtin_prefetch(&at[At(*u)]);
-        if (i < n)
-            __builtin_prefetch(adj.begin(vert[At(i + 1)]));
-        for (const vint* u = adj.begin(v); u != adj.end(v); ++u) {
-            CountAndPlace& cu = at[At(*u)];
-            const vint du = cu.deg;
-            if (du <= dv)
-                continue;
-            const vint pu = cu.pos;
-            const vint pw = bin[At(du)];
-            const vint w = vert[At(pw)];
-            if (*u != w) {
-                cu.pos = pw;
-                vert[At(pu)] = w;
-                at[At(w)].pos = pu;
-                vert[At(pw)] = *u;
+        left[At(v - 1)] = v;
+    std::size_t leftCount = At(n);
+    std::size_t takenCount = 0;
+    std::size_t next = 0; // the next vertex of taken to lower the neighbours of
+    vint largest = 0;
+    for (vint k = 0; leftCount > 0; ++k) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < leftCount; ++i) {
+            const vint v = left[i];
+            const vint c = count[v];
+            if (c == k)
+                taken[takenCount++] = v;
+            else if (c > k)
+                left[kept++] = v;
+        }
+        leftCount = kept;
+        if (next < takenCount)
+            largest = k;
+        for (; next < takenCount; ++next) {
+            if (progress)
+                progress(static_cast<vint>(next + 1));
+            const vint v = taken[next];
+            // The vertices to come, their neighbour lists and the
+            // neighbours' counts lie anywhere in memory: asked for in
+            // stages ahead of their turn, their cache misses overlap.
+            if (next + 12 < takenCount)
+                __builtin_prefetch(&adj.start[At(taken[next + 12])]);
+            if (next + 6 < takenCount) {
+                const vint w = taken[next + 6];
+                for (const vint* u = adj.begin(w); u < adj.end(w); u += 16)
+                    __builtin_prefetch(u);
             }
-            ++bin[At(du)];
-            cu.deg = du - 1;
+            if (next + 2 < takenCount) {
+                const vint w = taken[next + 2];
+                for (const vint* u = adj.begin(w); u != adj.end(w); ++u)
+                    __builtin_prefetch(count + *u, 1);
+            }
+            for (const vint* u = adj.begin(v); u != adj.end(v); ++u) {
+                vint& cu = count[*u];
+                if (cu > k && --cu == k)
+                    taken[takenCount++] = *u;
+            }
         }
     }
-    vint k = 0;
-    for (vint v = 1; v <= n; ++v) {
-        core[At(v)] = at[At(v)].deg;
-        k = std::max(k, core[At(v)]);
-    }
-    return k;
+    return largest;
 }
 
 void CorePartition(Session& s, int mode) {

@@ -1,6 +1,6 @@
 // Cores: the core number of every vertex (the largest k such that the
 // vertex lies in a subnetwork where every vertex has at least k lines, in
-// the direction mode, to others of it) by bin-sorted degrees in linear
+// the direction mode, to others of it) by peeling level by level in linear
 // time, and valued cores, where the sum (or maximum) of line values takes
 // the place of the number of lines, over a ladder of thresholds.
 #pragma once

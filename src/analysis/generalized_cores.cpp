@@ -256,7 +256,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         return loop;
     };
     if (kind >= 1 && kind <= 3 && !hasLoop()) {
-        // The plain degrees: the k-core numbers, by the linear bin sort (which
+        // The plain degrees: the k-core numbers, by the linear peeling (which
         // counts a loop twice in all directions, where p counts it once).
         IntArray core;
         ComputeCoreNumbers(net, core, CountedDirection(kind), progress);

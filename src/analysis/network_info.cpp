@@ -11,6 +11,7 @@
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -150,6 +151,44 @@ void ReportHighestLowest(Session& s, const net1& net, const NetworkInfoOptions& 
     }
 }
 
+// The lines at ranks first..last of the order LinesByDecreasingValue gives
+// (increasing values, the reverse of that order, when lowest), of m lines in
+// all. The heap sort makes the same comparisons and moves as HeapSortLines,
+// so equal values keep exactly that order; it sorts the values with their
+// lines beside them in one record, so that each step of the heap reads one
+// place in memory, and nothing else is copied.
+std::vector<const lines*> RankedLines(const net1& net, std::int64_t first, std::int64_t last,
+                                      bool lowest, const std::function<void()>& progress) {
+    struct ValueAndLine {
+        double val;
+        const lines* line;
+    };
+    std::vector<ValueAndLine> sorted;
+    sorted.reserve(net.arena.LiveCount() + 1); // the lines the network holds
+    // The heap is read at scattered places: whole huge pages miss the
+    // address translation caches far less often.
+    AdviseHugePages(sorted.data(), sorted.capacity() * sizeof(ValueAndLine));
+    sorted.push_back({0.0, nullptr});
+    ForEachLine(net, [&](const lines& line) { sorted.push_back({line.val, &line}); });
+    const vint m = static_cast<vint>(sorted.size() - 1);
+    // The step from the last line back to the first is not compared.
+    bool ordered = true;
+    for (vint k = 1; k < m && ordered; ++k)
+        ordered =
+            sorted[static_cast<std::size_t>(k)].val >= sorted[static_cast<std::size_t>(k + 1)].val;
+    if (!ordered)
+        WirthHeapSortArray(
+            sorted, m, [](const ValueAndLine& x, const ValueAndLine& y) { return x.val <= y.val; },
+            [&progress] {
+                if (progress)
+                    progress();
+            });
+    std::vector<const lines*> listed;
+    for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
+        listed.push_back(sorted[static_cast<std::size_t>(lowest ? m + 1 - r : r)].line);
+    return listed;
+}
+
 } // namespace
 
 std::vector<linesp> LinesByDecreasingValue(const net1& net, vint& m,
@@ -209,14 +248,9 @@ NetworkInfo ComputeNetworkInfo(const net1& net, const NetworkInfoOptions& option
     info.averageDegree = n > 0 ? 2 * (a + e) / n : 0.0;
 
     if (options.count != 0 && net.l != nullptr) {
-        vint m = 0;
-        std::vector<linesp> sorted = LinesByDecreasingValue(net, m, options.progress);
-        if (options.count < 0)
-            std::reverse(sorted.begin() + 1, sorted.end());
-        const std::int64_t last = std::min<std::int64_t>(std::llabs(options.count), m);
         info.firstRank = std::max(options.first, 1);
-        for (std::int64_t r = info.firstRank; r <= last; ++r)
-            info.listed.push_back(sorted[static_cast<std::size_t>(r)]);
+        info.listed = RankedLines(net, info.firstRank, std::llabs(options.count), options.count < 0,
+                                  options.progress);
     }
     return info;
 }

@@ -1,5 +1,6 @@
 // The painter of the Draw window: vertex sizes and shapes, lines, arrows,
 // labels, the Move grid, the hit test and the redraw of the whole picture.
+#include "analysis/adjacency.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/drawing_walks.h"
@@ -269,23 +270,19 @@ void TForm8::CircularLayout() {
 void TForm8::FillVertexCache() {
     const net1& net = *s_.CurrentNetwork;
     const auto n = static_cast<std::size_t>(net.dimen) + 1;
-    cache_.x.resize(n);
-    cache_.y.resize(n);
-    cache_.w.resize(n);
-    cache_.h.resize(n);
-    cache_.r.resize(n);
-    cache_.outside.resize(n);
+    cache_.v.resize(n);
     for (vint v = 1; v <= net.dimen; ++v) {
-        cache_.outside[static_cast<std::size_t>(v)] = net.vd[static_cast<std::size_t>(v)]->x > 1;
         const datav& d = *net.vd[static_cast<std::size_t>(v)];
-        cache_.x[static_cast<std::size_t>(v)] = WorldToScreenX(d.x);
-        cache_.y[static_cast<std::size_t>(v)] = WorldToScreenY(d.y);
-        cache_.w[static_cast<std::size_t>(v)] = VertexSize(v, false);
-        cache_.h[static_cast<std::size_t>(v)] = VertexSize(v, true);
+        cache_.v[static_cast<std::size_t>(v)] = {WorldToScreenX(d.x),
+                                                 WorldToScreenY(d.y),
+                                                 VertexSize(v, false),
+                                                 VertexSize(v, true),
+                                                 0.0,
+                                                 d.x > 1};
     }
     cache_.valid = true;
     for (vint v = 1; v <= net.dimen; ++v)
-        cache_.r[static_cast<std::size_t>(v)] = EndRadius(v);
+        cache_.v[static_cast<std::size_t>(v)].r = EndRadius(v);
 }
 
 double TForm8::EndRadius(vint v) const {
@@ -302,20 +299,20 @@ double TForm8::EndRadius(vint v) const {
 }
 
 double TForm8::SizeX(vint v) const {
-    return cache_.valid ? cache_.w[static_cast<std::size_t>(v)] : VertexSize(v, false);
+    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].w : VertexSize(v, false);
 }
 
 double TForm8::SizeY(vint v) const {
-    return cache_.valid ? cache_.h[static_cast<std::size_t>(v)] : VertexSize(v, true);
+    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].h : VertexSize(v, true);
 }
 
 int TForm8::PointX(vint v) const {
-    return cache_.valid ? cache_.x[static_cast<std::size_t>(v)]
+    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].x
                         : WorldToScreenX(s_.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x);
 }
 
 int TForm8::PointY(vint v) const {
-    return cache_.valid ? cache_.y[static_cast<std::size_t>(v)]
+    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].y
                         : WorldToScreenY(s_.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y);
 }
 
@@ -527,7 +524,7 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
         DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
     auto radius = [&](vint v) {
         if (cache_.valid)
-            return cache_.r[static_cast<std::size_t>(v)];
+            return cache_.v[static_cast<std::size_t>(v)].r;
         return EndRadius(v);
     };
     const double ri = radius(l.i), rj = radius(l.j);
@@ -769,11 +766,15 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
             DrawVertex(c, v, markMode, false);
     }
     if (Edges2.Checked || Arcs1.Checked) {
-        ForEachLine(*net, [&](const lines& l) {
+        // The ends' records lie anywhere in the cache: those of a line
+        // further on are asked for in advance, so that their misses overlap.
+        const CachedVertex* ends = cache_.v.data();
+        ForEachLineLookingAhead(*net, [&](const lines& l, const lines& ahead) {
+            __builtin_prefetch(ends + ahead.i);
+            __builtin_prefetch(ends + ahead.j);
             if (!LineDrawn(l))
                 return;
-            if (cache_.outside[static_cast<std::size_t>(l.i)] != 0 &&
-                cache_.outside[static_cast<std::size_t>(l.j)] != 0)
+            if (ends[l.i].outside && ends[l.j].outside)
                 return;
             DrawLine(c, l, false, markMode);
             if (!l.edge && markMode < 4)

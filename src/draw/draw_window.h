@@ -493,10 +493,15 @@ private:
     void SnapToGrid(double& x, double& y) const;
 
     // Screen points and sizes of the vertices, taken once per redraw.
+    // One record a vertex: a line reads all it needs of an end from one
+    // place in memory.
+    struct CachedVertex {
+        int x, y;
+        double w, h, r; // r: the radius a line ends at
+        bool outside;   // x > 1: not drawn
+    };
     struct VertexCache {
-        std::vector<int> x, y;
-        std::vector<double> w, h, r;       // r: the radius a line ends at
-        std::vector<std::uint8_t> outside; // x > 1: not drawn
+        std::vector<CachedVertex> v;
         bool valid = false;
     } cache_;
     double EndRadius(vint v) const;

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace vanzo {
 
@@ -26,5 +30,20 @@ template <class T> struct HugePageAllocator {
     void deallocate(T* p, std::size_t n) { ReleaseHugePages(p, n * sizeof(T)); }
     template <class U> bool operator==(const HugePageAllocator<U>&) const { return true; }
 };
+
+// The same, for working tables that are written in full before they are
+// read: resize leaves the new numbers unset, as zeroing them first would be
+// a pass over memory for nothing.
+template <class T> struct UnsetHugePageAllocator : HugePageAllocator<T> {
+    UnsetHugePageAllocator() = default;
+    template <class U> UnsetHugePageAllocator(const UnsetHugePageAllocator<U>&) {}
+    template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        std::construct_at(p, std::forward<Args>(args)...);
+    }
+};
+template <class T> using UnsetTable = std::vector<T, UnsetHugePageAllocator<T>>;
 
 } // namespace vanzo

@@ -9,6 +9,7 @@
 #include "support/session_fixture.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace vanzo {
 namespace {
@@ -245,6 +246,31 @@ TEST_F(InfoTest, NetworkInfoListsTheRanksAsked) {
             values.push_back(l->val);
         EXPECT_EQ(values, c.values) << c.count << " " << c.first;
         EXPECT_EQ(info.firstRank, std::max(c.first, 1));
+    }
+}
+
+// Lines of equal value are listed in the order of the program's sort of all
+// lines (LinesByDecreasingValue, reversed for the lowest), at every rank.
+TEST_F(InfoTest, NetworkInfoListsEqualValuesInTheOrderOfTheSortOfAllLines) {
+    Random random(54);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        net1& net = Network(40);
+        const int lineCount = 1 + static_cast<int>(random.Below(300));
+        for (int k = 0; k < lineCount; ++k)
+            AddLine(s, net, 1 + static_cast<vint>(random.Below(40)),
+                    1 + static_cast<vint>(random.Below(40)), 1, 1,
+                    static_cast<double>(random.Below(round % 3 == 0 ? 2 : 5)), k % 4 == 0);
+        vint m = 0;
+        const std::vector<linesp> all = LinesByDecreasingValue(net, m, {});
+        for (const int count : {1, 5, 40, -1, -7, -400}) {
+            const int first = 1 + static_cast<int>(random.Below(4));
+            const NetworkInfo info = ComputeNetworkInfo(net, {count, first, {}});
+            std::vector<const lines*> want;
+            for (std::int64_t r = first; r <= std::min<std::int64_t>(std::abs(count), m); ++r)
+                want.push_back(all[static_cast<std::size_t>(count > 0 ? r : m + 1 - r)]);
+            EXPECT_EQ(info.listed, want) << count << " " << first;
+        }
     }
 }
 

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #ifndef VANZO_DRAW_BENCH_N
@@ -221,17 +222,28 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     form.SetMarkMode(0);
     build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M);
     using Clock = std::chrono::steady_clock;
+    // The thread's processor time beside the wall time: on a loaded machine
+    // the wall time mostly measures the others.
+    auto processor = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
     form.RedrawNetwork(0, false);
     auto t0 = Clock::now();
+    double p0 = processor();
     form.RedrawNetwork(0, false);
     const double redraw = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("Redraw of 100000 vertices and 1000000 lines (edges and arcs): %.3f s\n", redraw);
+    std::printf("Redraw of 100000 vertices and 1000000 lines (edges and arcs): %.3f s "
+                "(processor %.3f s)\n",
+                redraw, processor() - p0);
     build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M, false);
     form.RedrawNetwork(0, false);
     t0 = Clock::now();
+    p0 = processor();
     form.RedrawNetwork(0, false);
-    std::printf("Redraw of 100000 vertices and 1000000 arcs: %.3f s\n",
-                std::chrono::duration<double>(Clock::now() - t0).count());
+    std::printf("Redraw of 100000 vertices and 1000000 arcs: %.3f s (processor %.3f s)\n",
+                std::chrono::duration<double>(Clock::now() - t0).count(), processor() - p0);
 
     build(10000, 20000);
     form.RedrawNetwork(0, false);
