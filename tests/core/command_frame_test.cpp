@@ -248,7 +248,7 @@ TEST_F(FrameTest, HashDuringARunningCommandKeepsOtherWindowsDisabled) {
     ReportLine(s, "progress");
     SetMessagePump(nullptr);
     EXPECT_FALSE(enabledDuringCommand);
-    EXPECT_EQ(typed, '\0'); // the stop is not typed into the Report
+    EXPECT_EQ(typed, '#'); // typed into the Report as well
     EXPECT_FALSE(dropped);
     EXPECT_FALSE(main.Enabled);
     // The command's own end opens everything again.

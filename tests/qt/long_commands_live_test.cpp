@@ -175,8 +175,6 @@ TEST_F(LongCommandsLive, HashTypedInTheReportStopsLongCommands) {
         ASSERT_FALSE(ReportLines().empty());
         EXPECT_EQ(ReportLines().back(), " Interrupted.");
         EXPECT_EQ(LogLines().size(), logged);
-        // The key stopped the command; it is not in the text.
-        EXPECT_FALSE(memo->toPlainText().contains('#'));
         // The same line unstopped runs longer (the clustering coefficients
         // refuse the network's multiple lines once its table is built).
         const Turns whole = Watched([&] { Replay(line); });

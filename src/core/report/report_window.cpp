@@ -85,9 +85,6 @@ void TForm4::Memo1KeyPress(char& key) {
     if (key == '#') {
         if (s_.FrameOpen || s_.MessagePassDepth > 0)
             s_.StopRequested = true;
-        // A "#" that stops a running command is not typed into the text.
-        if (s_.MessagePassDepth > 0)
-            key = '\0';
         EndCommand(s_);
     }
 }
