@@ -49,6 +49,7 @@ void TForm8::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
     const bool shown = PartitionShown && part != nullptr && part->dimen == net->dimen;
     if (button == MouseButton::Right) {
         SavedZoom = ZoomWindow;
+        SavedShown = Shown();
         Band = ZoomRect{static_cast<double>(x), static_cast<double>(x), static_cast<double>(y),
                         static_cast<double>(y)};
         GraspState = GraspRectangle;
@@ -241,7 +242,8 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
             std::swap(x0, x1);
         if (y0 > y1)
             std::swap(y0, y1);
-        const ZoomRect& W = SavedZoom;
+        // The band's corners on the plane as the window showed it.
+        const ZoomRect& W = SavedShown;
         ZoomRect z{W.xmin + x0 * (W.xmax - W.xmin), W.xmin + x1 * (W.xmax - W.xmin),
                    W.ymin + y0 * (W.ymax - W.ymin), W.ymin + y1 * (W.ymax - W.ymin)};
         Changed();

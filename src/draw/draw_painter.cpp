@@ -9,6 +9,9 @@
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "draw/label_fit.h"
+#include "export/export_state.h"
+#include "export/label_extent.h"
 #include "export/palette.h"
 #include "layout/layout_transforms.h"
 #include "platform/utf8.h"
@@ -149,20 +152,28 @@ bool TForm8::Drawable() const {
     return Network() != nullptr;
 }
 
+const ZoomRect& TForm8::Shown() const {
+    return LabelFit.zoom == ZoomWindow ? LabelFit.shown : ZoomWindow;
+}
+
 int TForm8::WorldToScreenX(double x) const {
-    return Round((x - ZoomWindow.xmin) / (ZoomWindow.xmax - ZoomWindow.xmin) * ClientWidth());
+    const ZoomRect& z = Shown();
+    return Round((x - z.xmin) / (z.xmax - z.xmin) * ClientWidth());
 }
 
 int TForm8::WorldToScreenY(double y) const {
-    return Round((y - ZoomWindow.ymin) / (ZoomWindow.ymax - ZoomWindow.ymin) * ClientHeight());
+    const ZoomRect& z = Shown();
+    return Round((y - z.ymin) / (z.ymax - z.ymin) * ClientHeight());
 }
 
 double TForm8::ScreenToWorldX(int column) const {
-    return column * (ZoomWindow.xmax - ZoomWindow.xmin) / ClientWidth() + ZoomWindow.xmin;
+    const ZoomRect& z = Shown();
+    return column * (z.xmax - z.xmin) / ClientWidth() + z.xmin;
 }
 
 double TForm8::ScreenToWorldY(int row) const {
-    return row * (ZoomWindow.ymax - ZoomWindow.ymin) / ClientHeight() + ZoomWindow.ymin;
+    const ZoomRect& z = Shown();
+    return row * (z.ymax - z.ymin) / ClientHeight() + z.ymin;
 }
 
 double TForm8::VertexSize(vint v, bool yDirection) const {
@@ -359,6 +370,61 @@ void TForm8::WarnVertexSizesReduced() {
     }
 }
 
+std::string TForm8::VertexLabel(vint v, std::uint8_t markMode, int& fontSize) const {
+    const net1& net = *s_.CurrentNetwork;
+    const datav& d = *net.vd[static_cast<std::size_t>(v)];
+    const clu1* third = ShownThirdPartition();
+    const bool thirdSize = UseThirdPartitionforFontSize1.Visible &&
+                           UseThirdPartitionforFontSize1.Checked && third != nullptr;
+    if (thirdSize && third->p[static_cast<std::size_t>(v)] == 0)
+        return {};
+    const bool member = !ClusterMarks.empty() && ClusterMarks[static_cast<std::size_t>(v)] == 1;
+    if (LabelsasTooltips1.Checked && !member)
+        return {};
+    if (!ClusterMarks.empty() && SelectedGroup1.Checked && !member)
+        return {};
+    std::string text;
+    const vec* first = s_.CurrentVector;
+    if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
+        text = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
+        if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
+            text +=
+                "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
+        text += "]";
+    }
+    std::string name;
+    if (markMode == 1 && LabelStart >= 1 && LabelStop >= LabelStart)
+        name = std::string(Utf8Mid(d.id, static_cast<std::size_t>(LabelStart - 1),
+                                   static_cast<std::size_t>(LabelStop - LabelStart + 1)));
+    else if (markMode == 2)
+        name = IntToString(v);
+    if (!name.empty())
+        text += (text.empty() ? "" : " ") + name;
+    if (text.empty())
+        return {};
+    fontSize = Round(SizeofFont);
+    if (thirdSize)
+        fontSize += static_cast<int>(third->p[static_cast<std::size_t>(v)]);
+    return text;
+}
+
+bool TForm8::LabelsOpaque() const {
+    return !LabelswithTransparentBackGround1.Checked && !CenterLabels.Checked;
+}
+
+double TForm8::LabelGap(vint v) const {
+    const datav& d = *s_.CurrentNetwork->vd[static_cast<std::size_t>(v)];
+    const double w = VertexSize(v, false);
+    const Shape shape = d.opis ? ShapeOf(Description(d)) : Shape::Ellipse;
+    double dx = shape == Shape::Box        ? w + 1
+                : shape == Shape::Diamond  ? 1.4 * w
+                : shape == Shape::Triangle ? 1.05 * w + 1
+                                           : w;
+    if (LabelsOpaque())
+        dx += 2;
+    return dx;
+}
+
 void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     const net1& net = *s_.CurrentNetwork;
     const datav& d = *net.vd[static_cast<std::size_t>(v)];
@@ -435,38 +501,10 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
         }
     }
     // Label.
-    const clu1* third = ShownThirdPartition();
-    const bool thirdSize = UseThirdPartitionforFontSize1.Visible &&
-                           UseThirdPartitionforFontSize1.Checked && third != nullptr;
-    if (thirdSize && third->p[static_cast<std::size_t>(v)] == 0)
-        return;
-    const bool member = !ClusterMarks.empty() && ClusterMarks[static_cast<std::size_t>(v)] == 1;
-    if (LabelsasTooltips1.Checked && !member)
-        return;
-    if (!ClusterMarks.empty() && SelectedGroup1.Checked && !member)
-        return;
-    std::string text;
-    const vec* first = s_.CurrentVector;
-    if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
-        text = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
-        if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
-            text +=
-                "," + RealToString(SecondVector->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
-        text += "]";
-    }
-    std::string name;
-    if (markMode == 1 && LabelStart >= 1 && LabelStop >= LabelStart)
-        name = std::string(Utf8Mid(d.id, static_cast<std::size_t>(LabelStart - 1),
-                                   static_cast<std::size_t>(LabelStop - LabelStart + 1)));
-    else if (markMode == 2)
-        name = IntToString(v);
-    if (!name.empty())
-        text += (text.empty() ? "" : " ") + name;
+    int fontSize = 0;
+    const std::string text = VertexLabel(v, markMode, fontSize);
     if (text.empty())
         return;
-    int fontSize = Round(SizeofFont);
-    if (thirdSize)
-        fontSize += static_cast<int>(third->p[static_cast<std::size_t>(v)]);
     vanzo::Color color = d.z < 0.499 ? grey : FontColor;
     const clu1* secondFont = ShownSecondPartition();
     if (SecondPartitionforFont1.Visible && SecondPartitionforFont1.Checked && secondFont != nullptr)
@@ -475,13 +513,8 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
         color = BackGroundColor;
     c.font = FontSpec{s_.FontName, fontSize, {BoldFace1.Checked, false, false, false}, color};
     const double lineHeight = fontSize * (PixelsPerInch / 72 + 0.15);
-    const bool opaque = !LabelswithTransparentBackGround1.Checked && !CenterLabels.Checked;
-    double dx = shape == Shape::Box        ? w + 1
-                : shape == Shape::Diamond  ? 1.4 * w
-                : shape == Shape::Triangle ? 1.05 * w + 1
-                                           : w;
-    if (opaque)
-        dx += 2;
+    const bool opaque = LabelsOpaque();
+    const double dx = LabelGap(v);
     c.transparentText = !opaque;
     c.brush = Brush{BackGroundColor, BrushStyle::Solid};
     const auto parts = LabelLines(text);
@@ -665,6 +698,52 @@ void TForm8::UpdateViewMenus() {
     Grasp1.Visible = PartitionShown;
 }
 
+// The zoom widened so that the labels of the vertices it shows fit on the
+// screen, measured as the picture exports measure them (TakeLabelLine), the
+// font's size in pixels.
+void TForm8::FitLabels(std::uint8_t markMode) {
+    LabelFit.zoom = ZoomWindow;
+    LabelFit.shown = ZoomWindow;
+    const ZoomRect& z = ZoomWindow;
+    const double width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
+    if (z.xmax <= z.xmin || z.ymax <= z.ymin)
+        return;
+    const net1& net = *s_.CurrentNetwork;
+    std::vector<LabelSpan> across, down;
+    const bool centred = CenterLabels.Checked;
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const datav& d = *net.vd[static_cast<std::size_t>(v)];
+        if (d.x > 1 || d.x < z.xmin || d.x > z.xmax || d.y < z.ymin || d.y > z.ymax)
+            continue;
+        if (Drawvertex1.Checked && (VertexSize(v, false) == 0 || VertexSize(v, true) == 0))
+            continue;
+        int fontSize = 0;
+        const std::string text = VertexLabel(v, markMode, fontSize);
+        if (text.empty())
+            continue;
+        const double em = fontSize * PixelsPerInch / 72;
+        const double lineHeight = fontSize * (PixelsPerInch / 72 + 0.15);
+        const double dx = centred ? 0 : LabelGap(v);
+        TExportState box;
+        const auto parts = LabelLines(text);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            // Not centred, a line's top is at the row given: its baseline
+            // about a size lower.
+            const double row = static_cast<double>(k) * lineHeight + (centred ? 0 : em);
+            TakeLabelLine(box, dx, row, Utf8Length(parts[k]), em, 0, centred, true);
+        }
+        across.push_back({(d.x - z.xmin) / (z.xmax - z.xmin), box.labelMinX, box.labelMaxX});
+        down.push_back({(d.y - z.ymin) / (z.ymax - z.ymin), box.labelMinY, box.labelMaxY});
+    }
+    const DrawnSpan x = FitLabelSpans(across, width);
+    const DrawnSpan y = FitLabelSpans(down, height);
+    const double w = z.xmax - z.xmin, h = z.ymax - z.ymin;
+    LabelFit.shown.xmin = z.xmin - x.first / x.length * w;
+    LabelFit.shown.xmax = z.xmin + (width - x.first) / x.length * w;
+    LabelFit.shown.ymin = z.ymin - y.first / y.length * h;
+    LabelFit.shown.ymax = z.ymin + (height - y.first) / y.length * h;
+}
+
 void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     const bool refreshing = RefreshPeriod > 0 && FishEyeMode == FishEyeKind::Off;
     if (refreshing && ProcessMessages)
@@ -719,6 +798,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     }
     BuildClusterMarks();
     UpdateViewMenus();
+    FitLabels(markMode);
     FillVertexCache();
     const int width = std::max(1, ClientWidth()), height = std::max(1, ClientHeight());
     std::unique_ptr<DrawSurface> surface = MakeSurface

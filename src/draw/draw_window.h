@@ -271,6 +271,13 @@ public:
 
     // ---- The drawing model
     ZoomRect ZoomWindow;
+    // What the last redraw showed of ZoomWindow: shown is the zoom widened
+    // so that the vertex labels fit on the screen.
+    struct {
+        ZoomRect zoom, shown;
+    } LabelFit;
+    // The part of the plane the window maps onto its pixels.
+    const ZoomRect& Shown() const;
     std::vector<ZoomRect> ZoomStack;
     bool PartitionShown = false;
     bool VectorShown = false;
@@ -307,7 +314,7 @@ public:
     std::int64_t GraspState = GraspNone;
     int MouseButtonDepth = 0;
     Point GraspOffset, LastMousePoint;
-    ZoomRect SavedZoom;
+    ZoomRect SavedZoom, SavedShown;
     ZoomRect Band; // the rubber band corners in pixels while one is open
     std::vector<double> SavedX, SavedY;
     std::array<double, 3> SpinNormal{0.5773502691896, 0.5773502691896, 0.5773502691896};
@@ -482,6 +489,12 @@ private:
     // export_menu_handlers.cpp
     void DeclareExportHandlers();
     void DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase);
+    // The text of v's label as drawn, with its font size; empty when none is.
+    std::string VertexLabel(vint v, std::uint8_t markMode, int& fontSize) const;
+    bool LabelsOpaque() const;
+    // How far right of v's centre its label starts when not centred.
+    double LabelGap(vint v) const;
+    void FitLabels(std::uint8_t markMode);
     void DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode);
     void DrawArrow(Canvas& c, const lines& l, bool erase);
     void DrawLineLabel(Canvas& c, const lines& l);

@@ -2,10 +2,13 @@
 // the colours of the line-value classes and the label along the line.
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "core/text/xml_refs.h"
 #include "core/text/xml_text.h"
+#include "export/label_extent.h"
 #include "export/line_geometry.h"
 #include "export/svg_label_lines.h"
 #include "export/svg_writer.h"
+#include "platform/utf8.h"
 
 #include <cmath>
 #include <numbers>
@@ -176,6 +179,10 @@ void SvgWriter::WriteSvgLineLabel() {
                   "px;fill:" + SvgColor(line_.lc, ColorBlack) + ";text-anchor:middle;\">" +
                   parts[i] + "</text>");
         svg_.Line("</g></g>");
+        // SVG turns clockwise as seen: the angle counter-clockwise is -rot.
+        if (w_.exp != nullptr)
+            TakeLabelLine(*w_.exp, x, y, Utf8Length(DecodeXmlRefs(parts[i])), line_.fos,
+                          -rot * Pi / 180, true, true);
         if (i + 1 < parts.size()) {
             y += line_.fos * std::cos(rot * Pi / 180);
             x -= line_.fos * std::sin(rot * Pi / 180);

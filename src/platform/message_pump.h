@@ -3,7 +3,10 @@
 // leave it empty, so PumpMessages does nothing.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vanzo {
 
@@ -32,5 +35,18 @@ void KeepMessagesFlowing();
 // The same without the count, for loops whose steps take long (a block of a
 // file): the messages go through when MessagePumpPeriodMs has passed.
 void PassMessagesWhenDue();
+
+// table becomes size empty entries, made a stretch at a time with the
+// messages let through between (PassMessagesWhenDue): the first touch of the
+// memory of a table of a million entries can take a tenth of a second.
+template <class T> void AssignEmptyPassingMessages(std::vector<T>& table, std::size_t size) {
+    constexpr std::size_t Stretch = std::size_t{1} << 16;
+    table.clear();
+    table.reserve(size);
+    while (table.size() < size) {
+        table.resize(std::min(size, table.size() + Stretch));
+        PassMessagesWhenDue();
+    }
+}
 
 } // namespace vanzo

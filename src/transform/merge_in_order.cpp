@@ -110,8 +110,10 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         at[c].reserve(slots);
     }
     SideBySide(parts, [&](std::size_t c) {
-        count[c].assign(slots, 0);
-        at[c].assign(slots, AtVertex());
+        // The first touch of these tables' memory is slow: the part on the
+        // windows' thread lets their messages through meanwhile.
+        AssignEmptyPassingMessages(count[c], slots);
+        AssignEmptyPassingMessages(at[c], slots);
         std::vector<std::uint32_t>& n = count[c];
         std::vector<AtVertex>& seen = at[c];
         const std::size_t to = To(m, parts, c);
@@ -168,7 +170,8 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
 
     // Buckets by the smaller end, each in the order of the ring of all lines:
     // count[c][v] becomes where stretch c's first line at v goes.
-    std::vector<std::uint32_t> begin(slots + 1, 0);
+    std::vector<std::uint32_t> begin;
+    AssignEmptyPassingMessages(begin, slots + 1);
     {
         std::uint32_t sum = 0;
         for (std::size_t v = 0; v < slots; ++v) {

@@ -212,20 +212,43 @@ TEST_F(FrameTest, HashClosesALeftOpenFrame) {
     EXPECT_FALSE(main.Enabled);
 }
 
+// A command stopped by "#" that ends on its own without closing the frame
+// again (the frame was closed by the key): the windows are enabled once it
+// returns, not left disabled.
+TEST_F(FrameTest, WindowsAreEnabledAfterACommandStoppedByHash) {
+    const bool ok = RunCatchingOutOfMemory(s, [&] {
+        BeginCommand(s, "Long");
+        SetMessagePump([&] {
+            char key = '#';
+            report.Memo1KeyPress(key);
+        });
+        ReportLine(s, "progress");
+        SetMessagePump(nullptr);
+        EXPECT_FALSE(main.Enabled);
+        ReportLine(s, " Interrupted.");
+        if (s.FrameOpen)
+            EndCommand(s);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(main.Enabled);
+    EXPECT_TRUE(editor.Enabled);
+}
+
 TEST_F(FrameTest, HashDuringARunningCommandKeepsOtherWindowsDisabled) {
     BeginCommand(s, "Long");
     bool enabledDuringCommand = true;
     bool dropped = true;
+    char typed = '#';
     report.OpenDroppedFiles = [](const std::vector<std::string>&) {};
     SetMessagePump([&] {
-        char key = '#';
-        report.Memo1KeyPress(key);
+        report.Memo1KeyPress(typed);
         enabledDuringCommand = main.Enabled || editor.Enabled;
         dropped = report.FilesDropped({"a.net"});
     });
     ReportLine(s, "progress");
     SetMessagePump(nullptr);
     EXPECT_FALSE(enabledDuringCommand);
+    EXPECT_EQ(typed, '#'); // typed into the Report as well
     EXPECT_FALSE(dropped);
     EXPECT_FALSE(main.Enabled);
     // The command's own end opens everything again.

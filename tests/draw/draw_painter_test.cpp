@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace vanzo {
 
 namespace {
@@ -89,6 +93,61 @@ TEST_F(PainterTest, LabelsOnTwoLinesAndFixedSymbolSize) {
     EXPECT_NE(log[2].find("\"3\" font=Arial/10/"), std::string::npos) << log[2];
     EXPECT_NE(log[3].find("\"up\""), std::string::npos);
     EXPECT_NE(log[4].find("\"down\""), std::string::npos);
+}
+
+// Labels have their size in pixels: one that would run past an edge of the
+// window shrinks the drawing until it ends inside, as labels drawn left of
+// their vertex, centred or on two lines do; short labels leave the drawing as
+// it was. The vertices' points, the hit test and a zoom band follow what is
+// shown.
+TEST_F(PainterTest, LabelsAtTheEdgesStayInTheWindow) {
+    const std::string longLabel = "a label of thirty characters..";
+    const struct {
+        std::string label;
+        bool centred;
+        bool shrinks;
+    } rows[] = {{"", false, false},
+                {longLabel, false, true},
+                {longLabel, true, true},
+                {"up\\n" + longLabel, false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label + (row.centred ? " centred" : ""));
+        form.SetClientWidth(600);
+        form.SetClientHeight(400);
+        net1& net = Placed({{0.05, 0.05}, {0.95, 0.95}});
+        net.vd[1]->id = "";
+        net.vd[2]->id = row.label;
+        form.CenterLabels.Checked = row.centred;
+        const std::vector<std::string> log = Drawn();
+        EXPECT_EQ(form.WorldToScreenX(0.95) < 570, row.shrinks);
+        EXPECT_EQ(form.WorldToScreenX(0), 0); // nothing sticks out left
+        for (const std::string& call : log) {
+            if (call.rfind("TextOut", 0) != 0)
+                continue;
+            int x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "TextOut %d,%d", &x, &y), 2) << call;
+            const std::size_t open = call.find('"');
+            const std::string text = call.substr(open + 1, call.find('"', open + 1) - open - 1);
+            // The recording canvas's width of a text: 11/20 of the font's pixels a character.
+            EXPECT_LE(x + static_cast<int>(text.size()) * 11 * 11 / 20, 600) << call;
+            EXPECT_GE(x, 0) << call;
+            EXPECT_LE(y + 12, 400) << call;
+        }
+        vint v = 0;
+        ASSERT_TRUE(form.FindVertexAt(form.WorldToScreenX(0.95), form.WorldToScreenY(0.95), v));
+        EXPECT_EQ(v, 2);
+        // A band around the vertex as drawn zooms onto it.
+        const int x = form.WorldToScreenX(0.95), y = form.WorldToScreenY(0.95);
+        form.FormMouseDown(MouseButton::Right, {}, x - 5, y - 5);
+        form.FormMouseMove(false, true, {}, x + 5, y + 5);
+        form.FormMouseUp(MouseButton::Right, {}, x + 5, y + 5);
+        EXPECT_LT(form.ZoomWindow.xmin, 0.95);
+        EXPECT_GT(form.ZoomWindow.xmax, 0.95);
+        EXPECT_LT(form.ZoomWindow.ymin, 0.95);
+        EXPECT_GT(form.ZoomWindow.ymax, 0.95);
+        form.ZoomWindow = ZoomRect{};
+        form.ZoomStack.clear();
+    }
 }
 
 TEST_F(PainterTest, HitTestTakesTheSmallerNumber) {

@@ -8,6 +8,8 @@
 #include "export/svg_tools.h"
 
 #include <algorithm>
+#include <array>
+#include <sstream>
 
 namespace vanzo {
 namespace {
@@ -262,6 +264,35 @@ TEST_F(SvgPictureTest, LinesArrowsAndLabels) {
     o.dividingValues = std::vector<double>{0.5};
     t = Export().svgText;
     EXPECT_TRUE(Has(t, "style=\"stroke-width:2.00;stroke:rgb(0,0,0)\"")) << t;
+}
+
+// A long line label running past the right edge: the view box grows to
+// hold it; with the line labels off it stays the page.
+TEST_F(SvgPictureTest, ViewBoxHoldsTheLineLabels) {
+    src.labels.vertexLabelMode = 0;
+    attrs[3].x = 390;
+    AddLine(*net, 2, 3, 1, 1, 1.0, true);
+    src.lineDescription = [](const lines&) { return "L " + std::string(60, 'w'); };
+    auto viewBox = [](const std::string& text) {
+        const std::size_t at = text.find("viewBox=\"");
+        EXPECT_NE(at, std::string::npos);
+        std::istringstream in(text.substr(at == std::string::npos ? 0 : at + 9));
+        std::array<int, 4> b{};
+        in >> b[0] >> b[1] >> b[2] >> b[3];
+        return b;
+    };
+    src.lineCtx.lineLabelMode = 0;
+    EXPECT_EQ(viewBox(Export().svgText), (std::array<int, 4>{0, 0, 400, 300}));
+    src.lineCtx.lineLabelMode = 1;
+    const SvgPictureResult r = Export();
+    const std::array<int, 4> b = viewBox(r.svgText);
+    // 60 characters of 10 points, 360 long, centred on the line and turned
+    // along it: well past the page's 400.
+    EXPECT_EQ(b[0], 0);
+    EXPECT_GT(b[2], 440);
+    EXPECT_LT(b[2], 600);
+    EXPECT_EQ(b[3], 300);
+    CheckWithPrograms(r);
 }
 
 // The curved edge of the EPS test (angles 30 and -20) in picture points

@@ -3,13 +3,16 @@
 #include "draw/draw_fixture.h"
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
+#include "mainwindow/program_windows.h"
 #include "platform/message_pump.h"
 #include "platform/random.h"
+#include "platform/scripted_dialogs.h"
 #include "qt/form_window.h"
 #include "qt/qt_message_pump.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -90,7 +93,9 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     // beside the windows; the simplification, in place, lets messages
     // through from its loops. The clustering runs on the simplified copy,
     // which has no multiple lines.
-    // Writing the network file lets messages through too, every 4096 lines.
+    // Writing the network file lets messages through too, every 4096 lines;
+    // reading it back, while its blocks are read and its vertices and lines
+    // made.
     // The simplification's stages and the writer are given a wider bound:
     // their longest stretches without events on a loaded machine.
     const std::string file = Path("big.net");
@@ -103,7 +108,8 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
                 {"N 2 SIMPLD 1 (1000000)", 1500},
                 {"V 2 CLUSTCOEFF 2 (1000000)", 500},
                 {"C 5 NEIG 2 [1,0,2] (1000000)", 500},
-                {"N 1 WN \"" + file + "\" 0 (1000000)", 750}};
+                {"N 1 WN \"" + file + "\" 0 (1000000)", 750},
+                {"N 4 RDN \"" + file + "\" (1000000)", 500}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
         bool ok = false;
@@ -115,6 +121,37 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
         // loaded by parallel builds, where the gaps grow fourfold.
         EXPECT_LT(t.longestGap, row.bound);
     }
+}
+
+// File > Network > Read in the main window, as a user reads a large file:
+// the windows stay live from the dialog to the refreshed selectors.
+TEST_F(LongCommandsLive, ReadingANetworkFromTheMenuLetsEventsThrough) {
+    RandomNetwork(1000000, 3000000, false);
+    const std::string file = Path("big.net");
+    ASSERT_TRUE(Replay("N 1 WN \"" + file + "\" 0 (1000000)"));
+    Session user;
+    ScriptedDialogs dialogs;
+    dialogs.AddAnswer(file);
+    ProgramWindows windows(user, dialogs);
+    QtRenderer shown;
+    for (Form* f : windows.InOrder())
+        shown.Render(*f);
+    shown.SetMainForm(windows.Form1);
+    InstallQtMessagePump(shown);
+    SetMessagePass([&user] { LetMessagesThrough(user); });
+    ASSERT_TRUE(windows.Create());
+    windows.Form1.Show();
+    shown.SyncAll();
+    QApplication::processEvents();
+    const Turns t = Watched([&] { windows.Form1.Commands[ObjectKind::Network].Read(); });
+    std::printf("File > Network > Read %6lld ms, longest time without events %4lld ms\n",
+                static_cast<long long>(t.took), static_cast<long long>(t.longestGap));
+    ASSERT_NE(user.CurrentNetwork, nullptr);
+    EXPECT_EQ(user.CurrentNetwork->dimen, 1000000);
+    EXPECT_LT(t.longestGap, 500);
+    // The fixture's pump goes back to its own windows.
+    InstallQtMessagePump(renderer);
+    SetMessagePass([this] { LetMessagesThrough(s); });
 }
 
 TEST_F(LongCommandsLive, HashTypedInTheReportStopsLongCommands) {

@@ -1,11 +1,13 @@
 #include "core/files/network_file_reader_lines.h"
 
-#include "core/numeric/side_by_side.h"
+#include "core/numeric/watched_side_by_side.h"
 #include "core/text/text_helpers.h"
+#include "platform/message_pump.h"
 #include "platform/textfile.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -187,7 +189,16 @@ std::vector<DataLinePiece> ReadDataLineBlock(std::string_view block, const DataL
         start = stop;
     }
     std::vector<DataLinePiece> pieces(parts.size());
-    SideBySide(parts.size(), [&](std::size_t k) { ReadPiece(parts[k], c, file, pieces[k]); });
+    // The pieces are read on threads of their own, the calling thread
+    // meanwhile letting the windows' messages through. Nothing stops the
+    // reading.
+    std::atomic<bool> stop{false};
+    WatchedSideBySide(
+        parts.size(), stop, [&](std::size_t k) { ReadPiece(parts[k], c, file, pieces[k]); },
+        [] {
+            PassMessagesWhenDue();
+            return true;
+        });
     return pieces;
 }
 

@@ -102,7 +102,7 @@ lines* OldestAt(lines* newest, vint v) {
 // entries in the table, then the newest lines these name.
 void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
                const Copies* copies) {
-    c.newest.assign(slots, nullptr);
+    AssignEmptyPassingMessages(c.newest, slots);
     std::vector<lines*>& at = c.newest;
     const auto fetchNewest = [&at](vint v) {
         if (const lines* n = at[static_cast<std::size_t>(v)])

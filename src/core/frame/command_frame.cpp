@@ -193,6 +193,11 @@ bool RunCatchingOutOfMemory(Session& s, const std::function<void()>& command) {
     try {
         mark.emplace(s);
         command();
+        // "#" closed the frame inside the command's message pass, where the
+        // windows stay disabled until the command's own end; a command that
+        // then ends without closing its frame again has them enabled here.
+        if (s.StopRequested && !s.FrameOpen && s.MessagePassDepth == 0)
+            SetWindowsEnabled(s, true);
         return true;
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {

@@ -102,8 +102,8 @@ lines* PredecessorAt(const net1& net, const lines* line, vint v) {
 void NewNetwork(ObjectStore& s, net1*& net, vint n, vint firstModeSize) {
     auto* made = new net1;
     if (FullVertexData)
-        made->vd.assign(Slots(n), nullptr);
-    made->vl.assign(Slots(n), nullptr);
+        AssignEmptyPassingMessages(made->vd, Slots(n));
+    AssignEmptyPassingMessages(made->vl, Slots(n));
     made->oznaka_tabele = s.NetworkCounter++;
     made->vsebina = NewTitle;
     made->dimen = n;
@@ -121,7 +121,9 @@ void SetDefaultVertexData(net1& net, const std::string& description) {
     if (!FullVertexData)
         return;
     auto shared = std::make_shared<std::string>(description);
+    // A million records take a second or more: the windows stay live.
     for (vint v = 1; v <= net.dimen; ++v) {
+        KeepMessagesFlowing();
         auto record = std::make_shared<datav>();
         record->id = VertexName(v);
         record->opis = shared;
