@@ -6,15 +6,15 @@
 // through a shell.
 #pragma once
 
+#include "child_output.h"
 #include "core/model/network.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,38 +61,20 @@ inline GraphToolTimes GraphToolRun(const char* work, const std::vector<vint>& fr
             return times;
         }
     }
-    int out[2];
-    if (pipe(out) != 0) {
-        unlink(path);
-        return times;
-    }
     const std::string script = std::string(VANZO_BENCH_DIR) + "/graph_tool_work.py";
     const std::string n = std::to_string(vertices), t = std::to_string(threads),
                       k = std::to_string(sources), r = std::to_string(repeats);
     const char* argv[] = {"/usr/bin/python3",   script.c_str(), work,      path,      n.c_str(),
                           directed ? "1" : "0", t.c_str(),      k.c_str(), r.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t child = 0;
-    const int started =
-        posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(out[0]);
-    int status = 0;
-    if (started == 0)
-        waitpid(child, &status, 0);
+    const std::optional<std::string> text =
+        ChildOutput(argv[0], const_cast<char* const*>(argv), environ);
     unlink(path);
-    const std::size_t at = text.find("seconds ");
-    if (started == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos)
+    if (!text)
+        return times;
+    const std::size_t at = text->find("seconds ");
+    if (at != std::string::npos)
         times.ran =
-            std::sscanf(text.c_str() + at, "seconds %lf %lf", &times.wall, &times.processor) == 2;
+            std::sscanf(text->c_str() + at, "seconds %lf %lf", &times.wall, &times.processor) == 2;
     return times;
 }
 

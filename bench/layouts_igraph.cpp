@@ -5,9 +5,15 @@
 // each with its stress, the spread of layout distance over graph distance
 // (0 is a layout whose distances are the graph distances up to one scale);
 // and Pivot MDS with 100 pivots on 100,000 vertices beside reading that
-// network from a file. Prints wall and processor seconds. Sizes:
-// VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices).
+// network from a file, VANZO_BENCH_MDS_RUNS times (3 unless told), each run
+// a process of its own (a read into memory that an earlier layout gave back
+// takes a fraction of a fresh process's read: here a fresh page costs a page
+// fault at its first write). Prints wall and processor seconds, for Pivot MDS
+// the least / median / largest of the runs and its share of the reading
+// time. Sizes: VANZO_BENCH_KK, VANZO_BENCH_FR, VANZO_BENCH_MDS (vertices; 0
+// leaves that part out).
 #include "bench_env.h"
+#include "child_output.h"
 #include "core/frame/command_frame.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/session.h"
@@ -16,6 +22,7 @@
 #include "layout/layout_graph.h"
 #include "layout/pivot_mds.h"
 #include "networkfiles/network_file_reader.h"
+#include "platform/processors.h"
 #include "platform/random.h"
 #include "platform/tempfile.h"
 
@@ -23,15 +30,21 @@
 #include <igraph.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -169,14 +182,97 @@ void Report(const char* what, const Timing& t, double stress) {
     std::printf("%-34s wall %8.3f s  cpu %8.3f s  stress %.4f\n", what, t.wall, t.cpu, stress);
 }
 
+// The least, median and largest of v.
+std::string Spread(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f / %.3f / %.3f", v.front(), v[v.size() / 2], v.back());
+    return text;
+}
+
+// The figures of one part over the runs: wall and processor seconds.
+struct Runs {
+    std::vector<double> wall, cpu;
+    void Add(const Timing& t) {
+        wall.push_back(t.wall);
+        cpu.push_back(t.cpu);
+    }
+    void Print(const char* what) const {
+        std::printf("%-30s wall %s s  cpu %s s (least / median / largest)\n", what,
+                    Spread(wall).c_str(), Spread(cpu).c_str());
+    }
+};
+
+// One run of a process of its own (the reader's and the layout's memory
+// fresh from the system, as when the program starts): reads the file,
+// lays it out, prints "mds" and the figures. In this process when
+// VANZO_BENCH_MDS_FILE names the file.
+int MdsChild(const std::string& path, vint n) {
+    Session s;
+    s.DrawWindowOff = true;
+    std::uint8_t kind = 0;
+    vint n1 = 0;
+    const Timing read = Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
+    const Edges e = ConnectedRandom(n, 3);
+    // The figure counts a whole read: every vertex and line is there.
+    std::size_t linesRead = 0;
+    if (s.CurrentNetwork != nullptr)
+        ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
+    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n || linesRead != e.size()) {
+        std::printf("the network read is not the one written\n");
+        return 1;
+    }
+    TForm8 w(s);
+    w.L.random->Seed(5);
+    const Timing mds = Time([&] { PivotMdsCommand(w, 100, false); });
+    std::vector<std::pair<double, double>> xy;
+    for (vint v = 1; v <= n; ++v)
+        xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
+                      s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
+    std::printf("mds %.6f %.6f %.6f %.6f %.6f\n", read.wall, read.cpu, mds.wall, mds.cpu,
+                Stress(n, e, xy, 100));
+    return 0;
+}
+
+struct MdsRun {
+    Timing read, mds;
+    double stress = 0;
+};
+
+// This program started again (no shell) in MdsChild's role.
+std::optional<MdsRun> RunMdsProcess(const std::string& path, vint n) {
+    std::vector<std::string> env{"VANZO_BENCH_MDS_FILE=" + path,
+                                 "VANZO_BENCH_MDS=" + std::to_string(n)};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "VANZO_BENCH_MDS", 15) != 0)
+            env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, nullptr};
+    const std::optional<std::string> text = ChildOutput(self, argv, envp.data());
+    if (!text)
+        return std::nullopt;
+    MdsRun run;
+    const std::size_t at = text->find("mds ");
+    if (at == std::string::npos ||
+        std::sscanf(text->c_str() + at, "mds %lf %lf %lf %lf %lf", &run.read.wall, &run.read.cpu,
+                    &run.mds.wall, &run.mds.cpu, &run.stress) != 5)
+        return std::nullopt;
+    return run;
+}
+
 } // namespace
 
 int main() {
+    if (const char* file = std::getenv("VANZO_BENCH_MDS_FILE"); file != nullptr)
+        return MdsChild(file, static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000)));
 #ifdef VANZO_HAVE_IGRAPH
     igraph_rng_seed(igraph_rng_default(), 5);
 #endif
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_KK", 1000));
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_KK", 1000)); n > 0) {
         const Edges e = ConnectedRandom(n, 1);
         Run run(n, e);
         // Both start from a circle (igraph's start without a seed).
@@ -192,8 +288,7 @@ int main() {
         Report("Kamada-Kawai igraph", ti, Stress(n, e, ig.Places(), n));
 #endif
     }
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_FR", 10000));
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_FR", 10000)); n > 0) {
         const Edges e = ConnectedRandom(n, 2);
         Run run(n, e);
         const Timing t = Time([&] { RunEnergyLayout(*run.w, 7); });
@@ -208,12 +303,11 @@ int main() {
         Report("Fruchterman-Reingold igraph", ti, Stress(n, e, ig.Places(), 300));
 #endif
     }
-    {
-        const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000));
-        const Edges e = ConnectedRandom(n, 3);
+    if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_MDS", 100000)); n > 0) {
         const std::string folder = CreateTempFolder(TempFolder(), "vanzo-bench-");
         const std::string path = folder + "/mds.net";
         {
+            const Edges e = ConnectedRandom(n, 3);
             std::FILE* f = std::fopen(path.c_str(), "wb");
             std::fprintf(f, "*Vertices %lld\r\n*Edges\r\n", static_cast<long long>(n));
             for (auto [a, b] : e)
@@ -221,29 +315,30 @@ int main() {
                              static_cast<long long>(b));
             std::fclose(f);
         }
-        Session s;
-        s.DrawWindowOff = true;
-        std::uint8_t kind = 0;
-        vint n1 = 0;
-        const Timing read =
-            Time([&] { ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}); });
-        Report("reading the network Vanzo", read, 0);
-        // The figure counts a whole read: every vertex and line is there.
-        std::size_t linesRead = 0;
-        if (s.CurrentNetwork != nullptr)
-            ForEachLine(*s.CurrentNetwork, [&](const lines&) { ++linesRead; });
-        if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen != n || linesRead != e.size()) {
-            std::printf("the network read is not the one written\n");
-            return 1;
+        const int runs = static_cast<int>(
+            std::max<std::int64_t>(1, BenchSizeFromEnv("VANZO_BENCH_MDS_RUNS", 3)));
+        std::printf(
+            "Pivot MDS on %lld vertices, %zu usable processors, %d runs of a fresh process\n",
+            static_cast<long long>(n), UsableProcessors(), runs);
+        Runs reads, layouts;
+        std::vector<double> wallShare, cpuShare;
+        for (int r = 0; r < runs; ++r) {
+            const std::optional<MdsRun> run = RunMdsProcess(path, n);
+            if (!run) {
+                std::printf("the Pivot MDS run failed\n");
+                return 1;
+            }
+            Report("reading the network Vanzo", run->read, 0);
+            Report("Pivot MDS (100 pivots) Vanzo", run->mds, run->stress);
+            reads.Add(run->read);
+            layouts.Add(run->mds);
+            wallShare.push_back(run->mds.wall / run->read.wall);
+            cpuShare.push_back(run->mds.cpu / run->read.cpu);
         }
-        TForm8 w(s);
-        w.L.random->Seed(5);
-        const Timing mds = Time([&] { PivotMdsCommand(w, 100, false); });
-        std::vector<std::pair<double, double>> xy;
-        for (vint v = 1; v <= n; ++v)
-            xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,
-                          s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->y});
-        Report("Pivot MDS (100 pivots) Vanzo", mds, Stress(n, e, xy, 100));
+        reads.Print("reading the network");
+        layouts.Print("Pivot MDS (100 pivots)");
+        std::printf("%-30s wall %s    cpu %s (x the reading time)\n", "Pivot MDS / reading",
+                    Spread(wallShare).c_str(), Spread(cpuShare).c_str());
         std::remove(path.c_str());
     }
     return 0;

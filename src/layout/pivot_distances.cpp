@@ -1,5 +1,6 @@
 #include "layout/pivot_distances.h"
 
+#include "core/numeric/dense_matrix.h"
 #include "core/numeric/thread_team.h"
 #include "platform/prefault.h"
 
@@ -7,10 +8,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <numeric>
 #include <type_traits>
 
@@ -110,10 +109,6 @@ void BackPages(ThreadTeam& team, void* p, std::size_t bytes) {
     });
 }
 
-struct FreeBlock {
-    void operator()(void* p) const { std::free(p); }
-};
-
 // One pass: the pivots first .. first + count - 1 (count <= 64 W) searched
 // together. Each vertex keeps the mask of the pivots that have reached it;
 // a level ORs the masks of the last level's arrivals over the lines, pushed
@@ -126,13 +121,15 @@ public:
         : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), count_(count),
           team_(team), rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
                              MaskedByteStores()) {
-        // The three mask arrays in one block of zeroed memory: fresh pages
-        // from the system need no clearing, and are backed side by side.
-        const std::size_t bytes = 3 * (n_ + 1) * sizeof(Mask<W>);
-        masks_.reset(static_cast<Mask<W>*>(std::calloc(3 * (n_ + 1), sizeof(Mask<W>))));
-        if (masks_ == nullptr)
-            throw std::bad_alloc();
-        BackPages(team, masks_.get(), bytes);
+        // The three mask arrays in one block of huge pages, cleared in
+        // slices side by side.
+        const std::size_t masks = 3 * (n_ + 1);
+        masks_ = AcquireHugeBlock<Mask<W>>(masks);
+        const std::size_t slices = team.Size();
+        team.Run(slices, [&](std::size_t part) {
+            std::fill(masks_.get() + masks * part / slices,
+                      masks_.get() + masks * (part + 1) / slices, Mask<W>{});
+        });
         seen_ = masks_.get();
         front_ = seen_ + n_ + 1;
         next_ = front_ + n_ + 1;
@@ -166,13 +163,21 @@ public:
                 out_.longest = std::max(out_.longest, level);
             afterLevel(first_);
         }
-        for (std::size_t v = 1; v <= n_; ++v) {
+        // The unreached: once the search has pulled, only the vertices still
+        // open then can lack a pivot (the others were reached by all).
+        const auto unreached = [&](std::size_t v) {
             const Mask<W> missing = AndNot(all_, seen_[v]);
             if (!None(missing)) {
                 out_.anyUnreached = true;
                 Arrive(v, missing, Unreached<L>);
             }
-        }
+        };
+        if (pulling_)
+            for (vint v : open_)
+                unreached(static_cast<std::size_t>(v));
+        else
+            for (std::size_t v = 1; v <= n_; ++v)
+                unreached(v);
         if constexpr (std::is_same_v<L, std::uint8_t>)
             if (rows_) {
                 const std::size_t tiles = (n_ + PivotTile - 1) / PivotTile;
@@ -234,7 +239,7 @@ private:
     // The open vertices open_[from .. to): their arrivals go to got, those
     // still open stay in place from `from` on; returns where they end.
     template <bool Masked>
-    std::size_t PullSliceBody(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+    std::size_t PullSliceBody(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
         // The arrivals written through a pointer and counted in a local: the
         // lists of the slices lie side by side, and growing them one by one
         // would pass their cache line from core to core.
@@ -277,14 +282,14 @@ private:
         return keep;
     }
 
-    std::size_t PullSlice(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+    std::size_t PullSlice(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
         return PullSliceBody<false>(from, to, got, at);
     }
 
 #if defined(__x86_64__)
     // Flattened: the masked stores are inlined in this function alone.
     [[gnu::flatten]] __attribute__((target("avx512f,avx512bw"))) std::size_t
-    PullSliceMasked(std::size_t from, std::size_t to, std::vector<vint>& got, L at) {
+    PullSliceMasked(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
         return PullSliceBody<true>(from, to, got, at);
     }
 #endif
@@ -338,7 +343,7 @@ private:
     // of the arrivals alone, nothing older.
     void CleanFront() {
         arrivals_.clear();
-        for (const std::vector<vint>& got : got_)
+        for (const WorkVector<vint>& got : got_)
             arrivals_.insert(arrivals_.end(), got.begin(), got.end());
         std::fill_n(next_, n_ + 1, Mask<W>{});
         for (vint v : arrivals_)
@@ -351,10 +356,10 @@ private:
     PivotLevels<L>& out_;
     std::size_t first_, n_;
     Mask<W> all_;
-    std::unique_ptr<Mask<W>[], FreeBlock> masks_;
+    HugeBlock<Mask<W>> masks_;
     Mask<W>*seen_, *front_, *next_;
-    std::vector<vint> arrivals_, more_, open_;
-    std::vector<std::vector<vint>> got_;
+    WorkVector<vint> arrivals_, more_, open_;
+    std::vector<WorkVector<vint>> got_;
     std::size_t count_;
     ThreadTeam& team_;
     bool rows_;
@@ -379,7 +384,7 @@ bool PivotDistances(const LayoutGraph& g, const std::vector<vint>& pivots, Pivot
     out.n = static_cast<std::size_t>(g.n);
     out.k = pivots.size();
     const std::size_t count = (out.n + PivotTile - 1) / PivotTile * PivotTile * out.k;
-    out.at = std::make_unique_for_overwrite<L[]>(count);
+    out.at = AcquireHugeBlock<L>(count);
     BackPages(team, out.at.get(), count * sizeof(L));
     out.longest = 0;
     out.anyUnreached = false;

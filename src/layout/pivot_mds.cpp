@@ -15,13 +15,12 @@
 #include "layout/layout_run.h"
 #include "layout/layout_transforms.h"
 #include "layout/layout_window.h"
+#include "layout/pivot_algebra.h"
 #include "layout/pivot_distances.h"
 #include "layout/pivot_products.h"
 #include "platform/clock.h"
 #include "platform/processors.h"
 #include "platform/random.h"
-
-#include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
@@ -58,130 +57,68 @@ struct Progress {
     }
 };
 
-void Unit(Eigen::VectorXd& v) {
-    const double len = v.norm();
-    if (len > 0)
-        v /= len;
-}
-
 // The power iteration on the pivots' k x k matrix and the layout it gives,
 // written into X (n x dims, the random start on entry).
 template <class L>
-void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, Eigen::MatrixXd& X, bool threeD,
+void LayoutFromLevels(LayoutRun& run, const PivotLevels<L>& d, DenseMatrix& X, bool threeD,
                       ThreadTeam& team, Progress& progress) {
     Session& s = run.S();
-    const Eigen::Index nc = static_cast<Eigen::Index>(d.n), k = static_cast<Eigen::Index>(d.k);
-    const int dims = threeD ? 3 : 2;
+    const std::int64_t k = static_cast<std::int64_t>(d.k);
+    const std::size_t dims = threeD ? 3 : 2;
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, IntToStringWidth(k, 4) + "/" + IntToString(k) + " =" +
                           RealToString(100, 7, 2) +
                           "% Breadth First Searches finished. Time spent: " + Elapsed(s));
-    for (int a = 0; a < dims; ++a) {
-        const double len = X.col(a).norm();
-        if (len > 0)
-            X.col(a) /= len;
-    }
-    // Centred in place: X is only written again by the projection.
-    const Eigen::RowVectorXd mean = X.colwise().mean();
-    X.rowwise() -= mean;
+    PrepareStart(X);
     // The double centring C = -1/2 J D2 J (J subtracts the mean) is never
     // formed: C C^T = 1/4 J (D2 D2^T - S S^T / n) J with S the row sums of D2,
     // and C x = -1/2 J D2 J x, C^T u = -1/2 J D2^T J u.
     PivotSums sums = SumPivotProducts(d, X, team);
-    Eigen::MatrixXd& G = sums.G;
-    Eigen::MatrixXd& P = sums.P;
-    G -= sums.S * sums.S.transpose() / static_cast<double>(nc);
-    G.rowwise() -= G.colwise().mean();
-    G.colwise() -= G.rowwise().mean();
-    G *= 0.25;
-    P.rowwise() -= P.colwise().mean();
-    P *= -0.5;
+    CentrePivotSums(sums, d.n);
+    run.LetEventsThrough();
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, RealToString(100, 7, 2) +
                           "% Constructing t(C)*C finished. Time spent: " + Elapsed(s));
-    std::vector<Eigen::VectorXd> u(static_cast<std::size_t>(dims));
-    for (int a = 0; a < dims; ++a) {
-        u[static_cast<std::size_t>(a)] = P.col(a);
-        Unit(u[static_cast<std::size_t>(a)]);
-    }
-    std::vector<Eigen::VectorXd> previous(u.size());
-    double conv = 0;
     std::int64_t it = 0;
-    const std::int64_t most = 10 * static_cast<std::int64_t>(nc);
-    // Converged when no vector turns by more than 1e-12 (in cosine) in a
-    // step: the looser 0.99999 leaves an axis up to a few degrees off the
-    // eigenvector when two eigenvalues lie close. Each step costs only k^2.
-    while (conv < 1 - 1e-12 && it < most) {
-        ++it;
-        if (progress.Due())
-            ReportLine(s, IntToStringWidth(it, 3) +
-                              " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
-        previous = u;
-        for (int a = 0; a < dims; ++a)
-            u[static_cast<std::size_t>(a)].noalias() = G * previous[static_cast<std::size_t>(a)];
-        auto& u1 = u[0];
-        auto& u2 = u[1];
-        const double u11 = u1.dot(u1);
-        if (std::abs(u11) > 1e-6)
-            u2 -= u1.dot(u2) / u11 * u1;
-        if (threeD) {
-            auto& u3 = u[2];
-            if (std::abs(u11) > 1e-6)
-                u3 -= u1.dot(u3) / u11 * u1;
-            const double u22 = u2.dot(u2);
-            if (std::abs(u22) > 1e-6)
-                u3 -= u2.dot(u3) / u22 * u2;
-        }
-        conv = 1;
-        for (int a = 0; a < dims; ++a) {
-            Unit(u[static_cast<std::size_t>(a)]);
-            conv = std::min(conv, std::abs(u[static_cast<std::size_t>(a)].dot(
-                                      previous[static_cast<std::size_t>(a)])));
-        }
-    }
+    const DenseMatrix U = PivotAxes(
+        sums, d.n, dims,
+        [&](std::int64_t step) {
+            run.LetEventsThrough();
+            if (progress.Due())
+                ReportLine(s, IntToStringWidth(step, 3) +
+                                  " SVD iterations on pivots finished. Time spent: " + Elapsed(s));
+        },
+        it);
     if (SecondsSinceStart(s) > 10)
         ReportLine(s, " All (" + IntToString(it) +
                           ") SVD iterations on pivots finished. Time spent: " + Elapsed(s));
-    Eigen::MatrixXd U(k, dims);
-    for (int a = 0; a < dims; ++a)
-        U.col(a) = u[static_cast<std::size_t>(a)].array() - u[static_cast<std::size_t>(a)].mean();
     ProjectOnPivots(d, U, X, team);
-    X.rowwise() -= X.colwise().mean();
-    X *= -0.5;
-    for (int a = 0; a < dims; ++a) {
-        const double len = X.col(a).norm();
-        if (len > 0)
-            X.col(a) /= len;
-    }
+    FinishLayout(X);
 }
 
 // The random start of the layout, n x dims.
-Eigen::MatrixXd RandomStart(Random& random, Eigen::Index n, int dims) {
-    Eigen::MatrixXd X(n, dims);
-    for (Eigen::Index v = 0; v < n; ++v)
-        for (int a = 0; a < dims; ++a)
+DenseMatrix RandomStart(Random& random, vint n, int dims) {
+    DenseMatrix X(static_cast<std::size_t>(n), static_cast<std::size_t>(dims));
+    for (std::size_t v = 0; v < X.rows; ++v)
+        for (std::size_t a = 0; a < X.cols; ++a)
             X(v, a) = random.NextDouble();
     return X;
 }
 
 // X normalised keeping the aspect into the records, slices of the vertices
 // side by side (the records lie apart in memory).
-void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, ThreadTeam& team) {
-    const Eigen::Index nc = X.rows();
-    const int dims = threeD ? 3 : 2;
-    KeepAspect normal(static_cast<std::size_t>(dims));
-    for (Eigen::Index v = 0; v < nc; ++v)
-        for (int a = 0; a < dims; ++a)
-            normal.Take(static_cast<std::size_t>(a), X(v, a));
+void PlaceRecords(LayoutGraph& g, const DenseMatrix& X, bool threeD, ThreadTeam& team) {
+    const std::size_t nc = X.rows;
+    const std::size_t dims = threeD ? 3 : 2;
+    KeepAspect normal(dims);
+    for (std::size_t v = 0; v < nc; ++v)
+        for (std::size_t a = 0; a < dims; ++a)
+            normal.Take(a, X(v, a));
     normal.Close();
-    const std::size_t p =
-        std::clamp<std::size_t>(static_cast<std::size_t>(nc) / 8192, 1, team.Size());
+    const std::size_t p = std::clamp<std::size_t>(nc / 8192, 1, team.Size());
     team.Run(p, [&](std::size_t part) {
-        const Eigen::Index from =
-            nc * static_cast<Eigen::Index>(part) / static_cast<Eigen::Index>(p);
-        const Eigen::Index to =
-            nc * static_cast<Eigen::Index>(part + 1) / static_cast<Eigen::Index>(p);
-        for (Eigen::Index v = from; v < to; ++v) {
+        const std::size_t from = nc * part / p, to = nc * (part + 1) / p;
+        for (std::size_t v = from; v < to; ++v) {
             datav& d = g.at(static_cast<vint>(v + 1));
             d.x = normal.Placed(0, X(v, 0));
             d.y = normal.Placed(1, X(v, 1));
@@ -193,7 +130,7 @@ void PlaceRecords(LayoutGraph& g, const Eigen::MatrixXd& X, bool threeD, ThreadT
 // The layout with hop levels in L; false when a distance does not fit.
 template <class L>
 bool LayOutWithLevels(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots,
-                      Eigen::MatrixXd& X, bool threeD, ThreadTeam& team, Progress& progress,
+                      DenseMatrix& X, bool threeD, ThreadTeam& team, Progress& progress,
                       const std::function<void(std::size_t)>& afterLevel) {
     PivotLevels<L> levels;
     if (!PivotDistances(g, pivots, levels, team, afterLevel))
@@ -208,9 +145,9 @@ bool LayOutWithLevels(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& p
 // from the random start X; writes x, y and z of its records, normalised
 // keeping the aspect (z is 0.5 in 2D).
 void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots, bool threeD,
-                 Eigen::MatrixXd X) {
+                 DenseMatrix X) {
     Session& s = run.S();
-    const Eigen::Index nc = g.n, k = static_cast<Eigen::Index>(pivots.size());
+    const std::size_t nc = static_cast<std::size_t>(g.n), k = pivots.size();
     // Large networks: the searches' levels, the products and the records
     // over slices of the vertices, side by side.
     const double work = static_cast<double>(k) * static_cast<double>(nc);
@@ -220,7 +157,8 @@ void RunPivotMds(LayoutRun& run, LayoutGraph& g, const std::vector<vint>& pivots
         if (progress.Due())
             ReportLine(
                 s,
-                IntToStringWidth(static_cast<std::int64_t>(done), 4) + "/" + IntToString(k) + " =" +
+                IntToStringWidth(static_cast<std::int64_t>(done), 4) + "/" +
+                    IntToString(static_cast<std::int64_t>(k)) + " =" +
                     RealToString(100.0 * static_cast<double>(done) / static_cast<double>(k), 7, 2) +
                     "% Breadth First Searches finished. Time spent: " + Elapsed(s));
         run.LetEventsThrough();
@@ -319,7 +257,7 @@ bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD) {
             RandomPermutation(random, p, n);
             list.assign(p.begin() + 1, p.begin() + 1 + k);
         }
-        Eigen::MatrixXd start = RandomStart(random, n, dims);
+        DenseMatrix start = RandomStart(random, n, dims);
         LayoutGraph g = whole.Get();
         RunPivotMds(run, g, list, threeD, std::move(start));
     } else {

@@ -90,11 +90,11 @@ void SquaredBlock(const PivotLevels<std::uint8_t>& d, std::size_t first, std::si
 
 // Rows first .. first + count - 1 of Y, a row of width per column of Y,
 // zeros after count.
-void ColumnsBlock(const Eigen::MatrixXd& Y, std::size_t first, std::size_t count, std::size_t width,
+void ColumnsBlock(const DenseMatrix& Y, std::size_t first, std::size_t count, std::size_t width,
                   std::vector<double>& y) {
-    y.assign(static_cast<std::size_t>(Y.cols()) * width, 0);
-    for (Eigen::Index a = 0; a < Y.cols(); ++a)
-        std::copy_n(Y.col(a).data() + first, count, y.data() + static_cast<std::size_t>(a) * width);
+    y.assign(Y.cols * width, 0);
+    for (std::size_t a = 0; a < Y.cols; ++a)
+        std::copy_n(Y.Col(a) + first, count, y.data() + a * width);
 }
 
 struct ExactSums {
@@ -102,9 +102,9 @@ struct ExactSums {
     std::vector<double> P; // k x dims, a row per pivot
 };
 
-void AddExactSums(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y, std::size_t width,
+void AddExactSums(const PivotLevels<std::uint8_t>& d, const DenseMatrix& Y, std::size_t width,
                   std::size_t first, std::size_t count, ExactSums& sums) {
-    const std::size_t rows = ExactRows(d.k), dims = static_cast<std::size_t>(Y.cols());
+    const std::size_t rows = ExactRows(d.k), dims = Y.cols;
     sums.gram.assign(rows * rows, 0);
     sums.P.assign(d.k * dims, 0);
     std::vector<std::int16_t> q;
@@ -124,7 +124,7 @@ std::size_t ExactParts(double multiplyAdds, std::size_t parts) {
     return multiplyAdds < 1e7 ? 1 : parts;
 }
 
-PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& Y,
+PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const DenseMatrix& Y,
                              std::size_t width, ThreadTeam& team) {
     const double pivots = static_cast<double>(d.k);
     const std::size_t parts =
@@ -134,9 +134,8 @@ PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::Ma
         const auto [first, count] = Slice(d.n, part, parts);
         AddExactSums(d, Y, width, first, count, each[part]);
     });
-    const Eigen::Index k = static_cast<Eigen::Index>(d.k);
-    const std::size_t rows = ExactRows(d.k), dims = static_cast<std::size_t>(Y.cols());
-    PivotSums out{Eigen::MatrixXd(k, k), Eigen::VectorXd(k), Eigen::MatrixXd::Zero(k, Y.cols())};
+    const std::size_t rows = ExactRows(d.k), dims = Y.cols;
+    PivotSums out = ZeroPivotSums(d.k, dims);
     const auto sum = [&](std::size_t i, std::size_t j) {
         std::int64_t g = 0;
         for (const ExactSums& e : each)
@@ -144,28 +143,26 @@ PivotSums ExactPivotProducts(const PivotLevels<std::uint8_t>& d, const Eigen::Ma
         return static_cast<double>(g);
     };
     for (std::size_t i = 0; i < d.k; ++i) {
-        out.S(static_cast<Eigen::Index>(i)) = sum(d.k, i);
+        out.S[i] = sum(d.k, i);
         for (std::size_t j = 0; j <= i; ++j)
-            out.G(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) =
-                out.G(static_cast<Eigen::Index>(j), static_cast<Eigen::Index>(i)) = sum(i, j);
+            out.G(i, j) = out.G(j, i) = sum(i, j);
         for (const ExactSums& e : each)
             for (std::size_t a = 0; a < dims; ++a)
-                out.P(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(a)) +=
-                    e.P[i * dims + a];
+                out.P(i, a) += e.P[i * dims + a];
     }
     return out;
 }
 
-void ExactProjection(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& U,
-                     Eigen::MatrixXd& X, std::size_t width, ThreadTeam& team) {
-    const std::size_t k = d.k, dims = static_cast<std::size_t>(U.cols());
+void ExactProjection(const PivotLevels<std::uint8_t>& d, const DenseMatrix& U, DenseMatrix& X,
+                     std::size_t width, ThreadTeam& team) {
+    const std::size_t k = d.k, dims = U.cols;
     const std::size_t parts =
         ExactParts(static_cast<double>(k * dims) * static_cast<double>(d.n), team.Size());
     // U a row per pivot.
     std::vector<double> u(k * dims);
     for (std::size_t i = 0; i < k; ++i)
         for (std::size_t a = 0; a < dims; ++a)
-            u[i * dims + a] = U(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(a));
+            u[i * dims + a] = U(i, a);
     team.Run(parts, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, parts);
         std::vector<std::int16_t> q;
@@ -175,8 +172,7 @@ void ExactProjection(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& 
             SquaredBlock(d, b, c, width, k, false, q);
             MixRowsInt16(q.data(), k, width, u.data(), dims, x.data());
             for (std::size_t a = 0; a < dims; ++a)
-                std::copy_n(x.data() + a * width, c,
-                            X.col(static_cast<Eigen::Index>(a)).data() + b);
+                std::copy_n(x.data() + a * width, c, X.Col(a) + b);
         }
     });
 }
@@ -187,17 +183,16 @@ void ExactProjection(const PivotLevels<std::uint8_t>& d, const Eigen::MatrixXd& 
 // columns of a k x count block.
 template <class L>
 void SquaredColumns(const PivotLevels<L>& d, std::size_t first, std::size_t count,
-                    Eigen::MatrixXd& block) {
+                    DenseMatrix& block) {
     const double unreached = static_cast<double>(MissingValue) * static_cast<double>(MissingValue);
-    block.resize(static_cast<Eigen::Index>(d.k), static_cast<Eigen::Index>(count));
+    block.Resize(d.k, count);
     // Pivot by pivot: a pivot's levels of a tile lie together, and its
     // squares of the block's vertices fall on the same few cache lines.
     for (std::size_t i = 0; i < d.k; ++i)
         for (std::size_t t = 0; t < count; ++t) {
             const L level = d.At(i, first + t);
             const double l = static_cast<double>(level);
-            block(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(t)) =
-                level == Unreached<L> ? unreached : l * l;
+            block(i, t) = level == Unreached<L> ? unreached : l * l;
         }
 }
 
@@ -210,47 +205,46 @@ std::size_t BlockWidth(std::size_t k) {
 } // namespace
 
 template <class L>
-PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, ThreadTeam& team) {
+PivotSums SumPivotProducts(const PivotLevels<L>& d, const DenseMatrix& Y, ThreadTeam& team) {
     if constexpr (std::is_same_v<L, std::uint8_t>)
         if (const std::size_t width = ExactWidth(d); width > 0)
             return ExactPivotProducts(d, Y, width, team);
-    const Eigen::Index k = static_cast<Eigen::Index>(d.k);
+    const double k = static_cast<double>(d.k);
     // With many pivots fewer parts, so that their k x k sums stay within
     // 256 MB.
-    const std::size_t sums = std::clamp<std::size_t>(
-        static_cast<std::size_t>(256e6 / (8.0 * static_cast<double>(k) * static_cast<double>(k))),
-        1, team.Size());
+    const std::size_t sums =
+        std::clamp<std::size_t>(static_cast<std::size_t>(256e6 / (8.0 * k * k)), 1, team.Size());
     const std::size_t width = BlockWidth(d.k);
-    std::vector<PivotSums> each(sums,
-                                PivotSums{Eigen::MatrixXd::Zero(k, k), Eigen::VectorXd::Zero(k),
-                                          Eigen::MatrixXd::Zero(k, Y.cols())});
+    std::vector<PivotSums> each(sums, ZeroPivotSums(d.k, Y.cols));
     team.Run(sums, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, sums);
-        Eigen::MatrixXd block;
+        DenseMatrix block;
         for (std::size_t b = first; b < first + count; b += width) {
             const std::size_t c = std::min(width, first + count - b);
             SquaredColumns(d, b, c, block);
-            PivotSums& s = each[part];
-            s.G.selfadjointView<Eigen::Lower>().rankUpdate(block);
-            s.P.noalias() +=
-                block * Y.middleRows(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(c));
-            s.S.noalias() += block * Eigen::VectorXd::Ones(static_cast<Eigen::Index>(c));
+            AddPivotBlock(block, Y, b, each[part]);
         }
     });
     PivotSums out = std::move(each[0]);
     for (std::size_t part = 1; part < sums; ++part) {
-        out.G += each[part].G;
-        out.P += each[part].P;
-        out.S += each[part].S;
+        for (std::size_t e = 0; e < out.G.data.size(); ++e)
+            out.G.data[e] += each[part].G.data[e];
+        for (std::size_t e = 0; e < out.P.data.size(); ++e)
+            out.P.data[e] += each[part].P.data[e];
+        for (std::size_t e = 0; e < out.S.size(); ++e)
+            out.S[e] += each[part].S[e];
     }
-    out.G = out.G.selfadjointView<Eigen::Lower>();
+    // The upper triangle from the lower.
+    for (std::size_t j = 0; j < d.k; ++j)
+        for (std::size_t i = 0; i < j; ++i)
+            out.G(i, j) = out.G(j, i);
     return out;
 }
 
 template <class L>
-void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::MatrixXd& X,
+void ProjectOnPivots(const PivotLevels<L>& d, const DenseMatrix& U, DenseMatrix& X,
                      ThreadTeam& team) {
-    X.resize(static_cast<Eigen::Index>(d.n), U.cols());
+    X.Resize(d.n, U.cols);
     if constexpr (std::is_same_v<L, std::uint8_t>)
         if (const std::size_t width = ExactWidth(d); width > 0)
             return ExactProjection(d, U, X, width, team);
@@ -258,27 +252,26 @@ void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::M
     const std::size_t parts = team.Size();
     team.Run(parts, [&](std::size_t part) {
         const auto [first, count] = Slice(d.n, part, parts);
-        Eigen::MatrixXd block;
+        DenseMatrix block;
         for (std::size_t b = first; b < first + count; b += width) {
             const std::size_t c = std::min(width, first + count - b);
             SquaredColumns(d, b, c, block);
-            X.middleRows(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(c)).noalias() =
-                block.transpose() * U;
+            ProjectPivotBlock(block, U, b, X);
         }
     });
 }
 
-template PivotSums SumPivotProducts(const PivotLevels<std::uint8_t>&, const Eigen::MatrixXd&,
+template PivotSums SumPivotProducts(const PivotLevels<std::uint8_t>&, const DenseMatrix&,
                                     ThreadTeam&);
-template PivotSums SumPivotProducts(const PivotLevels<std::uint16_t>&, const Eigen::MatrixXd&,
+template PivotSums SumPivotProducts(const PivotLevels<std::uint16_t>&, const DenseMatrix&,
                                     ThreadTeam&);
-template PivotSums SumPivotProducts(const PivotLevels<std::uint32_t>&, const Eigen::MatrixXd&,
+template PivotSums SumPivotProducts(const PivotLevels<std::uint32_t>&, const DenseMatrix&,
                                     ThreadTeam&);
-template void ProjectOnPivots(const PivotLevels<std::uint8_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, ThreadTeam&);
-template void ProjectOnPivots(const PivotLevels<std::uint16_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, ThreadTeam&);
-template void ProjectOnPivots(const PivotLevels<std::uint32_t>&, const Eigen::MatrixXd&,
-                              Eigen::MatrixXd&, ThreadTeam&);
+template void ProjectOnPivots(const PivotLevels<std::uint8_t>&, const DenseMatrix&, DenseMatrix&,
+                              ThreadTeam&);
+template void ProjectOnPivots(const PivotLevels<std::uint16_t>&, const DenseMatrix&, DenseMatrix&,
+                              ThreadTeam&);
+template void ProjectOnPivots(const PivotLevels<std::uint32_t>&, const DenseMatrix&, DenseMatrix&,
+                              ThreadTeam&);
 
 } // namespace vanzo

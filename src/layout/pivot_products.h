@@ -4,27 +4,22 @@
 // by block from the hop levels.
 #pragma once
 
+#include "core/numeric/dense_matrix.h"
+#include "layout/pivot_algebra.h"
 #include "layout/pivot_distances.h"
-
-#include <Eigen/Dense>
 
 #include <cstddef>
 
 namespace vanzo {
 
-struct PivotSums {
-    Eigen::MatrixXd G; // D2 D2^T, both triangles
-    Eigen::VectorXd S; // D2 1, the row sums
-    Eigen::MatrixXd P; // D2 Y
-};
-
-// Slices of the vertices the team does side by side.
+// The sums with Y (n x dims). Slices of the vertices the team does side by
+// side.
 template <class L>
-PivotSums SumPivotProducts(const PivotLevels<L>& d, const Eigen::MatrixXd& Y, ThreadTeam& team);
+PivotSums SumPivotProducts(const PivotLevels<L>& d, const DenseMatrix& Y, ThreadTeam& team);
 
 // X = D2^T U (n x columns of U).
 template <class L>
-void ProjectOnPivots(const PivotLevels<L>& d, const Eigen::MatrixXd& U, Eigen::MatrixXd& X,
+void ProjectOnPivots(const PivotLevels<L>& d, const DenseMatrix& U, DenseMatrix& X,
                      ThreadTeam& team);
 
 } // namespace vanzo

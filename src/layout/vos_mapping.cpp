@@ -13,11 +13,10 @@
 #include "layout/layout_run.h"
 #include "layout/layout_transforms.h"
 #include "layout/layout_window.h"
+#include "layout/vos_solver.h"
 #include "platform/clock.h"
 #include "platform/memstatus.h"
 #include "platform/random.h"
-
-#include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
@@ -26,42 +25,22 @@ namespace vanzo {
 
 namespace {
 
-using Matrix = Eigen::MatrixXd;
-
 struct VosRun {
     Session& s;
     LayoutRun& run;
     Random& random;
-    Eigen::Index n;
+    VosSolver& solver;
+    std::size_t n;
     int dim;
     int maxIter;
-    Matrix S, M, Vplus, X, Y;
+    DenseMatrix X;
     double Q = 0;
-    bool coincident = false;
-
-    // B(X) into M and the quality of X; false when two points coincide.
-    bool StressMatrix() {
-        Q = 0;
-        for (Eigen::Index i = 0; i < n; ++i)
-            M(i, i) = 0;
-        for (Eigen::Index i = 0; i < n; ++i)
-            for (Eigen::Index j = 0; j < i; ++j) {
-                const double d = (X.row(i) - X.row(j)).norm();
-                if (d == 0)
-                    return false;
-                M(i, j) = M(j, i) = -1 / d;
-                M(i, i) += 1 / d;
-                M(j, j) += 1 / d;
-                Q -= S(i, j) * d * d - 2 * d;
-            }
-        return true;
-    }
 
     // One restart; the iterations used, -1 when points coincided.
     int Restart(int r) {
-        X.resize(n, dim);
-        for (Eigen::Index v = 0; v < n; ++v)
-            for (int a = 0; a < dim; ++a)
+        X = DenseMatrix(n, static_cast<std::size_t>(dim));
+        for (std::size_t v = 0; v < n; ++v)
+            for (std::size_t a = 0; a < X.cols; ++a)
                 X(v, a) = random.NextDouble() - 0.5;
         Q = -static_cast<double>(Infinity);
         int i = 0;
@@ -70,10 +49,8 @@ struct VosRun {
         for (;;) {
             ++i;
             const double Qold = Q;
-            if (!StressMatrix())
+            if (!solver.Step(X, Q))
                 return -1;
-            Y.noalias() = M * X;
-            X.noalias() = Vplus * Y;
             const std::int64_t now = RunClock(s).MonotonicMilliseconds();
             if (now - last >= 10000) {
                 ReportLine(s, " ..........Restart" + IntToStringWidth(r, 4) + ":" +
@@ -118,57 +95,39 @@ bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
         return false;
     BeginCommand(s, "VOS Mapping - Visualization of Similarities");
     LayoutRun run(w);
-    VosRun v{s, run, *w.Layouts().random, n, dim, maxIterations, {}, {}, {}, {}, {}};
-    const Eigen::Index N = n;
-    v.S = Matrix::Zero(N, N);
+    const std::size_t N = static_cast<std::size_t>(n);
+    VosSolver solver(N);
+    VosRun v{s, run, *w.Layouts().random, solver, N, dim, maxIterations, {}};
     ForEachLine(*net, [&](const lines& l) {
-        const Eigen::Index i = l.i - 1, j = l.j - 1;
-        v.S(i, j) += std::abs(l.val);
-        v.S(j, i) = v.S(i, j);
+        solver.AddSimilarity(static_cast<std::size_t>(l.i - 1), static_cast<std::size_t>(l.j - 1),
+                             l.val);
     });
-    v.S.diagonal().setZero();
-    const Eigen::VectorXd r = v.S.rowwise().sum();
-    const double T = r.sum();
     auto fail = [&](const std::string& message) {
         EndCommandWithTime(s);
         ShowWarning(s, message);
         return false;
     };
-    for (Eigen::Index i = 0; i < N; ++i)
-        if (r(i) == 0)
-            return fail("VOS Mapping needs a similarity at every vertex: the lines of vertex " +
-                        IntToString(i + 1) + " have value 0.");
-    for (Eigen::Index i = 0; i < N; ++i)
-        for (Eigen::Index j = 0; j < i; ++j) {
-            v.S(i, j) = v.S(i, j) / (r(i) * (r(j) / T));
-            v.S(j, i) = v.S(i, j);
-        }
+    if (std::size_t zero = 0; !solver.Normalise(zero))
+        return fail("VOS Mapping needs a similarity at every vertex: the lines of vertex " +
+                    IntToString(static_cast<std::int64_t>(zero) + 1) + " have value 0.");
     if (n > 5000)
         ReportLine(s, " Constructing normalized matrix finished. Time spent: " +
                           ElapsedSinceCommandStart(s));
     if (n > 1000)
         ReportLine(s,
                    " Wait... Calculating inverse matrix now. This operation may take some time.");
-    v.M = Matrix::Ones(N, N) - v.S;
-    v.M.diagonal().setOnes();
-    for (Eigen::Index j = 0; j < N; ++j)
-        v.M(j, j) += v.S.col(j).sum();
+    solver.BuildLaplacian();
     if (n > 1000)
         ReportLine(s, " Calculating inverse matrix started.  Time spent: " +
                           ElapsedSinceCommandStart(s));
-    {
-        Eigen::PartialPivLU<Matrix> lu(v.M);
-        if (!(lu.rcond() > 1e-13))
-            return fail("The similarity matrix of VOS Mapping is singular: no layout.");
-        v.Vplus = lu.inverse();
-    }
-    v.Vplus.array() -= 1.0 / (static_cast<double>(n) * static_cast<double>(n));
+    if (!solver.Invert())
+        return fail("The similarity matrix of VOS Mapping is singular: no layout.");
     if (n > 1000)
         ReportLine(s, " Calculating inverse matrix finished. Time spent: " +
                           ElapsedSinceCommandStart(s));
     double best = -static_cast<double>(Infinity), first = 0;
     int maxUsed = 0;
-    Matrix bestX;
+    DenseMatrix bestX;
     for (int rr = 1; rr <= restarts && !run.StopAsked(); ++rr) {
         const int used = v.Restart(rr);
         if (used < 0)
@@ -192,36 +151,14 @@ bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
                           RealToString(std::abs(100 - best / first * 100), 0, 4) +
                           "% from restart 1 to restart " + IntToString(restarts) + ".");
     }
-    Matrix X = bestX;
-    // Mean distance 1, centred.
-    double sum = 0;
-    for (Eigen::Index i = 0; i < N; ++i)
-        for (Eigen::Index j = 0; j < i; ++j)
-            sum += (X.row(i) - X.row(j)).norm();
-    const double mean = N > 1 ? sum / (static_cast<double>(N) * static_cast<double>(N - 1) / 2) : 1;
-    if (mean > 0)
-        X /= mean;
-    X.rowwise() -= X.colwise().mean();
-    // Principal axes, oriented so that in every axis the smallest value
-    // comes before the largest in vertex order.
-    Eigen::JacobiSVD<Matrix> svd(X, Eigen::ComputeThinU | Eigen::ComputeThinV);
-    Matrix Y = X * svd.matrixV();
-    for (int a = 0; a < dim; ++a) {
-        Eigen::Index hi = 0, lo = 0;
-        for (Eigen::Index i = 1; i < N; ++i) {
-            if (Y(i, a) > Y(hi, a))
-                hi = i;
-            if (Y(i, a) < Y(lo, a))
-                lo = i;
-        }
-        if (hi < lo)
-            Y.col(a) *= -1;
-    }
+    // Mean distance 1, centred, on its principal axes, each oriented.
+    const DenseMatrix Y = VosSolver::PrincipalAxes(bestX);
     for (vint u = 1; u <= n; ++u) {
         datav& d = *net->vd[static_cast<std::size_t>(u)];
-        d.x = Y(u - 1, 0);
-        d.y = Y(u - 1, 1);
-        d.z = dim == 3 ? Y(u - 1, 2) : 0.5;
+        const std::size_t p = static_cast<std::size_t>(u - 1);
+        d.x = Y(p, 0);
+        d.y = Y(p, 1);
+        d.z = dim == 3 ? Y(p, 2) : 0.5;
     }
     NormalizeLayoutKeepAspect(s, false, dim == 3);
     for (vint u = 1; u <= n; ++u)

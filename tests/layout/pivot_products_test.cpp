@@ -9,6 +9,7 @@
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vanzo {
@@ -106,35 +107,63 @@ TEST_F(PivotProductsTest, SearchGraphHasTheNeighboursOfTheWhole) {
     EXPECT_EQ(WholeRecords(*s.CurrentNetwork), whole.record);
 }
 
+Eigen::Map<const Eigen::MatrixXd> View(const DenseMatrix& m) {
+    return {m.data.data(), static_cast<Eigen::Index>(m.rows), static_cast<Eigen::Index>(m.cols)};
+}
+
+DenseMatrix Dense(const Eigen::MatrixXd& m) {
+    DenseMatrix d(static_cast<std::size_t>(m.rows()), static_cast<std::size_t>(m.cols()));
+    std::copy_n(m.data(), m.size(), d.data.data());
+    return d;
+}
+
+// The sums and the projection of levels in L against the products of the
+// squared distances in doubles: exactly equal in integers (8-bit levels),
+// equal up to rounding in doubles (wider levels).
+template <class L> void CheckSums(const LayoutGraph& g, std::size_t k, bool exact) {
+    const vint n = g.n;
+    std::vector<vint> pivots;
+    for (std::size_t i = 0; i < k; ++i)
+        pivots.push_back(static_cast<vint>(i * 3 + 1));
+    PivotLevels<L> d;
+    ThreadTeam alone(1);
+    ASSERT_TRUE(PivotDistances(g, pivots, d, alone, [](std::size_t) {}));
+    Eigen::MatrixXd D2(static_cast<Eigen::Index>(k), n);
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
+            const double l = d.At(i, v);
+            D2(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(v)) = l * l;
+        }
+    const Eigen::MatrixXd Y = Eigen::MatrixXd::Random(n, 2);
+    const Eigen::MatrixXd U = Eigen::MatrixXd::Random(static_cast<Eigen::Index>(k), 3);
+    const PivotSums sums = SumPivotProducts(d, Dense(Y), alone);
+    const Eigen::MatrixXd G = D2 * D2.transpose();
+    const Eigen::VectorXd S = D2.rowwise().sum();
+    const Eigen::Map<const Eigen::VectorXd> gotS(sums.S.data(),
+                                                 static_cast<Eigen::Index>(sums.S.size()));
+    if (exact) {
+        EXPECT_EQ(View(sums.G), G) << k;
+        EXPECT_EQ(gotS, S) << k;
+    } else {
+        EXPECT_LT((View(sums.G) - G).norm(), 1e-12 * G.norm()) << k;
+        EXPECT_LT((gotS - S).norm(), 1e-12 * S.norm()) << k;
+    }
+    EXPECT_LT((View(sums.P) - D2 * Y).norm(), 1e-9 * (D2 * Y).norm()) << k;
+    DenseMatrix X;
+    ProjectOnPivots(d, Dense(U), X, alone);
+    EXPECT_LT((View(X) - D2.transpose() * U).norm(), 1e-9 * (D2.transpose() * U).norm()) << k;
+}
+
 // The sums in integers (short distances, every vertex reached) equal the
 // products of the squared distances in doubles, and so does the layout's
 // projection; over whole and partial tiles of vertices, with pivot counts
-// that are and are not a multiple of the products' row blocks.
+// that are and are not a multiple of the products' row blocks. Wider
+// levels take the sums in doubles, block by block.
 TEST_F(PivotProductsTest, IntegerSumsEqualTheProductsOfTheSquares) {
+    const LayoutGraph g = RandomGraph(300, Shape::Whole);
     for (std::size_t k : {3, 4, 37, 100}) {
-        const vint n = 300;
-        const LayoutGraph g = RandomGraph(n, Shape::Whole);
-        std::vector<vint> pivots;
-        for (std::size_t i = 0; i < k; ++i)
-            pivots.push_back(static_cast<vint>(i * 3 + 1));
-        PivotLevels<std::uint8_t> d;
-        ThreadTeam alone(1);
-        ASSERT_TRUE(PivotDistances(g, pivots, d, alone, [](std::size_t) {}));
-        Eigen::MatrixXd D2(static_cast<Eigen::Index>(k), n);
-        for (std::size_t i = 0; i < k; ++i)
-            for (std::size_t v = 0; v < static_cast<std::size_t>(n); ++v) {
-                const double l = d.At(i, v);
-                D2(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(v)) = l * l;
-            }
-        const Eigen::MatrixXd Y = Eigen::MatrixXd::Random(n, 2);
-        const Eigen::MatrixXd U = Eigen::MatrixXd::Random(static_cast<Eigen::Index>(k), 3);
-        const PivotSums sums = SumPivotProducts(d, Y, alone);
-        EXPECT_EQ(sums.G, D2 * D2.transpose()) << k;
-        EXPECT_EQ(sums.S, D2.rowwise().sum()) << k;
-        EXPECT_LT((sums.P - D2 * Y).norm(), 1e-9 * (D2 * Y).norm()) << k;
-        Eigen::MatrixXd X;
-        ProjectOnPivots(d, U, X, alone);
-        EXPECT_LT((X - D2.transpose() * U).norm(), 1e-9 * (D2.transpose() * U).norm()) << k;
+        CheckSums<std::uint8_t>(g, k, true);
+        CheckSums<std::uint16_t>(g, k, false);
     }
 }
 

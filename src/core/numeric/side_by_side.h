@@ -34,7 +34,7 @@ template <class Fn> void SideBySide(std::size_t parts, Fn fn) {
 // Lets go of a large block on a thread of its own and returns at once:
 // giving that much memory back to the system takes milliseconds. Released
 // here when no thread can be started.
-template <class T> void ReleaseAside(std::unique_ptr<T> block) {
+template <class T, class D> void ReleaseAside(std::unique_ptr<T, D> block) {
     try {
         std::thread([held = std::move(block)]() mutable { held.reset(); }).detach();
     } catch (const std::system_error&) {
