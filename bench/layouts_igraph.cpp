@@ -224,7 +224,7 @@ int MdsChild(const std::string& path, vint n) {
     }
     TForm8 w(s);
     w.L.random->Seed(5);
-    const Timing mds = Time([&] { ComputePivotMdsLayout(w, 100, false); });
+    const Timing mds = Time([&] { PivotMdsCommand(w, 100, false); });
     std::vector<std::pair<double, double>> xy;
     for (vint v = 1; v <= n; ++v)
         xy.push_back({s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x,

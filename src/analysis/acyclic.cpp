@@ -3,6 +3,7 @@
 #include "analysis/adjacency.h"
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -16,20 +17,16 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // visit(w, line) for every line leaving v (edges too), in ring order.
 template <class Visit> void Leaving(const net1& net, vint v, Visit visit) {
-    const linesp entry = net.vl[At(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
         visit(OtherEnd(line, v), line);
 }
 
 template <class Visit> void Entering(const net1& net, vint v, Visit visit) {
-    const linesp entry = net.vl[At(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
         visit(OtherEnd(line, v), line);
@@ -52,7 +49,7 @@ void SelectEnds(Session& s, int mode) {
     DegreesByDirection(net, degree, mode);
     vint next = 0;
     for (vint v = 1; v <= n; ++v)
-        p.p[At(v)] = degree[At(v)] == 0 ? ++next : 0;
+        p.p[VertexSlot(v)] = degree[VertexSlot(v)] == 0 ? ++next : 0;
     const std::string number = IntToString(p.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
     p.vsebina =
@@ -66,35 +63,35 @@ void SelectEnds(Session& s, int mode) {
 
 bool ComputeTopologicalOrder(const net1& net, IntArray& order) {
     const vint n = net.dimen;
-    if (order.size() < At(n) + 1)
-        order.resize(At(n) + 1);
+    if (order.size() < VertexSlot(n) + 1)
+        order.resize(VertexSlot(n) + 1);
     IntArray in;
     DegreesByDirection(net, in, InputMode);
     // The order itself is the queue: taken from its front, appended at its end.
     vint tail = 0;
     for (vint v = 1; v <= n; ++v)
-        if (in[At(v)] == 0)
-            order[At(++tail)] = v;
+        if (in[VertexSlot(v)] == 0)
+            order[VertexSlot(++tail)] = v;
     for (vint head = 1; head <= tail; ++head)
-        Leaving(net, order[At(head)], [&](vint w, const lines*) {
-            if (--in[At(w)] == 0)
-                order[At(++tail)] = w;
+        Leaving(net, order[VertexSlot(head)], [&](vint w, const lines*) {
+            if (--in[VertexSlot(w)] == 0)
+                order[VertexSlot(++tail)] = w;
         });
     return tail == n;
 }
 
 vint ComputeDepthLevels(const net1& net, const IntArray& order, IntArray& level) {
     const vint n = net.dimen;
-    level.assign(At(n) + 1, 0);
+    level.assign(VertexSlot(n) + 1, 0);
     vint depth = 0;
     for (vint i = 1; i <= n; ++i) {
-        const vint v = order[At(i)];
-        if (level[At(v)] == 0)
-            level[At(v)] = 1;
+        const vint v = order[VertexSlot(i)];
+        if (level[VertexSlot(v)] == 0)
+            level[VertexSlot(v)] = 1;
         Leaving(net, v, [&](vint w, const lines*) {
-            level[At(w)] = std::max(level[At(v)] + 1, level[At(w)]);
+            level[VertexSlot(w)] = std::max(level[VertexSlot(v)] + 1, level[VertexSlot(w)]);
         });
-        depth = std::max(depth, level[At(v)]);
+        depth = std::max(depth, level[VertexSlot(v)]);
     }
     return depth;
 }
@@ -102,50 +99,51 @@ vint ComputeDepthLevels(const net1& net, const IntArray& order, IntArray& level)
 bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& latest,
                               IntArray& work, bool useValues, vint& critical) {
     const vint n = net.dimen;
-    earliest.assign(At(n) + 1, 0.0);
-    if (latest.size() < At(n) + 1)
-        latest.resize(At(n) + 1);
+    earliest.assign(VertexSlot(n) + 1, 0.0);
+    if (latest.size() < VertexSlot(n) + 1)
+        latest.resize(VertexSlot(n) + 1);
     DegreesByDirection(net, work, InputMode);
     std::vector<vint> queue;
-    queue.reserve(At(n));
+    queue.reserve(VertexSlot(n));
     for (vint v = 1; v <= n; ++v)
-        if (work[At(v)] == 0)
+        if (work[VertexSlot(v)] == 0)
             queue.push_back(v);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
         Leaving(net, v, [&](vint w, const lines* line) {
-            earliest[At(w)] =
-                std::max(earliest[At(w)], earliest[At(v)] + LineWeight(useValues, line));
-            if (--work[At(w)] == 0)
+            earliest[VertexSlot(w)] = std::max(
+                earliest[VertexSlot(w)], earliest[VertexSlot(v)] + LineWeight(useValues, line));
+            if (--work[VertexSlot(w)] == 0)
                 queue.push_back(w);
         });
     }
     for (vint v = 1; v <= n; ++v)
-        if (work[At(v)] >= 1)
+        if (work[VertexSlot(v)] >= 1)
             return false;
     DegreesByDirection(net, work, OutputMode);
     double c = 0;
     for (vint v = 1; v <= n; ++v)
-        if (work[At(v)] == 0)
-            c = std::max(c, earliest[At(v)]);
+        if (work[VertexSlot(v)] == 0)
+            c = std::max(c, earliest[VertexSlot(v)]);
     critical = 0;
     queue.clear();
     for (vint v = n; v >= 1; --v) {
-        latest[At(v)] = 1.7e308;
-        if (work[At(v)] == 0) {
+        latest[VertexSlot(v)] = 1.7e308;
+        if (work[VertexSlot(v)] == 0) {
             queue.push_back(v);
-            latest[At(v)] = c;
-            if (earliest[At(v)] == c)
-                work[At(v)] = ++critical;
+            latest[VertexSlot(v)] = c;
+            if (earliest[VertexSlot(v)] == c)
+                work[VertexSlot(v)] = ++critical;
         }
     }
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint e = queue[head];
         Entering(net, e, [&](vint g, const lines* line) {
-            latest[At(g)] = std::min(latest[At(g)], latest[At(e)] - LineWeight(useValues, line));
-            if (--work[At(g)] == 0) {
-                if (std::fabs(latest[At(g)] - earliest[At(g)]) < 1e-7)
-                    work[At(g)] = ++critical;
+            latest[VertexSlot(g)] = std::min(latest[VertexSlot(g)],
+                                             latest[VertexSlot(e)] - LineWeight(useValues, line));
+            if (--work[VertexSlot(g)] == 0) {
+                if (std::fabs(latest[VertexSlot(g)] - earliest[VertexSlot(g)]) < 1e-7)
+                    work[VertexSlot(g)] = ++critical;
                 queue.push_back(g);
             }
         });
@@ -157,7 +155,7 @@ vint MakeDepthPartition(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Depth Partition of acyclic network");
-    IntArray order(At(n) + 1, 0);
+    IntArray order(VertexSlot(n) + 1, 0);
     vint depth = 0;
     if (ComputeTopologicalOrder(net, order)) {
         AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
@@ -179,13 +177,13 @@ bool MakeTopologicalOrdering(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Topological ordering of acyclic network");
-    IntArray order(At(n) + 1, 0);
+    IntArray order(VertexSlot(n) + 1, 0);
     const bool complete = ComputeTopologicalOrder(net, order);
     if (complete) {
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, n, false);
         clu1& p = *s.CurrentPermutation;
         for (vint i = 1; i <= n; ++i)
-            p.p[At(i)] = order[At(i)];
+            p.p[VertexSlot(i)] = order[VertexSlot(i)];
         const std::string number = IntToString(p.oznaka_tabele);
         const std::string netNumber = IntToString(net.oznaka_tabele);
         p.vsebina = number + ". Topological ordering of N" + netNumber + Size(n);

@@ -1,6 +1,7 @@
 #include "analysis/bicomponents.h"
 
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/hierarchy_nodes.h"
@@ -20,10 +21,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // The lines at each vertex in ring order (FirstIncidentLine, all lines):
 // those of v are line[start[v] .. start[v + 1] - 1]; a loop comes once.
 struct LineAdjacency {
@@ -35,19 +32,19 @@ struct LineAdjacency {
 LineAdjacency RingLines(net1& net) {
     const vint n = net.dimen;
     LineAdjacency a;
-    a.start.assign(At(n) + 2, 0);
+    a.start.assign(VertexSlot(n) + 2, 0);
     ForEachLine(net, [&](const lines& l) {
-        ++a.start[At(l.i) + 1];
+        ++a.start[VertexSlot(l.i) + 1];
         if (l.j != l.i)
-            ++a.start[At(l.j) + 1];
+            ++a.start[VertexSlot(l.j) + 1];
     });
     for (vint v = 1; v <= n + 1; ++v)
-        a.start[At(v)] += a.start[At(v) - 1];
-    a.line.resize(static_cast<std::size_t>(a.start[At(n) + 1]));
+        a.start[VertexSlot(v)] += a.start[VertexSlot(v) - 1];
+    a.line.resize(static_cast<std::size_t>(a.start[VertexSlot(n) + 1]));
     a.to.resize(a.line.size());
     std::vector<std::int64_t> fill(a.start.begin(), a.start.end() - 1);
     WalkAllRings(net, 2, [&](vint v, linesp l) {
-        const auto k = static_cast<std::size_t>(fill[At(v)]++);
+        const auto k = static_cast<std::size_t>(fill[VertexSlot(v)]++);
         a.line[k] = l;
         a.to[k] = OtherEnd(l, v);
     });
@@ -63,20 +60,20 @@ void NumberLeftOutLines(net1& net, std::vector<linesp>& leftOut) {
     std::sort(leftOut.begin(), leftOut.end(),
               [](const lines* a, const lines* b) { return a->i < b->i; });
     const vint n = net.dimen;
-    std::vector<std::int32_t> first(At(n) + 1, 0);
-    std::vector<vint> stamp(At(n) + 1, 0);
+    std::vector<std::int32_t> first(VertexSlot(n) + 1, 0);
+    std::vector<vint> stamp(VertexSlot(n) + 1, 0);
     for (std::size_t k = 0; k < leftOut.size();) {
         const vint x = leftOut[k]->i;
-        const linesp entry = net.vl[At(x)];
+        const linesp entry = net.vl[VertexSlot(x)];
         for (linesp l = FirstIncidentLine(entry, x, AnyDirection); l != nullptr;
              l = NextIncidentLine(entry, l, x, AnyDirection))
-            if (l->i == x && l->nnum > 0 && stamp[At(l->j)] != x) {
-                stamp[At(l->j)] = x;
-                first[At(l->j)] = l->nnum;
+            if (l->i == x && l->nnum > 0 && stamp[VertexSlot(l->j)] != x) {
+                stamp[VertexSlot(l->j)] = x;
+                first[VertexSlot(l->j)] = l->nnum;
             }
         for (; k < leftOut.size() && leftOut[k]->i == x; ++k)
-            if (stamp[At(leftOut[k]->j)] == x)
-                leftOut[k]->nnum = first[At(leftOut[k]->j)];
+            if (stamp[VertexSlot(leftOut[k]->j)] == x)
+                leftOut[k]->nnum = first[VertexSlot(leftOut[k]->j)];
     }
 }
 
@@ -101,8 +98,8 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         linesp line;
         vint a, b; // its ends
     };
-    std::vector<Node> node(At(n) + 1, Node{0, 0, 0});
-    std::vector<char> flag(At(n) + 1, 0);
+    std::vector<Node> node(VertexSlot(n) + 1, Node{0, 0, 0});
+    std::vector<char> flag(VertexSlot(n) + 1, 0);
     std::vector<Pushed> stack;
     std::vector<Frame> search;
     std::vector<linesp> leftOut;
@@ -117,8 +114,8 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         vint size = 0;
         for (std::size_t k = from; k < stack.size(); ++k)
             for (const vint e : {stack[k].a, stack[k].b})
-                if (flag[At(e)] == 0) {
-                    flag[At(e)] = 1;
+                if (flag[VertexSlot(e)] == 0) {
+                    flag[VertexSlot(e)] = 1;
                     ++size;
                 }
         const bool counted = size >= minSize;
@@ -134,8 +131,8 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
             const vint i = std::min(p.a, p.b);
             const vint j = std::max(p.a, p.b);
             for (const vint e : {i, j})
-                if (flag[At(e)] != 0) {
-                    flag[At(e)] = 0;
+                if (flag[VertexSlot(e)] != 0) {
+                    flag[VertexSlot(e)] = 0;
                     if (counted)
                         found.members.push_back(e);
                 }
@@ -147,38 +144,39 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
     for (vint root = 1; root <= n; ++root) {
         if (progress)
             progress(root);
-        if (node[At(root)].visit != 0)
+        if (node[VertexSlot(root)].visit != 0)
             continue;
-        node[At(root)] = {counter, counter, 0};
+        node[VertexSlot(root)] = {counter, counter, 0};
         ++counter;
-        search.push_back({root, adj.start[At(root)], nullptr, 0});
+        search.push_back({root, adj.start[VertexSlot(root)], nullptr, 0});
         while (!search.empty()) {
             Frame& f = search.back();
             const vint v = f.v;
-            const std::int64_t end = adj.start[At(v) + 1];
+            const std::int64_t end = adj.start[VertexSlot(v) + 1];
             if (f.next < end) {
                 if (f.next + 8 < end)
-                    __builtin_prefetch(&node[At(adj.to[static_cast<std::size_t>(f.next + 8)])]);
+                    __builtin_prefetch(
+                        &node[VertexSlot(adj.to[static_cast<std::size_t>(f.next + 8)])]);
                 const auto k = static_cast<std::size_t>(f.next++);
                 const vint w = adj.to[k];
                 const linesp line = adj.line[k];
-                if (f.entered != nullptr && w == node[At(v)].parent) {
+                if (f.entered != nullptr && w == node[VertexSlot(v)].parent) {
                     if (line != f.entered) {
                         line->nnum = 0;
                         leftOut.push_back(line);
                     }
                     continue;
                 }
-                const vint seen = node[At(w)].visit;
-                if (seen > node[At(v)].visit)
+                const vint seen = node[VertexSlot(w)].visit;
+                if (seen > node[VertexSlot(v)].visit)
                     continue;
                 stack.push_back({line, v, w});
                 if (seen == 0) {
-                    node[At(w)] = {counter, counter, v};
+                    node[VertexSlot(w)] = {counter, counter, v};
                     ++counter;
-                    search.push_back({w, adj.start[At(w)], line, stack.size() - 1});
+                    search.push_back({w, adj.start[VertexSlot(w)], line, stack.size() - 1});
                 } else {
-                    node[At(v)].low = std::min(node[At(v)].low, seen);
+                    node[VertexSlot(v)].low = std::min(node[VertexSlot(v)].low, seen);
                 }
                 continue;
             }
@@ -187,9 +185,9 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
             if (search.empty())
                 break;
             const vint p = search.back().v;
-            if (node[At(v)].low >= node[At(p)].visit)
+            if (node[VertexSlot(v)].low >= node[VertexSlot(p)].visit)
                 close(enteredAt);
-            node[At(p)].low = std::min(node[At(p)].low, node[At(v)].low);
+            node[VertexSlot(p)].low = std::min(node[VertexSlot(p)].low, node[VertexSlot(v)].low);
         }
         // Loops at the root are in no bicomponent.
         for (const Pushed& p : stack)
@@ -252,8 +250,8 @@ std::int64_t BiconnectedComponentsCommand(Session& s, bool makeHierarchy, bool l
                 CountUpToRoot(child);
             }
             if (partition != nullptr) {
-                partition->p[At(v)] = static_cast<vint>(k);
-                vector->p[At(v)] += 1;
+                partition->p[VertexSlot(v)] = static_cast<vint>(k);
+                vector->p[VertexSlot(v)] += 1;
             }
         }
     }
@@ -268,8 +266,8 @@ std::int64_t BiconnectedComponentsCommand(Session& s, bool makeHierarchy, bool l
         hierarchy->vsebina = IntToString(hierarchy->oznaka_tabele) + description;
     if (partition != nullptr) {
         for (vint v = 1; v <= n; ++v)
-            if (vector->p[At(v)] > 1)
-                partition->p[At(v)] = MissingValue;
+            if (vector->p[VertexSlot(v)] > 1)
+                partition->p[VertexSlot(v)] = MissingValue;
         partition->vsebina = IntToString(partition->oznaka_tabele) +
                              ". Vertices belonging to exactly one bicomponent of N" + origText +
                              size;

@@ -2,6 +2,7 @@
 
 #include "analysis/degrees.h"
 #include "analysis/timed_progress.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/log_line.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
@@ -10,10 +11,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -24,41 +21,41 @@ std::string Size(vint n) {
 RealArray CenterWeights(const net1& net, bool startWeighted, bool weighted,
                         const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
-    RealArray degree(Slot(n) + 1, 0);
+    RealArray degree(VertexSlot(n) + 1, 0);
     DegreesByDirectionAsReals(net, degree, AllMode);
-    RealArray weight(Slot(n) + 1, 0);
+    RealArray weight(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v) {
-        weight[Slot(v)] = startWeighted ? degree[Slot(v)] : 1;
-        if (weight[Slot(v)] == 0)
-            weight[Slot(v)] = 1;
+        weight[VertexSlot(v)] = startWeighted ? degree[VertexSlot(v)] : 1;
+        if (weight[VertexSlot(v)] == 0)
+            weight[VertexSlot(v)] = 1;
     }
     RealArray keys = degree;
-    std::vector<vint> order(Slot(n) + 1, 0);
+    std::vector<vint> order(VertexSlot(n) + 1, 0);
     HeapSortAscending(keys, order, n);
     // Weight moves only to strictly higher degrees, so a vertex has received
     // everything it will get before its turn comes.
     for (vint k = 1; k <= n; ++k) {
-        const vint v = order[Slot(k)];
-        const double dv = degree[Slot(v)];
-        const linesp entry = net.vl[Slot(v)];
+        const vint v = order[VertexSlot(k)];
+        const double dv = degree[VertexSlot(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         double total = 0;
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
-            const double dw = degree[Slot(OtherEnd(line, v))];
+            const double dw = degree[VertexSlot(OtherEnd(line, v))];
             if (dw > dv)
                 total += weighted ? dw : 1;
         }
         if (total > 0) {
-            const double share = weight[Slot(v)] / total;
+            const double share = weight[VertexSlot(v)] / total;
             for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode));
                  line != nullptr;
                  line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
                 const vint w = OtherEnd(line, v);
-                const double dw = degree[Slot(w)];
+                const double dw = degree[VertexSlot(w)];
                 if (dw > dv)
-                    weight[Slot(w)] += share * (weighted ? dw : 1);
+                    weight[VertexSlot(w)] += share * (weighted ? dw : 1);
             }
-            weight[Slot(v)] = 0;
+            weight[VertexSlot(v)] = 0;
         }
         if (progress)
             progress(k);
@@ -90,17 +87,17 @@ void FindCenters(Session& s, char startWeighted, char weightedAlgorithm) {
 
 RealArray ComputeLaplacianCentrality(const net1& net, int direction) {
     const vint n = net.dimen;
-    RealArray degree(Slot(n) + 1, 0);
+    RealArray degree(VertexSlot(n) + 1, 0);
     DegreesByDirectionAsReals(net, degree, direction);
-    RealArray value(Slot(n) + 1, 0);
+    RealArray value(VertexSlot(n) + 1, 0);
     for (vint x = 1; x <= n; ++x) {
-        const linesp entry = net.vl[Slot(x)];
+        const linesp entry = net.vl[VertexSlot(x)];
         double sum = 0;
         for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, direction)); line != nullptr;
              line = NextIncidentLine(entry, line, x, RingFilter(net, direction)))
-            sum += degree[Slot(OtherEnd(line, x))];
-        const double d = degree[Slot(x)];
-        value[Slot(x)] = d * d + d + 2 * sum;
+            sum += degree[VertexSlot(OtherEnd(line, x))];
+        const double d = degree[VertexSlot(x)];
+        value[VertexSlot(x)] = d * d + d + 2 * sum;
     }
     return value;
 }
@@ -115,7 +112,7 @@ void LaplacianCentralityCommand(Session& s) {
     vec& v = *s.CurrentVector;
     const RealArray value = ComputeLaplacianCentrality(net, direction);
     for (vint x = 1; x <= n; ++x)
-        v.p[Slot(x)] = value[Slot(x)];
+        v.p[VertexSlot(x)] = value[VertexSlot(x)];
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
     v.vsebina = number + "." + word + "Laplacian Centrality of N" + netNumber + Size(n);

@@ -3,6 +3,7 @@
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
 #include "analysis/vertex_chunks.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
@@ -20,10 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -59,8 +56,8 @@ struct NeighbourTable {
     std::vector<std::int32_t> weight;
     bool multiple = false; // some vertex's leaving lines reach one vertex twice
     bool stopped = false;  // goOn ended the building: the table is unfinished
-    std::int64_t begin(vint v) const { return start[Slot(v)]; }
-    std::int64_t end(vint v) const { return start[Slot(v)] + count[Slot(v)]; }
+    std::int64_t begin(vint v) const { return start[VertexSlot(v)]; }
+    std::int64_t end(vint v) const { return start[VertexSlot(v)] + count[VertexSlot(v)]; }
 };
 
 // One pass over the lines copies their ends (loops apart); threads then
@@ -73,7 +70,7 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
         a.stopped = goOn && !goOn(0);
         return a.stopped;
     };
-    std::vector<std::uint8_t> loops(Slot(n) + 1, 0);
+    std::vector<std::uint8_t> loops(VertexSlot(n) + 1, 0);
     std::vector<vint> tails, heads;
     std::vector<std::uint8_t> edges;
     tails.reserve(net.arena.LiveCount());
@@ -81,8 +78,8 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
     edges.reserve(net.arena.LiveCount());
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j) {
-            if (loops[Slot(line.i)] < 2)
-                ++loops[Slot(line.i)];
+            if (loops[VertexSlot(line.i)] < 2)
+                ++loops[VertexSlot(line.i)];
             return;
         }
         vint from = 0, to = 0;
@@ -106,27 +103,27 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
     };
     SideBySide(fillers, [&](std::size_t part) {
         std::vector<std::int64_t>& c = place[part];
-        c.assign(Slot(n) + 1, 0);
+        c.assign(VertexSlot(n) + 1, 0);
         std::size_t first = 0, last = 0;
         range(part, first, last);
         for (std::size_t k = first; k < last; ++k) {
-            ++c[Slot(tails[k])];
-            ++c[Slot(heads[k])];
+            ++c[VertexSlot(tails[k])];
+            ++c[VertexSlot(heads[k])];
         }
     });
     if (stopHere())
         return a;
-    a.start.assign(Slot(n) + 2, 0);
+    a.start.assign(VertexSlot(n) + 2, 0);
     std::int64_t sum = 0;
     for (vint v = 1; v <= n; ++v) {
-        a.start[Slot(v)] = sum;
+        a.start[VertexSlot(v)] = sum;
         for (std::size_t part = 0; part < fillers; ++part) {
-            const std::int64_t c = place[part][Slot(v)];
-            place[part][Slot(v)] = sum;
+            const std::int64_t c = place[part][VertexSlot(v)];
+            place[part][VertexSlot(v)] = sum;
             sum += c;
         }
     }
-    a.start[Slot(n) + 1] = sum;
+    a.start[VertexSlot(n) + 1] = sum;
     a.to.resize(ends);
     a.weight.resize(ends);
     // Bit 0 of a code: the line leaves the vertex; bit 1: it is an edge.
@@ -137,17 +134,17 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
         range(part, first, last);
         for (std::size_t k = first; k < last; ++k) {
             const std::uint8_t edge = edges[k] ? 2 : 0;
-            const std::size_t kf = static_cast<std::size_t>(at[Slot(tails[k])]++);
+            const std::size_t kf = static_cast<std::size_t>(at[VertexSlot(tails[k])]++);
             a.to[kf] = heads[k];
             code[kf] = static_cast<std::uint8_t>(1 | edge);
-            const std::size_t kt = static_cast<std::size_t>(at[Slot(heads[k])]++);
+            const std::size_t kt = static_cast<std::size_t>(at[VertexSlot(heads[k])]++);
             a.to[kt] = tails[k];
             code[kt] = static_cast<std::uint8_t>((edges[k] ? 1 : 0) | edge);
         }
     });
     if (stopHere())
         return a;
-    a.count.assign(Slot(n) + 1, 0);
+    a.count.assign(VertexSlot(n) + 1, 0);
     const std::size_t parts = ThreadsFor(static_cast<double>(ends) * 8);
     struct Marks {
         std::vector<vint> seen, leaving;
@@ -163,33 +160,33 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
                 return;
             Marks& m = marks[part];
             if (m.seen.empty()) {
-                m.seen.assign(Slot(n) + 1, 0);
-                m.leaving.assign(Slot(n) + 1, 0);
-                m.position.assign(Slot(n) + 1, 0);
+                m.seen.assign(VertexSlot(n) + 1, 0);
+                m.leaving.assign(VertexSlot(n) + 1, 0);
+                m.position.assign(VertexSlot(n) + 1, 0);
             }
-            if (loops[Slot(v)] >= 2)
+            if (loops[VertexSlot(v)] >= 2)
                 multiple = true;
-            const std::int64_t first = a.start[Slot(v)];
+            const std::int64_t first = a.start[VertexSlot(v)];
             std::int64_t out = first;
-            for (std::int64_t k = first; k < a.start[Slot(v) + 1]; ++k) {
+            for (std::int64_t k = first; k < a.start[VertexSlot(v) + 1]; ++k) {
                 const std::size_t e = static_cast<std::size_t>(k);
                 const vint w = a.to[e];
                 if (code[e] & 1) {
-                    if (m.leaving[Slot(w)] == v)
+                    if (m.leaving[VertexSlot(w)] == v)
                         multiple = true;
-                    m.leaving[Slot(w)] = v;
+                    m.leaving[VertexSlot(w)] = v;
                 }
                 const std::int32_t weight = (code[e] & 2) ? 2 : 1;
-                if (m.seen[Slot(w)] == v) {
-                    a.weight[static_cast<std::size_t>(m.position[Slot(w)])] += weight;
+                if (m.seen[VertexSlot(w)] == v) {
+                    a.weight[static_cast<std::size_t>(m.position[VertexSlot(w)])] += weight;
                     continue;
                 }
-                m.seen[Slot(w)] = v;
-                m.position[Slot(w)] = out;
+                m.seen[VertexSlot(w)] = v;
+                m.position[VertexSlot(w)] = out;
                 a.to[static_cast<std::size_t>(out)] = w;
                 a.weight[static_cast<std::size_t>(out++)] = weight;
             }
-            a.count[Slot(v)] = static_cast<vint>(out - first);
+            a.count[VertexSlot(v)] = static_cast<vint>(out - first);
         },
         stopper.progress());
     a.multiple = multiple;
@@ -205,13 +202,13 @@ NeighbourTable Neighbours(const net1& net, const std::function<bool(vint)>& goOn
 std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
                                          const std::function<bool(vint)>& goOn) {
     auto ahead = [&](vint a, vint b) {
-        const vint da = g.count[Slot(a)], db = g.count[Slot(b)];
+        const vint da = g.count[VertexSlot(a)], db = g.count[VertexSlot(b)];
         return da < db || (da == db && a < b);
     };
     const std::size_t parts = ThreadsFor(static_cast<double>(g.to.size()) * 8);
     // The forward neighbours are moved to the front of each segment (the
     // table's other neighbours are not needed afterwards).
-    std::vector<vint> forwardCount(Slot(n) + 1, 0);
+    std::vector<vint> forwardCount(VertexSlot(n) + 1, 0);
     ForVerticesInChunks(n, parts, [&](std::size_t, vint v) {
         std::int64_t out = g.begin(v);
         for (std::int64_t k = g.begin(v); k < g.end(v); ++k) {
@@ -221,7 +218,7 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
                 g.weight[static_cast<std::size_t>(out++)] = g.weight[static_cast<std::size_t>(k)];
             }
         }
-        forwardCount[Slot(v)] = static_cast<vint>(out - g.begin(v));
+        forwardCount[VertexSlot(v)] = static_cast<vint>(out - g.begin(v));
     });
     const std::vector<vint>& forward = g.to;
     const std::vector<std::int32_t>& forwardWeight = g.weight;
@@ -242,19 +239,19 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
             if (stopper.stopped())
                 return;
             const std::int64_t ub = g.begin(u);
-            const std::int64_t ue = ub + forwardCount[Slot(u)];
+            const std::int64_t ue = ub + forwardCount[VertexSlot(u)];
             if (ue - ub < 2)
                 return;
             Part& p = works[part];
             if (p.count.empty()) {
-                p.count.assign(Slot(n) + 1, 0);
-                p.mark.assign(Slot(n) + 1, 0);
-                p.markWeight.assign(Slot(n) + 1, 0);
+                p.count.assign(VertexSlot(n) + 1, 0);
+                p.mark.assign(VertexSlot(n) + 1, 0);
+                p.markWeight.assign(VertexSlot(n) + 1, 0);
             }
             for (std::int64_t k = ub; k < ue; ++k) {
                 const vint w = forward[static_cast<std::size_t>(k)];
-                p.mark[Slot(w)] = u;
-                p.markWeight[Slot(w)] = forwardWeight[static_cast<std::size_t>(k)];
+                p.mark[VertexSlot(w)] = u;
+                p.markWeight[VertexSlot(w)] = forwardWeight[static_cast<std::size_t>(k)];
             }
             std::int64_t atU = 0;
             for (std::int64_t k = ub; k < ue; ++k) {
@@ -262,25 +259,25 @@ std::vector<std::int64_t> TriangleCounts(NeighbourTable& g, vint n,
                 const std::int32_t uv = forwardWeight[static_cast<std::size_t>(k)];
                 std::int64_t atV = 0;
                 const std::int64_t vb = g.begin(v);
-                const std::int64_t ve = vb + forwardCount[Slot(v)];
+                const std::int64_t ve = vb + forwardCount[VertexSlot(v)];
                 for (std::int64_t q = vb; q < ve; ++q) {
                     const vint w = forward[static_cast<std::size_t>(q)];
-                    if (p.mark[Slot(w)] != u)
+                    if (p.mark[VertexSlot(w)] != u)
                         continue;
                     atU += forwardWeight[static_cast<std::size_t>(q)];
-                    atV += p.markWeight[Slot(w)];
-                    p.count[Slot(w)] += uv;
+                    atV += p.markWeight[VertexSlot(w)];
+                    p.count[VertexSlot(w)] += uv;
                 }
-                p.count[Slot(v)] += atV;
+                p.count[VertexSlot(v)] += atV;
             }
-            p.count[Slot(u)] += atU;
+            p.count[VertexSlot(u)] += atU;
         },
         stopper.progress());
-    std::vector<std::int64_t> count(Slot(n) + 1, 0);
+    std::vector<std::int64_t> count(VertexSlot(n) + 1, 0);
     for (const Part& p : works)
         if (!p.count.empty())
             for (vint v = 1; v <= n; ++v)
-                count[Slot(v)] += p.count[Slot(v)];
+                count[VertexSlot(v)] += p.count[VertexSlot(v)];
     return count;
 }
 
@@ -289,14 +286,15 @@ std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
                                        const std::function<bool(vint)>& goOn) {
     double work = 0;
     for (vint v = 1; v <= n; ++v)
-        work += static_cast<double>(g.count[Slot(v)]) * static_cast<double>(g.count[Slot(v)]);
+        work += static_cast<double>(g.count[VertexSlot(v)]) *
+                static_cast<double>(g.count[VertexSlot(v)]);
     const std::size_t parts = ThreadsFor(work);
     struct Part {
         std::vector<vint> mark;
         std::vector<vint> stack;
     };
     std::vector<Part> works(parts);
-    std::vector<std::int64_t> count(Slot(n) + 1, 0);
+    std::vector<std::int64_t> count(VertexSlot(n) + 1, 0);
     Stopper stopper(goOn);
     ForVerticesInChunks(
         n, parts,
@@ -305,11 +303,11 @@ std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
                 return;
             Part& p = works[part];
             if (p.mark.empty())
-                p.mark.assign(Slot(n) + 1, 0);
+                p.mark.assign(VertexSlot(n) + 1, 0);
             p.stack.clear();
             auto collect = [&](vint w) {
-                if (w != i && p.mark[Slot(w)] != i) {
-                    p.mark[Slot(w)] = i;
+                if (w != i && p.mark[VertexSlot(w)] != i) {
+                    p.mark[VertexSlot(w)] = i;
                     p.stack.push_back(w);
                 }
             };
@@ -325,10 +323,10 @@ std::vector<std::int64_t> SecondCounts(const NeighbourTable& g, vint n,
             for (vint x : p.stack)
                 for (std::int64_t q = g.begin(x); q < g.end(x); ++q) {
                     const vint y = g.to[static_cast<std::size_t>(q)];
-                    if (y > x && p.mark[Slot(y)] == i)
+                    if (y > x && p.mark[VertexSlot(y)] == i)
                         c += g.weight[static_cast<std::size_t>(q)];
                 }
-            count[Slot(i)] = c;
+            count[VertexSlot(i)] = c;
         },
         stopper.progress());
     return count;
@@ -385,14 +383,14 @@ ClusteringCoefficients ComputeClusteringCoefficients(const net1& net,
     r.among = second ? std::move(wide) : first;
     std::int64_t maxR = 0;
     for (vint v = 1; v <= n; ++v)
-        maxR = std::max<std::int64_t>(maxR, g.count[Slot(v)]);
+        maxR = std::max<std::int64_t>(maxR, g.count[VertexSlot(v)]);
     const double missing = static_cast<double>(MissingValue);
-    r.cc.assign(Slot(n) + 1, 0);
-    r.ccPrime.assign(Slot(n) + 1, 0);
+    r.cc.assign(VertexSlot(n) + 1, 0);
+    r.ccPrime.assign(VertexSlot(n) + 1, 0);
     double sumCC = 0, sumCount = 0, sumPairs = 0;
     std::int64_t m = 0;
     for (vint x = 1; x <= n; ++x) {
-        const std::size_t k = Slot(x);
+        const std::size_t k = VertexSlot(x);
         const double rx = static_cast<double>(g.count[k]);
         double& c1 = r.cc[k];
         double& c2 = r.ccPrime[k];
@@ -430,14 +428,14 @@ void ReportClusteringCoefficients(Session& s, const net1& net, const ClusteringO
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& counts = *s.CurrentPartition;
     for (vint v = 1; v <= n; ++v)
-        counts.p[Slot(v)] = static_cast<vint>(result.among[Slot(v)]);
+        counts.p[VertexSlot(v)] = static_cast<vint>(result.among[VertexSlot(v)]);
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v1 = *s.CurrentVector;
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v2 = *s.CurrentVector;
     for (vint v = 1; v <= n; ++v) {
-        v1.p[Slot(v)] = result.cc[Slot(v)];
-        v2.p[Slot(v)] = result.ccPrime[Slot(v)];
+        v1.p[VertexSlot(v)] = result.cc[VertexSlot(v)];
+        v2.p[VertexSlot(v)] = result.ccPrime[VertexSlot(v)];
     }
     SetReportedConstant(s, 1, 0);
     SetReportedConstant(s, 2, 0);

@@ -171,10 +171,6 @@ void Resize(IntArray& a, vint n) {
     a.assign(At(n) + 1, 0);
 }
 
-ComponentsProgress ProgressOf(VertexProgress& p) {
-    return {[&p](vint i) { p.At(i); }};
-}
-
 std::string ComponentsWord(int kind) {
     return kind == StrongComponents ? "Strong Components" : "Weak Components";
 }
@@ -213,29 +209,9 @@ ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int
     return r;
 }
 
-vint ComputeComponents(Session& s, IntArray& comp, int kind, vint minSize, vint& largest,
-                       bool showProgress) {
-    const net1& net = *s.CurrentNetwork;
-    VertexProgress progress(s, net.dimen);
-    const ComponentsResult r = ComputeComponents(
-        net, comp, kind, minSize, showProgress ? ProgressOf(progress) : ComponentsProgress{});
-    if (net.dimen > 1000000)
-        progress.Done();
-    largest = r.largest;
-    return r.count;
-}
-
-vint ComputeComponentsIntoPartition(Session& s, clu1& partition, int kind, vint minSize,
-                                    vint& largest, bool showProgress) {
-    const net1& net = *s.CurrentNetwork;
-    VertexProgress progress(s, net.dimen);
-    const ComponentsResult r =
-        ComputeComponents(net, partition.p, kind, minSize,
-                          showProgress ? ProgressOf(progress) : ComponentsProgress{}, true);
-    if (showProgress && net.dimen > 1000000)
-        progress.Done();
-    largest = r.largest;
-    return r.count;
+void ReportComponentsSearched(Session& s, vint n) {
+    if (n > 1000000)
+        VertexProgress(s, n).Done();
 }
 
 vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
@@ -248,8 +224,7 @@ vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
     RunBesideTheWindows(s, n, [&](const StepsDone& at) {
         r = ComputeComponentsPartition(net, p.p, kind, minSize, {at});
     });
-    if (n > 1000000)
-        VertexProgress(s, n).Done();
+    ReportComponentsSearched(s, n);
     const vint count = r.count;
     const vint largest = r.largest;
     ResetReportedConstants(s, 3);
@@ -334,8 +309,7 @@ vint MakePeriodicStrongComponents(Session& s, vint minSize) {
     RunBesideTheWindows(s, n, [&](const StepsDone& at) {
         count = ComputePeriodicComponents(net, p.p, comp, minSize, {at});
     });
-    if (n > 1000000)
-        VertexProgress(s, n).Done();
+    ReportComponentsSearched(s, n);
     ResetReportedConstants(s, 1);
     SetReportedConstant(s, 1, static_cast<double>(count));
     const std::string number = IntToString(p.oznaka_tabele);

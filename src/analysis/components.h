@@ -49,15 +49,9 @@ ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int
                                             const ComponentsProgress& progress = {},
                                             bool markedOnly = false);
 
-// ComputeComponents on the current network, with the Report's progress lines
-// (showProgress) and the closing "100.00% finished." of networks of more
-// than 1,000,000 vertices.
-vint ComputeComponents(Session& s, IntArray& comp, int kind, vint minSize, vint& largest,
-                       bool showProgress);
-// Into a partition's payload, seeing only lines of positive mark; the
-// closing line only with showProgress.
-vint ComputeComponentsIntoPartition(Session& s, clu1& partition, int kind, vint minSize,
-                                    vint& largest, bool showProgress);
+// The closing "100.00% finished." of a search over more than 1,000,000
+// vertices; nothing for smaller networks.
+void ReportComponentsSearched(Session& s, vint n);
 
 // Weak or Strong: a new current partition of the components of the current
 // network, numbered by their smallest vertex. The log line only with log.

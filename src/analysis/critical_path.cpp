@@ -2,6 +2,7 @@
 
 #include "analysis/acyclic.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -11,15 +12,12 @@
 #include "transform/network_command.h"
 #include "transform/result_vertex_ids.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -43,17 +41,51 @@ template <class F> void ForEachLinePair(net1& a, net1& b, F f) {
 
 } // namespace
 
-bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPathOnly, bool isCPM,
-                                    bool markMultirelational) {
+CriticalPath ComputeCriticalPath(const net1& net, bool useValues) {
+    CriticalPath r;
+    const vint n = net.dimen;
+    IntArray work;
+    vint m = 0;
+    if (!ComputeLongestPathDepths(net, r.earliest, r.latest, work, useValues, m))
+        return r;
+    r.acyclic = true;
+    r.pathNumber.assign(VertexSlot(n) + 1, 0);
+    ForEachLine(net, [&](const lines& line) {
+        vint u = 0;
+        vint w = 0;
+        LineEnds(net, &line, u, w);
+        const double d = LineWeight(useValues, &line);
+        const bool critical =
+            std::fabs(r.latest[VertexSlot(w)] - r.earliest[VertexSlot(u)] - d) < 1e-7;
+        r.critical.push_back(critical ? 1 : 0);
+        r.freeDelay.push_back(r.earliest[VertexSlot(w)] - r.earliest[VertexSlot(u)] - d);
+        r.totalDelay.push_back(r.latest[VertexSlot(w)] - r.earliest[VertexSlot(u)] - d);
+        if (critical) {
+            r.pathNumber[VertexSlot(u)] = 1;
+            r.pathNumber[VertexSlot(w)] = 1;
+        }
+    });
+    // Vertices without slack that lie on no critical arc (a path of length
+    // 0) are left out: the path network has the vertices of critical arcs.
+    r.pathVertex.assign(1, 0);
+    for (vint v = 1; v <= n; ++v) {
+        if (r.pathNumber[VertexSlot(v)] != 0) {
+            r.pathNumber[VertexSlot(v)] = static_cast<vint>(r.pathVertex.size());
+            r.pathVertex.push_back(v);
+        }
+        r.length = std::max(r.length, r.latest[VertexSlot(v)]);
+    }
+    return r;
+}
+
+bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool isCPM,
+                         bool markMultirelational) {
     BeginCommand(s, isCPM ? "Critical Path Method" : "Standard Global Main Path");
     const clu1* idsBefore = s.CurrentPermutation;
     net1* input = s.CurrentNetwork;
     const vint n = input->dimen;
-    RealArray earliest;
-    RealArray latest;
-    IntArray work;
-    vint m = 0;
-    if (!ComputeLongestPathDepths(*input, earliest, latest, work, useValues, m)) {
+    const CriticalPath cp = ComputeCriticalPath(*input, useValues);
+    if (!cp.acyclic) {
         EndCommandWithTime(s);
         return false;
     }
@@ -73,28 +105,15 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
 
     // The path network is made once its size is known (below); the partition
     // of its vertices comes after it in the object lists, as the numbers show.
-    auto critical = [&](const lines& line) {
-        vint u = 0;
-        vint w = 0;
-        LineEnds(*a, &line, u, w);
-        return std::fabs(latest[At(w)] - earliest[At(u)] - LineWeight(useValues, &line)) < 1e-7;
-    };
-    std::vector<vint> onPath(At(n) + 1, 0);
+    std::size_t i = 0;
     ForEachLinePair(*a, *b, [&](lines& x, lines& y) {
-        vint u = 0;
-        vint w = 0;
-        LineEnds(*a, &x, u, w);
-        const double d = LineWeight(useValues, &x);
         if (!criticalPathOnly)
-            y.val = earliest[At(w)] - earliest[At(u)] - d;
-        if (critical(x)) {
-            onPath[At(u)] = 1;
-            onPath[At(w)] = 1;
-            if (!criticalPathOnly || marking) {
-                x.nnum = 2;
-                y.nnum = 2;
-            }
+            y.val = cp.freeDelay[i];
+        if (cp.critical[i] != 0 && (!criticalPathOnly || marking)) {
+            x.nnum = 2;
+            y.nnum = 2;
         }
+        ++i;
     });
     if (marking) {
         a->mulnet = "*1* Others *2* \"Standard Global Main Path\"";
@@ -102,15 +121,7 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
         a->mulnet += " *2* \"Critical Path\"";
         b->mulnet = a->mulnet;
     }
-    // Vertices without slack that lie on no critical arc (a path of length
-    // 0) are left out: the path network has the vertices of critical arcs.
-    vint k = 0;
-    std::vector<vint> sources(1, 0);
-    for (vint v = 1; v <= n; ++v)
-        if (onPath[At(v)] != 0) {
-            onPath[At(v)] = ++k;
-            sources.push_back(v);
-        }
+    const vint k = static_cast<vint>(cp.pathVertex.size()) - 1;
     net1* p = nullptr;
     NewNetwork(s, p, k, 0);
     ClearAdjacency(*p);
@@ -118,25 +129,28 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
     if (FullVertexData)
         if (!a->vd.empty())
             for (vint w = 1; w <= k; ++w)
-                p->vd[At(w)] = a->vd[At(sources[At(w)])];
+                p->vd[VertexSlot(w)] = a->vd[VertexSlot(cp.pathVertex[VertexSlot(w)])];
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& part = *s.CurrentPartition;
     part.vsebina = IntToString(part.oznaka_tabele) +
                    (isCPM ? ". Vertices on Critical Path in N" + cText
                           : ". Vertices on Standard Global Main Path of N" + cText) +
                    Size(n);
+    i = 0;
     ForEachLine(*a, [&](lines& x) {
-        vint u = 0;
-        vint w = 0;
-        LineEnds(*a, &x, u, w);
-        const double d = LineWeight(useValues, &x);
-        if (critical(x))
-            AddLine(*p, onPath[At(u)], onPath[At(w)], x.k, x.nnum, d, x.edge, LineLabel(&x));
+        if (cp.critical[i] != 0) {
+            vint u = 0;
+            vint w = 0;
+            LineEnds(*a, &x, u, w);
+            AddLine(*p, cp.pathNumber[VertexSlot(u)], cp.pathNumber[VertexSlot(w)], x.k, x.nnum,
+                    LineWeight(useValues, &x), x.edge, LineLabel(&x));
+        }
         if (!criticalPathOnly)
-            x.val = latest[At(w)] - earliest[At(u)] - d;
+            x.val = cp.totalDelay[i];
+        ++i;
     });
     for (vint v = 1; v <= n; ++v)
-        part.p[At(v)] = onPath[At(v)] != 0 ? 1 : 0;
+        part.p[VertexSlot(v)] = cp.pathNumber[VertexSlot(v)] != 0 ? 1 : 0;
 
     if (!criticalPathOnly) {
         b->vsebina = IntToString(b->oznaka_tabele) + ". Free delay times of activities in N" +
@@ -144,17 +158,14 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
         a->vsebina = IntToString(a->oznaka_tabele) + ". Total delay times of activities in N" +
                      cText + Size(n);
         ResetReportedConstants(s, 1);
-        double length = 0;
-        for (vint v = 1; v <= n; ++v)
-            length = std::max(length, latest[At(v)]);
         if (useValues) {
             NewVector(s, s.VectorList, s.CurrentVector, n);
             vec& e = *s.CurrentVector;
             NewVector(s, s.VectorList, s.CurrentVector, n);
             vec& l = *s.CurrentVector;
             for (vint v = 1; v <= n; ++v) {
-                e.p[At(v)] = earliest[At(v)];
-                l.p[At(v)] = latest[At(v)];
+                e.p[VertexSlot(v)] = cp.earliest[VertexSlot(v)];
+                l.p[VertexSlot(v)] = cp.latest[VertexSlot(v)];
             }
             e.vsebina = IntToString(e.oznaka_tabele) +
                         ". The earliest possible times (lengths) of coming into states in N" +
@@ -168,8 +179,8 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
             AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
             clu1& l = *s.CurrentPartition;
             for (vint v = 1; v <= n; ++v) {
-                e.p[At(v)] = static_cast<vint>(std::nearbyint(earliest[At(v)]));
-                l.p[At(v)] = static_cast<vint>(std::nearbyint(latest[At(v)]));
+                e.p[VertexSlot(v)] = static_cast<vint>(std::nearbyint(cp.earliest[VertexSlot(v)]));
+                l.p[VertexSlot(v)] = static_cast<vint>(std::nearbyint(cp.latest[VertexSlot(v)]));
             }
             e.vsebina = IntToString(e.oznaka_tabele) +
                         ". The earliest possible times (1) of coming into states in N" + cText +
@@ -178,7 +189,7 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
                         ". The latest feasible times (1) of coming into states in N" + cText +
                         Size(n);
         }
-        SetReportedConstant(s, 1, length);
+        SetReportedConstant(s, 1, cp.length);
     }
 
     const std::string pText = IntToString(p->oznaka_tabele);
@@ -203,7 +214,7 @@ bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPat
         LogSelectedVertexIds(s, idsBefore);
     AppendLogLine(s, logLine);
     if (LargeEdition)
-        MakeResultVertexIds(s, idsBefore, n, sources, *p);
+        MakeResultVertexIds(s, idsBefore, n, cp.pathVertex, *p);
     s.CurrentNetwork = p;
     EndCommandWithTime(s);
     return true;
@@ -214,11 +225,11 @@ bool RunCriticalPathMethod(Session& s) {
     bool only = false;
     if (s.CurrentNetwork->dimen > s.Options.LargeNetworkLimit)
         only = AskYesNo(s, "Network is large: Compute Critical Path only?");
-    return ComputeCriticalPathAndMainPath(s, !forget, only, true, false);
+    return CriticalPathCommand(s, !forget, only, true, false);
 }
 
 bool RunStandardGlobalMainPath(Session& s, bool markMultirelational) {
-    return ComputeCriticalPathAndMainPath(s, true, true, false, markMultirelational);
+    return CriticalPathCommand(s, true, true, false, markMultirelational);
 }
 
 } // namespace vanzo

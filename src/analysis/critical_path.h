@@ -5,6 +5,9 @@
 
 #include "core/base/command_code.h"
 #include "core/model/network.h"
+#include "core/model/partition_arrays.h"
+
+#include <vector>
 
 namespace vanzo {
 
@@ -13,12 +16,32 @@ struct Session;
 inline constexpr CommandCode CriticalPathCode{'N', "CPM"};
 inline constexpr CommandCode GlobalMainPathCode{'N', "GLOBALMAINPATH"};
 
-// The shared procedure on the current network; false (nothing made, nothing
+// The longest paths of an acyclic network. Per line (in the order of the
+// ring of all lines): whether it is critical (on a path of largest total
+// value), its free delay (earliest time of its head minus that of its tail
+// minus its value) and its total delay (the latest time of its head in place
+// of the earliest). The path network's vertices are the ends of critical
+// lines: pathNumber[v] is v's number there (0 when v is not one of them) and
+// pathVertex[k] the vertex of number k (entry 0 unused).
+struct CriticalPath {
+    bool acyclic = false;
+    RealArray earliest;
+    RealArray latest;
+    std::vector<char> critical;
+    std::vector<double> freeDelay;
+    std::vector<double> totalDelay;
+    IntArray pathNumber;
+    std::vector<vint> pathVertex;
+    double length = 0; // the largest latest time
+};
+CriticalPath ComputeCriticalPath(const net1& net, bool useValues);
+
+// The shared command on the current network; false (nothing made, nothing
 // changed) when it is not acyclic. On success the path network is current.
 // With marking (main path only), the input network's lines get relation 1,
 // and its arcs on the path 2, once the network is known to be acyclic.
-bool ComputeCriticalPathAndMainPath(Session& s, bool useValues, bool criticalPathOnly, bool isCPM,
-                                    bool markMultirelational);
+[[nodiscard]] bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly,
+                                       bool isCPM, bool markMultirelational);
 
 // Asks "Forget values on lines?" and, for a large network, whether to compute
 // the critical path only, then runs the critical path method.

@@ -3,6 +3,7 @@
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "analysis/long_computation.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -21,33 +22,29 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 constexpr vint Batch = 1000;
 
 // One search's arrays: dist (-1 unreached) and the queue, which also tells
 // which entries to clear before the next search.
 struct Search {
-    explicit Search(vint n) : dist(At(n) + 1, -1) { queue.reserve(At(n)); }
+    explicit Search(vint n) : dist(VertexSlot(n) + 1, -1) { queue.reserve(VertexSlot(n)); }
     std::vector<std::int32_t> dist;
     std::vector<vint> queue;
 
     // The farthest vertex from start: the last one taken from the queue.
     vint Run(const Adjacency& adj, vint start) {
         for (vint u : queue)
-            dist[At(u)] = -1;
+            dist[VertexSlot(u)] = -1;
         queue.clear();
-        dist[At(start)] = 0;
+        dist[VertexSlot(start)] = 0;
         queue.push_back(start);
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint v = queue[head];
-            const std::int32_t next = dist[At(v)] + 1;
+            const std::int32_t next = dist[VertexSlot(v)] + 1;
             const vint* end = adj.end(v);
             for (const vint* w = adj.begin(v); w != end; ++w) {
-                if (dist[At(*w)] < 0) {
-                    dist[At(*w)] = next;
+                if (dist[VertexSlot(*w)] < 0) {
+                    dist[VertexSlot(*w)] = next;
                     queue.push_back(*w);
                 }
             }
@@ -59,7 +56,8 @@ struct Search {
 // The eccentricities of up to 64 start vertices at once: one bit per start
 // in every vertex's words, so one pass over a line serves all of them.
 struct GroupSearch {
-    explicit GroupSearch(vint n) : seen(At(n) + 1, 0), frontier(At(n) + 1, 0), next(At(n) + 1, 0) {}
+    explicit GroupSearch(vint n)
+        : seen(VertexSlot(n) + 1, 0), frontier(VertexSlot(n) + 1, 0), next(VertexSlot(n) + 1, 0) {}
     std::vector<std::uint64_t> seen, frontier, next;
     std::vector<vint> now, later;
 
@@ -70,34 +68,34 @@ struct GroupSearch {
         for (int k = 0; k < count; ++k) {
             const std::uint64_t bit = std::uint64_t{1} << k;
             const vint v = starts[k];
-            if (frontier[At(v)] == 0)
+            if (frontier[VertexSlot(v)] == 0)
                 now.push_back(v);
-            seen[At(v)] |= bit;
-            frontier[At(v)] |= bit;
+            seen[VertexSlot(v)] |= bit;
+            frontier[VertexSlot(v)] |= bit;
             ecc[k] = 0;
         }
         for (std::int32_t level = 1; !now.empty(); ++level) {
             later.clear();
             for (vint v : now) {
-                const std::uint64_t f = frontier[At(v)];
+                const std::uint64_t f = frontier[VertexSlot(v)];
                 const vint* end = adj.end(v);
                 for (const vint* w = adj.begin(v); w != end; ++w) {
-                    const std::uint64_t fresh = f & ~seen[At(*w)];
+                    const std::uint64_t fresh = f & ~seen[VertexSlot(*w)];
                     if (fresh != 0) {
-                        if (next[At(*w)] == 0)
+                        if (next[VertexSlot(*w)] == 0)
                             later.push_back(*w);
-                        next[At(*w)] |= fresh;
+                        next[VertexSlot(*w)] |= fresh;
                     }
                 }
             }
             for (vint v : now)
-                frontier[At(v)] = 0;
+                frontier[VertexSlot(v)] = 0;
             std::uint64_t reached = 0;
             for (vint w : later) {
-                seen[At(w)] |= next[At(w)];
-                frontier[At(w)] = next[At(w)];
-                reached |= next[At(w)];
-                next[At(w)] = 0;
+                seen[VertexSlot(w)] |= next[VertexSlot(w)];
+                frontier[VertexSlot(w)] = next[VertexSlot(w)];
+                reached |= next[VertexSlot(w)];
+                next[VertexSlot(w)] = 0;
             }
             for (; reached != 0; reached &= reached - 1)
                 ecc[std::countr_zero(reached)] = level;
@@ -107,8 +105,8 @@ struct GroupSearch {
 };
 
 std::string Label(const net1& net, vint v) {
-    if (v >= 1 && static_cast<std::size_t>(v) < net.vd.size() && net.vd[At(v)] != nullptr)
-        return net.vd[At(v)]->id;
+    if (v >= 1 && static_cast<std::size_t>(v) < net.vd.size() && net.vd[VertexSlot(v)] != nullptr)
+        return net.vd[VertexSlot(v)]->id;
     return std::string();
 }
 
@@ -132,11 +130,11 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         threads = work < 4e6 ? 1 : static_cast<unsigned>(TeamSize(64));
     }
     threads = std::clamp(threads, 1u, 64u);
-    const std::size_t parts = std::min<std::size_t>(threads, At(Batch));
-    std::vector<GroupSearch> groupSearches(std::min<std::size_t>(parts, (At(Batch) + 63) / 64),
-                                           GroupSearch(n));
+    const std::size_t parts = std::min<std::size_t>(threads, VertexSlot(Batch));
+    std::vector<GroupSearch> groupSearches(
+        std::min<std::size_t>(parts, (VertexSlot(Batch) + 63) / 64), GroupSearch(n));
     Search search(n);
-    std::vector<std::int32_t> length(At(Batch));
+    std::vector<std::int32_t> length(VertexSlot(Batch));
     // Batches end before the multiples of 1000, where progress is reported.
     for (vint first = 1; first <= n;) {
         if (first % Batch == 0 && options.progress && !options.progress(first, d)) {
@@ -145,7 +143,8 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
         }
         const vint last = std::min<vint>(n, (first / Batch + 1) * Batch - 1);
         const vint count = last - first + 1;
-        const std::size_t used = std::min<std::size_t>(groupSearches.size(), At((count + 63) / 64));
+        const std::size_t used =
+            std::min<std::size_t>(groupSearches.size(), VertexSlot((count + 63) / 64));
         // The eccentricities first, 64 start vertices at a time, the groups
         // handed out one by one so that a thread that shares its core with
         // others does not hold up the batch; then, in order, a plain search
@@ -177,8 +176,8 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
             return d;
         }
         for (vint i = first; i <= last; ++i) {
-            if (d.best < length[At(i - first)]) {
-                d.best = length[At(i - first)];
+            if (d.best < length[VertexSlot(i - first)]) {
+                d.best = length[VertexSlot(i - first)];
                 d.from = i;
                 d.to = search.Run(adj, i);
             }

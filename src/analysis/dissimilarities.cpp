@@ -1,6 +1,7 @@
 #include "analysis/dissimilarities.h"
 
 #include "analysis/degrees.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -22,10 +23,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -110,7 +107,7 @@ std::string DirectionNumber(const DissimilarityParameters& par) {
 NeighbourhoodDissimilarity::NeighbourhoodDissimilarity(const net1& net,
                                                        const DissimilarityParameters& parameters)
     : net_(net), par_(parameters) {
-    const std::size_t size = At(net.dimen) + 1;
+    const std::size_t size = VertexSlot(net.dimen) + 1;
     if (ByValues(par_.measure)) {
         for (ValueRows* rows : {&rowU_, &rowV_}) {
             rows->in.assign(size, 0);
@@ -129,7 +126,7 @@ NeighbourhoodDissimilarity::NeighbourhoodDissimilarity(const net1& net,
         DegreesByDirection(net, degrees, par_.direction);
         vint first = 0, second = 0;
         for (vint v = 1; v <= net.dimen; ++v) {
-            const vint d = degrees[At(v)];
+            const vint d = degrees[VertexSlot(v)];
             if (d > first) {
                 second = first;
                 first = d;
@@ -150,25 +147,25 @@ void NeighbourhoodDissimilarity::SetRow(vint u) {
         return;
     }
     for (vint w : marked_) {
-        marks_[0][At(w)] = 0;
+        marks_[0][VertexSlot(w)] = 0;
         if (!marks_[1].empty())
-            marks_[1][At(w)] = 0;
+            marks_[1][VertexSlot(w)] = 0;
     }
     marked_.clear();
     a_ = 0;
     const bool all = par_.direction == AllMode;
     for (int set = 0; set < (all ? 2 : 1); ++set) {
         const int filter = all ? set : par_.direction;
-        const linesp entry = net_.vl[At(u)];
+        const linesp entry = net_.vl[VertexSlot(u)];
         for (linesp line = FirstIncidentLine(entry, u, RingFilter(net_, filter)); line != nullptr;
              line = NextIncidentLine(entry, line, u, RingFilter(net_, filter))) {
             const vint w = OtherEnd(line, u);
-            marks_[set][At(w)] = 1;
+            marks_[set][VertexSlot(w)] = 1;
             marked_.push_back(w);
             ++a_;
         }
         if (par_.includeVertex) {
-            marks_[set][At(u)] = 1;
+            marks_[set][VertexSlot(u)] = 1;
             marked_.push_back(u);
             ++a_;
         }
@@ -185,7 +182,7 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
     std::int64_t b = own, c = own, U = a_;
     for (int set = 0; set < (all ? 2 : 1); ++set) {
         const int filter = all ? set : par_.direction;
-        const linesp entry = net_.vl[At(v)];
+        const linesp entry = net_.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, filter)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net_, filter))) {
             vint y = OtherEnd(line, v);
@@ -195,7 +192,7 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
             else if (y == u_)
                 y = v;
             ++b;
-            if (marks_[set][At(y)] != 0)
+            if (marks_[set][VertexSlot(y)] != 0)
                 ++c;
             else
                 ++U;
@@ -217,17 +214,17 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
 }
 
 void NeighbourhoodDissimilarity::FillValues(vint x, ValueRows& rows) {
-    const linesp entry = net_.vl[At(x)];
+    const linesp entry = net_.vl[VertexSlot(x)];
     for (linesp line = FirstIncidentLine(entry, x, RingFilter(net_, AllMode)); line != nullptr;
          line = NextIncidentLine(entry, line, x, RingFilter(net_, AllMode))) {
         const vint w = OtherEnd(line, x);
         // An edge counts in both; an arc loop both enters and leaves x.
         if (PassesFilter(line, x, RingFilter(net_, InputMode)))
-            rows.in[At(w)] += line->val;
+            rows.in[VertexSlot(w)] += line->val;
         if (PassesFilter(line, x, RingFilter(net_, OutputMode)))
-            rows.out[At(w)] += line->val;
-        if (rows.seen[At(w)] == 0) {
-            rows.seen[At(w)] = 1;
+            rows.out[VertexSlot(w)] += line->val;
+        if (rows.seen[VertexSlot(w)] == 0) {
+            rows.seen[VertexSlot(w)] = 1;
             rows.touched.push_back(w);
         }
     }
@@ -235,21 +232,21 @@ void NeighbourhoodDissimilarity::FillValues(vint x, ValueRows& rows) {
         return;
     double in = 0, out = 0;
     for (vint w : rows.touched) {
-        in += rows.in[At(w)];
-        out += rows.out[At(w)];
+        in += rows.in[VertexSlot(w)];
+        out += rows.out[VertexSlot(w)];
     }
     for (vint w : rows.touched) {
         if (in > 0)
-            rows.in[At(w)] /= in;
+            rows.in[VertexSlot(w)] /= in;
         if (out > 0)
-            rows.out[At(w)] /= out;
+            rows.out[VertexSlot(w)] /= out;
     }
 }
 
 void NeighbourhoodDissimilarity::ClearValues(ValueRows& rows) {
     for (vint w : rows.touched) {
-        rows.in[At(w)] = rows.out[At(w)] = 0;
-        rows.seen[At(w)] = 0;
+        rows.in[VertexSlot(w)] = rows.out[VertexSlot(w)] = 0;
+        rows.seen[VertexSlot(w)] = 0;
     }
     rows.touched.clear();
 }
@@ -264,18 +261,18 @@ double NeighbourhoodDissimilarity::ValueMeasure(vint v) {
     double sum = 0;
     auto add = [&](vint w) {
         if (w != u && w != v)
-            sum +=
-                term(rowU_.in[At(w)] - rowV_.in[At(w)]) + term(rowU_.out[At(w)] - rowV_.out[At(w)]);
+            sum += term(rowU_.in[VertexSlot(w)] - rowV_.in[VertexSlot(w)]) +
+                   term(rowU_.out[VertexSlot(w)] - rowV_.out[VertexSlot(w)]);
     };
     for (vint w : rowU_.touched)
         add(w);
     for (vint w : rowV_.touched)
-        if (rowU_.seen[At(w)] == 0)
+        if (rowU_.seen[VertexSlot(w)] == 0)
             add(w);
     // The two loops with each other, and v->u with u->v.
     const double p = par_.p;
-    sum +=
-        p * term(rowU_.in[At(u)] - rowV_.in[At(v)]) + p * term(rowU_.in[At(v)] - rowV_.in[At(u)]);
+    sum += p * term(rowU_.in[VertexSlot(u)] - rowV_.in[VertexSlot(v)]) +
+           p * term(rowU_.in[VertexSlot(v)] - rowV_.in[VertexSlot(u)]);
     ClearValues(rowV_);
     return squares ? std::sqrt(sum) : sum;
 }
@@ -367,8 +364,9 @@ bool NetworkDissimilaritiesCommand(Session& s, const DissimilarityParameters& pa
     if (reportMatrix) {
         std::string labels = "       ", numbers = "       ";
         for (vint m : members) {
-            const std::string label =
-                src.vd.empty() || src.vd[At(m)] == nullptr ? std::string() : src.vd[At(m)]->id;
+            const std::string label = src.vd.empty() || src.vd[VertexSlot(m)] == nullptr
+                                          ? std::string()
+                                          : src.vd[VertexSlot(m)]->id;
             const std::string_view cut = Utf8Left(label, 6);
             labels += std::string(cut) + " " + std::string(6 - Utf8Length(cut), ' ');
             numbers += IntToStringWidth(m, 6) + " ";
@@ -391,7 +389,8 @@ bool NetworkDissimilaritiesCommand(Session& s, const DissimilarityParameters& pa
             const double x = d.To(v);
             row += RealToString(x, 6, 4) + " ";
             if (std::abs(x) > 0.0001)
-                AddLine(*result, map.map[At(u)], map.map[At(v)], 1, 1, x, undirected);
+                AddLine(*result, map.map[VertexSlot(u)], map.map[VertexSlot(v)], 1, 1, x,
+                        undirected);
         }
         if (reportMatrix)
             ReportLine(s, row);
@@ -426,7 +425,7 @@ void LineDissimilaritiesCommand(Session& s, const DissimilarityParameters& par, 
     const vint n = src.dimen;
     for (vint u = 1; u <= n; ++u) {
         Progress(s, static_cast<double>(u), static_cast<double>(n));
-        const linesp entry = src.vl[At(u)];
+        const linesp entry = src.vl[VertexSlot(u)];
         if (entry == nullptr)
             continue;
         d.SetRow(u);
@@ -513,8 +512,8 @@ void VectorDissimilaritiesCommand(Session& s, int measure, bool asNewNetwork) {
     ForEachLine(*result, [&](lines& line) {
         Progress(s, static_cast<double>(index++), static_cast<double>(m));
         for (std::size_t k = 0; k < listed.size(); ++k) {
-            x[k] = listed[k]->p[At(line.i)];
-            y[k] = listed[k]->p[At(line.j)];
+            x[k] = listed[k]->p[VertexSlot(line.i)];
+            y[k] = listed[k]->p[VertexSlot(line.j)];
         }
         line.val = VectorDissimilarity(measure, x, y);
     });

@@ -4,6 +4,7 @@
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
 #include "analysis/long_computation.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/object_lists.h"
@@ -21,10 +22,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // Threads pay off only when the searches are long enough.
 std::size_t PartsFor(vint n, const Adjacency& adj) {
@@ -92,7 +89,7 @@ bool ForEverySource(vint n, vint step, std::size_t parts, Work work,
 // vertex; the lists name the vertices whose words are not 0.
 struct MultiSearch {
     explicit MultiSearch(vint n)
-        : seen(Slot(n) + 1, 0), frontier(Slot(n) + 1, 0), next(Slot(n) + 1, 0) {}
+        : seen(VertexSlot(n) + 1, 0), frontier(VertexSlot(n) + 1, 0), next(VertexSlot(n) + 1, 0) {}
     std::vector<std::uint64_t> seen, frontier, next;
     std::vector<vint> active, touched, visited;
 
@@ -105,7 +102,7 @@ struct MultiSearch {
         visited.clear();
         for (int b = 0; b < count; ++b) {
             const vint source = first + b;
-            seen[Slot(source)] = frontier[Slot(source)] = std::uint64_t{1} << b;
+            seen[VertexSlot(source)] = frontier[VertexSlot(source)] = std::uint64_t{1} << b;
             active.push_back(source);
             visited.push_back(source);
             reached[b] = sum[b] = 0;
@@ -113,27 +110,27 @@ struct MultiSearch {
         for (std::int64_t d = 1; !active.empty() && (maxDistance <= 0 || d <= maxDistance); ++d) {
             touched.clear();
             for (vint v : active) {
-                const std::uint64_t f = frontier[Slot(v)];
+                const std::uint64_t f = frontier[VertexSlot(v)];
                 for (const vint* w = adj.begin(v); w != adj.end(v); ++w) {
-                    std::uint64_t& x = next[Slot(*w)];
+                    std::uint64_t& x = next[VertexSlot(*w)];
                     if (x == 0)
                         touched.push_back(*w);
                     x |= f;
                 }
             }
             for (vint v : active)
-                frontier[Slot(v)] = 0;
+                frontier[VertexSlot(v)] = 0;
             active.clear();
             for (vint w : touched) {
-                std::uint64_t& s = seen[Slot(w)];
-                const std::uint64_t fresh = next[Slot(w)] & ~s;
-                next[Slot(w)] = 0;
+                std::uint64_t& s = seen[VertexSlot(w)];
+                const std::uint64_t fresh = next[VertexSlot(w)] & ~s;
+                next[VertexSlot(w)] = 0;
                 if (fresh == 0)
                     continue;
                 if (s == 0)
                     visited.push_back(w);
                 s |= fresh;
-                frontier[Slot(w)] = fresh;
+                frontier[VertexSlot(w)] = fresh;
                 active.push_back(w);
                 for (std::uint64_t x = fresh; x != 0; x &= x - 1) {
                     const int b = __builtin_ctzll(x);
@@ -143,9 +140,9 @@ struct MultiSearch {
             }
         }
         for (vint v : active)
-            frontier[Slot(v)] = 0;
+            frontier[VertexSlot(v)] = 0;
         for (vint v : visited)
-            seen[Slot(v)] = 0;
+            seen[VertexSlot(v)] = 0;
     }
 };
 
@@ -156,8 +153,8 @@ ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint st
     WatchedCall([&] { adj = UnorderedAdjacency(net, direction); },
                 [&] { return watch && watch(0); });
     ReachSums r;
-    r.reached.assign(Slot(n) + 1, 0);
-    r.sum.assign(Slot(n) + 1, 0);
+    r.reached.assign(VertexSlot(n) + 1, 0);
+    r.sum.assign(VertexSlot(n) + 1, 0);
     const std::size_t parts = PartsFor(n, adj);
     std::vector<std::optional<MultiSearch>> searches(parts);
     // Groups of 64 sources, handed out one by one.
@@ -172,8 +169,8 @@ ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint st
                 const int size = static_cast<int>(std::min<vint>(Group, n - from + 1));
                 if (!searches[part])
                     searches[part].emplace(n);
-                searches[part]->Run(adj, from, size, maxDistance, &r.reached[Slot(from)],
-                                    &r.sum[Slot(from)]);
+                searches[part]->Run(adj, from, size, maxDistance, &r.reached[VertexSlot(from)],
+                                    &r.sum[VertexSlot(from)]);
                 count.done += size;
             }
         },
@@ -182,7 +179,7 @@ ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint st
         return r;
     count.Passed(n);
     for (vint v = 1; v <= n; ++v)
-        r.connected = r.connected && r.reached[Slot(v)] == n - 1;
+        r.connected = r.connected && r.reached[VertexSlot(v)] == n - 1;
     return r;
 }
 
@@ -249,7 +246,9 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
         vint distance = -1;
     };
     struct Work {
-        explicit Work(vint n) : node(Slot(n) + 1), value(Slot(n) + 1, 0) { order.reserve(Slot(n)); }
+        explicit Work(vint n) : node(VertexSlot(n) + 1), value(VertexSlot(n) + 1, 0) {
+            order.reserve(VertexSlot(n));
+        }
         std::vector<Node> node;
         std::vector<vint> order;
         // The lines of the shortest-path graph, by tail in search order:
@@ -268,23 +267,23 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
                 works[part].emplace(n);
             Work& w = *works[part];
             for (vint u : w.order)
-                w.node[Slot(u)] = Node{};
+                w.node[VertexSlot(u)] = Node{};
             w.order.clear();
             w.successor.clear();
             w.first.clear();
-            w.node[Slot(source)] = Node{1, 0, 0};
+            w.node[VertexSlot(source)] = Node{1, 0, 0};
             w.order.push_back(source);
             // Breadth first, counting the paths as the lines are met: every
             // line from a vertex one step nearer is one more way in,
             // parallel lines included.
             for (std::size_t head = 0; head < w.order.size(); ++head) {
                 const vint v = w.order[head];
-                const Node& at = w.node[Slot(v)];
+                const Node& at = w.node[VertexSlot(v)];
                 const vint next = at.distance + 1;
                 const double paths = at.sigma;
                 w.first.push_back(w.successor.size());
                 for (const vint* x = out.begin(v); x != out.end(v); ++x) {
-                    Node& to = w.node[Slot(*x)];
+                    Node& to = w.node[VertexSlot(*x)];
                     if (to.distance < 0) {
                         to.distance = next;
                         to.sigma = paths;
@@ -299,24 +298,24 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
             w.first.push_back(w.successor.size());
             // Farthest first, each vertex gathers from its successors.
             for (std::size_t k = w.order.size(); k-- > 1;) {
-                Node& at = w.node[Slot(w.order[k])];
+                Node& at = w.node[VertexSlot(w.order[k])];
                 double share = 0;
                 for (std::size_t q = w.first[k]; q < w.first[k + 1]; ++q) {
-                    const Node& to = w.node[Slot(w.successor[q])];
+                    const Node& to = w.node[VertexSlot(w.successor[q])];
                     share += (1 + to.delta) / to.sigma;
                 }
                 at.delta = at.sigma * share;
-                w.value[Slot(w.order[k])] += at.delta;
+                w.value[VertexSlot(w.order[k])] += at.delta;
             }
         },
         progress, watch);
     if (!done)
         return {};
-    RealArray values(Slot(n) + 1, 0);
+    RealArray values(VertexSlot(n) + 1, 0);
     for (const std::optional<Work>& w : works)
         if (w)
             for (vint v = 1; v <= n; ++v)
-                values[Slot(v)] += w->value[Slot(v)];
+                values[VertexSlot(v)] += w->value[VertexSlot(v)];
     return values;
 }
 
@@ -352,7 +351,7 @@ bool BetweennessCentralityCommand(Session& s) {
         double max = 0;
         double sum = 0;
         for (vint i = 1; i <= n; ++i) {
-            double& x = v.p[Slot(i)];
+            double& x = v.p[VertexSlot(i)];
             x = x / (nn - 1) / (nn - 2);
             max = std::max(max, x);
             sum += x;
@@ -390,10 +389,11 @@ bool ClosenessCentralityCommand(Session& s, int direction) {
     double max = 0;
     double sum = 0;
     for (vint i = 1; i <= n; ++i) {
-        const double reached = static_cast<double>(r.reached[Slot(i)]);
+        const double reached = static_cast<double>(r.reached[VertexSlot(i)]);
         const double x =
-            reached > 0 ? reached * (reached + 1) / (static_cast<double>(r.sum[Slot(i)]) * nn) : 0;
-        v.p[Slot(i)] = x;
+            reached > 0 ? reached * (reached + 1) / (static_cast<double>(r.sum[VertexSlot(i)]) * nn)
+                        : 0;
+        v.p[VertexSlot(i)] = x;
         max = std::max(max, x);
         sum += x;
     }
@@ -457,7 +457,7 @@ bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistanc
     }
     const double zeroByZero = s.Options.ZeroByZeroResult;
     for (vint i = 1; i <= n; ++i) {
-        const std::size_t k = Slot(i);
+        const std::size_t k = VertexSlot(i);
         size.p[k] = static_cast<vint>(r.reached[k]);
         const double count = static_cast<double>(r.reached[k]);
         average.p[k] = count > 0 ? static_cast<double>(r.sum[k]) / count : zeroByZero;

@@ -3,6 +3,7 @@
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
 #include "analysis/source_progress.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -21,10 +22,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // One thread's share: counts by distance and the number of sources searched.
 struct Partial {
     std::vector<std::int64_t> counts;
@@ -40,10 +37,10 @@ void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& source
                    std::atomic<std::size_t>& next, std::atomic<std::int64_t>& done,
                    const std::atomic<bool>& stop, Partial& part, std::vector<vint>& far) {
     constexpr std::size_t Batch = 64;
-    part.counts.assign(At(n) + 1, 0);
-    std::vector<std::uint64_t> seen(At(n) + 1, 0);
-    std::vector<std::uint64_t> front(At(n) + 1, 0);
-    std::vector<std::uint64_t> reached(At(n) + 1, 0);
+    part.counts.assign(VertexSlot(n) + 1, 0);
+    std::vector<std::uint64_t> seen(VertexSlot(n) + 1, 0);
+    std::vector<std::uint64_t> front(VertexSlot(n) + 1, 0);
+    std::vector<std::uint64_t> reached(VertexSlot(n) + 1, 0);
     std::vector<vint> active;  // the vertices some source reached at the last level
     std::vector<vint> touched; // the vertices the lines from them lead to
     std::int64_t* count = part.counts.data();
@@ -63,24 +60,24 @@ void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& source
             if (s < 1 || s > n)
                 continue;
             const std::uint64_t bit = std::uint64_t{1} << (k - from);
-            seen[At(s)] |= bit;
-            front[At(s)] |= bit;
+            seen[VertexSlot(s)] |= bit;
+            front[VertexSlot(s)] |= bit;
             batch |= bit;
             far[k] = 0;
             ++part.sources;
         }
         active.clear();
         for (std::size_t k = from; k < end; ++k)
-            if (sources[k] >= 1 && sources[k] <= n && front[At(sources[k])] != 0 &&
+            if (sources[k] >= 1 && sources[k] <= n && front[VertexSlot(sources[k])] != 0 &&
                 std::find(active.begin(), active.end(), sources[k]) == active.end())
                 active.push_back(sources[k]);
         for (vint level = 1; batch != 0 && !active.empty(); ++level) {
             touched.clear();
             for (const vint v : active) {
-                const std::uint64_t f = front[At(v)];
-                front[At(v)] = 0;
+                const std::uint64_t f = front[VertexSlot(v)];
+                front[VertexSlot(v)] = 0;
                 for (std::int64_t k = start[v]; k < start[v + 1]; ++k) {
-                    std::uint64_t& r = reached[At(to[k])];
+                    std::uint64_t& r = reached[VertexSlot(to[k])];
                     if (r == 0)
                         touched.push_back(to[k]);
                     r |= f;
@@ -90,11 +87,11 @@ void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& source
             std::uint64_t grown = 0;
             std::int64_t found = 0;
             for (const vint w : touched) {
-                const std::uint64_t fresh = reached[At(w)] & ~seen[At(w)];
-                reached[At(w)] = 0;
+                const std::uint64_t fresh = reached[VertexSlot(w)] & ~seen[VertexSlot(w)];
+                reached[VertexSlot(w)] = 0;
                 if (fresh != 0) {
-                    seen[At(w)] |= fresh;
-                    front[At(w)] = fresh;
+                    seen[VertexSlot(w)] |= fresh;
+                    front[VertexSlot(w)] = fresh;
                     active.push_back(w);
                     grown |= fresh;
                     found += std::popcount(fresh);
@@ -111,13 +108,13 @@ void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& source
 // The vertex taken last from the queue of the breadth-first search from s
 // (s itself when it reaches nothing).
 vint LastReached(const Adjacency& adj, vint n, vint s) {
-    std::vector<char> seen(At(n) + 1, 0);
+    std::vector<char> seen(VertexSlot(n) + 1, 0);
     std::vector<vint> queue{s};
-    seen[At(s)] = 1;
+    seen[VertexSlot(s)] = 1;
     for (std::size_t head = 0; head < queue.size(); ++head)
         for (const vint* w = adj.begin(queue[head]); w != adj.end(queue[head]); ++w)
-            if (seen[At(*w)] == 0) {
-                seen[At(*w)] = 1;
+            if (seen[VertexSlot(*w)] == 0) {
+                seen[VertexSlot(*w)] = 1;
                 queue.push_back(*w);
             }
     return queue.back();
@@ -129,8 +126,8 @@ std::string Size(vint n) {
 
 [[maybe_unused]] std::string VertexText(const net1& net, vint v) {
     if (FullVertexData) {
-        if (At(v) < net.vd.size() && net.vd[At(v)] != nullptr)
-            return net.vd[At(v)]->id + " (" + IntToString(v) + ")";
+        if (VertexSlot(v) < net.vd.size() && net.vd[VertexSlot(v)] != nullptr)
+            return net.vd[VertexSlot(v)]->id + " (" + IntToString(v) + ")";
     }
     return IntToString(v);
 }
@@ -168,7 +165,7 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
             [&] { return !(progress && progress(done.load())); });
         r.stopped = stop.load();
     }
-    r.counts.assign(At(n) + 1, 0);
+    r.counts.assign(VertexSlot(n) + 1, 0);
     for (const Partial& p : parts) {
         for (std::size_t d = 0; d < p.counts.size(); ++d)
             r.counts[d] += p.counts[d];
@@ -184,14 +181,14 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
     if (farthest >= 0 && !r.stopped)
         r.last = LastReached(adj, n, r.first);
     for (vint d = n; d >= 1; --d)
-        if (r.counts[At(d)] > 0) {
+        if (r.counts[VertexSlot(d)] > 0) {
             r.largest = d;
             break;
         }
-    r.counts.resize(At(r.largest) + 1);
+    r.counts.resize(VertexSlot(r.largest) + 1);
     for (vint d = 1; d <= r.largest; ++d) {
-        r.pairs += r.counts[At(d)];
-        r.sum += static_cast<std::int64_t>(d) * r.counts[At(d)];
+        r.pairs += r.counts[VertexSlot(d)];
+        r.sum += static_cast<std::int64_t>(d) * r.counts[VertexSlot(d)];
     }
     r.pairsConsidered = r.sources * static_cast<std::int64_t>(n > 0 ? n - 1 : 0);
     return r;
@@ -213,9 +210,9 @@ bool DistanceDistributionCommand(Session& s, bool fromCluster) {
             } while (node != cluster.k->nasl);
         }
     } else {
-        sources.resize(At(n));
+        sources.resize(VertexSlot(n));
         for (vint v = 1; v <= n; ++v)
-            sources[At(v) - 1] = v;
+            sources[VertexSlot(v) - 1] = v;
     }
     // A "#" typed before this command began does not stop it.
     s.StopRequested = false;
@@ -230,7 +227,7 @@ bool DistanceDistributionCommand(Session& s, bool fromCluster) {
     NewVector(s, s.VectorList, s.CurrentVector, r.largest);
     vec& v = *s.CurrentVector;
     for (vint d = 1; d <= r.largest; ++d)
-        v.p[At(d)] = static_cast<double>(r.counts[At(d)]);
+        v.p[VertexSlot(d)] = static_cast<double>(r.counts[VertexSlot(d)]);
     ResetReportedConstants(s, 2);
     ReportLine(s, " Number of unreachable pairs: " + IntToString(r.pairsConsidered - r.pairs));
     if (r.pairs > 0) {

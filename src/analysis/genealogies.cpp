@@ -2,6 +2,7 @@
 
 #include "analysis/acyclic.h"
 #include "analysis/degrees.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
@@ -29,16 +30,12 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
 
 template <class Visit> void ForLinesAt(const net1& net, vint v, int filter, Visit visit) {
-    const linesp entry = net.vl[At(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, filter)))
         visit(line);
@@ -51,18 +48,18 @@ void ReduceTrees(const net1& net, IntArray& stage, std::vector<vint>& removed) {
     for (vint r = 1;; ++r) {
         bool any = false;
         for (vint v = 1; v <= n; ++v) {
-            if (stage[At(v)] != 0)
+            if (stage[VertexSlot(v)] != 0)
                 continue;
             int count = 0;
             ForLinesAt(net, v, AllMode, [&](const lines* line) {
-                const vint w = stage[At(OtherEnd(line, v))];
+                const vint w = stage[VertexSlot(OtherEnd(line, v))];
                 if (w == 0)
                     ++count;
                 else if (w == r)
                     count = 2; // two adjacent leaves never go in one stage
             });
             if (count < 2) {
-                stage[At(v)] = r;
+                stage[VertexSlot(v)] = r;
                 removed.push_back(v);
                 any = true;
             }
@@ -77,13 +74,13 @@ void ReduceTrees(const net1& net, IntArray& stage, std::vector<vint>& removed) {
 class Core {
 public:
     Core(const net1& net, const IntArray& stage, const IntArray& order)
-        : net_(net), in_(At(net.dimen) + 1, 0), rank_(At(net.dimen) + 1, 0) {
+        : net_(net), in_(VertexSlot(net.dimen) + 1, 0), rank_(VertexSlot(net.dimen) + 1, 0) {
         for (vint v = 1; v <= net.dimen; ++v)
-            in_[At(v)] = stage[At(v)] == 0 ? 1 : 0;
+            in_[VertexSlot(v)] = stage[VertexSlot(v)] == 0 ? 1 : 0;
         for (vint k = 1; k <= net.dimen; ++k)
-            rank_[At(order[At(k)])] = k;
+            rank_[VertexSlot(order[VertexSlot(k)])] = k;
     }
-    bool Has(vint v) const { return in_[At(v)] != 0; }
+    bool Has(vint v) const { return in_[VertexSlot(v)] != 0; }
     // visit(other end) for the lines of v within the core in the filter.
     template <class Visit> void Neighbours(vint v, int filter, Visit visit) const {
         ForLinesAt(net_, v, filter, [&](const lines* line) {
@@ -97,7 +94,7 @@ public:
         Neighbours(v, filter, [&](vint) { any = true; });
         return any;
     }
-    vint Rank(vint v) const { return rank_[At(v)]; }
+    vint Rank(vint v) const { return rank_[VertexSlot(v)]; }
 
 private:
     const net1& net_;
@@ -110,57 +107,58 @@ private:
 void LongestFrom(const Core& core, vint c, std::vector<vint>& reached, IntArray& dist,
                  std::vector<std::uint8_t>& seen) {
     for (vint v : reached) {
-        seen[At(v)] = 0;
-        dist[At(v)] = 0;
+        seen[VertexSlot(v)] = 0;
+        dist[VertexSlot(v)] = 0;
     }
     reached.assign(1, c);
-    seen[At(c)] = 1;
+    seen[VertexSlot(c)] = 1;
     for (std::size_t k = 0; k < reached.size(); ++k)
         core.Neighbours(reached[k], OutputMode, [&](vint w) {
-            if (seen[At(w)] == 0) {
-                seen[At(w)] = 1;
+            if (seen[VertexSlot(w)] == 0) {
+                seen[VertexSlot(w)] = 1;
                 reached.push_back(w);
             }
         });
     std::sort(reached.begin(), reached.end(),
               [&](vint a, vint b) { return core.Rank(a) < core.Rank(b); });
-    dist[At(c)] = HalfInfinity;
+    dist[VertexSlot(c)] = HalfInfinity;
     for (vint x : reached)
-        if (dist[At(x)] != 0)
-            core.Neighbours(x, OutputMode,
-                            [&](vint w) { dist[At(w)] = std::max(dist[At(w)], dist[At(x)] + 1); });
+        if (dist[VertexSlot(x)] != 0)
+            core.Neighbours(x, OutputMode, [&](vint w) {
+                dist[VertexSlot(w)] = std::max(dist[VertexSlot(w)], dist[VertexSlot(x)] + 1);
+            });
 }
 
 } // namespace
 
 bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& depth) {
     const vint n = net.dimen;
-    layer.assign(At(n) + 1, 0);
+    layer.assign(VertexSlot(n) + 1, 0);
     ReportLine(s, "Reducing trees");
     std::vector<vint> trees;
     ReduceTrees(net, layer, trees);
     ReportLine(s, "Determining depths of sink vertices");
-    IntArray order(At(n) + 1, 0);
+    IntArray order(VertexSlot(n) + 1, 0);
     if (!ComputeTopologicalOrder(net, order))
         return false;
     const Core core(net, layer, order);
     // Both lists run from the highest vertex number down.
     std::vector<vint> sinks;
     std::list<vint> sources;
-    std::vector<std::uint8_t> isSink(At(n) + 1, 0), placed(At(n) + 1, 0);
+    std::vector<std::uint8_t> isSink(VertexSlot(n) + 1, 0), placed(VertexSlot(n) + 1, 0);
     for (vint v = n; v >= 1; --v) {
         if (!core.Has(v))
             continue;
         if (!core.Any(v, OutputMode)) {
             sinks.push_back(v);
-            isSink[At(v)] = 1;
+            isSink[VertexSlot(v)] = 1;
         } else if (!core.Any(v, InputMode)) {
             sources.push_back(v);
         }
     }
     std::fill(layer.begin(), layer.end(), 0);
-    IntArray dist(At(n) + 1, 0);
-    std::vector<std::uint8_t> seen(At(n) + 1, 0);
+    IntArray dist(VertexSlot(n) + 1, 0);
+    std::vector<std::uint8_t> seen(VertexSlot(n) + 1, 0);
     std::vector<vint> reached;
     while (!sources.empty()) {
         bool anchored = false;
@@ -170,21 +168,21 @@ bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& dep
             vint best = Infinity;
             bool any = false;
             for (vint x : reached)
-                if (isSink[At(x)] != 0) {
+                if (isSink[VertexSlot(x)] != 0) {
                     any = true;
-                    if (placed[At(x)] != 0)
-                        best = std::min(best, layer[At(x)] - dist[At(x)]);
+                    if (placed[VertexSlot(x)] != 0)
+                        best = std::min(best, layer[VertexSlot(x)] - dist[VertexSlot(x)]);
                 }
             if (best == Infinity && anchored) {
                 ++c;
                 continue;
             }
             const vint offset = best == Infinity ? 0 : best;
-            layer[At(*c)] = (any ? HalfInfinity : 0) + offset;
+            layer[VertexSlot(*c)] = (any ? HalfInfinity : 0) + offset;
             for (vint x : reached)
-                if (isSink[At(x)] != 0 && placed[At(x)] == 0) {
-                    layer[At(x)] = dist[At(x)] + offset;
-                    placed[At(x)] = 1;
+                if (isSink[VertexSlot(x)] != 0 && placed[VertexSlot(x)] == 0) {
+                    layer[VertexSlot(x)] = dist[VertexSlot(x)] + offset;
+                    placed[VertexSlot(x)] = 1;
                 }
             c = sources.erase(c);
             if (best == Infinity) {
@@ -197,17 +195,17 @@ bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& dep
     for (bool set = true; set;) {
         set = false;
         for (vint v = 1; v <= n; ++v) {
-            if (!core.Has(v) || layer[At(v)] != 0)
+            if (!core.Has(v) || layer[VertexSlot(v)] != 0)
                 continue;
             vint high = 0, low = Infinity, count = 0;
             bool all = true;
             core.Neighbours(v, InputMode, [&](vint w) {
                 ++count;
-                all = all && layer[At(w)] > 0;
-                high = std::max(high, layer[At(w)]);
+                all = all && layer[VertexSlot(w)] > 0;
+                high = std::max(high, layer[VertexSlot(w)]);
             });
             if (count > 0 && all) {
-                layer[At(v)] = high + 1;
+                layer[VertexSlot(v)] = high + 1;
                 set = true;
                 continue;
             }
@@ -215,11 +213,11 @@ bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& dep
             all = true;
             core.Neighbours(v, OutputMode, [&](vint w) {
                 ++count;
-                all = all && layer[At(w)] > 0;
-                low = std::min(low, layer[At(w)]);
+                all = all && layer[VertexSlot(w)] > 0;
+                low = std::min(low, layer[VertexSlot(w)]);
             });
             if (count > 0 && all) {
-                layer[At(v)] = low - 1;
+                layer[VertexSlot(v)] = low - 1;
                 set = true;
             }
         }
@@ -227,26 +225,26 @@ bool FullGenealogyLayers(Session& s, const net1& net, IntArray& layer, vint& dep
     ReportLine(s, "Adding trees");
     for (auto a = trees.rbegin(); a != trees.rend(); ++a) {
         vint value = HalfInfinity;
-        const linesp entry = net.vl[At(*a)];
+        const linesp entry = net.vl[VertexSlot(*a)];
         for (linesp line = FirstIncidentLine(entry, *a, RingFilter(net, AllMode)); line != nullptr;
              line = NextIncidentLine(entry, line, *a, RingFilter(net, AllMode))) {
             const vint u = OtherEnd(line, *a);
-            if (layer[At(u)] <= 0)
+            if (layer[VertexSlot(u)] <= 0)
                 continue;
             vint from = 0, to = 0;
             LineEnds(net, line, from, to);
-            value = from == u ? layer[At(u)] + 1 : layer[At(u)] - 1;
+            value = from == u ? layer[VertexSlot(u)] + 1 : layer[VertexSlot(u)] - 1;
             break;
         }
-        layer[At(*a)] = value;
+        layer[VertexSlot(*a)] = value;
     }
     vint min = Infinity, max = -Infinity;
     for (vint v = 1; v <= n; ++v) {
-        min = std::min(min, layer[At(v)]);
-        max = std::max(max, layer[At(v)]);
+        min = std::min(min, layer[VertexSlot(v)]);
+        max = std::max(max, layer[VertexSlot(v)]);
     }
     for (vint v = 1; v <= n; ++v)
-        layer[At(v)] = layer[At(v)] - min + 1;
+        layer[VertexSlot(v)] = layer[VertexSlot(v)] - min + 1;
     depth = n > 0 ? max - min + 1 : 0;
     return true;
 }
@@ -289,30 +287,30 @@ void GenealogyLayersSimple(Session& s) {
     vint minimum = HalfInfinity;
     std::vector<vint> queue;
     for (vint i = 1; i <= n; ++i) {
-        if (layer[At(i)] != 0)
+        if (layer[VertexSlot(i)] != 0)
             continue;
-        layer[At(i)] = HalfInfinity;
+        layer[VertexSlot(i)] = HalfInfinity;
         queue.assign(1, i);
         for (std::size_t k = 0; k < queue.size(); ++k) {
             const vint v = queue[k];
             ForLinesAt(net, v, AllMode, [&](const lines* line) {
                 const vint u = OtherEnd(line, v);
-                if (layer[At(u)] != 0)
+                if (layer[VertexSlot(u)] != 0)
                     return;
                 vint from = 0, to = 0;
                 LineEnds(net, line, from, to);
-                layer[At(u)] = line->edge  ? layer[At(v)]
-                               : from == v ? layer[At(v)] + 1
-                                           : layer[At(v)] - 1;
-                minimum = std::min(minimum, layer[At(u)]);
+                layer[VertexSlot(u)] = line->edge  ? layer[VertexSlot(v)]
+                                       : from == v ? layer[VertexSlot(v)] + 1
+                                                   : layer[VertexSlot(v)] - 1;
+                minimum = std::min(minimum, layer[VertexSlot(u)]);
                 queue.push_back(u);
             });
         }
     }
     // Every component is aligned at the layer of its first vertex.
     for (vint v = 1; v <= n; ++v)
-        if (layer[At(v)] > 0)
-            layer[At(v)] = layer[At(v)] - minimum + 1;
+        if (layer[VertexSlot(v)] > 0)
+            layer[VertexSlot(v)] = layer[VertexSlot(v)] - minimum + 1;
     EndLayers(s, part, "Genealogy layers", -1, GenealogyLayersCode);
 }
 
@@ -333,11 +331,11 @@ bool GenerationalDepthPartition(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     IntArray& layer = part->p;
-    IntArray w(At(n) + 1, 0);
+    IntArray w(VertexSlot(n) + 1, 0);
     auto largest = [&] {
         vint v = 1;
         for (vint x = 1; x <= n; ++x)
-            v = std::max(v, layer[At(x)]);
+            v = std::max(v, layer[VertexSlot(x)]);
         return v;
     };
     auto up = [&](vint times, bool first) {
@@ -346,16 +344,16 @@ bool GenerationalDepthPartition(Session& s) {
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
                 LineEnds(net, &line, from, to);
-                w[At(to)] = std::max(w[At(to)], layer[At(from)]);
+                w[VertexSlot(to)] = std::max(w[VertexSlot(to)], layer[VertexSlot(from)]);
             });
             if (first)
                 for (vint v = 1; v <= n; ++v)
-                    if (w[At(v)] == 0)
-                        layer[At(v)] = 1;
+                    if (w[VertexSlot(v)] == 0)
+                        layer[VertexSlot(v)] = 1;
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
                 LineEnds(net, &line, from, to);
-                layer[At(to)] = std::min(layer[At(to)], w[At(to)] + 1);
+                layer[VertexSlot(to)] = std::min(layer[VertexSlot(to)], w[VertexSlot(to)] + 1);
             });
         }
     };
@@ -365,16 +363,17 @@ bool GenerationalDepthPartition(Session& s) {
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
                 LineEnds(net, &line, from, to);
-                w[At(from)] = std::min(w[At(from)], layer[At(to)]);
+                w[VertexSlot(from)] = std::min(w[VertexSlot(from)], layer[VertexSlot(to)]);
             });
             if (first)
                 for (vint v = 1; v <= n; ++v)
-                    if (w[At(v)] == Infinity)
-                        layer[At(v)] = times;
+                    if (w[VertexSlot(v)] == Infinity)
+                        layer[VertexSlot(v)] = times;
             ForEachLine(net, [&](const lines& line) {
                 vint from = 0, to = 0;
                 LineEnds(net, &line, from, to);
-                layer[At(from)] = std::max(layer[At(from)], w[At(from)] - 1);
+                layer[VertexSlot(from)] =
+                    std::max(layer[VertexSlot(from)], w[VertexSlot(from)] - 1);
             });
         }
     };
@@ -393,21 +392,21 @@ namespace {
 // loop included).
 bool FlatArcCycle(const net1& net, const IntArray& value) {
     const vint n = net.dimen;
-    IntArray entering(At(n) + 1, 0);
+    IntArray entering(VertexSlot(n) + 1, 0);
     bool loop = false;
     ForEachLine(net, [&](const lines& line) {
-        if (line.edge || value[At(line.i)] != value[At(line.j)])
+        if (line.edge || value[VertexSlot(line.i)] != value[VertexSlot(line.j)])
             return;
         vint from = 0, to = 0;
         LineEnds(net, &line, from, to);
         loop = loop || from == to;
-        ++entering[At(to)];
+        ++entering[VertexSlot(to)];
     });
     if (loop)
         return true;
     std::vector<vint> ready;
     for (vint v = 1; v <= n; ++v)
-        if (entering[At(v)] == 0)
+        if (entering[VertexSlot(v)] == 0)
             ready.push_back(v);
     vint done = 0;
     while (!ready.empty()) {
@@ -416,7 +415,8 @@ bool FlatArcCycle(const net1& net, const IntArray& value) {
         ++done;
         ForLinesAt(net, v, OutputMode, [&](const lines* line) {
             const vint to = OtherEnd(line, v);
-            if (!line->edge && value[At(to)] == value[At(v)] && --entering[At(to)] == 0)
+            if (!line->edge && value[VertexSlot(to)] == value[VertexSlot(v)] &&
+                --entering[VertexSlot(to)] == 0)
                 ready.push_back(to);
         });
     }
@@ -440,32 +440,33 @@ bool RefineLayers(Session& s) {
     clu1& part = *s.CurrentPartition;
     CopyInts(old.p, part.p, n);
     IntArray& value = part.p;
-    std::vector<std::uint8_t> head(At(n) + 1, 0);
-    std::vector<vint> byValue(At(n));
+    std::vector<std::uint8_t> head(VertexSlot(n) + 1, 0);
+    std::vector<vint> byValue(VertexSlot(n));
     bool everMoved = false;
     for (bool movedAny = n > 0; movedAny;) {
         movedAny = false;
         std::fill(head.begin(), head.end(), 0);
         ForEachLine(net, [&](const lines& line) {
-            if (!line.edge && value[At(line.i)] == value[At(line.j)]) {
+            if (!line.edge && value[VertexSlot(line.i)] == value[VertexSlot(line.j)]) {
                 vint from = 0, to = 0;
                 LineEnds(net, &line, from, to);
-                head[At(to)] = 1;
+                head[VertexSlot(to)] = 1;
             }
         });
         // The layers from the lowest value up; each moved layer pushes all
         // higher ones one further.
         std::iota(byValue.begin(), byValue.end(), vint{1});
-        std::stable_sort(byValue.begin(), byValue.end(),
-                         [&](vint a, vint b) { return value[At(a)] < value[At(b)]; });
+        std::stable_sort(byValue.begin(), byValue.end(), [&](vint a, vint b) {
+            return value[VertexSlot(a)] < value[VertexSlot(b)];
+        });
         vint shift = 0;
         for (std::size_t k = 0; k < byValue.size();) {
-            const vint j = value[At(byValue[k])];
+            const vint j = value[VertexSlot(byValue[k])];
             bool moved = false;
-            for (; k < byValue.size() && value[At(byValue[k])] == j; ++k) {
+            for (; k < byValue.size() && value[VertexSlot(byValue[k])] == j; ++k) {
                 const vint v = byValue[k];
-                moved = moved || head[At(v)] != 0;
-                value[At(v)] = j + shift + (head[At(v)] != 0 ? 1 : 0);
+                moved = moved || head[VertexSlot(v)] != 0;
+                value[VertexSlot(v)] = j + shift + (head[VertexSlot(v)] != 0 ? 1 : 0);
             }
             if (moved)
                 ++shift;
@@ -569,7 +570,8 @@ bool ExtractToGedcom(Session& s, const std::string& inputName, const std::string
         const bool counted = tag == "INDI" || tag == "FAM";
         if (tag == "INDI") {
             ++individual;
-            keep = individual <= part.dimen && InSelection(part.p[At(individual)], selection);
+            keep =
+                individual <= part.dimen && InSelection(part.p[VertexSlot(individual)], selection);
         } else if (tag == "FAM") {
             std::int64_t number = 0;
             keep = ExtractNumberAt(line, p, 0, INT64_MAX / 2, number) && families.erase(number) > 0;

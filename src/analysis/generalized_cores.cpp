@@ -2,6 +2,7 @@
 
 #include "analysis/block_fill.h"
 #include "analysis/cores.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -16,10 +17,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // The direction in which p is counted at a vertex (0 entering, 1 leaving,
 // 2 all) and the one followed from a removed vertex (the reverse).
@@ -62,18 +59,18 @@ Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> co
     const LineFilter wanted = RingFilter(net, filter);
     auto passes = [&](const lines& line, vint v) { return PassesFilter(&line, v, wanted); };
     if (counts.empty()) {
-        counts.assign(At(n) + 2, 0);
+        counts.assign(VertexSlot(n) + 2, 0);
         ForEachLine(net, [&](const lines& line) {
             if (passes(line, line.i))
-                ++counts[At(line.i) + 1];
+                ++counts[VertexSlot(line.i) + 1];
             if (line.j != line.i && passes(line, line.j))
-                ++counts[At(line.j) + 1];
+                ++counts[VertexSlot(line.j) + 1];
         });
     }
     f.start = std::move(counts);
     for (vint v = 1; v <= n + 1; ++v)
-        f.start[At(v)] += f.start[At(v) - 1];
-    f.line.reset(new FollowedLine[static_cast<std::size_t>(f.start[At(n) + 1])]);
+        f.start[VertexSlot(v)] += f.start[VertexSlot(v) - 1];
+    f.line.reset(new FollowedLine[static_cast<std::size_t>(f.start[VertexSlot(n) + 1])]);
     std::vector<std::int64_t> next(f.start);
     FillByVertex(next, f.line.get(), n, [&](auto at) {
         ForEachLine(net, [&](const lines& line) {
@@ -105,19 +102,19 @@ void SumsAndCounts(const net1& net, int kind, RealArray& p, std::vector<std::int
         double sum;
         std::int64_t count;
     };
-    std::unique_ptr<Vertex[]> at(new Vertex[At(n) + 1]);
+    std::unique_ptr<Vertex[]> at(new Vertex[VertexSlot(n) + 1]);
     constexpr vint Ahead = 16;
     for (vint v = 1; v <= n; ++v) {
         if (v + Ahead <= n)
-            __builtin_prefetch(net.vl[At(v + Ahead)]);
-        const lines* entry = net.vl[At(v)];
-        at[At(v)] = Vertex{entry == nullptr ? nullptr : NextAt(entry, v), entry, 0.0, 0};
+            __builtin_prefetch(net.vl[VertexSlot(v + Ahead)]);
+        const lines* entry = net.vl[VertexSlot(v)];
+        at[VertexSlot(v)] = Vertex{entry == nullptr ? nullptr : NextAt(entry, v), entry, 0.0, 0};
         if (entry != nullptr && PassesFilter(entry, v, counted))
-            at[At(v)].sum += entry->val;
+            at[VertexSlot(v)].sum += entry->val;
     }
     bool inOrder = true;
     auto visit = [&](const lines& line, vint v) {
-        Vertex& x = at[At(v)];
+        Vertex& x = at[VertexSlot(v)];
         inOrder = inOrder && x.expected == &line;
         x.expected = NextAt(&line, v);
         if (PassesFilter(&line, v, followed))
@@ -130,23 +127,23 @@ void SumsAndCounts(const net1& net, int kind, RealArray& p, std::vector<std::int
     for (int k = 0; k < Ahead && ahead != nullptr; ++k)
         ahead = ahead->nextl;
     ForEachLine(net, [&](const lines& line) {
-        __builtin_prefetch(&at[At(ahead->i)], 1);
-        __builtin_prefetch(&at[At(ahead->j)], 1);
+        __builtin_prefetch(&at[VertexSlot(ahead->i)], 1);
+        __builtin_prefetch(&at[VertexSlot(ahead->j)], 1);
         ahead = ahead->nextl;
         visit(line, line.i);
         if (line.j != line.i)
             visit(line, line.j);
     });
-    counts.assign(At(n) + 2, 0);
+    counts.assign(VertexSlot(n) + 2, 0);
     for (vint v = 1; v <= n; ++v) {
-        p[At(v)] = at[At(v)].sum;
-        counts[At(v) + 1] = at[At(v)].count;
+        p[VertexSlot(v)] = at[VertexSlot(v)].sum;
+        counts[VertexSlot(v) + 1] = at[VertexSlot(v)].count;
     }
     if (inOrder)
         return;
     std::fill(p.begin(), p.end(), 0.0);
     WalkAllRings(net, CountedDirection(kind),
-                 [&](vint v, const lines* line) { p[At(v)] += line->val; });
+                 [&](vint v, const lines* line) { p[VertexSlot(v)] += line->val; });
 }
 
 // p(v) over the lines at v that pass filter and whose other end is not
@@ -156,11 +153,11 @@ struct Counted {
 };
 Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* position) {
     Counted c;
-    const linesp entry = net.vl[At(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, filter))) {
         const vint w = OtherEnd(line, v);
-        if (position != nullptr && w != v && (*position)[At(w)] < 0)
+        if (position != nullptr && w != v && (*position)[VertexSlot(w)] < 0)
             continue;
         c.count += 1;
         c.sum += line->val;
@@ -194,7 +191,8 @@ double Value(const net1& net, int kind, vint v, const std::vector<vint>* positio
 
 class MinHeap {
 public:
-    MinHeap(const RealArray& p, vint n) : p_(p), heap_(At(n) + 1), position_(At(n) + 1) {
+    MinHeap(const RealArray& p, vint n)
+        : p_(p), heap_(VertexSlot(n) + 1), position_(VertexSlot(n) + 1) {
         for (vint i = 1; i <= n; ++i)
             Set(i, i);
         for (vint i = n / 2; i >= 1; --i)
@@ -202,33 +200,34 @@ public:
     }
     vint Top() const { return heap_[1]; }
     void Set(vint at, vint v) {
-        heap_[At(at)] = v;
-        position_[At(v)] = at;
+        heap_[VertexSlot(at)] = v;
+        position_[VertexSlot(v)] = at;
     }
     void SiftDown(vint at, vint size) {
-        const vint v = heap_[At(at)];
+        const vint v = heap_[VertexSlot(at)];
         for (;;) {
             vint child = 2 * at;
             if (child > size)
                 break;
-            if (child + 1 <= size && p_[At(heap_[At(child + 1)])] < p_[At(heap_[At(child)])])
+            if (child + 1 <= size && p_[VertexSlot(heap_[VertexSlot(child + 1)])] <
+                                         p_[VertexSlot(heap_[VertexSlot(child)])])
                 ++child;
-            if (p_[At(heap_[At(child)])] >= p_[At(v)])
+            if (p_[VertexSlot(heap_[VertexSlot(child)])] >= p_[VertexSlot(v)])
                 break;
-            Set(at, heap_[At(child)]);
+            Set(at, heap_[VertexSlot(child)]);
             at = child;
         }
         Set(at, v);
     }
     void SiftUp(vint at) {
-        const vint v = heap_[At(at)];
-        while (at > 1 && p_[At(heap_[At(at / 2)])] > p_[At(v)]) {
-            Set(at, heap_[At(at / 2)]);
+        const vint v = heap_[VertexSlot(at)];
+        while (at > 1 && p_[VertexSlot(heap_[VertexSlot(at / 2)])] > p_[VertexSlot(v)]) {
+            Set(at, heap_[VertexSlot(at / 2)]);
             at /= 2;
         }
         Set(at, v);
     }
-    vint At_(vint at) const { return heap_[At(at)]; }
+    vint At_(vint at) const { return heap_[VertexSlot(at)]; }
     std::vector<vint>& Positions() { return position_; }
 
 private:
@@ -260,18 +259,18 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         // counts a loop twice in all directions, where p counts it once).
         IntArray core;
         ComputeCoreNumbers(net, core, CountedDirection(kind), progress);
-        p.assign(At(n) + 1, 0.0);
+        p.assign(VertexSlot(n) + 1, 0.0);
         for (vint v = 1; v <= n; ++v)
-            p[At(v)] = static_cast<double>(core[At(v)]);
+            p[VertexSlot(v)] = static_cast<double>(core[VertexSlot(v)]);
         return;
     }
-    p.assign(At(n) + 1, 0.0);
+    p.assign(VertexSlot(n) + 1, 0.0);
     std::vector<std::int64_t> counts;
     if (kind >= 5 && kind <= 7) {
         SumsAndCounts(net, kind, p, counts);
     } else {
         for (vint v = 1; v <= n; ++v)
-            p[At(v)] = Value(net, kind, v, nullptr);
+            p[VertexSlot(v)] = Value(net, kind, v, nullptr);
     }
     const Followed f = FollowedLines(net, FollowedDirection(kind), std::move(counts));
     MinHeap heap(p, n);
@@ -282,14 +281,14 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         const vint v = heap.Top();
         heap.Set(1, heap.At_(n - step + 1));
         heap.SiftDown(1, n - step);
-        position[At(v)] = -1;
-        const double pv = p[At(v)];
-        for (auto k = static_cast<std::size_t>(f.start[At(v)]);
-             k < static_cast<std::size_t>(f.start[At(v) + 1]); ++k) {
+        position[VertexSlot(v)] = -1;
+        const double pv = p[VertexSlot(v)];
+        for (auto k = static_cast<std::size_t>(f.start[VertexSlot(v)]);
+             k < static_cast<std::size_t>(f.start[VertexSlot(v) + 1]); ++k) {
             const vint w = f.line[k].to;
-            if (w == v || p[At(w)] <= pv)
+            if (w == v || p[VertexSlot(w)] <= pv)
                 continue;
-            double& pw = p[At(w)];
+            double& pw = p[VertexSlot(w)];
             const double before = pw;
             switch (kind) {
             case 4:
@@ -314,9 +313,9 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
                 pw = pv;
             // A negative value raises a sum: the entry then moves down.
             if (pw > before)
-                heap.SiftDown(position[At(w)], n - step);
+                heap.SiftDown(position[VertexSlot(w)], n - step);
             else if (pw < before)
-                heap.SiftUp(position[At(w)]);
+                heap.SiftUp(position[VertexSlot(w)]);
         }
     }
 }
@@ -333,7 +332,7 @@ void GeneralizedCoreCommand(Session& s, int kind) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& v = *s.CurrentVector;
     for (vint i = 1; i <= n; ++i)
-        v.p[At(i)] = p[At(i)];
+        v.p[VertexSlot(i)] = p[VertexSlot(i)];
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string c = IntToString(net.oznaka_tabele);
     v.vsebina =

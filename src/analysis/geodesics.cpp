@@ -1,6 +1,7 @@
 #include "analysis/geodesics.h"
 
 #include "analysis/long_computation.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -17,10 +18,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // The distinct vertices one step from each vertex: arcs tail to head, edges
 // both ways, a loop to its own vertex.
 struct Steps {
@@ -30,7 +27,7 @@ struct Steps {
 
 Steps DistinctSteps(const net1& net) {
     const vint n = net.dimen;
-    std::vector<std::vector<vint>> next(At(n) + 1);
+    std::vector<std::vector<vint>> next(VertexSlot(n) + 1);
     ForEachLine(net, [&](const lines& line) {
         vint from = 0;
         vint to = 0;
@@ -41,17 +38,18 @@ Steps DistinctSteps(const net1& net) {
             from = line.j;
             to = line.i;
         }
-        next[At(from)].push_back(to);
+        next[VertexSlot(from)].push_back(to);
         if (line.edge && line.i != line.j)
-            next[At(to)].push_back(from);
+            next[VertexSlot(to)].push_back(from);
     });
     Steps steps;
-    steps.start.assign(At(n) + 2, 0);
+    steps.start.assign(VertexSlot(n) + 2, 0);
     for (vint v = 1; v <= n; ++v) {
-        std::vector<vint>& list = next[At(v)];
+        std::vector<vint>& list = next[VertexSlot(v)];
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
-        steps.start[At(v) + 1] = steps.start[At(v)] + static_cast<std::int64_t>(list.size());
+        steps.start[VertexSlot(v) + 1] =
+            steps.start[VertexSlot(v)] + static_cast<std::int64_t>(list.size());
         steps.to.insert(steps.to.end(), list.begin(), list.end());
     }
     return steps;
@@ -74,7 +72,7 @@ void SearchFrom(const Steps& steps, vint source, std::vector<vint>& queue, std::
         const vint v = queue[head];
         const std::int32_t next = d[v] + 1;
         const double paths = c[v];
-        for (std::int64_t k = steps.start[At(v)]; k < steps.start[At(v) + 1]; ++k) {
+        for (std::int64_t k = steps.start[VertexSlot(v)]; k < steps.start[VertexSlot(v) + 1]; ++k) {
             const vint w = steps.to[static_cast<std::size_t>(k)];
             if (w == source) {
                 if (closed < 0)
@@ -97,11 +95,11 @@ void SearchFrom(const Steps& steps, vint source, std::vector<vint>& queue, std::
 } // namespace
 
 std::vector<double> ConvertNetworkToMatrix(const net1& net) {
-    const std::size_t n = At(net.dimen);
+    const std::size_t n = VertexSlot(net.dimen);
     std::vector<double> matrix(n * n, 0.0);
     ForEachLine(net, [&](const lines& line) {
-        const std::size_t i = At(line.i) - 1;
-        const std::size_t j = At(line.j) - 1;
+        const std::size_t i = VertexSlot(line.i) - 1;
+        const std::size_t j = VertexSlot(line.j) - 1;
         if (line.edge) {
             matrix[i * n + j] += line.val;
             matrix[j * n + i] += line.val;
@@ -118,7 +116,7 @@ Geodesics ComputeGeodesics(const net1& net, const std::function<bool(vint done)>
     const vint n = net.dimen;
     Geodesics g;
     g.n = n;
-    const std::size_t cells = At(n) * At(n);
+    const std::size_t cells = VertexSlot(n) * VertexSlot(n);
     g.length.assign(cells, -1);
     g.count.assign(cells, 0.0);
     const Steps steps = DistinctSteps(net);
@@ -130,7 +128,7 @@ Geodesics ComputeGeodesics(const net1& net, const std::function<bool(vint done)>
     constexpr vint Step = 10;
     for (vint first = 1; first <= n; first += Step) {
         const vint last = std::min<vint>(n, first + Step - 1);
-        const std::size_t used = std::min<std::size_t>(parts, At(last - first + 1));
+        const std::size_t used = std::min<std::size_t>(parts, VertexSlot(last - first + 1));
         SideBySide(used, [&](std::size_t part) {
             for (vint v = first + static_cast<vint>(part); v <= last;
                  v += static_cast<vint>(used)) {

@@ -4,6 +4,7 @@
 #include "analysis/info_helpers.h"
 #include "analysis/timed_progress.h"
 #include "analysis/vertex_chunks.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/log_line.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
@@ -18,10 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -39,7 +36,7 @@ struct ValuedEnds {
 ValuedEnds Ends(const net1& net, int filter) {
     const vint n = net.dimen;
     ValuedEnds a;
-    a.start.assign(Slot(n) + 2, 0);
+    a.start.assign(VertexSlot(n) + 2, 0);
     auto each = [&](const lines& line, auto at) {
         const bool loop = line.i == line.j;
         if (line.edge || filter == AllMode) {
@@ -55,15 +52,16 @@ ValuedEnds Ends(const net1& net, int filter) {
         else
             at(head, tail);
     };
-    ForEachLine(
-        net, [&](const lines& line) { each(line, [&](vint v, vint) { ++a.start[Slot(v) + 1]; }); });
+    ForEachLine(net, [&](const lines& line) {
+        each(line, [&](vint v, vint) { ++a.start[VertexSlot(v) + 1]; });
+    });
     std::partial_sum(a.start.begin(), a.start.end(), a.start.begin());
-    a.to.resize(static_cast<std::size_t>(a.start[Slot(n) + 1]));
+    a.to.resize(static_cast<std::size_t>(a.start[VertexSlot(n) + 1]));
     a.value.resize(a.to.size());
     std::vector<std::int64_t> at(a.start.begin(), a.start.end() - 1);
     ForEachLine(net, [&](const lines& line) {
         each(line, [&](vint v, vint w) {
-            const std::size_t k = static_cast<std::size_t>(at[Slot(v)]++);
+            const std::size_t k = static_cast<std::size_t>(at[VertexSlot(v)]++);
             a.to[k] = w;
             a.value[k] = line.val;
         });
@@ -76,12 +74,12 @@ ValuedEnds Ends(const net1& net, int filter) {
 void Spread(const ValuedEnds& e, const RealArray& from, const RealArray& own, double loop,
             RealArray& target, vint first, vint last, std::size_t parts) {
     auto one = [&](std::size_t, vint v) {
-        double sum = loop * own[Slot(v)];
-        const std::int64_t end = e.start[Slot(v) + 1];
-        for (std::int64_t k = e.start[Slot(v)]; k < end; ++k)
-            sum += from[Slot(e.to[static_cast<std::size_t>(k)])] *
+        double sum = loop * own[VertexSlot(v)];
+        const std::int64_t end = e.start[VertexSlot(v) + 1];
+        for (std::int64_t k = e.start[VertexSlot(v)]; k < end; ++k)
+            sum += from[VertexSlot(e.to[static_cast<std::size_t>(k)])] *
                    e.value[static_cast<std::size_t>(k)];
-        target[Slot(v)] = sum;
+        target[VertexSlot(v)] = sum;
     };
     if (parts <= 1) {
         for (vint v = first; v <= last; ++v)
@@ -119,33 +117,33 @@ const std::string Rule(47, '-');
 void SelectLargestValues(const RealArray& values, vint first, vint last, vint count,
                          std::vector<std::uint8_t>& marks) {
     for (vint v = first; v <= last; ++v)
-        marks[Slot(v)] = 0;
+        marks[VertexSlot(v)] = 0;
     if (last < first)
         return;
-    std::vector<vint> order(Slot(last - first + 1));
+    std::vector<vint> order(VertexSlot(last - first + 1));
     std::iota(order.begin(), order.end(), first);
-    const std::size_t take = std::min(order.size(), Slot(std::max<vint>(count, 0)));
+    const std::size_t take = std::min(order.size(), VertexSlot(std::max<vint>(count, 0)));
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(take), order.end(),
                       [&](vint a, vint b) {
-                          const double x = values[Slot(a)], y = values[Slot(b)];
+                          const double x = values[VertexSlot(a)], y = values[VertexSlot(b)];
                           return x > y || (x == y && a < b);
                       });
     for (std::size_t k = 0; k < take; ++k)
-        marks[Slot(order[k])] = 1;
+        marks[VertexSlot(order[k])] = 1;
 }
 
 double NormalizeWeights(const RealArray& source, RealArray& target, vint first, vint last) {
     double squares = 0;
     for (vint v = first; v <= last; ++v)
-        squares += source[Slot(v)] * source[Slot(v)];
+        squares += source[VertexSlot(v)] * source[VertexSlot(v)];
     const double norm = std::sqrt(squares);
     if (!(norm > 0) || !std::isfinite(norm))
         return -1;
     double change = 0;
     for (vint v = first; v <= last; ++v) {
-        const double x = source[Slot(v)] / norm;
-        change = std::max(change, std::abs(target[Slot(v)] - x));
-        target[Slot(v)] = x;
+        const double x = source[VertexSlot(v)] / norm;
+        change = std::max(change, std::abs(target[VertexSlot(v)] - x));
+        target[VertexSlot(v)] = x;
     }
     return change;
 }
@@ -159,9 +157,9 @@ HubAuthorityWeights HubAndAuthorityWeights(const net1& net, int decimals, bool a
     const std::size_t parts =
         ThreadsFor(static_cast<double>(n + static_cast<vint>(in.to.size())) * 8);
     HubAuthorityWeights r;
-    r.hub.assign(Slot(n) + 1, 0);
-    r.authority.assign(Slot(n) + 1, 0);
-    RealArray scratch(Slot(n) + 1, 1);
+    r.hub.assign(VertexSlot(n) + 1, 0);
+    r.authority.assign(VertexSlot(n) + 1, 0);
+    RealArray scratch(VertexSlot(n) + 1, 1);
     NormalizeWeights(scratch, r.authority, 1, n);
     NormalizeWeights(scratch, r.hub, 1, n);
     const double loop = addLoops ? 1 : 0;
@@ -205,9 +203,9 @@ bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int deci
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& authorityVector = *s.CurrentVector;
     for (vint v = 1; v <= n; ++v) {
-        const double h = w.hub[Slot(v)], a = w.authority[Slot(v)];
-        hubVector.p[Slot(v)] = std::abs(h) > eps ? h : 0;
-        authorityVector.p[Slot(v)] = std::abs(a) > eps ? a : 0;
+        const double h = w.hub[VertexSlot(v)], a = w.authority[VertexSlot(v)];
+        hubVector.p[VertexSlot(v)] = std::abs(h) > eps ? h : 0;
+        authorityVector.p[VertexSlot(v)] = std::abs(a) > eps ? a : 0;
     }
     ResetReportedConstants(s, 1);
     bool unitEdges = true;
@@ -217,10 +215,10 @@ bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int deci
     if (unitEdges && n > 2) {
         double max = 0;
         for (vint v = 1; v <= n; ++v)
-            max = std::max(max, w.authority[Slot(v)]);
+            max = std::max(max, w.authority[VertexSlot(v)]);
         double sum = 0;
         for (vint v = 1; v <= n; ++v)
-            sum += max - w.authority[Slot(v)];
+            sum += max - w.authority[VertexSlot(v)];
         const double nn = static_cast<double>(n);
         const double c = sum / ((nn - 1 - std::sqrt(nn - 1)) / std::sqrt(2.0));
         SetReportedConstant(s, 1, c);
@@ -236,14 +234,14 @@ bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int deci
     ReportLine(s, "");
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& part = *s.CurrentPartition;
-    std::vector<std::uint8_t> marks(Slot(n) + 1, 0);
+    std::vector<std::uint8_t> marks(VertexSlot(n) + 1, 0);
     SelectLargestValues(w.authority, 1, n, authorities, marks);
     for (vint v = 1; v <= n; ++v)
-        part.p[Slot(v)] = marks[Slot(v)];
+        part.p[VertexSlot(v)] = marks[VertexSlot(v)];
     SelectLargestValues(w.hub, 1, n, hubs, marks);
     for (vint v = 1; v <= n; ++v) {
-        vint& x = part.p[Slot(v)];
-        x += 2 * marks[Slot(v)];
+        vint& x = part.p[VertexSlot(v)];
+        x += 2 * marks[VertexSlot(v)];
         if (x == 2 || x == 3)
             x = 5 - x;
     }
@@ -276,8 +274,8 @@ bool FindImportantVertices(Session& s, vint firstModeCount, vint secondModeCount
     const ValuedEnds all = Ends(net, AllMode);
     const std::size_t parts =
         ThreadsFor(static_cast<double>(n + static_cast<vint>(all.to.size())) * 8);
-    RealArray weight(Slot(n) + 1, 0);
-    RealArray scratch(Slot(n) + 1, 1);
+    RealArray weight(VertexSlot(n) + 1, 0);
+    RealArray scratch(VertexSlot(n) + 1, 1);
     NormalizeWeights(scratch, weight, 1, f);
     NormalizeWeights(scratch, weight, f + 1, n);
     std::int64_t iterations = 0;
@@ -310,11 +308,11 @@ bool FindImportantVertices(Session& s, vint firstModeCount, vint secondModeCount
     weights.p = weight;
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& part = *s.CurrentPartition;
-    std::vector<std::uint8_t> marks(Slot(n) + 1, 0);
+    std::vector<std::uint8_t> marks(VertexSlot(n) + 1, 0);
     SelectLargestValues(weight, 1, f, firstModeCount, marks);
     SelectLargestValues(weight, f + 1, n, secondModeCount, marks);
     for (vint v = 1; v <= n; ++v)
-        part.p[Slot(v)] = v <= f ? marks[Slot(v)] : 2 * marks[Slot(v)];
+        part.p[VertexSlot(v)] = v <= f ? marks[VertexSlot(v)] : 2 * marks[VertexSlot(v)];
     const std::string netNumber = IntToString(net.oznaka_tabele);
     weights.vsebina = IntToString(weights.oznaka_tabele) + ". Weights of N" + netNumber + Size(n);
     part.vsebina = IntToString(part.oznaka_tabele) + ". Important vertices of N" + netNumber +

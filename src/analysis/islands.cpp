@@ -1,6 +1,7 @@
 #include "analysis/islands.h"
 
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -14,10 +15,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // A node of a merge tree; 0 is no node.
 struct IslandNode {
@@ -62,8 +59,8 @@ std::string Bounds(vint minSize, vint maxSize) {
 LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     const vint n = net.dimen;
     LineIslands r;
-    r.island.assign(At(n) + 1, 0);
-    r.height.assign(At(n) + 1, 0.0);
+    r.island.assign(VertexSlot(n) + 1, 0);
+    r.height.assign(VertexSlot(n) + 1, 0.0);
     // The line values sorted descending, with each line's ends moved along:
     // the comparisons and moves are those of sorting the lines themselves,
     // so equal values keep that sort's order. Ordinary pages: huge ones
@@ -84,23 +81,23 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
     });
     const vint m = static_cast<vint>(keys.size()) - 1;
     WirthHeapSortAlong(keys, ends, m, [](double x, double y) { return x <= y; });
-    const std::size_t nodes = At(n) + At(n > 0 ? n : 1);
+    const std::size_t nodes = VertexSlot(n) + VertexSlot(n > 0 ? n : 1);
     std::vector<IslandNode> node(nodes, IslandNode{});
-    auto value = [&](vint x) { return node[At(x)].value; };
+    auto value = [&](vint x) { return node[VertexSlot(x)].value; };
     // A union-find forest over the vertices, joined by size, every search
     // compressing its path; 0 is no parent. top[v] of a root v is the merge
     // node of its set.
-    std::vector<vint> up(At(n) + 1, 0);
-    std::vector<vint> top(At(n) + 1, 0);
+    std::vector<vint> up(VertexSlot(n) + 1, 0);
+    std::vector<vint> top(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        top[At(v)] = v;
+        top[VertexSlot(v)] = v;
     auto root = [&](vint x) {
         vint found = x;
-        while (up[At(found)] != 0)
-            found = up[At(found)];
+        while (up[VertexSlot(found)] != 0)
+            found = up[VertexSlot(found)];
         while (x != found) {
-            const vint next = up[At(x)];
-            up[At(x)] = found;
+            const vint next = up[VertexSlot(x)];
+            up[VertexSlot(x)] = found;
             x = next;
         }
         return found;
@@ -111,45 +108,48 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             o.progress(static_cast<double>(rank) / static_cast<double>(m) * 100);
         // The ends of a later line are fetched ahead: the searches wait on memory.
         if (rank + 16 <= m) {
-            __builtin_prefetch(&up[At(ends[At(rank + 16)].i)]);
-            __builtin_prefetch(&up[At(ends[At(rank + 16)].j)]);
+            __builtin_prefetch(&up[VertexSlot(ends[VertexSlot(rank + 16)].i)]);
+            __builtin_prefetch(&up[VertexSlot(ends[VertexSlot(rank + 16)].j)]);
         }
-        const Ends& line = ends[At(rank)];
-        const double level = keys[At(rank)];
+        const Ends& line = ends[VertexSlot(rank)];
+        const double level = keys[VertexSlot(rank)];
         const vint su = root(line.i);
         const vint sw = root(line.j);
         if (su == sw)
             continue;
-        const vint ru = top[At(su)];
-        const vint rw = top[At(sw)];
+        const vint ru = top[VertexSlot(su)];
+        const vint rw = top[VertexSlot(sw)];
         const vint b = ++made;
-        IslandNode& nb = node[At(b)];
-        nb.size = node[At(ru)].size + node[At(rw)].size;
+        IslandNode& nb = node[VertexSlot(b)];
+        nb.size = node[VertexSlot(ru)].size + node[VertexSlot(rw)].size;
         nb.a = line.i;
         nb.b = line.j;
         nb.value = level;
         nb.child1 = ru;
         nb.child2 = rw;
         nb.strict = true;
-        auto flat = [&](vint x) { return node[At(x)].state == 0 && (x <= n || value(x) == level); };
+        auto flat = [&](vint x) {
+            return node[VertexSlot(x)].state == 0 && (x <= n || value(x) == level);
+        };
         if (o.simple) {
             const bool fu = flat(ru);
             const bool fw = flat(rw);
             if (fu && fw)
                 nb.state = 0;
-            else if ((fu && node[At(rw)].state != 2) || (fw && node[At(ru)].state != 2))
+            else if ((fu && node[VertexSlot(rw)].state != 2) ||
+                     (fw && node[VertexSlot(ru)].state != 2))
                 nb.state = 1;
             else
                 nb.state = 2;
         }
         for (vint x : {ru, rw})
-            node[At(x)].strict = x <= n || value(x) > level;
-        const bool uBigger = node[At(ru)].size >= node[At(rw)].size;
-        up[At(uBigger ? sw : su)] = uBigger ? su : sw;
-        top[At(uBigger ? su : sw)] = b;
+            node[VertexSlot(x)].strict = x <= n || value(x) > level;
+        const bool uBigger = node[VertexSlot(ru)].size >= node[VertexSlot(rw)].size;
+        up[VertexSlot(uBigger ? sw : su)] = uBigger ? su : sw;
+        top[VertexSlot(uBigger ? su : sw)] = b;
     }
     for (vint a = made; a > n; --a) {
-        IslandNode& na = node[At(a)];
+        IslandNode& na = node[VertexSlot(a)];
         vint island = 0;
         vint heir = 0;
         if (na.parent == 0) {
@@ -161,15 +161,15 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
             }
         } else {
             heir = na.parent;
-            island = r.island[At(node[At(heir)].a)];
+            island = r.island[VertexSlot(node[VertexSlot(heir)].a)];
         }
-        const double height = island != 0 ? node[At(heir)].value : 0.0;
+        const double height = island != 0 ? node[VertexSlot(heir)].value : 0.0;
         for (vint v : {na.a, na.b}) {
-            r.island[At(v)] = island;
-            r.height[At(v)] = height;
+            r.island[VertexSlot(v)] = island;
+            r.height[VertexSlot(v)] = height;
         }
-        node[At(na.child1)].parent = heir;
-        node[At(na.child2)].parent = heir;
+        node[VertexSlot(na.child1)].parent = heir;
+        node[VertexSlot(na.child2)].parent = heir;
     }
     return r;
 }
@@ -177,35 +177,35 @@ LineIslands ComputeLineIslands(const net1& net, const IslandOptions& o) {
 vint ComputeVertexIslands(const net1& net, const std::vector<double>& values,
                           const IslandOptions& o, IntArray& island) {
     const vint n = net.dimen;
-    island.assign(At(n) + 1, 0);
+    island.assign(VertexSlot(n) + 1, 0);
     std::vector<double> keys(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n) + 1);
-    std::vector<vint> at(At(n) + 1, 0); // at[q]: the vertex at position q
+    std::vector<vint> at(VertexSlot(n) + 1, 0); // at[q]: the vertex at position q
     HeapSortDescending(keys, at, n);
-    std::vector<vint> position(At(n) + 1, 0);
+    std::vector<vint> position(VertexSlot(n) + 1, 0);
     for (vint q = 1; q <= n; ++q)
-        position[At(at[At(q)])] = q;
-    std::vector<IslandNode> node(At(n) + 1, IslandNode{});
-    auto value = [&](vint q) { return values[At(at[At(q)])]; };
+        position[VertexSlot(at[VertexSlot(q)])] = q;
+    std::vector<IslandNode> node(VertexSlot(n) + 1, IslandNode{});
+    auto value = [&](vint q) { return values[VertexSlot(at[VertexSlot(q)])]; };
     for (vint q = 1; q <= n; ++q) {
         if (o.progress && (q & 4095) == 0)
             o.progress(static_cast<double>(q) / static_cast<double>(n) * 100);
-        const vint v = at[At(q)];
-        IslandNode& nq = node[At(q)];
-        const linesp entry = net.vl[At(v)];
+        const vint v = at[VertexSlot(q)];
+        IslandNode& nq = node[VertexSlot(q)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
              line = NextIncidentLine(entry, line, v, AnyDirection)) {
-            const vint w = position[At(OtherEnd(line, v))];
+            const vint w = position[VertexSlot(OtherEnd(line, v))];
             if (w >= q)
                 continue;
             vint x = w;
-            while (node[At(x)].parent != 0) {
-                const vint up = node[At(x)].parent;
-                node[At(x)].parent = q;
+            while (node[VertexSlot(x)].parent != 0) {
+                const vint up = node[VertexSlot(x)].parent;
+                node[VertexSlot(x)].parent = q;
                 x = up;
             }
             if (x == q)
                 continue;
-            IslandNode& nx = node[At(x)];
+            IslandNode& nx = node[VertexSlot(x)];
             nx.parent = q;
             nx.nextSibling = nq.firstChild;
             nq.firstChild = x;
@@ -221,7 +221,7 @@ vint ComputeVertexIslands(const net1& net, const std::vector<double>& values,
     }
     vint count = 0;
     for (vint g = n; g >= 1; --g) {
-        IslandNode& ng = node[At(g)];
+        IslandNode& ng = node[VertexSlot(g)];
         vint value0 = 0;
         vint heir = 0;
         if (ng.parent == 0) {
@@ -232,12 +232,12 @@ vint ComputeVertexIslands(const net1& net, const std::vector<double>& values,
                 heir = g;
             }
         } else {
-            value0 = island[At(at[At(ng.parent)])];
+            value0 = island[VertexSlot(at[VertexSlot(ng.parent)])];
             heir = g;
         }
-        island[At(at[At(g)])] = value0;
-        for (vint c = ng.firstChild; c != 0; c = node[At(c)].nextSibling)
-            node[At(c)].parent = heir;
+        island[VertexSlot(at[VertexSlot(g)])] = value0;
+        for (vint c = ng.firstChild; c != 0; c = node[VertexSlot(c)].nextSibling)
+            node[VertexSlot(c)].parent = heir;
     }
     return count;
 }
@@ -258,16 +258,16 @@ void FindIslandsByLineWeights(Session& s, vint minSize, vint maxSize, bool simpl
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& height = *s.CurrentVector;
     for (vint v = 1; v <= n; ++v) {
-        part.p[At(v)] = r.island[At(v)];
-        height.p[At(v)] = r.height[At(v)];
+        part.p[VertexSlot(v)] = r.island[VertexSlot(v)];
+        height.p[VertexSlot(v)] = r.height[VertexSlot(v)];
     }
     if (networkMode == 0 || networkMode == 1) {
         if (networkMode == 1)
             EnlargeNetwork(s, s.CurrentNetwork, 0, true);
         RemoveLinesWhere(*s.CurrentNetwork, [&](const lines& line) {
-            const vint a = r.island[At(line.i)];
-            const vint b = r.island[At(line.j)];
-            return (a == 0 && b == 0) || a != b || line.val < r.height[At(line.i)];
+            const vint a = r.island[VertexSlot(line.i)];
+            const vint b = r.island[VertexSlot(line.j)];
+            return (a == 0 && b == 0) || a != b || line.val < r.height[VertexSlot(line.i)];
         });
     }
     ResetReportedConstants(s, 1);
@@ -302,7 +302,7 @@ void FindIslandsByVertexWeights(Session& s, vint minSize, vint maxSize, bool sim
     if (n > 1000000)
         ReportLine(s, RealToString(100, 7, 2) + "% finished.");
     for (vint v = 1; v <= n; ++v)
-        part.p[At(v)] = island[At(v)];
+        part.p[VertexSlot(v)] = island[VertexSlot(v)];
     ResetReportedConstants(s, 1);
     SetReportedConstant(s, 1, static_cast<double>(k));
     const std::string c = IntToString(net.oznaka_tabele);

@@ -3,6 +3,7 @@
 // and its descendants).
 #include "analysis/main_paths.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
@@ -17,10 +18,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 const vint Unreached = Infinity - 1;
 
 // Breadth-first distances from start along lines leaving (direction 1) or
@@ -29,16 +26,16 @@ const vint Unreached = Infinity - 1;
 void ComputeHourglassDistances(const net1& net, vint start, int direction, IntArray& dist,
                                std::vector<vint>& reached) {
     reached.clear();
-    dist[At(start)] = 0;
+    dist[VertexSlot(start)] = 0;
     reached.push_back(start);
     for (std::size_t head = 0; head < reached.size(); ++head) {
         const vint v = reached[head];
-        const linesp entry = net.vl[At(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
             const vint w = OtherEnd(line, v);
-            if (dist[At(w)] == Unreached) {
-                dist[At(w)] = dist[At(v)] + 1;
+            if (dist[VertexSlot(w)] == Unreached) {
+                dist[VertexSlot(w)] = dist[VertexSlot(v)] + 1;
                 reached.push_back(w);
             }
         }
@@ -48,20 +45,21 @@ void ComputeHourglassDistances(const net1& net, vint start, int direction, IntAr
 // The working state of one member's hourglass.
 struct Hourglass {
     explicit Hourglass(vint n)
-        : ancestor(At(n) + 1, Unreached), descendant(At(n) + 1, Unreached), earliest(At(n) + 1, 0),
-          latest(At(n) + 1, 0), degree(At(n) + 1, 0) {}
+        : ancestor(VertexSlot(n) + 1, Unreached), descendant(VertexSlot(n) + 1, Unreached),
+          earliest(VertexSlot(n) + 1, 0), latest(VertexSlot(n) + 1, 0),
+          degree(VertexSlot(n) + 1, 0) {}
     IntArray ancestor, descendant;
     RealArray earliest, latest;
     IntArray degree;
     std::vector<vint> up, down, members; // ancestors, descendants, both (v once)
 
     bool Counts(vint a, vint b) const {
-        return (ancestor[At(a)] != Unreached && ancestor[At(b)] != Unreached) ||
-               (descendant[At(a)] != Unreached && descendant[At(b)] != Unreached);
+        return (ancestor[VertexSlot(a)] != Unreached && ancestor[VertexSlot(b)] != Unreached) ||
+               (descendant[VertexSlot(a)] != Unreached && descendant[VertexSlot(b)] != Unreached);
     }
     // visit(w, line) for the lines at v in the direction that count.
     template <class F> void Lines(const net1& net, vint v, int direction, F f) const {
-        const linesp entry = net.vl[At(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
             const vint w = OtherEnd(line, v);
@@ -72,54 +70,56 @@ struct Hourglass {
 
     void Reset() {
         for (vint v : up)
-            ancestor[At(v)] = Unreached;
+            ancestor[VertexSlot(v)] = Unreached;
         for (vint v : down)
-            descendant[At(v)] = Unreached;
+            descendant[VertexSlot(v)] = Unreached;
     }
 
     // Longest-path times over the lines that count; false on a cycle among them.
     bool LongestPaths(const net1& net) {
         members = up;
         for (vint v : down)
-            if (ancestor[At(v)] == Unreached)
+            if (ancestor[VertexSlot(v)] == Unreached)
                 members.push_back(v);
         std::vector<vint> queue;
         for (vint v : members) {
-            degree[At(v)] = 0;
-            Lines(net, v, 0, [&](vint, const lines*) { ++degree[At(v)]; });
-            earliest[At(v)] = 0;
-            if (degree[At(v)] == 0 && ancestor[At(v)] != Unreached)
+            degree[VertexSlot(v)] = 0;
+            Lines(net, v, 0, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
+            earliest[VertexSlot(v)] = 0;
+            if (degree[VertexSlot(v)] == 0 && ancestor[VertexSlot(v)] != Unreached)
                 queue.push_back(v);
         }
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint u = queue[head];
             Lines(net, u, 1, [&](vint w, const lines* line) {
-                earliest[At(w)] = std::max(earliest[At(w)], earliest[At(u)] + line->val);
-                if (--degree[At(w)] == 0)
+                earliest[VertexSlot(w)] =
+                    std::max(earliest[VertexSlot(w)], earliest[VertexSlot(u)] + line->val);
+                if (--degree[VertexSlot(w)] == 0)
                     queue.push_back(w);
             });
         }
         for (vint v : members)
-            if (degree[At(v)] > 0)
+            if (degree[VertexSlot(v)] > 0)
                 return false;
         double t = 0;
         queue.clear();
         for (vint v : members) {
-            Lines(net, v, 1, [&](vint, const lines*) { ++degree[At(v)]; });
-            latest[At(v)] = 1.7e308;
-            if (degree[At(v)] == 0)
-                t = std::max(t, earliest[At(v)]);
+            Lines(net, v, 1, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
+            latest[VertexSlot(v)] = 1.7e308;
+            if (degree[VertexSlot(v)] == 0)
+                t = std::max(t, earliest[VertexSlot(v)]);
         }
         for (vint v : members)
-            if (degree[At(v)] == 0 && descendant[At(v)] != Unreached) {
-                latest[At(v)] = t;
+            if (degree[VertexSlot(v)] == 0 && descendant[VertexSlot(v)] != Unreached) {
+                latest[VertexSlot(v)] = t;
                 queue.push_back(v);
             }
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint w = queue[head];
             Lines(net, w, 0, [&](vint u, const lines* line) {
-                latest[At(u)] = std::min(latest[At(u)], latest[At(w)] - line->val);
-                if (--degree[At(u)] == 0)
+                latest[VertexSlot(u)] =
+                    std::min(latest[VertexSlot(u)], latest[VertexSlot(w)] - line->val);
+                if (--degree[VertexSlot(u)] == 0)
                     queue.push_back(u);
             });
         }
@@ -130,8 +130,8 @@ struct Hourglass {
 std::string VertexText(const net1& net, vint v) {
     std::string text = IntToString(v);
     if (FullVertexData)
-        if (!net.vd.empty() && net.vd[At(v)] != nullptr)
-            text += " / " + net.vd[At(v)]->id;
+        if (!net.vd.empty() && net.vd[VertexSlot(v)] != nullptr)
+            text += " / " + net.vd[VertexSlot(v)]->id;
     return text;
 }
 
@@ -143,7 +143,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
     const vint n = net.dimen;
     BeginCommand(s, "Global Main Path through Vertices in Cluster");
     const std::vector<vint> members = ClusterMembers(*s.CurrentCluster);
-    IntArray marks(At(n) + 1, 0);
+    IntArray marks(VertexSlot(n) + 1, 0);
     // The selected lines are marked once every member has been searched, so
     // a search that fails leaves the network as it was.
     std::vector<linesp> selected;
@@ -167,7 +167,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
         const vint v = members[q];
         if (v < 1 || v > n)
             continue;
-        if (net.vl[At(v)] == nullptr) {
+        if (net.vl[VertexSlot(v)] == nullptr) {
             ReportLine(s, "");
             ReportLine(s, " Vertex: " + VertexText(net, v) + " is isolated.");
         } else {
@@ -175,18 +175,20 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
             ComputeHourglassDistances(net, v, 1, h.descendant, h.down);
             ok = h.LongestPaths(net);
             if (ok) {
-                const bool before = marks[At(v)] != 0;
+                const bool before = marks[VertexSlot(v)] != 0;
                 bool attached = false;
                 for (vint u : h.members)
                     h.Lines(net, u, 1, [&](vint w, lines* line) {
-                        const double f = h.latest[At(w)] - h.earliest[At(u)] - line->val;
-                        const double scale = h.latest[At(w)] + h.earliest[At(u)] + line->val;
+                        const double f =
+                            h.latest[VertexSlot(w)] - h.earliest[VertexSlot(u)] - line->val;
+                        const double scale =
+                            h.latest[VertexSlot(w)] + h.earliest[VertexSlot(u)] + line->val;
                         // Values all 0 make the scale 0: then f itself is tested.
                         const double relative = scale != 0 ? std::fabs(f) / scale : std::fabs(f);
                         if (relative < 1e-6 || f < 0) {
                             selected.push_back(line);
-                            marks[At(u)] = 1;
-                            marks[At(w)] = 1;
+                            marks[VertexSlot(u)] = 1;
+                            marks[VertexSlot(w)] = 1;
                             attached = attached || u == v || w == v;
                         }
                     });
@@ -198,7 +200,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
             }
             h.Reset();
         }
-        marks[At(v)] = 1;
+        marks[VertexSlot(v)] = 1;
     }
     if (!ok) {
         EndCommandWithTime(s);

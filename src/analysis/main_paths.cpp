@@ -3,6 +3,7 @@
 #include "analysis/acyclic.h"
 #include "analysis/acyclic_order.h"
 #include "analysis/adjacency.h"
+#include "core/base/vertex_array.h"
 #include "core/files/pending_lines.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
@@ -24,10 +25,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -60,8 +57,8 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
                  int workMark, bool mark) {
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
-        visited[At(v)] = 2;
-        const linesp entry = net.vl[At(v)];
+        visited[VertexSlot(v)] = 2;
+        const linesp entry = net.vl[VertexSlot(v)];
         const LineFilter filter = RingFilter(net, direction);
         double h = -1.7e308;
         for (linesp line = FirstIncidentLine(entry, v, filter); line != nullptr;
@@ -73,8 +70,8 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
                 continue;
             Select(line, workMark, mark);
             const vint w = OtherEnd(line, v);
-            if (visited[At(w)] == 0) {
-                visited[At(w)] = 1;
+            if (visited[VertexSlot(w)] == 0) {
+                visited[VertexSlot(w)] = 1;
                 queue.push_back(w);
             }
         }
@@ -145,8 +142,8 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
     clu1& part = *s.CurrentPartition;
     std::vector<vint> sources(1, 0);
     for (vint v = 1; v <= n; ++v) {
-        part.p[At(v)] = vertexMarks[At(v)] > 0 ? 1 : 0;
-        if (part.p[At(v)] == 1)
+        part.p[VertexSlot(v)] = vertexMarks[VertexSlot(v)] > 0 ? 1 : 0;
+        if (part.p[VertexSlot(v)] == 1)
             sources.push_back(v);
     }
     // The subnetwork of the marked vertices with only the selected lines:
@@ -227,8 +224,8 @@ struct LineSurvey {
 
 LineSurvey SurveyLines(const net1& net) {
     LineSurvey r;
-    r.largest.assign(At(net.dimen) + 1, -1.7e308);
-    r.entering.assign(At(net.dimen) + 1, 0);
+    r.largest.assign(VertexSlot(net.dimen) + 1, -1.7e308);
+    r.entering.assign(VertexSlot(net.dimen) + 1, 0);
     double* largest = r.largest.data();
     vint* entering = r.entering.data();
     bool up = true;
@@ -269,23 +266,23 @@ std::vector<std::uint8_t> ReachedFromSources(vint n, const vint* entering,
                                              const std::vector<vint>& heads, bool ascending,
                                              bool descending, IntArray& marks) {
     const Adjacency byTail = AdjacencyOfArcs(n, tails, heads);
-    std::vector<std::uint8_t> reached(At(n) + 1, 0);
+    std::vector<std::uint8_t> reached(VertexSlot(n) + 1, 0);
     auto reach = [&](vint v, auto onNew) {
         for (const vint* head = byTail.begin(v); head != byTail.end(v); ++head) {
             const vint w = *head;
-            if (reached[At(w)] == 0) {
-                reached[At(w)] = 1;
+            if (reached[VertexSlot(w)] == 0) {
+                reached[VertexSlot(w)] = 1;
                 onNew(w);
             }
         }
     };
     for (vint v = 1; v <= n; ++v)
         if (entering[v] == 0)
-            reached[At(v)] = 1;
+            reached[VertexSlot(v)] = 1;
     if (ascending || descending) {
         for (vint k = 1; k <= n; ++k) {
             const vint v = ascending ? k : n + 1 - k;
-            if (reached[At(v)] != 0)
+            if (reached[VertexSlot(v)] != 0)
                 reach(v, [](vint) {});
         }
     } else {
@@ -298,10 +295,12 @@ std::vector<std::uint8_t> ReachedFromSources(vint n, const vint* entering,
     }
     // The ends of the followed arcs: every vertex reached along an arc, and
     // each source that a passing arc leaves.
-    marks.assign(At(n) + 1, 0);
+    marks.assign(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        marks[At(v)] =
-            reached[At(v)] != 0 && (entering[v] != 0 || byTail.begin(v) != byTail.end(v)) ? 1 : 0;
+        marks[VertexSlot(v)] =
+            reached[VertexSlot(v)] != 0 && (entering[v] != 0 || byTail.begin(v) != byTail.end(v))
+                ? 1
+                : 0;
     return reached;
 }
 
@@ -345,7 +344,7 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
         ReachedFromSources(n, entering, tails, heads, survey.ascending, survey.descending, marks);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < passing.size(); ++k)
-        if (reached[At(tails[k])] != 0)
+        if (reached[VertexSlot(tails[k])] != 0)
             passing[kept++] = passing[k];
     passing.resize(kept);
     return passing;
@@ -409,36 +408,37 @@ KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksTex
         MarkAllRelations(net);
     BeginCommand(s, "Key-Route Local Main Path");
     const std::vector<linesp> ranked = KeyRouteOrder(s, net);
-    IntArray forwardMarks(At(n) + 1, 0);
+    IntArray forwardMarks(VertexSlot(n) + 1, 0);
     std::vector<vint> queue;
     ForEachRank(ranksText, [&](vint r, const TRange&) {
-        lines* line = ranked[At(r - 1)];
+        lines* line = ranked[VertexSlot(r - 1)];
         if (line->k != 1)
             return;
         Select(line, 2, mark);
         const vint w = ArcHead(net, line);
-        if (forwardMarks[At(w)] == 0) {
-            forwardMarks[At(w)] = 1;
+        if (forwardMarks[VertexSlot(w)] == 0) {
+            forwardMarks[VertexSlot(w)] = 1;
             queue.push_back(w);
         }
     });
     GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
-    IntArray backwardMarks(At(n) + 1, 0);
+    IntArray backwardMarks(VertexSlot(n) + 1, 0);
     queue.clear();
     ForEachRank(ranksText, [&](vint r, const TRange&) {
-        lines* line = ranked[At(r - 1)];
+        lines* line = ranked[VertexSlot(r - 1)];
         if (line->k != 1 && line->k != 2)
             return;
         Select(line, 3, mark);
         const vint u = ArcTail(net, line);
-        if (backwardMarks[At(u)] == 0) {
-            backwardMarks[At(u)] = 1;
+        if (backwardMarks[VertexSlot(u)] == 0) {
+            backwardMarks[VertexSlot(u)] = 1;
             queue.push_back(u);
         }
     });
     GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
     for (vint v = 1; v <= n; ++v)
-        backwardMarks[At(v)] = std::max(backwardMarks[At(v)], forwardMarks[At(v)]);
+        backwardMarks[VertexSlot(v)] =
+            std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
     MainPathEnding e;
     e.name = "Key-Route Local Main Path";
     e.code = LocalKeyRouteCode;
@@ -462,21 +462,22 @@ bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
     const std::vector<vint> members = ClusterMembers(*s.CurrentCluster);
     auto start = [&](IntArray& marks, std::vector<vint>& queue) {
         for (vint v : members)
-            if (v >= 1 && v <= n && marks[At(v)] == 0) {
-                marks[At(v)] = 1;
+            if (v >= 1 && v <= n && marks[VertexSlot(v)] == 0) {
+                marks[VertexSlot(v)] = 1;
                 queue.push_back(v);
             }
     };
-    IntArray forwardMarks(At(n) + 1, 0);
+    IntArray forwardMarks(VertexSlot(n) + 1, 0);
     std::vector<vint> queue;
     start(forwardMarks, queue);
     GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
-    IntArray backwardMarks(At(n) + 1, 0);
+    IntArray backwardMarks(VertexSlot(n) + 1, 0);
     queue.clear();
     start(backwardMarks, queue);
     GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
     for (vint v = 1; v <= n; ++v)
-        backwardMarks[At(v)] = std::max(backwardMarks[At(v)], forwardMarks[At(v)]);
+        backwardMarks[VertexSlot(v)] =
+            std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
     const std::string cluster = IntToString(s.CurrentCluster->oznaka_tabele);
     MainPathEnding e;
     e.name = "Local Main Path through Vertices in Cluster";
@@ -513,7 +514,7 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
     if (mark)
         MarkAllRelations(net);
     const std::vector<linesp> ranked = KeyRouteOrder(s, net);
-    IntArray marks(At(n) + 1, 0);
+    IntArray marks(VertexSlot(n) + 1, 0);
     RealArray earliest;
     RealArray latest;
     IntArray work;
@@ -533,7 +534,7 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
             progressLine(static_cast<double>(r - range.from + 1) /
                          static_cast<double>(range.to - range.from + 1) * 100);
         }
-        lines* key = ranked[At(r - 1)];
+        lines* key = ranked[VertexSlot(r - 1)];
         const double kept = key->val;
         key->val = sum;
         vint critical = 0;
@@ -542,10 +543,10 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
             vint u = 0;
             vint w = 0;
             LineEnds(net, &line, u, w);
-            if (std::fabs(latest[At(w)] - earliest[At(u)] - line.val) < 1e-7) {
+            if (std::fabs(latest[VertexSlot(w)] - earliest[VertexSlot(u)] - line.val) < 1e-7) {
                 Select(&line, 2, mark);
-                marks[At(u)] = 1;
-                marks[At(w)] = 1;
+                marks[VertexSlot(u)] = 1;
+                marks[VertexSlot(w)] = 1;
             }
         });
         key->val = kept;

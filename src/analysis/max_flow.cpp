@@ -2,6 +2,7 @@
 
 #include "analysis/info_helpers.h"
 #include "analysis/source_progress.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
@@ -20,10 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 constexpr double RealInfinity = 999999999999999.9;
 
@@ -95,7 +92,7 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(fo
     std::vector<vint> headAt(lineCount);
     std::vector<const lines*> lineAt(lineCount);
     std::vector<double> values(lineCount);
-    start_.assign(At(n_) + 2, 0);
+    start_.assign(VertexSlot(n_) + 2, 0);
     net1& indexed = const_cast<net1&>(net);
     struct Restore {
         net1& net;
@@ -116,7 +113,7 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(fo
         lineAt[k] = &l;
         values[k] = l.val;
         l.val = static_cast<double>(k++);
-        ++start_[At(from) + 1];
+        ++start_[VertexSlot(from) + 1];
         allEdges_ = allEdges_ && l.edge;
     });
     const Restore restore{indexed, values};
@@ -127,41 +124,42 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(fo
             headAt.push_back(tailAt[p]);
             lineAt.push_back(lineAt[p]);
             origin.push_back(p);
-            ++start_[At(headAt[p]) + 1];
+            ++start_[VertexSlot(headAt[p]) + 1];
         }
     base_ = tailAt.size();
     for (vint v = 1; v <= n_ + 1; ++v)
-        start_[At(v)] += start_[At(v) - 1];
+        start_[VertexSlot(v)] += start_[VertexSlot(v) - 1];
     slot_.assign(base_, 0);
-    newest_.assign(At(n_) + 1, -1);
+    newest_.assign(VertexSlot(n_) + 1, -1);
     std::vector<std::int64_t> fill(start_.begin(), start_.end() - 1);
     {
         // The leaving arcs of each vertex oldest first: the ring read from
         // the line after its entry (the entry, met first, goes last), then
         // the opposite arcs of the edges.
-        std::vector<std::int64_t> entry(At(n_) + 1, -1);
+        std::vector<std::int64_t> entry(VertexSlot(n_) + 1, -1);
         WalkAllRings(net, 2, [&](vint v, linesp l) {
             const auto p = static_cast<std::size_t>(l->val);
-            if (entry[At(v)] < 0)
-                entry[At(v)] = static_cast<std::int64_t>(p);
+            if (entry[VertexSlot(v)] < 0)
+                entry[VertexSlot(v)] = static_cast<std::int64_t>(p);
             else if (tailAt[p] == v)
-                slot_[p] = static_cast<std::size_t>(fill[At(v)]++);
+                slot_[p] = static_cast<std::size_t>(fill[VertexSlot(v)]++);
         });
         for (vint v = 1; v <= n_; ++v) {
-            const std::int64_t e = entry[At(v)];
+            const std::int64_t e = entry[VertexSlot(v)];
             if (e >= 0 && tailAt[static_cast<std::size_t>(e)] == v)
-                slot_[static_cast<std::size_t>(e)] = static_cast<std::size_t>(fill[At(v)]++);
+                slot_[static_cast<std::size_t>(e)] =
+                    static_cast<std::size_t>(fill[VertexSlot(v)]++);
         }
         for (vint v = 1; v <= n_; ++v)
-            if (entry[At(v)] >= 0)
-                newest_[At(v)] =
-                    static_cast<std::int64_t>(slot_[static_cast<std::size_t>(entry[At(v)])]);
+            if (entry[VertexSlot(v)] >= 0)
+                newest_[VertexSlot(v)] = static_cast<std::int64_t>(
+                    slot_[static_cast<std::size_t>(entry[VertexSlot(v)])]);
     }
     for (std::size_t p = lineCount; p < base_; ++p) {
-        const auto a = static_cast<std::int64_t>(fill[At(tailAt[p])]++);
+        const auto a = static_cast<std::int64_t>(fill[VertexSlot(tailAt[p])]++);
         slot_[p] = static_cast<std::size_t>(a);
-        newest_[At(tailAt[p])] = a;
-        newest_[At(headAt[p])] = a;
+        newest_[VertexSlot(tailAt[p])] = a;
+        newest_[VertexSlot(headAt[p])] = a;
     }
     tail_.resize(base_);
     head_.resize(base_);
@@ -177,11 +175,11 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(fo
     res_ = cap_;
     back_.assign(base_, 0.0);
     made_.assign(base_, 0);
-    first_.assign(At(n_) + 1, -1);
-    last_.assign(At(n_) + 1, -1);
+    first_.assign(VertexSlot(n_) + 1, -1);
+    last_.assign(VertexSlot(n_) + 1, -1);
     next_.assign(base_, -1);
-    stamp_.assign(At(n_) + 1, 0);
-    pred_.assign(At(n_) + 1, -1);
+    stamp_.assign(VertexSlot(n_) + 1, 0);
+    pred_.assign(VertexSlot(n_) + 1, -1);
 }
 
 void Residual::Reverse(std::size_t a) {
@@ -190,13 +188,13 @@ void Residual::Reverse(std::size_t a) {
     made_[a] = 1;
     const auto r = static_cast<std::int64_t>(base_ + a);
     const vint from = head_[a];
-    if (last_[At(from)] < 0)
-        first_[At(from)] = r;
+    if (last_[VertexSlot(from)] < 0)
+        first_[VertexSlot(from)] = r;
     else
-        next_[static_cast<std::size_t>(last_[At(from)]) - base_] = r;
-    last_[At(from)] = r;
-    newest_[At(from)] = r;
-    newest_[At(tail_[a])] = r;
+        next_[static_cast<std::size_t>(last_[VertexSlot(from)]) - base_] = r;
+    last_[VertexSlot(from)] = r;
+    newest_[VertexSlot(from)] = r;
+    newest_[VertexSlot(tail_[a])] = r;
 }
 
 bool Residual::Search(vint s, vint t) {
@@ -206,41 +204,41 @@ bool Residual::Search(vint s, vint t) {
     }
     queue_.clear();
     queue_.push_back(s);
-    stamp_[At(s)] = round_;
+    stamp_[VertexSlot(s)] = round_;
     const double* res = res_.data();
     const vint* head = head_.data();
     std::uint32_t* stamp = stamp_.data();
     auto reach = [&](std::int64_t a, vint w) {
-        stamp[At(w)] = round_;
-        pred_[At(w)] = a;
+        stamp[VertexSlot(w)] = round_;
+        pred_[VertexSlot(w)] = a;
         queue_.push_back(w);
         return w == t;
     };
     for (std::size_t q = 0; q < queue_.size(); ++q) {
         const vint v = queue_[q];
-        const std::int64_t newest = newest_[At(v)];
+        const std::int64_t newest = newest_[VertexSlot(v)];
         if (newest >= 0) {
             const auto a = static_cast<std::size_t>(newest);
             if (TailOf(a) == v && Res(a) > FlowTolerance) {
                 const vint w = a < base_ ? head[a] : tail_[a - base_];
-                if (stamp[At(w)] != round_ && reach(newest, w))
+                if (stamp[VertexSlot(w)] != round_ && reach(newest, w))
                     return true;
             }
         }
-        const std::int64_t end = start_[At(v) + 1];
-        for (std::int64_t k = start_[At(v)]; k < end; ++k) {
+        const std::int64_t end = start_[VertexSlot(v) + 1];
+        for (std::int64_t k = start_[VertexSlot(v)]; k < end; ++k) {
             const auto a = static_cast<std::size_t>(k);
             if (res[a] <= FlowTolerance || k == newest)
                 continue;
             const vint w = head[a];
-            if (stamp[At(w)] != round_ && reach(k, w))
+            if (stamp[VertexSlot(w)] != round_ && reach(k, w))
                 return true;
         }
-        for (std::int64_t r = first_[At(v)]; r >= 0;) {
+        for (std::int64_t r = first_[VertexSlot(v)]; r >= 0;) {
             const auto b = static_cast<std::size_t>(r) - base_;
             if (r != newest && back_[b] > FlowTolerance) {
                 const vint w = tail_[b];
-                if (stamp[At(w)] != round_ && reach(r, w))
+                if (stamp[VertexSlot(w)] != round_ && reach(r, w))
                     return true;
             }
             r = next_[b];
@@ -254,7 +252,7 @@ double Residual::Augment(vint s, vint t, std::vector<char>* marks) {
     while (Search(s, t)) {
         double b = RealInfinity;
         for (vint x = t; x != s;) {
-            const auto o = static_cast<std::size_t>(pred_[At(x)]);
+            const auto o = static_cast<std::size_t>(pred_[VertexSlot(x)]);
             b = std::min(b, Res(o));
             x = TailOf(o);
         }
@@ -262,13 +260,13 @@ double Residual::Augment(vint s, vint t, std::vector<char>* marks) {
         if (unit_)
             b = 1.0;
         for (vint x = t; x != s;) {
-            const auto o = static_cast<std::size_t>(pred_[At(x)]);
+            const auto o = static_cast<std::size_t>(pred_[VertexSlot(x)]);
             Reverse(o);
             Res(o < base_ ? base_ + o : o - base_) += b;
             Res(o) -= b;
             x = TailOf(o);
             if (marks != nullptr)
-                (*marks)[At(x)] = 1;
+                (*marks)[VertexSlot(x)] = 1;
         }
         total += b;
     }
@@ -303,9 +301,9 @@ std::vector<vint> RingMembers(const skupina& cluster) {
 MaximumFlow ComputeMaximumFlowBetween(const net1& net, vint source, vint sink, bool forgetValues) {
     Residual r(net, forgetValues);
     MaximumFlow f;
-    f.marked.assign(At(net.dimen) + 1, 0);
-    f.marked[At(source)] = 1;
-    f.marked[At(sink)] = 1;
+    f.marked.assign(VertexSlot(net.dimen) + 1, 0);
+    f.marked[VertexSlot(source)] = 1;
+    f.marked[VertexSlot(sink)] = 1;
     if (source != sink)
         f.value = r.Augment(source, sink, &f.marked);
     for (std::size_t p = 0; p < r.BaseCount(); ++p) {
@@ -353,22 +351,22 @@ void MaximumFlowCommand(Session& s, vint source, vint sink, bool forgetValues, b
         partition = s.CurrentPartition;
     }
     VertexMap m;
-    m.map.assign(At(n) + 1, 0);
+    m.map.assign(VertexSlot(n) + 1, 0);
     vint p = 2;
     for (vint k = 1; k <= n; ++k)
-        if (f.marked[At(k)] != 0 && k != source && k != sink)
-            m.map[At(k)] = p++;
-    m.map[At(sink)] = p;
-    m.map[At(source)] = 1;
+        if (f.marked[VertexSlot(k)] != 0 && k != source && k != sink)
+            m.map[VertexSlot(k)] = p++;
+    m.map[VertexSlot(sink)] = p;
+    m.map[VertexSlot(source)] = 1;
     m.kept = p;
     if (partition != nullptr)
         for (vint k = 1; k <= n; ++k)
-            partition->p[At(k)] = m.map[At(k)] != 0 ? 1 : 0;
+            partition->p[VertexSlot(k)] = m.map[VertexSlot(k)] != 0 ? 1 : 0;
     net1* made = nullptr;
     ExtractByVertexMap(s, orig, made, m, true, false);
     for (const ArcFlow& a : f.arcs)
-        AddLine(*made, m.map[At(a.tail)], m.map[At(a.head)], a.line->k, a.line->nnum,
-                forgetValues ? 1.0 : a.flow, false, LineLabel(a.line));
+        AddLine(*made, m.map[VertexSlot(a.tail)], m.map[VertexSlot(a.head)], a.line->k,
+                a.line->nnum, forgetValues ? 1.0 : a.flow, false, LineLabel(a.line));
     const std::string text = "Maximum flow (" + Kind(forgetValues) + ") in N" +
                              IntToString(orig.oznaka_tabele) + " from " + IntToString(source) +
                              " to " + IntToString(sink);
@@ -407,9 +405,9 @@ bool ClusterFlowsCommand(Session& s, bool forgetValues) {
     const std::vector<vint> members = RingMembers(cluster);
     const auto k = static_cast<vint>(members.size());
     VertexMap m;
-    m.map.assign(At(n) + 1, 0);
+    m.map.assign(VertexSlot(n) + 1, 0);
     for (vint i = 0; i < k; ++i)
-        m.map[At(members[At(i)])] = i + 1;
+        m.map[VertexSlot(members[VertexSlot(i)])] = i + 1;
     m.kept = k;
     s.StopRequested = false;
     SourceProgress progress(s, k);

@@ -1,6 +1,7 @@
 #include "analysis/neighbourhoods.h"
 
 #include "analysis/degrees.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/live_work.h"
@@ -20,10 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 int Filter(const Session& s) {
     if (s.DirectionMode == InputMode || s.DirectionMode == OutputMode)
@@ -54,7 +51,7 @@ clu1& NewDistancePartition(Session& s, const IntArray& dist, vint n) {
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
     for (vint v = 1; v <= n; ++v)
-        p.p[At(v)] = dist[At(v)];
+        p.p[VertexSlot(v)] = dist[VertexSlot(v)];
     return p;
 }
 
@@ -62,7 +59,7 @@ vec& NewDistanceVector(Session& s, const IntArray& dist, vint n) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& x = *s.CurrentVector;
     for (vint v = 1; v <= n; ++v)
-        x.p[At(v)] = static_cast<double>(dist[At(v)]);
+        x.p[VertexSlot(v)] = static_cast<double>(dist[VertexSlot(v)]);
     return x;
 }
 
@@ -74,21 +71,21 @@ std::string Arguments(const Session& s, vint maxDistance) {
 
 void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDistance, IntArray& dist,
                          const std::function<void(std::int64_t)>& progress) {
-    dist.assign(At(n) + 1, MissingValue);
+    dist.assign(VertexSlot(n) + 1, MissingValue);
     std::vector<vint> queue;
-    queue.reserve(At(n));
-    dist[At(start)] = 0;
+    queue.reserve(VertexSlot(n));
+    dist[VertexSlot(start)] = 0;
     queue.push_back(start);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         if (progress && (head & 4095) == 4095)
             progress(static_cast<std::int64_t>(head));
         const vint v = queue[head];
-        const vint next = dist[At(v)] + 1;
+        const vint next = dist[VertexSlot(v)] + 1;
         if (maxDistance > 0 && next > maxDistance)
             break;
         for (const vint* w = adj.begin(v); w != adj.end(v); ++w) {
-            if (dist[At(*w)] == MissingValue) {
-                dist[At(*w)] = next;
+            if (dist[VertexSlot(*w)] == MissingValue) {
+                dist[VertexSlot(*w)] = next;
                 queue.push_back(*w);
             }
         }

@@ -1,6 +1,7 @@
 #include "analysis/numberings.h"
 
 #include "analysis/degrees.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
@@ -18,10 +19,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
@@ -34,13 +31,13 @@ void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint&
         linesp line;
     };
     std::vector<Frame> stack;
-    num[At(root)] = ++counter;
+    num[VertexSlot(root)] = ++counter;
     stack.push_back(
-        {root, FirstIncidentLineInOrder(net.vl[At(root)], root, RingFilter(net, filter))});
+        {root, FirstIncidentLineInOrder(net.vl[VertexSlot(root)], root, RingFilter(net, filter))});
     while (!stack.empty()) {
         Frame& f = stack.back();
-        const linesp entry = net.vl[At(f.v)];
-        while (f.line != nullptr && num[At(OtherEnd(f.line, f.v))] != 0)
+        const linesp entry = net.vl[VertexSlot(f.v)];
+        while (f.line != nullptr && num[VertexSlot(OtherEnd(f.line, f.v))] != 0)
             f.line = NextIncidentLineInOrder(entry, f.line, f.v, RingFilter(net, filter));
         if (f.line == nullptr) {
             stack.pop_back();
@@ -48,25 +45,26 @@ void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint&
         }
         const vint w = OtherEnd(f.line, f.v);
         f.line = NextIncidentLineInOrder(entry, f.line, f.v, RingFilter(net, filter));
-        num[At(w)] = ++counter;
-        stack.push_back({w, FirstIncidentLineInOrder(net.vl[At(w)], w, RingFilter(net, filter))});
+        num[VertexSlot(w)] = ++counter;
+        stack.push_back(
+            {w, FirstIncidentLineInOrder(net.vl[VertexSlot(w)], w, RingFilter(net, filter))});
     }
 }
 
 void BreadthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint& counter,
                       std::vector<vint>& queue) {
     queue.clear();
-    num[At(root)] = ++counter;
+    num[VertexSlot(root)] = ++counter;
     queue.push_back(root);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
-        const linesp entry = net.vl[At(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
              line != nullptr;
              line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {
             const vint w = OtherEnd(line, v);
-            if (num[At(w)] == 0) {
-                num[At(w)] = ++counter;
+            if (num[VertexSlot(w)] == 0) {
+                num[VertexSlot(w)] = ++counter;
                 queue.push_back(w);
             }
         }
@@ -77,27 +75,27 @@ void BreadthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vin
 // found in logarithmic time (a Fenwick tree of 0/1 counts).
 class UnnumberedVertices {
 public:
-    explicit UnnumberedVertices(vint n) : n_(n), tree_(At(n) + 1, 0) {
+    explicit UnnumberedVertices(vint n) : n_(n), tree_(VertexSlot(n) + 1, 0) {
         for (vint v = 1; v <= n; ++v) {
-            tree_[At(v)] += 1;
+            tree_[VertexSlot(v)] += 1;
             const vint up = v + (v & -v);
             if (up <= n)
-                tree_[At(up)] += tree_[At(v)];
+                tree_[VertexSlot(up)] += tree_[VertexSlot(v)];
         }
         for (top_ = 1; top_ * 2 <= n; top_ *= 2) {
         }
     }
     void Remove(vint v) {
         for (; v <= n_; v += v & -v)
-            tree_[At(v)] -= 1;
+            tree_[VertexSlot(v)] -= 1;
     }
     // The k-th (from 1) vertex still present.
     vint Kth(vint k) const {
         vint at = 0;
         for (vint step = top_; step > 0; step /= 2)
-            if (at + step <= n_ && tree_[At(at + step)] < k) {
+            if (at + step <= n_ && tree_[VertexSlot(at + step)] < k) {
                 at += step;
-                k -= tree_[At(at)];
+                k -= tree_[VertexSlot(at)];
             }
         return at + 1;
     }
@@ -113,11 +111,11 @@ private:
 IntArray SearchNumbers(const net1& net, int kind, int strength) {
     const vint n = net.dimen;
     const int filter = strength == StrongSearch ? 1 : 2;
-    IntArray num(At(n) + 1, 0);
+    IntArray num(VertexSlot(n) + 1, 0);
     vint counter = 0;
     std::vector<vint> queue;
     for (vint root = 1; root <= n; ++root) {
-        if (num[At(root)] != 0)
+        if (num[VertexSlot(root)] != 0)
             continue;
         if (kind == DepthFirst)
             DepthFirstFrom(net, root, filter, num, counter);
@@ -129,19 +127,19 @@ IntArray SearchNumbers(const net1& net, int kind, int strength) {
 
 IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
     const vint n = net.dimen;
-    IntArray degree(At(n) + 1, 0);
+    IntArray degree(VertexSlot(n) + 1, 0);
     DegreesByDirection(net, degree, 2);
     // num: 0 not reached, Taken while waiting in a neighbour list, else the number.
     constexpr vint Taken = -1;
-    IntArray num(At(n) + 1, 0);
-    IntArray order(At(n) + 1, 0);
+    IntArray num(VertexSlot(n) + 1, 0);
+    IntArray order(VertexSlot(n) + 1, 0);
     UnnumberedVertices left(n);
     std::vector<vint> queue;
     std::vector<std::pair<vint, vint>> found; // (degree, vertex) in the order met
     vint i = 0;
     auto number = [&](vint v) {
-        num[At(v)] = ++i;
-        order[At(i)] = v;
+        num[VertexSlot(v)] = ++i;
+        order[VertexSlot(i)] = v;
         left.Remove(v);
         queue.push_back(v);
     };
@@ -152,14 +150,14 @@ IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
         number(root);
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint v = queue[head];
-            const linesp entry = net.vl[At(v)];
+            const linesp entry = net.vl[VertexSlot(v)];
             found.clear();
             for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
-                if (num[At(w)] == 0) {
-                    num[At(w)] = Taken;
-                    found.push_back({degree[At(w)], w});
+                if (num[VertexSlot(w)] == 0) {
+                    num[VertexSlot(w)] = Taken;
+                    found.push_back({degree[VertexSlot(w)], w});
                 }
             }
             // Each is inserted ahead of the first entry of equal or larger

@@ -2,6 +2,7 @@
 
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -23,10 +24,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -53,8 +50,8 @@ std::string Elapsed(const Session& s) {
 
 const std::string& LabelOf(const net1& net, vint v) {
     static const std::string empty;
-    if (At(v) < net.vd.size() && net.vd[At(v)] != nullptr)
-        return net.vd[At(v)]->id;
+    if (VertexSlot(v) < net.vd.size() && net.vd[VertexSlot(v)] != nullptr)
+        return net.vd[VertexSlot(v)]->id;
     return empty;
 }
 
@@ -63,9 +60,9 @@ const std::string& LabelOf(const net1& net, vint v) {
 bool SortedByLabel(Session& s, const net1& net, const std::string& which,
                    std::vector<vint>& index) {
     const vint n = net.dimen;
-    index.assign(At(n) + 1, 0);
+    index.assign(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        index[At(v)] = v;
+        index[VertexSlot(v)] = v;
     bool sorted = true;
     for (vint v = 1; v < n && sorted; ++v)
         sorted = CompareUtf16(LabelOf(net, v), LabelOf(net, v + 1)) <= 0;
@@ -81,7 +78,7 @@ bool SortedByLabel(Session& s, const net1& net, const std::string& which,
                               " network finished. Time spent: " + Elapsed(s));
     }
     for (vint k = 1; k < n; ++k)
-        if (LabelOf(net, index[At(k)]) == LabelOf(net, index[At(k + 1)])) {
+        if (LabelOf(net, index[VertexSlot(k)]) == LabelOf(net, index[VertexSlot(k + 1)])) {
             ShowWarning(s, "Operation not possible:\nVertex labels in " + which +
                                " network are not unique.");
             EndCommandWithTime(s);
@@ -101,7 +98,7 @@ void LeaderPartition(Session& s, Random& random) {
     clu1& part = *s.CurrentPartition;
     CopyInts(old.p, part.p, n);
     random.SeedFromClock();
-    IntArray order(At(n) + 1, 0);
+    IntArray order(VertexSlot(n) + 1, 0);
     std::vector<vint> values(1, 0);
     bool ownRecords = false;
     vint min = 0, max = 0;
@@ -112,41 +109,42 @@ void LeaderPartition(Session& s, Random& random) {
         changed = false;
         RandomPermutation(random, order, n);
         for (vint k = 1; k <= n; ++k) {
-            const vint v = order[At(k)];
-            const linesp entry = net.vl[At(v)];
+            const vint v = order[VertexSlot(k)];
+            const linesp entry = net.vl[VertexSlot(v)];
             if (entry == nullptr)
                 continue;
             values.resize(1);
             for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode));
                  line != nullptr; line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode)))
-                values.push_back(part.p[At(OtherEnd(line, v))]);
+                values.push_back(part.p[VertexSlot(OtherEnd(line, v))]);
             const vint count = static_cast<vint>(values.size()) - 1;
             const vint mean = static_cast<vint>(std::nearbyint(MeanOfIntegers(values, count)));
-            if (mean != part.p[At(v)]) {
-                part.p[At(v)] = mean;
+            if (mean != part.p[VertexSlot(v)]) {
+                part.p[VertexSlot(v)] = mean;
                 changed = true;
             }
         }
         min = Infinity;
         max = 0;
         for (vint v = 1; v <= n; ++v) {
-            min = std::min(min, part.p[At(v)]);
-            max = std::max(max, part.p[At(v)]);
+            min = std::min(min, part.p[VertexSlot(v)]);
+            max = std::max(max, part.p[VertexSlot(v)]);
         }
         if (max != min && !net.vd.empty()) {
             if (!ownRecords) {
                 for (vint v = 1; v <= n; ++v)
-                    if (net.vd[At(v)] != nullptr && net.vd[At(v)].use_count() > 1)
-                        net.vd[At(v)] = std::make_shared<datav>(*net.vd[At(v)]);
+                    if (net.vd[VertexSlot(v)] != nullptr && net.vd[VertexSlot(v)].use_count() > 1)
+                        net.vd[VertexSlot(v)] = std::make_shared<datav>(*net.vd[VertexSlot(v)]);
                 ownRecords = true;
             }
             const double span = static_cast<double>(max) - static_cast<double>(min);
             for (vint v = 1; v <= n; ++v)
-                if (net.vd[At(v)] != nullptr)
-                    net.vd[At(v)]->x = static_cast<double>(part.p[At(v)] - min) / span * 0.9 + 0.05;
+                if (net.vd[VertexSlot(v)] != nullptr)
+                    net.vd[VertexSlot(v)]->x =
+                        static_cast<double>(part.p[VertexSlot(v)] - min) / span * 0.9 + 0.05;
         }
         for (vint v = 1; v <= n; ++v)
-            part.p[At(v)] = part.p[At(v)] - min + 1;
+            part.p[VertexSlot(v)] = part.p[VertexSlot(v)] - min + 1;
     }
     ReportLine(s, "Number of clusters: " + Number(static_cast<std::int64_t>(max) - min + 1));
     ReportLine(s, "Number of repetitions: " + Number(pass));
@@ -193,15 +191,15 @@ void CountNeighbourClusters(Session& s, int mode) {
         ForEachLine(net, [&](const lines& line) {
             vint t = 0, h = 0;
             LineEnds(net, &line, t, h);
-            const bool tailIn = part.p[At(t)] == k;
-            const bool headIn = part.p[At(h)] == k;
+            const bool tailIn = part.p[VertexSlot(t)] == k;
+            const bool headIn = part.p[VertexSlot(h)] == k;
             if (input) {
-                count.p[At(h)] += tailIn ? 1 : 0;
-                count.p[At(t)] += line.edge && headIn ? 1 : 0;
+                count.p[VertexSlot(h)] += tailIn ? 1 : 0;
+                count.p[VertexSlot(t)] += line.edge && headIn ? 1 : 0;
             }
             if (output) {
-                count.p[At(t)] += headIn ? 1 : 0;
-                count.p[At(h)] += line.edge && tailIn ? 1 : 0;
+                count.p[VertexSlot(t)] += headIn ? 1 : 0;
+                count.p[VertexSlot(h)] += line.edge && tailIn ? 1 : 0;
             }
         });
         count.vsebina =
@@ -219,8 +217,8 @@ bool InternalExternalMinMax(Session& s, bool isMin) {
     const clu1& part = *s.CurrentPartition;
     vint low = Infinity - 1, high = 0;
     for (vint v = 1; v <= part.dimen; ++v) {
-        low = std::min(low, part.p[At(v)]);
-        high = std::max(high, part.p[At(v)]);
+        low = std::min(low, part.p[VertexSlot(v)]);
+        high = std::max(high, part.p[VertexSlot(v)]);
     }
     if (part.dimen > 0 && low <= 0) {
         ShowWarning(s, "In this operation: Value 0 in Partition not allowed.");
@@ -243,18 +241,18 @@ bool InternalExternalMinMax(Session& s, bool isMin) {
     if (net.l != nullptr) {
         const double start = isMin ? RealInfinity : -RealInfinity;
         for (vint c = 1; c <= high; ++c)
-            internal.p[At(c)] = external.p[At(c)] = start;
+            internal.p[VertexSlot(c)] = external.p[VertexSlot(c)] = start;
         auto take = [isMin](double& kept, double x) {
             kept = isMin ? std::min(kept, x) : std::max(kept, x);
         };
         ForEachLine(net, [&](const lines& line) {
-            const vint a = part.p[At(line.i)];
-            const vint b = part.p[At(line.j)];
+            const vint a = part.p[VertexSlot(line.i)];
+            const vint b = part.p[VertexSlot(line.j)];
             if (a == b) {
-                take(internal.p[At(a)], line.val);
+                take(internal.p[VertexSlot(a)], line.val);
             } else {
-                take(external.p[At(a)], line.val);
-                take(external.p[At(b)], line.val);
+                take(external.p[VertexSlot(a)], line.val);
+                take(external.p[VertexSlot(b)], line.val);
             }
         });
     }
@@ -283,11 +281,11 @@ bool MatchVertexLabels(Session& s, const net1& first, const net1& second) {
     vint i = 1, j = 1;
     std::int64_t matches = 0;
     while (i <= p && j <= q) {
-        const vint x = a[At(i)], y = b[At(j)];
+        const vint x = a[VertexSlot(i)], y = b[VertexSlot(j)];
         const int order = CompareUtf16(LabelOf(first, x), LabelOf(second, y));
         if (order == 0) {
-            inFirst.p[At(x)] = y;
-            inSecond.p[At(y)] = x;
+            inFirst.p[VertexSlot(x)] = y;
+            inSecond.p[VertexSlot(y)] = x;
             ++matches;
             ++i;
             ++j;
@@ -314,7 +312,7 @@ double ComputeEIIndex(const net1& net, const clu1& partition, bool unweighted) {
     double internal = 0, external = 0;
     ForEachLine(net, [&](const lines& line) {
         const double add = unweighted ? 1 : line.val;
-        if (partition.p[At(line.i)] == partition.p[At(line.j)])
+        if (partition.p[VertexSlot(line.i)] == partition.p[VertexSlot(line.j)])
             internal += add;
         else
             external += add;
@@ -327,7 +325,7 @@ std::pair<double, double> ComputeSignedEIIndices(const net1& net, const clu1& pa
                                                  bool unweighted) {
     double positive[2] = {0, 0}, negative[2] = {0, 0}; // internal, external
     ForEachLine(net, [&](const lines& line) {
-        const int side = partition.p[At(line.i)] == partition.p[At(line.j)] ? 0 : 1;
+        const int side = partition.p[VertexSlot(line.i)] == partition.p[VertexSlot(line.j)] ? 0 : 1;
         if (line.val > 0)
             positive[side] += unweighted ? 1 : line.val;
         else

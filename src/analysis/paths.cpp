@@ -1,6 +1,7 @@
 #include "analysis/paths.h"
 
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
@@ -16,10 +17,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 double Length(const lines* line, bool useValues) {
     return useValues ? line->val : 1.0;
 }
@@ -32,7 +29,7 @@ vint NextVertex(ReachedList& list, const std::vector<double>& dist, bool useValu
 clu1& NewIdentification(Session& s, vint n) {
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& p = *s.CurrentPartition;
-    p.p.assign(At(n) + 1, 0);
+    p.p.assign(VertexSlot(n) + 1, 0);
     return p;
 }
 
@@ -59,23 +56,24 @@ bool DistanceSearch(const net1& net, vint start, vint target, int filter, bool u
     ReachedList list;
     vint x = start;
     for (;;) {
-        const linesp entry = net.vl[At(x)];
+        const linesp entry = net.vl[VertexSlot(x)];
         for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, filter)); line != nullptr;
              line = NextIncidentLine(entry, line, x, RingFilter(net, filter))) {
             const vint w = OtherEnd(line, x);
-            const double d = dist[At(x)] + Length(line, useValues);
-            if (dist[At(w)] > 0 && d < dist[At(w)]) {
-                dist[At(w)] = d;
-            } else if (dist[At(w)] == 0 && w != start) {
-                dist[At(w)] = d;
+            const double d = dist[VertexSlot(x)] + Length(line, useValues);
+            if (dist[VertexSlot(w)] > 0 && d < dist[VertexSlot(w)]) {
+                dist[VertexSlot(w)] = d;
+            } else if (dist[VertexSlot(w)] == 0 && w != start) {
+                dist[VertexSlot(w)] = d;
                 list.Append(w);
             }
         }
         x = NextVertex(list, dist, useValues);
-        if (maxLength > 0 ? (x == 0 || dist[At(x)] > maxLength) : (x == target || x == 0))
+        if (maxLength > 0 ? (x == 0 || dist[VertexSlot(x)] > maxLength) : (x == target || x == 0))
             break;
     }
-    return dist[At(target)] != 0 && !(maxLength > 0 && dist[At(target)] > maxLength);
+    return dist[VertexSlot(target)] != 0 &&
+           !(maxLength > 0 && dist[VertexSlot(target)] > maxLength);
 }
 
 } // namespace
@@ -89,7 +87,7 @@ vint PopNearestVertex(ReachedList& list, const std::vector<double>& dist) {
         return 0;
     std::size_t best = list.head;
     for (std::size_t k = list.head + 1; k < list.items.size(); ++k)
-        if (dist[At(list.items[k])] < dist[At(list.items[best])])
+        if (dist[VertexSlot(list.items[k])] < dist[VertexSlot(list.items[best])])
             best = k;
     const vint v = list.items[best];
     list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(best));
@@ -99,27 +97,27 @@ vint PopNearestVertex(ReachedList& list, const std::vector<double>& dist) {
 bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool identify) {
     net1& src = *s.CurrentNetwork;
     const vint n = src.dimen;
-    std::vector<linesp> pred(At(n) + 1, nullptr);
-    std::vector<bool> reached(At(n) + 1, false);
-    std::vector<double> dist(At(n) + 1, 0.0);
-    reached[At(from)] = true;
+    std::vector<linesp> pred(VertexSlot(n) + 1, nullptr);
+    std::vector<bool> reached(VertexSlot(n) + 1, false);
+    std::vector<double> dist(VertexSlot(n) + 1, 0.0);
+    reached[VertexSlot(from)] = true;
     ReachedList list;
     vint x = from;
     while (x != to && x != 0) {
-        const linesp entry = src.vl[At(x)];
+        const linesp entry = src.vl[VertexSlot(x)];
         for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, 1)); line != nullptr;
              line = NextIncidentLine(entry, line, x, RingFilter(src, 1))) {
             const vint w = OtherEnd(line, x);
-            const double d = dist[At(x)] + Length(line, useValues);
-            if (reached[At(w)]) {
-                if (dist[At(w)] > d) {
-                    pred[At(w)] = line;
-                    dist[At(w)] = d;
+            const double d = dist[VertexSlot(x)] + Length(line, useValues);
+            if (reached[VertexSlot(w)]) {
+                if (dist[VertexSlot(w)] > d) {
+                    pred[VertexSlot(w)] = line;
+                    dist[VertexSlot(w)] = d;
                 }
             } else {
-                reached[At(w)] = true;
-                pred[At(w)] = line;
-                dist[At(w)] = d;
+                reached[VertexSlot(w)] = true;
+                pred[VertexSlot(w)] = line;
+                dist[VertexSlot(w)] = d;
                 list.Append(w);
             }
         }
@@ -132,27 +130,28 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
         ReportLine(s, "Cannot reach " + v + " from " + u);
         return false;
     }
-    SetReportedConstant(s, 1, dist[At(to)]);
-    ReportLine(s, "  Distance is: " + RealToString(dist[At(to)], 0, 4));
+    SetReportedConstant(s, 1, dist[VertexSlot(to)]);
+    ReportLine(s, "  Distance is: " + RealToString(dist[VertexSlot(to)], 0, 4));
     // The path from the terminal vertex back to the initial one.
     std::vector<vint> path{to};
     for (vint y = to; y != from;) {
-        y = OtherEnd(pred[At(y)], y);
+        y = OtherEnd(pred[VertexSlot(y)], y);
         path.push_back(y);
     }
     const vint count = static_cast<vint>(path.size());
     clu1* partition = identify ? &NewIdentification(s, n) : nullptr;
-    IntArray position(At(n) + 1, 0);
+    IntArray position(VertexSlot(n) + 1, 0);
     for (vint k = 0; k < count; ++k) {
-        position[At(path[At(count - 1 - k)])] = k + 1;
+        position[VertexSlot(path[VertexSlot(count - 1 - k)])] = k + 1;
         if (partition != nullptr)
-            partition->p[At(path[At(k)])] = 1;
+            partition->p[VertexSlot(path[VertexSlot(k)])] = 1;
     }
     net1* made = NewResultNetwork(s, src, position, count);
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
         const vint later = path[k];
         const vint earlier = path[k + 1];
-        AddCopyOf(*made, pred[At(later)], position[At(earlier)], position[At(later)]);
+        AddCopyOf(*made, pred[VertexSlot(later)], position[VertexSlot(earlier)],
+                  position[VertexSlot(later)]);
     }
     const std::string srcNumber = IntToString(src.oznaka_tabele);
     const std::string text =
@@ -173,8 +172,8 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
                           double maxLength) {
     net1& src = *s.CurrentNetwork;
     const vint n = src.dimen;
-    std::vector<double> df(At(n) + 1, 0.0);
-    std::vector<double> db(At(n) + 1, 0.0);
+    std::vector<double> df(VertexSlot(n) + 1, 0.0);
+    std::vector<double> db(VertexSlot(n) + 1, 0.0);
     clu1* partition = identify ? &NewIdentification(s, n) : nullptr;
     const bool reachable = DistanceSearch(src, from, to, 1, useValues, maxLength, df) &&
                            (DistanceSearch(src, to, from, 0, useValues, maxLength, db), true);
@@ -182,41 +181,42 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
     const std::string v = IntToString(to);
     const std::string steps =
         maxLength > 0 ? " in " + RealToString(maxLength, 0, 4) + " steps" : std::string();
-    const double limit = maxLength > 0 ? maxLength : df[At(to)];
+    const double limit = maxLength > 0 ? maxLength : df[VertexSlot(to)];
     ResetReportedConstants(s, 1);
     if (!reachable) {
         ReportLine(s, "Cannot reach " + v + " from " + u + steps + ".");
         return false;
     }
-    SetReportedConstant(s, 1, df[At(to)]);
-    ReportLine(s, "  Distance is: " + RealToString(df[At(to)], 0, 4) + ".");
+    SetReportedConstant(s, 1, df[VertexSlot(to)]);
+    ReportLine(s, "  Distance is: " + RealToString(df[VertexSlot(to)], 0, 4) + ".");
     constexpr double Slack = 0.0001;
-    IntArray position(At(n) + 1, 0);
+    IntArray position(VertexSlot(n) + 1, 0);
     vint c = 1;
     for (vint k = 1; k <= n; ++k)
-        if (df[At(k)] > Slack && db[At(k)] > Slack && limit + Slack > df[At(k)] + db[At(k)]) {
-            position[At(k)] = ++c;
+        if (df[VertexSlot(k)] > Slack && db[VertexSlot(k)] > Slack &&
+            limit + Slack > df[VertexSlot(k)] + db[VertexSlot(k)]) {
+            position[VertexSlot(k)] = ++c;
             if (partition != nullptr)
-                partition->p[At(k)] = 1;
+                partition->p[VertexSlot(k)] = 1;
         }
-    position[At(from)] = 1;
-    position[At(to)] = c + 1;
+    position[VertexSlot(from)] = 1;
+    position[VertexSlot(to)] = c + 1;
     const vint size = c + 1;
     if (partition != nullptr) {
-        partition->p[At(from)] = 1;
-        partition->p[At(to)] = 1;
+        partition->p[VertexSlot(from)] = 1;
+        partition->p[VertexSlot(to)] = 1;
     }
     net1* made = NewResultNetwork(s, src, position, size);
     ForEachLine(src, [&](const lines& line) {
-        if (position[At(line.i)] == 0 || position[At(line.j)] == 0)
+        if (position[VertexSlot(line.i)] == 0 || position[VertexSlot(line.j)] == 0)
             return;
         vint tail = 0;
         vint head = 0;
         LineEnds(src, &line, tail, head);
         const double w = Length(&line, useValues);
-        if (limit + Slack > df[At(tail)] + w + db[At(head)] ||
-            (line.edge && limit + Slack > df[At(head)] + w + db[At(tail)]))
-            AddCopyOf(*made, &line, position[At(tail)], position[At(head)]);
+        if (limit + Slack > df[VertexSlot(tail)] + w + db[VertexSlot(head)] ||
+            (line.edge && limit + Slack > df[VertexSlot(head)] + w + db[VertexSlot(tail)]))
+            AddCopyOf(*made, &line, position[VertexSlot(tail)], position[VertexSlot(head)]);
     });
     const int decimals = useValues ? 2 : 0;
     const std::string kind = useValues ? " (length" : " (lines";

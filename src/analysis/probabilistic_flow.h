@@ -23,7 +23,32 @@ bool ComputeFlows(const net1& net, RealArray& flow, std::vector<double>& shares)
 bool ProbabilisticFlowCommand(Session& s, bool asNewNetwork);
 
 enum GeneticResult { GeneticDone = 0, GeneticNotAcyclic = 1, GeneticNoGene = 2 };
-// On the current network and the current partition (of its dimension).
-int ComputeGeneticStructure(Session& s);
+
+// The first vertices (no entering arc) and the genes they carry: gene[v] is
+// v's class when v is a first vertex of positive class, else 0.
+struct GeneticFounders {
+    bool acyclic = false;
+    IntArray order; // the topological order, positions 1..n
+    IntArray inDegree;
+    IntArray gene;
+    std::size_t genes = 0; // the number of distinct genes
+};
+GeneticFounders ComputeGeneticFounders(const net1& net, const IntArray& classes);
+
+// The influence of each gene, in the order of its first carrier: a carrier
+// has 1, every other vertex with predecessors the average of theirs. The
+// dominant gene of a vertex is the one of largest influence (ties to the
+// earlier), 0 when every influence is 0; share is that influence.
+struct GeneticStructure {
+    std::vector<vint> geneOf;
+    std::vector<RealArray> influence; // n + 1 entries each
+    IntArray dominant;
+    RealArray share;
+};
+GeneticStructure ComputeGeneInfluence(const net1& net, const GeneticFounders& founders);
+
+// On the current network and the current partition (of its dimension): the
+// gene vectors, the dominant gene partition and its vector.
+[[nodiscard]] GeneticResult GeneticStructureCommand(Session& s);
 
 } // namespace vanzo

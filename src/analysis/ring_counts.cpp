@@ -1,5 +1,6 @@
 #include "analysis/ring_counts.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/network_walks.h"
@@ -17,10 +18,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // A line at a vertex and its other end.
 struct Step {
     vint end;
@@ -31,18 +28,18 @@ using StepList = std::vector<Step>;
 // The lines at each vertex that pass the filter, loops left out, by
 // increasing other end; lines to the same end in ring order from the oldest.
 std::vector<StepList> StepLists(net1& net, int filter) {
-    std::vector<StepList> lists(At(net.dimen) + 1);
+    std::vector<StepList> lists(VertexSlot(net.dimen) + 1);
     for (vint v = 1; v <= net.dimen; ++v) {
-        const linesp entry = net.vl[At(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
              line != nullptr;
              line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {
             if (line->i != line->j)
-                lists[At(v)].push_back({OtherEnd(line, v), line});
+                lists[VertexSlot(v)].push_back({OtherEnd(line, v), line});
         }
         // Already in this order after the sort; kept stable for callers that
         // did not sort.
-        std::stable_sort(lists[At(v)].begin(), lists[At(v)].end(),
+        std::stable_sort(lists[VertexSlot(v)].begin(), lists[VertexSlot(v)].end(),
                          [](const Step& x, const Step& y) { return x.end < y.end; });
     }
     return lists;
@@ -83,7 +80,7 @@ void ThreeRingPass(net1& net, const std::vector<StepList>& atA, const std::vecto
         vint a = 0;
         vint b = 0;
         LineEnds(net, &line, a, b);
-        Merge(atA[At(a)], atB[At(b)], &line, [&](const Step& x, const Step& y) {
+        Merge(atA[VertexSlot(a)], atB[VertexSlot(b)], &line, [&](const Step& x, const Step& y) {
             line.val += 1;
             if (all) {
                 x.line->val += 1;
@@ -193,8 +190,8 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
     for (vint v = 1; v <= n; ++v) {
         if (v % 200000 == 0 && progress)
             progress(v);
-        const StepList& leaving = out[At(v)];
-        const StepList& entering = in[At(v)];
+        const StepList& leaving = out[VertexSlot(v)];
+        const StepList& entering = in[VertexSlot(v)];
         switch (kind) {
         case FourCyclic:
             // v -> x -> z -> y -> v with v the smallest vertex of the ring.
@@ -204,7 +201,7 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
                 for (const Step& yv : entering) {
                     if (yv.end < v || yv.end == vx.end)
                         continue;
-                    Merge(out[At(vx.end)], in[At(yv.end)], nullptr,
+                    Merge(out[VertexSlot(vx.end)], in[VertexSlot(yv.end)], nullptr,
                           [&](const Step& xz, const Step& zy) {
                               if (xz.end > v && xz.end != vx.end && xz.end != yv.end)
                                   credit(vx.line, xz.line, zy.line, yv.line);
@@ -223,7 +220,7 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
                     if (!(vx.end < vy.end))
                         continue;
                     const std::vector<StepList>& second = kind == FourDiamond ? out : in;
-                    Merge(second[At(vx.end)], second[At(vy.end)], nullptr,
+                    Merge(second[VertexSlot(vx.end)], second[VertexSlot(vy.end)], nullptr,
                           [&](const Step& xz, const Step& yz) {
                               const vint z = xz.end;
                               if (z == v || z == vx.end || z == vy.end)
@@ -242,7 +239,7 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
                 for (const Step& vy : leaving) {
                     if (vx.end == vy.end)
                         continue;
-                    Merge(out[At(vx.end)], in[At(vy.end)], nullptr,
+                    Merge(out[VertexSlot(vx.end)], in[VertexSlot(vy.end)], nullptr,
                           [&](const Step& xz, const Step& zy) {
                               const vint z = xz.end;
                               if (z == v || z == vx.end || z == vy.end)
@@ -266,7 +263,7 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
                     const Step& vy = leaving[q];
                     if (!(v < vx.end && vx.end < vy.end))
                         continue;
-                    Merge(out[At(vx.end)], out[At(vy.end)], nullptr,
+                    Merge(out[VertexSlot(vx.end)], out[VertexSlot(vy.end)], nullptr,
                           [&](const Step& xz, const Step& yz) {
                               const vint z = xz.end;
                               if (z > v && z != vx.end && z != vy.end)

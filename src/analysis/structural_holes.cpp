@@ -2,6 +2,7 @@
 
 #include "analysis/degrees.h"
 #include "analysis/timed_progress.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/log_line.h"
 #include "core/text/number_text.h"
 #include "objects/vector_object.h"
@@ -16,10 +17,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -70,7 +67,7 @@ struct Ties {
 Ties TiesOf(const net1& net) {
     const vint n = net.dimen;
     Ties t;
-    t.start.assign(Slot(n) + 2, 0);
+    t.start.assign(VertexSlot(n) + 2, 0);
     struct Entry {
         vint w;
         double out, in;
@@ -78,7 +75,7 @@ Ties TiesOf(const net1& net) {
     std::vector<Entry> row;
     for (vint v = 1; v <= n; ++v) {
         row.clear();
-        const linesp entry = net.vl[Slot(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, AllMode)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net, AllMode))) {
             vint from = 0, to = 0;
@@ -89,7 +86,7 @@ Ties TiesOf(const net1& net) {
                 row.push_back({from, 0, line->val});
         }
         std::sort(row.begin(), row.end(), [](const Entry& a, const Entry& b) { return a.w < b.w; });
-        t.start[Slot(v)] = static_cast<std::int64_t>(t.to.size());
+        t.start[VertexSlot(v)] = static_cast<std::int64_t>(t.to.size());
         for (std::size_t k = 0; k < row.size(); ++k) {
             if (k > 0 && row[k].w == row[k - 1].w) {
                 t.out.back() += row[k].out;
@@ -101,7 +98,7 @@ Ties TiesOf(const net1& net) {
             t.in.push_back(row[k].in);
         }
     }
-    t.start[Slot(n) + 1] = static_cast<std::int64_t>(t.to.size());
+    t.start[VertexSlot(n) + 1] = static_cast<std::int64_t>(t.to.size());
     return t;
 }
 
@@ -113,17 +110,17 @@ StructuralHoles ComputeStructuralHoles(const net1& prepared,
     const Ties t = TiesOf(prepared);
     // First pass: p(i,j) for each neighbour j of i, and p(j,i) beside it so
     // that the second pass finds p(q,j) in j's row.
-    std::vector<double> total(Slot(n) + 1, 0);
+    std::vector<double> total(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        for (std::int64_t k = t.start[Slot(v)]; k < t.start[Slot(v) + 1]; ++k)
-            total[Slot(v)] +=
+        for (std::int64_t k = t.start[VertexSlot(v)]; k < t.start[VertexSlot(v) + 1]; ++k)
+            total[VertexSlot(v)] +=
                 t.out[static_cast<std::size_t>(k)] + t.in[static_cast<std::size_t>(k)];
     std::vector<double> pOut(t.to.size(), 0), pIn(t.to.size(), 0);
     for (vint v = 1; v <= n; ++v) {
-        for (std::int64_t k = t.start[Slot(v)]; k < t.start[Slot(v) + 1]; ++k) {
+        for (std::int64_t k = t.start[VertexSlot(v)]; k < t.start[VertexSlot(v) + 1]; ++k) {
             const std::size_t e = static_cast<std::size_t>(k);
             const double tie = t.out[e] + t.in[e];
-            const double tv = total[Slot(v)], tw = total[Slot(t.to[e])];
+            const double tv = total[VertexSlot(v)], tw = total[VertexSlot(t.to[e])];
             pOut[e] = tv != 0 ? tie / tv : 0;
             pIn[e] = tw != 0 ? tie / tw : 0;
         }
@@ -131,26 +128,26 @@ StructuralHoles ComputeStructuralHoles(const net1& prepared,
             progress(v);
     }
     // Second pass: c(i,j) = (p(i,j) + the sum over neighbours q of p(i,q) p(q,j))².
-    std::vector<double> mine(Slot(n) + 1, 0);
+    std::vector<double> mine(VertexSlot(n) + 1, 0);
     std::vector<double> constraint(t.to.size(), 0);
-    std::vector<double> aggregate(Slot(n) + 1, 0);
+    std::vector<double> aggregate(VertexSlot(n) + 1, 0);
     for (vint i = 1; i <= n; ++i) {
-        const std::int64_t b = t.start[Slot(i)], e = t.start[Slot(i) + 1];
+        const std::int64_t b = t.start[VertexSlot(i)], e = t.start[VertexSlot(i) + 1];
         for (std::int64_t k = b; k < e; ++k)
-            mine[Slot(t.to[static_cast<std::size_t>(k)])] = pOut[static_cast<std::size_t>(k)];
+            mine[VertexSlot(t.to[static_cast<std::size_t>(k)])] = pOut[static_cast<std::size_t>(k)];
         double sum = 0;
         for (std::int64_t k = b; k < e; ++k) {
             const vint j = t.to[static_cast<std::size_t>(k)];
             double x = pOut[static_cast<std::size_t>(k)];
-            for (std::int64_t q = t.start[Slot(j)]; q < t.start[Slot(j) + 1]; ++q)
-                x += mine[Slot(t.to[static_cast<std::size_t>(q)])] *
+            for (std::int64_t q = t.start[VertexSlot(j)]; q < t.start[VertexSlot(j) + 1]; ++q)
+                x += mine[VertexSlot(t.to[static_cast<std::size_t>(q)])] *
                      pIn[static_cast<std::size_t>(q)];
             constraint[static_cast<std::size_t>(k)] = x * x;
             sum += x * x;
         }
-        aggregate[Slot(i)] = sum;
+        aggregate[VertexSlot(i)] = sum;
         for (std::int64_t k = b; k < e; ++k)
-            mine[Slot(t.to[static_cast<std::size_t>(k)])] = 0;
+            mine[VertexSlot(t.to[static_cast<std::size_t>(k)])] = 0;
         if (progress)
             progress(n + i);
     }
@@ -180,28 +177,28 @@ void StructuralHolesCommand(Session& s) {
                        "% finished. Time spent: " + ElapsedText(s));
     });
     for (vint i = 1; i <= n; ++i)
-        a.p[Slot(i)] = h.aggregate[Slot(i)];
+        a.p[VertexSlot(i)] = h.aggregate[VertexSlot(i)];
     ReportLine(s, RealToString(100, 7, 2) + "% finished.");
     // The values onto the arcs of both networks.
-    std::vector<std::int64_t> at(Slot(n) + 1, -1);
+    std::vector<std::int64_t> at(VertexSlot(n) + 1, -1);
     for (vint i = 1; i <= n; ++i) {
-        for (std::int64_t k = h.start[Slot(i)]; k < h.start[Slot(i) + 1]; ++k)
-            at[Slot(h.neighbour[static_cast<std::size_t>(k)])] = k;
+        for (std::int64_t k = h.start[VertexSlot(i)]; k < h.start[VertexSlot(i) + 1]; ++k)
+            at[VertexSlot(h.neighbour[static_cast<std::size_t>(k)])] = k;
         for (net1* net : {p, c}) {
-            const linesp entry = net->vl[Slot(i)];
+            const linesp entry = net->vl[VertexSlot(i)];
             for (linesp line = FirstIncidentLine(entry, i, RingFilter(*net, OutputMode));
                  line != nullptr;
                  line = NextIncidentLine(entry, line, i, RingFilter(*net, OutputMode))) {
-                const std::size_t k = static_cast<std::size_t>(at[Slot(OtherEnd(line, i))]);
+                const std::size_t k = static_cast<std::size_t>(at[VertexSlot(OtherEnd(line, i))]);
                 line->val = net == p ? h.proportional[k] : h.constraint[k];
             }
         }
-        for (std::int64_t k = h.start[Slot(i)]; k < h.start[Slot(i) + 1]; ++k)
-            at[Slot(h.neighbour[static_cast<std::size_t>(k)])] = -1;
+        for (std::int64_t k = h.start[VertexSlot(i)]; k < h.start[VertexSlot(i) + 1]; ++k)
+            at[VertexSlot(h.neighbour[static_cast<std::size_t>(k)])] = -1;
     }
     for (vint v = 1; v <= n; ++v)
-        if (source->vl[Slot(v)] == nullptr)
-            a.p[Slot(v)] = 1;
+        if (source->vl[VertexSlot(v)] == nullptr)
+            a.p[VertexSlot(v)] = 1;
 
     const std::string netNumber = IntToString(source->oznaka_tabele);
     p->vsebina = IntToString(p->oznaka_tabele) + ". Proportional strength network of N" +

@@ -3,6 +3,7 @@
 #include "analysis/acyclic_order.h"
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // x, held at the largest real.
 double Saturated(double x) {
@@ -70,21 +67,21 @@ void CountSearchPaths(const IntArray& order, const Adjacency& along, const IntAr
     const vint n = static_cast<vint>(order.size()) - 1;
     for (vint step = 1; step <= n; ++step) {
         const vint p = forward ? step : n - step + 1;
-        const vint v = order[At(p)];
-        const bool noEntering = inDegree[At(v)] == 0;
-        const bool noLeaving = outDegree[At(v)] == 0;
+        const vint v = order[VertexSlot(p)];
+        const bool noEntering = inDegree[VertexSlot(v)] == 0;
+        const bool noLeaving = outDegree[VertexSlot(v)] == 0;
         bool start = true;
         if (method == SearchPathCount)
             start = forward ? noEntering : noLeaving;
         else if (method == SearchPathLinkCount)
             start = forward || noLeaving;
         if (start)
-            counts[At(v)] = Saturated(counts[At(v)] + 1);
+            counts[VertexSlot(v)] = Saturated(counts[VertexSlot(v)] + 1);
         if (forward && noLeaving && !noEntering)
-            flow = Saturated(flow + counts[At(v)]);
-        const double c = counts[At(v)];
+            flow = Saturated(flow + counts[VertexSlot(v)]);
+        const double c = counts[VertexSlot(v)];
         for (const vint* w = along.begin(v); w != along.end(v); ++w)
-            counts[At(*w)] = Saturated(counts[At(*w)] + c);
+            counts[VertexSlot(*w)] = Saturated(counts[VertexSlot(*w)] + c);
         if (progress) {
             if (forward && p % 1000000 == 0)
                 progress(static_cast<double>(p / 2) / static_cast<double>(n) * 100);
@@ -114,27 +111,27 @@ SearchPathCounts ComputeSearchPathCounts(const net1& net, int method,
         return c;
     c.acyclic = true;
     const Adjacency entering = ReversedAdjacency(leaving, n);
-    IntArray outDegree(At(n) + 1, 0);
+    IntArray outDegree(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        outDegree[At(v)] = static_cast<vint>(leaving.end(v) - leaving.begin(v));
-    c.in.assign(At(n) + 1, 0.0);
-    c.out.assign(At(n) + 1, 0.0);
+        outDegree[VertexSlot(v)] = static_cast<vint>(leaving.end(v) - leaving.begin(v));
+    c.in.assign(VertexSlot(n) + 1, 0.0);
+    c.out.assign(VertexSlot(n) + 1, 0.0);
     c.flow = method == SearchPathCount ? 0 : 1;
     CountSearchPaths(order, leaving, inDegree, outDegree, method, true, c.in, c.flow, progress);
     CountSearchPaths(order, entering, inDegree, outDegree, method, false, c.out, c.flow, progress);
     if (method == SearchPathNodePair)
         for (vint v = 1; v <= n; ++v)
-            if (outDegree[At(v)] > 0)
-                c.flow = Saturated(c.flow + c.in[At(v)]);
+            if (outDegree[VertexSlot(v)] > 0)
+                c.flow = Saturated(c.flow + c.in[VertexSlot(v)]);
     return c;
 }
 
 double RawCitationWeight(const SearchPathCounts& c, int normalization, vint u, vint w) {
     if (normalization == LogarithmicWeights)
-        return std::log10(c.in[At(u)]) + std::log10(c.out[At(w)]);
+        return std::log10(c.in[VertexSlot(u)]) + std::log10(c.out[VertexSlot(w)]);
     // A network without arcs has no search path: its flow 0 divides nothing.
     const double d = normalization == NormalizeByFlow && c.flow > 0 ? c.flow : 1.0;
-    return Saturated(c.in[At(u)] / d * c.out[At(w)]);
+    return Saturated(c.in[VertexSlot(u)] / d * c.out[VertexSlot(w)]);
 }
 
 bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNewNetwork) {
@@ -170,8 +167,8 @@ bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNe
     NewVector(s, s.VectorList, s.CurrentVector, n);
     vec& weight = *s.CurrentVector;
     for (vint v = 1; v <= n; ++v) {
-        in.p[At(v)] = c.in[At(v)];
-        out.p[At(v)] = c.out[At(v)];
+        in.p[VertexSlot(v)] = c.in[VertexSlot(v)];
+        out.p[VertexSlot(v)] = c.out[VertexSlot(v)];
     }
 
     const bool logs = normalization == LogarithmicWeights;
@@ -200,13 +197,13 @@ bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNe
     }
     double largest = 0;
     for (vint v = 1; v <= n; ++v) {
-        weight.p[At(v)] = RawCitationWeight(c, normalization, v, v);
-        largest = std::max(largest, weight.p[At(v)]);
+        weight.p[VertexSlot(v)] = RawCitationWeight(c, normalization, v, v);
+        largest = std::max(largest, weight.p[VertexSlot(v)]);
     }
     if (logs || normalization == NormalizeByMax) {
         const double d = divideBy(largest);
         for (vint v = 1; v <= n; ++v)
-            weight.p[At(v)] /= d;
+            weight.p[VertexSlot(v)] /= d;
         ReportLine(s, (logs ? "Weights of vertices logged and normalized by: "
                             : "Weights of vertices normalized by: ") +
                           FormatValue(largest));

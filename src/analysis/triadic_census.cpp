@@ -2,6 +2,7 @@
 
 #include "analysis/info_helpers.h"
 #include "analysis/vertex_chunks.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -15,10 +16,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // The type (1..16) of each tricode 0..63.
 constexpr std::array<std::uint8_t, 64> TypeOfTricode = {
@@ -36,23 +33,24 @@ struct Links {
     std::vector<std::int64_t> start;
     std::vector<vint> to;
     std::vector<std::uint8_t> code;
-    std::int64_t begin(vint v) const { return start[Slot(v)]; }
-    std::int64_t end(vint v) const { return start[Slot(v) + 1]; }
+    std::int64_t begin(vint v) const { return start[VertexSlot(v)]; }
+    std::int64_t end(vint v) const { return start[VertexSlot(v) + 1]; }
 };
 
 Links LinksOf(const net1& net) {
     const vint n = net.dimen;
     Links a;
-    a.start.assign(Slot(n) + 2, 0);
+    a.start.assign(VertexSlot(n) + 2, 0);
     ForEachLine(net, [&](const lines& line) {
         if (line.i != line.j) {
-            ++a.start[Slot(line.i) + 1];
-            ++a.start[Slot(line.j) + 1];
+            ++a.start[VertexSlot(line.i) + 1];
+            ++a.start[VertexSlot(line.j) + 1];
         }
     });
     for (std::size_t k = 1; k < a.start.size(); ++k)
         a.start[k] += a.start[k - 1];
-    std::vector<std::pair<vint, std::uint8_t>> raw(static_cast<std::size_t>(a.start[Slot(n) + 1]));
+    std::vector<std::pair<vint, std::uint8_t>> raw(
+        static_cast<std::size_t>(a.start[VertexSlot(n) + 1]));
     std::vector<std::int64_t> at(a.start.begin(), a.start.end() - 1);
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j)
@@ -60,17 +58,17 @@ Links LinksOf(const net1& net) {
         vint from = 0, to = 0;
         LineEnds(net, &line, from, to);
         const std::uint8_t forward = line.edge ? 3 : 1, backward = line.edge ? 3 : 2;
-        raw[static_cast<std::size_t>(at[Slot(from)]++)] = {to, forward};
-        raw[static_cast<std::size_t>(at[Slot(to)]++)] = {from, backward};
+        raw[static_cast<std::size_t>(at[VertexSlot(from)]++)] = {to, forward};
+        raw[static_cast<std::size_t>(at[VertexSlot(to)]++)] = {from, backward};
     });
     a.to.reserve(raw.size());
     a.code.reserve(raw.size());
-    std::vector<std::int64_t> start(Slot(n) + 2, 0);
+    std::vector<std::int64_t> start(VertexSlot(n) + 2, 0);
     for (vint v = 1; v <= n; ++v) {
-        auto first = raw.begin() + a.start[Slot(v)];
-        auto last = raw.begin() + a.start[Slot(v) + 1];
+        auto first = raw.begin() + a.start[VertexSlot(v)];
+        auto last = raw.begin() + a.start[VertexSlot(v) + 1];
         std::sort(first, last, [](const auto& x, const auto& y) { return x.first < y.first; });
-        start[Slot(v)] = static_cast<std::int64_t>(a.to.size());
+        start[VertexSlot(v)] = static_cast<std::int64_t>(a.to.size());
         for (auto it = first; it != last; ++it) {
             if (it != first && it->first == (it - 1)->first) {
                 a.code.back() |= it->second;
@@ -80,7 +78,7 @@ Links LinksOf(const net1& net) {
             a.code.push_back(it->second);
         }
     }
-    start[Slot(n) + 1] = static_cast<std::int64_t>(a.to.size());
+    start[VertexSlot(n) + 1] = static_cast<std::int64_t>(a.to.size());
     a.start = std::move(start);
     return a;
 }
@@ -118,15 +116,15 @@ void WalkTriads(const Links& g, vint n, std::size_t parts, Dyad dyad, Visit visi
         [&](std::size_t part, vint v) {
             Marks& m = marks[part];
             if (m.markV.empty()) {
-                m.codeV.assign(Slot(n) + 1, 0);
-                m.markV.assign(Slot(n) + 1, 0);
-                m.markU.assign(Slot(n) + 1, 0);
+                m.codeV.assign(VertexSlot(n) + 1, 0);
+                m.markV.assign(VertexSlot(n) + 1, 0);
+                m.markU.assign(VertexSlot(n) + 1, 0);
             }
             const std::int64_t vb = g.begin(v), ve = g.end(v);
             for (std::int64_t k = vb; k < ve; ++k) {
                 const vint w = g.to[static_cast<std::size_t>(k)];
-                m.markV[Slot(w)] = v;
-                m.codeV[Slot(w)] = g.code[static_cast<std::size_t>(k)];
+                m.markV[VertexSlot(w)] = v;
+                m.codeV[VertexSlot(w)] = g.code[static_cast<std::size_t>(k)];
             }
             for (std::int64_t k = vb; k < ve; ++k) {
                 const vint u = g.to[static_cast<std::size_t>(k)];
@@ -141,17 +139,17 @@ void WalkTriads(const Links& g, vint n, std::size_t parts, Dyad dyad, Visit visi
                         continue;
                     // A mark u left by an earlier dyad with u is still
                     // true: it always means "a neighbour of u".
-                    m.markU[Slot(w)] = u;
-                    const bool nearV = m.markV[Slot(w)] == v;
+                    m.markU[VertexSlot(w)] = u;
+                    const bool nearV = m.markV[VertexSlot(w)] == v;
                     if (nearV)
                         --size;
                     if (nearV ? u < w : v < w)
-                        visit(part, v, u, w, vu, nearV ? m.codeV[Slot(w)] : 0,
+                        visit(part, v, u, w, vu, nearV ? m.codeV[VertexSlot(w)] : 0,
                               g.code[static_cast<std::size_t>(q)]);
                 }
                 for (std::int64_t q = vb; q < ve; ++q) {
                     const vint w = g.to[static_cast<std::size_t>(q)];
-                    if (w > u && m.markU[Slot(w)] != u)
+                    if (w > u && m.markU[VertexSlot(w)] != u)
                         visit(part, v, u, w, vu, g.code[static_cast<std::size_t>(q)], 0);
                 }
                 dyad(part, vu == 3 ? 3 : 2, static_cast<std::int64_t>(n) - size - 2);
@@ -253,7 +251,7 @@ BrokerageRoles CountBrokerageRoles(const net1& net, const IntArray& partition) {
     std::vector<std::array<RealArray, 5>> counts(parts);
     for (auto& c : counts)
         for (RealArray& a : c)
-            a.assign(Slot(n) + 1, 0);
+            a.assign(VertexSlot(n) + 1, 0);
     WalkTriads(
         g, n, parts, [](std::size_t, int, std::int64_t) {},
         [&](std::size_t part, vint v, vint u, vint w, int vu, int vw, int uw) {
@@ -264,15 +262,15 @@ BrokerageRoles CountBrokerageRoles(const net1& net, const IntArray& partition) {
                 if (!joined(b, x) || !joined(b, y) || joined(x, y))
                     continue;
                 auto role = [&](int from, int to) {
-                    const vint ps = partition[Slot(t.vertex[from])];
-                    const vint pb = partition[Slot(t.vertex[b])];
-                    const vint pt = partition[Slot(t.vertex[to])];
+                    const vint ps = partition[VertexSlot(t.vertex[from])];
+                    const vint pb = partition[VertexSlot(t.vertex[b])];
+                    const vint pt = partition[VertexSlot(t.vertex[to])];
                     const std::size_t r = ps == pb && pb == pt ? 0
                                           : ps == pt           ? 1
                                           : ps == pb           ? 2
                                           : pb == pt           ? 3
                                                                : 4;
-                    counts[part][r][Slot(t.vertex[b])] += 1;
+                    counts[part][r][VertexSlot(t.vertex[b])] += 1;
                 };
                 if (t.link[x][b] && t.link[b][y])
                     role(x, y);
@@ -285,10 +283,10 @@ BrokerageRoles CountBrokerageRoles(const net1& net, const IntArray& partition) {
     RealArray* out[5] = {&r.coordinators, &r.itinerant, &r.representatives, &r.gatekeepers,
                          &r.liaisons};
     for (std::size_t k = 0; k < 5; ++k) {
-        out[k]->assign(Slot(n) + 1, 0);
+        out[k]->assign(VertexSlot(n) + 1, 0);
         for (const auto& c : counts)
             for (vint v = 1; v <= n; ++v)
-                (*out[k])[Slot(v)] += c[k][Slot(v)];
+                (*out[k])[VertexSlot(v)] += c[k][VertexSlot(v)];
     }
     return r;
 }

@@ -1,5 +1,6 @@
 #include "analysis/zeleny.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -17,16 +18,12 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 void Range(const clu1& partition, vint& lo, vint& hi) {
     lo = Infinity;
     hi = -Infinity;
     for (vint v = 1; v <= partition.dimen; ++v) {
-        lo = std::min(lo, partition.p[At(v)]);
-        hi = std::max(hi, partition.p[At(v)]);
+        lo = std::min(lo, partition.p[VertexSlot(v)]);
+        hi = std::max(hi, partition.p[VertexSlot(v)]);
     }
 }
 
@@ -61,27 +58,27 @@ ZelenyScores ComputeZelenyScores(const net1& net, const clu1& partition) {
     Range(partition, z.lo, z.hi);
     if (n == 0)
         z.lo = z.hi = 0;
-    const std::size_t k = At(z.hi - z.lo + 1);
+    const std::size_t k = VertexSlot(z.hi - z.lo + 1);
     z.size.assign(k, 0);
     z.score.assign(k, 0);
     z.deviation.assign(k, 0);
     std::vector<double> inside(k, 0);
     for (vint v = 1; v <= n; ++v)
-        ++z.size[At(partition.p[At(v)] - z.lo)];
+        ++z.size[VertexSlot(partition.p[VertexSlot(v)] - z.lo)];
     auto clusterOf = [&](const lines& line) -> std::ptrdiff_t {
-        const vint a = partition.p[At(line.i)];
-        return a == partition.p[At(line.j)] ? static_cast<std::ptrdiff_t>(a - z.lo) : -1;
+        const vint a = partition.p[VertexSlot(line.i)];
+        return a == partition.p[VertexSlot(line.j)] ? static_cast<std::ptrdiff_t>(a - z.lo) : -1;
     };
     ForEachLine(net, [&](const lines& line) {
         if (const std::ptrdiff_t c = clusterOf(line); c >= 0)
-            z.score[At(c)] += line.val;
+            z.score[VertexSlot(c)] += line.val;
     });
     for (std::size_t c = 0; c < k; ++c)
         z.score[c] = PerPair(z.score[c], static_cast<double>(z.size[c]));
     ForEachLine(net, [&](const lines& line) {
         if (const std::ptrdiff_t c = clusterOf(line); c >= 0) {
-            inside[At(c)] += 1;
-            z.deviation[At(c)] += std::abs(line.val - z.score[At(c)]);
+            inside[VertexSlot(c)] += 1;
+            z.deviation[VertexSlot(c)] += std::abs(line.val - z.score[VertexSlot(c)]);
         }
     });
     for (std::size_t c = 0; c < k; ++c) {
@@ -111,8 +108,8 @@ bool ZelenyIndicesCommand(Session& s) {
     NewVector(s, s.VectorList, s.CurrentVector, k);
     vec& deviation = *s.CurrentVector;
     for (vint c = 1; c <= k; ++c) {
-        score.p[At(c)] = z.score[At(c - 1)];
-        deviation.p[At(c)] = z.deviation[At(c - 1)];
+        score.p[VertexSlot(c)] = z.score[VertexSlot(c - 1)];
+        deviation.p[VertexSlot(c)] = z.deviation[VertexSlot(c - 1)];
     }
 
     const std::string rule = " " + std::string(63, '-');
@@ -127,7 +124,7 @@ bool ZelenyIndicesCommand(Session& s) {
     double minDev = minScore, maxDev = maxScore;
     double sumScore = 0, sumDev = 0;
     for (vint c = z.lo; c <= z.hi; ++c) {
-        const std::size_t i = At(c - z.lo);
+        const std::size_t i = VertexSlot(c - z.lo);
         const double sm = z.score[i], dm = z.deviation[i];
         ReportLine(s, IntToStringWidth(c, 7) + ". " + IntToStringWidth(z.size[i], 6) + " " +
                           Value(sm) + " " + Value(dm) + " " + Value(sm - dm) + " " +

@@ -1,5 +1,6 @@
 #include "communities/balance.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
@@ -17,10 +18,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 double Weight(const lines& l) {
     return l.edge ? 2 * std::abs(l.val) : std::abs(l.val);
 }
@@ -34,21 +31,21 @@ struct SignedAdjacency {
 
     explicit SignedAdjacency(const net1& net) {
         const vint n = net.dimen;
-        first.assign(At(n) + 2, 0);
+        first.assign(VertexSlot(n) + 2, 0);
         auto counts = [&](vint v, const lines* l) {
             if (l->i != l->j && l->val != 0)
-                ++first[At(v) + 1];
+                ++first[VertexSlot(v) + 1];
         };
         WalkAllRings(net, 2, counts);
         for (vint v = 1; v <= n; ++v)
-            first[At(v) + 1] += first[At(v)];
+            first[VertexSlot(v) + 1] += first[VertexSlot(v)];
         std::vector<std::int64_t> next(first);
-        to.resize(static_cast<std::size_t>(first[At(n) + 1]));
+        to.resize(static_cast<std::size_t>(first[VertexSlot(n) + 1]));
         w.resize(to.size());
         WalkAllRings(net, 2, [&](vint v, const lines* l) {
             if (l->i == l->j || l->val == 0)
                 return;
-            const auto e = static_cast<std::size_t>(next[At(v)]++);
+            const auto e = static_cast<std::size_t>(next[VertexSlot(v)]++);
             to[e] = OtherEnd(l, v);
             w[e] = l->val > 0 ? Weight(*l) : -Weight(*l);
         });
@@ -72,7 +69,8 @@ private:
     // (skip: a vertex whose lines are left out, for swaps).
     double Change(vint v, const IntArray& old, const IntArray& now, vint skip) const {
         double dN = 0, dP = 0;
-        for (std::int64_t e = adjacency_.first[At(v)]; e < adjacency_.first[At(v) + 1]; ++e) {
+        for (std::int64_t e = adjacency_.first[VertexSlot(v)];
+             e < adjacency_.first[VertexSlot(v) + 1]; ++e) {
             const vint x = adjacency_.to[static_cast<std::size_t>(e)];
             if (x == skip)
                 continue;
@@ -84,7 +82,7 @@ private:
         }
         return alpha_ * dN + (1 - alpha_) * dP;
     }
-    bool AboveMinimumSize(vint cluster) const { return size_[At(cluster)] > m_; }
+    bool AboveMinimumSize(vint cluster) const { return size_[VertexSlot(cluster)] > m_; }
     bool TryRelocations();
     bool TrySwaps();
     void StoreFurtherOptimum();
@@ -122,8 +120,8 @@ bool BalanceSearch::TryRelocations() {
             working_[v] = a;
             if (trial_ < current_) {
                 working_[v] = d;
-                --size_[At(a)];
-                ++size_[At(d)];
+                --size_[VertexSlot(a)];
+                ++size_[VertexSlot(d)];
                 return true;
             }
         }
@@ -174,7 +172,7 @@ void BalanceSearch::ReportErrors(const std::string& title, double value, const I
         return;
     for (int pass = 0; pass < 2; ++pass) {
         for (vint v = 1; v <= n_; ++v) {
-            const linesp entry = net_.vl[At(v)];
+            const linesp entry = net_.vl[VertexSlot(v)];
             for (linesp l = FirstIncidentLine(entry, v, RingFilter(net_, 1)); l != nullptr;
                  l = NextIncidentLine(entry, l, v, RingFilter(net_, 1))) {
                 const vint x = OtherEnd(l, v);
@@ -197,7 +195,7 @@ void BalanceSearch::Run(std::int64_t repetitions, const clu1& start, vint k) {
     accepted_ = best_ = scratch_ = working_;
     order_ = order2_ = MakeIntArray(n_);
     clusterOrder_ = MakeIntArray(k_);
-    size_.assign(At(k_) + 1, 0);
+    size_.assign(VertexSlot(k_) + 1, 0);
     random_.SeedFromClock();
     TForm4* report = s_.Report;
     if (report != nullptr) {
@@ -222,7 +220,7 @@ void BalanceSearch::Run(std::int64_t repetitions, const clu1& start, vint k) {
         accepted_ = working_;
         std::fill(size_.begin(), size_.end(), 0);
         for (vint v = 1; v <= n_; ++v)
-            ++size_[At(accepted_[v])];
+            ++size_[VertexSlot(accepted_[v])];
         for (;;) {
             const bool relocateFirst = random_.NextDouble() > 0.5;
             bool improved = relocateFirst ? TryRelocations() : TrySwaps();

@@ -1,5 +1,6 @@
 #include "communities/balance_constraints.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -12,14 +13,10 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 vint Rounded(const vec* v, vint cluster) {
     if (v == nullptr || cluster < 1 || cluster > v->dimen)
         return 0;
-    const double x = std::nearbyint(v->p[At(cluster)]); // halves to even
+    const double x = std::nearbyint(v->p[VertexSlot(cluster)]); // halves to even
     if (!(x > 0))
         return 0;
     return x > static_cast<double>(Infinity) ? Infinity : static_cast<vint>(x);
@@ -28,8 +25,8 @@ vint Rounded(const vec* v, vint cluster) {
 // The vertex's label; its number where no labels are kept.
 std::string LabelOf(const Session& s, vint v) {
     const net1* net = s.CurrentNetwork;
-    if (net != nullptr && At(v) < net->vd.size() && net->vd[At(v)])
-        return net->vd[At(v)]->id;
+    if (net != nullptr && VertexSlot(v) < net->vd.size() && net->vd[VertexSlot(v)])
+        return net->vd[VertexSlot(v)]->id;
     return IntToString(v);
 }
 
@@ -69,7 +66,7 @@ bool CheckBalanceConstraints(Session& s, const BalanceConstraints& c, vint n, vi
         // A fixed cluster outside the vertex's clusters would leave the
         // cluster tables.
         for (vint v = 1; v <= n; ++v) {
-            const vint f = c.fixed->p[At(v)];
+            const vint f = c.fixed->p[VertexSlot(v)];
             if (f != 0 && !InMode(ModeOf(modes, v), f))
                 return Fail(s, "Second Partition cannot be used as a constraint.",
                             "Vertex " + IntToString(v) + " is fixed to cluster " + IntToString(f) +
@@ -84,7 +81,7 @@ bool CheckBalanceConstraints(Session& s, const BalanceConstraints& c, vint n, vi
         // With one cluster in its mode a vertex forbidden from it has nowhere to go.
         for (vint v = 1; v <= n; ++v) {
             const ConstraintMode* m = ModeOf(modes, v);
-            const vint f = c.forbidden->p[At(v)];
+            const vint f = c.forbidden->p[VertexSlot(v)];
             if (m != nullptr && m->k == 1 && f == m->offset + 1)
                 return Fail(s, "Third Partition cannot be used as a constraint.",
                             "Vertex " + IntToString(v) + " is forbidden the only cluster " +
@@ -107,15 +104,15 @@ void ReportBalanceConstraints(Session& s, const BalanceConstraints& c, vint n, v
     ReportLine(s, " Constraints:");
     auto vertices = [&](const clu1* p, const char* what) {
         for (vint i = 1; i <= n; ++i)
-            if (p->p[At(i)] > 0)
+            if (p->p[VertexSlot(i)] > 0)
                 ReportLine(s, "  Vertex " + IntToString(i) + " (" + LabelOf(s, i) + ")" + what +
-                                  IntToString(p->p[At(i)]) + ".");
+                                  IntToString(p->p[VertexSlot(i)]) + ".");
     };
     auto sizes = [&](const vec* p, const char* what) {
         for (vint i = 1; i <= K; ++i)
-            if (p->p[At(i)] > 0)
+            if (p->p[VertexSlot(i)] > 0)
                 ReportLine(s, "  Cluster " + IntToString(i) + what +
-                                  RealToString(p->p[At(i)], 0, 0) + " vertices.");
+                                  RealToString(p->p[VertexSlot(i)], 0, 0) + " vertices.");
     };
     if (c.useFixed)
         vertices(c.fixed, " belongs to cluster ");
@@ -156,27 +153,27 @@ bool RepairToConstraints(const BalanceConstraints& c, Random& random, IntArray& 
     if (!c.useMinimum && !c.useMaximum)
         return changed;
     for (vint i = mode.offset + 1; i <= mode.offset + mode.k; ++i)
-        sizes[At(i)] = 0;
+        sizes[VertexSlot(i)] = 0;
     for (vint v = mode.first; v <= mode.last; ++v)
-        ++sizes[At(partition[v])];
+        ++sizes[VertexSlot(partition[v])];
     IntArray order = MakeIntArray(count);
     IntArray clusterOrder = MakeIntArray(mode.k);
     if (c.useMinimum)
         for (vint i = mode.offset + 1; i <= mode.offset + mode.k; ++i) {
             random.SeedFromClock();
             RandomPermutation(random, order, count);
-            if (sizes[At(i)] >= c.Minimum(i))
+            if (sizes[VertexSlot(i)] >= c.Minimum(i))
                 continue;
             changed = true;
-            for (vint t = 1; t <= count && sizes[At(i)] < c.Minimum(i); ++t) {
+            for (vint t = 1; t <= count && sizes[VertexSlot(i)] < c.Minimum(i); ++t) {
                 const vint v = mode.first - 1 + order[t];
                 const vint from = partition[v];
                 if (from == i || c.Fixed(v) != 0 || c.Forbidden(v) == i ||
-                    sizes[At(from)] <= c.Minimum(from) || sizes[At(from)] <= m)
+                    sizes[VertexSlot(from)] <= c.Minimum(from) || sizes[VertexSlot(from)] <= m)
                     continue;
                 partition[v] = i;
-                --sizes[At(from)];
-                ++sizes[At(i)];
+                --sizes[VertexSlot(from)];
+                ++sizes[VertexSlot(i)];
             }
         }
     if (c.useMaximum)
@@ -185,21 +182,21 @@ bool RepairToConstraints(const BalanceConstraints& c, Random& random, IntArray& 
             RandomPermutation(random, clusterOrder, mode.k);
             RandomPermutation(random, order, count);
             const vint most = c.Maximum(i);
-            if (most <= 0 || sizes[At(i)] <= most)
+            if (most <= 0 || sizes[VertexSlot(i)] <= most)
                 continue;
             changed = true;
-            for (vint t = 1; t <= count && sizes[At(i)] > most; ++t) {
+            for (vint t = 1; t <= count && sizes[VertexSlot(i)] > most; ++t) {
                 const vint v = mode.first - 1 + order[t];
                 if (partition[v] != i || c.Fixed(v) != 0)
                     continue;
                 for (vint e = 1; e <= mode.k; ++e) {
                     const vint d = mode.offset + clusterOrder[e];
                     const vint room = c.Maximum(d);
-                    if (d == i || (room > 0 && sizes[At(d)] >= room) || c.Forbidden(v) == d)
+                    if (d == i || (room > 0 && sizes[VertexSlot(d)] >= room) || c.Forbidden(v) == d)
                         continue;
                     partition[v] = d;
-                    --sizes[At(i)];
-                    ++sizes[At(d)];
+                    --sizes[VertexSlot(i)];
+                    ++sizes[VertexSlot(d)];
                     break;
                 }
             }
@@ -211,7 +208,7 @@ bool MayLeaveCluster(const BalanceConstraints& c, const std::vector<vint>& sizes
                      vint cluster) {
     if (c.Fixed(v) != 0)
         return false;
-    return !(c.useMinimum && sizes[At(cluster)] <= c.Minimum(cluster));
+    return !(c.useMinimum && sizes[VertexSlot(cluster)] <= c.Minimum(cluster));
 }
 
 bool MayJoinCluster(const BalanceConstraints& c, const std::vector<vint>& sizes, vint v,
@@ -220,7 +217,7 @@ bool MayJoinCluster(const BalanceConstraints& c, const std::vector<vint>& sizes,
         return false;
     // A bound of 0 or less sets no maximum, as in the repair.
     const vint most = c.Maximum(cluster);
-    return !(most > 0 && sizes[At(cluster)] >= most);
+    return !(most > 0 && sizes[VertexSlot(cluster)] >= most);
 }
 
 } // namespace vanzo

@@ -1,5 +1,6 @@
 #include "communities/block_balance_search.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
@@ -9,14 +10,6 @@
 #include <cmath>
 
 namespace vanzo {
-
-namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
-} // namespace
 
 std::string BlockValueText(double x) {
     if (x - std::floor(x) > 0.001)
@@ -30,16 +23,16 @@ void RenumberBlockPartition(const IntArray& source, IntArray& target, vint n, bo
         RenumberClusters(source, target, n, false);
         return;
     }
-    std::vector<vint> rowNew(At(k1) + 1, 0), colNew;
+    std::vector<vint> rowNew(VertexSlot(k1) + 1, 0), colNew;
     vint nextRow = 1, nextCol = k1 + 1;
     for (vint v = 1; v <= n; ++v) {
         const vint c = source[v];
         if (v <= rows) {
-            if (rowNew[At(c)] == 0)
-                rowNew[At(c)] = nextRow++;
-            target[v] = rowNew[At(c)];
+            if (rowNew[VertexSlot(c)] == 0)
+                rowNew[VertexSlot(c)] = nextRow++;
+            target[v] = rowNew[VertexSlot(c)];
         } else {
-            const std::size_t j = At(c - k1);
+            const std::size_t j = VertexSlot(c - k1);
             if (j >= colNew.size())
                 colNew.resize(j + 1, 0);
             if (colNew[j] == 0)
@@ -55,26 +48,26 @@ BlockBalanceSearch::BlockBalanceSearch(const net1& net, const BlockBalanceSetup&
     kc_ = u_.twoMode ? u_.k2 : u_.k1;
     colOffset_ = u_.twoMode ? u_.k1 : 0;
     K_ = u_.twoMode ? u_.k1 + u_.k2 : u_.k1;
-    pos_.assign(At(kr_ * kc_), 0);
+    pos_.assign(VertexSlot(kr_ * kc_), 0);
     neg_ = choice_ = pos_;
-    outPos_.assign(At(kc_) + 1, 0);
+    outPos_.assign(VertexSlot(kc_) + 1, 0);
     outNeg_ = outPos_;
-    inPos_.assign(At(kr_) + 1, 0);
+    inPos_.assign(VertexSlot(kr_) + 1, 0);
     inNeg_ = inPos_;
-    size_.assign(At(K_) + 1, 0);
+    size_.assign(VertexSlot(K_) + 1, 0);
     working_ = MakeIntArray(n_);
     order_ = MakeIntArray(n_);
     rowOrder_ = MakeIntArray(kr_);
     colOrder_ = MakeIntArray(kc_);
-    loopPos_.assign(At(n_) + 1, 0);
+    loopPos_.assign(VertexSlot(n_) + 1, 0);
     loopNeg_ = loopPos_;
 
     // One-mode: an arc counts in the block of its tail's and head's
     // clusters, an edge both ways; values 0 count nowhere. Two-mode: every
     // line counts once between its row and its column; values up to 0 are
     // negative.
-    first_.assign(At(n_) + 2, 0);
-    std::vector<std::vector<Entry>> at(At(n_) + 1);
+    first_.assign(VertexSlot(n_) + 2, 0);
+    std::vector<std::vector<Entry>> at(VertexSlot(n_) + 1);
     WalkAllRings(net_, 2, [&](vint v, const lines* l) {
         const double val = l->val;
         const double pos = val > 0 ? val : 0, neg = val > 0 ? 0 : std::abs(val);
@@ -82,25 +75,26 @@ BlockBalanceSearch::BlockBalanceSearch(const net1& net, const BlockBalanceSetup&
             return;
         if (l->i == l->j) {
             const double times = l->edge ? 2 : 1;
-            loopPos_[At(v)] += times * pos;
-            loopNeg_[At(v)] += times * neg;
+            loopPos_[VertexSlot(v)] += times * pos;
+            loopNeg_[VertexSlot(v)] += times * neg;
             return;
         }
         const vint x = OtherEnd(l, v);
         if (u_.twoMode) {
-            at[At(v)].push_back({x, v <= u_.rows, pos, neg});
+            at[VertexSlot(v)].push_back({x, v <= u_.rows, pos, neg});
             return;
         }
         vint from = 0, to = 0;
         LineEnds(net_, l, from, to);
         if (l->edge || from == v)
-            at[At(v)].push_back({x, true, pos, neg});
+            at[VertexSlot(v)].push_back({x, true, pos, neg});
         if (l->edge || to == v)
-            at[At(v)].push_back({x, false, pos, neg});
+            at[VertexSlot(v)].push_back({x, false, pos, neg});
     });
     for (vint v = 1; v <= n_; ++v) {
-        first_[At(v) + 1] = first_[At(v)] + static_cast<std::int64_t>(at[At(v)].size());
-        entries_.insert(entries_.end(), at[At(v)].begin(), at[At(v)].end());
+        first_[VertexSlot(v) + 1] =
+            first_[VertexSlot(v)] + static_cast<std::int64_t>(at[VertexSlot(v)].size());
+        entries_.insert(entries_.end(), at[VertexSlot(v)].begin(), at[VertexSlot(v)].end());
     }
 }
 
@@ -111,12 +105,12 @@ void BlockBalanceSearch::CountBlockValues(const IntArray& partition) {
     std::fill(pos_.begin(), pos_.end(), 0);
     std::fill(neg_.begin(), neg_.end(), 0);
     for (vint v = 1; v <= n_; ++v)
-        ++size_[At(working_[v])];
+        ++size_[VertexSlot(working_[v])];
     // Each line is met at its row end (one-mode: at its tail, an edge at
     // both ends) and the loops once.
     for (vint v = 1; v <= n_; ++v) {
         const vint cv = working_[v];
-        for (std::int64_t e = first_[At(v)]; e < first_[At(v) + 1]; ++e) {
+        for (std::int64_t e = first_[VertexSlot(v)]; e < first_[VertexSlot(v) + 1]; ++e) {
             const Entry& en = entries_[static_cast<std::size_t>(e)];
             if (!en.asRow)
                 continue;
@@ -125,8 +119,8 @@ void BlockBalanceSearch::CountBlockValues(const IntArray& partition) {
             neg_[b] += en.neg;
         }
         if (!u_.twoMode) {
-            pos_[Block(cv, cv)] += loopPos_[At(v)];
-            neg_[Block(cv, cv)] += loopNeg_[At(v)];
+            pos_[Block(cv, cv)] += loopPos_[VertexSlot(v)];
+            neg_[Block(cv, cv)] += loopNeg_[VertexSlot(v)];
         }
     }
 }
@@ -135,8 +129,8 @@ double BlockBalanceSearch::NullError(vint i, vint j) const {
     const std::size_t b = Block(i, j);
     const double a = u_.alpha;
     const double fit = (1 - a) * pos_[b] + a * neg_[b];
-    const double ri = static_cast<double>(size_[At(i)]);
-    const double cj = static_cast<double>(size_[At(j + colOffset_)]);
+    const double ri = static_cast<double>(size_[VertexSlot(i)]);
+    const double cj = static_cast<double>(size_[VertexSlot(j + colOffset_)]);
     if (u_.twoMode) {
         const double rc = static_cast<double>(u_.rows) * static_cast<double>(n_ - u_.rows);
         return fit + u_.penalty * (rc - ri * cj) / rc;
@@ -214,15 +208,15 @@ void BlockBalanceSearch::Gather(vint v) {
     std::fill(outNeg_.begin(), outNeg_.end(), 0);
     std::fill(inPos_.begin(), inPos_.end(), 0);
     std::fill(inNeg_.begin(), inNeg_.end(), 0);
-    for (std::int64_t e = first_[At(v)]; e < first_[At(v) + 1]; ++e) {
+    for (std::int64_t e = first_[VertexSlot(v)]; e < first_[VertexSlot(v) + 1]; ++e) {
         const Entry& en = entries_[static_cast<std::size_t>(e)];
         const vint cx = working_[en.x];
         if (en.asRow) {
-            outPos_[At(ColumnIndex(cx))] += en.pos;
-            outNeg_[At(ColumnIndex(cx))] += en.neg;
+            outPos_[VertexSlot(ColumnIndex(cx))] += en.pos;
+            outNeg_[VertexSlot(ColumnIndex(cx))] += en.neg;
         } else {
-            inPos_[At(RowIndex(cx))] += en.pos;
-            inNeg_[At(RowIndex(cx))] += en.neg;
+            inPos_[VertexSlot(RowIndex(cx))] += en.pos;
+            inNeg_[VertexSlot(RowIndex(cx))] += en.neg;
         }
     }
 }
@@ -231,22 +225,22 @@ void BlockBalanceSearch::Apply(vint v, vint cluster, double sign) {
     if (RowSide(v)) {
         const vint i = RowIndex(cluster);
         for (vint j = 1; j <= kc_; ++j) {
-            pos_[Block(i, j)] += sign * outPos_[At(j)];
-            neg_[Block(i, j)] += sign * outNeg_[At(j)];
+            pos_[Block(i, j)] += sign * outPos_[VertexSlot(j)];
+            neg_[Block(i, j)] += sign * outNeg_[VertexSlot(j)];
         }
     }
     if (ColumnSide(v)) {
         const vint j = ColumnIndex(cluster);
         for (vint i = 1; i <= kr_; ++i) {
-            pos_[Block(i, j)] += sign * inPos_[At(i)];
-            neg_[Block(i, j)] += sign * inNeg_[At(i)];
+            pos_[Block(i, j)] += sign * inPos_[VertexSlot(i)];
+            neg_[Block(i, j)] += sign * inNeg_[VertexSlot(i)];
         }
     }
     if (!u_.twoMode) {
-        pos_[Block(cluster, cluster)] += sign * loopPos_[At(v)];
-        neg_[Block(cluster, cluster)] += sign * loopNeg_[At(v)];
+        pos_[Block(cluster, cluster)] += sign * loopPos_[VertexSlot(v)];
+        neg_[Block(cluster, cluster)] += sign * loopNeg_[VertexSlot(v)];
     }
-    size_[At(cluster)] += sign > 0 ? 1 : -1;
+    size_[VertexSlot(cluster)] += sign > 0 ? 1 : -1;
 }
 
 // A trial puts v into a cluster and takes it out again: the row and the
@@ -295,7 +289,7 @@ bool BlockBalanceSearch::Pass(Random& random, double& current) {
         const bool column = u_.twoMode && v > u_.rows;
         const vint offset = column ? colOffset_ : 0, k = column ? kc_ : kr_;
         const IntArray& clusterOrder = column ? colOrder_ : rowOrder_;
-        if (size_[At(c)] <= (column ? u_.minimumColumns : u_.minimum))
+        if (size_[VertexSlot(c)] <= (column ? u_.minimumColumns : u_.minimum))
             continue;
         if (u_.constraints != nullptr && !MayLeaveCluster(*u_.constraints, size_, v, c))
             continue;
@@ -311,7 +305,7 @@ bool BlockBalanceSearch::Pass(Random& random, double& current) {
             Apply(v, d, 1);
             const double total = Total();
             RestoreSides(d);
-            --size_[At(d)];
+            --size_[VertexSlot(d)];
             if (total < current) {
                 current = total;
                 target = d;
@@ -336,16 +330,16 @@ double BlockBalanceSearch::ReportAnalysis(Session& s, const std::string& title) 
     if (u_.twoMode) {
         ReportLine(s, " Number of vertices in Row clusters:");
         for (vint i = 1; i <= kr_; ++i)
-            ReportLine(s, IntToStringWidth(i, 3) + " " + IntToStringWidth(size_[At(i)], 4));
+            ReportLine(s, IntToStringWidth(i, 3) + " " + IntToStringWidth(size_[VertexSlot(i)], 4));
         ReportLine(s, "");
         ReportLine(s, " Number of vertices in Col clusters:");
         for (vint j = 1; j <= kc_; ++j)
             ReportLine(s, IntToStringWidth(j + colOffset_, 3) + " " +
-                              IntToStringWidth(size_[At(j + colOffset_)], 4));
+                              IntToStringWidth(size_[VertexSlot(j + colOffset_)], 4));
     } else {
         ReportLine(s, " Number of vertices in Clusters:");
         for (vint i = 1; i <= kr_; ++i)
-            ReportLine(s, IntToStringWidth(i, 3) + " " + IntToStringWidth(size_[At(i)], 4));
+            ReportLine(s, IntToStringWidth(i, 3) + " " + IntToStringWidth(size_[VertexSlot(i)], 4));
     }
     auto header = [&](const std::string& lead, int width, const std::string& after) {
         std::string line = lead;

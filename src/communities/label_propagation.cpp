@@ -5,6 +5,7 @@
 #include "communities/kept_decisions.h"
 #include "communities/level_graph.h"
 #include "communities/quality.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -20,22 +21,18 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // The labels met at the vertex being decided and their sums; a label's sum
 // is set while its stamp is the current decision's. Stamp and sum share a
 // slot, so a label costs one memory access.
 class LabelSums {
 public:
-    explicit LabelSums(vint n) : slot_(At(n) + 1) {}
+    explicit LabelSums(vint n) : slot_(VertexSlot(n) + 1) {}
     void Begin() {
         ++decision_;
         labels_.clear();
     }
     void Add(vint label, double value) {
-        Slot& s = slot_[At(label)];
+        Slot& s = slot_[VertexSlot(label)];
         if (s.stamp != decision_) {
             s.stamp = decision_;
             s.sum = value;
@@ -45,13 +42,13 @@ public:
         }
     }
     [[gnu::always_inline]] void Prefetch(vint label) const {
-        __builtin_prefetch(&slot_[At(label)]);
+        __builtin_prefetch(&slot_[VertexSlot(label)]);
     }
     // The labels in the order met, with their sums.
     const std::vector<MetLabel>& Met() {
         met_.resize(labels_.size());
         for (std::size_t i = 0; i < labels_.size(); ++i)
-            met_[i] = {labels_[i], slot_[At(labels_[i])].sum};
+            met_[i] = {labels_[i], slot_[VertexSlot(labels_[i])].sum};
         return met_;
     }
 
@@ -113,7 +110,7 @@ public:
     [[gnu::always_inline]] void PrefetchVertex(const IntArray& p, vint v,
                                                const KeptDecisions* kept) const {
         __builtin_prefetch(&p[v]);
-        __builtin_prefetch(&graph_.first[At(v)]);
+        __builtin_prefetch(&graph_.first[VertexSlot(v)]);
         if (kept != nullptr)
             kept->Prefetch(v);
     }
@@ -229,9 +226,11 @@ private:
         case TieRandom:
             return coin();
         case TieSmaller:
-            return sizes[At(best)] > sizes[At(c)] || (sizes[At(best)] == sizes[At(c)] && coin());
+            return sizes[VertexSlot(best)] > sizes[VertexSlot(c)] ||
+                   (sizes[VertexSlot(best)] == sizes[VertexSlot(c)] && coin());
         case TieLarger:
-            return sizes[At(best)] < sizes[At(c)] || (sizes[At(best)] == sizes[At(c)] && coin());
+            return sizes[VertexSlot(best)] < sizes[VertexSlot(c)] ||
+                   (sizes[VertexSlot(best)] == sizes[VertexSlot(c)] && coin());
         default:
             return false;
         }
@@ -292,11 +291,11 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
         ReportLine(s, " If two clusters have equal sizes: always select smaller cluster.");
     if (tieRule == TieLarger)
         ReportLine(s, " If two clusters have equal sizes: always select larger cluster.");
-    std::vector<vint> sizes(At(n) + 1, 0);
+    std::vector<vint> sizes(VertexSlot(n) + 1, 0);
     if (bySize)
         for (vint v = 1; v <= n; ++v)
             if (p.p[v] > 0)
-                ++sizes[At(p.p[v])];
+                ++sizes[VertexSlot(p.p[v])];
     const bool loops = loopsFrom <= iterations;
     if (loops)
         ReportLine(s, " Start including loops with iteration: " + IntToString(loopsFrom));
@@ -332,8 +331,8 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
             }
             if (bySize) {
                 if (p.p[v] > 0)
-                    --sizes[At(p.p[v])];
-                ++sizes[At(best)];
+                    --sizes[VertexSlot(p.p[v])];
+                ++sizes[VertexSlot(best)];
             }
             p.p[v] = best;
             ++relabelled;
@@ -376,12 +375,12 @@ bool RunFastLabelPropagation(Session& s, Random& random, bool randomStart, std::
     const std::string startNumber = start != nullptr ? IntToString(start->oznaka_tabele) : "";
     clu1& p = NewResult(s, n);
     // The queue: every vertex once, in a random order.
-    std::vector<vint> queue(At(n));
-    std::vector<char> queued(At(n) + 1, 1);
+    std::vector<vint> queue(VertexSlot(n));
+    std::vector<char> queued(VertexSlot(n) + 1, 1);
     RandomPermutation(random, p.p, n);
     for (vint i = 1; i <= n; ++i)
-        queue[At(i - 1)] = p.p[i];
-    std::size_t head = 0, count = At(n);
+        queue[VertexSlot(i - 1)] = p.p[i];
+    std::size_t head = 0, count = VertexSlot(n);
     if (start != nullptr)
         std::copy(start->p.begin(), start->p.end(), p.p.begin());
     else
@@ -399,18 +398,18 @@ bool RunFastLabelPropagation(Session& s, Random& random, bool randomStart, std::
         const vint v = queue[head];
         head = (head + 1) % queue.size();
         --count;
-        queued[At(v)] = 0;
+        queued[VertexSlot(v)] = 0;
         const vint best = run.Decide(p.p, v, false, true, TieRandom, noSizes);
         if (best != 0) {
             const vint old = p.p[v];
             for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
                 const vint u = g.to[static_cast<std::size_t>(e)];
                 const double w = g.w[static_cast<std::size_t>(e)];
-                if (queued[At(u)] != 0 || w == 0 || p.p[u] == (w > 0 ? best : old))
+                if (queued[VertexSlot(u)] != 0 || w == 0 || p.p[u] == (w > 0 ? best : old))
                     continue;
                 queue[(head + count) % queue.size()] = u;
                 ++count;
-                queued[At(u)] = 1;
+                queued[VertexSlot(u)] = 1;
             }
             p.p[v] = best;
         }

@@ -1,6 +1,7 @@
 #include "communities/morale.h"
 
 #include "communities/balance.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
@@ -17,22 +18,19 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 struct Clusters {
     std::vector<vint> size;
     std::vector<double> sum;
 };
 
 Clusters CountClusters(const net1& net, const IntArray& p, vint k) {
-    Clusters c{std::vector<vint>(At(k) + 1, 0), std::vector<double>(At(k) + 1, 0.0)};
+    Clusters c{std::vector<vint>(VertexSlot(k) + 1, 0),
+               std::vector<double>(VertexSlot(k) + 1, 0.0)};
     for (vint v = 1; v <= net.dimen; ++v)
-        ++c.size[At(p[v])];
+        ++c.size[VertexSlot(p[v])];
     ForEachLine(net, [&](const lines& l) {
         if (p[l.i] == p[l.j])
-            c.sum[At(p[l.i])] += l.val;
+            c.sum[VertexSlot(p[l.i])] += l.val;
     });
     return c;
 }
@@ -41,8 +39,8 @@ Clusters CountClusters(const net1& net, const IntArray& p, vint k) {
 double Objective(const Clusters& c, vint k, int kind) {
     double total = 0, least = static_cast<double>(Infinity);
     for (vint i = 1; i <= k; ++i) {
-        const double n = static_cast<double>(c.size[At(i)]);
-        const double score = n > 1 ? c.sum[At(i)] / n / (n - 1) : 0;
+        const double n = static_cast<double>(c.size[VertexSlot(i)]);
+        const double score = n > 1 ? c.sum[VertexSlot(i)] / n / (n - 1) : 0;
         if (n > 1)
             total += score;
         least = std::min(least, score);
@@ -56,15 +54,15 @@ struct Adjacency {
     std::vector<vint> to;
     std::vector<double> w;
     explicit Adjacency(const net1& net) {
-        first.assign(At(net.dimen) + 2, 0);
-        WalkAllRings(net, 2, [&](vint v, const lines*) { ++first[At(v) + 1]; });
+        first.assign(VertexSlot(net.dimen) + 2, 0);
+        WalkAllRings(net, 2, [&](vint v, const lines*) { ++first[VertexSlot(v) + 1]; });
         for (vint v = 1; v <= net.dimen; ++v)
-            first[At(v) + 1] += first[At(v)];
+            first[VertexSlot(v) + 1] += first[VertexSlot(v)];
         std::vector<std::int64_t> next(first);
-        to.resize(static_cast<std::size_t>(first[At(net.dimen) + 1]));
+        to.resize(static_cast<std::size_t>(first[VertexSlot(net.dimen) + 1]));
         w.resize(to.size());
         WalkAllRings(net, 2, [&](vint v, const lines* l) {
-            const auto e = static_cast<std::size_t>(next[At(v)]++);
+            const auto e = static_cast<std::size_t>(next[VertexSlot(v)]++);
             to[e] = OtherEnd(l, v);
             w[e] = l->val;
         });
@@ -83,7 +81,8 @@ public:
 
 private:
     template <class Visit> void LinesAt(vint v, Visit visit) const {
-        for (std::int64_t e = adjacency_.first[At(v)]; e < adjacency_.first[At(v) + 1]; ++e)
+        for (std::int64_t e = adjacency_.first[VertexSlot(v)];
+             e < adjacency_.first[VertexSlot(v) + 1]; ++e)
             visit(adjacency_.to[static_cast<std::size_t>(e)],
                   adjacency_.w[static_cast<std::size_t>(e)]);
     }
@@ -113,18 +112,18 @@ bool MoraleSearch::TryRelocations() {
             working_ = accepted_;
             workingSums_ = acceptedSums_;
             const vint a = accepted_[v];
-            if (b == a || !(acceptedSums_.size[At(a)] > min_) ||
-                !(acceptedSums_.size[At(b)] < max_))
+            if (b == a || !(acceptedSums_.size[VertexSlot(a)] > min_) ||
+                !(acceptedSums_.size[VertexSlot(b)] < max_))
                 continue;
             working_[v] = b;
             LinesAt(v, [&](vint x, double w) {
                 if (accepted_[x] == a)
-                    workingSums_.sum[At(a)] -= w;
+                    workingSums_.sum[VertexSlot(a)] -= w;
                 if (working_[x] == b)
-                    workingSums_.sum[At(b)] += w;
+                    workingSums_.sum[VertexSlot(b)] += w;
             });
-            --workingSums_.size[At(a)];
-            ++workingSums_.size[At(b)];
+            --workingSums_.size[VertexSlot(a)];
+            ++workingSums_.size[VertexSlot(b)];
             trial_ = Objective(workingSums_, k_, kind_);
             if (trial_ == bestValue_)
                 StoreFurtherOptimum();
@@ -150,9 +149,9 @@ bool MoraleSearch::TrySwaps() {
             for (vint y : {u, v})
                 LinesAt(y, [&](vint x, double w) {
                     if (accepted_[x] == accepted_[y])
-                        workingSums_.sum[At(accepted_[x])] -= w;
+                        workingSums_.sum[VertexSlot(accepted_[x])] -= w;
                     if (working_[x] == working_[y])
-                        workingSums_.sum[At(working_[x])] += w;
+                        workingSums_.sum[VertexSlot(working_[x])] += w;
                 });
             trial_ = Objective(workingSums_, k_, kind_);
             if (trial_ == bestValue_)

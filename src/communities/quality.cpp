@@ -1,6 +1,7 @@
 #include "communities/quality.h"
 
 #include "analysis/partition_indices.h"
+#include "core/base/vertex_array.h"
 #include "core/model/drawing_walks.h"
 
 #include "core/frame/command_frame.h"
@@ -14,15 +15,11 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint c) {
-    return static_cast<std::size_t>(c);
-}
-
 // The sum over clusters of 2 in - gamma tot^2 / 2m, as the quality adds it.
 double ModularitySum(const RealArray& tot, const RealArray& in, vint k, double gamma, double m) {
     double q = 0;
     for (vint c = 1; c <= k; ++c)
-        q += 2 * in[At(c)] - ((gamma * tot[At(c)] * tot[At(c)]) / 2) / m;
+        q += 2 * in[VertexSlot(c)] - ((gamma * tot[VertexSlot(c)] * tot[VertexSlot(c)]) / 2) / m;
     return q;
 }
 
@@ -45,15 +42,15 @@ QualityResult ComputeModularity(const net1& net, const clu1& partition, double r
     IntArray c;
     QualityResult r;
     r.clusters = QualityClusters(partition, c);
-    RealArray tot(At(r.clusters) + 1, 0.0), in(At(r.clusters) + 1, 0.0);
+    RealArray tot(VertexSlot(r.clusters) + 1, 0.0), in(VertexSlot(r.clusters) + 1, 0.0);
     double m = 0;
     ForEachLine(net, [&](const lines& l) {
         const vint a = c[l.i], b = c[l.j];
         m += l.val;
-        tot[At(a)] += l.val;
-        tot[At(b)] += l.val;
+        tot[VertexSlot(a)] += l.val;
+        tot[VertexSlot(b)] += l.val;
         if (a == b)
-            in[At(a)] += l.val;
+            in[VertexSlot(a)] += l.val;
     });
     if (m == 0)
         return r;
@@ -66,7 +63,7 @@ QualityResult ComputeSignedModularity(const net1& net, const clu1& partition, do
     IntArray c;
     QualityResult r;
     r.clusters = QualityClusters(partition, c);
-    const std::size_t k = At(r.clusters) + 1;
+    const std::size_t k = VertexSlot(r.clusters) + 1;
     RealArray posTot(k, 0.0), posIn(k, 0.0), negTot(k, 0.0), negIn(k, 0.0);
     double mPos = 0, mNeg = 0;
     ForEachLine(net, [&](const lines& l) {
@@ -75,10 +72,10 @@ QualityResult ComputeSignedModularity(const net1& net, const clu1& partition, do
         const double w = positive ? l.val : -l.val;
         RealArray& tot = positive ? posTot : negTot;
         (positive ? mPos : mNeg) += w;
-        tot[At(a)] += w;
-        tot[At(b)] += w;
+        tot[VertexSlot(a)] += w;
+        tot[VertexSlot(b)] += w;
         if (a == b)
-            (positive ? posIn : negIn)[At(a)] += w;
+            (positive ? posIn : negIn)[VertexSlot(a)] += w;
     });
     if (mPos == 0 || mNeg == 0)
         return r;
@@ -93,21 +90,22 @@ QualityResult ComputeVosQuality(const net1& net, const clu1& partition, double r
     QualityResult r;
     r.clusters = QualityClusters(partition, c);
     const vint n = partition.dimen;
-    std::vector<vint> size(At(r.clusters) + 1, 0);
+    std::vector<vint> size(VertexSlot(r.clusters) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        ++size[At(c[v])];
-    RealArray d(At(n) + 1, 0.0);
+        ++size[VertexSlot(c[v])];
+    RealArray d(VertexSlot(n) + 1, 0.0);
     double m = 0;
     ForEachLine(net, [&](const lines& l) {
-        d[At(l.i)] += l.val;
-        d[At(l.j)] += l.val;
+        d[VertexSlot(l.i)] += l.val;
+        d[VertexSlot(l.j)] += l.val;
         m += l.val;
     });
     double t = 0, inside = 0;
     ForEachLine(net, [&](const lines& l) {
-        const double dd = d[At(l.i)] * d[At(l.j)];
+        const double dd = d[VertexSlot(l.i)] * d[VertexSlot(l.j)];
         // A line at a vertex whose values cancel out has no strength.
-        const double strength = dd != 0 ? std::abs(l.val) / d[At(l.i)] / d[At(l.j)] : 0;
+        const double strength =
+            dd != 0 ? std::abs(l.val) / d[VertexSlot(l.i)] / d[VertexSlot(l.j)] : 0;
         t += strength;
         if (c[l.i] == c[l.j])
             inside += strength;
@@ -116,7 +114,7 @@ QualityResult ComputeVosQuality(const net1& net, const clu1& partition, double r
         return r;
     double v = 2 * inside;
     for (vint k = 1; k <= r.clusters; ++k) {
-        const double sz = static_cast<double>(size[At(k)]);
+        const double sz = static_cast<double>(size[VertexSlot(k)]);
         v -= ((resolution * sz * (sz - 1)) / 2) / m;
     }
     r.value = (v / 2) / t;

@@ -1,5 +1,6 @@
 #include "communities/travelling_salesman.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
 #include "core/model/drawing_walks.h"
@@ -16,10 +17,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 constexpr std::int64_t ProgressMilliseconds = 10000;
 
@@ -41,7 +38,7 @@ void ImproveTourThreeOpt(Tour& t) {
         return;
     for (vint i = 1; i <= n; ++i)
         t.successor[t.order[i]] = i < n ? t.order[i + 1] : t.order[1];
-    std::vector<vint> seq(At(n));
+    std::vector<vint> seq(VertexSlot(n));
     for (;;) {
         double bestGain = 0;
         vint ba = 0, bb = 0, bc = 0;
@@ -51,12 +48,12 @@ void ImproveTourThreeOpt(Tour& t) {
             // The cycle from a: seq[0] = a, seq[1] = a', ...
             seq[0] = a;
             for (vint p = 1; p < n; ++p)
-                seq[At(p)] = t.successor[seq[At(p - 1)]];
+                seq[VertexSlot(p)] = t.successor[seq[VertexSlot(p - 1)]];
             const vint a1 = seq[1];
             for (vint i = 1; i <= n - 4; ++i) {
-                const vint b = seq[At(i)], b1 = seq[At(i + 1)];
+                const vint b = seq[VertexSlot(i)], b1 = seq[VertexSlot(i + 1)];
                 for (vint j = i + 2; j <= n - 2; ++j) {
-                    const vint c = seq[At(j)], c1 = seq[At(j + 1)];
+                    const vint c = seq[VertexSlot(j)], c1 = seq[VertexSlot(j + 1)];
                     const double removed = t.D(a, a1) + t.D(b, b1) + t.D(c, c1);
                     const double gain0 = removed - (t.D(b, a) + t.D(c, a1) + t.D(c1, b1));
                     const double gain1 = removed - (t.D(a, b1) + t.D(c, a1) + t.D(b, c1));
@@ -124,9 +121,9 @@ bool RunTravellingSalesman(Session& s, Random& random, const TspOptions& o) {
 
     Tour t;
     t.size = N;
-    t.distance.assign(At(N) * At(N), 0.0);
+    t.distance.assign(VertexSlot(N) * VertexSlot(N), 0.0);
     auto cell = [&](vint u, vint w) -> double& {
-        return t.distance[At(u - 1) * At(N) + At(w - 1)];
+        return t.distance[VertexSlot(u - 1) * VertexSlot(N) + VertexSlot(w - 1)];
     };
     ForEachLine(net, [&](const lines& l) {
         const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
@@ -152,7 +149,7 @@ bool RunTravellingSalesman(Session& s, Random& random, const TspOptions& o) {
     t.order = MakeIntArray(N);
     t.successor = MakeIntArray(N);
     for (vint i = 1; i <= n; ++i)
-        t.order[i] = start.p[At(i)];
+        t.order[i] = start.p[VertexSlot(i)];
     for (vint e = n + 1; e <= N; ++e)
         t.order[e] = e;
     IntArray best = t.order;
@@ -183,7 +180,7 @@ bool RunTravellingSalesman(Session& s, Random& random, const TspOptions& o) {
     vint at = 0;
     for (vint i = 1; i <= N; ++i)
         if (best[i] <= n)
-            result.p[At(++at)] = best[i];
+            result.p[VertexSlot(++at)] = best[i];
     const std::string number = IntToString(result.oznaka_tabele);
     result.vsebina = number + ". Travelling Salesman Problem of N" +
                      IntToString(net.oznaka_tabele) + " starting with P" +

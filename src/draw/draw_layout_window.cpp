@@ -1,4 +1,5 @@
 // The Draw window as the layouts see it (layout/layout_window.h).
+#include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "layout/layout_transforms.h"
@@ -20,6 +21,10 @@ void TForm8::LetLayoutEventsThrough() {
 
 bool TForm8::LayoutStopAsked() const {
     return s_.StopRequested;
+}
+
+bool TForm8::AskLayoutQuestion(const std::string& question) {
+    return AskYesNo(s_, question);
 }
 
 bool TForm8::StopAfterFirstInterrupt() const {

@@ -59,6 +59,7 @@ public:
     ZoomRect& LayoutZoom() override { return ZoomWindow; }
     bool& RedrawWhileMoving() override { return Redrawduringmoving1.Checked; }
     void LayoutMenusChanged() const override { Changed(); }
+    bool AskLayoutQuestion(const std::string& question) override;
 
     // ---- Controls
     ScrollBar ScrollBar1{*this, "ScrollBar1"};

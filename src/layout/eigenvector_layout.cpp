@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace vanzo {
@@ -45,7 +46,7 @@ struct Spectral {
     Vec degree;
     double delta = 0;
     Random* random = nullptr;
-    LayoutRun* run = nullptr;
+    const std::function<void()>* letEventsThrough = nullptr;
     bool exhausted = false; // a Lanczos step met beta = 0
 
     // q := S p = W p - D p + delta p.
@@ -175,8 +176,8 @@ struct Spectral {
             prev = q;
             if (m >= m0)
                 estimate(m);
-            if (run != nullptr)
-                run->LetEventsThrough();
+            if (letEventsThrough != nullptr && *letEventsThrough)
+                (*letEventsThrough)();
         }
     }
 
@@ -262,30 +263,20 @@ struct Spectral {
 
 } // namespace
 
-bool ComputeEigenvectorLayout(LayoutWindow& w, vint e1, vint e2, vint e3, char mode, int steps) {
-    if (!FullVertexData)
-        return false;
-    Session& s = w.S();
-    net1* net = w.NetworkLaidOut();
-    if (net == nullptr || net->dimen < 1)
-        return false;
-    const vint n = net->dimen;
-    const vint asked[3] = {e1, e2, e3};
-    BeginCommand(s, "Computing eigenvalues");
-    Random& random = *w.Layouts().random;
-    random.SeedFromClock();
-    LayoutRun run(w);
+EigenvectorLayout ComputeEigenvectorLayout(const net1& net, const EigenvectorLayoutOptions& o) {
+    const vint n = net.dimen;
+    EigenvectorLayout r;
     Spectral sp;
     sp.n = n;
-    sp.random = &random;
-    sp.run = &run;
+    sp.random = o.random;
+    sp.letEventsThrough = &o.letEventsThrough;
     sp.degree.assign(static_cast<std::size_t>(n) + 1, 0);
     bool zeroValue = false;
-    ForEachLine(*net, [&](const lines& l) {
+    ForEachLine(net, [&](const lines& l) {
         double weight = 1;
-        if (mode == 's')
+        if (o.mode == 's')
             weight = l.val;
-        else if (mode == 'd') {
+        else if (o.mode == 'd') {
             if (l.val == 0)
                 zeroValue = true;
             weight = l.val != 0 ? 1 / l.val : 0;
@@ -294,22 +285,22 @@ bool ComputeEigenvectorLayout(LayoutWindow& w, vint e1, vint e2, vint e3, char m
         sp.degree[static_cast<std::size_t>(l.i)] += weight;
         sp.degree[static_cast<std::size_t>(l.j)] += weight;
     });
-    auto fail = [&](const std::string& line) {
-        ReportLine(s, line);
-        EndCommandWithTime(s);
-        return false;
-    };
-    if (zeroValue)
-        return fail("Value of line 0 exists - cannot use dissimilarities!");
+    if (zeroValue) {
+        r.refusal = EigenvectorRefusal::ZeroValue;
+        return r;
+    }
     for (vint v = 1; v <= n; ++v)
         sp.delta = std::max(sp.delta, sp.degree[static_cast<std::size_t>(v)]);
-    int m0 = steps;
+    int m0 = o.steps;
     if (m0 <= 0) {
         const double root = std::sqrt(static_cast<double>(n));
         m0 = n <= 8 ? 1 : static_cast<int>(std::nearbyint((n <= 10 ? 3 : 2) * root));
     }
-    vint e[3] = {e1, e2, e3};
-    double lambda[3] = {0, 0, 0};
+    vint* e = r.e;
+    e[0] = o.e1;
+    e[1] = o.e2;
+    e[2] = o.e3;
+    double* lambda = r.lambda;
     for (;;) {
         sp.Lanczos(m0, e, lambda);
         if (e[2] > n)
@@ -325,11 +316,11 @@ bool ComputeEigenvectorLayout(LayoutWindow& w, vint e1, vint e2, vint e3, char m
         }
         break;
     }
-    if (sp.exhausted)
-        ReportLine(s, "The Lanczos process ended early (beta = 0): every eigenvalue its start "
-                      "vector reaches was found.");
-    if (!(std::abs(lambda[2] + sp.delta) > 1e-5 && e[2] <= n - 1))
-        return fail("Selected eigenvalue does not exist!");
+    r.exhausted = sp.exhausted;
+    if (!(std::abs(lambda[2] + sp.delta) > 1e-5 && e[2] <= n - 1)) {
+        r.refusal = EigenvectorRefusal::NoEigenvalue;
+        return r;
+    }
     Vec X1, X2, X3;
     bool ok = true;
     bool converged = true;
@@ -347,34 +338,88 @@ bool ComputeEigenvectorLayout(LayoutWindow& w, vint e1, vint e2, vint e3, char m
         converged =
             sp.Single(lambda[0], X1) && sp.Single(lambda[1], X2) && sp.Single(lambda[2], X3);
     }
-    if (!converged)
-        return fail("An eigenvector did not converge: the layout was not changed.");
-    if (!ok)
-        return fail("Not enough eigenvectors for specified (multiple?) eigenvalue");
+    if (!converged) {
+        r.refusal = EigenvectorRefusal::NotConverged;
+        return r;
+    }
+    if (!ok) {
+        r.refusal = EigenvectorRefusal::NotEnough;
+        return r;
+    }
+    if (e[0] > 0) {
+        r.x = std::move(X1);
+        r.y = std::move(X2);
+        r.z = std::move(X3);
+    } else {
+        r.x = std::move(X2);
+        r.y = std::move(X3);
+        r.z.assign(static_cast<std::size_t>(n) + 1, 0.5);
+    }
+    return r;
+}
+
+void ReportEigenvectorLayout(Session& s, const EigenvectorLayoutOptions& o,
+                             const EigenvectorLayout& r) {
+    if (r.exhausted)
+        ReportLine(s, "The Lanczos process ended early (beta = 0): every eigenvalue its start "
+                      "vector reaches was found.");
+    switch (r.refusal) {
+    case EigenvectorRefusal::None:
+        break;
+    case EigenvectorRefusal::ZeroValue:
+        ReportLine(s, "Value of line 0 exists - cannot use dissimilarities!");
+        return;
+    case EigenvectorRefusal::NoEigenvalue:
+        ReportLine(s, "Selected eigenvalue does not exist!");
+        return;
+    case EigenvectorRefusal::NotConverged:
+        ReportLine(s, "An eigenvector did not converge: the layout was not changed.");
+        return;
+    case EigenvectorRefusal::NotEnough:
+        ReportLine(s, "Not enough eigenvectors for specified (multiple?) eigenvalue");
+        return;
+    }
+    const vint asked[3] = {o.e1, o.e2, o.e3};
     for (int k = 0; k < 3; ++k) {
-        if (k == 0 && e1 == 0)
+        if (k == 0 && o.e1 == 0)
             continue;
         ReportLine(s, "  " + IntToString(asked[k]) + ". Eigenvalue    " +
-                          RealToString(lambda[k], 30, 20));
+                          RealToString(r.lambda[k], 30, 20));
+    }
+}
+
+bool EigenvectorLayoutCommand(LayoutWindow& w, vint e1, vint e2, vint e3, char mode, int steps) {
+    if (!FullVertexData)
+        return false;
+    Session& s = w.S();
+    net1* net = w.NetworkLaidOut();
+    if (net == nullptr || net->dimen < 1)
+        return false;
+    const vint n = net->dimen;
+    BeginCommand(s, "Computing eigenvalues");
+    Random& random = *w.Layouts().random;
+    random.SeedFromClock();
+    LayoutRun run(w);
+    EigenvectorLayoutOptions options{
+        e1, e2, e3, mode, steps, &random, [&run] { run.LetEventsThrough(); }};
+    const EigenvectorLayout r = ComputeEigenvectorLayout(*net, options);
+    ReportEigenvectorLayout(s, options, r);
+    if (r.refusal != EigenvectorRefusal::None) {
+        EndCommandWithTime(s);
+        return false;
     }
     for (vint v = 1; v <= n; ++v) {
         datav& d = *net->vd[static_cast<std::size_t>(v)];
         const std::size_t i = static_cast<std::size_t>(v);
-        if (e[0] > 0) {
-            d.x = X1[i];
-            d.y = X2[i];
-            d.z = X3[i];
-        } else {
-            d.x = X2[i];
-            d.y = X3[i];
-            d.z = 0.5;
-        }
+        d.x = r.x[i];
+        d.y = r.y[i];
+        d.z = r.z[i];
     }
     w.Layouts().EigenMode = mode;
     EndCommandWithTime(s);
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " EIGEN " + IntToString(e[0]) + " " +
-                         IntToString(e[1]) + " " + IntToString(e[2]) + " " + std::string(1, mode) +
-                         " 0");
+    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " EIGEN " + IntToString(r.e[0]) +
+                         " " + IntToString(r.e[1]) + " " + IntToString(r.e[2]) + " " +
+                         std::string(1, mode) + " 0");
     return true;
 }
 
@@ -425,10 +470,10 @@ void EigenvectorLayoutDialog(LayoutWindow& w) {
     }
     std::int64_t e[3] = {*a, *b, c};
     std::sort(e, e + 3);
-    if (!ComputeEigenvectorLayout(w, static_cast<vint>(e[0]), static_cast<vint>(e[1]),
+    if (!EigenvectorLayoutCommand(w, static_cast<vint>(e[0]), static_cast<vint>(e[1]),
                                   static_cast<vint>(e[2]), w.LineValues(), steps))
         return;
-    if (AskYesNo(s, "Normalize result to [0, 1] interval?"))
+    if (w.AskLayoutQuestion("Normalize result to [0, 1] interval?"))
         NormalizeLayoutPerAxis(s, true);
     w.RedrawLayout(true);
 }

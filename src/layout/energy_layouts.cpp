@@ -124,7 +124,7 @@ bool AskToStop(LayoutRun& run, const std::string& prompt, const std::function<vo
     run.Redraw(false);
     if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff)
         return true;
-    if (!AskYesNo(s, prompt))
+    if (!run.Ask(prompt))
         return true;
     run.RestartTimer();
     run.Redraw(true);
@@ -426,7 +426,7 @@ bool FruchtermanReingoldLayout(LayoutWindow& w, bool is3D) {
             reload();
             run.Redraw(false);
             if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff ||
-                !AskYesNo(s, "Still want to continue?"))
+                !run.Ask("Still want to continue?"))
                 break;
             run.RestartTimer();
         }
@@ -444,8 +444,8 @@ void TileComponents(LayoutWindow& w, int passes, bool writeLog) {
         return;
     const vint n = net->dimen;
     IntArray comp, sized;
-    vint largest = 0;
-    ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    ComputeComponents(*s.CurrentNetwork, comp, WeakComponents, 1);
+    ReportComponentsSearched(s, s.CurrentNetwork->dimen);
     sized = comp;
     RenumberBySize(comp, sized, n);
     vint k = 0;

@@ -32,8 +32,8 @@ bool NumberParts(LayoutWindow& w, bool byComponents, IntArray& part, vint& k) {
     const vint n = net.dimen;
     IntArray raw;
     if (byComponents) {
-        vint largest = 0;
-        ComputeComponents(s, raw, WeakComponents, 1, largest, false);
+        ComputeComponents(*s.CurrentNetwork, raw, WeakComponents, 1);
+        ReportComponentsSearched(s, s.CurrentNetwork->dimen);
     } else {
         const clu1* p = s.CurrentPartition;
         if (p == nullptr || p->dimen != n)
@@ -239,7 +239,7 @@ bool KamadaKawaiByParts(LayoutWindow& w, bool byComponents) {
                         sync();
                         run.Redraw(false);
                         if (run.StopAsked() || w.StopAfterFirstInterrupt() || s.DrawWindowOff ||
-                            !AskYesNo(s, prompt))
+                            !run.Ask(prompt))
                             return true;
                         run.RestartTimer();
                         run.Redraw(true);
@@ -270,7 +270,7 @@ bool KamadaKawaiByParts(LayoutWindow& w, bool byComponents) {
             if (!byComponents) {
                 run.RestartTimer();
             } else {
-                if (!AskYesNo(s, "Go on and optimize next Component?"))
+                if (!run.Ask("Go on and optimize next Component?"))
                     break;
                 run.RestartTimer();
             }

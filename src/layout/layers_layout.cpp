@@ -186,7 +186,7 @@ bool GoOn(LayoutRun& run) {
     const std::int64_t now = RunClock(s).MonotonicMilliseconds();
     if (now - run.W().Layouts().InterruptTimer <= run.W().Layouts().InterruptPeriod * 1000)
         return true;
-    if (!AskYesNo(s, "Still want to continue?"))
+    if (!run.Ask("Still want to continue?"))
         return false;
     run.RestartTimer();
     return true;

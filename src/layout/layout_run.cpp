@@ -37,6 +37,10 @@ bool LayoutRun::StopAsked() const {
     return w_.LayoutStopAsked();
 }
 
+bool LayoutRun::Ask(const std::string& question) const {
+    return w_.AskLayoutQuestion(question);
+}
+
 bool LayoutRun::InterruptDue() {
     LetEventsThrough();
     if (StopAsked())

@@ -27,6 +27,8 @@ public:
     void LetEventsThrough();
     // "#" typed in the Report (or the program closing) asks the layout to stop.
     bool StopAsked() const;
+    // A question of the layout, asked through its window: true on Yes.
+    bool Ask(const std::string& question) const;
     // More than the interrupt period since the interrupt timer (interrupts
     // "Every"), or a stop asked.
     bool InterruptDue();

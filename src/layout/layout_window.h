@@ -6,6 +6,8 @@
 
 #include "core/base/edition.h"
 
+#include <string>
+
 namespace vanzo {
 
 struct LayoutMenus;
@@ -36,6 +38,9 @@ public:
     virtual bool& RedrawWhileMoving() = 0;
     // The window's menus changed (a progress caption).
     virtual void LayoutMenusChanged() const = 0;
+    // A yes/no question of a layout (its parameters, an interrupt's "Still
+    // want to continue?"): true on Yes.
+    virtual bool AskLayoutQuestion(const std::string& question) = 0;
 
 protected:
     ~LayoutWindow() = default;

@@ -203,7 +203,7 @@ private:
 
 } // namespace
 
-bool ComputePivotMdsLayout(LayoutWindow& w, std::int64_t pivots, bool threeD) {
+bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD) {
     if (!FullVertexData)
         return false;
     Session& s = w.S();
@@ -215,8 +215,11 @@ bool ComputePivotMdsLayout(LayoutWindow& w, std::int64_t pivots, bool threeD) {
     random.SeedFromClock();
     WholeGraphAhead whole(*net);
     IntArray comp;
-    vint largest = 0;
-    const vint h = ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    const ComponentsResult components =
+        ComputeComponents(*s.CurrentNetwork, comp, WeakComponents, 1);
+    ReportComponentsSearched(s, s.CurrentNetwork->dimen);
+    const vint h = components.count;
+    const vint largest = components.largest;
     if (pivots == 0 && h != 1) {
         ShowWarning(s, "Network is not connected.\nYou can run only MDS with random pivots.");
         return false;
@@ -341,7 +344,7 @@ void PivotMdsRandomDialog(LayoutWindow& w, bool threeD) {
                                  IntToString(m) + "]",
                              k, low, m))
         return;
-    ComputePivotMdsLayout(w, k, threeD);
+    PivotMdsCommand(w, k, threeD);
     w.Layouts().RandomPivots1.Tag = static_cast<int>(k);
 }
 
@@ -356,7 +359,7 @@ void PivotMdsClusterDialog(LayoutWindow& w, bool threeD) {
                               : "Network and Cluster with at least 3 pivots needed!");
         return;
     }
-    ComputePivotMdsLayout(w, 0, threeD);
+    PivotMdsCommand(w, 0, threeD);
 }
 
 } // namespace vanzo

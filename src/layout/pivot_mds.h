@@ -11,9 +11,9 @@ namespace vanzo {
 
 class LayoutWindow;
 
-// pivots > 0 random pivots, 0 the current cluster's members. False when it
-// refused (with its message) or did not run.
-bool ComputePivotMdsLayout(LayoutWindow& w, std::int64_t pivots, bool threeD);
+// On the network laid out: pivots > 0 random pivots, 0 the current cluster's
+// members. False when it refused (with its message) or did not run.
+bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD);
 
 // The menu commands: the pivots dialog, or the current cluster's members.
 void PivotMdsRandomDialog(LayoutWindow& w, bool threeD);

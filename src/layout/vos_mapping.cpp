@@ -83,8 +83,8 @@ bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
         return false;
     const vint n = net->dimen;
     IntArray comp;
-    vint largest = 0;
-    ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    const vint largest = ComputeComponents(*s.CurrentNetwork, comp, WeakComponents, 1).largest;
+    ReportComponentsSearched(s, s.CurrentNetwork->dimen);
     if (largest < n) {
         ShowWarning(s, "VOS Mapping cannot be applied to disconnected networks.");
         return false;
@@ -187,12 +187,14 @@ void AskVosMappingParameters(LayoutWindow& w, int dim) {
             1000 *
                 static_cast<std::int64_t>(std::sqrt(static_cast<double>(available) / 24) / 1000) -
             1000;
-        if (fits < n && !AskYesNo(s, "Warning: Expected maximum number of vertices that fits into "
-                                     "available memory is only " +
-                                         IntToString(fits) + ".\nContinue anyway?"))
+        if (fits < n &&
+            !w.AskLayoutQuestion("Warning: Expected maximum number of vertices that fits into "
+                                 "available memory is only " +
+                                 IntToString(fits) + ".\nContinue anyway?"))
             return;
     }
-    if (n > 12000 && !AskYesNo(s, "VOS Mapping for larger networks can be slow.\nContinue anyway?"))
+    if (n > 12000 &&
+        !w.AskLayoutQuestion("VOS Mapping for larger networks can be slow.\nContinue anyway?"))
         return;
     std::vector<std::string> values{IntToString(w.Layouts().N2D7.Tag),
                                     IntToString(w.Layouts().VOSMapping1.Tag)};

@@ -52,14 +52,14 @@ bool KeyRoute(MacroCall& c, KeyRouteResult result) {
 bool Cpm(MacroCall& c) {
     const bool useValues = c.arg(1).text == "L";
     const bool only = c.arg(2).text == "S";
-    if (ComputeCriticalPathAndMainPath(c.s, useValues, only, true, false))
+    if (CriticalPathCommand(c.s, useValues, only, true, false))
         return true;
     DialogsOf(c.s).ShowMessage("Cannot execute CPM!");
     return false;
 }
 
 bool GlobalMainPath(MacroCall& c) {
-    if (ComputeCriticalPathAndMainPath(c.s, true, true, false, c.arg(1).truth))
+    if (CriticalPathCommand(c.s, true, true, false, c.arg(1).truth))
         return true;
     DialogsOf(c.s).ShowMessage("Network is not acyclic!");
     return false;
@@ -174,7 +174,7 @@ bool ProbFlow(MacroCall& c) {
 bool Genetic(MacroCall& c) {
     if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
         return Refuse(c, "Acyclic Network and Partition of equal size needed.");
-    return ComputeGeneticStructure(c.s) == GeneticDone;
+    return GeneticStructureCommand(c.s) == GeneticDone;
 }
 
 bool Pcore(MacroCall& c) {

@@ -38,7 +38,7 @@ template <int Kind> bool Energy(MacroCall& c, TForm8& w) {
 
 template <bool ThreeD, bool FromCluster> bool Mds(MacroCall& c, TForm8& w) {
     ShowDrawWindowFirst(c);
-    ComputePivotMdsLayout(w, FromCluster ? 0 : c.arg(0).whole, ThreeD);
+    PivotMdsCommand(w, FromCluster ? 0 : c.arg(0).whole, ThreeD);
     return true;
 }
 
@@ -75,7 +75,7 @@ template <bool (*Layout)(LayoutWindow&)> bool Circular(MacroCall& c, TForm8& w) 
 
 bool Eigen(MacroCall& c, TForm8& w) {
     const std::string& mode = c.arg(3).text;
-    ComputeEigenvectorLayout(w, static_cast<vint>(c.arg(0).whole),
+    EigenvectorLayoutCommand(w, static_cast<vint>(c.arg(0).whole),
                              static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole),
                              mode.empty() ? w.L.EigenMode : mode[0],
                              static_cast<int>(c.arg(4).whole));

@@ -12,8 +12,8 @@
 #include "objects/hierarchy_object.h"
 #include "objects/vector_object.h"
 #include "partitionops/partition_result.h"
-#include "partitionops/selected_vertices.h"
 #include "platform/dialogs.h"
+#include "transform/selected_vertices.h"
 #include "transform/subnetworks.h"
 
 #include <algorithm>

@@ -542,9 +542,8 @@ void RefinePartition(Session& s) {
             line.k = 0;
     });
     clu1& r = NewPartitionResult(s, net.dimen);
-    vint largest = 0;
-    const vint count = ComputeComponentsIntoPartition(
-        s, r, strong ? StrongComponents : WeakComponents, 1, largest, false);
+    const vint count =
+        ComputeComponents(net, r.p, strong ? StrongComponents : WeakComponents, 1, {}, true).count;
     ForEachLine(net, [](lines& line) { line.k = 1; });
     r.vsebina = Num(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") + "refinement of C" +
                 Num(c.oznaka_tabele) + " according to N" + Num(net.oznaka_tabele) + " (" +

@@ -1,5 +1,6 @@
 #include "transform/subnetworks.h"
 
+#include "core/base/vertex_array.h"
 #include "core/files/pending_lines.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -9,18 +10,14 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
-#include "partitionops/selected_vertices.h"
 #include "transform/network_command.h"
+#include "transform/selected_vertices.h"
 
 #include <algorithm>
 
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -34,11 +31,13 @@ std::string Size(vint n) {
 void CopyKeptLines(Session& s, const net1& src, net1& made, const VertexMap& m) {
     const vint* map = m.map.data();
     // One bit per source vertex: the filter stays in the nearest cache.
-    std::vector<std::uint64_t> kept((At(src.dimen) >> 6) + 1, 0);
+    std::vector<std::uint64_t> kept((VertexSlot(src.dimen) >> 6) + 1, 0);
     for (vint v = 1; v <= src.dimen; ++v)
         if (map[v] != 0)
-            kept[At(v) >> 6] |= std::uint64_t{1} << (At(v) & 63);
-    auto isKept = [&](vint v) { return (kept[At(v) >> 6] >> (At(v) & 63) & 1) != 0; };
+            kept[VertexSlot(v) >> 6] |= std::uint64_t{1} << (VertexSlot(v) & 63);
+    auto isKept = [&](vint v) {
+        return (kept[VertexSlot(v) >> 6] >> (VertexSlot(v) & 63) & 1) != 0;
+    };
     PendingLines pending(s, made);
     ForEachLine(src, [&](const lines& line) {
         // Lines made one after the other lie one after the other, so the
@@ -64,9 +63,9 @@ void MakeVertexIdsOfMap(Session& s, const net1& made, vint sourceSize, const Ver
     AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, m.kept, false);
     clu1& ids = *s.CurrentPermutation;
     for (vint v = 1; v <= sourceSize; ++v) {
-        const vint to = m.map[At(v)];
+        const vint to = m.map[VertexSlot(v)];
         if (to > 0)
-            ids.p[At(to)] = fits ? idsBefore->p[At(v)] : v;
+            ids.p[VertexSlot(to)] = fits ? idsBefore->p[VertexSlot(v)] : v;
     }
     ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
                   IntToString(made.oznaka_tabele) + Size(made.dimen);
@@ -80,23 +79,23 @@ void LogVertexIdSelection(Session& s, const clu1* idsBefore) {
 VertexMap MapSelectedValues(const net1& src, const IntArray& values, std::string_view selection) {
     Selection list;
     ParseSelection(selection, list);
-    return MapVerticesWhere(src, [&](vint v) { return InSelection(values[At(v)], list); });
+    return MapVerticesWhere(src, [&](vint v) { return InSelection(values[VertexSlot(v)], list); });
 }
 
 bool MapClusterMembers(const net1& src, const skupina& cluster, VertexMap& m) {
-    std::vector<std::uint8_t> member(At(src.dimen) + 1, 0);
+    std::vector<std::uint8_t> member(VertexSlot(src.dimen) + 1, 0);
     bool ok = true;
     if (cluster.k != nullptr) {
         const stacktype* node = cluster.k->nasl;
         do {
             if (node->id >= 1 && node->id <= src.dimen)
-                member[At(node->id)] = 1;
+                member[VertexSlot(node->id)] = 1;
             else
                 ok = false;
             node = node->nasl;
         } while (node != cluster.k->nasl);
     }
-    m = MapVerticesWhere(src, [&](vint v) { return member[At(v)] != 0; });
+    m = MapVerticesWhere(src, [&](vint v) { return member[VertexSlot(v)] != 0; });
     return ok;
 }
 
@@ -110,12 +109,12 @@ void ExtractByVertexMap(Session& s, const net1& src, net1*& dst, const VertexMap
         CopyKeptLines(s, src, *made, m);
     if (FullVertexData) {
         for (vint v = src.dimen; v >= 1; --v) {
-            const vint to = m.map[At(v)];
+            const vint to = m.map[VertexSlot(v)];
             if (to == 0)
                 continue;
-            const datavp& record = src.vd[At(v)];
+            const datavp& record = src.vd[VertexSlot(v)];
             if (shareVertexData || record == nullptr) {
-                made->vd[At(to)] = record;
+                made->vd[VertexSlot(to)] = record;
                 continue;
             }
             auto copy = std::make_shared<datav>();
@@ -125,7 +124,7 @@ void ExtractByVertexMap(Session& s, const net1& src, net1*& dst, const VertexMap
             copy->z = record->z;
             copy->koord = record->koord;
             copy->opis = std::make_shared<std::string>("  " + IntToString(v));
-            made->vd[At(to)] = std::move(copy);
+            made->vd[VertexSlot(to)] = std::move(copy);
         }
     }
     dst = made;
@@ -146,15 +145,15 @@ void KeepVerticesInPlace(net1& net, const VertexMap& m) {
             line.j = map[line.j];
         });
     }
-    std::vector<linesp> entries(At(m.kept) + 1, nullptr);
-    std::vector<datavp> records(FullVertexData ? At(m.kept) + 1 : 0);
+    std::vector<linesp> entries(VertexSlot(m.kept) + 1, nullptr);
+    std::vector<datavp> records(FullVertexData ? VertexSlot(m.kept) + 1 : 0);
     for (vint v = 1; v <= net.dimen; ++v) {
         const vint to = map[v];
         if (to == 0)
             continue;
-        entries[At(to)] = net.vl[At(v)];
+        entries[VertexSlot(to)] = net.vl[VertexSlot(v)];
         if (FullVertexData)
-            records[At(to)] = std::move(net.vd[At(v)]);
+            records[VertexSlot(to)] = std::move(net.vd[VertexSlot(v)]);
     }
     net.vl = std::move(entries);
     if (FullVertexData)
@@ -211,11 +210,12 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     // The vertices grouped by cluster, in vertex order within a cluster. Only
     // the cluster numbers the partition holds are visited, never the range
     // between its smallest and largest values.
-    std::vector<vint> byCluster(At(n));
+    std::vector<vint> byCluster(VertexSlot(n));
     for (vint v = 1; v <= n; ++v)
-        byCluster[At(v) - 1] = v;
-    std::stable_sort(byCluster.begin(), byCluster.end(),
-                     [&](vint a, vint b) { return partition.p[At(a)] < partition.p[At(b)]; });
+        byCluster[VertexSlot(v) - 1] = v;
+    std::stable_sort(byCluster.begin(), byCluster.end(), [&](vint a, vint b) {
+        return partition.p[VertexSlot(a)] < partition.p[VertexSlot(b)];
+    });
     // Each selected cluster's network, and every vertex's place in it.
     struct Group {
         vint cluster;
@@ -223,19 +223,19 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
         std::size_t from, to; // its vertices in byCluster
     };
     std::vector<Group> groups;
-    std::vector<vint> groupOf(At(n) + 1, -1);
-    std::vector<vint> local(At(n) + 1, 0);
+    std::vector<vint> groupOf(VertexSlot(n) + 1, -1);
+    std::vector<vint> local(VertexSlot(n) + 1, 0);
     for (std::size_t a = 0; a < byCluster.size();) {
-        const vint c = partition.p[At(byCluster[a])];
+        const vint c = partition.p[VertexSlot(byCluster[a])];
         std::size_t b = a;
-        while (b < byCluster.size() && partition.p[At(byCluster[b])] == c)
+        while (b < byCluster.size() && partition.p[VertexSlot(byCluster[b])] == c)
             ++b;
         if (InSelection(c, list)) {
             vint first = 0;
             for (std::size_t k = a; k < b; ++k) {
                 const vint v = byCluster[k];
-                groupOf[At(v)] = static_cast<vint>(groups.size());
-                local[At(v)] = static_cast<vint>(k - a + 1);
+                groupOf[VertexSlot(v)] = static_cast<vint>(groups.size());
+                local[VertexSlot(v)] = static_cast<vint>(k - a + 1);
                 if (src.dimen2 > 0 && v <= src.dimen2)
                     ++first;
             }
@@ -246,7 +246,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
             made->mulnet = src.mulnet;
             if (FullVertexData)
                 for (std::size_t k = a; k < b; ++k)
-                    made->vd[k - a + 1] = src.vd[At(byCluster[k])];
+                    made->vd[k - a + 1] = src.vd[VertexSlot(byCluster[k])];
             groups.push_back({c, made, a, b});
         }
         a = b;
@@ -254,11 +254,11 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     // One pass over the lines puts each line inside a selected cluster into
     // its cluster's network, in ring order.
     ForEachLine(src, [&](const lines& line) {
-        const vint g = groupOf[At(line.i)];
-        if (g < 0 || g != groupOf[At(line.j)])
+        const vint g = groupOf[VertexSlot(line.i)];
+        if (g < 0 || g != groupOf[VertexSlot(line.j)])
             return;
-        const vint a = local[At(line.i)];
-        const vint b = local[At(line.j)];
+        const vint a = local[VertexSlot(line.i)];
+        const vint b = local[VertexSlot(line.j)];
         AddLine(*groups[static_cast<std::size_t>(g)].net, RunsFromI(src, &line) ? a : b,
                 RunsFromI(src, &line) ? b : a, line.k, line.nnum, line.val, line.edge,
                 LineLabel(&line));
@@ -276,7 +276,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
             clu1& ids = *s.CurrentPermutation;
             for (std::size_t k = g.from; k < g.to; ++k) {
                 const vint v = byCluster[k];
-                ids.p[k - g.from + 1] = fits ? idsBefore->p[At(v)] : v;
+                ids.p[k - g.from + 1] = fits ? idsBefore->p[VertexSlot(v)] : v;
             }
             ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
                           IntToString(last->oznaka_tabele) + size;

@@ -1,5 +1,6 @@
 #include "transform/vertex_renumbering.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
@@ -13,10 +14,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
@@ -46,7 +43,7 @@ void ReorderNetwork(Session& s) {
     const net1& old = *s.CurrentNetwork;
     const clu1& perm = *s.CurrentPermutation;
     const vint n = old.dimen;
-    IntArray inverse(At(n) + 1, 0);
+    IntArray inverse(VertexSlot(n) + 1, 0);
     InversePermutation(perm.p, inverse, n);
     net1* made = nullptr;
     NewNetwork(s, made, n, old.dimen2);
@@ -54,10 +51,10 @@ void ReorderNetwork(Session& s) {
     made->mulnet = old.mulnet;
     if (FullVertexData)
         for (vint i = 1; i <= n; ++i)
-            made->vd[At(i)] = old.vd[At(perm.p[At(i)])];
+            made->vd[VertexSlot(i)] = old.vd[VertexSlot(perm.p[VertexSlot(i)])];
     ForEachDirectedLine(old, [&](vint from, vint to, const lines& line) {
-        AddLine(*made, inverse[At(from)], inverse[At(to)], line.k, line.nnum, line.val, line.edge,
-                LineLabel(&line));
+        AddLine(*made, inverse[VertexSlot(from)], inverse[VertexSlot(to)], line.k, line.nnum,
+                line.val, line.edge, LineLabel(&line));
     });
     const std::string number = IntToString(made->oznaka_tabele);
     const std::string oldNumber = IntToString(old.oznaka_tabele);
@@ -115,7 +112,7 @@ void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork) {
     else
         KeepVerticesInPlace(src, m);
     for (vint v = 1; v <= n; ++v)
-        kept.p[At(v)] = m.map[At(v)] > 0 ? 1 : 0;
+        kept.p[VertexSlot(v)] = m.map[VertexSlot(v)] > 0 ? 1 : 0;
     const std::string text =
         ". Removing vertices " + std::string(selection) + " from N" + srcNumber;
     const std::string number = IntToString(result->oznaka_tabele);
@@ -149,16 +146,16 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
     Selection columnList;
     ParseSelection(rowSelection, rowList);
     ParseSelection(columnSelection, columnList);
-    IntArray rows(At(n) + 1, 0);
-    IntArray columns(At(n) + 1, 0);
+    IntArray rows(VertexSlot(n) + 1, 0);
+    IntArray columns(VertexSlot(n) + 1, 0);
     vint r = 0;
     vint c = 0;
     for (vint v = 1; v <= n; ++v) {
-        const vint cluster = partition.p[At(v)];
+        const vint cluster = partition.p[VertexSlot(v)];
         if (InSelection(cluster, rowList))
-            rows[At(v)] = ++r;
+            rows[VertexSlot(v)] = ++r;
         if (InSelection(cluster, columnList))
-            columns[At(v)] = ++c;
+            columns[VertexSlot(v)] = ++c;
     }
     const vint size = r + c;
     const std::string partNumber = IntToString(partition.oznaka_tabele);
@@ -169,21 +166,21 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
     ClearAdjacency(*net);
     net->mulnet = old.mulnet;
     for (vint v = 1; v <= n; ++v) {
-        const vint cluster = partition.p[At(v)];
-        if (rows[At(v)] > 0)
-            made.p[At(rows[At(v)])] = cluster;
-        if (columns[At(v)] > 0)
-            made.p[At(r + columns[At(v)])] = cluster;
+        const vint cluster = partition.p[VertexSlot(v)];
+        if (rows[VertexSlot(v)] > 0)
+            made.p[VertexSlot(rows[VertexSlot(v)])] = cluster;
+        if (columns[VertexSlot(v)] > 0)
+            made.p[VertexSlot(r + columns[VertexSlot(v)])] = cluster;
     }
     ForEachDirectedLine(old, [&](vint from, vint to, const lines& line) {
         vint a = 0;
         vint b = 0;
-        if (rows[At(from)] > 0 && columns[At(to)] > 0) {
-            a = rows[At(from)];
-            b = r + columns[At(to)];
-        } else if (rows[At(to)] > 0 && columns[At(from)] > 0) {
-            a = r + columns[At(from)];
-            b = rows[At(to)];
+        if (rows[VertexSlot(from)] > 0 && columns[VertexSlot(to)] > 0) {
+            a = rows[VertexSlot(from)];
+            b = r + columns[VertexSlot(to)];
+        } else if (rows[VertexSlot(to)] > 0 && columns[VertexSlot(from)] > 0) {
+            a = r + columns[VertexSlot(from)];
+            b = rows[VertexSlot(to)];
         } else {
             return;
         }
@@ -191,20 +188,20 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
     });
     if (FullVertexData) {
         for (vint v = 1; v <= n; ++v) {
-            const datavp& record = old.vd[At(v)];
-            if (rows[At(v)] > 0)
-                net->vd[At(rows[At(v)])] = record;
-            if (columns[At(v)] == 0)
+            const datavp& record = old.vd[VertexSlot(v)];
+            if (rows[VertexSlot(v)] > 0)
+                net->vd[VertexSlot(rows[VertexSlot(v)])] = record;
+            if (columns[VertexSlot(v)] == 0)
                 continue;
-            if (rows[At(v)] == 0 || record == nullptr) {
-                net->vd[At(r + columns[At(v)])] = record;
+            if (rows[VertexSlot(v)] == 0 || record == nullptr) {
+                net->vd[VertexSlot(r + columns[VertexSlot(v)])] = record;
                 continue;
             }
             // A vertex in both modes: its column image gets a record of its own.
             auto copy = std::make_shared<datav>(*record);
             if (record->opis != nullptr)
                 copy->opis = std::make_shared<std::string>(*record->opis);
-            net->vd[At(r + columns[At(v)])] = std::move(copy);
+            net->vd[VertexSlot(r + columns[VertexSlot(v)])] = std::move(copy);
         }
     }
     const std::string number = IntToString(net->oznaka_tabele);

@@ -138,10 +138,10 @@ TEST_F(ComponentsTest, IntoPartitionSeesOnlyMarkedLines) {
     net1& net = Make(4, {{1, 2, false}, {2, 1, false}, {3, 4, true}});
     net.vl[3]->k = 0; // the edge 3-4
     clu1& p = Partition({9, 9, 9, 9});
-    vint largest = 0;
-    EXPECT_EQ(ComputeComponentsIntoPartition(s, p, StrongComponents, 1, largest, false), 3);
+    const ComponentsResult r = ComputeComponents(net, p.p, StrongComponents, 1, {}, true);
+    EXPECT_EQ(r.count, 3);
     EXPECT_EQ(p.p, Values({1, 1, 2, 3}));
-    EXPECT_EQ(largest, 2);
+    EXPECT_EQ(r.largest, 2);
 }
 
 TEST_F(ComponentsTest, StrongCommandRenumbersByFirstAppearance) {
@@ -218,10 +218,9 @@ TEST_F(ComponentsTest, PeriodicCommand) {
 }
 
 TEST_F(ComponentsTest, LargeNetworksEndWithTheClosingLine) {
-    Network(1000001);
-    IntArray comp;
-    vint largest = 0;
-    ComputeComponents(s, comp, WeakComponents, 1, largest, false);
+    ReportComponentsSearched(s, 1000000);
+    EXPECT_FALSE(Reported(" 100.00% finished."));
+    ReportComponentsSearched(s, 1000001);
     EXPECT_TRUE(Reported(" 100.00% finished."));
 }
 

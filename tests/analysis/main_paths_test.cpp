@@ -64,6 +64,24 @@ TEST_F(MainPathsTest, CriticalPathWithDelays) {
     EXPECT_EQ(Relations(net), (std::vector<std::int32_t>{5, 5, 5, 5}));
 }
 
+TEST_F(MainPathsTest, CriticalPathWorkReadsOnly) {
+    // The network of the command above: the work alone gives what the
+    // command writes into its copies, and changes nothing.
+    const net1& net = Make(4, {{1, 2, 3}, {2, 4, 3}, {1, 3, 1}, {3, 4, 1}});
+    const CriticalPath cp = ComputeCriticalPath(net, true);
+    ASSERT_TRUE(cp.acyclic);
+    EXPECT_EQ(cp.critical, (std::vector<char>{1, 1, 0, 0}));
+    EXPECT_EQ(cp.totalDelay, (std::vector<double>{0, 0, 4, 4}));
+    EXPECT_EQ(cp.freeDelay, (std::vector<double>{0, 0, 0, 4}));
+    EXPECT_EQ(cp.pathNumber, (std::vector<vint>{0, 1, 2, 0, 3}));
+    EXPECT_EQ(cp.pathVertex, (std::vector<vint>{0, 1, 2, 4}));
+    EXPECT_EQ(cp.length, 6);
+    EXPECT_EQ(ArcsOf(net), (std::vector<Arc>{{1, 2, 3}, {2, 4, 3}, {1, 3, 1}, {3, 4, 1}}));
+    // Without values every arc weighs 1: both paths are critical.
+    EXPECT_EQ(ComputeCriticalPath(net, false).critical, (std::vector<char>{1, 1, 1, 1}));
+    EXPECT_FALSE(ComputeCriticalPath(Make(2, {{1, 2, 1}, {2, 1, 1}}), true).acyclic);
+}
+
 TEST_F(MainPathsTest, StandardGlobalMainPathKeepsParallelLongestPaths) {
     net1& net = Make(4, {{1, 2, 2}, {2, 4, 2}, {1, 3, 2}, {3, 4, 2}, {1, 4, 1}});
     ASSERT_TRUE(RunStandardGlobalMainPath(s, true));

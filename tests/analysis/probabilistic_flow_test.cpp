@@ -47,7 +47,7 @@ TEST_F(ProbabilisticFlowTest, GeneticStructure) {
     // 1 and 2 carry genes 1 and 2, 3 has no gene; 4 is their child, 5 of 4 and 3.
     Arcs(5, {{1, 4}, {2, 4}, {4, 5}, {3, 5}});
     Partition({1, 2, 0, 9, 9});
-    ASSERT_EQ(ComputeGeneticStructure(s), GeneticDone);
+    ASSERT_EQ(GeneticStructureCommand(s), GeneticDone);
     const vec* gene1 = s.VectorList;
     const vec* gene2 = gene1->nasl;
     EXPECT_EQ(gene1->p, (std::vector<double>{0, 1, 0, 0, 0.5, 0.25}));
@@ -62,18 +62,18 @@ TEST_F(ProbabilisticFlowTest, GeneticStructure) {
 TEST_F(ProbabilisticFlowTest, GeneticStructureRefusals) {
     Arcs(3, {{1, 2}, {2, 3}});
     Partition({0, 4, 4});
-    EXPECT_EQ(ComputeGeneticStructure(s), GeneticNoGene);
+    EXPECT_EQ(GeneticStructureCommand(s), GeneticNoGene);
     EXPECT_EQ(Messages().back(), "No first vertex selected in the Partition.");
     EXPECT_EQ(s.VectorList, nullptr);
     // The gene vectors are checked against the memory before any is made.
     Partition({1, 4, 4});
     s.MemoryBudget = 16;
-    EXPECT_EQ(ComputeGeneticStructure(s), GeneticNoGene);
+    EXPECT_EQ(GeneticStructureCommand(s), GeneticNoGene);
     EXPECT_EQ(s.VectorList, nullptr);
     s.MemoryBudget = 0;
     Arcs(2, {{1, 2}, {2, 1}});
     Partition({1, 1});
-    EXPECT_EQ(ComputeGeneticStructure(s), GeneticNotAcyclic);
+    EXPECT_EQ(GeneticStructureCommand(s), GeneticNotAcyclic);
 }
 
 } // namespace

@@ -76,10 +76,10 @@ int main(int argc, char** argv) {
     const std::string layout = argv[2];
     bool ok = false;
     if (layout == "eigen" && argc >= 6) {
-        ok = ComputeEigenvectorLayout(w, std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
+        ok = EigenvectorLayoutCommand(w, std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
                                       mode, 0);
     } else if (layout == "mds" && argc >= 4) {
-        ok = ComputePivotMdsLayout(w, std::stoll(argv[3]), false);
+        ok = PivotMdsCommand(w, std::stoll(argv[3]), false);
     } else if (layout == "layersx") {
         w.PartitionShown = true;
         std::cout << "noline " << (NoLineInsideLayers(w) ? 1 : 0) << '\n';

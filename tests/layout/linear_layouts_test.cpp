@@ -55,12 +55,12 @@ TEST_F(LinearLayoutTest, EigenvectorRefusalsChangeNothingAndLogNothing) {
         {0, 2, 7, 'n', "Selected eigenvalue does not exist!"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(ComputeEigenvectorLayout(form, c.e1, c.e2, c.e3, c.mode, 0));
+        EXPECT_FALSE(EigenvectorLayoutCommand(form, c.e1, c.e2, c.e3, c.mode, 0));
         EXPECT_TRUE(Reported(c.report)) << c.report;
         EXPECT_EQ(Places(), before);
     }
     s.CurrentNetwork->l->val = 0;
-    EXPECT_FALSE(ComputeEigenvectorLayout(form, 0, 1, 2, 'd', 0));
+    EXPECT_FALSE(EigenvectorLayoutCommand(form, 0, 1, 2, 'd', 0));
     EXPECT_TRUE(Reported("Value of line 0 exists - cannot use dissimilarities!"));
     EXPECT_TRUE(LogLines().empty());
     dialogs.AddAnswer("1 x");
@@ -72,7 +72,7 @@ TEST_F(LinearLayoutTest, EigenvaluesOfAMultipleValueMoveUp) {
     // Paths of 3 and of 4 vertices: Delta's eigenvalue is double, so number
     // 1 moves up to 2 (and number 2 to 3) in the log line.
     Graph(7, {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {6, 7}});
-    EXPECT_TRUE(ComputeEigenvectorLayout(form, 0, 1, 2, 'n', 0));
+    EXPECT_TRUE(EigenvectorLayoutCommand(form, 0, 1, 2, 'n', 0));
     EXPECT_EQ(LastLog(), "E 1 EIGEN 0 2 3 n 0");
     // The Report keeps the numbers asked for: 2 - (2 - sqrt 2) and 2 - 1.
     std::vector<double> values;
@@ -96,11 +96,11 @@ TEST_F(LinearLayoutTest, PivotMdsOfAPathAndItsRefusals) {
     form.L.N3D4.OnClick();
     EXPECT_EQ(Messages().back(), "Network and Cluster with at least 4 pivots needed!");
     Cluster({1, 6, 12});
-    EXPECT_TRUE(ComputePivotMdsLayout(form, 0, false));
+    EXPECT_TRUE(PivotMdsCommand(form, 0, false));
     EXPECT_EQ(LastLog(), "E 1 MDS2DC 1");
-    EXPECT_FALSE(ComputePivotMdsLayout(form, 0, true));
+    EXPECT_FALSE(PivotMdsCommand(form, 0, true));
     EXPECT_EQ(Messages().back(), "You should provide at least 4 pivots for 3D Pivot MDS.");
-    EXPECT_FALSE(ComputePivotMdsLayout(form, 2, false));
+    EXPECT_FALSE(PivotMdsCommand(form, 2, false));
     EXPECT_EQ(Messages().back(), "You should provide at least 3 pivots for 2D Pivot MDS.");
 }
 
@@ -108,10 +108,10 @@ TEST_F(LinearLayoutTest, PivotMdsByComponents) {
     // Components of 6, 3, 2 and 1 vertices; the cluster pivots need one.
     Graph(12, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {10, 11}});
     Cluster({1, 2, 3, 4});
-    EXPECT_FALSE(ComputePivotMdsLayout(form, 0, false));
+    EXPECT_FALSE(PivotMdsCommand(form, 0, false));
     EXPECT_EQ(Messages().back(),
               "Network is not connected.\nYou can run only MDS with random pivots.");
-    EXPECT_TRUE(ComputePivotMdsLayout(form, 5, true));
+    EXPECT_TRUE(PivotMdsCommand(form, 5, true));
     EXPECT_EQ(LastLog(), "E 1 MDS3D 5");
     EXPECT_TRUE(InUnitSquare());
     // The pair one beside the other, the path straight.
@@ -119,7 +119,7 @@ TEST_F(LinearLayoutTest, PivotMdsByComponents) {
     EXPECT_TRUE(Monotone(&datav::x, 6) || Monotone(&datav::y, 6));
     // The matrix of distances is sized before it is allocated.
     s.MemoryBudget = 100;
-    EXPECT_FALSE(ComputePivotMdsLayout(form, 5, false));
+    EXPECT_FALSE(PivotMdsCommand(form, 5, false));
     EXPECT_EQ(Messages().back(), "Not enough memory for the pivot distances of Pivot MDS (5 x 6).");
 }
 

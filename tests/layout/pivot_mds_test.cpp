@@ -30,7 +30,7 @@ TEST_F(PivotMdsTest, EveryVertexAPivotGivesTheClassicalLayout) {
                 edges.push_back({v, v + cols});
         }
     Graph(n, edges);
-    ASSERT_TRUE(ComputePivotMdsLayout(form, n, false));
+    ASSERT_TRUE(PivotMdsCommand(form, n, false));
 
     Eigen::MatrixXd C(n, n);
     for (int a = 0; a < n; ++a)
@@ -71,7 +71,7 @@ TEST_F(PivotMdsTest, PathsLongerThanSixteenBitsOfLevels) {
     for (vint v = 1; v < n; ++v)
         edges.push_back({v, v + 1});
     Graph(n, edges);
-    ASSERT_TRUE(ComputePivotMdsLayout(form, 10, false));
+    ASSERT_TRUE(PivotMdsCommand(form, 10, false));
     const double sign = V(n).x > V(1).x ? 1 : -1;
     for (vint v = 1; v < n; ++v)
         ASSERT_LT(sign * V(v).x, sign * V(v + 1).x) << v;

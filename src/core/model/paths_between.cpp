@@ -1,50 +1,43 @@
 #include "core/model/paths_between.h"
 
+#include "core/base/vertex_array.h"
 #include "core/model/network_walks.h"
 
 #include <vector>
 
 namespace vanzo {
 
-namespace {
-
-std::size_t Slot(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
-} // namespace
-
 bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to) {
     // Depth first without recursion; stop is marked when reached but not
     // searched further.
     auto search = [&net](IntArray& mark, vint start, vint stop, int filter) {
         std::vector<vint> stack{start};
-        mark[Slot(start)] = 1;
+        mark[VertexSlot(start)] = 1;
         while (!stack.empty()) {
             const vint x = stack.back();
             stack.pop_back();
             if (x == stop)
                 continue;
-            const linesp entry = net.vl[Slot(x)];
+            const linesp entry = net.vl[VertexSlot(x)];
             for (linesp line = FirstIncidentLine(entry, x, RingFilter(net, filter));
                  line != nullptr;
                  line = NextIncidentLine(entry, line, x, RingFilter(net, filter))) {
                 const vint w = OtherEnd(line, x);
-                if (mark[Slot(w)] == 0) {
-                    mark[Slot(w)] = 1;
+                if (mark[VertexSlot(w)] == 0) {
+                    mark[VertexSlot(w)] = 1;
                     stack.push_back(w);
                 }
             }
         }
     };
     search(marks, from, to, 1);
-    if (marks[Slot(to)] != 1)
+    if (marks[VertexSlot(to)] != 1)
         return false;
-    IntArray back(Slot(net.dimen) + 1, 0);
+    IntArray back(VertexSlot(net.dimen) + 1, 0);
     search(back, to, from, 0);
     for (vint k = 1; k <= net.dimen; ++k)
-        if (back[Slot(k)] == 0)
-            marks[Slot(k)] = 0;
+        if (back[VertexSlot(k)] == 0)
+            marks[VertexSlot(k)] = 0;
     return true;
 }
 

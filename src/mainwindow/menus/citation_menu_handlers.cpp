@@ -381,7 +381,7 @@ void GeneticStructure1Click(TForm1& f, MenuItem&) {
                           s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
                       "Acyclic Network and Partition of equal size needed."))
         return;
-    const int result = ComputeGeneticStructure(s);
+    const GeneticResult result = GeneticStructureCommand(s);
     if (result == GeneticNotAcyclic) {
         ShowWarning(s, "Network is not acyclic!");
         return;

@@ -1,4 +1,4 @@
-#include "partitionops/selected_vertices.h"
+#include "transform/selected_vertices.h"
 
 #include "core/model/selection.h"
 #include "core/model/session.h"
