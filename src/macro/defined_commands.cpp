@@ -1,5 +1,7 @@
 #include "macro/defined_commands.h"
 
+#include "analysis/centrality_commands.h"
+#include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
 #include "communities/community_commands.h"
 
@@ -8,8 +10,12 @@ namespace vanzo {
 namespace {
 
 constexpr const CommandDefinition* Definitions[] = {
-    &LouvainCommand,         &LouvainMultiLevelCommand, &VosSingleCommand,    &VosMultiLevelCommand,
-    &DegreePartitionCommand, &CorePartitionCommand,     &DegreeVectorCommand,
+    &LouvainCommand,         &LouvainMultiLevelCommand,
+    &VosSingleCommand,       &VosMultiLevelCommand,
+    &DegreePartitionCommand, &CorePartitionCommand,
+    &DegreeVectorCommand,    &BetweennessVectorCommand,
+    &ClosenessVectorCommand, &ProximityPrestigeVectorsCommand,
+    &ComponentsCommand,      &PeriodicComponentsCommand,
 };
 
 } // namespace

@@ -95,6 +95,16 @@ constexpr DriftCase Cases[] = {
     {"output cores", true, false, "Output2", "", "C 1 CORE 1 1", ""},
     {"all cores, no lines", false, false, "All2", "", "C 1 CORE 1 2", ""},
     {"all degree centrality", true, false, "All34", "", "V 1 DEGV 1 2", ""},
+    {"weak components", true, false, "Weak1", "1", "C 1 COMP 1 [2,1] (6)", ""},
+    {"strong components of 3", true, false, "Strong1", "3", "C 1 COMP 1 [1,3] (6)", ""},
+    {"weak components, no lines", false, false, "Weak1", "2", "C 1 COMP 1 [2,2] (6)", ""},
+    {"strong-periodic", true, false, "StrongPeriodic1", "1", "C 1 COMPPER 1 [1] (6)", ""},
+    {"input closeness", true, false, "Input17", "", "V 1 CLOSE 1 [0] (6)", ""},
+    {"all closeness, no lines", false, false, "All21", "", "V 1 CLOSE 1 [2] (6)", ""},
+    {"betweenness", true, false, "Betweenness2", "", "V 1 BETWEEN 1 (6)", ""},
+    {"output proximity within 2", true, false, "Output20", "2", "V 1 INFLDOM 1 [2,1] (6)", ""},
+    {"all proximity, no limit", true, false, "All22", "0", "V 1 INFLDOM 1 [0,2] (6)", ""},
+    {"negative distance is no limit", true, false, "Input19", "-3", "V 1 INFLDOM 1 [0,0] (6)", ""},
     {"runs", true, false, "LouvainCommunityDetectionAllPasses1", "1\t1\t20\t50",
      "C 1 MODULARITY 1 20 50 1 1 0.5", ""},
     {"runs", true, false, "RunMultiLevelLocalSearch1", "0.75\t2\t20\t20\t50",
@@ -154,7 +164,8 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
 // Without a network the menu items end silently (a macro line cannot name a
 // network that is not there: its mapping refuses it first).
 TEST(DefinedCommandsDrift, WithoutANetwork) {
-    for (const char* item : {"Inout1", "All2", "Input28", "LouvainCommunityDetectionAllPasses1"}) {
+    for (const char* item : {"Inout1", "All2", "Input28", "Input17", "Betweenness2", "All22",
+                             "LouvainCommunityDetectionAllPasses1"}) {
         Session s;
         ScriptedDialogs d{{}};
         TForm1 f{s, d};
@@ -172,11 +183,57 @@ TEST(DefinedCommandsDrift, WithoutANetwork) {
 
 TEST(DefinedCommandsDrift, ACancelledDialogMakesNothingAndKeepsNothing) {
     World w(true, false);
-    w.f.Item("LouvainCommunityDetectionAllPasses1").Tag = 3;
+    w.f.Remembered.LouvainRestarts = 3;
     const Outcome o = w.Menu("LouvainCommunityDetectionAllPasses1", "<cancel>", false);
     EXPECT_FALSE(o.partition.has_value());
     EXPECT_TRUE(o.messages.empty());
-    EXPECT_EQ(w.f.Item("LouvainCommunityDetectionAllPasses1").Tag, 3);
+    EXPECT_EQ(w.f.Remembered.LouvainRestarts, 3);
+}
+
+// Each components item asks under its own caption and keeps its own size.
+TEST(DefinedCommandsDrift, ComponentItemsKeepTheirOwnSizes) {
+    struct Row {
+        const char* item;
+        const char* caption;
+        int RememberedValues::*size;
+    };
+    constexpr Row Rows[] = {
+        {"Weak1", "Weak Components", &RememberedValues::WeakComponentsSize},
+        {"Strong1", "Strong Components", &RememberedValues::StrongComponentsSize},
+        {"StrongPeriodic1", "Strong-Periodic Components",
+         &RememberedValues::PeriodicComponentsSize},
+    };
+    for (const Row& r : Rows) {
+        World w(true, false);
+        w.Menu(r.item, "4", false);
+        ASSERT_FALSE(w.d.Records().empty()) << r.item;
+        EXPECT_EQ(w.d.Records().front().caption, r.caption);
+        for (const Row& other : Rows)
+            EXPECT_EQ(w.f.Remembered.*other.size, other.item == r.item ? 4 : 1) << r.item;
+    }
+}
+
+TEST(DefinedCommandsDrift, ACancelledDistanceMakesNothing) {
+    World w(true, false);
+    const Outcome o = w.Menu("Input19", "<cancel>", false);
+    EXPECT_FALSE(o.partition.has_value());
+    EXPECT_FALSE(o.vector.has_value());
+    EXPECT_TRUE(o.messages.empty());
+}
+
+// Proximity prestige on a network of one vertex: the menu item ends without
+// a word; the macro line fails and says why.
+TEST(DefinedCommandsDrift, ProximityPrestigeNeedsTwoVertices) {
+    for (bool menu : {true, false}) {
+        World w(false, false);
+        NewCurrentNetwork(w.s, 1, 0);
+        const Outcome o = menu ? w.Menu("Output20", "", false) : w.Macro("V 1 INFLDOM 2 [0,1] (1)");
+        EXPECT_FALSE(o.partition.has_value()) << menu;
+        EXPECT_FALSE(o.vector.has_value()) << menu;
+        EXPECT_EQ(o.messages,
+                  menu ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Network with at least 2 vertices needed."});
+    }
 }
 
 } // namespace

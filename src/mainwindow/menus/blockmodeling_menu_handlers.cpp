@@ -1,9 +1,10 @@
 // Network > Create Partition > Blockmodeling*: the start mode of the
 // blockmodeling windows and the window of the network's kind.
+#include "mainwindow/menus/blockmodeling_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

@@ -1,5 +1,7 @@
 // The built commands of Network > Create New Network > Transform and
 // Network > 2-Mode Network > Transpose 2-Mode.
+#include "mainwindow/menus/transform_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
@@ -9,7 +11,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
