@@ -4,6 +4,7 @@
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
 #include "communities/community_commands.h"
+#include "transform/transform_commands.h"
 
 namespace vanzo {
 
@@ -16,6 +17,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &DegreeVectorCommand,    &BetweennessVectorCommand,
     &ClosenessVectorCommand, &ProximityPrestigeVectorsCommand,
     &ComponentsCommand,      &PeriodicComponentsCommand,
+    &TransposeCommand,       &EdgesToArcsCommand,
+    &RemoveEdgesCommand,     &RemoveArcsCommand,
+    &RemoveLowerCommand,     &RemoveUpperCommand,
 };
 
 } // namespace

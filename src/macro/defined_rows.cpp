@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 
 #include <vector>
@@ -26,6 +27,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         ShowWarning(c.s, *refusal);
         return false;
     }
+    if (d.newNetwork != NewNetworkChoice::None)
+        values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     CommandRun run{c.s, *c.ctx.random};
     return d.run(run, values);
 }

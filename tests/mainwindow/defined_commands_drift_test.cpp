@@ -2,6 +2,7 @@
 // side by side on the same bad states: the same message, and the same
 // objects (none after a refusal, equal partitions after a run).
 #include "core/model/network.h"
+#include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
@@ -23,10 +24,14 @@ struct Outcome {
     std::string title;
     std::optional<std::vector<double>> vector;
     int direction = 0;
+    // The current network: its title and its lines (ends and value).
+    std::string network;
+    std::vector<std::string> lines;
 };
 
-// A main window of its own for each path, with network 1: two triangles
-// joined by a line (negative on request), or 6 vertices without lines.
+// A main window of its own for each path, with network 1: two triangles of
+// edges joined by an arc 3 -> 4 (negative on request), or 6 vertices without
+// lines.
 struct World {
     World(bool withLines, bool negative) {
         f.Created();
@@ -41,11 +46,13 @@ struct World {
             AddLine(s, net, base + 2, base + 3, 1, 1, 1.0, true);
             AddLine(s, net, base + 1, base + 3, 1, 1, 1.0, true);
         }
-        AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, true);
+        AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, false);
     }
     Outcome Result() const {
         Outcome o;
-        o.messages = d.MessageTexts();
+        for (const std::string& m : d.MessageTexts())
+            if (m != "Create a new Network as a result?") // a question, answered by the case
+                o.messages.push_back(m);
         if (s.CurrentPartition != nullptr) {
             const clu1& p = *s.CurrentPartition;
             o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
@@ -57,6 +64,15 @@ struct World {
             o.title += " / " + v.vsebina;
         }
         o.direction = s.DirectionMode;
+        if (s.CurrentNetwork != nullptr) {
+            const net1& net = *s.CurrentNetwork;
+            o.network = net.vsebina;
+            ForEachLine(net, [&o, &net](const lines& l) {
+                o.lines.push_back(std::to_string(l.i) + " " + std::to_string(l.j) + " " +
+                                  std::to_string(l.val) + (l.edge ? " edge" : " arc") +
+                                  (RunsFromI(net, &l) ? "" : " back"));
+            });
+        }
         return o;
     }
     // The answers, then Cancel for a dialog that comes back after a refusal.
@@ -100,6 +116,12 @@ constexpr DriftCase Cases[] = {
     {"weak components, no lines", false, false, "Weak1", "2", "C 1 COMP 1 [2,2] (6)", ""},
     {"strong-periodic", true, false, "StrongPeriodic1", "1", "C 1 COMPPER 1 [1] (6)", ""},
     {"input closeness", true, false, "Input17", "", "V 1 CLOSE 1 [0] (6)", ""},
+    {"transpose as new", true, false, "N1Mode2", "yes", "N 2 TRAN 1", ""},
+    {"edges to arcs in place", true, false, "EdgesArcs1", "no", "N 1 ETOA 1", ""},
+    {"remove edges as new", true, false, "Edges1", "yes", "N 2 REMEDG 1", ""},
+    {"remove arcs in place", true, false, "Arcs1", "no", "N 1 REMARC 1", ""},
+    {"remove lower triangle as new", true, false, "Lower1", "yes", "N 2 REMLOWER 1", ""},
+    {"remove upper triangle in place", true, false, "Upper1", "no", "N 1 REMUPPER 1", ""},
     {"all closeness, no lines", false, false, "All21", "", "V 1 CLOSE 1 [2] (6)", ""},
     {"betweenness", true, false, "Betweenness2", "", "V 1 BETWEEN 1 (6)", ""},
     {"output proximity within 2", true, false, "Output20", "2", "V 1 INFLDOM 1 [2,1] (6)", ""},
@@ -146,11 +168,15 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
         const Outcome macro = macroWorld.Macro(c.line);
         if (!refused) {
             EXPECT_TRUE(menu.messages.empty());
-            EXPECT_TRUE(menu.partition.has_value() || menu.vector.has_value());
+            EXPECT_TRUE(menu.partition.has_value() || menu.vector.has_value() ||
+                        menu.network != World(c.lines, c.negative).Result().network ||
+                        menu.lines != World(c.lines, c.negative).Result().lines);
             EXPECT_EQ(menu.partition, macro.partition);
             EXPECT_EQ(menu.vector, macro.vector);
             EXPECT_EQ(menu.title, macro.title);
             EXPECT_EQ(menu.direction, macro.direction);
+            EXPECT_EQ(menu.network, macro.network);
+            EXPECT_EQ(menu.lines, macro.lines);
         } else {
             ASSERT_FALSE(menu.messages.empty());
             EXPECT_EQ(menu.messages.front(), c.message);
@@ -210,6 +236,21 @@ TEST(DefinedCommandsDrift, ComponentItemsKeepTheirOwnSizes) {
         EXPECT_EQ(w.d.Records().front().caption, r.caption);
         for (const Row& other : Rows)
             EXPECT_EQ(w.f.Remembered.*other.size, other.item == r.item ? 4 : 1) << r.item;
+    }
+}
+
+// Transpose 1-Mode refuses a two-mode network on the menu, which has Transpose
+// 2-Mode for it; the TRAN line transposes it.
+TEST(DefinedCommandsDrift, TransposeOfATwoModeNetwork) {
+    for (bool menu : {true, false}) {
+        World w(false, false);
+        NewCurrentNetwork(w.s, 5, 2);
+        const Outcome o = menu ? w.Menu("N1Mode2", "yes", false) : w.Macro("N 3 TRAN 2");
+        EXPECT_EQ(o.messages, menu ? std::vector<std::string>{"Selected network is not a 1-Mode "
+                                                              "network."}
+                                   : std::vector<std::string>{})
+            << menu;
+        EXPECT_EQ(o.network.starts_with("3."), !menu) << o.network;
     }
 }
 

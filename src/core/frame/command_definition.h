@@ -58,7 +58,15 @@ enum class CommandResult : unsigned char {
     NewPartition,
     NewVector,
     NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
+    Network,                // a new network or the changed current one
 };
+
+// Whether a run makes a new network or changes the current one. The run gets
+// the choice as one more value after the parameters' (1 new, 0 in place):
+// the menu item asks "Create a new Network as a result?" every time, the
+// macro line tells it by its numbers (N 6 TRAN 5 makes network 6, N 5 TRAN 5
+// changes network 5).
+enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
 
 // How the menu item asks its parameters: a form of every asked field, each
 // refused with its text until valid, or the one-field box of a whole number
@@ -77,6 +85,7 @@ struct CommandDefinition {
     bool (*run)(CommandRun&, std::span<const double> values) = nullptr;
     CommandResult result = CommandResult::Report;
     CommandDialog dialog = CommandDialog::Form;
+    NewNetworkChoice newNetwork = NewNetworkChoice::None;
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

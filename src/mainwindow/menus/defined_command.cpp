@@ -64,8 +64,10 @@ std::string KeptText(const CommandParam& p, const std::string& typed) {
     return RealToString(ParseRealNumber(typed).value_or(0), 0, p.keptDecimals);
 }
 
-void ShowResult(TForm1& f, CommandResult result) {
+void ShowResult(TForm1& f, CommandResult result, bool asNew) {
     Session& s = f.S();
+    if (result == CommandResult::Network)
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
@@ -138,9 +140,14 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
             RememberOrThrow(f, place, KeptText(p, fields[i].text));
         values.push_back(ValueOfText(p, RememberedOrThrow(f, place)));
     }
+    bool asNew = false;
+    if (d.newNetwork == NewNetworkChoice::AskedEveryTime) {
+        asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, true);
+        values.push_back(asNew ? 1 : 0);
+    }
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
-        ShowResult(f, d.result);
+        ShowResult(f, d.result, asNew);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

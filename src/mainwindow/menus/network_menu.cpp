@@ -104,6 +104,7 @@
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
+#include "transform/transform_commands.h"
 #include "transform/transpose.h"
 #include "transform/vertex_renumbering.h"
 
@@ -141,6 +142,16 @@ constexpr MenuCommand StrongComponentsItem =
     AsksOwn(ComponentsCommand, "Strong Components", "r:StrongComponentsSize", StrongComponents);
 constexpr MenuCommand PeriodicComponentsItem =
     AsksOwn(PeriodicComponentsCommand, "Strong-Periodic Components", "r:PeriodicComponentsSize");
+
+// Transformations in place or new: Transpose 1-Mode leaves a two-mode
+// network to its twin.
+constexpr Need TransposeNeeds[] = {transform_params::OneModeNetwork};
+constexpr MenuCommand Transpose = Asks(TransposeCommand, TransposeNeeds, 0);
+constexpr MenuCommand EdgesToArcs = AsksAll(EdgesToArcsCommand);
+constexpr MenuCommand RemoveEdges = AsksAll(RemoveEdgesCommand);
+constexpr MenuCommand RemoveArcs = AsksAll(RemoveArcsCommand);
+constexpr MenuCommand RemoveLower = AsksAll(RemoveLowerCommand);
+constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
 
 // Centralities from breadth-first searches: the item's direction; proximity
 // prestige asks the maximal distance first.
@@ -191,12 +202,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "Undio1", "Undirected").Runs(&Undio1Click, CompleteUndirectedCode),
     Item(3, "Directed4", "Directed").Runs(&Directed4Click, CompleteDirectedCode),
     Item(2, "Transform1", "Transform"),
-    Item(3, "N1Mode2", "Transpose 1-Mode").Runs(&N1Mode2Click, TransposeCode),
+    Item(3, "N1Mode2", "Transpose 1-Mode").Runs(Transpose),
     Item(3, "Remove1", "Remove"),
     Item(4, "selectedvertices1", "Selected Vertices")
         .Runs(&selectedvertices1Click, RemoveVerticesCode),
-    Item(4, "Edges1", "all Edges").Runs(&Edges1Click, RemoveEdgesCode),
-    Item(4, "Arcs1", "all Arcs").Runs(&Arcs1Click, RemoveArcsCode),
+    Item(4, "Edges1", "all Edges").Runs(RemoveEdges),
+    Item(4, "Arcs1", "all Arcs").Runs(RemoveArcs),
     Item(4, "MultipleLines1", "Multiple Lines"),
     Item(5, "SumValues1", "Sum Values").Runs(&SumValues1Click, SimplifySumCode),
     Item(5, "DonotSum1", "Number of Lines").Runs(&DonotSum1Click, SimplifyNumberCode),
@@ -217,8 +228,8 @@ constexpr MenuRow Rows[] = {
          "Keep Arcs with Value equal to the k-th Value")
         .Runs(&ToggleCheck),
     Item(4, "Triangle1", "Triangle"),
-    Item(5, "Lower1", "Lower").Runs(&Lower1Click, RemoveLowerCode),
-    Item(5, "Upper1", "Upper").Runs(&Upper1Click, RemoveUpperCode),
+    Item(5, "Lower1", "Lower").Runs(RemoveLower),
+    Item(5, "Upper1", "Upper").Runs(RemoveUpper),
     Item(3, "Add2", "Add"),
     Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
@@ -234,7 +245,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "SiblingEdges1", "Sibling Edges"),
     Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
     Item(5, "Output19", "Output").Runs(&Output19Click, SiblingEdgesCode),
-    Item(3, "EdgesArcs1", "Edges->Arcs").Runs(&EdgesArcs1Click, EdgesToArcsCode),
+    Item(3, "EdgesArcs1", "Edges->Arcs").Runs(EdgesToArcs),
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
     Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
     Item(4, "Bidirectedonly1", "Bidirected only"),

@@ -28,16 +28,6 @@ void RefreshNetworks(TForm1& f, bool asNew) {
     RefreshNetworkCombo(f.S(), f.S().CurrentNetwork, f.Relations, asNew);
 }
 
-// A command on the current network that asks for a new network every time.
-void RunAskingNew(TForm1& f, void (*command)(Session&, net1*&, bool)) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const bool asNew = AskAsNew(s);
-    command(s, s.CurrentNetwork, asNew);
-    RefreshNetworks(f, asNew);
-}
-
 // Remove > Lines with Value > lower than, higher than: the threshold is kept
 // in the Hint of the Lines with Value submenu.
 void RemoveLinesByValueCommand(TForm1& f, MenuItem& item, bool low) {
@@ -60,16 +50,6 @@ void RemoveLinesByValueCommand(TForm1& f, MenuItem& item, bool low) {
 
 } // namespace
 
-void N1Mode2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (!Precondition(s, s.CurrentNetwork->dimen2 == 0,
-                      "Selected network is not a 1-Mode network."))
-        return;
-    RunAskingNew(f, &TransposeNetwork);
-}
-
 void N2Mode4Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
@@ -81,32 +61,6 @@ void N2Mode4Click(TForm1& f, MenuItem&) {
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     if (LargeEdition && s.CurrentPermutation != idsBefore)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
-void EdgesArcs1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, &TransformEdgesToArcs);
-}
-
-void Edges1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, [](Session& s, net1*& net, bool asNew) {
-        RemoveAllEdgesOrArcs(s, net, asNew, true, true);
-    });
-}
-
-void Arcs1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, [](Session& s, net1*& net, bool asNew) {
-        RemoveAllEdgesOrArcs(s, net, asNew, false, true);
-    });
-}
-
-void Lower1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f,
-                 [](Session& s, net1*& net, bool asNew) { RemoveTriangle(s, net, asNew, false); });
-}
-
-void Upper1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f,
-                 [](Session& s, net1*& net, bool asNew) { RemoveTriangle(s, net, asNew, true); });
 }
 
 void lowerthan1Click(TForm1& f, MenuItem& item) {

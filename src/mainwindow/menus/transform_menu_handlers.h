@@ -7,13 +7,7 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void N1Mode2Click(TForm1& f, MenuItem& item);
 void N2Mode4Click(TForm1& f, MenuItem& item);
-void EdgesArcs1Click(TForm1& f, MenuItem& item);
-void Edges1Click(TForm1& f, MenuItem& item);
-void Arcs1Click(TForm1& f, MenuItem& item);
-void Lower1Click(TForm1& f, MenuItem& item);
-void Upper1Click(TForm1& f, MenuItem& item);
 void lowerthan1Click(TForm1& f, MenuItem& item);
 void higherthan1Click(TForm1& f, MenuItem& item);
 void withininterval1Click(TForm1& f, MenuItem& item);
