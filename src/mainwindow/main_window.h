@@ -78,9 +78,6 @@ public:
     Random Rng;
     // What the commands' dialogs propose next time; the menu items show them.
     RememberedValues Remembered;
-    // The blockmodeling windows' start mode: 1 after "Random Start", 0 after
-    // "Optimize Partition".
-    int Tag = 0;
     MainWindowCommands Commands;
 
     // ---- Looks

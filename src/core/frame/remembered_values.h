@@ -29,6 +29,9 @@ struct RememberedValues {
     // left unshrunk.
     int ShrinkMinimum = 1;
     int ShrinkKept = 0;
+    // The blockmodeling windows' start mode: on after Random Start, off after
+    // Optimize Partition.
+    bool BlockmodelRandomStart = false;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.
