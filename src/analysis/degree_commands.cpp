@@ -7,15 +7,11 @@
 
 namespace vanzo {
 
-namespace {
-
 int KeepDirection(Session& s, double value) {
     s.DirectionMode = static_cast<std::uint8_t>(value);
     const int mode = s.DirectionMode;
     return mode == InputMode || mode == OutputMode ? mode : AllMode;
 }
-
-} // namespace
 
 bool RunDegreePartition(CommandRun& r, std::span<const double> values) {
     DegreePartition(r.s, KeepDirection(r.s, values[0]));

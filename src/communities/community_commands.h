@@ -30,21 +30,21 @@ inline constexpr CommandParam Resolution(std::size_t arg) {
             .high = MaxResolution,
             .refusal = "Input Resolution Parameter [0.00..1000000000.00]",
             .lineArg = arg,
-            .kept = "m:LouvainCommunityDetectionAllPasses1.Hint"};
+            .kept = "r:LouvainResolution"};
 }
 inline constexpr CommandParam Restarts{.prompt = "Number of Random Restarts [1..10000]",
                                        .low = 1,
                                        .high = 10000,
                                        .refusal = "Input Number of Random Restarts [1..10000]",
                                        .lineArg = 3,
-                                       .kept = "m:LouvainCommunityDetectionAllPasses1.Tag"};
+                                       .kept = "r:LouvainRestarts"};
 inline constexpr CommandParam Iterations{
     .prompt = "Maximum Number of Iterations in each Restart [1..10000]",
     .low = 1,
     .high = 10000,
     .refusal = "Input Maximum Number of Iterations in each Restart [1..10000]",
     .lineArg = 4,
-    .kept = "m:MultiLevelCoarseningSingleRefinement1.Tag"};
+    .kept = "r:VosIterations"};
 // The single-refinement forms ask the levels of each restart, with the
 // multi-level forms' refusal.
 inline constexpr CommandParam Levels(std::string_view prompt) {
@@ -53,7 +53,7 @@ inline constexpr CommandParam Levels(std::string_view prompt) {
             .high = 10000,
             .refusal = LevelsRefusal,
             .lineArg = 1,
-            .kept = "m:RunMultiLevelLocalSearch1.Tag"};
+            .kept = "r:LouvainLevels"};
 }
 inline constexpr CommandParam Repetitions{
     .prompt = "Maximum Number of Repetitions in each Level [1..10000]",
@@ -61,7 +61,7 @@ inline constexpr CommandParam Repetitions{
     .high = 10000,
     .refusal = "Input Number of Repetitions in each Level [1..10000]",
     .lineArg = 2,
-    .kept = "m:MultiLevelCoarseningMultiLevelRefinement1.Tag"};
+    .kept = "r:LevelRepetitions"};
 inline constexpr CommandParam Alpha(std::size_t arg) {
     return {.kind = ParamKind::Real32,
             .prompt = "Importance of Neg/Pos Modularity (Alpha): [0.00..1.00]",

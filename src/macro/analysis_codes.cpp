@@ -1,7 +1,7 @@
 // The lines of components, acyclic networks, degrees, cores, extraction
 // and removal of vertices: N, C, P and V rows.
 #include "analysis/acyclic.h"
-#include "analysis/components.h"
+#include "analysis/component_commands.h"
 #include "analysis/cores.h"
 #include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
@@ -108,17 +108,6 @@ constexpr MacroCommandRow NetworkRows[] = {
 
 // ---- C
 
-bool Comp(MacroCall& c) {
-    const int kind = c.arg(1).whole == 1 ? StrongComponents : WeakComponents;
-    MakeComponentsPartition(c.s, kind, static_cast<vint>(c.arg(2).whole), true);
-    return true;
-}
-
-bool CompPer(MacroCall& c) {
-    MakePeriodicStrongComponents(c.s, static_cast<vint>(c.arg(1).whole));
-    return true;
-}
-
 bool IsMax(const MacroArg& word) {
     return UpperCase(word.text) == "MAX";
 }
@@ -171,8 +160,8 @@ bool SelSinks(MacroCall& c) {
 
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<DegreePartitionCommand>(),
-    {ComponentsCode.word, CodeMatch::Whole, 0, "net byte int", None, &Comp},
-    {PeriodicComponentsCode.word, CodeMatch::Whole, 0, "net int", None, &CompPer},
+    DefinedRow<ComponentsCommand>(),
+    DefinedRow<PeriodicComponentsCommand>(),
     DefinedRow<CorePartitionCommand>(),
     {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
     {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},

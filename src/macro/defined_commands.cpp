@@ -1,15 +1,25 @@
 #include "macro/defined_commands.h"
 
+#include "analysis/centrality_commands.h"
+#include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
 #include "communities/community_commands.h"
+#include "transform/transform_commands.h"
 
 namespace vanzo {
 
 namespace {
 
 constexpr const CommandDefinition* Definitions[] = {
-    &LouvainCommand,         &LouvainMultiLevelCommand, &VosSingleCommand,    &VosMultiLevelCommand,
-    &DegreePartitionCommand, &CorePartitionCommand,     &DegreeVectorCommand,
+    &LouvainCommand,         &LouvainMultiLevelCommand,
+    &VosSingleCommand,       &VosMultiLevelCommand,
+    &DegreePartitionCommand, &CorePartitionCommand,
+    &DegreeVectorCommand,    &BetweennessVectorCommand,
+    &ClosenessVectorCommand, &ProximityPrestigeVectorsCommand,
+    &ComponentsCommand,      &PeriodicComponentsCommand,
+    &TransposeCommand,       &EdgesToArcsCommand,
+    &RemoveEdgesCommand,     &RemoveArcsCommand,
+    &RemoveLowerCommand,     &RemoveUpperCommand,
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 
 #include <vector>
@@ -10,20 +11,24 @@ namespace vanzo {
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (const Need* missing = FirstMissingNeed(c.s, d.needs)) {
-        if (!missing->message.empty())
-            ShowWarning(c.s, std::string(missing->message));
+        const std::string_view message =
+            missing->message.empty() ? missing->lineMessage : missing->message;
+        if (!message.empty())
+            ShowWarning(c.s, std::string(message));
         return false;
     }
     std::vector<double> values;
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
         const MacroArg& a = c.arg(p.lineArg);
-        values.push_back(p.kind == ParamKind::Whole ? static_cast<double>(a.whole) : a.real);
+        values.push_back(p.kind == ParamKind::Real32 ? a.real : static_cast<double>(a.whole));
     }
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);
         return false;
     }
+    if (d.newNetwork != NewNetworkChoice::None)
+        values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     CommandRun run{c.s, *c.ctx.random};
     return d.run(run, values);
 }

@@ -143,8 +143,8 @@ template <bool Cartesian> bool FishEye(MacroCall& c) {
     else
         FishEyePolar(c.s, Window(c), a, x, y);
     ShowAndRedraw(c);
-    AppendLogLine(c.s, "E " + IntToString(c.s.CurrentNetwork->oznaka_tabele) +
-                           (Cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+    const CommandCode& code = Cartesian ? FisheyecartECode : FisheyepolarECode;
+    AppendLogLine(c.s, code.Head(IntToString(c.s.CurrentNetwork->oznaka_tabele)) +
                            RealToString(a, 0, 5) + " " + RealToString(x, 0, 5) + " " +
                            RealToString(y, 0, 5));
     return true;

@@ -34,7 +34,8 @@ bool InRelationRange(double r) {
 
 void LogEdit(const MacroCall& c, const std::string& args) {
     const net1& net = *c.s.CurrentNetwork;
-    AppendLogLine(c.s, "E " + IntToString(net.oznaka_tabele) + " " + c.code + " [" + args + "] (" +
+    const CommandCode code{'E', c.code};
+    AppendLogLine(c.s, code.Head(IntToString(net.oznaka_tabele)) + "[" + args + "] (" +
                            IntToString(net.dimen) + ")");
 }
 

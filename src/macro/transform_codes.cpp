@@ -5,6 +5,7 @@
 #include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -15,6 +16,7 @@
 #include "transform/line_values.h"
 #include "transform/multiple_lines.h"
 #include "transform/remove_lines.h"
+#include "transform/transform_commands.h"
 #include "transform/transpose.h"
 
 namespace vanzo {
@@ -35,16 +37,6 @@ template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
 
 bool Tran2M(MacroCall& c) {
     TransposeTwoModeNetwork(c.s, c.s.CurrentNetwork);
-    return true;
-}
-
-template <bool Edges> bool RemoveAll(MacroCall& c) {
-    RemoveAllEdgesOrArcs(c.s, c.s.CurrentNetwork, AsNew(c), Edges, true);
-    return true;
-}
-
-template <bool Upper> bool Triangle(MacroCall& c) {
-    RemoveTriangle(c.s, c.s.CurrentNetwork, AsNew(c), Upper);
     return true;
 }
 
@@ -221,14 +213,14 @@ template <bool Sum> bool NorLinVal(MacroCall& c) {
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
-    {TransposeCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransposeNetwork>},
+    DefinedRow<TransposeCommand>(),
     {TransposeTwoModeCode.word, CodeMatch::Whole, 0, "net", None, &Tran2M},
-    {EdgesToArcsCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformEdgesToArcs>},
+    DefinedRow<EdgesToArcsCommand>(),
     {ArcsToEdgesCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformArcsToEdges>},
-    {RemoveEdgesCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<true>},
-    {RemoveArcsCode.word, CodeMatch::Whole, 0, "net", None, &RemoveAll<false>},
-    {RemoveUpperCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<true>},
-    {RemoveLowerCode.word, CodeMatch::Whole, 0, "net", None, &Triangle<false>},
+    DefinedRow<RemoveEdgesCommand>(),
+    DefinedRow<RemoveArcsCommand>(),
+    DefinedRow<RemoveUpperCommand>(),
+    DefinedRow<RemoveLowerCommand>(),
     {SimplifySumCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SumValues>},
     {SimplifyNumberCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, NumberOfLines>},
     {SimplifyMinCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MinValue>},

@@ -60,6 +60,7 @@ void ConnectFileMenu(TForm1& f) {
     if (s.IniWindows == nullptr) {
         own = std::make_shared<SettingsWindows>(s);
         own->Main = &f;
+        own->Remembered = &f.Remembered;
         own->Report = s.Report;
     }
     SettingsWindows* w = own ? own.get() : s.IniWindows;

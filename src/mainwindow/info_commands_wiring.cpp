@@ -4,7 +4,8 @@
 #include "core/base/edition.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/network_menu_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
 
 namespace vanzo {
 

@@ -34,7 +34,9 @@ struct IniRow {
     IniForm form;
     IniOwner owner;
     // Where the value lives: "s:Name" a session value, "o:Name" an option of
-    // the run's options (Session::Options, option_keys.h), "f:Prop" the owner's
+    // the run's options (Session::Options, option_keys.h), "r:Name" a
+    // remembered value of the main window (core/frame/remembered_values.h),
+    // "f:Prop" the owner's
     // window (Left, Top, Height, Width, ClientHeight, ClientWidth),
     // "m:Item.Prop" a menu item (Tag, Hint, Checked), "c:Control.Prop" a
     // control (Text, Checked, ItemIndex, Hint, Hidden, Color, FontColor,

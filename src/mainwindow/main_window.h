@@ -4,6 +4,7 @@
 // are present but disabled until their command is plugged in.
 #pragma once
 
+#include "core/frame/remembered_values.h"
 #include "core/model/session.h"
 #include "core/report/report_services.h"
 #include "mainwindow/main_window_commands.h"
@@ -75,9 +76,8 @@ public:
     OwnProgramPaths OwnPrograms;
     // The run's random generator, seeded from the clock at start-up.
     Random Rng;
-    // The blockmodeling windows' start mode: 1 after "Random Start", 0 after
-    // "Optimize Partition".
-    int Tag = 0;
+    // What the commands' dialogs propose next time; the menu items show them.
+    RememberedValues Remembered;
     MainWindowCommands Commands;
 
     // ---- Looks

@@ -2,7 +2,10 @@
 
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/balance_menu_handlers.h"
+#include "mainwindow/menus/clustering_menu_handlers.h"
+#include "mainwindow/menus/constraint_menu_handlers.h"
+#include "mainwindow/menus/fragment_menu_handlers.h"
 #include "mainwindow/options_values.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"

@@ -22,6 +22,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Form1.ChildWindows = {&Form7, &Form6, &Form5,  &Form12, &Form3,  &Form2, &Form4,
                           &Form8, &Form9, &Form10, &Form1m, &Form2m, &Form13};
     Ini.Main = &Form1;
+    Ini.Remembered = &Form1.Remembered;
     Ini.Report = &Form4;
     Ini.Draw = &Form8;
     Ini.Export = &Form10;

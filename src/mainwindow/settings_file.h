@@ -19,6 +19,7 @@ class TForm4;
 class TForm8;
 class TForm10;
 class TextFileWriter;
+struct RememberedValues;
 struct Session;
 
 // The windows whose keys the file holds. A window that is null, or an item
@@ -36,6 +37,8 @@ struct SettingsWindows {
     // two-mode "IgnoreDiagonal"); without them their lines are kept.
     Form* OneMode = nullptr;
     Form* TwoMode = nullptr;
+    // The main window's remembered values; without them their lines are kept.
+    RememberedValues* Remembered = nullptr;
     // Runs at the end of ReadMainWindowSettings: the main window's default
     // colours when none were read, the selector panels and the menu icons.
     std::function<void()> AfterMainWindowRead;

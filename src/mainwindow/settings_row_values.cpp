@@ -1,6 +1,7 @@
 #include "mainwindow/settings_row_values.h"
 
 #include "core/base/edition.h"
+#include "core/frame/remembered_values.h"
 #include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
@@ -193,6 +194,8 @@ std::optional<std::string> GetRowValue(SettingsWindows& w, const IniRow& r) {
     Session& s = w.s;
     if (t[0] == 'o')
         return OptionValueText(s.Options, t.substr(2));
+    if (t[0] == 'r')
+        return w.Remembered != nullptr ? RememberedText(*w.Remembered, t) : std::nullopt;
     if (t[0] == 's') {
         const std::string_view name = t.substr(2);
         if (auto* p = SessionText(s, name))
@@ -275,6 +278,13 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
     };
     if (t[0] == 'o')
         return SetOptionFromText(s.Options, t.substr(2), value);
+    if (t[0] == 'r') {
+        if (w.Remembered == nullptr)
+            return false;
+        if (RememberedWholeField(*w.Remembered, t.substr(2)) != nullptr)
+            return Remember(*w.Remembered, t, IntToString(number()));
+        return Remember(*w.Remembered, t, value);
+    }
     if (t[0] == 's') {
         const std::string_view name = t.substr(2);
         if (auto* p = SessionText(s, name))

@@ -34,7 +34,7 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         for (const CommandParam& p : d->params) {
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
-            if (p.kind == ParamKind::Whole)
+            if (p.kind != ParamKind::Real32)
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::Byte)
                     << name << ": " << p.prompt;
             else

@@ -33,7 +33,7 @@ TEST_F(BlockmodelingMenu, ItemsOpenTheWindowOfTheNetworksKind) {
 
     NewCurrentNetwork(*run, 6, 0);
     random.OnClick();
-    EXPECT_EQ(f.Tag, 1);
+    EXPECT_TRUE(f.Remembered.BlockmodelRandomStart);
     EXPECT_TRUE(w.Form1m.Visible);
     EXPECT_TRUE(w.Form1m.Button4.Visible);
 
@@ -46,10 +46,10 @@ TEST_F(BlockmodelingMenu, ItemsOpenTheWindowOfTheNetworksKind) {
     p->p = {0, 1, 1, 0, 2, 2, 2};
     optimize.OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Value 0 in partition not allowed.");
-    EXPECT_EQ(f.Tag, 1);
+    EXPECT_TRUE(f.Remembered.BlockmodelRandomStart);
     p->p = {0, 1, 1, 1, 2, 2, 2};
     optimize.OnClick();
-    EXPECT_EQ(f.Tag, 0);
+    EXPECT_FALSE(f.Remembered.BlockmodelRandomStart);
     EXPECT_FALSE(w.Form1m.Button4.Visible);
 
     // A two-mode network opens the other window and hides this one.

@@ -1,10 +1,10 @@
-// The citation and cohesion items: the values their dialogs check and keep
-// in the menu items, and their refusals.
+// The citation and cohesion items: the values their dialogs check and keep,
+// and their refusals.
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/citation_menu_handlers.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
 
@@ -76,7 +76,7 @@ TEST_F(CitationMenus, MainPathRefusalsAndKeptValues) {
     f.Item("Forward1").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Network is not acyclic.");
     // The tolerance is kept even when the network is not acyclic.
-    EXPECT_EQ(f.Item("LocalSearch1").Hint, "0.25000");
+    EXPECT_EQ(f.Remembered.LocalTolerance, "0.25000");
     f.Item("hroughVerticesinCluster2").OnClick();
     EXPECT_EQ(d.MessageTexts().back(),
               "Network and Cluster containing interesting vertices needed.");
@@ -87,7 +87,7 @@ TEST_F(CitationMenus, MainPathRefusalsAndKeptValues) {
     EXPECT_EQ(d.MessageTexts().back(), "Tolerance must be a real number between 0 and 1");
     // Done: the ranks (blanks made commas) and the tolerance are kept.
     EXPECT_EQ(f.Item("Local1").Hint, "1,1");
-    EXPECT_EQ(f.Item("LocalSearch1").Hint, "0.50000");
+    EXPECT_EQ(f.Remembered.LocalTolerance, "0.50000");
     EXPECT_EQ(f.Relations.Text, s.CurrentNetwork->vsebina);
     s.CurrentNetwork = &dag;
     d.AddAnswers({"1-*"});

@@ -37,10 +37,10 @@ TEST_F(CommunitiesMenu, LouvainChecksItsFieldsAndKeepsThem) {
     Click("LouvainCommunityDetectionAllPasses1");
     EXPECT_EQ(Messages().at(0), "Input Resolution Parameter [0.00..1000000000.00]");
     ASSERT_NE(s.CurrentPartition, nullptr);
-    EXPECT_EQ(f.Item("LouvainCommunityDetectionAllPasses1").Hint, "1.5e0");
-    EXPECT_EQ(f.Item("LouvainCommunityDetectionAllPasses1").Tag, 2);
-    EXPECT_EQ(f.Item("RunMultiLevelLocalSearch1").Tag, 5);
-    EXPECT_EQ(f.Item("MultiLevelCoarseningMultiLevelRefinement1").Tag, 7);
+    EXPECT_EQ(f.Remembered.LouvainResolution, "1.5e0");
+    EXPECT_EQ(f.Remembered.LouvainRestarts, 2);
+    EXPECT_EQ(f.Remembered.LouvainLevels, 5);
+    EXPECT_EQ(f.Remembered.LevelRepetitions, 7);
     EXPECT_EQ(f.Clustering.Items.back(), s.CurrentPartition->vsebina);
     // Levels 0 in multi-level VOS clustering.
     d.AddAnswers({"1\t1\t3\t0\t50", "<cancel>"});
@@ -96,7 +96,7 @@ TEST_F(CommunitiesMenu, InfoItemsNeedAPartitionAndKeepTheResolution) {
     Click("LouvainCommunityDetectionAllPasses1");
     d.AddAnswers({"0.5"});
     Click("VOSQuality1");
-    EXPECT_EQ(f.Item("LouvainCommunityDetectionAllPasses1").Hint, "0.5000000000");
+    EXPECT_EQ(f.Remembered.LouvainResolution, "0.5000000000");
     d.AddAnswers({"0.75"});
     Click("Str1");
     EXPECT_EQ(s.Options.alpha, "0.75");

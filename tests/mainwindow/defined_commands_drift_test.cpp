@@ -2,6 +2,7 @@
 // side by side on the same bad states: the same message, and the same
 // objects (none after a refusal, equal partitions after a run).
 #include "core/model/network.h"
+#include "core/model/network_walks.h"
 #include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
@@ -23,10 +24,14 @@ struct Outcome {
     std::string title;
     std::optional<std::vector<double>> vector;
     int direction = 0;
+    // The current network: its title and its lines (ends and value).
+    std::string network;
+    std::vector<std::string> lines;
 };
 
-// A main window of its own for each path, with network 1: two triangles
-// joined by a line (negative on request), or 6 vertices without lines.
+// A main window of its own for each path, with network 1: two triangles of
+// edges joined by an arc 3 -> 4 (negative on request), or 6 vertices without
+// lines.
 struct World {
     World(bool withLines, bool negative) {
         f.Created();
@@ -41,11 +46,13 @@ struct World {
             AddLine(s, net, base + 2, base + 3, 1, 1, 1.0, true);
             AddLine(s, net, base + 1, base + 3, 1, 1, 1.0, true);
         }
-        AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, true);
+        AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, false);
     }
     Outcome Result() const {
         Outcome o;
-        o.messages = d.MessageTexts();
+        for (const std::string& m : d.MessageTexts())
+            if (m != "Create a new Network as a result?") // a question, answered by the case
+                o.messages.push_back(m);
         if (s.CurrentPartition != nullptr) {
             const clu1& p = *s.CurrentPartition;
             o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
@@ -57,6 +64,15 @@ struct World {
             o.title += " / " + v.vsebina;
         }
         o.direction = s.DirectionMode;
+        if (s.CurrentNetwork != nullptr) {
+            const net1& net = *s.CurrentNetwork;
+            o.network = net.vsebina;
+            ForEachLine(net, [&o, &net](const lines& l) {
+                o.lines.push_back(std::to_string(l.i) + " " + std::to_string(l.j) + " " +
+                                  std::to_string(l.val) + (l.edge ? " edge" : " arc") +
+                                  (RunsFromI(net, &l) ? "" : " back"));
+            });
+        }
         return o;
     }
     // The answers, then Cancel for a dialog that comes back after a refusal.
@@ -95,6 +111,22 @@ constexpr DriftCase Cases[] = {
     {"output cores", true, false, "Output2", "", "C 1 CORE 1 1", ""},
     {"all cores, no lines", false, false, "All2", "", "C 1 CORE 1 2", ""},
     {"all degree centrality", true, false, "All34", "", "V 1 DEGV 1 2", ""},
+    {"weak components", true, false, "Weak1", "1", "C 1 COMP 1 [2,1] (6)", ""},
+    {"strong components of 3", true, false, "Strong1", "3", "C 1 COMP 1 [1,3] (6)", ""},
+    {"weak components, no lines", false, false, "Weak1", "2", "C 1 COMP 1 [2,2] (6)", ""},
+    {"strong-periodic", true, false, "StrongPeriodic1", "1", "C 1 COMPPER 1 [1] (6)", ""},
+    {"input closeness", true, false, "Input17", "", "V 1 CLOSE 1 [0] (6)", ""},
+    {"transpose as new", true, false, "N1Mode2", "yes", "N 2 TRAN 1", ""},
+    {"edges to arcs in place", true, false, "EdgesArcs1", "no", "N 1 ETOA 1", ""},
+    {"remove edges as new", true, false, "Edges1", "yes", "N 2 REMEDG 1", ""},
+    {"remove arcs in place", true, false, "Arcs1", "no", "N 1 REMARC 1", ""},
+    {"remove lower triangle as new", true, false, "Lower1", "yes", "N 2 REMLOWER 1", ""},
+    {"remove upper triangle in place", true, false, "Upper1", "no", "N 1 REMUPPER 1", ""},
+    {"all closeness, no lines", false, false, "All21", "", "V 1 CLOSE 1 [2] (6)", ""},
+    {"betweenness", true, false, "Betweenness2", "", "V 1 BETWEEN 1 (6)", ""},
+    {"output proximity within 2", true, false, "Output20", "2", "V 1 INFLDOM 1 [2,1] (6)", ""},
+    {"all proximity, no limit", true, false, "All22", "0", "V 1 INFLDOM 1 [0,2] (6)", ""},
+    {"negative distance is no limit", true, false, "Input19", "-3", "V 1 INFLDOM 1 [0,0] (6)", ""},
     {"runs", true, false, "LouvainCommunityDetectionAllPasses1", "1\t1\t20\t50",
      "C 1 MODULARITY 1 20 50 1 1 0.5", ""},
     {"runs", true, false, "RunMultiLevelLocalSearch1", "0.75\t2\t20\t20\t50",
@@ -136,11 +168,15 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
         const Outcome macro = macroWorld.Macro(c.line);
         if (!refused) {
             EXPECT_TRUE(menu.messages.empty());
-            EXPECT_TRUE(menu.partition.has_value() || menu.vector.has_value());
+            EXPECT_TRUE(menu.partition.has_value() || menu.vector.has_value() ||
+                        menu.network != World(c.lines, c.negative).Result().network ||
+                        menu.lines != World(c.lines, c.negative).Result().lines);
             EXPECT_EQ(menu.partition, macro.partition);
             EXPECT_EQ(menu.vector, macro.vector);
             EXPECT_EQ(menu.title, macro.title);
             EXPECT_EQ(menu.direction, macro.direction);
+            EXPECT_EQ(menu.network, macro.network);
+            EXPECT_EQ(menu.lines, macro.lines);
         } else {
             ASSERT_FALSE(menu.messages.empty());
             EXPECT_EQ(menu.messages.front(), c.message);
@@ -154,7 +190,8 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
 // Without a network the menu items end silently (a macro line cannot name a
 // network that is not there: its mapping refuses it first).
 TEST(DefinedCommandsDrift, WithoutANetwork) {
-    for (const char* item : {"Inout1", "All2", "Input28", "LouvainCommunityDetectionAllPasses1"}) {
+    for (const char* item : {"Inout1", "All2", "Input28", "Input17", "Betweenness2", "All22",
+                             "LouvainCommunityDetectionAllPasses1"}) {
         Session s;
         ScriptedDialogs d{{}};
         TForm1 f{s, d};
@@ -172,11 +209,72 @@ TEST(DefinedCommandsDrift, WithoutANetwork) {
 
 TEST(DefinedCommandsDrift, ACancelledDialogMakesNothingAndKeepsNothing) {
     World w(true, false);
-    w.f.Item("LouvainCommunityDetectionAllPasses1").Tag = 3;
+    w.f.Remembered.LouvainRestarts = 3;
     const Outcome o = w.Menu("LouvainCommunityDetectionAllPasses1", "<cancel>", false);
     EXPECT_FALSE(o.partition.has_value());
     EXPECT_TRUE(o.messages.empty());
-    EXPECT_EQ(w.f.Item("LouvainCommunityDetectionAllPasses1").Tag, 3);
+    EXPECT_EQ(w.f.Remembered.LouvainRestarts, 3);
+}
+
+// Each components item asks under its own caption and keeps its own size.
+TEST(DefinedCommandsDrift, ComponentItemsKeepTheirOwnSizes) {
+    struct Row {
+        const char* item;
+        const char* caption;
+        int RememberedValues::*size;
+    };
+    constexpr Row Rows[] = {
+        {"Weak1", "Weak Components", &RememberedValues::WeakComponentsSize},
+        {"Strong1", "Strong Components", &RememberedValues::StrongComponentsSize},
+        {"StrongPeriodic1", "Strong-Periodic Components",
+         &RememberedValues::PeriodicComponentsSize},
+    };
+    for (const Row& r : Rows) {
+        World w(true, false);
+        w.Menu(r.item, "4", false);
+        ASSERT_FALSE(w.d.Records().empty()) << r.item;
+        EXPECT_EQ(w.d.Records().front().caption, r.caption);
+        for (const Row& other : Rows)
+            EXPECT_EQ(w.f.Remembered.*other.size, other.item == r.item ? 4 : 1) << r.item;
+    }
+}
+
+// Transpose 1-Mode refuses a two-mode network on the menu, which has Transpose
+// 2-Mode for it; the TRAN line transposes it.
+TEST(DefinedCommandsDrift, TransposeOfATwoModeNetwork) {
+    for (bool menu : {true, false}) {
+        World w(false, false);
+        NewCurrentNetwork(w.s, 5, 2);
+        const Outcome o = menu ? w.Menu("N1Mode2", "yes", false) : w.Macro("N 3 TRAN 2");
+        EXPECT_EQ(o.messages, menu ? std::vector<std::string>{"Selected network is not a 1-Mode "
+                                                              "network."}
+                                   : std::vector<std::string>{})
+            << menu;
+        EXPECT_EQ(o.network.starts_with("3."), !menu) << o.network;
+    }
+}
+
+TEST(DefinedCommandsDrift, ACancelledDistanceMakesNothing) {
+    World w(true, false);
+    const Outcome o = w.Menu("Input19", "<cancel>", false);
+    EXPECT_FALSE(o.partition.has_value());
+    EXPECT_FALSE(o.vector.has_value());
+    EXPECT_TRUE(o.messages.empty());
+}
+
+// Proximity prestige on a network of one vertex: the menu item ends without
+// a word; the macro line fails and says why.
+TEST(DefinedCommandsDrift, ProximityPrestigeNeedsTwoVertices) {
+    for (bool menu : {true, false}) {
+        World w(false, false);
+        NewCurrentNetwork(w.s, 1, 0);
+        const Outcome o = menu ? w.Menu("Output20", "", false) : w.Macro("V 1 INFLDOM 2 [0,1] (1)");
+        EXPECT_FALSE(o.partition.has_value()) << menu;
+        EXPECT_FALSE(o.vector.has_value()) << menu;
+        EXPECT_EQ(o.messages,
+                  menu ? std::vector<std::string>{}
+                       : std::vector<std::string>{"Network with at least 2 vertices needed."});
+    }
 }
 
 } // namespace

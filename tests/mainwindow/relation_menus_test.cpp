@@ -4,7 +4,6 @@
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 

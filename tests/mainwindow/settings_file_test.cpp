@@ -1,6 +1,7 @@
 #include "mainwindow/options_window.h"
 #include "mainwindow/settings_file.h"
 
+#include "core/frame/remembered_values.h"
 #include "core/model/session.h"
 #include "mainwindow/ini_key_table.h"
 #include "platform/ui/controls.h"
@@ -27,7 +28,6 @@ struct MainModel : Form {
         for (MenuItem* m : {&EP1, &EP2, &EP3})
             m->Visible = false;
         ListBox1.Font.style.bold = true;
-        Louvain.Tag = 1;
         BOM1.Checked = true;
     }
     MenuItem Tools{*this, "ToolsMenu", nullptr, "&Tools"};
@@ -42,9 +42,10 @@ struct MainModel : Form {
     MenuItem IncludeLoops1{*this, "IncludeLoops1", &Tools, "Include Loops"};
     MenuItem amongconn1{*this, "amongconn1", &Tools, "Among all linked Vertices only"};
     MenuItem ReportMatrix1{*this, "ReportMatrix1", &Tools, "Report Matrix"};
-    MenuItem Louvain{*this, "LouvainCommunityDetectionAllPasses1", &Tools, "Louvain"};
     MenuItem Prog1{*this, "Prog1", &Tools, ""};
     MenuItem Prog2{*this, "Prog2", &Tools, ""};
+    // The remembered values a main window holds (not items of its menus).
+    RememberedValues Remembered;
     ComboBox Druginet{*this, "Druginet"};
     ListBox ListBox1{*this, "ListBox1"};
 };
@@ -113,6 +114,7 @@ TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsThroughTheMainWind
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     const std::string text = EveryRowChanged();
     EXPECT_EQ(RoundTrip(w, text), text);
     EXPECT_FALSE(main.Free1.Checked);
@@ -138,6 +140,7 @@ TEST_F(SettingsFileTest, DefaultsAreWrittenInOrderAndRoundTrip) {
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     ASSERT_TRUE(SaveIniFile(w, Path("defaults.ini"), false));
     const std::string first = Get("defaults.ini");
     EXPECT_EQ(first, Golden("defaults.ini"));
@@ -156,6 +159,7 @@ TEST_F(SettingsFileTest, DefaultsAreWrittenInOrderAndRoundTrip) {
     MainModel main2;
     SettingsWindows w2(s2);
     w2.Main = &main2;
+    w2.Remembered = &main2.Remembered;
     EXPECT_EQ(RoundTrip(w2, first), first);
 }
 
@@ -164,6 +168,7 @@ TEST_F(SettingsFileTest, FlagsAndTheirResetOnReading) {
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     Put("a.ini", Lines({"Form1.Free1", "Form1.IncludeLoops1", "Form1.amongconn1.checked"}));
     ReadMainWindowSettings(w, Path("a.ini"));
     EXPECT_FALSE(main.Free1.Checked);
@@ -182,6 +187,7 @@ TEST_F(SettingsFileTest, ValuesThatNeedCare) {
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     Put("a.ini", Lines({"Net_Dir C:\\My Networks\\big ones ", "BlockRepetitions1M 20",
                         "PartitionColors 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 "
                         "22 23 24 25 26 27 "
@@ -195,11 +201,11 @@ TEST_F(SettingsFileTest, ValuesThatNeedCare) {
     EXPECT_EQ(s.BlockRepetitions1M, 100);
     EXPECT_EQ(s.PartitionColors, Session::IdentityPaletteOrder()); // 39 numbers
     EXPECT_EQ(s.RelationColors, Session::IdentityPaletteOrder());
-    EXPECT_EQ(main.Louvain.Hint, "0.5");
+    EXPECT_EQ(main.Remembered.LouvainResolution, "0.5");
     EXPECT_EQ(main.Ascii1.Caption, "ASCII: Comma     ");
     EXPECT_EQ(s.PartitionSymbols, "AB"); // codes that are no characters are left out
     // A Louvain hint starting with "." gets a 0 in front.
-    main.Louvain.Hint = ".5";
+    main.Remembered.LouvainResolution = ".5";
     ASSERT_TRUE(SaveIniFile(w, Path("b.ini"), false));
     EXPECT_NE(Get("b.ini").find("Form1.LouvainCommunityDetectionAllPasses1 0.5\r\n"),
               std::string::npos);
@@ -210,6 +216,7 @@ TEST_F(SettingsFileTest, UserProgramHintsSplitIntoTwoLines) {
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     main.EP1.Visible = true;
     main.EP1.Caption = "1. Long";
     main.EP1.Hint = std::string(150, 'h');
@@ -236,6 +243,7 @@ TEST_F(SettingsFileTest, LoadingKeepsBlockmodelSizesAndUnknownKeysOfOtherEdition
     MainModel main;
     SettingsWindows w(s);
     w.Main = &main;
+    w.Remembered = &main.Remembered;
     Put("start.ini",
         Lines({"Form1m.Width 500", "Form1.PanelColorsMox1 123", "Form1.HideDrawingButtons1"}));
     ReadMainWindowSettings(w, Path("start.ini"));

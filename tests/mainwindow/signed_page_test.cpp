@@ -2,7 +2,7 @@
 // the current network and partition, the grid's cells, fill and dropped
 // files, and its RUN button with the procedure the boxes choose.
 #include "core/model/network.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/balance_menu_handlers.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/signed_page.h"
 #include "objects/partition_object.h"

@@ -14,7 +14,11 @@ bool InRange(const CommandParam& p, double x) {
 } // namespace
 
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text) {
-    if (p.kind == ParamKind::Whole) {
+    if (p.kind == ParamKind::Whole32) {
+        const std::optional<std::int32_t> n = ParseWholeNumber<std::int32_t>(text);
+        if (n && InRange(p, static_cast<double>(*n)))
+            return std::nullopt;
+    } else if (p.kind == ParamKind::Whole) {
         const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text);
         if (n && InRange(p, static_cast<double>(*n)))
             return std::nullopt;
@@ -27,8 +31,10 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
 }
 
 double ValueOfText(const CommandParam& p, std::string_view text) {
-    if (p.kind == ParamKind::Whole)
+    if (p.kind == ParamKind::Whole32)
         return StringToInt(text);
+    if (p.kind == ParamKind::Whole)
+        return static_cast<double>(StringToInt64(text));
     return StringToSingle(text);
 }
 

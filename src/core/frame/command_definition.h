@@ -22,8 +22,9 @@ class Random;
 struct Session;
 
 enum class ParamKind : unsigned char {
-    Whole,  // a whole number
-    Real32, // a real number; a dialog's text is read as a 32-bit real
+    Whole,   // a whole number
+    Whole32, // a whole number the dialog reads in 32 bits
+    Real32,  // a real number; a dialog's text is read as a 32-bit real
 };
 
 struct CommandParam {
@@ -34,12 +35,15 @@ struct CommandParam {
     std::string_view refusal{}; // shown for a text that is no number or out of range
     std::size_t lineArg = 0;    // the macro line's argument that carries it
     // Where the value is remembered for the next dialog: a target of the
-    // settings file's key table ("m:Item.Tag", "m:Item.Hint", "o:alpha").
+    // settings file's key table ("s:LouvainRestarts", "o:alpha",
+    // core/frame/remembered_values.h); empty: `proposed` every time.
     std::string_view kept{};
     // How an accepted value is kept and proposed: the text as typed (-1) or
     // with this many decimals.
     int keptDecimals = -1;
     int proposedDecimals = -1;
+    // Proposed every time when nothing is remembered (`kept` empty).
+    double proposed = 0;
 };
 
 // What a run works with: the session and the run's random generator.
@@ -49,7 +53,25 @@ struct CommandRun {
 };
 
 // The object a successful run makes, which the menu then shows.
-enum class CommandResult : unsigned char { Report, NewPartition, NewVector };
+enum class CommandResult : unsigned char {
+    Report,
+    NewPartition,
+    NewVector,
+    NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
+    Network,                // a new network or the changed current one
+};
+
+// Whether a run makes a new network or changes the current one. The run gets
+// the choice as one more value after the parameters' (1 new, 0 in place):
+// the menu item asks "Create a new Network as a result?" every time, the
+// macro line tells it by its numbers (N 6 TRAN 5 makes network 6, N 5 TRAN 5
+// changes network 5).
+enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
+
+// How the menu item asks its parameters: a form of every asked field, each
+// refused with its text until valid, or the one-field box of a whole number
+// that asks again without a word until the text is a number in range.
+enum class CommandDialog : unsigned char { Form, OneWholeNumber };
 
 struct CommandDefinition {
     CommandCode code{};
@@ -62,6 +84,8 @@ struct CommandDefinition {
     // values[i] is params[i]'s value; false when the run refused.
     bool (*run)(CommandRun&, std::span<const double> values) = nullptr;
     CommandResult result = CommandResult::Report;
+    CommandDialog dialog = CommandDialog::Form;
+    NewNetworkChoice newNetwork = NewNetworkChoice::None;
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

@@ -24,4 +24,8 @@ bool HasNetworkAndPartitionOfItsSize(const Session& s) {
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
 }
 
+bool HasNetworkOfTwoVertices(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen >= 2;
+}
+
 } // namespace vanzo

@@ -13,6 +13,8 @@ struct Session;
 struct Need {
     bool (*holds)(const Session&) = nullptr;
     std::string_view message{}; // empty: the command ends without a word
+    // Shown by a macro line when `message` is empty: a line that fails says why.
+    std::string_view lineMessage{};
 };
 
 // The first need that does not hold; nullptr when all hold.
@@ -21,6 +23,7 @@ const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs);
 bool HasNetwork(const Session& s);
 bool HasNonEmptyNetwork(const Session& s);
 bool HasNetworkAndPartitionOfItsSize(const Session& s);
+bool HasNetworkOfTwoVertices(const Session& s);
 
 namespace Needs {
 
@@ -32,6 +35,10 @@ inline constexpr Need NetworkAndPartition{&HasNetworkAndPartitionOfItsSize,
                                           "Network and Partition of equal size needed."};
 inline constexpr Need NonEmptyNetworkAndPartition{
     &HasNetworkAndPartitionOfItsSize, "Non-empty Network and Partition of equal size needed."};
+
+// A network of at least 2 vertices; the menu item ends without a word.
+inline constexpr Need NetworkOfTwoVertices{&HasNetworkOfTwoVertices, "",
+                                           "Network with at least 2 vertices needed."};
 
 } // namespace Needs
 

@@ -1,13 +1,14 @@
 // Network > Acyclic Network > Transform > Add Source and Sink, Network >
 // Create New Network > Transform > Replace Loops with Duplicates of Vertices
 // and Add > Sibling Edges.
+#include "mainwindow/menus/adding_menu_handlers.h"
+
 #include "analysis/acyclic_order.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/adding.h"
 
 namespace vanzo {

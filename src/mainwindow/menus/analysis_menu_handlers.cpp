@@ -1,9 +1,9 @@
-// The built commands of Network > Create Partition > Degree, Components,
-// k-Core and Valued Core; Network > Create Vector > Centrality > Degree;
-// Network > Acyclic Network; Remove > Selected Vertices; and the Extract,
+// The built commands of Network > Create Partition > Valued Core; Network >
+// Acyclic Network; Remove > Selected Vertices; and the Extract,
 // Reorder Network and Network + Cluster items of the Operations menu.
+#include "mainwindow/menus/analysis_menu_handlers.h"
+
 #include "analysis/acyclic.h"
-#include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
@@ -13,7 +13,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/subnetworks.h"
 #include "transform/vertex_renumbering.h"
 
@@ -35,27 +34,6 @@ void ShowVertexIds(TForm1& f, const clu1* before) {
 }
 
 // The minimum size is asked, proposing the item's Tag, and kept there.
-bool AskMinimumSize(Session& s, MenuItem& item, const std::string& caption, vint& size) {
-    int kept = item.Tag;
-    if (!InputInteger(s, caption, "Minimum Size", kept))
-        return false;
-    item.Tag = kept;
-    size = kept;
-    return true;
-}
-
-void ComponentsItem(TForm1& f, MenuItem& item, int kind) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    vint size = 1;
-    if (!AskMinimumSize(s, item, kind == StrongComponents ? "Strong Components" : "Weak Components",
-                        size))
-        return;
-    MakeComponentsPartition(s, kind, size, true);
-    ShowPartition(f);
-}
-
 bool UseMax(TForm1& f) {
     return f.Item("UseMaxinsteadofSum1").Checked;
 }
@@ -128,23 +106,6 @@ void VertexClusterArcsCommand(TForm1& f, bool fromVertex) {
 }
 
 } // namespace
-
-void Weak1Click(TForm1& f, MenuItem& item) {
-    ComponentsItem(f, item, WeakComponents);
-}
-void Strong1Click(TForm1& f, MenuItem& item) {
-    ComponentsItem(f, item, StrongComponents);
-}
-void StrongPeriodic1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    vint size = 1;
-    if (!AskMinimumSize(s, item, "Strong-Periodic Components", size))
-        return;
-    MakePeriodicStrongComponents(s, size);
-    ShowPartition(f);
-}
 
 void Input9Click(TForm1& f, MenuItem&) {
     ValuedCoreStepCommand(f, InputMode);

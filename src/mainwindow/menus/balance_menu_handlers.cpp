@@ -3,6 +3,8 @@
 // and its RUN button, which checks the network and the start partition and
 // runs the plain, relaxed, prespecified or two-mode procedure the page's
 // boxes choose.
+#include "mainwindow/menus/balance_menu_handlers.h"
+
 #include "communities/balance.h"
 #include "communities/block_balance.h"
 #include "core/frame/command_frame.h"
@@ -11,7 +13,6 @@
 #include "macro/balance_constraint_objects.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/signed_page.h"
 

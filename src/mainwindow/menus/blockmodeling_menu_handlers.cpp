@@ -1,9 +1,10 @@
 // Network > Create Partition > Blockmodeling*: the start mode of the
 // blockmodeling windows and the window of the network's kind.
+#include "mainwindow/menus/blockmodeling_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 
@@ -35,7 +36,7 @@ void Random3Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr || !f.Commands.OpenBlockmodeling)
         return;
-    f.Tag = 1;
+    f.Remembered.BlockmodelRandomStart = true;
     if (!BlockmodelSizeAllowed(s, *s.CurrentNetwork))
         return;
     f.Commands.OpenBlockmodeling(s.CurrentNetwork->dimen2 > 0, true);
@@ -58,7 +59,7 @@ void Partition5Click(TForm1& f, MenuItem&) {
             ShowWarning(s, "Value 0 in partition not allowed.");
             return;
         }
-    f.Tag = 0;
+    f.Remembered.BlockmodelRandomStart = false;
     f.Commands.OpenBlockmodeling(s.CurrentNetwork->dimen2 > 0, false);
 }
 

@@ -3,6 +3,8 @@
 // genetic structure), Network > Create Partition > Islands, Operations >
 // Network + Vector > Islands, Network > Create Vector > Generalized Core and
 // Network > 2-Mode Network > Core.
+#include "mainwindow/menus/citation_menu_handlers.h"
+
 #include "analysis/critical_path.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/islands.h"
@@ -12,6 +14,7 @@
 #include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/remembered_values.h"
 #include "core/model/selection.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
@@ -19,7 +22,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 #include <limits>
 
@@ -82,10 +84,10 @@ void CitationItem(TForm1& f, int method) {
 // ---- Main paths
 
 double StoredTolerance(TForm1& f) {
-    return StringToDouble(f.Item("LocalSearch1").Hint);
+    return StringToDouble(f.Remembered.LocalTolerance);
 }
 void KeepTolerance(TForm1& f, double t) {
-    f.Item("LocalSearch1").Hint = RealToString(t, 0, 5);
+    f.Remembered.LocalTolerance = RealToString(t, 0, 5);
 }
 
 void LocalItem(TForm1& f, bool forward) {
@@ -301,7 +303,7 @@ void Local1Click(TForm1& f, MenuItem& item) {
     std::vector<InputField> fields{
         {"Select rank numbers of key-routes\nExample: 1-3,6,10-15", item.Hint,
          [](const std::string&) -> std::optional<std::string> { return std::nullopt; }},
-        {"Tolerance [0.00..1.00]", f.Item("LocalSearch1").Hint,
+        {"Tolerance [0.00..1.00]", f.Remembered.LocalTolerance,
          [](const std::string& text) -> std::optional<std::string> {
              const std::optional<double> t = ParseRealNumber(text);
              if (t && *t >= 0 && *t <= 1)

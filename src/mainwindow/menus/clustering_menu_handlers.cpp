@@ -1,5 +1,7 @@
 // Network > Create Hierarchy: hierarchical clustering (through the Options
 // window's dendrogram page) and the symmetric-acyclic decomposition.
+#include "mainwindow/menus/clustering_menu_handlers.h"
+
 #include "analysis/dendrogram_export.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/symmetric_acyclic.h"
@@ -9,7 +11,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/options_window.h"
@@ -47,8 +48,9 @@ void HierarchicalClusteringCommand(TForm1& f) {
               std::pair{"Coefficient beta", &c.b}, std::pair{"Coefficient gamma", &c.g}})
             if (asked && !InputRealInRange(s, caption, 0, 1, *x))
                 asked = false;
-    if (asked && HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1,
-                                        c, svg, ConfirmedProgramPath(f, OutsideProgram::Inkscape))) {
+    if (asked &&
+        HierarchicalClustering(s, method, chosen->path, chosen->filterIndex == 2 ? 2 : 1, c, svg,
+                               ConfirmedProgramPath(f, OutsideProgram::Inkscape))) {
         ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
     }

@@ -3,19 +3,21 @@
 // quality Info items: Operations > Network + Partition > Info > Modularity
 // and VOS Quality, Network > Signed Network > Info > Signed Modularity; and
 // Operations > Network + Permutation > Numbering* > Travelling Salesman.
+#include "mainwindow/menus/communities_menu_handlers.h"
+
 #include "analysis/partition_indices.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/remembered_values.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 
@@ -27,13 +29,8 @@ const std::string AlphaPrompt = "Importance of Neg/Pos Modularity (Alpha): [0.00
 const std::string AlphaRefusal = "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]";
 constexpr double MaxResolution = 1000000000;
 
-// The item that keeps the resolution (Hint) and the restarts (Tag).
-MenuItem& ResolutionItem(TForm1& f) {
-    return f.Item("LouvainCommunityDetectionAllPasses1");
-}
-
 double StoredResolution(TForm1& f) {
-    return StringToSingle(ResolutionItem(f).Hint);
+    return StringToSingle(f.Remembered.LouvainResolution);
 }
 
 double StoredAlpha(const Session& s) {
@@ -60,7 +57,7 @@ bool AskResolution(TForm1& f, double& resolution) {
     resolution = StoredResolution(f);
     if (!InputRealInRange(f.S(), "Input Resolution Parameter", 0, MaxResolution, resolution))
         return false;
-    ResolutionItem(f).Hint = RealToString(resolution, 0, 10);
+    f.Remembered.LouvainResolution = RealToString(resolution, 0, 10);
     return true;
 }
 
@@ -155,7 +152,7 @@ void SignedModularity1Click(TForm1& f, MenuItem&) {
         return;
     const double resolution = ParseRealNumber(fields[0].text).value_or(0);
     const double alpha = ParseRealNumber(fields[1].text).value_or(0);
-    ResolutionItem(f).Hint = RealToString(resolution, 0, 10);
+    f.Remembered.LouvainResolution = RealToString(resolution, 0, 10);
     s.Options.alpha = RealToString(alpha, 0, 2);
     s.Options.Changed();
     ReportModularity(s, resolution, alpha);

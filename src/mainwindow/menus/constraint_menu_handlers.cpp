@@ -1,5 +1,7 @@
 // Network > Create Hierarchy > Clustering with Relational Constraint: the
 // Options window's page and its RUN, and the three cuts of the tree.
+#include "mainwindow/menus/constraint_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
@@ -7,7 +9,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/options_window.h"
 #include "partitionops/relational_constraint.h"

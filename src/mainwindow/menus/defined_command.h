@@ -30,6 +30,11 @@ struct MenuCommand {
     std::size_t asked = std::numeric_limits<std::size_t>::max();
     std::array<double, 2> fixed{};
     std::size_t fixedCount = 0;
+    // In place of the definition's: the dialog's caption, and where the
+    // item remembers its first asked value (items of one command that keep
+    // their own values).
+    std::string_view caption{};
+    std::string_view keptFirst{};
 };
 
 // An item that asks every parameter.
@@ -46,13 +51,31 @@ constexpr MenuCommand Fixed(const CommandDefinition& d, double value) {
     return {.definition = &d, .asked = 0, .fixed = {value}, .fixedCount = 1};
 }
 
+// An item that asks the first `asked` parameters and gives the next one this
+// fixed value.
+constexpr MenuCommand AsksThenFixed(const CommandDefinition& d, std::size_t asked, double value) {
+    return {.definition = &d, .asked = asked, .fixed = {value}, .fixedCount = 1};
+}
+
+// An item that asks the first parameter under its own caption, remembers it
+// in its own place and gives the next one this fixed value.
+constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view caption,
+                              std::string_view kept, double value) {
+    return {.definition = &d,
+            .asked = 1,
+            .fixed = {value},
+            .fixedCount = 1,
+            .caption = caption,
+            .keptFirst = kept};
+}
+// As AsksOwn, for a command of one parameter.
+constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view caption,
+                              std::string_view kept) {
+    return {.definition = &d, .asked = 1, .caption = caption, .keptFirst = kept};
+}
+
 void RunMenuCommand(TForm1& f, const MenuCommand& c);
 // The click handler of a row that runs a definition (MenuRow::Runs(MenuCommand)).
 void RunDefinedItem(TForm1& f, MenuItem& item);
-
-// A remembered value's text, by its settings target ("m:Item.Tag",
-// "m:Item.Hint", "o:alpha"), and keeping one.
-std::string RememberedText(TForm1& f, std::string_view target);
-void Remember(TForm1& f, std::string_view target, const std::string& text);
 
 } // namespace vanzo

@@ -1,5 +1,7 @@
 // Operations > Network + Cluster > Dissimilarity*: the network-based and
 // vector-based measures and the option that hides two others.
+#include "mainwindow/menus/dissimilarity_menu_handlers.h"
+
 #include "analysis/degrees.h"
 #include "analysis/dissimilarities.h"
 #include "core/frame/command_frame.h"
@@ -8,7 +10,7 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/clustering_menu_handlers.h"
 
 namespace vanzo {
 

@@ -1,7 +1,7 @@
 // The Draw menu (hidden in the large editions).
 #include "draw/draw_codes.h"
+#include "mainwindow/menus/draw_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

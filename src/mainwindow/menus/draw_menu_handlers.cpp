@@ -2,6 +2,8 @@
 // objects are checked against the network and the largest network the
 // Options window allows to draw, the drawing modes are set, the Draw window
 // paints and the drawing is logged.
+#include "mainwindow/menus/draw_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
@@ -9,7 +11,6 @@
 #include "draw/draw_window.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "objects/vector_object.h"
 #include "partitionops/one_partition.h"
 #include "platform/dialogs.h"

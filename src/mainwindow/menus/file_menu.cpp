@@ -4,9 +4,9 @@
 // (TForm1::Commands); their items wait disabled until they are.
 #include "analysis/dendrogram_export.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/clustering_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/main_window_handler.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 
 namespace vanzo {

@@ -1,6 +1,8 @@
 // Network > Create New Network > SubNetwork with Flows, Network > Create
 // Vector > Distribution of Distances* and Operations > Network + Cluster >
 // Distribution of Distances from Vertices in Cluster*.
+#include "mainwindow/menus/flow_distance_menu_handlers.h"
+
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
 #include "core/frame/command_frame.h"
@@ -10,7 +12,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>

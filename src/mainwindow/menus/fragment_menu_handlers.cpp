@@ -1,12 +1,13 @@
 // Networks > Fragment (First in Second): the Options window's fragment page
 // and its Find button.
+#include "mainwindow/menus/fragment_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/options_window.h"
 #include "partitionops/fragment_search.h"

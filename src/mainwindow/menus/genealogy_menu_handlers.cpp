@@ -1,6 +1,8 @@
 // Network > Acyclic Network > Create Partition > Depth Partition >
 // Genealogical and Generational; Operations > Network + Partition > Refine
 // Partition > Layers and Extract > to GEDCOM.
+#include "mainwindow/menus/genealogy_menu_handlers.h"
+
 #include "analysis/genealogies.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
@@ -8,7 +10,6 @@
 #include "core/text/token_readers.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 #include "platform/utf8.h"

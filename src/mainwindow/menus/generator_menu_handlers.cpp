@@ -1,6 +1,8 @@
 // The built commands of Network > Create Random Network and of Network >
 // Create New Network > Empty Network and Complete Network. The random models
 // keep their last parameters in their menu items' Tags and Hints.
+#include "mainwindow/menus/generator_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/object_lists.h"
 #include "core/model/session.h"
@@ -8,7 +10,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"

@@ -1,7 +1,8 @@
 // The Hierarchy menu.
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
+#include "mainwindow/menus/reductions_menu_handlers.h"
 #include "transform/hierarchy_reduction.h"
 
 namespace vanzo {

@@ -2,6 +2,8 @@
 // > Leader Partition, + Cluster > Count Neighbour Clusters, Internal/External
 // Cluster and Info > E-I Index; Network > Signed Network > Info > Zeleny
 // Indices and Signed E-I Indices; Networks > Match Vertex Labels.
+#include "mainwindow/menus/indices_menu_handlers.h"
+
 #include "analysis/degrees.h"
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
@@ -10,7 +12,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

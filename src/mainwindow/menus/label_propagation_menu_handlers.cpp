@@ -2,6 +2,8 @@
 // Network > Signed Network > Create Partition; Network > Signed Network >
 // Create Partition > Zeleny Approach* and Info > Structural Balance
 // Inconsistency.
+#include "mainwindow/menus/label_propagation_menu_handlers.h"
+
 #include "analysis/partition_indices.h"
 #include "communities/balance.h"
 #include "communities/label_propagation.h"
@@ -14,7 +16,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

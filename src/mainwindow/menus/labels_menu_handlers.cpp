@@ -1,6 +1,8 @@
 // The label commands of the Network menu: Transform > Add > Vertex Labels >
 // Default, Add > Line Labels as Line Values, Create Partition > Default
 // Labels Partition.
+#include "mainwindow/menus/labels_menu_handlers.h"
+
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -8,7 +10,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/labels.h"
 
 namespace vanzo {

@@ -1,10 +1,11 @@
 // Network > Info > Line Values, Transform > Line Values > Recode and
 // Multiple Relations Network > Info.
+#include "mainwindow/menus/line_info_menu_handlers.h"
+
 #include "analysis/line_value_info.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

@@ -1,4 +1,6 @@
 // The line ordering commands of Network > Create New Network > Transform.
+#include "mainwindow/menus/line_order_menu_handlers.h"
+
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -6,7 +8,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/line_order.h"
 
 namespace vanzo {

@@ -1,12 +1,13 @@
 // Network > Create New Network > Transform > Line Values, and Network >
 // Signed Network > Set All Positive Line Values to 1, Negative to -1.
+#include "mainwindow/menus/line_values_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/line_values.h"
 
 namespace vanzo {

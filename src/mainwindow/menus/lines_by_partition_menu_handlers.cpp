@@ -1,11 +1,12 @@
 // Operations > Network + Partition > Identify, Transform > Remove Lines and
 // Transform > Direction.
+#include "mainwindow/menus/lines_by_partition_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/lines_by_partition.h"
 
 namespace vanzo {

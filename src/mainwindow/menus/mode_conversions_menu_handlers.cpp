@@ -1,12 +1,13 @@
 // Network > 2-Mode Network > 2-Mode to 1-Mode > Rows=Cols, Cols=0 and
 // Normalize 1-Mode, Network > Create New Network > Transform > 1-Mode to
 // 2-Mode and Incidence Network.
+#include "mainwindow/menus/mode_conversions_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 #include "transform/mode_conversions.h"
 

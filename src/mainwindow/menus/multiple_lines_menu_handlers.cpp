@@ -1,5 +1,7 @@
 // The loops and multiple lines commands of Network > Create New Network >
 // Transform.
+#include "mainwindow/menus/multiple_lines_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
@@ -7,7 +9,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"

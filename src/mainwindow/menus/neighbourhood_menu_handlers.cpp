@@ -1,6 +1,8 @@
 // k-Neighbours of Network > Create Partition and of Operations > Network +
 // Cluster, and the diameter and geodesics matrices of Network > Create New
 // Network > SubNetwork with Paths.
+#include "mainwindow/menus/neighbourhood_menu_handlers.h"
+
 #include "analysis/diameter.h"
 #include "analysis/geodesics.h"
 #include "analysis/neighbourhoods.h"
@@ -10,7 +12,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

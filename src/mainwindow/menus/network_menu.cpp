@@ -3,7 +3,9 @@
 #include "analysis/assortativity.h"
 #include "analysis/bicomponents.h"
 #include "analysis/centers.h"
+#include "analysis/centrality_commands.h"
 #include "analysis/clustering_coefficients.h"
+#include "analysis/component_commands.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/critical_path.h"
@@ -41,10 +43,42 @@
 #include "communities/morale.h"
 #include "communities/quality.h"
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/adding_menu_handlers.h"
+#include "mainwindow/menus/analysis_menu_handlers.h"
+#include "mainwindow/menus/balance_menu_handlers.h"
+#include "mainwindow/menus/blockmodeling_menu_handlers.h"
+#include "mainwindow/menus/citation_menu_handlers.h"
+#include "mainwindow/menus/clustering_menu_handlers.h"
+#include "mainwindow/menus/communities_menu_handlers.h"
+#include "mainwindow/menus/constraint_menu_handlers.h"
+#include "mainwindow/menus/flow_distance_menu_handlers.h"
+#include "mainwindow/menus/genealogy_menu_handlers.h"
+#include "mainwindow/menus/generator_menu_handlers.h"
+#include "mainwindow/menus/indices_menu_handlers.h"
+#include "mainwindow/menus/label_propagation_menu_handlers.h"
+#include "mainwindow/menus/labels_menu_handlers.h"
+#include "mainwindow/menus/line_info_menu_handlers.h"
+#include "mainwindow/menus/line_order_menu_handlers.h"
+#include "mainwindow/menus/line_values_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/mode_conversions_menu_handlers.h"
+#include "mainwindow/menus/multiple_lines_menu_handlers.h"
+#include "mainwindow/menus/neighbourhood_menu_handlers.h"
+#include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/numbering_menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "mainwindow/menus/pathfinder_assortativity_menu_handlers.h"
+#include "mainwindow/menus/paths_menu_handlers.h"
+#include "mainwindow/menus/petri_preprint_menu_handlers.h"
+#include "mainwindow/menus/product_menu_handlers.h"
+#include "mainwindow/menus/reductions_menu_handlers.h"
+#include "mainwindow/menus/relation_menu_handlers.h"
+#include "mainwindow/menus/ring_count_menu_handlers.h"
+#include "mainwindow/menus/temporal_menu_handlers.h"
+#include "mainwindow/menus/transform_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
@@ -70,6 +104,7 @@
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
+#include "transform/transform_commands.h"
 #include "transform/transpose.h"
 #include "transform/vertex_renumbering.h"
 
@@ -99,6 +134,34 @@ constexpr MenuCommand CoresAll = Fixed(CorePartitionCommand, AllMode);
 constexpr MenuCommand DegreeCentralityIn = Fixed(DegreeVectorCommand, InputMode);
 constexpr MenuCommand DegreeCentralityOut = Fixed(DegreeVectorCommand, OutputMode);
 constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
+
+// Components: each item asks and remembers its own minimum size.
+constexpr MenuCommand WeakComponentsItem =
+    AsksOwn(ComponentsCommand, "Weak Components", "r:WeakComponentsSize", WeakComponents);
+constexpr MenuCommand StrongComponentsItem =
+    AsksOwn(ComponentsCommand, "Strong Components", "r:StrongComponentsSize", StrongComponents);
+constexpr MenuCommand PeriodicComponentsItem =
+    AsksOwn(PeriodicComponentsCommand, "Strong-Periodic Components", "r:PeriodicComponentsSize");
+
+// Transformations in place or new: Transpose 1-Mode leaves a two-mode
+// network to its twin.
+constexpr Need TransposeNeeds[] = {transform_params::OneModeNetwork};
+constexpr MenuCommand Transpose = Asks(TransposeCommand, TransposeNeeds, 0);
+constexpr MenuCommand EdgesToArcs = AsksAll(EdgesToArcsCommand);
+constexpr MenuCommand RemoveEdges = AsksAll(RemoveEdgesCommand);
+constexpr MenuCommand RemoveArcs = AsksAll(RemoveArcsCommand);
+constexpr MenuCommand RemoveLower = AsksAll(RemoveLowerCommand);
+constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
+
+// Centralities from breadth-first searches: the item's direction; proximity
+// prestige asks the maximal distance first.
+constexpr MenuCommand ClosenessIn = Fixed(ClosenessVectorCommand, InputMode);
+constexpr MenuCommand ClosenessOut = Fixed(ClosenessVectorCommand, OutputMode);
+constexpr MenuCommand ClosenessAll = Fixed(ClosenessVectorCommand, AllMode);
+constexpr MenuCommand Betweenness = AsksAll(BetweennessVectorCommand);
+constexpr MenuCommand ProximityIn = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, InputMode);
+constexpr MenuCommand ProximityOut = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, OutputMode);
+constexpr MenuCommand ProximityAll = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, AllMode);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -139,12 +202,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "Undio1", "Undirected").Runs(&Undio1Click, CompleteUndirectedCode),
     Item(3, "Directed4", "Directed").Runs(&Directed4Click, CompleteDirectedCode),
     Item(2, "Transform1", "Transform"),
-    Item(3, "N1Mode2", "Transpose 1-Mode").Runs(&N1Mode2Click, TransposeCode),
+    Item(3, "N1Mode2", "Transpose 1-Mode").Runs(Transpose),
     Item(3, "Remove1", "Remove"),
     Item(4, "selectedvertices1", "Selected Vertices")
         .Runs(&selectedvertices1Click, RemoveVerticesCode),
-    Item(4, "Edges1", "all Edges").Runs(&Edges1Click, RemoveEdgesCode),
-    Item(4, "Arcs1", "all Arcs").Runs(&Arcs1Click, RemoveArcsCode),
+    Item(4, "Edges1", "all Edges").Runs(RemoveEdges),
+    Item(4, "Arcs1", "all Arcs").Runs(RemoveArcs),
     Item(4, "MultipleLines1", "Multiple Lines"),
     Item(5, "SumValues1", "Sum Values").Runs(&SumValues1Click, SimplifySumCode),
     Item(5, "DonotSum1", "Number of Lines").Runs(&DonotSum1Click, SimplifyNumberCode),
@@ -165,8 +228,8 @@ constexpr MenuRow Rows[] = {
          "Keep Arcs with Value equal to the k-th Value")
         .Runs(&ToggleCheck),
     Item(4, "Triangle1", "Triangle"),
-    Item(5, "Lower1", "Lower").Runs(&Lower1Click, RemoveLowerCode),
-    Item(5, "Upper1", "Upper").Runs(&Upper1Click, RemoveUpperCode),
+    Item(5, "Lower1", "Lower").Runs(RemoveLower),
+    Item(5, "Upper1", "Upper").Runs(RemoveUpper),
     Item(3, "Add2", "Add"),
     Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
@@ -182,7 +245,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "SiblingEdges1", "Sibling Edges"),
     Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
     Item(5, "Output19", "Output").Runs(&Output19Click, SiblingEdgesCode),
-    Item(3, "EdgesArcs1", "Edges->Arcs").Runs(&EdgesArcs1Click, EdgesToArcsCode),
+    Item(3, "EdgesArcs1", "Edges->Arcs").Runs(EdgesToArcs),
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
     Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
     Item(4, "Bidirectedonly1", "Bidirected only"),
@@ -287,11 +350,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Output1", "Output").Runs(DegreesOut),
     Item(3, "All1", "All").Runs(DegreesAll),
     Item(2, "Components1", "Components"),
-    Item(3, "Weak1", "Weak").Key("Ctrl+W").Tag(1).Runs(&Weak1Click, ComponentsCode),
-    Item(3, "Strong1", "Strong").Tag(1).Runs(&Strong1Click, ComponentsCode),
-    Item(3, "StrongPeriodic1", "Strong-Periodic")
-        .Tag(1)
-        .Runs(&StrongPeriodic1Click, PeriodicComponentsCode),
+    Item(3, "Weak1", "Weak").Key("Ctrl+W").Runs(WeakComponentsItem),
+    Item(3, "Strong1", "Strong").Runs(StrongComponentsItem),
+    Item(3, "StrongPeriodic1", "Strong-Periodic").Runs(PeriodicComponentsItem),
     Item(2, "kNeighbours1", "k-Neighbours"),
     Item(3, "Input2", "Input").Runs(&Input2Click, KNeighboursCode),
     Item(3, "Output3", "Output").Runs(&Output3Click, KNeighboursCode),
@@ -316,19 +377,14 @@ constexpr MenuRow Rows[] = {
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
-        .Tag(1)
-        .Hint("1")
         .Runs(PlainLouvain),
     Item(4, "RunMultiLevelLocalSearch1", "Multi-Level Coarsening + Multi-Level Refinement")
-        .Tag(20)
         .Runs(PlainLouvainMultiLevel),
     Item(3, "VOSClustering1", "VOS Clustering"),
     Item(4, "MultiLevelCoarseningSingleRefinement1", "Multi-Level Coarsening + Single Refinement")
-        .Tag(20)
         .Runs(VosSingle),
     Item(4, "MultiLevelCoarseningMultiLevelRefinement1",
          "Multi-Level Coarsening + Multi-Level Refinement")
-        .Tag(50)
         .Runs(VosMultiLevel),
     Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
     Item(3, "Standard1", "Standard"),
@@ -384,17 +440,17 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
     Item(4, "All25", "All").Tag(2).Runs(&WeightedDegreeClick, LineSumCode),
     Item(3, "Closeness1", "Closeness"),
-    Item(4, "Input17", "Input").Runs(&Input17Click, ClosenessCode),
-    Item(4, "Output18", "Output").Runs(&Output18Click, ClosenessCode),
-    Item(4, "All21", "All").Runs(&All21Click, ClosenessCode),
-    Item(3, "Betweenness2", "Betweenness").Runs(&Betweenness2Click, BetweennessCode),
+    Item(4, "Input17", "Input").Runs(ClosenessIn),
+    Item(4, "Output18", "Output").Runs(ClosenessOut),
+    Item(4, "All21", "All").Runs(ClosenessAll),
+    Item(3, "Betweenness2", "Betweenness").Runs(Betweenness),
     Item(3, "HubsAuyhorities1", "Hubs-Authorities")
         .Hint("10")
         .Runs(&HubsAuyhorities1Click, HubsAuthoritiesCode),
     Item(3, "ProximityPrestige1", "Proximity Prestige"),
-    Item(4, "Input19", "Input").Runs(&Input19Click, ProximityPrestigeCode),
-    Item(4, "Output20", "Output").Runs(&Output20Click, ProximityPrestigeCode),
-    Item(4, "All22", "All").Runs(&All22Click, ProximityPrestigeCode),
+    Item(4, "Input19", "Input").Runs(ProximityIn),
+    Item(4, "Output20", "Output").Runs(ProximityOut),
+    Item(4, "All22", "All").Runs(ProximityAll),
     Item(3, "Laplace1", "Laplace"),
     Item(4, "Input30", "Input").Runs(&Input30Click, LaplacianCentralityCode),
     Item(4, "Output32", "Output").Runs(&Output32Click, LaplacianCentralityCode),
@@ -563,7 +619,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
     Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
         .Runs(&hroughVerticesinCluster2Click, GlobalPathClusterCode),
-    Item(4, "LocalSearch1", "Local Search").Hint("0.00000"),
+    Item(4, "LocalSearch1", "Local Search"),
     Item(5, "Forward1", "Forward").Runs(&Forward1Click, LocalMainPathForwardCode),
     Item(5, "Backward1", "Backward").Runs(&Backward1Click, LocalMainPathBackwardCode),
     Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),

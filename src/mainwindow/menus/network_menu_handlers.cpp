@@ -1,5 +1,7 @@
 // The built commands of the Network menu: the Info reports and the Add
 // commands of Transform.
+#include "mainwindow/menus/network_menu_handlers.h"
+
 #include "analysis/acyclic_info.h"
 #include "analysis/line_rank.h"
 #include "analysis/network_indices.h"
@@ -13,7 +15,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "networkfiles/labels_from_net_files.h"
 #include "networkfiles/read_network_command.h"

@@ -1,7 +1,11 @@
 // The Networks menu: the first network with the second.
 #include "analysis/partition_indices.h"
+#include "mainwindow/menus/fragment_menu_handlers.h"
+#include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/product_menu_handlers.h"
+#include "mainwindow/menus/shrink_menu_handlers.h"
+#include "mainwindow/menus/two_networks_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/fragment_search.h"
 #include "temporal/network_products.h"

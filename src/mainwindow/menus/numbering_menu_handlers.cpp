@@ -1,6 +1,8 @@
 // Network > Create Permutation > Depth first, Breadth first and Reverse
 // Cuthill-McKee, and Network > Create New Network > with Bi-Connected
 // Components stored as Relation Numbers.
+#include "mainwindow/menus/numbering_menu_handlers.h"
+
 #include "analysis/bicomponents.h"
 #include "analysis/numberings.h"
 #include "core/frame/command_frame.h"
@@ -9,7 +11,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

@@ -1,6 +1,8 @@
 // The built commands of the Partition, Permutation, VertexID, Cluster and
 // Hierarchy menus, of Vector > Make Cluster and of Operations > Vector +
 // Permutation.
+#include "mainwindow/menus/object_menu_handlers.h"
+
 #include "analysis/cluster_info.h"
 #include "analysis/partition_info.h"
 #include "analysis/permutation_info.h"
@@ -12,7 +14,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "objects/cluster_commands.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/vector_transforms.h"

@@ -9,9 +9,25 @@
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/analysis_menu_handlers.h"
+#include "mainwindow/menus/citation_menu_handlers.h"
+#include "mainwindow/menus/communities_menu_handlers.h"
+#include "mainwindow/menus/dissimilarity_menu_handlers.h"
+#include "mainwindow/menus/flow_distance_menu_handlers.h"
+#include "mainwindow/menus/genealogy_menu_handlers.h"
+#include "mainwindow/menus/indices_menu_handlers.h"
+#include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "mainwindow/menus/petri_preprint_menu_handlers.h"
+#include "mainwindow/menus/reductions_menu_handlers.h"
+#include "mainwindow/menus/relation_menu_handlers.h"
+#include "mainwindow/menus/shrink_menu_handlers.h"
+#include "mainwindow/menus/temporal_menu_handlers.h"
+#include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/seriation.h"
@@ -58,7 +74,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&ExtractSubNetworksintoSeparateNetworks1Click, ExtractEachClusterCode),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge).Runs(&toGEDCOM1Click),
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
-    Item(2, "Partition1", "Shrink Network").Tag(1).Runs(&Partition1Click, ShrinkCode),
+    Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value").Runs(&Min10Click, InternalExternalMinCode),
     Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),

@@ -1,7 +1,9 @@
 // The Partition menu.
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "transform/networks_from_partitions.h"
 
 namespace vanzo {

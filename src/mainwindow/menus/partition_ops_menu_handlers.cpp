@@ -5,6 +5,8 @@
 // Permutation, VertexID + Partition and Network + Partition > + Permutation;
 // of the Network menu's numberings and of Vector > Make Partition and Make
 // Permutation.
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/object_lists.h"
@@ -15,7 +17,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "partitionops/cluster_conversions.h"
 #include "partitionops/compare_partitions.h"
 #include "partitionops/one_partition.h"

@@ -1,7 +1,8 @@
 // The Partitions menu: the first partition with the second and third.
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "transform/networks_from_partitions.h"
 
 namespace vanzo {

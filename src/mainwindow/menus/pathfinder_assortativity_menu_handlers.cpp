@@ -1,5 +1,7 @@
 // Network > Create New Network > Transform > Reduction > Pathfinder* and
 // Network > Info > Degree Assortativity.
+#include "mainwindow/menus/pathfinder_assortativity_menu_handlers.h"
+
 #include "analysis/assortativity.h"
 #include "analysis/pathfinder.h"
 #include "core/frame/input_dialogs.h"
@@ -8,7 +10,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

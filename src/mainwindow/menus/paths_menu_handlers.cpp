@@ -1,5 +1,7 @@
 // The commands of Network > Create New Network > SubNetwork with Paths that
 // search between two vertices.
+#include "mainwindow/menus/paths_menu_handlers.h"
+
 #include "analysis/paths.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -7,7 +9,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // The Permutation menu (hidden in the large editions).
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
 
 namespace vanzo {
 

@@ -1,12 +1,13 @@
 // The built commands of Network > Acyclic Network > Transform > Preprint
 // Transformation, Network > Create New Network > Transform > Reduction >
 // Structural (Flow Graph) and Operations > Network + Partition > Petri.
+#include "mainwindow/menus/petri_preprint_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/flow_graph_reduction.h"
 #include "transform/petri_net.h"
 #include "transform/preprint.h"

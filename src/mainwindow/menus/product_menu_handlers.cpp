@@ -1,11 +1,12 @@
 // Networks > Multiply Networks and Multiply Networks - Get Loops only, and
 // Network > 2-Mode Network > 2-Mode to 1-Mode > Rows, Columns and Special.
+#include "mainwindow/menus/product_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "temporal/network_products.h"
 
 namespace vanzo {

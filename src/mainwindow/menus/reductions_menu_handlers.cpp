@@ -1,6 +1,8 @@
 // Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
 // Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
 // and Hierarchy > Make Network.
+#include "mainwindow/menus/reductions_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/objects.h"
@@ -8,7 +10,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "platform/dialogs.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/reductions.h"

@@ -1,5 +1,7 @@
 // Network > Multiple Relations Network (all but Info) and Operations >
 // Network + Partition > Expand Partition > Make Multiple Relations Network.
+#include "mainwindow/menus/relation_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/objects.h"
@@ -9,7 +11,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "temporal/multiple_relations.h"
 
 #include <optional>

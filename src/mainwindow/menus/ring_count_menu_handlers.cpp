@@ -1,11 +1,12 @@
 // Network > Create New Network > with Ring Counts stored as Line Values:
 // 3-rings and 4-rings of each kind.
+#include "mainwindow/menus/ring_count_menu_handlers.h"
+
 #include "analysis/ring_counts.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 namespace vanzo {
 

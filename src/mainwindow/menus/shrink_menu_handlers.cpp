@@ -1,10 +1,12 @@
 // Operations > Network + Partition, Network + VertexID and Network +
 // Hierarchy > Shrink Network.
+#include "mainwindow/menus/shrink_menu_handlers.h"
+
 #include "core/base/edition.h"
+#include "core/frame/remembered_values.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/shrink.h"
 #include "transform/shrink_coordinates.h"
 
@@ -12,18 +14,20 @@ namespace vanzo {
 
 namespace {
 
-// The remembered values live in the Tags of the two Shrink Network items.
+// The minimum size and the kept cluster the Shrink Network items propose.
 struct Remembered {
     std::int64_t minimum, kept;
 };
 
 Remembered Read(TForm1& f) {
-    return {f.Item("Partition1").Tag, f.Item("Hierarchy2").Tag};
+    const RememberedValues& r = f.Remembered;
+    return {r.ShrinkMinimum, r.ShrinkKept};
 }
 
 void Keep(TForm1& f, const Remembered& r) {
-    f.Item("Partition1").Tag = static_cast<int>(r.minimum);
-    f.Item("Hierarchy2").Tag = static_cast<int>(r.kept);
+    RememberedValues& kept = f.Remembered;
+    kept.ShrinkMinimum = static_cast<int>(r.minimum);
+    kept.ShrinkKept = static_cast<int>(r.kept);
 }
 
 void ShowVertexIds(TForm1& f, const clu1* before) {

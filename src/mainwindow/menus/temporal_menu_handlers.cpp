@@ -1,12 +1,13 @@
 // Network > Temporal Network (Generate in Time, Info) and Operations >
 // Network + Partition > Transform > Add Time Intervals determined by
 // Partitions.
+#include "mainwindow/menus/temporal_menu_handlers.h"
+
 #include "core/model/object_lists.h"
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/time_records.h"
 

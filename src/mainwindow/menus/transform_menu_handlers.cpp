@@ -1,5 +1,7 @@
 // The built commands of Network > Create New Network > Transform and
 // Network > 2-Mode Network > Transpose 2-Mode.
+#include "mainwindow/menus/transform_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
@@ -9,7 +11,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -25,16 +26,6 @@ bool AskAsNew(Session& s) {
 
 void RefreshNetworks(TForm1& f, bool asNew) {
     RefreshNetworkCombo(f.S(), f.S().CurrentNetwork, f.Relations, asNew);
-}
-
-// A command on the current network that asks for a new network every time.
-void RunAskingNew(TForm1& f, void (*command)(Session&, net1*&, bool)) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const bool asNew = AskAsNew(s);
-    command(s, s.CurrentNetwork, asNew);
-    RefreshNetworks(f, asNew);
 }
 
 // Remove > Lines with Value > lower than, higher than: the threshold is kept
@@ -59,16 +50,6 @@ void RemoveLinesByValueCommand(TForm1& f, MenuItem& item, bool low) {
 
 } // namespace
 
-void N1Mode2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (!Precondition(s, s.CurrentNetwork->dimen2 == 0,
-                      "Selected network is not a 1-Mode network."))
-        return;
-    RunAskingNew(f, &TransposeNetwork);
-}
-
 void N2Mode4Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr)
@@ -80,32 +61,6 @@ void N2Mode4Click(TForm1& f, MenuItem&) {
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     if (LargeEdition && s.CurrentPermutation != idsBefore)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
-void EdgesArcs1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, &TransformEdgesToArcs);
-}
-
-void Edges1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, [](Session& s, net1*& net, bool asNew) {
-        RemoveAllEdgesOrArcs(s, net, asNew, true, true);
-    });
-}
-
-void Arcs1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f, [](Session& s, net1*& net, bool asNew) {
-        RemoveAllEdgesOrArcs(s, net, asNew, false, true);
-    });
-}
-
-void Lower1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f,
-                 [](Session& s, net1*& net, bool asNew) { RemoveTriangle(s, net, asNew, false); });
-}
-
-void Upper1Click(TForm1& f, MenuItem&) {
-    RunAskingNew(f,
-                 [](Session& s, net1*& net, bool asNew) { RemoveTriangle(s, net, asNew, true); });
 }
 
 void lowerthan1Click(TForm1& f, MenuItem& item) {

@@ -1,10 +1,11 @@
 // The Networks menu: unions, intersections and differences of the first
 // and the second network, and the extended network.
+#include "mainwindow/menus/two_networks_menu_handlers.h"
+
 #include "core/model/objects.h"
 #include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "transform/two_networks.h"
 
 namespace vanzo {

@@ -1,8 +1,9 @@
 // The Vector menu.
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/object_menu_handlers.h"
+#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/vector_network_changes.h"
 

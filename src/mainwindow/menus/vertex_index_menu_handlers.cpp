@@ -2,6 +2,8 @@
 // Clustering Coefficients; Structural Holes; Network > 2-Mode Network >
 // Important Vertices; Network > Info > Triadic Census; Operations >
 // Network + Partition > Brokerage Roles.
+#include "mainwindow/menus/vertex_index_menu_handlers.h"
+
 #include "analysis/centers.h"
 #include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
@@ -15,7 +17,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/menu_handlers.h"
 
 #include <algorithm>
 

@@ -1,0 +1,61 @@
+#include "core/frame/remembered_values.h"
+
+#include "core/text/number_text.h"
+
+namespace vanzo {
+
+std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
+    if (name == "LouvainResolution")
+        return &r.LouvainResolution;
+    if (name == "LocalTolerance")
+        return &r.LocalTolerance;
+    return nullptr;
+}
+
+int* RememberedWholeField(RememberedValues& r, std::string_view name) {
+    if (name == "LouvainRestarts")
+        return &r.LouvainRestarts;
+    if (name == "LouvainLevels")
+        return &r.LouvainLevels;
+    if (name == "VosIterations")
+        return &r.VosIterations;
+    if (name == "LevelRepetitions")
+        return &r.LevelRepetitions;
+    if (name == "WeakComponentsSize")
+        return &r.WeakComponentsSize;
+    if (name == "StrongComponentsSize")
+        return &r.StrongComponentsSize;
+    if (name == "PeriodicComponentsSize")
+        return &r.PeriodicComponentsSize;
+    if (name == "ShrinkMinimum")
+        return &r.ShrinkMinimum;
+    if (name == "ShrinkKept")
+        return &r.ShrinkKept;
+    return nullptr;
+}
+
+std::optional<std::string> RememberedText(RememberedValues& r, std::string_view target) {
+    if (!target.starts_with("r:"))
+        return std::nullopt;
+    const std::string_view name = target.substr(2);
+    if (const std::string* text = RememberedTextField(r, name))
+        return *text;
+    if (const int* whole = RememberedWholeField(r, name))
+        return IntToString(*whole);
+    return std::nullopt;
+}
+
+bool Remember(RememberedValues& r, std::string_view target, const std::string& text) {
+    if (!target.starts_with("r:"))
+        return false;
+    const std::string_view name = target.substr(2);
+    if (std::string* field = RememberedTextField(r, name))
+        *field = text;
+    else if (int* whole = RememberedWholeField(r, name))
+        *whole = StringToInt(text);
+    else
+        return false;
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,46 @@
+// The values the commands' dialogs propose the next time; those the settings
+// file keeps go from one run to the next. A command's definition names each
+// by its target in the settings file's key table ("r:LouvainResolution"); the
+// main window holds the record, its menu items only show and change them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+struct RememberedValues {
+    // Community detection: the resolution as typed, the random restarts, the
+    // levels of Louvain's multi-level refinement, the iterations of VOS
+    // clustering and the repetitions in each level.
+    std::string LouvainResolution = "1";
+    int LouvainRestarts = 1;
+    int LouvainLevels = 20;
+    int VosIterations = 20;
+    int LevelRepetitions = 50;
+    // The minimum sizes of weak, strong and strong-periodic components.
+    int WeakComponentsSize = 1;
+    int StrongComponentsSize = 1;
+    int PeriodicComponentsSize = 1;
+    // Main paths: the tolerance of the local searches as kept (5 decimals).
+    std::string LocalTolerance = "0.00000";
+    // Shrink Network: the minimum size of a shrunk cluster and the cluster
+    // left unshrunk.
+    int ShrinkMinimum = 1;
+    int ShrinkKept = 0;
+    // The blockmodeling windows' start mode: on after Random Start, off after
+    // Optimize Partition.
+    bool BlockmodelRandomStart = false;
+};
+
+// The field of a target "r:<name>", by its name; nullptr for another name.
+std::string* RememberedTextField(RememberedValues& r, std::string_view name);
+int* RememberedWholeField(RememberedValues& r, std::string_view name);
+
+// A remembered value's text by its target "r:<name>", and keeping one;
+// nullopt / false for another target.
+std::optional<std::string> RememberedText(RememberedValues& r, std::string_view target);
+bool Remember(RememberedValues& r, std::string_view target, const std::string& text);
+
+} // namespace vanzo

@@ -1,0 +1,17 @@
+// Network > Acyclic Network > Transform > Add Source and Sink, Network >
+// Create New Network > Transform > Replace Loops with Duplicates of Vertices
+// and Add > Sibling Edges.
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+void Addsourcesink1Click(TForm1& f, MenuItem& item);
+void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
+void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
+void Input18Click(TForm1& f, MenuItem& item);
+void Output19Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

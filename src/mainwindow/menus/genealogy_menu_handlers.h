@@ -1,0 +1,16 @@
+// Network > Acyclic Network > Create Partition > Depth Partition >
+// Genealogical and Generational; Operations > Network + Partition > Refine
+// Partition > Layers and Extract > to GEDCOM.
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+void Genealogy21Click(TForm1& f, MenuItem& item);
+void DAGWuad2Click(TForm1& f, MenuItem& item);
+void Layers1Click(TForm1& f, MenuItem& item);
+void toGEDCOM1Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

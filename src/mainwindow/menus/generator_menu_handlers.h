@@ -1,0 +1,35 @@
+// The built commands of Network > Create Random Network and of Network >
+// Create New Network > Empty Network and Complete Network. The random models
+// keep their last parameters in their menu items' Tags and Hints.
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+void General2Click(TForm1& f, MenuItem& item);
+void General3Click(TForm1& f, MenuItem& item);
+void Acyclic2Click(TForm1& f, MenuItem& item);
+void Bipartite1Click(TForm1& f, MenuItem& item);
+void Bipartite2Click(TForm1& f, MenuItem& item);
+void AcyclicBipartite1Click(TForm1& f, MenuItem& item);
+void N2Mode1Click(TForm1& f, MenuItem& item);
+void Undirected3Click(TForm1& f, MenuItem& item);
+void Directed2Click(TForm1& f, MenuItem& item);
+void Acyclic3Click(TForm1& f, MenuItem& item);
+void SmallWorld1Click(TForm1& f, MenuItem& item);
+void ExtendedModel1Click(TForm1& f, MenuItem& item);
+void NoofLines1Click(TForm1& f, MenuItem& item);
+void VertexDegree1Click(TForm1& f, MenuItem& item);
+void EmptyNetwork1Click(TForm1& f, MenuItem& item);
+void Undio1Click(TForm1& f, MenuItem& item);
+void Directed4Click(TForm1& f, MenuItem& item);
+void Input4Click(TForm1& f, MenuItem& item);
+void Output5Click(TForm1& f, MenuItem& item);
+void Undirected4Click(TForm1& f, MenuItem& item);
+void ExixtedClassesOnly1Click(TForm1& f, MenuItem& item);
+void All33Click(TForm1& f, MenuItem& item);
+void MakeRandomNetwork2Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

@@ -1,0 +1,75 @@
+// The commands of the Partition, Partitions, Permutation, Permutations,
+// VertexID and Cluster menus that make partitions, permutations, VertexIDs,
+// clusters and vectors from one, two or three objects; of Operations >
+// Partition + Permutation, Partition + Cluster, Vector + Partition, Vector +
+// Permutation, VertexID + Partition and Network + Partition > + Permutation;
+// of the Network menu's numberings and of Vector > Make Partition and Make
+// Permutation.
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+void CreateNullPartition1Click(TForm1& f, MenuItem& item);
+void CreateIdentityPartition1Click(TForm1& f, MenuItem& item);
+void N1Mode3Click(TForm1& f, MenuItem& item);
+void N2Mode7Click(TForm1& f, MenuItem& item);
+void Binarize1Click(TForm1& f, MenuItem& item);
+void asd1Click(TForm1& f, MenuItem& item);
+void CanonicalPartitionDecreasingfrequencies1Click(TForm1& f, MenuItem& item);
+void FuseClusters1Click(TForm1& f, MenuItem& item);
+void MakePermutation1Click(TForm1& f, MenuItem& item);
+void MakeVector1Click(TForm1& f, MenuItem& item);
+void MakeVertexID1Click(TForm1& f, MenuItem& item);
+void PutRepresentativestoCluster1Click(TForm1& f, MenuItem& item);
+void MinMaxVector1Click(TForm1& f, MenuItem& item);
+void CramersV1Click(TForm1& f, MenuItem& item);
+void SpearmanRank1Click(TForm1& f, MenuItem& item);
+void ExtractSecondFromFirst1Click(TForm1& f, MenuItem& item);
+void AddPartitions1Click(TForm1& f, MenuItem& item);
+void Min5Click(TForm1& f, MenuItem& item);
+void Max6Click(TForm1& f, MenuItem& item);
+void Intersection2Click(TForm1& f, MenuItem& item);
+void Coverwith2Click(TForm1& f, MenuItem& item);
+void Coverwith1Click(TForm1& f, MenuItem& item);
+void Fuse2Click(TForm1& f, MenuItem& item);
+void ExpandFirstAccordingtoSecondShrink1Click(TForm1& f, MenuItem& item);
+void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem& item);
+void PartitionPartition1Click(TForm1& f, MenuItem& item);
+void Identity1Click(TForm1& f, MenuItem& item);
+void N1Mode4Click(TForm1& f, MenuItem& item);
+void Random2Mode1Click(TForm1& f, MenuItem& item);
+void Inverse1Click(TForm1& f, MenuItem& item);
+void Mirror1Click(TForm1& f, MenuItem& item);
+void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem& item);
+void Orbits1Click(TForm1& f, MenuItem& item);
+void MakeVector2Click(TForm1& f, MenuItem& item);
+void PermutationPermutation1Click(TForm1& f, MenuItem& item);
+void FusePermutations1Click(TForm1& f, MenuItem& item);
+void DefaultVertexID1Click(TForm1& f, MenuItem& item);
+void MakePartition6Click(TForm1& f, MenuItem& item);
+void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem& item);
+void MakePartition1Click(TForm1& f, MenuItem& item);
+void Partition3Click(TForm1& f, MenuItem& item);
+void PermutationPartition1Click(TForm1& f, MenuItem& item);
+void PartitionPermutation1Click(TForm1& f, MenuItem& item);
+void BinarizePartition1Click(TForm1& f, MenuItem& item);
+void Extract2Click(TForm1& f, MenuItem& item);
+void Sum2Click(TForm1& f, MenuItem& item);
+void a1Click(TForm1& f, MenuItem& item);
+void Min3Click(TForm1& f, MenuItem& item);
+void Max4Click(TForm1& f, MenuItem& item);
+void Median2Click(TForm1& f, MenuItem& item);
+void VectorPartition1Click(TForm1& f, MenuItem& item);
+void VectorPermutation1Click(TForm1& f, MenuItem& item);
+void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem& item);
+void Permutation2Click(TForm1& f, MenuItem& item);
+void Continue1Click(TForm1& f, MenuItem& item);
+void Heuristic1Click(TForm1& f, MenuItem& item);
+void Beckersheuristics1Click(TForm1& f, MenuItem& item);
+void byTruncating1Click(TForm1& f, MenuItem& item);
+void MakePermutation2Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

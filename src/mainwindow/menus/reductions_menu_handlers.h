@@ -1,0 +1,20 @@
+// Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
+// Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
+// and Hierarchy > Make Network.
+#pragma once
+
+namespace vanzo {
+
+class TForm1;
+class MenuItem;
+
+void Input3Click(TForm1& f, MenuItem& item);
+void Output4Click(TForm1& f, MenuItem& item);
+void All5Click(TForm1& f, MenuItem& item);
+void Betweenness1Click(TForm1& f, MenuItem& item);
+void McCabe1Click(TForm1& f, MenuItem& item);
+void Hierarchy3Click(TForm1& f, MenuItem& item);
+void Reduction1Click(TForm1& f, MenuItem& item);
+void MakeNetwork1Click(TForm1& f, MenuItem& item);
+
+} // namespace vanzo

@@ -1,0 +1,49 @@
+#include "transform/transform_commands.h"
+
+#include "core/model/session.h"
+
+namespace vanzo {
+
+namespace {
+
+bool AsNew(std::span<const double> values) {
+    return values[0] != 0;
+}
+
+} // namespace
+
+bool HasOneModeNetwork(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 == 0;
+}
+
+bool RunTranspose(CommandRun& r, std::span<const double> values) {
+    TransposeNetwork(r.s, r.s.CurrentNetwork, AsNew(values));
+    return true;
+}
+
+bool RunEdgesToArcs(CommandRun& r, std::span<const double> values) {
+    TransformEdgesToArcs(r.s, r.s.CurrentNetwork, AsNew(values));
+    return true;
+}
+
+bool RunRemoveEdges(CommandRun& r, std::span<const double> values) {
+    RemoveAllEdgesOrArcs(r.s, r.s.CurrentNetwork, AsNew(values), true, true);
+    return true;
+}
+
+bool RunRemoveArcs(CommandRun& r, std::span<const double> values) {
+    RemoveAllEdgesOrArcs(r.s, r.s.CurrentNetwork, AsNew(values), false, true);
+    return true;
+}
+
+bool RunRemoveLower(CommandRun& r, std::span<const double> values) {
+    RemoveTriangle(r.s, r.s.CurrentNetwork, AsNew(values), false);
+    return true;
+}
+
+bool RunRemoveUpper(CommandRun& r, std::span<const double> values) {
+    RemoveTriangle(r.s, r.s.CurrentNetwork, AsNew(values), true);
+    return true;
+}
+
+} // namespace vanzo
