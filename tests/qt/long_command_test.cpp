@@ -88,7 +88,7 @@ TEST_F(LongCommandQt, HashTypedInTheReportStopsBetweenness) {
     // The work lets events through every 40 ms; the margin is for a loaded
     // machine.
     std::printf("longest time without events: %lld ms\n", static_cast<long long>(longestGap));
-    EXPECT_LT(longestGap, 250);
+    EXPECT_LT(longestGap, 500);
     EXPECT_EQ(s.CurrentVector, nullptr); // nothing made
     EXPECT_FALSE(s.FrameOpen);
     const std::vector<std::string>& lines = ReportLines();

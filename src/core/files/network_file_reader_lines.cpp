@@ -189,6 +189,12 @@ std::vector<DataLinePiece> ReadDataLineBlock(std::string_view block, const DataL
         start = stop;
     }
     std::vector<DataLinePiece> pieces(parts.size());
+    // One piece (one usable processor, or a short block) is read on the
+    // calling thread: a thread of its own would only take turns with it.
+    if (parts.size() == 1) {
+        ReadPiece(parts[0], c, file, pieces[0]);
+        return pieces;
+    }
     // The pieces are read on threads of their own, the calling thread
     // meanwhile letting the windows' messages through. Nothing stops the
     // reading.
