@@ -23,22 +23,6 @@ template <class L> constexpr L Unreached = static_cast<L>(~L{0});
 // the levels in order. Unreached<L> where no path leads.
 inline constexpr std::size_t PivotTile = 64;
 
-// Gives back a block of AcquireHugePages.
-struct HugeBlockRelease {
-    std::size_t bytes = 0;
-    void operator()(void* p) const { ReleaseHugePages(p, bytes); }
-};
-
-template <class T> using HugeBlock = std::unique_ptr<T[], HugeBlockRelease>;
-
-// A block of count T in huge pages, not initialised: a fresh small page
-// costs a page fault at its first write, and in a virtual machine that
-// fault can cost more than writing the page.
-template <class T> HugeBlock<T> AcquireHugeBlock(std::size_t count) {
-    const std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(T);
-    return HugeBlock<T>(static_cast<T*>(AcquireHugePages(bytes)), HugeBlockRelease{bytes});
-}
-
 template <class L> struct PivotLevels {
     std::size_t n = 0, k = 0;
     HugeBlock<L> at;

@@ -3,6 +3,7 @@
 // translation caches less often. Small arrays come from the ordinary heap.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -45,5 +46,21 @@ template <class T> struct UnsetHugePageAllocator : HugePageAllocator<T> {
     }
 };
 template <class T> using UnsetTable = std::vector<T, UnsetHugePageAllocator<T>>;
+
+// Gives back a block of AcquireHugePages.
+struct HugeBlockRelease {
+    std::size_t bytes = 0;
+    void operator()(void* p) const { ReleaseHugePages(p, bytes); }
+};
+
+template <class T> using HugeBlock = std::unique_ptr<T[], HugeBlockRelease>;
+
+// A block of count T in huge pages, not initialised: a fresh small page
+// costs a page fault at its first write, and in a virtual machine that
+// fault can cost more than writing the page.
+template <class T> HugeBlock<T> AcquireHugeBlock(std::size_t count) {
+    const std::size_t bytes = std::max<std::size_t>(count, 1) * sizeof(T);
+    return HugeBlock<T>(static_cast<T*>(AcquireHugePages(bytes)), HugeBlockRelease{bytes});
+}
 
 } // namespace vanzo
