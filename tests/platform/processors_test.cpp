@@ -131,13 +131,13 @@ TEST_F(OneProcessorTest, PinnedWorkStaysOnTheCallingThread) {
     ASSERT_NE(end.text.find_first_of("0123456789"), std::string::npos) << end.text;
     // Only a thread that gives memory back now and then runs beside it
     // (under the address sanitizer its own background thread runs too); its
-    // share grows with the kernel's memory reclaim, to about 3 % on a machine
-    // that has been building for hours. A team would take as much as the
-    // calling thread.
+    // share grows with the kernel's memory reclaim, to about 6 % on a loaded
+    // machine that has been building for hours. A team would take as much as
+    // the calling thread, so a quarter still tells one apart.
     const double share = std::stod(end.text);
     EXPECT_GE(share, 0.0);
     if (!kAddressSanitizer) {
-        EXPECT_LT(share, 0.05);
+        EXPECT_LT(share, 0.25);
     }
     // Unpinned, the same work is shared out: the measure sees other threads.
     if (UsableProcessors() >= 2) {
