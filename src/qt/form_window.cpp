@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionEvent>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -468,6 +469,12 @@ void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
     QAction* top = menu->menuAction();
     const QRect at = top != nullptr ? bar_->actionGeometry(top) : QRect();
     if (top == nullptr || (!at.isEmpty() && bar_->rect().contains(at))) {
+        return;
+    }
+    // Opened from the extension button's menu, it is a submenu there and
+    // stands beside its item, where Qt placed it.
+    if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        open != nullptr && open != menu && open->actions().contains(top)) {
         return;
     }
     const QPoint below = bar_->mapToGlobal(QPoint(bar_->width(), bar_->height()));
