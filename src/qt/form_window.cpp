@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QActionEvent>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -29,6 +28,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -473,8 +473,9 @@ void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
     }
     // Opened from the extension button's menu, it is a submenu there and
     // stands beside its item, where Qt placed it.
-    if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        open != nullptr && open != menu && open->actions().contains(top)) {
+    if (const auto* button = bar_->findChild<QToolButton*>("qt_menubar_ext_button");
+        button != nullptr && button->menu() != nullptr && button->menu()->isVisible() &&
+        button->menu()->actions().contains(top)) {
         return;
     }
     const QPoint below = bar_->mapToGlobal(QPoint(bar_->width(), bar_->height()));
