@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -283,19 +284,32 @@ void FormWindow::SyncWindow() {
     if (this->font() != font) {
         setFont(font);
     }
+    const int widthAsked = form_.Width, heightAsked = form_.Height;
     // A window opened for the first time at its designer's place stands
     // beside the main window instead; a modal box keeps its own place.
     if (form_.Visible && !shownOnce_ && windowModality() == Qt::NonModal &&
         form_.Left == designLeft_ && form_.Top == designTop_) {
-        if (auto at = renderer_.NewWindowPlace(*this, QSize(form_.Width, form_.Height))) {
+        // A window that lays its controls out anew on a resize may be made
+        // smaller to fit beside the main window.
+        const bool canShrink = static_cast<bool>(form_.OnResize);
+        if (auto at =
+                renderer_.NewWindowPlace(*this, QSize(form_.Width, form_.Height), canShrink)) {
             form_.Left = at->x();
             form_.Top = at->y();
+            form_.Width = at->width();
+            form_.Height = at->height();
         }
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen();
         screen != nullptr && renderer_.KeepsOnScreen()) {
         const QRect desk = screen->availableVirtualGeometry();
         form_.KeepOnScreen(desk.x(), desk.y(), desk.width(), desk.height());
+    }
+    // Made smaller to fit: the form lays its controls out for the new size,
+    // as after a resize by the user, and they are taken in the next round.
+    if ((form_.Width != widthAsked || form_.Height != heightAsked) && form_.OnResize) {
+        form_.OnResize();
+        form_.Changed();
     }
     int cw = form_.ClientWidth(), ch = form_.ClientHeight();
     if (cw != clientWidth_ || ch != clientHeight_) {
@@ -455,6 +469,13 @@ void FormWindow::PlaceOverflowMenu(QMenu* menu) const {
     QAction* top = menu->menuAction();
     const QRect at = top != nullptr ? bar_->actionGeometry(top) : QRect();
     if (top == nullptr || (!at.isEmpty() && bar_->rect().contains(at))) {
+        return;
+    }
+    // Opened from the extension button's menu, it is a submenu there and
+    // stands beside its item, where Qt placed it.
+    if (const auto* button = bar_->findChild<QToolButton*>("qt_menubar_ext_button");
+        button != nullptr && button->menu() != nullptr && button->menu()->isVisible() &&
+        button->menu()->actions().contains(top)) {
         return;
     }
     const QPoint below = bar_->mapToGlobal(QPoint(bar_->width(), bar_->height()));

@@ -42,7 +42,8 @@ FormWindow* QtRenderer::WindowOf(const Form& form) const {
     return it == windows_.end() ? nullptr : it->get();
 }
 
-std::optional<QPoint> QtRenderer::NewWindowPlace(const FormWindow& window, QSize size) const {
+std::optional<QRect> QtRenderer::NewWindowPlace(const FormWindow& window, QSize size,
+                                                bool canShrink) const {
     const FormWindow* main = mainForm_ != nullptr ? WindowOf(*mainForm_) : nullptr;
     if (main == nullptr || !main->isVisible() || main == &window) {
         return std::nullopt;
@@ -58,7 +59,7 @@ std::optional<QPoint> QtRenderer::NewWindowPlace(const FormWindow& window, QSize
             taken.push_back(w->pos());
         }
     }
-    return PlaceBeside(main->frameGeometry(), size, screen->availableGeometry(), taken);
+    return PlaceBeside(main->frameGeometry(), size, screen->availableGeometry(), taken, canShrink);
 }
 
 void QtRenderer::SyncAll() {

@@ -9,7 +9,7 @@
 #include "platform/ui/form.h"
 
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -40,8 +40,9 @@ public:
     bool KeepsOnScreen() const { return keepOnScreen_; }
 
     // Where a window shown for the first time without a place of its own
-    // opens (window_places.h); none while the main window is not shown.
-    std::optional<QPoint> NewWindowPlace(const FormWindow& window, QSize size) const;
+    // opens and its outer size there (window_places.h); none while the main
+    // window is not shown.
+    std::optional<QRect> NewWindowPlace(const FormWindow& window, QSize size, bool canShrink) const;
 
     // Model to widgets, for every rendered form.
     void SyncAll();

@@ -96,8 +96,8 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     // Writing the network file lets messages through too, every 4096 lines;
     // reading it back, while its blocks are read and its vertices and lines
     // made.
-    // The simplification's stages and the writer are given a wider bound:
-    // their longest stretches without events on a loaded machine.
+    // The writer is given a wider bound: its longest stretch without events
+    // on a loaded machine.
     const std::string file = Path("big.net");
     const struct {
         std::string line;
@@ -105,7 +105,7 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     } rows[] = {{"C 1 COMP 1 [1] [1]", 500},
                 {"C 2 COMP 1 [2] [1]", 500},
                 {"C 3 CORE 1 [2]", 500},
-                {"N 2 SIMPLD 1 (1000000)", 1500},
+                {"N 2 SIMPLD 1 (1000000)", 500},
                 {"V 2 CLUSTCOEFF 2 (1000000)", 500},
                 {"C 5 NEIG 2 [1,0,2] (1000000)", 500},
                 {"N 1 WN \"" + file + "\" 0 (1000000)", 750},
@@ -123,8 +123,9 @@ TEST_F(LongCommandsLive, EventsPassWhileLongCommandsRun) {
     }
 }
 
-// File > Network > Read in the main window, as a user reads a large file:
-// the windows stay live from the dialog to the refreshed selectors.
+// File > Network > Read in the main window, as a user reads a large file,
+// then the multiple lines removed into a new network: the windows stay live
+// from the dialog to the refreshed selectors.
 TEST_F(LongCommandsLive, ReadingANetworkFromTheMenuLetsEventsThrough) {
     RandomNetwork(1000000, 3000000, false);
     const std::string file = Path("big.net");
@@ -149,6 +150,17 @@ TEST_F(LongCommandsLive, ReadingANetworkFromTheMenuLetsEventsThrough) {
     ASSERT_NE(user.CurrentNetwork, nullptr);
     EXPECT_EQ(user.CurrentNetwork->dimen, 1000000);
     EXPECT_LT(t.longestGap, 500);
+    // Network > Remove > Multiple Lines > Sum Values into a new network: the
+    // copy and the merge both let events through.
+    MenuItem* sum = windows.Form1.FindMenuItem("SumValues1");
+    ASSERT_NE(sum, nullptr);
+    dialogs.AddAnswer("Yes");
+    const net1* read = user.CurrentNetwork;
+    const Turns merged = Watched([&] { sum->OnClick(); });
+    std::printf("Remove > Multiple Lines > Sum %6lld ms, longest time without events %4lld ms\n",
+                static_cast<long long>(merged.took), static_cast<long long>(merged.longestGap));
+    EXPECT_NE(user.CurrentNetwork, read);
+    EXPECT_LT(merged.longestGap, 500);
     // The fixture's pump goes back to its own windows.
     InstallQtMessagePump(renderer);
     SetMessagePass([this] { LetMessagesThrough(s); });

@@ -8,8 +8,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace vanzo {
 namespace {
@@ -73,6 +77,38 @@ TEST(TForm1Window, MenuBarIsOneRowAndOpensFromTheKeyboard) {
     // It drops down under the extension button, at the bar's right end.
     EXPECT_EQ(opened.right(), bar->mapToGlobal(QPoint(bar->width(), 0)).x() - 1);
     EXPECT_TRUE(opens(file, Qt::Key_F10, Qt::NoModifier));
+
+    // Opened from the extension button's menu, Info is a submenu there: it
+    // stands beside its item, not under the button.
+    auto* button = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QMenu* extension = button->menu();
+    ASSERT_NE(extension, nullptr);
+    QAction* item = w.ActionOf(form1.InfoMenu);
+    QRect row, sub;
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The button's menu runs its own event loop: the steps run inside it.
+    QTimer::singleShot(0, [&] {
+        if (QTest::qWaitFor([&] { return extension->isVisible(); }, 1000) &&
+            extension->actions().contains(item)) {
+            extension->setActiveAction(item);
+            QTest::keyClick(extension, Qt::Key_Right);
+            if (QTest::qWaitFor([&] { return info->isVisible(); }, 1000)) {
+                row = extension->actionGeometry(item).translated(extension->pos());
+                sub = info->geometry();
+            }
+        }
+        info->close();
+        extension->close();
+    });
+    QTimer::singleShot(5000, extension, &QMenu::close); // a way out if it fails
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(sub.isNull());
+    EXPECT_LE(std::abs(sub.top() - row.top()), 12) << sub.top() << " against " << row.top();
+    EXPECT_TRUE(sub.left() >= row.right() - 12 || sub.right() <= row.left() + 12)
+        << sub.left() << ".." << sub.right() << " against " << row.left() << ".." << row.right();
 }
 
 } // namespace

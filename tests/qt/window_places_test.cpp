@@ -28,21 +28,39 @@ TEST(WindowPlaces, BesideTheMainWindowOnTheDesktop) {
     struct Case {
         QSize size;
         std::vector<QPoint> taken;
-        QPoint want;
+        bool canShrink;
+        QRect want;
     } cases[] = {
-        {{800, 400}, {}, {604, 60}},                      // right of it
-        {{800, 400}, {{604, 60}}, {628, 84}},             // a step on from a window there
-        {{1100, 400}, {}, {500, 60}},                     // no room: at the roomier edge
-        {{90, 400}, {{604, 60}}, {628, 84}},              // right first while it fits
-        {{1200, 300}, {}, {100, 664}},                    // below, when no side has room
-        {{1200, 700}, {}, {400, 60}},                     // else at the roomier side's edge
-        {{700, 400}, {{604, 60}, {628, 84}}, {652, 108}}, // past two windows
+        {{800, 400}, {}, true, {604, 60, 800, 400}},          // right of it
+        {{800, 400}, {{604, 60}}, true, {628, 84, 800, 400}}, // a step on from a window there
+        {{90, 400}, {{604, 60}}, true, {628, 84, 90, 400}},   // right first while it fits
+        {{700, 400}, {{604, 60}, {628, 84}}, true, {652, 108, 700, 400}}, // past two windows
+        {{1200, 300}, {}, true, {100, 664, 1200, 300}}, // below, when no side has room
+        // No room at full size: narrowed to the roomier side.
+        {{1100, 400}, {}, true, {604, 60, 996, 400}},
+        {{1200, 700}, {}, true, {604, 60, 996, 700}},
+        {{1100, 400}, {{604, 60}}, true, {604, 84, 996, 400}}, // a step down, still beside it
+        // Narrowed by more than half: lowered to the room below instead.
+        {{2100, 500}, {}, true, {0, 664, 1600, 336}},
+        // Neither: at the roomier side's edge, over part of the main window.
+        {{2100, 900}, {}, true, {0, 60, 2100, 900}},
+        // A window that keeps its size is not narrowed.
+        {{1100, 400}, {}, false, {500, 60, 1100, 400}},
+        {{1200, 700}, {}, false, {400, 60, 1200, 700}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceBeside(main, c.size, desk, c.taken), c.want)
-            << c.size.width() << "x" << c.size.height();
-    // The main window at the right of the desktop: its left side.
-    EXPECT_EQ(PlaceBeside(QRect(1000, 60, 500, 600), {800, 400}, desk, {}), QPoint(196, 60));
+        EXPECT_EQ(PlaceBeside(main, c.size, desk, c.taken, c.canShrink), c.want)
+            << c.size.width() << "x" << c.size.height() << " shrink " << c.canShrink;
+    // The main window at the right of the desktop: its left side, narrowed
+    // there when it does not fit.
+    EXPECT_EQ(PlaceBeside(QRect(1000, 60, 500, 600), {800, 400}, desk, {}, true),
+              QRect(196, 60, 800, 400));
+    EXPECT_EQ(PlaceBeside(QRect(1000, 60, 500, 600), {1100, 400}, desk, {}, true),
+              QRect(0, 60, 996, 400));
+    // A 1,400 pixel wide screen: the Report (930) beside a 472 pixel main
+    // window at the left edge fills the room at its right.
+    EXPECT_EQ(PlaceBeside(QRect(0, 0, 472, 700), {930, 600}, QRect(0, 0, 1400, 1050), {}, true),
+              QRect(476, 0, 924, 600));
 }
 
 TEST(WindowPlaces, NewWindowsOpenBesideTheMainWindowAndSavedPlacesStay) {
@@ -87,6 +105,46 @@ TEST(WindowPlaces, NewWindowsOpenBesideTheMainWindowAndSavedPlacesStay) {
     renderer.SyncAll();
     EXPECT_EQ(windows.Form9.Left, 33);
     EXPECT_EQ(windows.Form9.Top, 44);
+    QDir::setCurrent(here);
+}
+
+// A Report that fits beside the main window only when narrower opens
+// narrowed, off the main window, with its text area laid out for that width.
+TEST(WindowPlaces, AReportNarrowedToFitLaysOutItsText) {
+    TestApp();
+    QString here = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    QtRenderer renderer;
+    for (Form* f : windows.InOrder())
+        renderer.Render(*f);
+    renderer.SetMainForm(windows.Form1);
+    ASSERT_TRUE(windows.Create());
+    FormWindow& main = *renderer.WindowOf(windows.Form1);
+    const QRect desk = main.screen()->availableGeometry();
+    windows.Form1.Left = desk.left();
+    windows.Form1.Top = desk.top();
+    windows.Form1.Width = desk.width() / 3;
+    windows.Form1.Show();
+    renderer.SyncAll();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    TForm4& report = windows.Form4;
+    const int room = desk.right() - main.frameGeometry().right() - 4;
+    report.Width = room + room / 2; // too wide for the room, not twice as wide
+    report.Show();
+    renderer.SyncAll();
+    FormWindow& shown = *renderer.WindowOf(report);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    renderer.SyncAll();
+    EXPECT_EQ(report.Width, room);
+    EXPECT_FALSE(QRect(report.Left, report.Top, report.Width, report.Height)
+                     .intersects(main.frameGeometry()));
+    EXPECT_EQ(report.Memo1.Width, report.ClientWidth());
+    QWidget* memo = shown.WidgetOf(report.Memo1);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->width(), report.ClientWidth());
     QDir::setCurrent(here);
 }
 
