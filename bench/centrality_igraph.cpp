@@ -12,7 +12,8 @@
 // ratio. VANZO_BENCH_SKIP_PATHS=1 leaves betweenness and closeness out.
 // Betweenness and closeness also run in graph-tool (graph_tool_run.h) with
 // as many threads as the process may use (wall-clock seconds, from the same
-// sources as igraph), and that ratio is printed too.
+// sources as igraph, or a sample of its own: GraphToolSources), and that
+// ratio is printed too.
 #include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
 #include "analysis/distance_centrality.h"
@@ -35,6 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -257,8 +259,21 @@ double Difference(Work w) {
 }
 #endif
 
-// graph-tool's wall-clock seconds for betweenness and closeness, scaled like
-// igraph's when they run from the first sources only; 0 when not run.
+// graph-tool runs from the first VANZO_BENCH_GRAPH_TOOL_SOURCES sources
+// (unless told: igraph's sample, else every source up to 20,000 vertices and
+// 1,000 above) and its time is scaled by n / k: from every source of the
+// default 100,000 vertices its betweenness runs for hours on one core.
+std::int64_t GraphToolSources() {
+    const std::int64_t told = BenchSizeFromEnv("VANZO_BENCH_GRAPH_TOOL_SOURCES", -1);
+    const std::int64_t k = told >= 0           ? told
+                           : IgraphSources > 0 ? IgraphSources
+                           : Vertices > 20000  ? 1000
+                                               : 0;
+    return k > 0 && k < Vertices ? k : 0;
+}
+
+// graph-tool's wall-clock seconds for betweenness and closeness, scaled when
+// they run from the first sources only; 0 when not run.
 double graphToolTime[WorkCount] = {};
 
 void GraphToolWorks() {
@@ -266,8 +281,7 @@ void GraphToolWorks() {
     for (const Work w : {Betweenness, Closeness}) {
         if (vanzoTime[w] <= 0)
             continue;
-        const std::int64_t sources =
-            IgraphSources > 0 && IgraphSources < Vertices ? IgraphSources : 0;
+        const std::int64_t sources = GraphToolSources();
         const GraphToolTimes t =
             GraphToolRun(w == Betweenness ? "betweenness" : "closeness", e.from, e.to, Vertices,
                          true, UsableProcessors(), sources, 1);
@@ -287,10 +301,13 @@ int main(int argc, char** argv) {
     GraphToolWorks();
     for (const Work w : {Betweenness, Closeness})
         if (vanzoTime[w] > 0 && graphToolTime[w] > 0)
-            std::printf("%s: %s %.3f s, graph-tool %.3f s%s, ratio %.3f\n", EditionProgramName,
-                        WorkNames[w], vanzoTime[w], graphToolTime[w],
-                        IgraphSources > 0 && IgraphSources < Vertices ? " (scaled)" : "",
-                        vanzoTime[w] / graphToolTime[w]);
+            std::printf(
+                "%s: %s %.3f s, graph-tool %.3f s%s, ratio %.3f\n", EditionProgramName,
+                WorkNames[w], vanzoTime[w], graphToolTime[w],
+                GraphToolSources() > 0
+                    ? (" (from " + std::to_string(GraphToolSources()) + " sources, scaled)").c_str()
+                    : "",
+                vanzoTime[w] / graphToolTime[w]);
 #ifdef VANZO_HAVE_IGRAPH
     std::printf("%lld vertices, %lld lines\n", static_cast<long long>(Vertices),
                 static_cast<long long>(Lines));

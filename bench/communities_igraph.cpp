@@ -6,9 +6,10 @@
 // random ends. Building the networks is not timed. Prints the best
 // processor time of each, the ratio, and the modularity each reached.
 // VANZO_BENCH_LOUVAIN_RUNS=k (VANZO_BENCH_LOUVAIN_RESTARTS=r) runs both
-// Louvain forms k times with r restarts and igraph k times with seeds 1..k
-// instead, and prints the least, median and largest modularity and
-// processor time of each.
+// Louvain forms k times with r restarts and igraph k times, seeds 1..k for
+// each, instead, and prints every run's modularity and processor time, the
+// least, median and largest of each, and whether every Vanzo run reaches
+// igraph's best modularity - 0.005.
 #include "bench_env.h"
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
@@ -177,25 +178,35 @@ void PrintSpread(const char* what, const std::vector<double>& q, const std::vect
                 what, sq.least, sq.median, sq.largest, st.least, st.median, st.largest);
 }
 
-// Many runs of each, for the spread of the modularity they reach.
+void PrintRuns(const char* what, const std::vector<double>& q, const std::vector<double>& t) {
+    for (std::size_t k = 0; k < q.size(); ++k)
+        std::printf("%s run %2zu: Q %.6f, time %.3f s\n", what, k + 1, q[k], t[k]);
+}
+
+// Many runs of each, seeds 1..runs, for the spread of the modularity they
+// reach; every run's figures, then the spreads and each Vanzo form's lowest
+// modularity and longest time beside igraph's best modularity and its times.
 void LouvainRuns(int runs, int restarts) {
     Session& s = Network();
-    Random random(1);
-    for (const CommunityMethod method :
-         {CommunityMethod::LouvainSingle, CommunityMethod::LouvainMultiLevel}) {
-        std::vector<double> q, t;
+    std::vector<double> vanzoQ[2], vanzoT[2];
+    const CommunityMethod methods[2] = {CommunityMethod::LouvainSingle,
+                                        CommunityMethod::LouvainMultiLevel};
+    const char* const names[2] = {"Vanzo single refinement", "Vanzo multi-level"};
+    for (int m = 0; m < 2; ++m) {
+        std::vector<double>& q = vanzoQ[m];
+        std::vector<double>& t = vanzoT[m];
         for (int run = 0; run < runs; ++run) {
+            Random random(static_cast<std::uint64_t>(run + 1));
             net1* net = s.CurrentNetwork;
             CommunityParams p;
             p.restarts = restarts;
             const double start = CpuSeconds();
-            q.push_back(RunCommunityDetection(s, random, method, p).quality);
+            q.push_back(RunCommunityDetection(s, random, methods[m], p).quality);
             t.push_back(CpuSeconds() - start);
             s.CurrentNetwork = net;
         }
-        PrintSpread(method == CommunityMethod::LouvainSingle ? "Vanzo single refinement"
-                                                             : "Vanzo multi-level",
-                    q, t);
+        PrintRuns(names[m], q, t);
+        PrintSpread(names[m], q, t);
     }
 #ifdef VANZO_HAVE_IGRAPH
     igraph_t& graph = Graph();
@@ -212,7 +223,17 @@ void LouvainRuns(int runs, int restarts) {
         q.push_back(quality);
     }
     igraph_vector_int_destroy(&membership);
+    PrintRuns("igraph multilevel", q, t);
     PrintSpread("igraph multilevel", q, t);
+    const Spread iq = SpreadOf(q), it = SpreadOf(t);
+    for (int m = 0; m < 2; ++m) {
+        const Spread vq = SpreadOf(vanzoQ[m]), vt = SpreadOf(vanzoT[m]);
+        std::printf("%s: lowest Q %.6f against igraph's best - 0.005 = %.6f (%s); longest time "
+                    "%.3f s against igraph's %.3f / %.3f / %.3f s\n",
+                    names[m], vq.least, iq.largest - 0.005,
+                    vq.least >= iq.largest - 0.005 ? "every run reaches it" : "short", vt.largest,
+                    it.least, it.median, it.largest);
+    }
 #endif
 }
 

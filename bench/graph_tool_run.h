@@ -35,6 +35,9 @@ inline GraphToolTimes GraphToolRun(const char* work, const std::vector<vint>& fr
                                    bool directed, std::size_t threads, std::int64_t sources,
                                    int repeats) {
     GraphToolTimes times;
+    // VANZO_BENCH_GRAPH_TOOL=0 leaves graph-tool out, for quicker runs.
+    if (const char* use = std::getenv("VANZO_BENCH_GRAPH_TOOL"); use != nullptr && use[0] == '0')
+        return times;
     char path[] = "/tmp/vanzo-bench-edges-XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0)

@@ -28,21 +28,21 @@ std::size_t At(vint v) {
 // Tarjan's search over the adjacency without recursion: roots in increasing
 // vertex number, lines in adjacency order. closed(members) is called when a
 // component closes, its members still on the component stack (the closing
-// vertex first). A vertex's visit and low numbers sit side by side, and a
-// vertex whose component has closed gets the largest visit number, so that
-// "visited earlier and still on the stack" is one comparison.
+// vertex first). Every line reads the visit number of its other end, which
+// lies anywhere: the visit numbers have a table of their own, half the size
+// of one with the low numbers beside them, and the low numbers are read for
+// the vertices on the search path only. A vertex whose component has closed
+// gets the largest visit number, so that "visited earlier and still on the
+// stack" is one comparison.
 template <class Closed>
 void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed) {
-    struct Node {
-        vint visit;
-        vint low;
-    };
     struct Frame {
         vint v;
         std::int64_t next;
     };
     constexpr vint Done = std::numeric_limits<vint>::max();
-    std::vector<Node, HugePageAllocator<Node>> node(At(n) + 1, Node{0, 0});
+    std::vector<vint, HugePageAllocator<vint>> visit(At(n) + 1, 0);
+    std::vector<vint, HugePageAllocator<vint>> low(At(n) + 1, 0);
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
@@ -50,14 +50,14 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
     auto enter = [&](vint v) {
         if (progress.at)
             progress.at(counter);
-        node[At(v)] = {counter, counter};
+        visit[At(v)] = low[At(v)] = counter;
         ++counter;
         stack.push_back(v);
         const std::int64_t first = adj.start[At(v)];
         search.push_back({v, first});
     };
     for (vint root = 1; root <= n; ++root) {
-        if (node[At(root)].visit != 0)
+        if (visit[At(root)] != 0)
             continue;
         enter(root);
         while (!search.empty()) {
@@ -66,16 +66,16 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
             const std::int64_t end = adj.start[At(v) + 1];
             if (f.next < end) {
                 if (f.next + 8 < end)
-                    __builtin_prefetch(&node[At(to[f.next + 8])]);
+                    __builtin_prefetch(&visit[At(to[f.next + 8])]);
                 const vint w = to[f.next++];
-                const vint seen = node[At(w)].visit;
+                const vint seen = visit[At(w)];
                 if (seen == 0)
                     enter(w);
-                else if (seen < node[At(v)].visit)
-                    node[At(v)].low = std::min(node[At(v)].low, seen);
+                else if (seen < visit[At(v)])
+                    low[At(v)] = std::min(low[At(v)], seen);
                 continue;
             }
-            if (node[At(v)].low == node[At(v)].visit) {
+            if (low[At(v)] == visit[At(v)]) {
                 std::size_t from = stack.size();
                 do
                     --from;
@@ -83,13 +83,14 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
                 const std::span<const vint> members(stack.data() + from, stack.size() - from);
                 closed(members);
                 for (vint w : members)
-                    node[At(w)].visit = Done;
+                    visit[At(w)] = Done;
                 stack.resize(from);
             }
+            const vint vLow = low[At(v)];
             search.pop_back();
             if (!search.empty()) {
-                Node& p = node[At(search.back().v)];
-                p.low = std::min(p.low, node[At(v)].low);
+                vint& p = low[At(search.back().v)];
+                p = std::min(p, vLow);
             }
         }
     }
