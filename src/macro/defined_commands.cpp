@@ -3,6 +3,7 @@
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "transform/transform_commands.h"
 
@@ -11,15 +12,28 @@ namespace vanzo {
 namespace {
 
 constexpr const CommandDefinition* Definitions[] = {
-    &LouvainCommand,         &LouvainMultiLevelCommand,
-    &VosSingleCommand,       &VosMultiLevelCommand,
-    &DegreePartitionCommand, &CorePartitionCommand,
-    &DegreeVectorCommand,    &BetweennessVectorCommand,
-    &ClosenessVectorCommand, &ProximityPrestigeVectorsCommand,
-    &ComponentsCommand,      &PeriodicComponentsCommand,
-    &TransposeCommand,       &EdgesToArcsCommand,
-    &RemoveEdgesCommand,     &RemoveArcsCommand,
-    &RemoveLowerCommand,     &RemoveUpperCommand,
+    &LouvainCommand,
+    &LouvainMultiLevelCommand,
+    &VosSingleCommand,
+    &VosMultiLevelCommand,
+    &DegreePartitionCommand,
+    &CorePartitionCommand,
+    &DegreeVectorCommand,
+    &BetweennessVectorCommand,
+    &ClosenessVectorCommand,
+    &ProximityPrestigeVectorsCommand,
+    &ComponentsCommand,
+    &PeriodicComponentsCommand,
+    &TransposeCommand,
+    &EdgesToArcsCommand,
+    &RemoveEdgesCommand,
+    &RemoveArcsCommand,
+    &RemoveLowerCommand,
+    &RemoveUpperCommand,
+    &ForwardLocalMainPathCommand,
+    &BackwardLocalMainPathCommand,
+    &LocalMainPathThroughClusterCommand,
+    &GlobalMainPathThroughClusterCommand,
 };
 
 } // namespace

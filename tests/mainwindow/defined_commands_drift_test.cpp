@@ -4,15 +4,18 @@
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
+#include "core/model/vertex_lists.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
+#include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vanzo {
@@ -47,6 +50,23 @@ struct World {
             AddLine(s, net, base + 1, base + 3, 1, 1, 1.0, true);
         }
         AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, false);
+    }
+    // Network 1 without lines gets an acyclic citation network of arcs.
+    void AddArcs() {
+        net1& net = *s.CurrentNetwork;
+        for (const auto& [u, w, value] : {std::tuple{1, 2, 3.0},
+                                          {1, 4, 2.0},
+                                          {2, 3, 1.0},
+                                          {4, 3, 2.0},
+                                          {3, 5, 1.0},
+                                          {4, 6, 1.0}})
+            AddLine(s, net, u, w, 1, 1, value, false);
+    }
+    // A cluster of vertex 4.
+    void AddCluster() {
+        NewCluster(s, s.ClusterList, s.CurrentCluster);
+        AppendToRing(s.CurrentCluster->k, 4);
+        s.CurrentCluster->dimen = 1;
     }
     Outcome Result() const {
         Outcome o;
@@ -185,6 +205,90 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
             EXPECT_FALSE(macro.partition.has_value());
         }
     }
+}
+
+// The main-path searches on an acyclic network (a cluster of vertex 4 for the
+// searches through a cluster), on the two triangles of edges (not acyclic)
+// and on a network without lines. The menu's marking is on, as the line's 1.
+TEST(DefinedCommandsDrift, MainPathsMenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        bool lines, acyclic, cluster;
+        const char* item;
+        const char* answer;
+        const char* line;
+        const char* message; // both paths'; "" when the search runs
+    };
+    constexpr Case Cases[] = {
+        {"forward", true, true, false, "Forward1", "0.5", "N 2 LOCALMAINPATHF 1 0.50000 1 (6)", ""},
+        {"backward", true, true, false, "Backward1", "0", "N 2 LOCALMAINPATHB 1 0.00000 1 (6)", ""},
+        {"local through cluster", true, true, true, "hroughVerticesinCluster1", "0.25",
+         "N 2 LOCALPATHCLUSTER 1 1 0.25000 1 (6)", ""},
+        {"global through cluster", true, true, true, "hroughVerticesinCluster2", "",
+         "N 2 GLOBALPATHCLUSTER 1 1 1 (6)", ""},
+        {"forward, not acyclic", true, false, false, "Forward1", "0.5",
+         "N 2 LOCALMAINPATHF 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"backward, not acyclic", true, false, false, "Backward1", "0.5",
+         "N 2 LOCALMAINPATHB 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"local through cluster, not acyclic", true, false, true, "hroughVerticesinCluster1", "0.5",
+         "N 2 LOCALPATHCLUSTER 1 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"local through cluster, no lines", false, false, true, "hroughVerticesinCluster1", "",
+         "N 2 LOCALPATHCLUSTER 1 1 0.50000 1 (6)",
+         "Network and Cluster containing interesting vertices needed."},
+        {"global through cluster, no lines", false, false, true, "hroughVerticesinCluster2", "",
+         "N 2 GLOBALPATHCLUSTER 1 1 1 (6)",
+         "Network and Cluster containing interesting vertices needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.lines && !c.acyclic, false), macroWorld(c.lines && !c.acyclic, false);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            if (c.acyclic)
+                w->AddArcs();
+            if (c.cluster)
+                w->AddCluster();
+        }
+        const Outcome menu = menuWorld.Menu(c.item, c.answer, false);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        EXPECT_EQ(menu.partition.has_value(), !*c.message);
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.title, macro.title);
+        EXPECT_EQ(menu.network, macro.network);
+        EXPECT_EQ(menu.lines, macro.lines);
+    }
+}
+
+// On a network without lines the local main paths make nothing: the menu item
+// ends without a word, the macro line says why. A cancelled tolerance makes
+// nothing and keeps the tolerance as it was.
+TEST(DefinedCommandsDrift, LocalMainPathsNeedLines) {
+    for (const char* line :
+         {"N 2 LOCALMAINPATHF 1 0.00000 1 (6)", "N 2 LOCALMAINPATHB 1 0.00000 0 (6)"}) {
+        World w(false, false);
+        const Outcome o = w.Macro(line);
+        EXPECT_EQ(o.messages, std::vector<std::string>{"Non-empty Network needed."}) << line;
+        EXPECT_FALSE(o.partition.has_value()) << line;
+        EXPECT_EQ(w.s.CurrentNetwork->nasl, nullptr) << line; // no network 2
+    }
+    for (const char* item : {"Forward1", "Backward1"}) {
+        World w(false, false);
+        const Outcome o = w.Menu(item, "", false);
+        EXPECT_TRUE(o.messages.empty()) << item;
+        EXPECT_TRUE(w.d.Records().empty()) << item;
+        EXPECT_FALSE(o.partition.has_value()) << item;
+    }
+    World w(false, false);
+    w.AddArcs();
+    w.f.Remembered.LocalTolerance = "0.25000";
+    const Outcome o = w.Menu("Forward1", "<cancel>", false);
+    EXPECT_FALSE(o.partition.has_value());
+    EXPECT_EQ(w.f.Remembered.LocalTolerance, "0.25000");
+    ASSERT_FALSE(w.d.Records().empty());
+    EXPECT_EQ(w.d.Records().front().caption, "Forward Local Main Path");
 }
 
 // Without a network the menu items end silently (a macro line cannot name a

@@ -18,7 +18,7 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
         const std::optional<std::int32_t> n = ParseWholeNumber<std::int32_t>(text);
         if (n && InRange(p, static_cast<double>(*n)))
             return std::nullopt;
-    } else if (p.kind == ParamKind::Whole) {
+    } else if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag) {
         const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text);
         if (n && InRange(p, static_cast<double>(*n)))
             return std::nullopt;
@@ -33,8 +33,10 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
 double ValueOfText(const CommandParam& p, std::string_view text) {
     if (p.kind == ParamKind::Whole32)
         return StringToInt(text);
-    if (p.kind == ParamKind::Whole)
+    if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag)
         return static_cast<double>(StringToInt64(text));
+    if (p.kind == ParamKind::Real)
+        return StringToDouble(text);
     return StringToSingle(text);
 }
 

@@ -25,7 +25,13 @@ enum class ParamKind : unsigned char {
     Whole,   // a whole number
     Whole32, // a whole number the dialog reads in 32 bits
     Real32,  // a real number; a dialog's text is read as a 32-bit real
+    Real,    // a real number read in 64 bits
+    Flag,    // a truth value, 1 or 0: the macro line's "one" (true when 1)
 };
+
+constexpr bool IsReal(ParamKind k) {
+    return k == ParamKind::Real32 || k == ParamKind::Real;
+}
 
 struct CommandParam {
     ParamKind kind = ParamKind::Whole;
@@ -44,6 +50,8 @@ struct CommandParam {
     int proposedDecimals = -1;
     // Proposed every time when nothing is remembered (`kept` empty).
     double proposed = 0;
+    // The run gets the value as typed, not as kept with `keptDecimals`.
+    bool runsTyped = false;
 };
 
 // What a run works with: the session and the run's random generator.
@@ -59,6 +67,7 @@ enum class CommandResult : unsigned char {
     NewVector,
     NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
     Network,                // a new network or the changed current one
+    NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -71,7 +80,9 @@ enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
 // How the menu item asks its parameters: a form of every asked field, each
 // refused with its text until valid, or the one-field box of a whole number
 // that asks again without a word until the text is a number in range.
-enum class CommandDialog : unsigned char { Form, OneWholeNumber };
+// The one-field box of a real number (proposed with `proposedDecimals`) asks
+// again without a word as well.
+enum class CommandDialog : unsigned char { Form, OneWholeNumber, OneRealNumber };
 
 struct CommandDefinition {
     CommandCode code{};

@@ -12,6 +12,8 @@
 #include "mainwindow/menus/main_menus.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -22,10 +24,16 @@ namespace vanzo {
 namespace {
 
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
-// the main window's remembered values.
+// the main window's remembered values, "m:<item>.Checked" the check mark of
+// an option item ("1" or "0").
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target == "o:alpha")
         return f.S().Options.alpha;
+    constexpr std::string_view Check = ".Checked";
+    if (target.starts_with("m:") && target.ends_with(Check))
+        return f.Item(std::string(target.substr(2, target.size() - 2 - Check.size()))).Checked
+                   ? "1"
+                   : "0";
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));
@@ -50,8 +58,8 @@ std::string_view KeptPlace(const MenuCommand& c, std::size_t i) {
 
 std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place) {
     if (place.empty())
-        return p.kind == ParamKind::Real32 ? RealToString(p.proposed, 0, p.proposedDecimals)
-                                           : IntToString(static_cast<std::int64_t>(p.proposed));
+        return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
+                              : IntToString(static_cast<std::int64_t>(p.proposed));
     const std::string kept = RememberedOrThrow(f, place);
     if (p.proposedDecimals < 0)
         return kept;
@@ -64,8 +72,16 @@ std::string KeptText(const CommandParam& p, const std::string& typed) {
     return RealToString(ParseRealNumber(typed).value_or(0), 0, p.keptDecimals);
 }
 
-void ShowResult(TForm1& f, CommandResult result, bool asNew) {
+void ShowResult(TForm1& f, CommandResult result, bool asNew, const clu1* idsBefore) {
     Session& s = f.S();
+    if (result == CommandResult::NewNetworkAndPartition) {
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+        // The large editions make the VertexIDs of the new network's vertices.
+        const clu1* ids = s.CurrentPermutation;
+        if (LargeEdition && ids != nullptr && ids != idsBefore)
+            ShowNewObject(f.Permutation, ids->vsebina);
+    }
     if (result == CommandResult::Network)
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
@@ -94,6 +110,16 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     if (d.dialog == CommandDialog::Form)
         return AskFieldsUntilValid(s, caption, fields);
     const CommandParam& p = d.params[0];
+    if (d.dialog == CommandDialog::OneRealNumber) {
+        double x = ValueOfText(p, fields[0].text);
+        if (!InputRealInRangeWithPrompt(s, caption, std::string(p.prompt), p.low, p.high, x))
+            return false;
+        // The shortest text that reads back as the accepted value.
+        std::array<char, 32> text{};
+        fields[0].text.assign(text.data(),
+                              std::to_chars(text.data(), text.data() + text.size(), x).ptr);
+        return true;
+    }
     const bool narrow = p.kind == ParamKind::Whole32;
     std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
                               : std::numeric_limits<std::int64_t>::min();
@@ -138,16 +164,18 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
         }
         if (i < asked)
             RememberOrThrow(f, place, KeptText(p, fields[i].text));
-        values.push_back(ValueOfText(p, RememberedOrThrow(f, place)));
+        values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
+                                                                 : RememberedOrThrow(f, place)));
     }
     bool asNew = false;
     if (d.newNetwork == NewNetworkChoice::AskedEveryTime) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, true);
         values.push_back(asNew ? 1 : 0);
     }
+    const clu1* idsBefore = s.CurrentPermutation;
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
-        ShowResult(f, d.result, asNew);
+        ShowResult(f, d.result, asNew, idsBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

@@ -21,6 +21,7 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
+#include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
@@ -162,6 +163,14 @@ constexpr MenuCommand Betweenness = AsksAll(BetweennessVectorCommand);
 constexpr MenuCommand ProximityIn = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, InputMode);
 constexpr MenuCommand ProximityOut = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, OutputMode);
 constexpr MenuCommand ProximityAll = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, AllMode);
+
+// Main paths: the local searches ask the tolerance; the marking is the
+// check mark of Mark Main Paths as Multirelational Network.
+constexpr MenuCommand ForwardLocalMainPath = Asks(ForwardLocalMainPathCommand, {}, 1);
+constexpr MenuCommand BackwardLocalMainPath = Asks(BackwardLocalMainPathCommand, {}, 1);
+constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClusterCommand, {}, 1);
+constexpr MenuCommand GlobalMainPathThroughCluster =
+    Asks(GlobalMainPathThroughClusterCommand, {}, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -618,13 +627,13 @@ constexpr MenuRow Rows[] = {
     Item(5, "Global2", "Standard").Runs(&Global2Click, GlobalMainPathCode),
     Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
     Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
-        .Runs(&hroughVerticesinCluster2Click, GlobalPathClusterCode),
+        .Runs(GlobalMainPathThroughCluster),
     Item(4, "LocalSearch1", "Local Search"),
-    Item(5, "Forward1", "Forward").Runs(&Forward1Click, LocalMainPathForwardCode),
-    Item(5, "Backward1", "Backward").Runs(&Backward1Click, LocalMainPathBackwardCode),
+    Item(5, "Forward1", "Forward").Runs(ForwardLocalMainPath),
+    Item(5, "Backward1", "Backward").Runs(BackwardLocalMainPath),
     Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),
     Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster")
-        .Runs(&hroughVerticesinCluster1Click, LocalPathClusterCode),
+        .Runs(LocalMainPathThroughCluster),
     Item(4, "MarkMainMulti1", "Mark Main Paths as Multirelational Network")
         .Runs(&ToggleCheck)
         .Checked(),
