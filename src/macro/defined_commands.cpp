@@ -34,6 +34,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &BackwardLocalMainPathCommand,
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
+    &RemoveLowerThanCommand,
+    &RemoveHigherThanCommand,
+    &RemoveWithinIntervalCommand,
 };
 
 } // namespace

@@ -35,7 +35,8 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
             if (IsReal(p.kind))
-                EXPECT_EQ(got, ArgKind::Real) << name << ": " << p.prompt;
+                EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal)
+                    << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)
                 EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
             else

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -95,10 +96,14 @@ struct World {
         }
         return o;
     }
-    // The answers, then Cancel for a dialog that comes back after a refusal.
+    // The answers of the dialogs in turn ("|" between two), then Cancel for a
+    // dialog that comes back after a refusal.
     Outcome Menu(const std::string& item, const std::string& answers, bool refused) {
-        if (!answers.empty())
-            d.AddAnswer(answers);
+        for (std::size_t at = 0; at < answers.size();) {
+            const std::size_t end = std::min(answers.find('|', at), answers.size());
+            d.AddAnswer(answers.substr(at, end - at));
+            at = end + 1;
+        }
         if (refused)
             d.AddAnswer("<cancel>");
         f.Item(item).OnClick();
@@ -142,6 +147,13 @@ constexpr DriftCase Cases[] = {
     {"remove arcs in place", true, false, "Arcs1", "no", "N 1 REMARC 1", ""},
     {"remove lower triangle as new", true, false, "Lower1", "yes", "N 2 REMLOWER 1", ""},
     {"remove upper triangle in place", true, false, "Upper1", "no", "N 1 REMUPPER 1", ""},
+    {"remove lines lower than 0 as new", true, true, "lowerthan1", "0|yes", "N 2 REMLINL 1 0", ""},
+    {"remove lines higher than -0.5 in place", true, true, "higherthan1", "-0.5|no",
+     "N 1 REMLINH 1 -0.5", ""},
+    {"remove lines within [-2, 0] as new", true, true, "withininterval1", "-2\t0|yes",
+     "N 2 REMLININT 1 -2 0", ""},
+    {"remove lines, upper limit below the lower", true, false, "withininterval1", "3\t2",
+     "N 2 REMLININT 1 3 2", "Input Upper Limit (larger or equal to Lower Limit)."},
     {"all closeness, no lines", false, false, "All21", "", "V 1 CLOSE 1 [2] (6)", ""},
     {"betweenness", true, false, "Betweenness2", "", "V 1 BETWEEN 1 (6)", ""},
     {"output proximity within 2", true, false, "Output20", "2", "V 1 INFLDOM 1 [2,1] (6)", ""},

@@ -52,6 +52,12 @@ struct CommandParam {
     double proposed = 0;
     // The run gets the value as typed, not as kept with `keptDecimals`.
     bool runsTyped = false;
+    // When set, the accepted value is kept as this text (in place of
+    // `keptDecimals`).
+    std::string (*keptText)(const Session&, double) = nullptr;
+    // When 0 or more: the value may not be below that parameter's value,
+    // refused with `refusal` as well.
+    int notBelow = -1;
 };
 
 // What a run works with: the session and the run's random generator.
@@ -80,8 +86,8 @@ enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
 // How the menu item asks its parameters: a form of every asked field, each
 // refused with its text until valid, or the one-field box of a whole number
 // that asks again without a word until the text is a number in range.
-// The one-field box of a real number (proposed with `proposedDecimals`) asks
-// again without a word as well.
+// The one-field box of a real number asks again without a word as well: in
+// its range with 5 decimals, or any real with `proposedDecimals`.
 enum class CommandDialog : unsigned char { Form, OneWholeNumber, OneRealNumber };
 
 struct CommandDefinition {

@@ -66,7 +66,9 @@ std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view plac
     return RealToString(ValueOfText(p, kept), 0, p.proposedDecimals);
 }
 
-std::string KeptText(const CommandParam& p, const std::string& typed) {
+std::string KeptText(const Session& s, const CommandParam& p, const std::string& typed) {
+    if (p.keptText != nullptr)
+        return p.keptText(s, ValueOfText(p, typed));
     if (p.keptDecimals < 0)
         return typed;
     return RealToString(ParseRealNumber(typed).value_or(0), 0, p.keptDecimals);
@@ -99,10 +101,22 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                std::vector<InputField>& fields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
+    // The fields are checked in order: a value that may not be below an
+    // earlier one is checked against that one as just accepted.
+    std::vector<double> accepted(asked, 0);
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
         fields.push_back({std::string(p.prompt), ProposedText(f, p, KeptPlace(c, i)),
-                          [&p](const std::string& text) { return RefuseText(p, text); }});
+                          [&p, &accepted, i](const std::string& text) {
+                              std::optional<std::string> refusal = RefuseText(p, text);
+                              if (refusal)
+                                  return refusal;
+                              accepted[i] = ValueOfText(p, text);
+                              if (p.notBelow >= 0 &&
+                                  accepted[i] < accepted[static_cast<std::size_t>(p.notBelow)])
+                                  return std::optional<std::string>(p.refusal);
+                              return refusal;
+                          }});
     }
     if (fields.empty())
         return true;
@@ -112,7 +126,9 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     const CommandParam& p = d.params[0];
     if (d.dialog == CommandDialog::OneRealNumber) {
         double x = ValueOfText(p, fields[0].text);
-        if (!InputRealInRangeWithPrompt(s, caption, std::string(p.prompt), p.low, p.high, x))
+        const std::string prompt(p.prompt);
+        if (p.ranged ? !InputRealInRangeWithPrompt(s, caption, prompt, p.low, p.high, x)
+                     : !InputReal(s, caption, prompt, x, p.proposedDecimals))
             return false;
         // The shortest text that reads back as the accepted value.
         std::array<char, 32> text{};
@@ -163,7 +179,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
             continue;
         }
         if (i < asked)
-            RememberOrThrow(f, place, KeptText(p, fields[i].text));
+            RememberOrThrow(f, place, KeptText(s, p, fields[i].text));
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }

@@ -153,6 +153,9 @@ constexpr MenuCommand RemoveEdges = AsksAll(RemoveEdgesCommand);
 constexpr MenuCommand RemoveArcs = AsksAll(RemoveArcsCommand);
 constexpr MenuCommand RemoveLower = AsksAll(RemoveLowerCommand);
 constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
+constexpr MenuCommand RemoveLowerThan = AsksAll(RemoveLowerThanCommand);
+constexpr MenuCommand RemoveHigherThan = AsksAll(RemoveHigherThanCommand);
+constexpr MenuCommand RemoveWithinInterval = AsksAll(RemoveWithinIntervalCommand);
 
 // Centralities from breadth-first searches: the item's direction; proximity
 // prestige asks the maximal distance first.
@@ -224,11 +227,10 @@ constexpr MenuRow Rows[] = {
     Item(5, "Max2", "Max Value").Runs(&Max2Click, SimplifyMaxCode),
     Item(5, "SingleLine1", "Single Line").Runs(&SingleLine1Click, SimplifySingleCode),
     Item(4, "Loops1", "Loops").Runs(&Loops1Click, RemoveLoopsCode),
-    Item(4, "lineswithvalue1", "Lines with Value").Hint("0"),
-    Item(5, "lowerthan1", "lower than").Runs(&lowerthan1Click, RemoveLowerThanCode),
-    Item(5, "higherthan1", "higher than").Runs(&higherthan1Click, RemoveHigherThanCode),
-    Item(5, "withininterval1", "within interval")
-        .Runs(&withininterval1Click, RemoveWithinIntervalCode),
+    Item(4, "lineswithvalue1", "Lines with Value"),
+    Item(5, "lowerthan1", "lower than").Runs(RemoveLowerThan),
+    Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
+    Item(5, "withininterval1", "within interval").Runs(RemoveWithinInterval),
     Item(4, "allArcsfromeachVertexexcept1", "all Arcs from each Vertex except"),
     Item(5, "Ascending1", "k with Lowest Line Values").Runs(&Ascending1Click, KeepExtremeArcsCode),
     Item(5, "Descending1", "k with Highest Line Values")
