@@ -5,6 +5,7 @@
 #include "analysis/degree_commands.h"
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
+#include "objects/vector_value_commands.h"
 #include "transform/transform_commands.h"
 
 namespace vanzo {
@@ -37,6 +38,25 @@ constexpr const CommandDefinition* Definitions[] = {
     &RemoveLowerThanCommand,
     &RemoveHigherThanCommand,
     &RemoveWithinIntervalCommand,
+    &MinScalarCommand,
+    &MaxScalarCommand,
+    &NumberScalarCommand,
+    &SumScalarCommand,
+    &MeanScalarCommand,
+    &MedianScalarCommand,
+    &StdDevScalarCommand,
+    &AbsoluteVectorCommand,
+    &SqrtAbsVectorCommand,
+    &TruncateVectorCommand,
+    &InvertVectorCommand,
+    &CumulateVectorCommand,
+    &ExpVectorCommand,
+    &LnVectorCommand,
+    &NormalizeBySumCommand,
+    &NormalizeByMaxCommand,
+    &NormalizeByDimensionCommand,
+    &NormalizeByDimensionMinus1Command,
+    &StandardizeVectorCommand,
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
+#include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +302,70 @@ TEST(DefinedCommandsDrift, LocalMainPathsNeedLines) {
     EXPECT_EQ(w.f.Remembered.LocalTolerance, "0.25000");
     ASSERT_FALSE(w.d.Records().empty());
     EXPECT_EQ(w.d.Records().front().caption, "Forward Local Main Path");
+}
+
+// The commands on the current vector that ask nothing: the menu item and the
+// macro line make the same vector, or refuse with the same message; without a
+// vector the menu item ends without a word.
+TEST(DefinedCommandsDrift, VectorCommandsMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* line;
+        std::vector<double> values; // of the vector the command starts from
+        const char* message;        // "" when the command runs
+    };
+    const Case Cases[] = {
+        {"Min9", "V 2 MINSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Max10", "V 2 MAXSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Number1", "V 2 NUMBERSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Sum4", "V 2 SUMSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Average1", "V 2 AVERAGESCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Median3", "V 2 MEDIANSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Standarddeviation1", "V 2 STDEVSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Abs1", "V 2 ABS1VEC 1 (3)", {3, -1, 2}, ""},
+        {"Sqrt1", "V 2 SQRT1VEC 1 (3)", {4, -9, 2}, ""},
+        {"Truncate1", "V 2 TRUNC1VEC 1 (3)", {3.5, -1.5, 2}, ""},
+        {"Invert1", "V 2 INV1VEC 1 (3)", {4, -1, 2}, ""},
+        {"Cumulatives1", "V 2 CUMULVEC 1 (3)", {3, -1, 2}, ""},
+        {"Exp1", "V 2 EXP1VEC 1 (3)", {1, 0, 2}, ""},
+        {"Exp1", "V 2 EXP1VEC 1 (3)", {30, 0, 2}, "All components must be smaller than 25!"},
+        {"Ln1", "V 2 LN1VEC 1 (3)", {1, 4, 2}, ""},
+        {"Sum1", "V 2 NORSUM1VEC 1 (3)", {3, -1, 2}, ""},
+        {"Max1", "V 2 NORMAX1VEC 1 (3)", {3, -1, 2}, ""},
+        {"NumberofVertices1", "V 2 NORDIM1VEC 1 (3)", {3, -1, 2}, ""},
+        {"NumberofVertices11", "V 2 NORDIMMINUS11VEC 1 (3)", {3, -1, 2}, ""},
+        {"Standardize1", "V 2 STAND1VEC 1 (3)", {3, -1, 2}, ""},
+    };
+    auto withVector = [](World& w, const std::vector<double>& values) {
+        NewVector(w.s, w.s.VectorList, w.s.CurrentVector, static_cast<vint>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            w.s.CurrentVector->p[i + 1] = values[i];
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(false, false), macroWorld(false, false);
+        withVector(menuWorld, c.values);
+        withVector(macroWorld, c.values);
+        const vec* before = menuWorld.s.CurrentVector;
+        const Outcome menu = menuWorld.Menu(c.item, "", false);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        EXPECT_EQ(menuWorld.s.CurrentVector != before, !*c.message);
+        EXPECT_EQ(menu.vector, macro.vector);
+        EXPECT_EQ(menu.title, macro.title);
+        if (!*c.message) {
+            EXPECT_EQ(menuWorld.f.Vector.Text, menuWorld.s.CurrentVector->vsebina);
+        }
+    }
+    for (const Case& c : Cases) {
+        World w(false, false);
+        const Outcome o = w.Menu(c.item, "", false);
+        EXPECT_TRUE(o.messages.empty()) << c.item;
+        EXPECT_EQ(w.s.VectorList, nullptr) << c.item;
+    }
 }
 
 // Without a network the menu items end silently (a macro line cannot name a
