@@ -9,8 +9,6 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LouvainResolution;
     if (name == "LocalTolerance")
         return &r.LocalTolerance;
-    if (name == "LineValueThreshold")
-        return &r.LineValueThreshold;
     return nullptr;
 }
 

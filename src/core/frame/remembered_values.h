@@ -25,8 +25,6 @@ struct RememberedValues {
     int PeriodicComponentsSize = 1;
     // Main paths: the tolerance of the local searches as kept (5 decimals).
     std::string LocalTolerance = "0.00000";
-    // Remove > Lines with Value > lower than, higher than: the threshold.
-    std::string LineValueThreshold = "0";
     // Shrink Network: the minimum size of a shrunk cluster and the cluster
     // left unshrunk.
     int ShrinkMinimum = 1;
