@@ -5,12 +5,13 @@
 #include "analysis/critical_path.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/islands.h"
-#include "analysis/main_paths.h"
+#include "analysis/main_path_commands.h"
 #include "analysis/probabilistic_flow.h"
 #include "analysis/traversal_weights.h"
 #include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -63,27 +64,6 @@ bool GlobalMainPath(MacroCall& c) {
         return true;
     DialogsOf(c.s).ShowMessage("Network is not acyclic!");
     return false;
-}
-
-template <bool Forward> bool LocalMainPath(MacroCall& c) {
-    double t = 0;
-    if (!Tolerance(c, 1, t))
-        return false;
-    return FindLocalMainPath(c.s, Forward, t, c.arg(2).truth) ||
-           Refuse(c, "Network is not acyclic.");
-}
-
-bool LocalPathCluster(MacroCall& c) {
-    double t = 0;
-    if (!Tolerance(c, 2, t))
-        return false;
-    return FindLocalMainPathThroughCluster(c.s, t, c.arg(3).truth) ||
-           Refuse(c, "Network is not acyclic.");
-}
-
-bool GlobalPathCluster(MacroCall& c) {
-    return FindGlobalMainPathThroughCluster(c.s, c.arg(2).truth) ||
-           Refuse(c, "Network is not acyclic.");
 }
 
 bool LocalKeyRoute(MacroCall& c) {
@@ -193,12 +173,10 @@ bool CoreBorder(MacroCall& c) {
 constexpr MacroCommandRow NetworkRows[] = {
     {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
     {GlobalMainPathCode.word, CodeMatch::Whole, 0, "net one", None, &GlobalMainPath},
-    {LocalMainPathForwardCode.word, CodeMatch::Whole, 0, "net real one", None,
-     &LocalMainPath<true>},
-    {LocalMainPathBackwardCode.word, CodeMatch::Whole, 0, "net real one", None,
-     &LocalMainPath<false>},
-    {LocalPathClusterCode.word, CodeMatch::Whole, 0, "net clu real one", None, &LocalPathCluster},
-    {GlobalPathClusterCode.word, CodeMatch::Whole, 0, "net clu one", None, &GlobalPathCluster},
+    DefinedRow<ForwardLocalMainPathCommand>(),
+    DefinedRow<BackwardLocalMainPathCommand>(),
+    DefinedRow<LocalMainPathThroughClusterCommand>(),
+    DefinedRow<GlobalMainPathThroughClusterCommand>(),
     {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", None, &LocalKeyRoute},
     {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", None, &GlobalKeyRoute},
     {TwoModeCoreReviewCode.word, CodeMatch::Whole, 0, "net int int", None, &CoreReview},

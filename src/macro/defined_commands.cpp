@@ -3,7 +3,9 @@
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
+#include "objects/vector_value_commands.h"
 #include "transform/transform_commands.h"
 
 namespace vanzo {
@@ -11,15 +13,50 @@ namespace vanzo {
 namespace {
 
 constexpr const CommandDefinition* Definitions[] = {
-    &LouvainCommand,         &LouvainMultiLevelCommand,
-    &VosSingleCommand,       &VosMultiLevelCommand,
-    &DegreePartitionCommand, &CorePartitionCommand,
-    &DegreeVectorCommand,    &BetweennessVectorCommand,
-    &ClosenessVectorCommand, &ProximityPrestigeVectorsCommand,
-    &ComponentsCommand,      &PeriodicComponentsCommand,
-    &TransposeCommand,       &EdgesToArcsCommand,
-    &RemoveEdgesCommand,     &RemoveArcsCommand,
-    &RemoveLowerCommand,     &RemoveUpperCommand,
+    &LouvainCommand,
+    &LouvainMultiLevelCommand,
+    &VosSingleCommand,
+    &VosMultiLevelCommand,
+    &DegreePartitionCommand,
+    &CorePartitionCommand,
+    &DegreeVectorCommand,
+    &BetweennessVectorCommand,
+    &ClosenessVectorCommand,
+    &ProximityPrestigeVectorsCommand,
+    &ComponentsCommand,
+    &PeriodicComponentsCommand,
+    &TransposeCommand,
+    &EdgesToArcsCommand,
+    &RemoveEdgesCommand,
+    &RemoveArcsCommand,
+    &RemoveLowerCommand,
+    &RemoveUpperCommand,
+    &ForwardLocalMainPathCommand,
+    &BackwardLocalMainPathCommand,
+    &LocalMainPathThroughClusterCommand,
+    &GlobalMainPathThroughClusterCommand,
+    &RemoveLowerThanCommand,
+    &RemoveHigherThanCommand,
+    &RemoveWithinIntervalCommand,
+    &MinScalarCommand,
+    &MaxScalarCommand,
+    &NumberScalarCommand,
+    &SumScalarCommand,
+    &MeanScalarCommand,
+    &MedianScalarCommand,
+    &StdDevScalarCommand,
+    &AbsoluteVectorCommand,
+    &SqrtAbsVectorCommand,
+    &TruncateVectorCommand,
+    &InvertVectorCommand,
+    &CumulateVectorCommand,
+    &ExpVectorCommand,
+    &LnVectorCommand,
+    &NormalizeBySumCommand,
+    &NormalizeByMaxCommand,
+    &NormalizeByDimensionCommand,
+    &NormalizeByDimensionMinus1Command,
+    &StandardizeVectorCommand,
 };
 
 } // namespace

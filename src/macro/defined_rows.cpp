@@ -21,7 +21,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
         const MacroArg& a = c.arg(p.lineArg);
-        values.push_back(p.kind == ParamKind::Real32 ? a.real : static_cast<double>(a.whole));
+        if (IsReal(p.kind))
+            values.push_back(a.real);
+        else if (p.kind == ParamKind::Flag)
+            values.push_back(a.truth ? 1 : 0);
+        else
+            values.push_back(static_cast<double>(a.whole));
     }
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);

@@ -15,7 +15,6 @@
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/multiple_lines.h"
-#include "transform/remove_lines.h"
 #include "transform/transform_commands.h"
 #include "transform/transpose.h"
 
@@ -37,21 +36,6 @@ template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
 
 bool Tran2M(MacroCall& c) {
     TransposeTwoModeNetwork(c.s, c.s.CurrentNetwork);
-    return true;
-}
-
-bool RemLinL(MacroCall& c) {
-    RemoveLinesLowerThan(c.s, AsNew(c), c.arg(1).real);
-    return true;
-}
-
-bool RemLinH(MacroCall& c) {
-    RemoveLinesHigherThan(c.s, AsNew(c), c.arg(1).real);
-    return true;
-}
-
-bool RemLinInt(MacroCall& c) {
-    RemoveLinesWithinInterval(c.s, AsNew(c), c.arg(1).real, c.arg(2).real);
     return true;
 }
 
@@ -261,9 +245,9 @@ constexpr MacroCommandRow Rows[] = {
     {NormalizeSumCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<true>},
     {NormalizeMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<false>},
     // The values keep their signs.
-    {RemoveLowerThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinL},
-    {RemoveHigherThanCode.word, CodeMatch::Whole, 0, "net kreal", None, &RemLinH},
-    {RemoveWithinIntervalCode.word, CodeMatch::Whole, 0, "net kreal kreal", None, &RemLinInt},
+    DefinedRow<RemoveLowerThanCommand>(),
+    DefinedRow<RemoveHigherThanCommand>(),
+    DefinedRow<RemoveWithinIntervalCommand>(),
 };
 
 // The C line of the default labels partition.

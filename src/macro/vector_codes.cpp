@@ -9,12 +9,14 @@
 #include "core/frame/input_dialogs.h"
 #include "core/model/session.h"
 #include "macro/command_table.h"
+#include "macro/defined_rows.h"
 #include "macro/macro_arguments.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_pairs.h"
 #include "objects/vector_scalars.h"
 #include "objects/vector_statistics.h"
 #include "objects/vector_transforms.h"
+#include "objects/vector_value_commands.h"
 #include "platform/dialogs.h"
 
 namespace vanzo {
@@ -70,26 +72,6 @@ bool Power1Vec(MacroCall& c) {
     if (!Constant(c, 2, "Power", "Exponent", p))
         return false;
     return PowerVector(c.s, p);
-}
-
-template <void (*Operation)(Session&)> bool Plain(MacroCall& c) {
-    Operation(c.s);
-    return true;
-}
-template <bool (*Operation)(Session&)> bool Checked(MacroCall& c) {
-    return Operation(c.s);
-}
-void NorSum(Session& s) {
-    NormalizeVector(s, "Sum");
-}
-void NorMax(Session& s) {
-    NormalizeVector(s, "Max");
-}
-void NorDim(Session& s) {
-    NormalizeVector(s, "Dim");
-}
-void NorDimMinus1(Session& s) {
-    NormalizeVector(s, "DimMinus1");
 }
 
 bool IthScalar(MacroCall& c) {
@@ -243,26 +225,26 @@ constexpr MacroCommandRow Rows[] = {
     {Mul1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Mul1Vec},
     {Div1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Div1Vec},
     {AddConstVecCode.word, CodeMatch::Whole, 0, "vec sreal", None, &AddConstVec},
-    {Abs1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<AbsoluteVector>},
-    {CumulvecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<CumulateVector>},
-    {Inv1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<InvertVector>},
-    {Exp1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Checked<ExpVector>},
-    {Ln1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Checked<LnVector>},
+    DefinedRow<AbsoluteVectorCommand>(),
+    DefinedRow<CumulateVectorCommand>(),
+    DefinedRow<InvertVectorCommand>(),
+    DefinedRow<ExpVectorCommand>(),
+    DefinedRow<LnVectorCommand>(),
     {Power1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Power1Vec},
-    {Sqrt1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<SqrtAbsVector>},
-    {Trunc1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<TruncateVector>},
-    {Norsum1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<NorSum>},
-    {Normax1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<NorMax>},
-    {Nordim1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<NorDim>},
-    {Nordimminus11vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<NorDimMinus1>},
-    {Stand1vecVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<StandardizeVector>},
-    {MinscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<MinScalar>},
-    {MaxscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<MaxScalar>},
-    {NumberscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<NumberScalar>},
-    {SumscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<SumScalar>},
-    {AveragescalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<MeanScalar>},
-    {MedianscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<MedianScalar>},
-    {StdevscalarVCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<StdDevScalar>},
+    DefinedRow<SqrtAbsVectorCommand>(),
+    DefinedRow<TruncateVectorCommand>(),
+    DefinedRow<NormalizeBySumCommand>(),
+    DefinedRow<NormalizeByMaxCommand>(),
+    DefinedRow<NormalizeByDimensionCommand>(),
+    DefinedRow<NormalizeByDimensionMinus1Command>(),
+    DefinedRow<StandardizeVectorCommand>(),
+    DefinedRow<MinScalarCommand>(),
+    DefinedRow<MaxScalarCommand>(),
+    DefinedRow<NumberScalarCommand>(),
+    DefinedRow<SumScalarCommand>(),
+    DefinedRow<MeanScalarCommand>(),
+    DefinedRow<MedianScalarCommand>(),
+    DefinedRow<StdDevScalarCommand>(),
     {IthScalarCode.word, CodeMatch::Whole, 0, "vec sint", None, &IthScalar},
     {ReorVectCode.word, CodeMatch::Whole, 0, "vec perm", None, &ReorVect},
     {AddvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<1>},

@@ -31,22 +31,6 @@ void ShowVector(VectorMenuContext& c) {
     ShowNewObject(c.Vector, c.s.CurrentVector->vsebina);
 }
 
-// A command on the first vector without parameters.
-void RunOnVector(VectorMenuContext& c, void (*operation)(Session&)) {
-    if (!HasVector(c))
-        return;
-    operation(c.s);
-    ShowVector(c);
-}
-
-// A command on the first vector that can refuse.
-void RunOnVectorIfOk(VectorMenuContext& c, bool (*operation)(Session&)) {
-    if (!HasVector(c))
-        return;
-    if (operation(c.s))
-        ShowVector(c);
-}
-
 // Asks a constant proposed the same every time (6 decimals shown).
 bool AskConstant(VectorMenuContext& c, const char* caption, const char* prompt, double proposed,
                  double& x) {
@@ -100,28 +84,6 @@ void CreateNullVector1Click(VectorMenuContext& c) {
     c.CreateNullVector1.Tag = static_cast<int>(std::min<std::int64_t>(n, INT32_MAX));
 }
 
-void Min9Click(VectorMenuContext& c) {
-    RunOnVector(c, MinScalar);
-}
-void Max10Click(VectorMenuContext& c) {
-    RunOnVector(c, MaxScalar);
-}
-void Number1Click(VectorMenuContext& c) {
-    RunOnVector(c, NumberScalar);
-}
-void Sum4Click(VectorMenuContext& c) {
-    RunOnVector(c, SumScalar);
-}
-void Average1Click(VectorMenuContext& c) {
-    RunOnVector(c, MeanScalar);
-}
-void Median3Click(VectorMenuContext& c) {
-    RunOnVector(c, MedianScalar);
-}
-void Standarddeviation1Click(VectorMenuContext& c) {
-    RunOnVector(c, StdDevScalar);
-}
-
 void Selectithvalue1Click(VectorMenuContext& c) {
     if (!HasVector(c))
         return;
@@ -159,50 +121,12 @@ void AddConstant2Click(VectorMenuContext& c) {
     ShowVector(c);
 }
 
-void Abs1Click(VectorMenuContext& c) {
-    RunOnVector(c, AbsoluteVector);
-}
-void Sqrt1Click(VectorMenuContext& c) {
-    RunOnVector(c, SqrtAbsVector);
-}
-void Truncate1Click(VectorMenuContext& c) {
-    RunOnVector(c, TruncateVector);
-}
-void Invert1Click(VectorMenuContext& c) {
-    RunOnVector(c, InvertVector);
-}
-void Cumulatives1Click(VectorMenuContext& c) {
-    RunOnVector(c, CumulateVector);
-}
-void Exp1Click(VectorMenuContext& c) {
-    RunOnVectorIfOk(c, ExpVector);
-}
-void Ln1Click(VectorMenuContext& c) {
-    RunOnVectorIfOk(c, LnVector);
-}
-
 void Power1Click(VectorMenuContext& c) {
     double p = 0;
     if (!HasVector(c) || !AskConstant(c, "Power", "Exponent ", 1, p))
         return;
     if (PowerVector(c.s, p))
         ShowVector(c);
-}
-
-void Sum1Click(VectorMenuContext& c) {
-    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Sum"); });
-}
-void Max1Click(VectorMenuContext& c) {
-    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Max"); });
-}
-void NumberofVertices1Click(VectorMenuContext& c) {
-    RunOnVector(c, [](Session& s) { NormalizeVector(s, "Dim"); });
-}
-void NumberofVertices11Click(VectorMenuContext& c) {
-    RunOnVector(c, [](Session& s) { NormalizeVector(s, "DimMinus1"); });
-}
-void Standardize1Click(VectorMenuContext& c) {
-    RunOnVector(c, StandardizeVector);
 }
 
 void AddVectors1Click(VectorMenuContext& c) {

@@ -29,13 +29,6 @@ struct VectorMenuContext {
 void CreateNullVector1Click(VectorMenuContext& c);
 // Vector > Create Scalar > Min, Max, Number, Sum, Arithmetic mean, Median,
 // Standard deviation, Select i-th Cell from Vector.
-void Min9Click(VectorMenuContext& c);
-void Max10Click(VectorMenuContext& c);
-void Number1Click(VectorMenuContext& c);
-void Sum4Click(VectorMenuContext& c);
-void Average1Click(VectorMenuContext& c);
-void Median3Click(VectorMenuContext& c);
-void Standarddeviation1Click(VectorMenuContext& c);
 void Selectithvalue1Click(VectorMenuContext& c);
 // Vector > Make Partition > by Intervals > Selected Thresholds, First
 // Threshold and Step.
@@ -47,21 +40,9 @@ void Vector3Click(VectorMenuContext& c);
 void Multiplyby1Click(VectorMenuContext& c);
 void Divideby1Click(VectorMenuContext& c);
 void AddConstant2Click(VectorMenuContext& c);
-void Abs1Click(VectorMenuContext& c);
-void Sqrt1Click(VectorMenuContext& c);
-void Truncate1Click(VectorMenuContext& c);
-void Invert1Click(VectorMenuContext& c);
-void Cumulatives1Click(VectorMenuContext& c);
-void Exp1Click(VectorMenuContext& c);
-void Ln1Click(VectorMenuContext& c);
 void Power1Click(VectorMenuContext& c);
 // Vector > Transform > Normalize: Sum, Max, Number of Vertices, Number of
 // Vertices -1, Standardize.
-void Sum1Click(VectorMenuContext& c);
-void Max1Click(VectorMenuContext& c);
-void NumberofVertices1Click(VectorMenuContext& c);
-void NumberofVertices11Click(VectorMenuContext& c);
-void Standardize1Click(VectorMenuContext& c);
 // Vectors > Add, Subtract, Multiply, Divide, Min, Max, Fuse Vectors.
 void AddVectors1Click(VectorMenuContext& c);
 void Subtract1Click(VectorMenuContext& c);

@@ -1,6 +1,7 @@
 #include "transform/transform_commands.h"
 
 #include "core/model/session.h"
+#include "core/text/format_real.h"
 
 namespace vanzo {
 
@@ -43,6 +44,25 @@ bool RunRemoveLower(CommandRun& r, std::span<const double> values) {
 
 bool RunRemoveUpper(CommandRun& r, std::span<const double> values) {
     RemoveTriangle(r.s, r.s.CurrentNetwork, AsNew(values), true);
+    return true;
+}
+
+std::string ThresholdText(const Session& s, double x) {
+    return FormatReal(s, x, 0, 4, 8, 0.0001);
+}
+
+bool RunRemoveLowerThan(CommandRun& r, std::span<const double> values) {
+    RemoveLinesLowerThan(r.s, values[1] != 0, values[0]);
+    return true;
+}
+
+bool RunRemoveHigherThan(CommandRun& r, std::span<const double> values) {
+    RemoveLinesHigherThan(r.s, values[1] != 0, values[0]);
+    return true;
+}
+
+bool RunRemoveWithinInterval(CommandRun& r, std::span<const double> values) {
+    RemoveLinesWithinInterval(r.s, values[2] != 0, values[0], values[1]);
     return true;
 }
 

@@ -20,7 +20,15 @@ bool RunRemoveArcs(CommandRun& r, std::span<const double> values);
 bool RunRemoveLower(CommandRun& r, std::span<const double> values);
 bool RunRemoveUpper(CommandRun& r, std::span<const double> values);
 
+// values: the threshold (or the lower and upper limits), then 1 for a new
+// network.
+bool RunRemoveLowerThan(CommandRun& r, std::span<const double> values);
+bool RunRemoveHigherThan(CommandRun& r, std::span<const double> values);
+bool RunRemoveWithinInterval(CommandRun& r, std::span<const double> values);
+
 bool HasOneModeNetwork(const Session& s);
+// The threshold of the lines with value as kept for the next dialog.
+std::string ThresholdText(const Session& s, double x);
 
 namespace transform_params {
 
@@ -39,6 +47,46 @@ constexpr CommandDefinition InPlace(CommandCode code,
             .newNetwork = NewNetworkChoice::AskedEveryTime};
 }
 
+// Remove > Lines with Value: lower than and higher than keep one threshold;
+// the interval's limits are proposed as 0 each time.
+inline constexpr CommandParam Threshold{.kind = ParamKind::Real,
+                                        .prompt = "Input threshold value:",
+                                        .ranged = false,
+                                        .lineArg = 1,
+                                        .kept = "m:lineswithvalue1.Hint",
+                                        .proposedDecimals = 6,
+                                        .runsTyped = true,
+                                        .keptText = &ThresholdText};
+inline constexpr CommandParam ThresholdParams[] = {Threshold};
+inline constexpr CommandParam IntervalParams[] = {
+    {.kind = ParamKind::Real,
+     .prompt = "Lower Limit",
+     .ranged = false,
+     .refusal = "Input Lower Limit.",
+     .lineArg = 1,
+     .proposedDecimals = 6},
+    {.kind = ParamKind::Real,
+     .prompt = "Upper Limit",
+     .ranged = false,
+     .refusal = "Input Upper Limit (larger or equal to Lower Limit).",
+     .lineArg = 2,
+     .proposedDecimals = 6,
+     .notBelow = 0},
+};
+
+constexpr CommandDefinition ByValue(CommandCode code, std::string_view caption,
+                                    bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net kreal",
+            .needs = NetworkNeeds,
+            .caption = caption,
+            .params = ThresholdParams,
+            .run = run,
+            .result = CommandResult::Network,
+            .dialog = CommandDialog::OneRealNumber,
+            .newNetwork = NewNetworkChoice::AskedEveryTime};
+}
+
 } // namespace transform_params
 
 inline constexpr CommandDefinition TransposeCommand =
@@ -53,5 +101,19 @@ inline constexpr CommandDefinition RemoveLowerCommand =
     transform_params::InPlace(RemoveLowerCode, &RunRemoveLower);
 inline constexpr CommandDefinition RemoveUpperCommand =
     transform_params::InPlace(RemoveUpperCode, &RunRemoveUpper);
+
+inline constexpr CommandDefinition RemoveLowerThanCommand = transform_params::ByValue(
+    RemoveLowerThanCode, "Remove lines with low values", &RunRemoveLowerThan);
+inline constexpr CommandDefinition RemoveHigherThanCommand = transform_params::ByValue(
+    RemoveHigherThanCode, "Remove lines with high values", &RunRemoveHigherThan);
+inline constexpr CommandDefinition RemoveWithinIntervalCommand{
+    .code = RemoveWithinIntervalCode,
+    .grammar = "net kreal kreal",
+    .needs = transform_params::NetworkNeeds,
+    .caption = "Remove Interval of Lines",
+    .params = transform_params::IntervalParams,
+    .run = &RunRemoveWithinInterval,
+    .result = CommandResult::Network,
+    .newNetwork = NewNetworkChoice::AskedEveryTime};
 
 } // namespace vanzo

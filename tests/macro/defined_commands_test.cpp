@@ -34,11 +34,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         for (const CommandParam& p : d->params) {
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
-            if (p.kind != ParamKind::Real32)
+            if (IsReal(p.kind))
+                EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal)
+                    << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::Flag)
+                EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
+            else
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::Byte)
                     << name << ": " << p.prompt;
-            else
-                EXPECT_EQ(got, ArgKind::Real) << name << ": " << p.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;
         // A command that asks has a dialog caption.

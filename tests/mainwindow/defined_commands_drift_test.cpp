@@ -4,15 +4,20 @@
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
 #include "core/model/session.h"
+#include "core/model/vertex_lists.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
+#include "objects/cluster_object.h"
+#include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vanzo {
@@ -48,6 +53,23 @@ struct World {
         }
         AddLine(s, net, 3, 4, 1, 1, negative ? -1.0 : 1.0, false);
     }
+    // Network 1 without lines gets an acyclic citation network of arcs.
+    void AddArcs() {
+        net1& net = *s.CurrentNetwork;
+        for (const auto& [u, w, value] : {std::tuple{1, 2, 3.0},
+                                          {1, 4, 2.0},
+                                          {2, 3, 1.0},
+                                          {4, 3, 2.0},
+                                          {3, 5, 1.0},
+                                          {4, 6, 1.0}})
+            AddLine(s, net, u, w, 1, 1, value, false);
+    }
+    // A cluster of vertex 4.
+    void AddCluster() {
+        NewCluster(s, s.ClusterList, s.CurrentCluster);
+        AppendToRing(s.CurrentCluster->k, 4);
+        s.CurrentCluster->dimen = 1;
+    }
     Outcome Result() const {
         Outcome o;
         for (const std::string& m : d.MessageTexts())
@@ -75,10 +97,14 @@ struct World {
         }
         return o;
     }
-    // The answers, then Cancel for a dialog that comes back after a refusal.
+    // The answers of the dialogs in turn ("|" between two), then Cancel for a
+    // dialog that comes back after a refusal.
     Outcome Menu(const std::string& item, const std::string& answers, bool refused) {
-        if (!answers.empty())
-            d.AddAnswer(answers);
+        for (std::size_t at = 0; at < answers.size();) {
+            const std::size_t end = std::min(answers.find('|', at), answers.size());
+            d.AddAnswer(answers.substr(at, end - at));
+            at = end + 1;
+        }
         if (refused)
             d.AddAnswer("<cancel>");
         f.Item(item).OnClick();
@@ -122,6 +148,13 @@ constexpr DriftCase Cases[] = {
     {"remove arcs in place", true, false, "Arcs1", "no", "N 1 REMARC 1", ""},
     {"remove lower triangle as new", true, false, "Lower1", "yes", "N 2 REMLOWER 1", ""},
     {"remove upper triangle in place", true, false, "Upper1", "no", "N 1 REMUPPER 1", ""},
+    {"remove lines lower than 0 as new", true, true, "lowerthan1", "0|yes", "N 2 REMLINL 1 0", ""},
+    {"remove lines higher than -0.5 in place", true, true, "higherthan1", "-0.5|no",
+     "N 1 REMLINH 1 -0.5", ""},
+    {"remove lines within [-2, 0] as new", true, true, "withininterval1", "-2\t0|yes",
+     "N 2 REMLININT 1 -2 0", ""},
+    {"remove lines, upper limit below the lower", true, false, "withininterval1", "3\t2",
+     "N 2 REMLININT 1 3 2", "Input Upper Limit (larger or equal to Lower Limit)."},
     {"all closeness, no lines", false, false, "All21", "", "V 1 CLOSE 1 [2] (6)", ""},
     {"betweenness", true, false, "Betweenness2", "", "V 1 BETWEEN 1 (6)", ""},
     {"output proximity within 2", true, false, "Output20", "2", "V 1 INFLDOM 1 [2,1] (6)", ""},
@@ -184,6 +217,154 @@ TEST(DefinedCommandsDrift, MenuAndMacroAgree) {
             EXPECT_FALSE(menu.partition.has_value());
             EXPECT_FALSE(macro.partition.has_value());
         }
+    }
+}
+
+// The main-path searches on an acyclic network (a cluster of vertex 4 for the
+// searches through a cluster), on the two triangles of edges (not acyclic)
+// and on a network without lines. The menu's marking is on, as the line's 1.
+TEST(DefinedCommandsDrift, MainPathsMenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        bool lines, acyclic, cluster;
+        const char* item;
+        const char* answer;
+        const char* line;
+        const char* message; // both paths'; "" when the search runs
+    };
+    constexpr Case Cases[] = {
+        {"forward", true, true, false, "Forward1", "0.5", "N 2 LOCALMAINPATHF 1 0.50000 1 (6)", ""},
+        {"backward", true, true, false, "Backward1", "0", "N 2 LOCALMAINPATHB 1 0.00000 1 (6)", ""},
+        {"local through cluster", true, true, true, "hroughVerticesinCluster1", "0.25",
+         "N 2 LOCALPATHCLUSTER 1 1 0.25000 1 (6)", ""},
+        {"global through cluster", true, true, true, "hroughVerticesinCluster2", "",
+         "N 2 GLOBALPATHCLUSTER 1 1 1 (6)", ""},
+        {"forward, not acyclic", true, false, false, "Forward1", "0.5",
+         "N 2 LOCALMAINPATHF 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"backward, not acyclic", true, false, false, "Backward1", "0.5",
+         "N 2 LOCALMAINPATHB 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"local through cluster, not acyclic", true, false, true, "hroughVerticesinCluster1", "0.5",
+         "N 2 LOCALPATHCLUSTER 1 1 0.50000 1 (6)", "Network is not acyclic."},
+        {"local through cluster, no lines", false, false, true, "hroughVerticesinCluster1", "",
+         "N 2 LOCALPATHCLUSTER 1 1 0.50000 1 (6)",
+         "Network and Cluster containing interesting vertices needed."},
+        {"global through cluster, no lines", false, false, true, "hroughVerticesinCluster2", "",
+         "N 2 GLOBALPATHCLUSTER 1 1 1 (6)",
+         "Network and Cluster containing interesting vertices needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.lines && !c.acyclic, false), macroWorld(c.lines && !c.acyclic, false);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            if (c.acyclic)
+                w->AddArcs();
+            if (c.cluster)
+                w->AddCluster();
+        }
+        const Outcome menu = menuWorld.Menu(c.item, c.answer, false);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        EXPECT_EQ(menu.partition.has_value(), !*c.message);
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.title, macro.title);
+        EXPECT_EQ(menu.network, macro.network);
+        EXPECT_EQ(menu.lines, macro.lines);
+    }
+}
+
+// On a network without lines the local main paths make nothing: the menu item
+// ends without a word, the macro line says why. A cancelled tolerance makes
+// nothing and keeps the tolerance as it was.
+TEST(DefinedCommandsDrift, LocalMainPathsNeedLines) {
+    for (const char* line :
+         {"N 2 LOCALMAINPATHF 1 0.00000 1 (6)", "N 2 LOCALMAINPATHB 1 0.00000 0 (6)"}) {
+        World w(false, false);
+        const Outcome o = w.Macro(line);
+        EXPECT_EQ(o.messages, std::vector<std::string>{"Non-empty Network needed."}) << line;
+        EXPECT_FALSE(o.partition.has_value()) << line;
+        EXPECT_EQ(w.s.CurrentNetwork->nasl, nullptr) << line; // no network 2
+    }
+    for (const char* item : {"Forward1", "Backward1"}) {
+        World w(false, false);
+        const Outcome o = w.Menu(item, "", false);
+        EXPECT_TRUE(o.messages.empty()) << item;
+        EXPECT_TRUE(w.d.Records().empty()) << item;
+        EXPECT_FALSE(o.partition.has_value()) << item;
+    }
+    World w(false, false);
+    w.AddArcs();
+    w.f.Remembered.LocalTolerance = "0.25000";
+    const Outcome o = w.Menu("Forward1", "<cancel>", false);
+    EXPECT_FALSE(o.partition.has_value());
+    EXPECT_EQ(w.f.Remembered.LocalTolerance, "0.25000");
+    ASSERT_FALSE(w.d.Records().empty());
+    EXPECT_EQ(w.d.Records().front().caption, "Forward Local Main Path");
+}
+
+// The commands on the current vector that ask nothing: the menu item and the
+// macro line make the same vector, or refuse with the same message; without a
+// vector the menu item ends without a word.
+TEST(DefinedCommandsDrift, VectorCommandsMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* line;
+        std::vector<double> values; // of the vector the command starts from
+        const char* message;        // "" when the command runs
+    };
+    const Case Cases[] = {
+        {"Min9", "V 2 MINSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Max10", "V 2 MAXSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Number1", "V 2 NUMBERSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Sum4", "V 2 SUMSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Average1", "V 2 AVERAGESCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Median3", "V 2 MEDIANSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Standarddeviation1", "V 2 STDEVSCALAR 1 (1)", {3, -1, 2}, ""},
+        {"Abs1", "V 2 ABS1VEC 1 (3)", {3, -1, 2}, ""},
+        {"Sqrt1", "V 2 SQRT1VEC 1 (3)", {4, -9, 2}, ""},
+        {"Truncate1", "V 2 TRUNC1VEC 1 (3)", {3.5, -1.5, 2}, ""},
+        {"Invert1", "V 2 INV1VEC 1 (3)", {4, -1, 2}, ""},
+        {"Cumulatives1", "V 2 CUMULVEC 1 (3)", {3, -1, 2}, ""},
+        {"Exp1", "V 2 EXP1VEC 1 (3)", {1, 0, 2}, ""},
+        {"Exp1", "V 2 EXP1VEC 1 (3)", {30, 0, 2}, "All components must be smaller than 25!"},
+        {"Ln1", "V 2 LN1VEC 1 (3)", {1, 4, 2}, ""},
+        {"Sum1", "V 2 NORSUM1VEC 1 (3)", {3, -1, 2}, ""},
+        {"Max1", "V 2 NORMAX1VEC 1 (3)", {3, -1, 2}, ""},
+        {"NumberofVertices1", "V 2 NORDIM1VEC 1 (3)", {3, -1, 2}, ""},
+        {"NumberofVertices11", "V 2 NORDIMMINUS11VEC 1 (3)", {3, -1, 2}, ""},
+        {"Standardize1", "V 2 STAND1VEC 1 (3)", {3, -1, 2}, ""},
+    };
+    auto withVector = [](World& w, const std::vector<double>& values) {
+        NewVector(w.s, w.s.VectorList, w.s.CurrentVector, static_cast<vint>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            w.s.CurrentVector->p[i + 1] = values[i];
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(false, false), macroWorld(false, false);
+        withVector(menuWorld, c.values);
+        withVector(macroWorld, c.values);
+        const vec* before = menuWorld.s.CurrentVector;
+        const Outcome menu = menuWorld.Menu(c.item, "", false);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        EXPECT_EQ(menuWorld.s.CurrentVector != before, !*c.message);
+        EXPECT_EQ(menu.vector, macro.vector);
+        EXPECT_EQ(menu.title, macro.title);
+        if (!*c.message) {
+            EXPECT_EQ(menuWorld.f.Vector.Text, menuWorld.s.CurrentVector->vsebina);
+        }
+    }
+    for (const Case& c : Cases) {
+        World w(false, false);
+        const Outcome o = w.Menu(c.item, "", false);
+        EXPECT_TRUE(o.messages.empty()) << c.item;
+        EXPECT_EQ(w.s.VectorList, nullptr) << c.item;
     }
 }
 

@@ -53,8 +53,7 @@ protected:
 };
 
 TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {
-    for (auto* handler : {Multiplyby1Click, Divideby1Click, Power1Click, Min9Click, Exp1Click,
-                          Selectithvalue1Click, Standardize1Click}) {
+    for (auto* handler : {Multiplyby1Click, Divideby1Click, Power1Click, Selectithvalue1Click}) {
         handler(c);
     }
     EXPECT_TRUE(dialogs.Records().empty());
@@ -84,13 +83,11 @@ TEST_F(VectorMenuTest, ConstantsAreProposedEveryTimeAndResultsShown) {
 
 TEST_F(VectorMenuTest, RefusedTransformsLeaveTheSelector) {
     Make({30});
-    Exp1Click(c);
     dialogs.AddAnswer("10");
     Power1Click(c);
     EXPECT_TRUE(Vector.Items.empty());
     EXPECT_EQ(dialogs.MessageTexts(),
-              (std::vector<std::string>{"All components must be smaller than 25!",
-                                        "Number in vector or exponent too large!"}));
+              (std::vector<std::string>{"Number in vector or exponent too large!"}));
 }
 
 TEST_F(VectorMenuTest, ConstantVectorDialog) {

@@ -18,7 +18,7 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
         const std::optional<std::int32_t> n = ParseWholeNumber<std::int32_t>(text);
         if (n && InRange(p, static_cast<double>(*n)))
             return std::nullopt;
-    } else if (p.kind == ParamKind::Whole) {
+    } else if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag) {
         const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text);
         if (n && InRange(p, static_cast<double>(*n)))
             return std::nullopt;
@@ -33,16 +33,21 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
 double ValueOfText(const CommandParam& p, std::string_view text) {
     if (p.kind == ParamKind::Whole32)
         return StringToInt(text);
-    if (p.kind == ParamKind::Whole)
+    if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag)
         return static_cast<double>(StringToInt64(text));
+    if (p.kind == ParamKind::Real)
+        return StringToDouble(text);
     return StringToSingle(text);
 }
 
 std::optional<std::string> FirstRefusal(const CommandDefinition& d,
                                         std::span<const double> values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i)
-        if (!InRange(d.params[i], values[i]))
-            return std::string(d.params[i].refusal);
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        if (!InRange(p, values[i]) ||
+            (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
+            return std::string(p.refusal);
+    }
     return std::nullopt;
 }
 

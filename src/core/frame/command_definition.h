@@ -25,7 +25,13 @@ enum class ParamKind : unsigned char {
     Whole,   // a whole number
     Whole32, // a whole number the dialog reads in 32 bits
     Real32,  // a real number; a dialog's text is read as a 32-bit real
+    Real,    // a real number read in 64 bits
+    Flag,    // a truth value, 1 or 0: the macro line's "one" (true when 1)
 };
+
+constexpr bool IsReal(ParamKind k) {
+    return k == ParamKind::Real32 || k == ParamKind::Real;
+}
 
 struct CommandParam {
     ParamKind kind = ParamKind::Whole;
@@ -44,6 +50,14 @@ struct CommandParam {
     int proposedDecimals = -1;
     // Proposed every time when nothing is remembered (`kept` empty).
     double proposed = 0;
+    // The run gets the value as typed, not as kept with `keptDecimals`.
+    bool runsTyped = false;
+    // When set, the accepted value is kept as this text (in place of
+    // `keptDecimals`).
+    std::string (*keptText)(const Session&, double) = nullptr;
+    // When 0 or more: the value may not be below that parameter's value,
+    // refused with `refusal` as well.
+    int notBelow = -1;
 };
 
 // What a run works with: the session and the run's random generator.
@@ -59,6 +73,7 @@ enum class CommandResult : unsigned char {
     NewVector,
     NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
     Network,                // a new network or the changed current one
+    NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -71,7 +86,9 @@ enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
 // How the menu item asks its parameters: a form of every asked field, each
 // refused with its text until valid, or the one-field box of a whole number
 // that asks again without a word until the text is a number in range.
-enum class CommandDialog : unsigned char { Form, OneWholeNumber };
+// The one-field box of a real number asks again without a word as well: in
+// its range with 5 decimals, or any real with `proposedDecimals`.
+enum class CommandDialog : unsigned char { Form, OneWholeNumber, OneRealNumber };
 
 struct CommandDefinition {
     CommandCode code{};

@@ -83,28 +83,8 @@ void CitationItem(TForm1& f, int method) {
 
 // ---- Main paths
 
-double StoredTolerance(TForm1& f) {
-    return StringToDouble(f.Remembered.LocalTolerance);
-}
 void KeepTolerance(TForm1& f, double t) {
     f.Remembered.LocalTolerance = RealToString(t, 0, 5);
-}
-
-void LocalItem(TForm1& f, bool forward) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    double t = StoredTolerance(f);
-    if (!InputRealInRangeWithPrompt(
-            s, forward ? "Forward Local Main Path" : "Backward Local Main Path",
-            "Tolerance [0.00..1.00]", 0, 1, t))
-        return;
-    const clu1* before = s.CurrentPermutation;
-    if (FindLocalMainPath(s, forward, t, MarkMainPaths(f)))
-        ShowMainPath(f, before);
-    else
-        ShowWarning(s, NotAcyclic);
-    KeepTolerance(f, t);
 }
 
 // The warnings of the refused key-route searches.
@@ -116,11 +96,6 @@ void KeyRouteRefusal(Session& s, KeyRouteResult result, const std::string& list)
     else if (result == KeyRouteResult::Invalid)
         ShowWarning(s, list + "\n is not a valid input.\n Routes or intervals of routes should "
                               "be delimited with one space or one comma.");
-}
-
-bool ClusterReady(Session& s) {
-    return Precondition(s, HasNetworkWithLines(s) && s.CurrentCluster != nullptr,
-                        "Network and Cluster containing interesting vertices needed.");
 }
 
 // ---- Islands
@@ -289,13 +264,6 @@ void Global2Click(TForm1& f, MenuItem&) {
         ShowWarning(s, NotAcyclic);
 }
 
-void Forward1Click(TForm1& f, MenuItem&) {
-    LocalItem(f, true);
-}
-void Backward1Click(TForm1& f, MenuItem&) {
-    LocalItem(f, false);
-}
-
 void Local1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!HasNetworkWithLines(s))
@@ -347,33 +315,6 @@ void Global1Click(TForm1& f, MenuItem&) {
     }
     ShowMainPath(f, before);
     kept.Hint = list;
-}
-
-void hroughVerticesinCluster1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!ClusterReady(s))
-        return;
-    double t = StoredTolerance(f);
-    if (!InputRealInRangeWithPrompt(s, "Local Main Path through Cluster", "Tolerance [0.00..1.00]",
-                                    0, 1, t))
-        return;
-    const clu1* before = s.CurrentPermutation;
-    if (FindLocalMainPathThroughCluster(s, t, MarkMainPaths(f)))
-        ShowMainPath(f, before);
-    else
-        ShowWarning(s, NotAcyclic);
-    KeepTolerance(f, t);
-}
-
-void hroughVerticesinCluster2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!ClusterReady(s))
-        return;
-    const clu1* before = s.CurrentPermutation;
-    if (FindGlobalMainPathThroughCluster(s, MarkMainPaths(f)))
-        ShowMainPath(f, before);
-    else
-        ShowWarning(s, NotAcyclic);
 }
 
 void GeneticStructure1Click(TForm1& f, MenuItem&) {

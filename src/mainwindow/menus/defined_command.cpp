@@ -12,6 +12,8 @@
 #include "mainwindow/menus/main_menus.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -21,11 +23,27 @@ namespace vanzo {
 
 namespace {
 
+constexpr std::string_view CheckMark = ".Checked";
+constexpr std::string_view ItemHint = ".Hint";
+
+// The item of a target "m:<item>.<what>".
+MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
+    if (!target.starts_with("m:") || !target.ends_with(what))
+        return nullptr;
+    return &f.Item(std::string(target.substr(2, target.size() - 2 - what.size())));
+}
+
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
-// the main window's remembered values.
+// the main window's remembered values, "m:<item>.Checked" the check mark of
+// an option item ("1" or "0"), "m:<item>.Hint" the value a submenu keeps for
+// its items.
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target == "o:alpha")
         return f.S().Options.alpha;
+    if (MenuItem* item = ItemOf(f, target, CheckMark))
+        return item->Checked ? "1" : "0";
+    if (MenuItem* item = ItemOf(f, target, ItemHint))
+        return item->Hint;
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));
@@ -35,6 +53,8 @@ void RememberOrThrow(TForm1& f, std::string_view target, const std::string& text
     if (target == "o:alpha") {
         f.S().Options.alpha = text;
         f.S().Options.Changed();
+    } else if (MenuItem* item = ItemOf(f, target, ItemHint)) {
+        item->Hint = text;
     } else if (!Remember(f.Remembered, target, text)) {
         throw std::logic_error("no remembered value " + std::string(target));
     }
@@ -50,22 +70,32 @@ std::string_view KeptPlace(const MenuCommand& c, std::size_t i) {
 
 std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place) {
     if (place.empty())
-        return p.kind == ParamKind::Real32 ? RealToString(p.proposed, 0, p.proposedDecimals)
-                                           : IntToString(static_cast<std::int64_t>(p.proposed));
+        return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
+                              : IntToString(static_cast<std::int64_t>(p.proposed));
     const std::string kept = RememberedOrThrow(f, place);
     if (p.proposedDecimals < 0)
         return kept;
     return RealToString(ValueOfText(p, kept), 0, p.proposedDecimals);
 }
 
-std::string KeptText(const CommandParam& p, const std::string& typed) {
+std::string KeptText(const Session& s, const CommandParam& p, const std::string& typed) {
+    if (p.keptText != nullptr)
+        return p.keptText(s, ValueOfText(p, typed));
     if (p.keptDecimals < 0)
         return typed;
     return RealToString(ParseRealNumber(typed).value_or(0), 0, p.keptDecimals);
 }
 
-void ShowResult(TForm1& f, CommandResult result, bool asNew) {
+void ShowResult(TForm1& f, CommandResult result, bool asNew, const clu1* idsBefore) {
     Session& s = f.S();
+    if (result == CommandResult::NewNetworkAndPartition) {
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+        // The large editions make the VertexIDs of the new network's vertices.
+        const clu1* ids = s.CurrentPermutation;
+        if (LargeEdition && ids != nullptr && ids != idsBefore)
+            ShowNewObject(f.Permutation, ids->vsebina);
+    }
     if (result == CommandResult::Network)
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
@@ -83,10 +113,22 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                std::vector<InputField>& fields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
+    // The fields are checked in order: a value that may not be below an
+    // earlier one is checked against that one as just accepted.
+    std::vector<double> accepted(asked, 0);
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
         fields.push_back({std::string(p.prompt), ProposedText(f, p, KeptPlace(c, i)),
-                          [&p](const std::string& text) { return RefuseText(p, text); }});
+                          [&p, &accepted, i](const std::string& text) {
+                              std::optional<std::string> refusal = RefuseText(p, text);
+                              if (refusal)
+                                  return refusal;
+                              accepted[i] = ValueOfText(p, text);
+                              if (p.notBelow >= 0 &&
+                                  accepted[i] < accepted[static_cast<std::size_t>(p.notBelow)])
+                                  return std::optional<std::string>(p.refusal);
+                              return refusal;
+                          }});
     }
     if (fields.empty())
         return true;
@@ -94,6 +136,18 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     if (d.dialog == CommandDialog::Form)
         return AskFieldsUntilValid(s, caption, fields);
     const CommandParam& p = d.params[0];
+    if (d.dialog == CommandDialog::OneRealNumber) {
+        double x = ValueOfText(p, fields[0].text);
+        const std::string prompt(p.prompt);
+        if (p.ranged ? !InputRealInRangeWithPrompt(s, caption, prompt, p.low, p.high, x)
+                     : !InputReal(s, caption, prompt, x, p.proposedDecimals))
+            return false;
+        // The shortest text that reads back as the accepted value.
+        std::array<char, 32> text{};
+        fields[0].text.assign(text.data(),
+                              std::to_chars(text.data(), text.data() + text.size(), x).ptr);
+        return true;
+    }
     const bool narrow = p.kind == ParamKind::Whole32;
     std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
                               : std::numeric_limits<std::int64_t>::min();
@@ -137,17 +191,19 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
             continue;
         }
         if (i < asked)
-            RememberOrThrow(f, place, KeptText(p, fields[i].text));
-        values.push_back(ValueOfText(p, RememberedOrThrow(f, place)));
+            RememberOrThrow(f, place, KeptText(s, p, fields[i].text));
+        values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
+                                                                 : RememberedOrThrow(f, place)));
     }
     bool asNew = false;
     if (d.newNetwork == NewNetworkChoice::AskedEveryTime) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, true);
         values.push_back(asNew ? 1 : 0);
     }
+    const clu1* idsBefore = s.CurrentPermutation;
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
-        ShowResult(f, d.result, asNew);
+        ShowResult(f, d.result, asNew, idsBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

@@ -21,6 +21,7 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
+#include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
@@ -152,6 +153,9 @@ constexpr MenuCommand RemoveEdges = AsksAll(RemoveEdgesCommand);
 constexpr MenuCommand RemoveArcs = AsksAll(RemoveArcsCommand);
 constexpr MenuCommand RemoveLower = AsksAll(RemoveLowerCommand);
 constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
+constexpr MenuCommand RemoveLowerThan = AsksAll(RemoveLowerThanCommand);
+constexpr MenuCommand RemoveHigherThan = AsksAll(RemoveHigherThanCommand);
+constexpr MenuCommand RemoveWithinInterval = AsksAll(RemoveWithinIntervalCommand);
 
 // Centralities from breadth-first searches: the item's direction; proximity
 // prestige asks the maximal distance first.
@@ -162,6 +166,14 @@ constexpr MenuCommand Betweenness = AsksAll(BetweennessVectorCommand);
 constexpr MenuCommand ProximityIn = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, InputMode);
 constexpr MenuCommand ProximityOut = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, OutputMode);
 constexpr MenuCommand ProximityAll = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, AllMode);
+
+// Main paths: the local searches ask the tolerance; the marking is the
+// check mark of Mark Main Paths as Multirelational Network.
+constexpr MenuCommand ForwardLocalMainPath = Asks(ForwardLocalMainPathCommand, {}, 1);
+constexpr MenuCommand BackwardLocalMainPath = Asks(BackwardLocalMainPathCommand, {}, 1);
+constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClusterCommand, {}, 1);
+constexpr MenuCommand GlobalMainPathThroughCluster =
+    Asks(GlobalMainPathThroughClusterCommand, {}, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -216,10 +228,9 @@ constexpr MenuRow Rows[] = {
     Item(5, "SingleLine1", "Single Line").Runs(&SingleLine1Click, SimplifySingleCode),
     Item(4, "Loops1", "Loops").Runs(&Loops1Click, RemoveLoopsCode),
     Item(4, "lineswithvalue1", "Lines with Value").Hint("0"),
-    Item(5, "lowerthan1", "lower than").Runs(&lowerthan1Click, RemoveLowerThanCode),
-    Item(5, "higherthan1", "higher than").Runs(&higherthan1Click, RemoveHigherThanCode),
-    Item(5, "withininterval1", "within interval")
-        .Runs(&withininterval1Click, RemoveWithinIntervalCode),
+    Item(5, "lowerthan1", "lower than").Runs(RemoveLowerThan),
+    Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
+    Item(5, "withininterval1", "within interval").Runs(RemoveWithinInterval),
     Item(4, "allArcsfromeachVertexexcept1", "all Arcs from each Vertex except"),
     Item(5, "Ascending1", "k with Lowest Line Values").Runs(&Ascending1Click, KeepExtremeArcsCode),
     Item(5, "Descending1", "k with Highest Line Values")
@@ -618,13 +629,13 @@ constexpr MenuRow Rows[] = {
     Item(5, "Global2", "Standard").Runs(&Global2Click, GlobalMainPathCode),
     Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
     Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
-        .Runs(&hroughVerticesinCluster2Click, GlobalPathClusterCode),
+        .Runs(GlobalMainPathThroughCluster),
     Item(4, "LocalSearch1", "Local Search"),
-    Item(5, "Forward1", "Forward").Runs(&Forward1Click, LocalMainPathForwardCode),
-    Item(5, "Backward1", "Backward").Runs(&Backward1Click, LocalMainPathBackwardCode),
+    Item(5, "Forward1", "Forward").Runs(ForwardLocalMainPath),
+    Item(5, "Backward1", "Backward").Runs(BackwardLocalMainPath),
     Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),
     Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster")
-        .Runs(&hroughVerticesinCluster1Click, LocalPathClusterCode),
+        .Runs(LocalMainPathThroughCluster),
     Item(4, "MarkMainMulti1", "Mark Main Paths as Multirelational Network")
         .Runs(&ToggleCheck)
         .Checked(),

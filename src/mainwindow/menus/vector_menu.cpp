@@ -1,15 +1,38 @@
 // The Vector menu.
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "objects/vector_value_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
 
 namespace {
+
+// The commands on the current vector that ask nothing.
+constexpr MenuCommand MinScalar = AsksAll(MinScalarCommand);
+constexpr MenuCommand MaxScalar = AsksAll(MaxScalarCommand);
+constexpr MenuCommand NumberScalar = AsksAll(NumberScalarCommand);
+constexpr MenuCommand SumScalar = AsksAll(SumScalarCommand);
+constexpr MenuCommand MeanScalar = AsksAll(MeanScalarCommand);
+constexpr MenuCommand MedianScalar = AsksAll(MedianScalarCommand);
+constexpr MenuCommand StdDevScalar = AsksAll(StdDevScalarCommand);
+constexpr MenuCommand AbsoluteVector = AsksAll(AbsoluteVectorCommand);
+constexpr MenuCommand SqrtAbsVector = AsksAll(SqrtAbsVectorCommand);
+constexpr MenuCommand TruncateVector = AsksAll(TruncateVectorCommand);
+constexpr MenuCommand InvertVector = AsksAll(InvertVectorCommand);
+constexpr MenuCommand CumulateVector = AsksAll(CumulateVectorCommand);
+constexpr MenuCommand ExpVector = AsksAll(ExpVectorCommand);
+constexpr MenuCommand LnVector = AsksAll(LnVectorCommand);
+constexpr MenuCommand NormalizeBySum = AsksAll(NormalizeBySumCommand);
+constexpr MenuCommand NormalizeByMax = AsksAll(NormalizeByMaxCommand);
+constexpr MenuCommand NormalizeByDimension = AsksAll(NormalizeByDimensionCommand);
+constexpr MenuCommand NormalizeByDimensionMinus1 = AsksAll(NormalizeByDimensionMinus1Command);
+constexpr MenuCommand StandardizeVector = AsksAll(StandardizeVectorCommand);
 
 constexpr MenuRow Rows[] = {
     // Tag: the last dimension; Hint: the last constant.
@@ -18,16 +41,13 @@ constexpr MenuRow Rows[] = {
         .Tag(100)
         .Hint("1"),
     Item(1, "CreateScalar1", "Create Scalar"),
-    Item(2, "Min9", "Min").Runs(&OnVectors<Min9Click>, MinscalarVCode),
-    Item(2, "Max10", "Max").Runs(&OnVectors<Max10Click>, MaxscalarVCode),
-    Item(2, "Number1", "Number").Runs(&OnVectors<Number1Click>, NumberscalarVCode),
-    Item(2, "Sum4", "Sum").Runs(&OnVectors<Sum4Click>, SumscalarVCode),
-    Item(2, "Average1", "Arithmetic mean").Runs(&OnVectors<Average1Click>, AveragescalarVCode),
-    Item(2, "Median3", "Median")
-        .Runs(&OnVectors<Median3Click>, MedianscalarVCode)
-        .Shown(HideAlways),
-    Item(2, "Standarddeviation1", "Standard deviation")
-        .Runs(&OnVectors<Standarddeviation1Click>, StdevscalarVCode),
+    Item(2, "Min9", "Min").Runs(MinScalar),
+    Item(2, "Max10", "Max").Runs(MaxScalar),
+    Item(2, "Number1", "Number").Runs(NumberScalar),
+    Item(2, "Sum4", "Sum").Runs(SumScalar),
+    Item(2, "Average1", "Arithmetic mean").Runs(MeanScalar),
+    Item(2, "Median3", "Median").Runs(MedianScalar).Shown(HideAlways),
+    Item(2, "Standarddeviation1", "Standard deviation").Runs(StdDevScalar),
     // Tag: the last cell number.
     Item(2, "Selectithvalue1", "Select i-th Cell from Vector")
         .Runs(&OnVectors<Selectithvalue1Click>, IthScalarCode)
@@ -59,22 +79,20 @@ constexpr MenuRow Rows[] = {
     Item(2, "Multiplyby1", "Multiply by").Runs(&OnVectors<Multiplyby1Click>, Mul1VecCode),
     Item(2, "Divideby1", "Divide by").Runs(&OnVectors<Divideby1Click>, Div1VecCode),
     Item(2, "AddConstant2", "Add Constant").Runs(&OnVectors<AddConstant2Click>, AddConstVecCode),
-    Item(2, "Abs1", "Absolute").Runs(&OnVectors<Abs1Click>, Abs1vecVCode),
-    Item(2, "Sqrt1", "Absolute + Sqrt").Runs(&OnVectors<Sqrt1Click>, Sqrt1vecVCode),
-    Item(2, "Truncate1", "Truncate").Runs(&OnVectors<Truncate1Click>, Trunc1vecVCode),
-    Item(2, "Invert1", "Invert").Runs(&OnVectors<Invert1Click>, Inv1vecVCode),
-    Item(2, "Cumulatives1", "Cumulatives").Runs(&OnVectors<Cumulatives1Click>, CumulvecVCode),
-    Item(2, "Exp1", "Exp").Runs(&OnVectors<Exp1Click>, Exp1vecVCode),
-    Item(2, "Ln1", "Ln").Runs(&OnVectors<Ln1Click>, Ln1vecVCode),
+    Item(2, "Abs1", "Absolute").Runs(AbsoluteVector),
+    Item(2, "Sqrt1", "Absolute + Sqrt").Runs(SqrtAbsVector),
+    Item(2, "Truncate1", "Truncate").Runs(TruncateVector),
+    Item(2, "Invert1", "Invert").Runs(InvertVector),
+    Item(2, "Cumulatives1", "Cumulatives").Runs(CumulateVector),
+    Item(2, "Exp1", "Exp").Runs(ExpVector),
+    Item(2, "Ln1", "Ln").Runs(LnVector),
     Item(2, "Power1", "Power").Runs(&OnVectors<Power1Click>, Power1VecCode),
     Item(2, "Normalize1", "Normalize"),
-    Item(3, "Sum1", "Sum").Runs(&OnVectors<Sum1Click>, Norsum1vecVCode),
-    Item(3, "Max1", "Max").Runs(&OnVectors<Max1Click>, Normax1vecVCode),
-    Item(3, "NumberofVertices1", "Number of Vertices")
-        .Runs(&OnVectors<NumberofVertices1Click>, Nordim1vecVCode),
-    Item(3, "NumberofVertices11", "Number of Vertices -1")
-        .Runs(&OnVectors<NumberofVertices11Click>, Nordimminus11vecVCode),
-    Item(3, "Standardize1", "Standardize").Runs(&OnVectors<Standardize1Click>, Stand1vecVCode),
+    Item(3, "Sum1", "Sum").Runs(NormalizeBySum),
+    Item(3, "Max1", "Max").Runs(NormalizeByMax),
+    Item(3, "NumberofVertices1", "Number of Vertices").Runs(NormalizeByDimension),
+    Item(3, "NumberofVertices11", "Number of Vertices -1").Runs(NormalizeByDimensionMinus1),
+    Item(3, "Standardize1", "Standardize").Runs(StandardizeVector),
     Separator(1, "VecMenuSep3"),
     Item(1, "MissingValues1", "Missing Values").Runs(&OpenMissingValues).When(&OptionsConnected),
     Item(1, "Vector3", "Info").Runs(&OnVectors<Vector3Click>, InfoVecCode).Key("F9"),

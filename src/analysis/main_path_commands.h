@@ -1,0 +1,93 @@
+// The definitions of the main-path searches that ask at most a tolerance:
+// Network > Acyclic Network > Create (Sub)Network > Main Paths > Local
+// Search > Forward, Backward, Through Vertices in Cluster and Global Search >
+// Through Vertices in Cluster, and the LOCALMAINPATHF, LOCALMAINPATHB,
+// LOCALPATHCLUSTER and GLOBALPATHCLUSTER macro rows. Each needs a network
+// with lines; the marking of the input network is the check mark of "Mark
+// Main Paths as Multirelational Network" on the menu, the line's last
+// number on a macro line.
+#pragma once
+
+#include "analysis/main_paths.h"
+#include "core/frame/command_definition.h"
+
+namespace vanzo {
+
+// values: the tolerance (not for the global search), then the marking (1 or 0).
+bool RunForwardLocalMainPath(CommandRun& r, std::span<const double> values);
+bool RunBackwardLocalMainPath(CommandRun& r, std::span<const double> values);
+bool RunLocalMainPathThroughCluster(CommandRun& r, std::span<const double> values);
+bool RunGlobalMainPathThroughCluster(CommandRun& r, std::span<const double> values);
+
+bool HasNetworkWithLinesAndCluster(const Session& s);
+
+namespace main_path_params {
+
+// The menu items end without a word on a network without lines; a macro
+// line says why it stops.
+inline constexpr Need LinesNeeds[] = {{&HasNonEmptyNetwork, "", "Non-empty Network needed."}};
+inline constexpr Need ClusterNeeds[] = {
+    {&HasNetworkWithLinesAndCluster,
+     "Network and Cluster containing interesting vertices needed."}};
+
+// Kept with 5 decimals for the next dialog (the settings file does not keep
+// it); the search gets the value as typed.
+constexpr CommandParam Tolerance(std::size_t arg) {
+    return {.kind = ParamKind::Real,
+            .prompt = "Tolerance [0.00..1.00]",
+            .low = 0,
+            .high = 1,
+            .refusal = "Tolerance must be a real number between 0 and 1",
+            .lineArg = arg,
+            .kept = "r:LocalTolerance",
+            .keptDecimals = 5,
+            .proposedDecimals = 5,
+            .runsTyped = true};
+}
+constexpr CommandParam Marking(std::size_t arg) {
+    return {.kind = ParamKind::Flag,
+            .ranged = false,
+            .lineArg = arg,
+            .kept = "m:MarkMainMulti1.Checked"};
+}
+
+inline constexpr CommandParam LocalParams[] = {Tolerance(1), Marking(2)};
+inline constexpr CommandParam ClusterLocalParams[] = {Tolerance(2), Marking(3)};
+inline constexpr CommandParam ClusterGlobalParams[] = {Marking(2)};
+
+constexpr CommandDefinition Local(CommandCode code, std::string_view caption,
+                                  bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net real one",
+            .needs = LinesNeeds,
+            .caption = caption,
+            .params = LocalParams,
+            .run = run,
+            .result = CommandResult::NewNetworkAndPartition,
+            .dialog = CommandDialog::OneRealNumber};
+}
+
+} // namespace main_path_params
+
+inline constexpr CommandDefinition ForwardLocalMainPathCommand = main_path_params::Local(
+    LocalMainPathForwardCode, "Forward Local Main Path", &RunForwardLocalMainPath);
+inline constexpr CommandDefinition BackwardLocalMainPathCommand = main_path_params::Local(
+    LocalMainPathBackwardCode, "Backward Local Main Path", &RunBackwardLocalMainPath);
+inline constexpr CommandDefinition LocalMainPathThroughClusterCommand{
+    .code = LocalPathClusterCode,
+    .grammar = "net clu real one",
+    .needs = main_path_params::ClusterNeeds,
+    .caption = "Local Main Path through Cluster",
+    .params = main_path_params::ClusterLocalParams,
+    .run = &RunLocalMainPathThroughCluster,
+    .result = CommandResult::NewNetworkAndPartition,
+    .dialog = CommandDialog::OneRealNumber};
+inline constexpr CommandDefinition GlobalMainPathThroughClusterCommand{
+    .code = GlobalPathClusterCode,
+    .grammar = "net clu one",
+    .needs = main_path_params::ClusterNeeds,
+    .params = main_path_params::ClusterGlobalParams,
+    .run = &RunGlobalMainPathThroughCluster,
+    .result = CommandResult::NewNetworkAndPartition};
+
+} // namespace vanzo

@@ -1,0 +1,91 @@
+// The definitions of the commands on the current vector that ask nothing:
+// Vector > Create Scalar > Min .. Standard deviation, Vector > Transform >
+// Absolute .. Ln and Normalize > Sum .. Standardize, and their V macro rows
+// (MINSCALAR .. STDEVSCALAR, ABS1VEC .. STAND1VEC). Each makes a new vector,
+// which becomes current; the menu item ends without a word when there is no
+// vector.
+#pragma once
+
+#include "core/frame/command_definition.h"
+#include "core/frame/log_codes.h"
+#include "objects/vector_scalars.h"
+#include "objects/vector_transforms.h"
+
+namespace vanzo {
+
+bool HasVector(const Session& s);
+
+void NormalizeVectorBySum(Session& s);
+void NormalizeVectorByMax(Session& s);
+void NormalizeVectorByDimension(Session& s);
+void NormalizeVectorByDimensionMinus1(Session& s);
+
+namespace vector_params {
+
+inline constexpr Need VectorNeeds[] = {{&HasVector, ""}};
+
+template <void (*Operation)(Session&)> bool Run(CommandRun& r, std::span<const double>) {
+    Operation(r.s);
+    return true;
+}
+// An operation that can refuse (and says why).
+template <bool (*Operation)(Session&)> bool RunChecked(CommandRun& r, std::span<const double>) {
+    return Operation(r.s);
+}
+
+constexpr CommandDefinition OnVector(CommandCode code,
+                                     bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "vec",
+            .needs = VectorNeeds,
+            .run = run,
+            .result = CommandResult::NewVector};
+}
+
+} // namespace vector_params
+
+// Scalars: a vector of one value.
+inline constexpr CommandDefinition MinScalarCommand =
+    vector_params::OnVector(MinscalarVCode, &vector_params::Run<&MinScalar>);
+inline constexpr CommandDefinition MaxScalarCommand =
+    vector_params::OnVector(MaxscalarVCode, &vector_params::Run<&MaxScalar>);
+inline constexpr CommandDefinition NumberScalarCommand =
+    vector_params::OnVector(NumberscalarVCode, &vector_params::Run<&NumberScalar>);
+inline constexpr CommandDefinition SumScalarCommand =
+    vector_params::OnVector(SumscalarVCode, &vector_params::Run<&SumScalar>);
+inline constexpr CommandDefinition MeanScalarCommand =
+    vector_params::OnVector(AveragescalarVCode, &vector_params::Run<&MeanScalar>);
+inline constexpr CommandDefinition MedianScalarCommand =
+    vector_params::OnVector(MedianscalarVCode, &vector_params::Run<&MedianScalar>);
+inline constexpr CommandDefinition StdDevScalarCommand =
+    vector_params::OnVector(StdevscalarVCode, &vector_params::Run<&StdDevScalar>);
+
+// Transforms value by value.
+inline constexpr CommandDefinition AbsoluteVectorCommand =
+    vector_params::OnVector(Abs1vecVCode, &vector_params::Run<&AbsoluteVector>);
+inline constexpr CommandDefinition SqrtAbsVectorCommand =
+    vector_params::OnVector(Sqrt1vecVCode, &vector_params::Run<&SqrtAbsVector>);
+inline constexpr CommandDefinition TruncateVectorCommand =
+    vector_params::OnVector(Trunc1vecVCode, &vector_params::Run<&TruncateVector>);
+inline constexpr CommandDefinition InvertVectorCommand =
+    vector_params::OnVector(Inv1vecVCode, &vector_params::Run<&InvertVector>);
+inline constexpr CommandDefinition CumulateVectorCommand =
+    vector_params::OnVector(CumulvecVCode, &vector_params::Run<&CumulateVector>);
+inline constexpr CommandDefinition ExpVectorCommand =
+    vector_params::OnVector(Exp1vecVCode, &vector_params::RunChecked<&ExpVector>);
+inline constexpr CommandDefinition LnVectorCommand =
+    vector_params::OnVector(Ln1vecVCode, &vector_params::RunChecked<&LnVector>);
+
+// Normalized and standardized.
+inline constexpr CommandDefinition NormalizeBySumCommand =
+    vector_params::OnVector(Norsum1vecVCode, &vector_params::Run<&NormalizeVectorBySum>);
+inline constexpr CommandDefinition NormalizeByMaxCommand =
+    vector_params::OnVector(Normax1vecVCode, &vector_params::Run<&NormalizeVectorByMax>);
+inline constexpr CommandDefinition NormalizeByDimensionCommand =
+    vector_params::OnVector(Nordim1vecVCode, &vector_params::Run<&NormalizeVectorByDimension>);
+inline constexpr CommandDefinition NormalizeByDimensionMinus1Command = vector_params::OnVector(
+    Nordimminus11vecVCode, &vector_params::Run<&NormalizeVectorByDimensionMinus1>);
+inline constexpr CommandDefinition StandardizeVectorCommand =
+    vector_params::OnVector(Stand1vecVCode, &vector_params::Run<&StandardizeVector>);
+
+} // namespace vanzo
