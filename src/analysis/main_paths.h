@@ -64,24 +64,28 @@ struct LocalMainPath {
     bool marksAllOne = true;
     MainPathSelection selection;
 };
-LocalMainPath ComputeLocalMainPath(const net1& net, const LocalMainPathOptions& options);
+[[nodiscard]] LocalMainPath ComputeLocalMainPath(const net1& net,
+                                                 const LocalMainPathOptions& options);
 
 // The local search from the key-route arcs: ranked is KeyRouteOrder's, the
 // ranks checked by CheckKeyRouteRanks; the network acyclic.
-MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net, const std::vector<linesp>& ranked,
-                                               const std::string& ranksText, double tolerance);
+[[nodiscard]] MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net,
+                                                             const std::vector<linesp>& ranked,
+                                                             const std::string& ranksText,
+                                                             double tolerance);
 // The local search from the given vertices (those outside 1..n are
 // skipped); the network acyclic.
-MainPathSelection ComputeLocalMainPathThroughCluster(const net1& net,
-                                                     const std::vector<vint>& members,
-                                                     double tolerance);
+[[nodiscard]] MainPathSelection ComputeLocalMainPathThroughCluster(const net1& net,
+                                                                   const std::vector<vint>& members,
+                                                                   double tolerance);
 // The global search through the key-route arcs: each in turn counts sum (the
 // sum of all values) so that every longest path runs through it; the
 // network acyclic. beforeRank(percent of the range worked on) before each
 // rank.
-MainPathSelection ComputeKeyRouteGlobalMainPath(const net1& net, const std::vector<linesp>& ranked,
-                                                const std::string& ranksText, double sum,
-                                                const std::function<void(double)>& beforeRank);
+[[nodiscard]] MainPathSelection
+ComputeKeyRouteGlobalMainPath(const net1& net, const std::vector<linesp>& ranked,
+                              const std::string& ranksText, double sum,
+                              const std::function<void(double)>& beforeRank);
 
 // ---- Shared by the searches
 

@@ -75,7 +75,7 @@ struct PivotMds {
     vint laidOut = 0;
 };
 
-PivotMds ComputePivotMds(const net1& net, const PivotMdsOptions& options);
+[[nodiscard]] PivotMds ComputePivotMds(const net1& net, const PivotMdsOptions& options);
 
 // On the network laid out: pivots > 0 random pivots, 0 the current cluster's
 // members. False when it refused (with its message) or did not run.
