@@ -97,8 +97,11 @@ vint ComputeDepthLevels(const net1& net, const IntArray& order, IntArray& level)
 }
 
 bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& latest,
-                              IntArray& work, bool useValues, vint& critical) {
+                              IntArray& work, bool useValues, vint& critical, RaisedLine raised) {
     const vint n = net.dimen;
+    auto weight = [&](const lines* line) {
+        return line == raised.line ? raised.value : LineWeight(useValues, line);
+    };
     earliest.assign(VertexSlot(n) + 1, 0.0);
     if (latest.size() < VertexSlot(n) + 1)
         latest.resize(VertexSlot(n) + 1);
@@ -111,8 +114,8 @@ bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& l
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
         Leaving(net, v, [&](vint w, const lines* line) {
-            earliest[VertexSlot(w)] = std::max(
-                earliest[VertexSlot(w)], earliest[VertexSlot(v)] + LineWeight(useValues, line));
+            earliest[VertexSlot(w)] =
+                std::max(earliest[VertexSlot(w)], earliest[VertexSlot(v)] + weight(line));
             if (--work[VertexSlot(w)] == 0)
                 queue.push_back(w);
         });
@@ -139,8 +142,8 @@ bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& l
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint e = queue[head];
         Entering(net, e, [&](vint g, const lines* line) {
-            latest[VertexSlot(g)] = std::min(latest[VertexSlot(g)],
-                                             latest[VertexSlot(e)] - LineWeight(useValues, line));
+            latest[VertexSlot(g)] =
+                std::min(latest[VertexSlot(g)], latest[VertexSlot(e)] - weight(line));
             if (--work[VertexSlot(g)] == 0) {
                 if (std::fabs(latest[VertexSlot(g)] - earliest[VertexSlot(g)]) < 1e-7)
                     work[VertexSlot(g)] = ++critical;

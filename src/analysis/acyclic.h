@@ -32,8 +32,14 @@ vint ComputeDepthLevels(const net1& net, const IntArray& order, IntArray& level)
 // weight (LineWeight). At the end work[v] is the number (1, 2, ...) of a
 // critical vertex in the order the backward pass completed it, 0 for the
 // others; critical is their count. False on a cycle (latest left unset).
+// raised.line, when set, lasts raised.value instead of its weight.
+struct RaisedLine {
+    const lines* line = nullptr;
+    double value = 0;
+};
 bool ComputeLongestPathDepths(const net1& net, RealArray& earliest, RealArray& latest,
-                              IntArray& work, bool useValues, vint& critical);
+                              IntArray& work, bool useValues, vint& critical,
+                              RaisedLine raised = {});
 
 // The commands on the current network. MakeDepthPartition: the depth, 0
 // (and nothing made) when the network is not acyclic.

@@ -29,7 +29,7 @@ struct LineAdjacency {
     std::vector<vint> to;
 };
 
-LineAdjacency RingLines(net1& net) {
+LineAdjacency RingLines(const net1& net) {
     const vint n = net.dimen;
     LineAdjacency a;
     a.start.assign(VertexSlot(n) + 2, 0);
@@ -77,10 +77,13 @@ void NumberLeftOutLines(net1& net, std::vector<linesp>& leftOut) {
     }
 }
 
-} // namespace
-
-Bicomponents NumberBicomponents(net1& net, vint minSize,
-                                const std::function<void(vint)>& progress) {
+// The search of NumberBicomponents; number(line, r) is told each line's
+// relation number as the search settles it, and the lines left out are
+// gathered in leftOut.
+template <class Number>
+Bicomponents SearchBicomponents(const net1& net, vint minSize,
+                                const std::function<void(vint)>& progress, Number number,
+                                std::vector<linesp>& leftOut) {
     const vint n = net.dimen;
     const LineAdjacency adj = RingLines(net);
     struct Node {
@@ -102,7 +105,6 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
     std::vector<char> flag(VertexSlot(n) + 1, 0);
     std::vector<Pushed> stack;
     std::vector<Frame> search;
-    std::vector<linesp> leftOut;
     Bicomponents found;
     std::int32_t relation = 0;
     vint counter = 1;
@@ -127,7 +129,7 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         while (stack.size() > from) {
             const Pushed p = stack.back();
             stack.pop_back();
-            p.line->nnum = r;
+            number(p.line, r);
             const vint i = std::min(p.a, p.b);
             const vint j = std::max(p.a, p.b);
             for (const vint e : {i, j})
@@ -162,7 +164,7 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
                 const linesp line = adj.line[k];
                 if (f.entered != nullptr && w == node[VertexSlot(v)].parent) {
                     if (line != f.entered) {
-                        line->nnum = 0;
+                        number(line, 0);
                         leftOut.push_back(line);
                     }
                     continue;
@@ -191,11 +193,28 @@ Bicomponents NumberBicomponents(net1& net, vint minSize,
         }
         // Loops at the root are in no bicomponent.
         for (const Pushed& p : stack)
-            p.line->nnum = 0;
+            number(p.line, 0);
         stack.clear();
     }
+    return found;
+}
+
+} // namespace
+
+Bicomponents NumberBicomponents(net1& net, vint minSize,
+                                const std::function<void(vint)>& progress) {
+    std::vector<linesp> leftOut;
+    const Bicomponents found = SearchBicomponents(
+        net, minSize, progress, [](linesp line, std::int32_t r) { line->nnum = r; }, leftOut);
     NumberLeftOutLines(net, leftOut);
     return found;
+}
+
+Bicomponents ComputeBicomponents(const net1& net, vint minSize,
+                                 const std::function<void(vint)>& progress) {
+    std::vector<linesp> leftOut;
+    return SearchBicomponents(
+        net, minSize, progress, [](linesp, std::int32_t) {}, leftOut);
 }
 
 std::int64_t BiconnectedComponentsCommand(Session& s, bool makeHierarchy, bool log,

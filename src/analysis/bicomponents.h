@@ -36,6 +36,10 @@ struct Bicomponents {
 // line. progress(root) before each root of the search.
 Bicomponents NumberBicomponents(net1& net, vint minSize,
                                 const std::function<void(vint)>& progress = {});
+// The same search, reading the network only: the bicomponents of at least
+// minSize vertices and their vertices, in the same order.
+[[nodiscard]] Bicomponents ComputeBicomponents(const net1& net, vint minSize,
+                                               const std::function<void(vint)>& progress = {});
 
 // The command on the current network (a copy of it with asNewNetwork, which
 // becomes current): the relation labels are cleared, the relation numbers

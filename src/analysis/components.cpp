@@ -2,6 +2,7 @@
 
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
@@ -21,10 +22,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // Tarjan's search over the adjacency without recursion: roots in increasing
 // vertex number, lines in adjacency order. closed(members) is called when a
 // component closes, its members still on the component stack (the closing
@@ -41,8 +38,8 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
         std::int64_t next;
     };
     constexpr vint Done = std::numeric_limits<vint>::max();
-    std::vector<vint, HugePageAllocator<vint>> visit(At(n) + 1, 0);
-    std::vector<vint, HugePageAllocator<vint>> low(At(n) + 1, 0);
+    std::vector<vint, HugePageAllocator<vint>> visit(VertexSlot(n) + 1, 0);
+    std::vector<vint, HugePageAllocator<vint>> low(VertexSlot(n) + 1, 0);
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
@@ -50,32 +47,32 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
     auto enter = [&](vint v) {
         if (progress.at)
             progress.at(counter);
-        visit[At(v)] = low[At(v)] = counter;
+        visit[VertexSlot(v)] = low[VertexSlot(v)] = counter;
         ++counter;
         stack.push_back(v);
-        const std::int64_t first = adj.start[At(v)];
+        const std::int64_t first = adj.start[VertexSlot(v)];
         search.push_back({v, first});
     };
     for (vint root = 1; root <= n; ++root) {
-        if (visit[At(root)] != 0)
+        if (visit[VertexSlot(root)] != 0)
             continue;
         enter(root);
         while (!search.empty()) {
             Frame& f = search.back();
             const vint v = f.v;
-            const std::int64_t end = adj.start[At(v) + 1];
+            const std::int64_t end = adj.start[VertexSlot(v) + 1];
             if (f.next < end) {
                 if (f.next + 8 < end)
-                    __builtin_prefetch(&visit[At(to[f.next + 8])]);
+                    __builtin_prefetch(&visit[VertexSlot(to[f.next + 8])]);
                 const vint w = to[f.next++];
-                const vint seen = visit[At(w)];
+                const vint seen = visit[VertexSlot(w)];
                 if (seen == 0)
                     enter(w);
-                else if (seen < visit[At(v)])
-                    low[At(v)] = std::min(low[At(v)], seen);
+                else if (seen < visit[VertexSlot(v)])
+                    low[VertexSlot(v)] = std::min(low[VertexSlot(v)], seen);
                 continue;
             }
-            if (low[At(v)] == visit[At(v)]) {
+            if (low[VertexSlot(v)] == visit[VertexSlot(v)]) {
                 std::size_t from = stack.size();
                 do
                     --from;
@@ -83,13 +80,13 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
                 const std::span<const vint> members(stack.data() + from, stack.size() - from);
                 closed(members);
                 for (vint w : members)
-                    visit[At(w)] = Done;
+                    visit[VertexSlot(w)] = Done;
                 stack.resize(from);
             }
-            const vint vLow = low[At(v)];
+            const vint vLow = low[VertexSlot(v)];
             search.pop_back();
             if (!search.empty()) {
-                vint& p = low[At(search.back().v)];
+                vint& p = low[VertexSlot(search.back().v)];
                 p = std::min(p, vLow);
             }
         }
@@ -102,53 +99,53 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
 ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
                             const ComponentsProgress& progress, bool markedOnly) {
     const vint n = net.dimen;
-    UnsetTable<vint> parent(At(n) + 1);
+    UnsetTable<vint> parent(VertexSlot(n) + 1);
     std::iota(parent.begin(), parent.end(), vint{0});
     auto root = [&](vint v) {
-        while (parent[At(v)] != v) {
-            parent[At(v)] = parent[At(parent[At(v)])];
-            v = parent[At(v)];
+        while (parent[VertexSlot(v)] != v) {
+            parent[VertexSlot(v)] = parent[VertexSlot(parent[VertexSlot(v)])];
+            v = parent[VertexSlot(v)];
         }
         return v;
     };
     // The parents of the ends lie anywhere in the table: those of a line
     // further on are asked for in advance.
     ForEachLineLookingAhead(net, [&](const lines& line, const lines& ahead) {
-        __builtin_prefetch(&parent[At(ahead.i)]);
-        __builtin_prefetch(&parent[At(ahead.j)]);
+        __builtin_prefetch(&parent[VertexSlot(ahead.i)]);
+        __builtin_prefetch(&parent[VertexSlot(ahead.j)]);
         if (markedOnly && line.k <= 0)
             return;
         const vint a = root(line.i);
         const vint b = root(line.j);
         if (a < b)
-            parent[At(b)] = a;
+            parent[VertexSlot(b)] = a;
         else if (b < a)
-            parent[At(a)] = b;
+            parent[VertexSlot(a)] = b;
     });
     // Sizes at the roots, then the numbers in root order.
     std::vector<vint>& size = comp;
     std::fill(size.begin(), size.end(), 0);
     for (vint v = 1; v <= n; ++v) {
-        parent[At(v)] = root(v);
-        ++size[At(parent[At(v)])];
+        parent[VertexSlot(v)] = root(v);
+        ++size[VertexSlot(parent[VertexSlot(v)])];
     }
     ComponentsResult r;
     for (vint v = 1; v <= n; ++v) {
         if (progress.at)
             progress.at(v);
-        if (parent[At(v)] != v)
+        if (parent[VertexSlot(v)] != v)
             continue;
-        const vint s = size[At(v)];
+        const vint s = size[VertexSlot(v)];
         if (s >= minSize) {
-            size[At(v)] = ++r.count;
+            size[VertexSlot(v)] = ++r.count;
             r.largest = std::max(r.largest, s);
         } else {
-            size[At(v)] = 0;
+            size[VertexSlot(v)] = 0;
         }
     }
     // Roots hold their numbers now, and every root is below its members.
     for (vint v = 1; v <= n; ++v)
-        comp[At(v)] = comp[At(parent[At(v)])];
+        comp[VertexSlot(v)] = comp[VertexSlot(parent[VertexSlot(v)])];
     return r;
 }
 
@@ -162,14 +159,14 @@ ComponentsResult NumberStrongComponents(const Adjacency& adj, vint n, IntArray& 
             return;
         ++r.count;
         for (vint w : members)
-            comp[At(w)] = r.count;
+            comp[VertexSlot(w)] = r.count;
         r.largest = std::max(r.largest, s);
     });
     return r;
 }
 
 void Resize(IntArray& a, vint n) {
-    a.assign(At(n) + 1, 0);
+    a.assign(VertexSlot(n) + 1, 0);
 }
 
 std::string ComponentsWord(int kind) {
@@ -197,15 +194,15 @@ ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int
     const ComponentsResult r =
         NumberStrongComponents(UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
     // By first appearance in vertex order; 0 stays 0.
-    std::vector<vint> renumber(At(r.count) + 1, 0);
+    std::vector<vint> renumber(VertexSlot(r.count) + 1, 0);
     vint next = 0;
     for (vint v = 1; v <= n; ++v) {
-        vint& c = comp[At(v)];
+        vint& c = comp[VertexSlot(v)];
         if (c == 0)
             continue;
-        if (renumber[At(c)] == 0)
-            renumber[At(c)] = ++next;
-        c = renumber[At(c)];
+        if (renumber[VertexSlot(c)] == 0)
+            renumber[VertexSlot(c)] = ++next;
+        c = renumber[VertexSlot(c)];
     }
     return r;
 }
@@ -261,26 +258,26 @@ vint ComputePeriodicComponents(const net1& net, IntArray& classes, IntArray& com
         if (static_cast<vint>(members.size()) < minSize)
             return;
         for (vint w : members) {
-            comp[At(w)] = t;
-            classes[At(w)] = -1; // the level, not yet known
+            comp[VertexSlot(w)] = t;
+            classes[VertexSlot(w)] = -1; // the level, not yet known
         }
         // Levels by a breadth-first search inside the component from its
         // closing vertex; the period is the gcd of level differences + 1
         // over the lines inside it.
         const vint r = members.front();
-        classes[At(r)] = 0;
+        classes[VertexSlot(r)] = 0;
         queue.assign(1, r);
         vint e = 0;
         for (std::size_t head = 0; head < queue.size() && e != 1; ++head) {
             const vint f = queue[head];
             for (const vint* w = adj.begin(f); w != adj.end(f); ++w) {
-                if (comp[At(*w)] != t)
+                if (comp[VertexSlot(*w)] != t)
                     continue;
-                if (classes[At(*w)] == -1) {
-                    classes[At(*w)] = classes[At(f)] + 1;
+                if (classes[VertexSlot(*w)] == -1) {
+                    classes[VertexSlot(*w)] = classes[VertexSlot(f)] + 1;
                     queue.push_back(*w);
                 } else {
-                    e = std::gcd(e, classes[At(f)] - classes[At(*w)] + 1);
+                    e = std::gcd(e, classes[VertexSlot(f)] - classes[VertexSlot(*w)] + 1);
                     if (e == 1)
                         break;
                 }
@@ -288,11 +285,11 @@ vint ComputePeriodicComponents(const net1& net, IntArray& classes, IntArray& com
         }
         if (e <= 1) {
             for (vint w : members)
-                classes[At(w)] = t;
+                classes[VertexSlot(w)] = t;
             t += 1;
         } else {
             for (vint w : members)
-                classes[At(w)] = classes[At(w)] % e + t;
+                classes[VertexSlot(w)] = classes[VertexSlot(w)] % e + t;
             t += e;
         }
     });

@@ -3,6 +3,7 @@
 #include "analysis/adjacency.h"
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
@@ -20,10 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 constexpr double RealInfinity = 999999999999999.9;
 
@@ -45,12 +42,12 @@ std::string Three(double x) {
 // loop (one entry) counting twice: reading the table is much cheaper than
 // another walk over the lines.
 void DegreesFromNeighbours(const Adjacency& adj, vint n, IntArray& degrees) {
-    degrees.assign(At(n) + 1, 0);
+    degrees.assign(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v) {
         vint d = static_cast<vint>(adj.end(v) - adj.begin(v));
         for (const vint* u = adj.begin(v); u != adj.end(v); ++u)
             d += *u == v ? 1 : 0;
-        degrees[At(v)] = d;
+        degrees[VertexSlot(v)] = d;
     }
 }
 
@@ -73,11 +70,11 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
     // is at least k, so the scans over all levels read each vertex at most
     // its degree + 2 times.
     vint* count = core.data();
-    UnsetTable<vint> left(At(n));
-    UnsetTable<vint> taken(At(n));
+    UnsetTable<vint> left(VertexSlot(n));
+    UnsetTable<vint> taken(VertexSlot(n));
     for (vint v = 1; v <= n; ++v)
-        left[At(v - 1)] = v;
-    std::size_t leftCount = At(n);
+        left[VertexSlot(v - 1)] = v;
+    std::size_t leftCount = VertexSlot(n);
     std::size_t takenCount = 0;
     std::size_t next = 0; // the next vertex of taken to lower the neighbours of
     vint largest = 0;
@@ -102,7 +99,7 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
             // neighbours' counts lie anywhere in memory: asked for in
             // stages ahead of their turn, their cache misses overlap.
             if (next + 12 < takenCount)
-                __builtin_prefetch(&adj.start[At(taken[next + 12])]);
+                __builtin_prefetch(&adj.start[VertexSlot(taken[next + 12])]);
             if (next + 6 < takenCount) {
                 const vint w = taken[next + 6];
                 for (const vint* u = adj.begin(w); u < adj.end(w); u += 16)
@@ -152,10 +149,10 @@ void CorePartition(Session& s, int mode) {
 std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& cluster,
                                                 const ValuedCoreOptions& o) {
     const vint n = net.dimen;
-    cluster.assign(At(n) + 1, 0);
-    std::vector<std::uint8_t> removed(At(n) + 1, 0);
+    cluster.assign(VertexSlot(n) + 1, 0);
+    std::vector<std::uint8_t> removed(VertexSlot(n) + 1, 0);
     const vint dim = o.byVector ? o.thresholds->dimen : 0;
-    auto value = [&](vint i) { return o.thresholds->p[At(i)]; };
+    auto value = [&](vint i) { return o.thresholds->p[VertexSlot(i)]; };
     std::vector<ValuedCoreLevel> rows;
     vint i = 0;
     double t = o.byVector ? value(1) : o.first;
@@ -170,21 +167,21 @@ std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& clust
             nothingRemoved = true;
             nothingPresent = true;
             for (vint j = 1; j <= n; ++j) {
-                if (removed[At(j)] != 0)
+                if (removed[VertexSlot(j)] != 0)
                     continue;
                 nothingPresent = false;
                 double x = o.useMax ? -RealInfinity : 0.0;
-                const linesp entry = net.vl[At(j)];
+                const linesp entry = net.vl[VertexSlot(j)];
                 for (linesp line = FirstIncidentLine(entry, j, RingFilter(net, o.mode));
                      line != nullptr;
                      line = NextIncidentLine(entry, line, j, RingFilter(net, o.mode))) {
-                    if (removed[At(OtherEnd(line, j))] != 0)
+                    if (removed[VertexSlot(OtherEnd(line, j))] != 0)
                         continue;
                     x = o.useMax ? std::max(x, line->val) : x + line->val;
                 }
                 if (t >= x) {
-                    removed[At(j)] = 1;
-                    cluster[At(j)] = i;
+                    removed[VertexSlot(j)] = 1;
+                    cluster[VertexSlot(j)] = i;
                     nothingRemoved = false;
                     ++count;
                 } else {
@@ -235,8 +232,8 @@ std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& clust
     if (o.byVector) {
         vint rest = 0;
         for (vint v = 1; v <= n; ++v)
-            if (removed[At(v)] == 0) {
-                cluster[At(v)] = dim;
+            if (removed[VertexSlot(v)] == 0) {
+                cluster[VertexSlot(v)] = dim;
                 ++rest;
             }
         if (rest > 0)

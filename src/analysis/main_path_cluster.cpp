@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace vanzo {
 
@@ -146,7 +147,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
     IntArray marks(VertexSlot(n) + 1, 0);
     // The selected lines are marked once every member has been searched, so
     // a search that fails leaves the network as it was.
-    std::vector<linesp> selected;
+    std::unordered_set<const lines*> selected;
     Hourglass h(n);
     const Clock& clock = RunClock(s);
     const std::int64_t begin = clock.MonotonicMilliseconds();
@@ -186,7 +187,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
                         // Values all 0 make the scale 0: then f itself is tested.
                         const double relative = scale != 0 ? std::fabs(f) / scale : std::fabs(f);
                         if (relative < 1e-6 || f < 0) {
-                            selected.push_back(line);
+                            selected.insert(line);
                             marks[VertexSlot(u)] = 1;
                             marks[VertexSlot(w)] = 1;
                             attached = attached || u == v || w == v;
@@ -211,11 +212,10 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
     ResetLineMarks(net);
     if (mark)
         ForEachLine(net, [](lines& line) { line.nnum = 1; });
-    for (lines* line : selected) {
-        line->k = 2;
-        if (mark)
+    const std::vector<linesp> arcs = InRingOrder(net, selected);
+    if (mark)
+        for (linesp line : arcs)
             line->nnum = 2;
-    }
     const std::string cluster = IntToString(s.CurrentCluster->oznaka_tabele);
     MainPathEnding e;
     e.name = "Global Main Path through Vertices in Cluster";
@@ -224,7 +224,7 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
     e.partitionTitle = ". Vertices on Global Main Path through Cluster" + cluster + " in N";
     e.networkTitle = ". Global Main Path through Cluster" + cluster + " in N";
     e.emptyLineBeforeMarking = true;
-    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    FinishMainPath(s, net, marks, arcs, mark, e, idsBefore);
     return true;
 }
 

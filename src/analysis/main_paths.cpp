@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace vanzo {
 
@@ -42,19 +43,30 @@ void MarkAllRelations(net1& net) {
     ForEachLine(net, [](lines& line) { line.nnum = 1; });
 }
 
-void Select(lines* line, int workMark, bool mark) {
-    line->k = static_cast<std::int16_t>(workMark);
+// Marking: the selected arcs get relation 2.
+void MarkSelectedRelations(const MainPathSelection& selection, bool mark) {
     if (mark)
-        line->nnum = 2;
+        for (linesp line : selection.arcs)
+            line->nnum = 2;
+}
+
+// The working state of the lines during a search: 1 (not selected, the
+// state of a line not listed), 2 (selected going forward), 3 (selected
+// going backward).
+using LineStates = std::unordered_map<const lines*, std::int8_t>;
+
+int StateOf(const LineStates& states, const lines* line) {
+    const auto at = states.find(line);
+    return at == states.end() ? 1 : at->second;
 }
 
 // The breadth-first part of the local searches: from the queued vertices
 // along the arcs leaving (direction 1) or entering (0) them whose value is
-// at least (1 - t) times the largest there; those arcs get workMark and the
+// at least (1 - t) times the largest there; those arcs get state, and the
 // vertices at their other ends are queued. visited: 0 unvisited, 1 queued,
 // 2 done.
-void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int direction, double t,
-                 int workMark, bool mark) {
+void GrowLocally(const net1& net, std::vector<vint>& queue, IntArray& visited, int direction,
+                 double t, std::int8_t state, LineStates& states) {
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
         visited[VertexSlot(v)] = 2;
@@ -68,7 +80,7 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
              line = NextIncidentLine(entry, line, v, filter)) {
             if (line->val < h * (1 - t))
                 continue;
-            Select(line, workMark, mark);
+            states[line] = state;
             const vint w = OtherEnd(line, v);
             if (visited[VertexSlot(w)] == 0) {
                 visited[VertexSlot(w)] = 1;
@@ -76,6 +88,15 @@ void GrowLocally(net1& net, std::vector<vint>& queue, IntArray& visited, int dir
             }
         }
     }
+}
+
+std::vector<linesp> SelectedInRingOrder(const net1& net, const LineStates& states) {
+    std::vector<linesp> selected;
+    ForEachLine(net, [&](const lines& line) {
+        if (states.count(&line) != 0)
+            selected.push_back(const_cast<linesp>(&line));
+    });
+    return selected;
 }
 
 // The ranks of a selection in the order of its ranges.
@@ -88,6 +109,15 @@ template <class F> void ForEachRank(const std::string& ranksText, F f) {
 }
 
 } // namespace
+
+std::vector<linesp> InRingOrder(const net1& net, const std::unordered_set<const lines*>& taken) {
+    std::vector<linesp> selected;
+    ForEachLine(net, [&](const lines& line) {
+        if (taken.count(&line) != 0)
+            selected.push_back(const_cast<linesp>(&line));
+    });
+    return selected;
+}
 
 std::vector<vint> ClusterMembers(const skupina& cluster) {
     std::vector<vint> members;
@@ -180,20 +210,6 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
 
 } // namespace
 
-void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
-                    const MainPathEnding& ending, const clu1* idsBefore) {
-    FinishMainPathWith(s, input, vertexMarks, mark, ending, idsBefore,
-                       [&](PendingLines& pending, const VertexMap& map) {
-                           std::vector<linesp> selected;
-                           ForEachLine(input, [&](lines& line) {
-                               if (line.k >= 2)
-                                   selected.push_back(&line);
-                               line.k = 1;
-                           });
-                           pending.AddCopies(input, selected, map.map.data(), 1);
-                       });
-}
-
 void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
                     const std::vector<linesp>& selected, bool mark, const MainPathEnding& ending,
                     const clu1* idsBefore) {
@@ -222,7 +238,17 @@ struct LineSurvey {
     std::size_t lineCount = 0;
 };
 
-LineSurvey SurveyLines(const net1& net) {
+// The ends of an arc as a search reads it: the backward search reads every
+// arc the other way.
+vint TailOf(const net1& net, const lines* line, bool forward) {
+    return forward ? ArcTail(net, line) : ArcHead(net, line);
+}
+
+vint HeadOf(const net1& net, const lines* line, bool forward) {
+    return forward ? ArcHead(net, line) : ArcTail(net, line);
+}
+
+LineSurvey SurveyLines(const net1& net, bool forward) {
     LineSurvey r;
     r.largest.assign(VertexSlot(net.dimen) + 1, -1.7e308);
     r.entering.assign(VertexSlot(net.dimen) + 1, 0);
@@ -242,11 +268,11 @@ LineSurvey SurveyLines(const net1& net) {
             up = down = false;
             return;
         }
-        up = up && RunsFromI(net, &line);
-        down = down && !RunsFromI(net, &line);
-        const vint tail = ArcTail(net, &line);
+        up = up && RunsFromI(net, &line) == forward;
+        down = down && RunsFromI(net, &line) != forward;
+        const vint tail = TailOf(net, &line, forward);
         largest[tail] = std::max(largest[tail], line.val);
-        ++entering[ArcHead(net, &line)];
+        ++entering[HeadOf(net, &line, forward)];
     });
     r.ascending = up;
     r.descending = down;
@@ -313,7 +339,7 @@ std::vector<std::uint8_t> ReachedFromSources(vint n, const vint* entering,
 // the order in which the vertices are taken, so the arcs that pass their
 // threshold are found in one pass over the lines, and then the vertices
 // reached along them from the sources.
-std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, double t,
+std::vector<linesp> LocalMainPathArcs(const net1& net, bool forward, LineSurvey& survey, double t,
                                       IntArray& marks) {
     const vint n = net.dimen;
     const vint* entering = survey.entering.data();
@@ -333,11 +359,11 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
     heads.reserve(survey.lineCount);
     ForEachLine(net, [&](const lines& line) {
         __builtin_prefetch(reinterpret_cast<const char*>(&line) + 1024); // as in SurveyLines
-        const vint tail = ArcTail(net, &line);
+        const vint tail = TailOf(net, &line, forward);
         if (!(line.val < threshold[tail])) {
             passing.push_back(const_cast<linesp>(&line));
             tails.push_back(tail);
-            heads.push_back(ArcHead(net, &line));
+            heads.push_back(HeadOf(net, &line, forward));
         }
     });
     const std::vector<std::uint8_t> reached =
@@ -352,51 +378,92 @@ std::vector<linesp> LocalMainPathArcs(const net1& net, LineSurvey& survey, doubl
 
 } // namespace
 
+LocalMainPath ComputeLocalMainPath(const net1& net, const LocalMainPathOptions& o) {
+    LocalMainPath r;
+    LineSurvey survey = SurveyLines(net, o.forward);
+    r.marksAllOne = survey.marksAllOne;
+    if (!survey.ascending && !survey.descending && !IsAcyclic(net))
+        return r;
+    r.acyclic = true;
+    if (o.searching)
+        o.searching();
+    r.selection.arcs =
+        LocalMainPathArcs(net, o.forward, survey, o.tolerance, r.selection.vertexMarks);
+    return r;
+}
+
 bool FindLocalMainPath(Session& s, bool forward, double t, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    if (!forward)
-        TransposeArcs(net);
-    LineSurvey survey = SurveyLines(net);
-    if (!survey.ascending && !survey.descending && !IsAcyclic(net)) {
-        if (!forward)
-            TransposeArcs(net);
-        return false;
-    }
-    if (mark)
-        MarkAllRelations(net);
     const std::string word = forward ? "Forward" : "Backward";
-    BeginCommand(s, word + " Local Main Path");
-    IntArray marks;
-    const std::vector<linesp> followed = LocalMainPathArcs(net, survey, t, marks);
-    if (mark)
-        for (linesp line : followed)
-            line->nnum = 2;
+    LocalMainPathOptions o;
+    o.forward = forward;
+    o.tolerance = t;
+    o.searching = [&] {
+        if (mark)
+            MarkAllRelations(net);
+        BeginCommand(s, word + " Local Main Path");
+    };
+    const LocalMainPath path = ComputeLocalMainPath(net, o);
+    if (!path.acyclic)
+        return false;
+    MarkSelectedRelations(path.selection, mark);
+    // Between commands every line carries the working mark 1.
+    if (!path.marksAllOne)
+        ResetLineMarks(net);
     MainPathEnding e;
     e.name = word + " Local Main Path";
     e.code = forward ? LocalMainPathForwardCode : LocalMainPathBackwardCode;
     e.arguments = LogTail(t, mark);
     e.partitionTitle = ". Vertices on " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
     e.networkTitle = ". " + word + " Local Main Path [" + Tolerance3(t) + "] of N";
-    if (survey.marksAllOne) {
-        FinishMainPath(s, net, marks, followed, mark, e, idsBefore);
-    } else {
-        for (linesp line : followed)
-            line->k = 2;
-        FinishMainPath(s, net, marks, mark, e, idsBefore);
-    }
-    if (!forward) {
-        TransposeArcs(net);
-        TransposeArcs(*s.CurrentNetwork);
-    }
+    FinishMainPath(s, net, path.selection.vertexMarks, path.selection.arcs, mark, e, idsBefore);
     return true;
+}
+
+MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net, const std::vector<linesp>& ranked,
+                                               const std::string& ranksText, double t) {
+    const vint n = net.dimen;
+    LineStates states;
+    IntArray forwardMarks(VertexSlot(n) + 1, 0);
+    std::vector<vint> queue;
+    ForEachRank(ranksText, [&](vint r, const TRange&) {
+        const lines* line = ranked[VertexSlot(r - 1)];
+        if (StateOf(states, line) != 1)
+            return;
+        states[line] = 2;
+        const vint w = ArcHead(net, line);
+        if (forwardMarks[VertexSlot(w)] == 0) {
+            forwardMarks[VertexSlot(w)] = 1;
+            queue.push_back(w);
+        }
+    });
+    GrowLocally(net, queue, forwardMarks, 1, t, 2, states);
+    IntArray backwardMarks(VertexSlot(n) + 1, 0);
+    queue.clear();
+    ForEachRank(ranksText, [&](vint r, const TRange&) {
+        const lines* line = ranked[VertexSlot(r - 1)];
+        const int state = StateOf(states, line);
+        if (state != 1 && state != 2)
+            return;
+        states[line] = 3;
+        const vint u = ArcTail(net, line);
+        if (backwardMarks[VertexSlot(u)] == 0) {
+            backwardMarks[VertexSlot(u)] = 1;
+            queue.push_back(u);
+        }
+    });
+    GrowLocally(net, queue, backwardMarks, 0, t, 3, states);
+    for (vint v = 1; v <= n; ++v)
+        backwardMarks[VertexSlot(v)] =
+            std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
+    return {std::move(backwardMarks), SelectedInRingOrder(net, states)};
 }
 
 KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double t,
                                          bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    const vint n = net.dimen;
     if (!IsAcyclic(net))
         return KeyRouteResult::NotAcyclic;
     vint m = 0;
@@ -408,37 +475,9 @@ KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksTex
         MarkAllRelations(net);
     BeginCommand(s, "Key-Route Local Main Path");
     const std::vector<linesp> ranked = KeyRouteOrder(s, net);
-    IntArray forwardMarks(VertexSlot(n) + 1, 0);
-    std::vector<vint> queue;
-    ForEachRank(ranksText, [&](vint r, const TRange&) {
-        lines* line = ranked[VertexSlot(r - 1)];
-        if (line->k != 1)
-            return;
-        Select(line, 2, mark);
-        const vint w = ArcHead(net, line);
-        if (forwardMarks[VertexSlot(w)] == 0) {
-            forwardMarks[VertexSlot(w)] = 1;
-            queue.push_back(w);
-        }
-    });
-    GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
-    IntArray backwardMarks(VertexSlot(n) + 1, 0);
-    queue.clear();
-    ForEachRank(ranksText, [&](vint r, const TRange&) {
-        lines* line = ranked[VertexSlot(r - 1)];
-        if (line->k != 1 && line->k != 2)
-            return;
-        Select(line, 3, mark);
-        const vint u = ArcTail(net, line);
-        if (backwardMarks[VertexSlot(u)] == 0) {
-            backwardMarks[VertexSlot(u)] = 1;
-            queue.push_back(u);
-        }
-    });
-    GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
-    for (vint v = 1; v <= n; ++v)
-        backwardMarks[VertexSlot(v)] =
-            std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
+    const MainPathSelection path = ComputeKeyRouteLocalMainPath(net, ranked, ranksText, t);
+    MarkSelectedRelations(path, mark);
+    ResetLineMarks(net);
     MainPathEnding e;
     e.name = "Key-Route Local Main Path";
     e.code = LocalKeyRouteCode;
@@ -446,20 +485,13 @@ KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksTex
     e.partitionTitle =
         ". Vertices on Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
     e.networkTitle = ". Key-Route Local Main Path " + ranksText + " [" + Tolerance3(t) + "] of N";
-    FinishMainPath(s, net, backwardMarks, mark, e, idsBefore);
+    FinishMainPath(s, net, path.vertexMarks, path.arcs, mark, e, idsBefore);
     return KeyRouteResult::Done;
 }
 
-bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
-    net1& net = *s.CurrentNetwork;
-    const clu1* idsBefore = s.CurrentPermutation;
+MainPathSelection ComputeLocalMainPathThroughCluster(const net1& net,
+                                                     const std::vector<vint>& members, double t) {
     const vint n = net.dimen;
-    if (!IsAcyclic(net))
-        return false;
-    if (mark)
-        MarkAllRelations(net);
-    BeginCommand(s, "Local Main Path through Vertices in Cluster");
-    const std::vector<vint> members = ClusterMembers(*s.CurrentCluster);
     auto start = [&](IntArray& marks, std::vector<vint>& queue) {
         for (vint v : members)
             if (v >= 1 && v <= n && marks[VertexSlot(v)] == 0) {
@@ -467,17 +499,33 @@ bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
                 queue.push_back(v);
             }
     };
+    LineStates states;
     IntArray forwardMarks(VertexSlot(n) + 1, 0);
     std::vector<vint> queue;
     start(forwardMarks, queue);
-    GrowLocally(net, queue, forwardMarks, 1, t, 2, mark);
+    GrowLocally(net, queue, forwardMarks, 1, t, 2, states);
     IntArray backwardMarks(VertexSlot(n) + 1, 0);
     queue.clear();
     start(backwardMarks, queue);
-    GrowLocally(net, queue, backwardMarks, 0, t, 3, mark);
+    GrowLocally(net, queue, backwardMarks, 0, t, 3, states);
     for (vint v = 1; v <= n; ++v)
         backwardMarks[VertexSlot(v)] =
             std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
+    return {std::move(backwardMarks), SelectedInRingOrder(net, states)};
+}
+
+bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
+    net1& net = *s.CurrentNetwork;
+    const clu1* idsBefore = s.CurrentPermutation;
+    if (!IsAcyclic(net))
+        return false;
+    if (mark)
+        MarkAllRelations(net);
+    BeginCommand(s, "Local Main Path through Vertices in Cluster");
+    const MainPathSelection path =
+        ComputeLocalMainPathThroughCluster(net, ClusterMembers(*s.CurrentCluster), t);
+    MarkSelectedRelations(path, mark);
+    ResetLineMarks(net);
     const std::string cluster = IntToString(s.CurrentCluster->oznaka_tabele);
     MainPathEnding e;
     e.name = "Local Main Path through Vertices in Cluster";
@@ -487,14 +535,52 @@ bool FindLocalMainPathThroughCluster(Session& s, double t, bool mark) {
         ". Vertices on Local Main Path [" + Tolerance3(t) + "] through Cluster" + cluster + " in N";
     e.networkTitle =
         ". Local Main Path [" + Tolerance3(t) + "] through Cluster" + cluster + " in N";
-    FinishMainPath(s, net, backwardMarks, mark, e, idsBefore);
+    FinishMainPath(s, net, path.vertexMarks, path.arcs, mark, e, idsBefore);
     return true;
+}
+
+MainPathSelection ComputeKeyRouteGlobalMainPath(const net1& net, const std::vector<linesp>& ranked,
+                                                const std::string& ranksText, double sum,
+                                                const std::function<void(double)>& beforeRank) {
+    const vint n = net.dimen;
+    MainPathSelection r;
+    r.vertexMarks.assign(VertexSlot(n) + 1, 0);
+    // The lines in ring order and whether one is on a path found.
+    std::vector<linesp> ring;
+    ForEachLine(net, [&](const lines& line) { ring.push_back(const_cast<linesp>(&line)); });
+    std::vector<std::uint8_t> onPath(ring.size(), 0);
+    RealArray earliest;
+    RealArray latest;
+    IntArray work;
+    ForEachRank(ranksText, [&](vint rank, const TRange& range) {
+        if (beforeRank)
+            beforeRank(static_cast<double>(rank - range.from + 1) /
+                       static_cast<double>(range.to - range.from + 1) * 100);
+        const lines* key = ranked[VertexSlot(rank - 1)];
+        vint critical = 0;
+        ComputeLongestPathDepths(net, earliest, latest, work, true, critical, {key, sum});
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const lines* line = ring[k];
+            vint u = 0;
+            vint w = 0;
+            LineEnds(net, line, u, w);
+            const double value = line == key ? sum : line->val;
+            if (std::fabs(latest[VertexSlot(w)] - earliest[VertexSlot(u)] - value) < 1e-7) {
+                onPath[k] = 1;
+                r.vertexMarks[VertexSlot(u)] = 1;
+                r.vertexMarks[VertexSlot(w)] = 1;
+            }
+        }
+    });
+    for (std::size_t k = 0; k < ring.size(); ++k)
+        if (onPath[k] != 0)
+            r.arcs.push_back(ring[k]);
+    return r;
 }
 
 KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark) {
     net1& net = *s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    const vint n = net.dimen;
     vint m = 0;
     double sum = 0;
     ForEachLine(net, [&](const lines& line) {
@@ -506,7 +592,7 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
         return check;
     BeginCommand(s, "Key-Route Global Main Path");
     // Acyclicity is known before anything changes: raising one arc's value
-    // cannot make a cycle, so every longest-path computation below succeeds.
+    // cannot make a cycle, so every longest-path computation succeeds.
     if (!IsAcyclic(net)) {
         EndCommandWithTime(s);
         return KeyRouteResult::NotAcyclic;
@@ -514,10 +600,6 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
     if (mark)
         MarkAllRelations(net);
     const std::vector<linesp> ranked = KeyRouteOrder(s, net);
-    IntArray marks(VertexSlot(n) + 1, 0);
-    RealArray earliest;
-    RealArray latest;
-    IntArray work;
     const Clock& clock = RunClock(s);
     const std::int64_t begin = clock.MonotonicMilliseconds();
     std::int64_t last = begin;
@@ -527,39 +609,25 @@ KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksTe
             elapsed.resize(50);
         ReportLine(s, RealToString(percent, 10, 2) + "% finished. Time spent: " + elapsed);
     };
-    ForEachRank(ranksText, [&](vint r, const TRange& range) {
-        const std::int64_t now = clock.MonotonicMilliseconds();
-        if (now - last > 10000) {
-            last = now;
-            progressLine(static_cast<double>(r - range.from + 1) /
-                         static_cast<double>(range.to - range.from + 1) * 100);
-        }
-        lines* key = ranked[VertexSlot(r - 1)];
-        const double kept = key->val;
-        key->val = sum;
-        vint critical = 0;
-        ComputeLongestPathDepths(net, earliest, latest, work, true, critical);
-        ForEachLine(net, [&](lines& line) {
-            vint u = 0;
-            vint w = 0;
-            LineEnds(net, &line, u, w);
-            if (std::fabs(latest[VertexSlot(w)] - earliest[VertexSlot(u)] - line.val) < 1e-7) {
-                Select(&line, 2, mark);
-                marks[VertexSlot(u)] = 1;
-                marks[VertexSlot(w)] = 1;
+    const MainPathSelection path =
+        ComputeKeyRouteGlobalMainPath(net, ranked, ranksText, sum, [&](double percent) {
+            const std::int64_t now = clock.MonotonicMilliseconds();
+            if (now - last > 10000) {
+                last = now;
+                progressLine(percent);
             }
         });
-        key->val = kept;
-    });
     if (clock.MonotonicMilliseconds() - begin > 10000)
         progressLine(100);
+    MarkSelectedRelations(path, mark);
+    ResetLineMarks(net);
     MainPathEnding e;
     e.name = "Key-Route Global Main Path";
     e.code = GlobalKeyRouteCode;
     e.arguments = " " + ranksText + IntToStringWidth(mark ? 1 : 0, 2);
     e.partitionTitle = ". Vertices on Key-Route Global Main Path " + ranksText + " of N";
     e.networkTitle = ". Key-Route Global Main Path " + ranksText + " of N";
-    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    FinishMainPath(s, net, path.vertexMarks, path.arcs, mark, e, idsBefore);
     return KeyRouteResult::Done;
 }
 

@@ -12,7 +12,9 @@
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
 
+#include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vanzo {
@@ -29,12 +31,61 @@ inline constexpr CommandCode GlobalPathClusterCode{'N', "GLOBALPATHCLUSTER"};
 // The results of the key-route searches.
 enum class KeyRouteResult { Done, NotAcyclic, TooLarge, Invalid };
 
+// The commands on the current network: the preconditions, the frame, the
+// search and the common ending; marking gives the selected arcs relation 2.
 bool FindLocalMainPath(Session& s, bool forward, double tolerance, bool mark);
 KeyRouteResult FindKeyRouteLocalMainPath(Session& s, const std::string& ranksText, double tolerance,
                                          bool mark);
 bool FindLocalMainPathThroughCluster(Session& s, double tolerance, bool mark);
 KeyRouteResult FindKeyRouteGlobalMainPath(Session& s, const std::string& ranksText, bool mark);
 bool FindGlobalMainPathThroughCluster(Session& s, bool mark);
+
+// ---- The searches: they read the network and change nothing in it
+
+// What a search selects: the vertices on the paths (1, the others 0;
+// entries 1..n) and the selected arcs, once each, in the order of the ring
+// of all lines.
+struct MainPathSelection {
+    IntArray vertexMarks;
+    std::vector<linesp> arcs;
+};
+
+// The local search from the sources (forward) or the sinks (backward).
+// searching is called once the network is known to be acyclic, before the
+// search; acyclic false: nothing was searched. marksAllOne: every line
+// carried the working mark 1.
+struct LocalMainPathOptions {
+    bool forward = true;
+    double tolerance = 0;
+    std::function<void()> searching;
+};
+struct LocalMainPath {
+    bool acyclic = false;
+    bool marksAllOne = true;
+    MainPathSelection selection;
+};
+[[nodiscard]] LocalMainPath ComputeLocalMainPath(const net1& net,
+                                                 const LocalMainPathOptions& options);
+
+// The local search from the key-route arcs: ranked is KeyRouteOrder's, the
+// ranks checked by CheckKeyRouteRanks; the network acyclic.
+[[nodiscard]] MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net,
+                                                             const std::vector<linesp>& ranked,
+                                                             const std::string& ranksText,
+                                                             double tolerance);
+// The local search from the given vertices (those outside 1..n are
+// skipped); the network acyclic.
+[[nodiscard]] MainPathSelection ComputeLocalMainPathThroughCluster(const net1& net,
+                                                                   const std::vector<vint>& members,
+                                                                   double tolerance);
+// The global search through the key-route arcs: each in turn counts sum (the
+// sum of all values) so that every longest path runs through it; the
+// network acyclic. beforeRank(percent of the range worked on) before each
+// rank.
+[[nodiscard]] MainPathSelection
+ComputeKeyRouteGlobalMainPath(const net1& net, const std::vector<linesp>& ranked,
+                              const std::string& ranksText, double sum,
+                              const std::function<void(double)>& beforeRank);
 
 // ---- Shared by the searches
 
@@ -59,15 +110,15 @@ struct MainPathEnding {
     bool emptyLineBeforeMarking = false;
 };
 // The partition of the marked vertices (marks 0/1), the subnetwork of the
-// selected arcs (working mark 2 or more), marks back to 1, marking lines,
-// log line, titles; the new network becomes current. The frame is closed.
-void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks, bool mark,
-                    const MainPathEnding& ending, const clu1* idsBefore);
-// The same with the selected arcs listed in ring order instead of marked;
-// the working marks are left as they are.
+// selected arcs (listed in ring order), marking lines, log line, titles; the
+// new network becomes current. The frame is closed; the working marks are
+// left as they are.
 void FinishMainPath(Session& s, net1& input, const IntArray& vertexMarks,
                     const std::vector<linesp>& selected, bool mark, const MainPathEnding& ending,
                     const clu1* idsBefore);
+
+// The lines of taken, once each, in the order of the ring of all lines.
+std::vector<linesp> InRingOrder(const net1& net, const std::unordered_set<const lines*>& taken);
 
 // The vertices of a cluster in ring order.
 std::vector<vint> ClusterMembers(const skupina& cluster);

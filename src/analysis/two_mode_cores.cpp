@@ -1,6 +1,7 @@
 #include "analysis/two_mode_cores.h"
 
 #include "analysis/components.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/model/session.h"
@@ -17,10 +18,6 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 std::string Size(vint n) {
     return " (" + IntToString(n) + ")";
 }
@@ -32,15 +29,15 @@ std::string W8(std::int64_t x) {
 // The weak components of the core (lines with both ends kept).
 vint CoreComponents(net1& net, const TwoModeCore& core) {
     ForEachLine(net, [&](lines& line) {
-        line.k = core.removed[At(line.i)] || core.removed[At(line.j)] ? 0 : 1;
+        line.k = core.removed[VertexSlot(line.i)] || core.removed[VertexSlot(line.j)] ? 0 : 1;
     });
     IntArray comp;
     ComputeComponents(net, comp, WeakComponents, 1, {}, true);
     ResetLineMarks(net);
     std::set<vint> seen;
     for (vint v = 1; v <= net.dimen; ++v)
-        if (!core.removed[At(v)])
-            seen.insert(comp[At(v)]);
+        if (!core.removed[VertexSlot(v)])
+            seen.insert(comp[VertexSlot(v)]);
     return static_cast<vint>(seen.size());
 }
 
@@ -55,33 +52,34 @@ std::string RowText(const BorderRow& r) {
 TwoModeCore PeelTwoModeCore(const net1& net, double k1, double k2, bool weighted) {
     const vint n = net.dimen;
     TwoModeCore c;
-    c.removed.assign(At(n) + 1, 0);
-    c.degree.assign(At(n) + 1, 0.0);
-    WalkAllRings(net, 2,
-                 [&](vint v, const lines* line) { c.degree[At(v)] += weighted ? line->val : 1.0; });
+    c.removed.assign(VertexSlot(n) + 1, 0);
+    c.degree.assign(VertexSlot(n) + 1, 0.0);
+    WalkAllRings(net, 2, [&](vint v, const lines* line) {
+        c.degree[VertexSlot(v)] += weighted ? line->val : 1.0;
+    });
     bool changed = true;
     while (changed) {
         changed = false;
         ++c.passes;
         for (vint v = 1; v <= n; ++v) {
-            if (c.removed[At(v)])
+            if (c.removed[VertexSlot(v)])
                 continue;
             const double threshold = v <= net.dimen2 ? k1 : k2;
-            if (c.degree[At(v)] >= threshold)
+            if (c.degree[VertexSlot(v)] >= threshold)
                 continue;
-            c.removed[At(v)] = 1;
+            c.removed[VertexSlot(v)] = 1;
             changed = true;
-            const linesp entry = net.vl[At(v)];
+            const linesp entry = net.vl[VertexSlot(v)];
             for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
-                if (!c.removed[At(w)])
-                    c.degree[At(w)] -= weighted ? line->val : 1.0;
+                if (!c.removed[VertexSlot(w)])
+                    c.degree[VertexSlot(w)] -= weighted ? line->val : 1.0;
             }
         }
     }
     for (vint v = 1; v <= n; ++v)
-        if (!c.removed[At(v)])
+        if (!c.removed[VertexSlot(v)])
             ++(v <= net.dimen2 ? c.rows : c.columns);
     return c;
 }
@@ -97,7 +95,7 @@ void CorePartition(Session& s, const std::string& title, double k1, double k2, b
     const TwoModeCore c = PeelTwoModeCore(net, k1, k2, weighted);
     ReportLine(s, "Number of repetitions: " + IntToString(c.passes));
     for (vint v = 1; v <= n; ++v)
-        p.p[At(v)] = c.removed[At(v)] ? 0 : 1;
+        p.p[VertexSlot(v)] = c.removed[VertexSlot(v)] ? 0 : 1;
     const std::string number = IntToString(p.oznaka_tabele);
     const std::string cText = IntToString(net.oznaka_tabele);
     if (weighted) {
@@ -168,7 +166,7 @@ void TwoModeCoreBorderCommand(Session& s) {
     std::int64_t d1 = 0;
     std::int64_t d2 = 0;
     for (vint v = 1; v <= n; ++v) {
-        const auto d = static_cast<std::int64_t>(all.degree[At(v)]);
+        const auto d = static_cast<std::int64_t>(all.degree[VertexSlot(v)]);
         if (v <= m)
             d1 = std::max(d1, d);
         else
@@ -176,18 +174,18 @@ void TwoModeCoreBorderCommand(Session& s) {
     }
     // The vertices of the largest degree of one mode and their neighbours.
     auto tops = [&](bool rows, std::int64_t top, std::int64_t& count, std::int64_t& adjacent) {
-        std::vector<char> seen(At(n) + 1, 0);
+        std::vector<char> seen(VertexSlot(n) + 1, 0);
         count = adjacent = 0;
         for (vint v = rows ? 1 : m + 1; v <= (rows ? m : n); ++v) {
-            if (static_cast<std::int64_t>(all.degree[At(v)]) != top)
+            if (static_cast<std::int64_t>(all.degree[VertexSlot(v)]) != top)
                 continue;
             ++count;
-            const linesp entry = net.vl[At(v)];
+            const linesp entry = net.vl[VertexSlot(v)];
             for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLine(entry, line, v, AnyDirection)) {
                 const vint w = OtherEnd(line, v);
-                if (!seen[At(w)]) {
-                    seen[At(w)] = 1;
+                if (!seen[VertexSlot(w)]) {
+                    seen[VertexSlot(w)] = 1;
                     ++adjacent;
                 }
             }
@@ -253,7 +251,8 @@ void TwoModeCoreBorderCommand(Session& s) {
         NewVector(s, s.VectorList, s.CurrentVector, count);
         vec& v = *s.CurrentVector;
         for (vint r = 1; r <= count; ++r)
-            v.p[At(r)] = static_cast<double>(table[At(r - 1)][static_cast<std::size_t>(col)]);
+            v.p[VertexSlot(r)] =
+                static_cast<double>(table[VertexSlot(r - 1)][static_cast<std::size_t>(col)]);
         v.vsebina = IntToString(v.oznaka_tabele) + ". 2-Mode Core Border " + words[col] + " of N" +
                     cText + Size(count);
     }

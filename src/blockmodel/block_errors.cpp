@@ -1,4 +1,5 @@
 #include "blockmodel/block_errors.h"
+#include "core/base/vertex_array.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +9,12 @@ namespace vanzo {
 
 namespace {
 
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
-
 // The units of each cluster in increasing number.
 void GroupMembers(const BlockClustering& c, std::vector<vint>& members,
                   std::vector<std::size_t>& first) {
     first.assign(static_cast<std::size_t>(c.k) + 2, 0);
     for (vint v = 1; v <= c.units; ++v) {
-        const vint cluster = c.of[At(v)];
+        const vint cluster = c.of[VertexSlot(v)];
         if (cluster >= 1 && cluster <= c.k)
             ++first[static_cast<std::size_t>(cluster) + 1];
     }
@@ -26,7 +23,7 @@ void GroupMembers(const BlockClustering& c, std::vector<vint>& members,
     members.resize(first[static_cast<std::size_t>(c.k) + 1]);
     std::vector<std::size_t>& next = first; // filled forwards, then shifted back
     for (vint v = 1; v <= c.units; ++v) {
-        const vint cluster = c.of[At(v)];
+        const vint cluster = c.of[VertexSlot(v)];
         if (cluster >= 1 && cluster <= c.k)
             members[next[static_cast<std::size_t>(cluster)]++] = v;
     }
@@ -148,9 +145,9 @@ BlockStatistics CollectStatistics(const vint* rows, std::int64_t R, const vint* 
 void BlockClustering::CountSizes() {
     std::fill(size.begin(), size.end(), 0);
     for (vint v = 1; v <= units; ++v) {
-        const vint c = of[At(v)];
+        const vint c = of[VertexSlot(v)];
         if (c >= 1 && c <= MaxModelClusters)
-            ++size[At(c)];
+            ++size[VertexSlot(c)];
     }
 }
 
@@ -183,7 +180,8 @@ BlockStatistics BlockErrors1M::Statistics(int r, int s) const {
                                              first_[static_cast<std::size_t>(r)]);
     const auto C = static_cast<std::int64_t>(first_[static_cast<std::size_t>(s) + 1] -
                                              first_[static_cast<std::size_t>(s)]);
-    const std::int64_t N = static_cast<std::int64_t>(c_->size[At(r)]) * c_->size[At(s)];
+    const std::int64_t N =
+        static_cast<std::int64_t>(c_->size[VertexSlot(r)]) * c_->size[VertexSlot(s)];
     const auto x = [&](vint i, vint j) -> std::int64_t { return m_.At(i, j); };
     BlockStatistics b = CollectStatistics(rows, R, cols, C, N, r == s, x);
     for (std::int64_t a = 0; a < R; ++a)
@@ -284,7 +282,7 @@ double BlockErrors1M::ConstraintPenalty() const {
     const BlockClustering& c = *c_;
     const auto vertex = [&](int a) { return a >= 1 && a <= c.units; };
     const auto sizeOf = [&](int b) -> std::int64_t {
-        return b >= 1 && b <= c.k ? static_cast<std::int64_t>(c.size[At(b)]) : 0;
+        return b >= 1 && b <= c.k ? static_cast<std::int64_t>(c.size[VertexSlot(b)]) : 0;
     };
     double total = 0;
     for (const BlockConstraint& k : model_.constraints) {
@@ -292,19 +290,19 @@ double BlockErrors1M::ConstraintPenalty() const {
         const double p = k.penalty;
         switch (k.kind) {
         case 1:
-            if (vertex(a) && c.of[At(a)] != b)
+            if (vertex(a) && c.of[VertexSlot(a)] != b)
                 total += p;
             break;
         case 2:
-            if (vertex(a) && c.of[At(a)] == b)
+            if (vertex(a) && c.of[VertexSlot(a)] == b)
                 total += p;
             break;
         case 3:
-            if (vertex(a) && vertex(b) && c.of[At(a)] != c.of[At(b)])
+            if (vertex(a) && vertex(b) && c.of[VertexSlot(a)] != c.of[VertexSlot(b)])
                 total += p;
             break;
         case 4:
-            if (vertex(a) && vertex(b) && c.of[At(a)] == c.of[At(b)])
+            if (vertex(a) && vertex(b) && c.of[VertexSlot(a)] == c.of[VertexSlot(b)])
                 total += p;
             break;
         case 5:
@@ -352,7 +350,8 @@ BlockStatistics BlockErrors2M::Statistics(int r, int s) const {
                                              rowFirst_[static_cast<std::size_t>(r)]);
     const auto C = static_cast<std::int64_t>(colFirst_[static_cast<std::size_t>(s) + 1] -
                                              colFirst_[static_cast<std::size_t>(s)]);
-    const std::int64_t N = static_cast<std::int64_t>(rows_->size[At(r)]) * cols_->size[At(s)];
+    const std::int64_t N =
+        static_cast<std::int64_t>(rows_->size[VertexSlot(r)]) * cols_->size[VertexSlot(s)];
     const auto x = [&](vint i, vint j) -> std::int64_t { return m_.At(i, j); };
     BlockStatistics b = CollectStatistics(rows, R, cols, C, N, false, x);
     if (p_.IgnoreDiagonal)
@@ -434,13 +433,14 @@ double BlockErrors2M::ConstraintPenalty() const {
     const BlockClustering& cols = *cols_;
     const std::int64_t nr = rows.units, n = rows.units + cols.units;
     const auto clusterOf = [&](std::int64_t a) {
-        return a <= nr ? rows.of[At(static_cast<vint>(a))] : cols.of[At(static_cast<vint>(a - nr))];
+        return a <= nr ? rows.of[VertexSlot(static_cast<vint>(a))]
+                       : cols.of[VertexSlot(static_cast<vint>(a - nr))];
     };
     const auto sizeOf = [&](int b) -> std::int64_t {
         if (b >= 1 && b <= rows.k)
-            return rows.size[At(b)];
+            return rows.size[VertexSlot(b)];
         if (b > rows.k && b - rows.k <= cols.k)
-            return cols.size[At(b - rows.k)];
+            return cols.size[VertexSlot(b - rows.k)];
         return 0;
     };
     double total = 0;

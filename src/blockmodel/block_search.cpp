@@ -1,5 +1,6 @@
 #include "blockmodel/block_search.h"
 
+#include "core/base/vertex_array.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 // The requested clusters of a random start, within what the units and the
 // model hold (a model file or an earlier network may have left more).
@@ -29,7 +26,7 @@ vint Trunc(double x) {
 
 std::string CheckGivenPartition1M(const IntArray& partition, vint n) {
     for (vint v = 1; v <= n; ++v)
-        if (partition[At(v)] < 1 || partition[At(v)] > MaxModelClusters)
+        if (partition[VertexSlot(v)] < 1 || partition[VertexSlot(v)] > MaxModelClusters)
             return "Cluster numbers of the partition must be in 1..100.";
     return {};
 }
@@ -37,12 +34,12 @@ std::string CheckGivenPartition1M(const IntArray& partition, vint n) {
 std::string CheckGivenPartition2M(const IntArray& partition, vint nr, vint nc) {
     vint kr = 0;
     for (vint v = 1; v <= nr; ++v) {
-        if (partition[At(v)] < 1 || partition[At(v)] > MaxModelClusters)
+        if (partition[VertexSlot(v)] < 1 || partition[VertexSlot(v)] > MaxModelClusters)
             return "Cluster numbers of the rows must be in 1..100.";
-        kr = std::max(kr, partition[At(v)]);
+        kr = std::max(kr, partition[VertexSlot(v)]);
     }
     for (vint v = nr + 1; v <= nr + nc; ++v)
-        if (partition[At(v)] - kr < 1 || partition[At(v)] - kr > MaxModelClusters)
+        if (partition[VertexSlot(v)] - kr < 1 || partition[VertexSlot(v)] - kr > MaxModelClusters)
             return "Cluster numbers of the columns must follow those of the rows (" +
                    std::to_string(kr + 1) + ".." + std::to_string(kr + MaxModelClusters) + ").";
     return {};
@@ -55,11 +52,11 @@ BlockSearch::BlockSearch(const BlockMatrix& matrix, const BlockModel& model,
       errors2_(matrix, model, p) {
     const vint units[2] = {matrix.rows, twoMode ? matrix.cols : 0};
     for (int m = 0; m < 2; ++m) {
-        trial_[At(m)] = BlockClustering(units[m]);
-        mode_[At(m)].current = MakeIntArray(units[m]);
-        mode_[At(m)].currentSizes.assign(MaxModelClusters + 1, 0);
-        mode_[At(m)].order = MakeIntArray(units[m]);
-        mode_[At(m)].clusterOrder = MakeIntArray(MaxModelClusters);
+        trial_[VertexSlot(m)] = BlockClustering(units[m]);
+        mode_[VertexSlot(m)].current = MakeIntArray(units[m]);
+        mode_[VertexSlot(m)].currentSizes.assign(MaxModelClusters + 1, 0);
+        mode_[VertexSlot(m)].order = MakeIntArray(units[m]);
+        mode_[VertexSlot(m)].clusterOrder = MakeIntArray(MaxModelClusters);
     }
 }
 
@@ -87,7 +84,7 @@ void BlockSearch::ResetTopTen(int k, int kc) {
     repetition_ = 1;
     equivalencesWritten_ = false;
     for (int e = 1; e <= 10; ++e)
-        topTen_[At(e)].error = EmptyTopTenError;
+        topTen_[VertexSlot(e)].error = EmptyTopTenError;
 }
 
 // Kind 0: unit i gets (i mod k) + 1; kind 1: units 1..k-1 one cluster each,
@@ -104,8 +101,8 @@ void BlockSearch::FillStart(BlockClustering& c, int kind) {
         else
             cluster =
                 i <= k ? i : std::min(k, Trunc(static_cast<double>(k) * random_.NextDouble()) + 1);
-        c.of[At(i)] = cluster;
-        ++c.size[At(cluster)];
+        c.of[VertexSlot(i)] = cluster;
+        ++c.size[VertexSlot(cluster)];
     }
     Shuffle(random_, c.of, n);
 }
@@ -117,9 +114,9 @@ void BlockSearch::MakeStartPartition() {
         return;
     }
     for (int m = 0; m < 2; ++m) {
-        std::fill(trial_[At(m)].size.begin(), trial_[At(m)].size.end(), 0);
+        std::fill(trial_[VertexSlot(m)].size.begin(), trial_[VertexSlot(m)].size.end(), 0);
         const int kind = static_cast<int>(std::min<vint>(2, Trunc(random_.NextDouble() * 3)));
-        FillStart(trial_[At(m)], kind);
+        FillStart(trial_[VertexSlot(m)], kind);
     }
 }
 
@@ -129,38 +126,39 @@ void BlockSearch::TakeGivenPartition(const IntArray& given) {
     const vint units[2] = {trial_[0].units, trial_[1].units};
     vint kr = 0;
     for (vint v = 1; v <= units[0]; ++v)
-        kr = std::max(kr, given[At(v)]);
+        kr = std::max(kr, given[VertexSlot(v)]);
     vint kc = 0;
     for (vint v = 1; v <= units[1]; ++v)
-        kc = std::max(kc, given[At(units[0] + v)] - kr);
+        kc = std::max(kc, given[VertexSlot(units[0] + v)] - kr);
     if (kr != trial_[0].k) {
         repetition_ = 1;
         equivalencesWritten_ = false;
         for (int e = 1; e <= 10; ++e)
-            topTen_[At(e)].error = EmptyTopTenError;
+            topTen_[VertexSlot(e)].error = EmptyTopTenError;
     }
     for (vint v = 1; v <= units[0]; ++v)
-        trial_[0].of[At(v)] = given[At(v)];
+        trial_[0].of[VertexSlot(v)] = given[VertexSlot(v)];
     for (vint v = 1; v <= units[1]; ++v)
-        trial_[1].of[At(v)] = given[At(units[0] + v)] - kr;
+        trial_[1].of[VertexSlot(v)] = given[VertexSlot(units[0] + v)] - kr;
     for (int m = 0; m < (twoMode_ ? 2 : 1); ++m)
-        trial_[At(m)].CountSizes();
+        trial_[VertexSlot(m)].CountSizes();
     trial_[0].k = static_cast<int>(kr);
     trial_[1].k = static_cast<int>(kc);
 }
 
 void BlockSearch::TrialFromCurrent() {
     for (int m = 0; m < 2; ++m) {
-        CopyInts(mode_[At(m)].current, trial_[At(m)].of, trial_[At(m)].units);
-        trial_[At(m)].size = mode_[At(m)].currentSizes;
+        CopyInts(mode_[VertexSlot(m)].current, trial_[VertexSlot(m)].of,
+                 trial_[VertexSlot(m)].units);
+        trial_[VertexSlot(m)].size = mode_[VertexSlot(m)].currentSizes;
     }
 }
 
 // Moves of mode m's units until n x k tries pass without a kept one.
 // False when the run was interrupted.
 bool BlockSearch::MovePhase(int m) {
-    BlockClustering& trial = trial_[At(m)];
-    Mode& mode = mode_[At(m)];
+    BlockClustering& trial = trial_[VertexSlot(m)];
+    Mode& mode = mode_[VertexSlot(m)];
     const vint n = trial.units;
     const int k = trial.k;
     RandomPermutation(random_, mode.order, n);
@@ -172,28 +170,28 @@ bool BlockSearch::MovePhase(int m) {
     std::int64_t c = 0;
     for (;;) {
         i = i % n + 1;
-        const vint u = standard ? i : mode.order[At(i)];
+        const vint u = standard ? i : mode.order[VertexSlot(i)];
         for (int t = 1; t <= k; ++t) {
-            const vint target = standard ? t : mode.clusterOrder[At(t)];
-            const vint o = mode.current[At(u)];
-            if (target == o || mode.currentSizes[At(o)] <= 1)
+            const vint target = standard ? t : mode.clusterOrder[VertexSlot(t)];
+            const vint o = mode.current[VertexSlot(u)];
+            if (target == o || mode.currentSizes[VertexSlot(o)] <= 1)
                 continue;
             if (Stop())
                 return false;
-            trial.of[At(u)] = target;
-            ++trial.size[At(target)];
-            --trial.size[At(o)];
+            trial.of[VertexSlot(u)] = target;
+            ++trial.size[VertexSlot(target)];
+            --trial.size[VertexSlot(o)];
             const double e = Score();
             if (e < currentError_) {
                 currentError_ = e;
-                mode.current[At(u)] = target;
-                ++mode.currentSizes[At(target)];
-                --mode.currentSizes[At(o)];
+                mode.current[VertexSlot(u)] = target;
+                ++mode.currentSizes[VertexSlot(target)];
+                --mode.currentSizes[VertexSlot(o)];
                 c = -static_cast<std::int64_t>(target);
             } else {
-                trial.of[At(u)] = o;
-                --trial.size[At(target)];
-                ++trial.size[At(o)];
+                trial.of[VertexSlot(u)] = o;
+                --trial.size[VertexSlot(target)];
+                ++trial.size[VertexSlot(o)];
             }
         }
         c += k;
@@ -205,30 +203,30 @@ bool BlockSearch::MovePhase(int m) {
 // The first exchange of two of mode m's units that gains, kept. True when
 // one was kept; stopped_ tells an interruption.
 bool BlockSearch::ExchangePhase(int m) {
-    BlockClustering& trial = trial_[At(m)];
-    Mode& mode = mode_[At(m)];
+    BlockClustering& trial = trial_[VertexSlot(m)];
+    Mode& mode = mode_[VertexSlot(m)];
     const vint n = trial.units;
     const bool standard = o_.searchReductionFactor < 0;
     for (vint i = 1; i < n; ++i)
         for (vint j = i + 1; j <= n; ++j) {
-            const vint u = standard ? i : mode.order[At(i)];
-            const vint v = standard ? j : mode.order[At(j)];
-            const vint cu = mode.current[At(u)], cv = mode.current[At(v)];
+            const vint u = standard ? i : mode.order[VertexSlot(i)];
+            const vint v = standard ? j : mode.order[VertexSlot(j)];
+            const vint cu = mode.current[VertexSlot(u)], cv = mode.current[VertexSlot(v)];
             if (cu == cv)
                 continue;
             if (Stop())
                 return false;
-            trial.of[At(u)] = cv;
-            trial.of[At(v)] = cu;
+            trial.of[VertexSlot(u)] = cv;
+            trial.of[VertexSlot(v)] = cu;
             const double e = Score();
             if (e < currentError_) {
                 currentError_ = e;
-                mode.current[At(u)] = cv;
-                mode.current[At(v)] = cu;
+                mode.current[VertexSlot(u)] = cv;
+                mode.current[VertexSlot(v)] = cu;
                 return true;
             }
-            trial.of[At(u)] = cu;
-            trial.of[At(v)] = cv;
+            trial.of[VertexSlot(u)] = cu;
+            trial.of[VertexSlot(v)] = cv;
         }
     return false;
 }
@@ -236,8 +234,9 @@ bool BlockSearch::ExchangePhase(int m) {
 void BlockSearch::Optimize() {
     // The current state starts equal to the trial state.
     for (int m = 0; m < 2; ++m) {
-        CopyInts(trial_[At(m)].of, mode_[At(m)].current, trial_[At(m)].units);
-        mode_[At(m)].currentSizes = trial_[At(m)].size;
+        CopyInts(trial_[VertexSlot(m)].of, mode_[VertexSlot(m)].current,
+                 trial_[VertexSlot(m)].units);
+        mode_[VertexSlot(m)].currentSizes = trial_[VertexSlot(m)].size;
     }
     currentError_ = Evaluate(trial_[0], &trial_[1], image_, true);
     if (!o_.randomStart && o_.initialImage)
@@ -279,11 +278,11 @@ void BlockSearch::Finish() {
         o_.repetitionLine(repetition_, currentError_);
     if (topTen_[10].error > currentError_) {
         int h = 10;
-        while (topTen_[At(h - 1)].error > currentError_ && h > 1) {
-            topTen_[At(h)] = topTen_[At(h - 1)];
+        while (topTen_[VertexSlot(h - 1)].error > currentError_ && h > 1) {
+            topTen_[VertexSlot(h)] = topTen_[VertexSlot(h - 1)];
             --h;
         }
-        topTen_[At(h)] = found;
+        topTen_[VertexSlot(h)] = found;
     }
     if (currentError_ < ExactFitError) {
         if (o_.equivalence)
@@ -318,7 +317,7 @@ BlockSearchResult BlockSearch::Run() {
             break;
         }
         for (int m = 0; m < 2; ++m)
-            std::fill(trial_[At(m)].size.begin(), trial_[At(m)].size.end(), 0);
+            std::fill(trial_[VertexSlot(m)].size.begin(), trial_[VertexSlot(m)].size.end(), 0);
         if (o_.randomStart)
             MakeStartPartition();
         else

@@ -1,6 +1,7 @@
 #include "communities/local_moving.h"
 
 #include "core/base/edition.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/model/session.h"
 #include "core/text/number_text.h"
@@ -13,10 +14,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 constexpr double Threshold = 1e-12;
 constexpr std::int64_t ProgressMilliseconds = 10000;
@@ -53,7 +50,7 @@ double SideShare(double weight, double gain, double m) {
 } // namespace
 
 LocalMovingWork::LocalMovingWork(vint n) {
-    const std::size_t size = At(n) + 1;
+    const std::size_t size = VertexSlot(n) + 1;
     degree.assign(size, 0);
     total.assign(size, 0);
     negDegree.assign(size, 0);
@@ -76,12 +73,12 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         BeginCommand(*report, "Level=" + IntToString(level));
     random.SeedFromClock();
 
-    std::fill_n(w.degree.begin(), At(n) + 1, 0.0);
-    std::fill_n(w.total.begin(), At(n) + 1, 0.0);
-    std::fill_n(w.members.begin(), At(n) + 1, 0);
+    std::fill_n(w.degree.begin(), VertexSlot(n) + 1, 0.0);
+    std::fill_n(w.total.begin(), VertexSlot(n) + 1, 0.0);
+    std::fill_n(w.members.begin(), VertexSlot(n) + 1, 0);
     if (isSigned) {
-        std::fill_n(w.negDegree.begin(), At(n) + 1, 0.0);
-        std::fill_n(w.negTotal.begin(), At(n) + 1, 0.0);
+        std::fill_n(w.negDegree.begin(), VertexSlot(n) + 1, 0.0);
+        std::fill_n(w.negTotal.begin(), VertexSlot(n) + 1, 0.0);
     }
     vint C = n;
     if (!params.singletons) {
@@ -98,7 +95,7 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
     double m = 0, mNeg = 0, inside = 0, negInside = 0;
     for (vint v = 1; v <= n; ++v) {
         const vint cv = P[v];
-        ++w.members[At(cv)];
+        ++w.members[VertexSlot(cv)];
         for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
             const vint u = g.to[static_cast<std::size_t>(e)];
             double x = g.w[static_cast<std::size_t>(e)];
@@ -106,17 +103,17 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
             if (negative)
                 x = -x;
             const double twice = u == v ? 2 * x : x;
-            (negative ? w.negDegree : w.degree)[At(v)] += twice;
+            (negative ? w.negDegree : w.degree)[VertexSlot(v)] += twice;
             (negative ? mNeg : m) += twice / 2;
             if (P[u] == cv)
                 (negative ? negInside : inside) += twice;
         }
         if (vos)
-            w.total[At(cv)] += (*params.sizes)[At(v)];
+            w.total[VertexSlot(cv)] += (*params.sizes)[VertexSlot(v)];
         else {
-            w.total[At(cv)] += w.degree[At(v)];
+            w.total[VertexSlot(cv)] += w.degree[VertexSlot(v)];
             if (isSigned)
-                w.negTotal[At(cv)] += w.negDegree[At(v)];
+                w.negTotal[VertexSlot(cv)] += w.negDegree[VertexSlot(v)];
         }
     }
     const double M = params.totalValue, T = params.totalStrength;
@@ -124,15 +121,16 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
     if (vos) {
         double v2 = inside;
         for (vint c = 1; c <= C; ++c)
-            v2 -= ((gamma * w.total[At(c)]) / 2 / M) * (w.total[At(c)] - 1);
+            v2 -= ((gamma * w.total[VertexSlot(c)]) / 2 / M) * (w.total[VertexSlot(c)] - 1);
         Q = T != 0 && M != 0 ? (v2 / 2) / T : 0;
     } else {
         double sum = inside, negSum = negInside;
         for (vint c = 1; c <= C; ++c) {
             if (m != 0)
-                sum -= ((gamma * w.total[At(c)] * w.total[At(c)]) / 2) / m;
+                sum -= ((gamma * w.total[VertexSlot(c)] * w.total[VertexSlot(c)]) / 2) / m;
             if (isSigned && mNeg != 0)
-                negSum -= ((gamma * w.negTotal[At(c)] * w.negTotal[At(c)]) / 2) / mNeg;
+                negSum -=
+                    ((gamma * w.negTotal[VertexSlot(c)] * w.negTotal[VertexSlot(c)]) / 2) / mNeg;
         }
         if (isSigned)
             Q = SideShare(1 - alpha, sum, m) - SideShare(alpha, negSum, mNeg);
@@ -148,7 +146,7 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         RandomPermutation(random, order, n);
         for (vint i = 1; i <= n; ++i) {
             queue.Push(order[i]);
-            w.queued[At(order[i])] = 1;
+            w.queued[VertexSlot(order[i])] = 1;
         }
     }
     std::int64_t repetitionLength = n, left = n;
@@ -171,9 +169,9 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         if (params.live && (w.visits & 1023) == 0)
             params.live();
         const vint v = queue.Pop();
-        w.queued[At(v)] = 0;
+        w.queued[VertexSlot(v)] = 0;
         const vint own = P[v];
-        const vint group = params.within != nullptr ? (*params.within)[At(v)] : 0;
+        const vint group = params.within != nullptr ? (*params.within)[VertexSlot(v)] : 0;
         // The weights into each neighbouring cluster, collected by visit stamps.
         const std::int64_t visit = ++w.visits;
         double loop = 0, ownW = 0, negLoop = 0, negOwn = 0;
@@ -181,7 +179,7 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
             const vint u = g.to[static_cast<std::size_t>(e)];
             // Outside the group: never v's cluster, never a target.
-            if (params.within != nullptr && (*params.within)[At(u)] != group)
+            if (params.within != nullptr && (*params.within)[VertexSlot(u)] != group)
                 continue;
             double x = g.w[static_cast<std::size_t>(e)];
             const bool negative = isSigned && !(x > 0);
@@ -194,32 +192,33 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
                 (negative ? negOwn : ownW) += x;
                 continue;
             }
-            LocalMovingWork::Neighbour& slot = w.neighbour[At(d)];
+            LocalMovingWork::Neighbour& slot = w.neighbour[VertexSlot(d)];
             if (slot.stamp != visit) {
                 slot = {visit, 0, 0};
                 w.met.push_back(u);
             }
             (negative ? slot.negWeight : slot.weight) += x;
         }
-        const double k = vos ? (*params.sizes)[At(v)] : w.degree[At(v)];
-        const double kNeg = isSigned ? w.negDegree[At(v)] : 0;
+        const double k = vos ? (*params.sizes)[VertexSlot(v)] : w.degree[VertexSlot(v)];
+        const double kNeg = isSigned ? w.negDegree[VertexSlot(v)] : 0;
         auto gainTo = [&](vint d, bool empty) {
-            const double toD = empty ? 0 : w.neighbour[At(d)].weight;
-            const double totD = empty ? 0 : w.total[At(d)];
+            const double toD = empty ? 0 : w.neighbour[VertexSlot(d)].weight;
+            const double totD = empty ? 0 : w.total[VertexSlot(d)];
             if (vos) {
-                const double s = k, sd = totD, so = w.total[At(own)];
+                const double s = k, sd = totD, so = w.total[VertexSlot(own)];
                 const double inc = 2 * sd * s + s * s - s;
                 const double dec = 2 * so * s - s * s - s;
                 return (((toD + loop) * 2 - ((gamma * inc) / 2) / M) -
                         (ownW * 2 - ((gamma * dec) / 2) / M)) /
                        2 / T;
             }
-            const double plus = PlainGain(toD, loop, ownW, totD, w.total[At(own)], k, gamma, m);
+            const double plus =
+                PlainGain(toD, loop, ownW, totD, w.total[VertexSlot(own)], k, gamma, m);
             if (!isSigned)
                 return plus;
-            const double minus =
-                PlainGain(empty ? 0 : w.neighbour[At(d)].negWeight, negLoop, negOwn,
-                          empty ? 0 : w.negTotal[At(d)], w.negTotal[At(own)], kNeg, gamma, mNeg);
+            const double minus = PlainGain(empty ? 0 : w.neighbour[VertexSlot(d)].negWeight,
+                                           negLoop, negOwn, empty ? 0 : w.negTotal[VertexSlot(d)],
+                                           w.negTotal[VertexSlot(own)], kNeg, gamma, mNeg);
             return SideShare(1 - alpha, plus, m) - SideShare(alpha, minus, mNeg);
         };
         double best = -static_cast<double>(Infinity);
@@ -242,32 +241,32 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         if (best > Threshold) {
             Q += vos || isSigned ? best : (best / 2) / m;
             if (vos) {
-                w.total[At(target)] += k;
-                w.total[At(own)] -= k;
+                w.total[VertexSlot(target)] += k;
+                w.total[VertexSlot(own)] -= k;
             } else {
-                w.total[At(own)] -= k;
-                w.total[At(target)] += k;
+                w.total[VertexSlot(own)] -= k;
+                w.total[VertexSlot(target)] += k;
                 if (isSigned) {
-                    w.negTotal[At(own)] -= kNeg;
-                    w.negTotal[At(target)] += kNeg;
+                    w.negTotal[VertexSlot(own)] -= kNeg;
+                    w.negTotal[VertexSlot(target)] += kNeg;
                 }
             }
             // A cluster number is free once its last vertex has left; its
             // total may reach 0 earlier (vertices without lines).
-            ++w.members[At(target)];
-            if (--w.members[At(own)] == 0)
+            ++w.members[VertexSlot(target)];
+            if (--w.members[VertexSlot(own)] == 0)
                 w.freeClusters.push_back(own);
             if (!isSigned)
                 P[v] = target;
             for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
                 const vint u = g.to[static_cast<std::size_t>(e)];
-                if (w.queued[At(u)] != 0 ||
-                    (params.within != nullptr && (*params.within)[At(u)] != group))
+                if (w.queued[VertexSlot(u)] != 0 ||
+                    (params.within != nullptr && (*params.within)[VertexSlot(u)] != group))
                     continue;
                 const vint other = isSigned && g.w[static_cast<std::size_t>(e)] < 0 ? own : target;
                 if (P[u] != other) {
                     queue.Push(u);
-                    w.queued[At(u)] = 1;
+                    w.queued[VertexSlot(u)] = 1;
                 }
             }
             P[v] = target;
@@ -286,14 +285,14 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
     }
     // Whatever stays queued is left for no later call.
     while (queue.count > 0)
-        w.queued[At(queue.Pop())] = 0;
+        w.queued[VertexSlot(queue.Pop())] = 0;
 
     LocalMovingResult result;
     result.repetitions = r - 1;
-    std::fill_n(w.renumber.begin(), At(n) + 1, 0);
+    std::fill_n(w.renumber.begin(), VertexSlot(n) + 1, 0);
     vint next = 0;
     for (vint v = 1; v <= n; ++v) {
-        vint& to = w.renumber[At(P[v])];
+        vint& to = w.renumber[VertexSlot(P[v])];
         if (to == 0)
             to = ++next;
         P[v] = to;

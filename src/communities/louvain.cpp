@@ -4,6 +4,7 @@
 #include "communities/level_graph.h"
 #include "communities/local_moving.h"
 #include "communities/quality.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
 #include "core/model/session.h"
@@ -19,10 +20,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 constexpr std::int64_t ProgressMilliseconds = 10000;
 
@@ -69,9 +66,9 @@ struct Level {
 
 // The sizes of the clusters of a level: the vertex sizes summed per cluster.
 RealArray ClusterSizes(const Level& level, vint clusters) {
-    RealArray sizes(At(clusters) + 1, 0.0);
+    RealArray sizes(VertexSlot(clusters) + 1, 0.0);
     for (vint v = 1; v <= level.graph.n; ++v)
-        sizes[At(level.partition[v])] += level.sizes[At(v)];
+        sizes[VertexSlot(level.partition[v])] += level.sizes[VertexSlot(v)];
     return sizes;
 }
 
@@ -182,24 +179,24 @@ void Detection::ReportHeader() {
 void Detection::PrepareOriginal() {
     original_.graph = LevelGraphOf(net_);
     original_.partition = MakeIntArray(n_);
-    original_.sizes.assign(At(n_) + 1, 1.0);
+    original_.sizes.assign(VertexSlot(n_) + 1, 1.0);
     if (!vos_)
         return;
     LevelGraph& g = original_.graph;
-    RealArray d(At(n_) + 1, 0.0);
+    RealArray d(VertexSlot(n_) + 1, 0.0);
     double total = 0, strength = 0;
     for (vint v = 1; v <= n_; ++v)
         for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
             const double x = std::abs(g.w[static_cast<std::size_t>(e)]);
             const bool loop = g.to[static_cast<std::size_t>(e)] == v;
-            d[At(v)] += loop ? 2 * x : x;
+            d[VertexSlot(v)] += loop ? 2 * x : x;
             total += loop ? x : x / 2;
         }
     for (vint v = 1; v <= n_; ++v)
         for (std::int64_t e = g.Begin(v); e < g.End(v); ++e) {
             const vint u = g.to[static_cast<std::size_t>(e)];
             double& x = g.w[static_cast<std::size_t>(e)];
-            x = std::abs(x) / d[At(v)] / d[At(u)];
+            x = std::abs(x) / d[VertexSlot(v)] / d[VertexSlot(u)];
             strength += u == v ? x : x / 2;
         }
     moving_.totalValue = total;
@@ -234,9 +231,9 @@ LocalMovingResult Detection::CoarsenAndCarryBack(std::vector<Level>& levels, Loc
         ++level;
         const Level& fine = levels.back();
         if (groups != nullptr) {
-            std::vector<vint> coarse(At(last.clusters) + 1, 0);
+            std::vector<vint> coarse(VertexSlot(last.clusters) + 1, 0);
             for (vint v = 1; v <= fine.graph.n; ++v)
-                coarse[At(fine.partition[v])] = groups->back()[At(v)];
+                coarse[VertexSlot(fine.partition[v])] = groups->back()[VertexSlot(v)];
             groups->push_back(std::move(coarse));
             moving_.within = &groups->back();
         }
@@ -352,8 +349,8 @@ void Detection::MultiLevelRefinement(LocalMovingResult& last) {
         ++iteration;
         refined = false;
         for (int k = level - 1; k >= 1; --k) {
-            Level& coarse = levels[At(k)];
-            Level& fine = levels[At(k - 1)];
+            Level& coarse = levels[VertexSlot(k)];
+            Level& fine = levels[VertexSlot(k - 1)];
             const vint largest = LargestNumber(coarse.partition, coarse.graph.n);
             if (largest < coarse.graph.n) {
                 for (vint v = 1; v <= fine.graph.n; ++v)

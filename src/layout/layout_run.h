@@ -41,7 +41,7 @@ private:
 
 // True when rows x columns entries of bytesEach bytes may be allocated;
 // otherwise the warning "Not enough memory for ..." and false.
-bool CheckLayoutMatrix(Session& s, std::int64_t rows, std::int64_t columns, std::int64_t bytesEach,
-                       const std::string& what);
+[[nodiscard]] bool CheckLayoutMatrix(Session& s, std::int64_t rows, std::int64_t columns,
+                                     std::int64_t bytesEach, const std::string& what);
 
 } // namespace vanzo

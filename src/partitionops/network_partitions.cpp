@@ -1,5 +1,6 @@
 #include "partitionops/network_partitions.h"
 
+#include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
@@ -207,90 +208,13 @@ std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<v
 }
 
 std::vector<std::vector<vint>> BicomponentMembers(const net1& net, vint minSize) {
-    const vint n = net.dimen;
-    std::vector<vint> visit(I(n) + 1, 0);
-    std::vector<vint> low(I(n) + 1, 0);
-    std::vector<vint> parent(I(n) + 1, 0);
-    std::vector<char> flag(I(n) + 1, 0);
-    std::vector<const lines*> lineStack;
-    std::vector<std::vector<vint>> result;
-    vint counter = 1;
-    struct Frame {
-        vint v;
-        linesp next;      // the next line to walk at v
-        const lines* via; // the line by which v was entered
-    };
-    auto close = [&](const lines* t) {
-        // The lines from the top down to t: count the distinct ends, then
-        // record them as the lines are popped (ends i, then j).
-        std::size_t at = lineStack.size();
-        vint distinct = 0;
-        do {
-            --at;
-            for (vint e : {lineStack[at]->i, lineStack[at]->j})
-                if (!flag[I(e)]) {
-                    flag[I(e)] = 1;
-                    ++distinct;
-                }
-        } while (lineStack[at] != t);
-        std::vector<vint> members;
-        for (;;) {
-            const lines* line = lineStack.back();
-            lineStack.pop_back();
-            for (vint e : {line->i, line->j})
-                if (flag[I(e)]) {
-                    if (distinct >= minSize)
-                        members.push_back(e);
-                    flag[I(e)] = 0;
-                }
-            if (line == t)
-                break;
-        }
-        if (distinct >= minSize)
-            result.push_back(std::move(members));
-    };
-    for (vint root = 1; root <= n; ++root) {
-        if (visit[I(root)] != 0)
-            continue;
-        std::vector<Frame> calls;
-        visit[I(root)] = low[I(root)] = counter++;
-        calls.push_back({root, FirstIncidentLine(net.vl[I(root)], root, AnyDirection), nullptr});
-        while (!calls.empty()) {
-            Frame& f = calls.back();
-            const vint v = f.v;
-            if (f.next != nullptr) {
-                const linesp line = f.next;
-                f.next = NextIncidentLine(net.vl[I(v)], line, v, AnyDirection);
-                const vint w = OtherEnd(line, v);
-                const bool toParent = w == parent[I(v)] && v != root;
-                if (w == v) {
-                    lineStack.push_back(line);
-                    continue;
-                }
-                if (!toParent && !(visit[I(w)] != 0 && visit[I(w)] > visit[I(v)]))
-                    lineStack.push_back(line);
-                if (visit[I(w)] == 0) {
-                    parent[I(w)] = v;
-                    visit[I(w)] = low[I(w)] = counter++;
-                    calls.push_back({w, FirstIncidentLine(net.vl[I(w)], w, AnyDirection), line});
-                } else if (!toParent) {
-                    low[I(v)] = std::min(low[I(v)], visit[I(w)]);
-                }
-                continue;
-            }
-            const lines* via = f.via;
-            calls.pop_back();
-            if (calls.empty())
-                break;
-            const vint p = calls.back().v;
-            if (low[I(v)] >= visit[I(p)])
-                close(via);
-            low[I(p)] = std::min(low[I(p)], low[I(v)]);
-        }
-        // Loops at an isolated root stay on the stack: they join nothing.
-        lineStack.clear();
-    }
-    return result;
+    const Bicomponents found = ComputeBicomponents(net, minSize);
+    std::vector<std::vector<vint>> r;
+    r.reserve(static_cast<std::size_t>(found.count));
+    for (std::size_t k = 1; k < found.start.size(); ++k)
+        r.emplace_back(found.members.begin() + found.start[k - 1],
+                       found.members.begin() + found.start[k]);
+    return r;
 }
 
 std::vector<vint> PeripheralClasses(const net1& net) {

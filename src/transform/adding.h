@@ -17,7 +17,7 @@ inline constexpr CommandCode SiblingEdgesCode{'N', "ADDSIBL"};
 // Adds vertex n + 1 (source) with arcs to every vertex no line enters, and
 // n + 2 (sink) with arcs from every vertex no line leaves. False, with no
 // network made and net left as it was, when there is no vertex of either kind.
-bool AddSourceAndSink(Session& s, net1*& net, double value);
+[[nodiscard]] bool AddSourceAndSink(Session& s, net1*& net, double value);
 
 // Every vertex with a loop gets a duplicate; each loop becomes a line to the
 // duplicate (with alsoIncidentLines 1 the other lines are duplicated too).

@@ -19,6 +19,6 @@ inline constexpr CommandCode FlowReductionCode{'N', "FLOWRED"};
 bool IsFlowGraph(const net1& net);
 // The reduced network, current; false when the current network is no flow
 // graph (nothing changes, no frame).
-bool ReduceFlowGraph(Session& s);
+[[nodiscard]] bool ReduceFlowGraph(Session& s);
 
 } // namespace vanzo

@@ -24,7 +24,8 @@ vint ProposedVertexCount(const Session& s, vint fallback);
 
 // True when a network of n vertices and m lines (and extraBytes of working
 // storage) fits in memory; otherwise "Not enough memory ..." is shown.
-bool CheckGeneratedSize(Session& s, std::int64_t n, std::int64_t m, std::int64_t extraBytes = 0);
+[[nodiscard]] bool CheckGeneratedSize(Session& s, std::int64_t n, std::int64_t m,
+                                      std::int64_t extraBytes = 0);
 
 // Where the vertices of a new network stand.
 enum class Placement { Origin, Circle };

@@ -4,7 +4,8 @@
 // same path networks, partitions, relation numbers, working marks, VertexID
 // objects, Report lines and log lines, on random networks with many equal
 // values, numbered in topological order, against it or neither, with and
-// without marking, with marks left by earlier work, and cyclic ones.
+// without marking, with marks left by earlier work (which select nothing),
+// and cyclic ones.
 #include "analysis/acyclic_order.h"
 #include "analysis/main_paths.h"
 
@@ -94,6 +95,8 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
             ReverseArcs(net);
         return false;
     }
+    // A working mark left by earlier work (other than 1) selects nothing.
+    ForEachLine(net, [](lines& line) { line.k = 1; });
     if (mark)
         ForEachLine(net, [](lines& line) { line.nnum = 1; });
     const std::string word = forward ? "Forward" : "Backward";
@@ -137,7 +140,13 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
     e.arguments = " " + RealToString(t, 0, 5) + IntToStringWidth(mark ? 1 : 0, 2);
     e.partitionTitle = ". Vertices on " + word + " Local Main Path [" + tolerance + "] of N";
     e.networkTitle = ". " + word + " Local Main Path [" + tolerance + "] of N";
-    FinishMainPath(s, net, marks, mark, e, idsBefore);
+    std::vector<linesp> selected;
+    ForEachLine(net, [&](lines& line) {
+        if (line.k >= 2)
+            selected.push_back(&line);
+        line.k = 1;
+    });
+    FinishMainPath(s, net, marks, selected, mark, e, idsBefore);
     if (!forward) {
         ReverseArcs(net);
         ReverseArcs(*s.CurrentNetwork);

@@ -8,6 +8,7 @@
 #include "support/session_fixture.h"
 #include "transform/network_command.h"
 
+#include <functional>
 #include <tuple>
 
 namespace vanzo {
@@ -38,6 +39,15 @@ protected:
     static std::vector<std::int32_t> Relations(const net1& net) {
         std::vector<std::int32_t> r;
         ForEachLine(net, [&](const lines& l) { r.push_back(l.nnum); });
+        return r;
+    }
+    // Everything a line holds that a search could change, in ring order.
+    static std::vector<std::tuple<vint, vint, bool, double, std::int32_t, std::int16_t>>
+    LinesOf(const net1& net) {
+        std::vector<std::tuple<vint, vint, bool, double, std::int32_t, std::int16_t>> r;
+        ForEachLine(net, [&](const lines& l) {
+            r.emplace_back(l.i, l.j, RunsFromI(net, &l), l.val, l.nnum, l.k);
+        });
         return r;
     }
     std::vector<vint> PathPartition() const {
@@ -205,6 +215,59 @@ TEST_F(MainPathsTest, LocalPathThroughCluster) {
     ASSERT_TRUE(FindLocalMainPathThroughCluster(s, 0, false));
     EXPECT_EQ(PathPartition(), (std::vector<vint>{0, 1, 1, 0, 1}));
     EXPECT_EQ(LastLog(), "N 2 LOCALPATHCLUSTER 1 1 0.00000 0 (3)");
+}
+
+// A working mark left on a line by earlier work (here 3 on 1->4, off every
+// path) selects nothing: each search makes the network of its own arcs, and
+// the input keeps its lines with the mark 1 they carry between commands.
+TEST_F(MainPathsTest, MarksLeftByEarlierWorkSelectNothing) {
+    const std::vector<Arc> arcs{{1, 2, 5}, {2, 3, 5}, {1, 4, 1}, {4, 3, 1}};
+    const std::pair<const char*, std::function<bool()>> searches[] = {
+        {"forward", [&] { return FindLocalMainPath(s, true, 0, false); }},
+        {"backward", [&] { return FindLocalMainPath(s, false, 0, false); }},
+        {"key-route local",
+         [&] { return FindKeyRouteLocalMainPath(s, "[1]", 0, false) == KeyRouteResult::Done; }},
+        {"cluster local", [&] { return FindLocalMainPathThroughCluster(s, 0, false); }},
+        {"key-route global",
+         [&] { return FindKeyRouteGlobalMainPath(s, "[1]", false) == KeyRouteResult::Done; }},
+        {"cluster global", [&] { return FindGlobalMainPathThroughCluster(s, false); }},
+    };
+    for (const auto& [name, search] : searches) {
+        net1& net = Make(4, arcs);
+        Cluster({2});
+        int k = 0;
+        ForEachLine(net, [&](lines& l) {
+            if (k++ == 2)
+                l.k = 3;
+        });
+        ASSERT_TRUE(search()) << name;
+        EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 5}, {2, 3, 5}})) << name;
+        EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 1, 0})) << name;
+        EXPECT_EQ(ArcsOf(net), arcs) << name;
+        ForEachLine(net, [&](const lines& l) { EXPECT_EQ(l.k, 1) << name; });
+    }
+}
+
+// The searches read the network: a backward search does not turn its arcs
+// round, the global search does not raise its key arc's value, and no mark
+// or relation changes.
+TEST_F(MainPathsTest, SearchesReadTheNetworkOnly) {
+    net1& net = Make(4, {{1, 3, 1}, {2, 3, 3}, {3, 4, 1}});
+    const auto before = LinesOf(net);
+    const LocalMainPath back = ComputeLocalMainPath(net, {false, 0, {}});
+    ASSERT_TRUE(back.acyclic);
+    EXPECT_EQ(back.selection.vertexMarks, (IntArray{0, 0, 1, 1, 1}));
+    ASSERT_EQ(back.selection.arcs.size(), 2u);
+    EXPECT_EQ(ArcTail(net, back.selection.arcs[0]), 2);
+    EXPECT_EQ(ArcTail(net, back.selection.arcs[1]), 3);
+    EXPECT_FALSE(net.transposed);
+    const std::vector<linesp> ranked = KeyRouteOrder(s, net);
+    const MainPathSelection global = ComputeKeyRouteGlobalMainPath(net, ranked, "[1]", 5, {});
+    EXPECT_EQ(global.vertexMarks, (IntArray{0, 0, 1, 1, 1}));
+    EXPECT_EQ(global.arcs, back.selection.arcs);
+    const MainPathSelection local = ComputeKeyRouteLocalMainPath(net, ranked, "[1]", 0);
+    EXPECT_EQ(local.arcs, back.selection.arcs);
+    EXPECT_EQ(LinesOf(net), before);
 }
 
 } // namespace

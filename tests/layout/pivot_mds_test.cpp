@@ -1,12 +1,16 @@
 #include "layout/pivot_mds.h"
 
 #include "layout_fixture.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
 #include <Eigen/Dense>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace vanzo {
 
@@ -78,5 +82,66 @@ TEST_F(PivotMdsTest, PathsLongerThanSixteenBitsOfLevels) {
 }
 
 } // namespace
+
+// The work reads the network: the records keep their places, and the result
+// holds the coordinates of the components laid out, largest first, with the
+// steps told to the progress hook for each one. A refusal at the plan and a
+// stop before the second component end the work there.
+TEST_F(PivotMdsTest, TheWorkReadsTheNetworkAndTellsItsSteps) {
+    // A cycle of 8 (vertices 1..8), a path of 6 (9..14) and an isolated 15.
+    std::vector<std::pair<vint, vint>> edges;
+    for (vint v = 1; v <= 8; ++v)
+        edges.push_back({v, v % 8 + 1});
+    for (vint v = 9; v < 14; ++v)
+        edges.push_back({v, v + 1});
+    const net1& net = Graph(15, edges);
+    for (vint v = 1; v <= 15; ++v)
+        V(v).x = V(v).y = V(v).z = 0.25;
+    Random random(3);
+    std::vector<std::pair<PivotMdsStep, std::int64_t>> steps;
+    PivotMdsOptions o;
+    o.pivots = 5;
+    o.random = &random;
+    o.progress = [&](PivotMdsStep step, std::int64_t count) {
+        if (steps.empty() || steps.back().first != step)
+            steps.emplace_back(step, count);
+    };
+    const PivotMds all = ComputePivotMds(net, o);
+    ASSERT_TRUE(all.ran);
+    EXPECT_EQ(all.plan.components, 3);
+    EXPECT_EQ(all.plan.largest, 8);
+    EXPECT_EQ(all.plan.pivots, 5);
+    EXPECT_EQ(all.laidOut, 3);
+    EXPECT_EQ(all.sizes, (std::vector<vint>{0, 8, 6, 1}));
+    EXPECT_EQ(all.components[1], 1);
+    EXPECT_EQ(all.components[9], 2);
+    EXPECT_EQ(all.components[15], 3);
+    EXPECT_EQ(all.x[15], 0.5);
+    EXPECT_EQ(all.y[15], 0.5);
+    for (vint v = 1; v <= 15; ++v)
+        EXPECT_EQ(V(v).x, 0.25) << v;
+    // Each of the two larger components: its searches, products and
+    // iterations.
+    using S = PivotMdsStep;
+    ASSERT_GE(steps.size(), 14u);
+    EXPECT_EQ(steps[0], std::make_pair(S::Start, std::int64_t{5}));
+    EXPECT_EQ(steps[1].first, S::Searches);
+    EXPECT_EQ(steps[2], std::make_pair(S::AllSearches, std::int64_t{5}));
+    EXPECT_EQ(steps[3].first, S::Products);
+    EXPECT_EQ(steps.back().first, S::Finished);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), std::make_pair(S::Start, std::int64_t{5})), 2);
+
+    o.proceed = [](const PivotMdsPlan&) { return false; };
+    steps.clear();
+    EXPECT_FALSE(ComputePivotMds(net, o).ran);
+    EXPECT_TRUE(steps.empty());
+
+    o.proceed = {};
+    int asked = 0;
+    o.stopAsked = [&] { return ++asked > 1; };
+    const PivotMds first = ComputePivotMds(net, o);
+    ASSERT_TRUE(first.ran);
+    EXPECT_EQ(first.laidOut, 1);
+}
 
 } // namespace vanzo
