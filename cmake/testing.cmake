@@ -21,13 +21,14 @@ function(vanzo_test_target target)
 endfunction()
 
 # vanzo_test_pch(<target> <bits>): the headers nearly every test includes
-# (GoogleTest and the common standard headers) are precompiled once per
-# width, in vanzo_test_pch_v<bits>, and reused by every test program of
-# that width built like it: one library and the test data define. A test
-# program with other flags (the Qt tests) parses the headers itself.
-set(VANZO_TEST_PCH_HEADERS <gtest/gtest.h> <algorithm> <filesystem> <fstream> <functional>
-    <memory> <set> <sstream> <string> <vector>)
+# (VANZO_TEST_PCH_HEADERS, cmake/precompiled_headers.cmake) are precompiled
+# once per width, in vanzo_test_pch_v<bits>, and reused by every test program
+# of that width built like it: one library and the test data define. A test
+# program with other flags (the Qt tests) has its own (vanzo_pch).
 function(vanzo_test_pch target bits)
+  if(NOT VANZO_PCH)
+    return()
+  endif()
   set(pch vanzo_test_pch_v${bits})
   if(NOT TARGET ${pch})
     add_library(${pch} OBJECT ${VANZO_EMPTY_SOURCE})
@@ -40,14 +41,6 @@ function(vanzo_test_pch target bits)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
   vanzo_pch_launcher(${target})
-endfunction()
-
-# ccache takes a compile with a precompiled header only when told to.
-function(vanzo_pch_launcher target)
-  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-      "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
-  endif()
 endfunction()
 
 # vanzo_add_gtest(<target> <prefix> <name> [WHOLE] [ENVIRONMENT <env>...]):

@@ -240,14 +240,17 @@ TEST_F(MultipleLines, MergingGivesTheLinesRingsAndValuesOfTheRules) {
             ASSERT_EQ(Lines(net), expected);
             EXPECT_EQ(net.arena.LiveCount(), expected.size());
             // Each ring: its lines in the order they were made, from the
-            // oldest after the entry; the marks are 1.
-            for (vint v = 1; v <= c.n; ++v) {
-                testing::Pairs ring;
-                for (const auto& [from, to, edge, relation, value] : expected)
-                    if (from == v || to == v)
-                        ring.emplace_back(from, to);
-                ASSERT_EQ(testing::InOrder(net, v), ring) << "vertex " << v;
+            // oldest after the entry; the marks are 1. The expected rings
+            // are gathered in one pass (a loop once, in its vertex's ring).
+            std::vector<testing::Pairs> rings(static_cast<std::size_t>(c.n) + 1);
+            for (const auto& [from, to, edge, relation, value] : expected) {
+                rings[static_cast<std::size_t>(from)].emplace_back(from, to);
+                if (to != from)
+                    rings[static_cast<std::size_t>(to)].emplace_back(from, to);
             }
+            for (vint v = 1; v <= c.n; ++v)
+                ASSERT_EQ(testing::InOrder(net, v), rings[static_cast<std::size_t>(v)])
+                    << "vertex " << v;
             const std::vector<const lines*> after = testing::AllLines(net);
             for (const lines* l : after)
                 ASSERT_EQ(l->k, 1);
