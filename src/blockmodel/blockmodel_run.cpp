@@ -379,7 +379,7 @@ void BlockRun::CopyTextToReport() {
     if (!path.empty())
         std::remove(path.c_str());
     if (s_.Report != nullptr)
-        s_.Report->Show();
+        s_.Report->ReportForm().Show();
 }
 
 bool BlockRun::Run() {

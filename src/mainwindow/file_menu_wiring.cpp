@@ -61,7 +61,7 @@ void ConnectFileMenu(TForm1& f) {
         own = std::make_shared<SettingsWindows>(s);
         own->Main = &f;
         own->Remembered = &f.Remembered;
-        own->Report = s.Report;
+        own->Report = ReportWindow(s);
     }
     SettingsWindows* w = own ? own.get() : s.IniWindows;
     w->AfterMainWindowRead = [&f] {

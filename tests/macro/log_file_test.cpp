@@ -144,9 +144,9 @@ TEST_F(LogFileTest, FixedNameFilesReplaceLinksInsteadOfWritingThroughThem) {
     EXPECT_EQ(FileNameOf(s.ReportFileName), "rep2.rep");
     TForm4 report{s};
     s.Report = &report;
-    s.Report->Memo1.Lines = {"a report line"};
+    report.Memo1.Lines = {"a report line"};
     s.ReportFileName = In("rep1.rep");
-    EXPECT_TRUE(SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""));
+    EXPECT_TRUE(SaveWindowText(s, report, report.Memo1.Lines, ""));
     EXPECT_FALSE(std::filesystem::is_symlink(In("rep1.rep")));
     s.LogFileName = In("log1.log");
     ASSERT_TRUE(StartLogFile(s));

@@ -42,6 +42,12 @@ TForm4::TForm4(Session& s) : Form("Form4"), s_(s) {
     ExitNow = [] { std::_Exit(0); };
 }
 
+void TForm4::ShowFrameMenu(bool frameOpen) {
+    StopandExitVanzo1.Visible = frameOpen;
+    File1.Visible = !frameOpen;
+    Changed();
+}
+
 void TForm4::FitMemo() {
     Memo1.SetBounds(0, 0, ClientWidth(), ClientHeight());
 }
@@ -132,6 +138,10 @@ bool LoadReportWindowSettings(TForm4& form, const std::string& path) {
     }
     form.Resized(form.ClientWidth(), form.ClientHeight());
     return true;
+}
+
+TForm4* ReportWindow(const RunContext& run) {
+    return dynamic_cast<TForm4*>(run.Report);
 }
 
 } // namespace vanzo
