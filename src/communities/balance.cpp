@@ -2,9 +2,9 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/headless_run.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
 #include "macro/log_file.h"

@@ -1,6 +1,6 @@
 #include "transform/transform_commands.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

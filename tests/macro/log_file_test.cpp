@@ -2,9 +2,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/report_sink.h"
+#include "core/frame/session.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"

@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/report_sink.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "platform/clock.h"
 
 namespace vanzo {

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/report/report_date_time.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
