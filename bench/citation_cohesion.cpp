@@ -11,7 +11,7 @@
 #include "analysis/traversal_weights.h"
 #include "bench_env.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "platform/tempfile.h"
 #include "transform/network_command.h"

@@ -14,8 +14,8 @@
 #include "communities/label_propagation.h"
 #include "communities/louvain.h"
 #include "communities/quality.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 // of each and the ratio.
 #include "analysis/diameter.h"
 #include "bench_env.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

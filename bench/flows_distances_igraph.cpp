@@ -14,8 +14,8 @@
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
 #include "bench_env.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <benchmark/benchmark.h>

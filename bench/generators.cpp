@@ -11,8 +11,8 @@
 // quick run.
 #include "bench_env.h"
 #include "core/base/edition.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/scale_free.h"

@@ -3,8 +3,8 @@
 // (igraph_create and igraph_incident over all vertices) on the same edge
 // list. Prints the time ratio and the memory per line and per vertex taken
 // from the process's peak resident set.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/memstatus.h"
 #include "platform/random.h"
 

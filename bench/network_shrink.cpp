@@ -6,8 +6,8 @@
 // Only the shrinking is timed. Prints the best time of each and the ratio.
 // VANZO_BENCH_VERTICES, VANZO_BENCH_ARCS and VANZO_BENCH_CLUSTERS change the sizes.
 #include "bench_env.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 #include "transform/shrink.h"

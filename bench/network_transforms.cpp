@@ -11,8 +11,8 @@
 // the ring of all lines by value, and in igraph the edge ids sorted by their
 // values (igraph_vector_qsort_ind) and the graph made again in that order. Prints the best
 // time of each and the ratio.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/line_order.h"

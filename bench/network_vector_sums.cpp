@@ -5,7 +5,7 @@
 //
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "bench_env.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "partitionops/network_vectors.h"
 #include "platform/tempfile.h"

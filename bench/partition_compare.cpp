@@ -5,7 +5,7 @@
 //
 // VANZO_BENCH_VERTICES sets a smaller size for a quick run.
 #include "bench_env.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "objects/partition_file.h"
 #include "partitionops/compare_partitions.h"
 #include "platform/tempfile.h"

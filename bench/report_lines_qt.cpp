@@ -3,7 +3,7 @@
 // program (offscreen unless QT_QPA_PLATFORM says otherwise). The time should
 // grow in proportion to n; the target is 100,000 lines within 1 s.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "platform/message_pump.h"
 #include "qt/form_window.h"

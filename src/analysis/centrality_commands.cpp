@@ -1,7 +1,7 @@
 #include "analysis/centrality_commands.h"
 
 #include "analysis/degree_commands.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 #include <algorithm>
 #include <cstdint>

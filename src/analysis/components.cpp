@@ -6,7 +6,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "platform/huge_pages.h"

@@ -1,7 +1,7 @@
 #include "analysis/degree_commands.h"
 
+#include "core/frame/session.h"
 #include "core/model/degree_counts.h"
-#include "core/model/session.h"
 
 #include <cstdint>
 

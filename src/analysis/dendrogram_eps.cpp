@@ -1,7 +1,7 @@
 #include "analysis/dendrogram_eps.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"

@@ -5,7 +5,7 @@
 #include "analysis/hierarchical_clustering.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/last_report_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"

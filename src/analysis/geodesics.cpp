@@ -5,7 +5,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/side_by_side.h"
 #include "core/text/number_text.h"
 #include "platform/processors.h"

@@ -1,8 +1,8 @@
 #include "analysis/info_helpers.h"
 
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
-#include "core/model/session.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 

@@ -4,7 +4,7 @@
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"

@@ -4,8 +4,8 @@
 #include "analysis/network_info.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 
 namespace vanzo {

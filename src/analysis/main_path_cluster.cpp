@@ -5,8 +5,8 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "platform/clock.h"
 #include "transform/network_command.h"

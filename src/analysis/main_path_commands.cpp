@@ -1,7 +1,7 @@
 #include "analysis/main_path_commands.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

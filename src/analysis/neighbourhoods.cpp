@@ -7,7 +7,7 @@
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"

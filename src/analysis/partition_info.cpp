@@ -4,7 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"

@@ -3,8 +3,8 @@
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 
 namespace vanzo {

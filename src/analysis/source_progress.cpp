@@ -2,7 +2,7 @@
 
 #include "analysis/long_computation.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "platform/clock.h"
 

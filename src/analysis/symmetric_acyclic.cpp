@@ -1,10 +1,10 @@
 #include "analysis/symmetric_acyclic.h"
 
 #include "analysis/components.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_object.h"

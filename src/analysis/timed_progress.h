@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "platform/clock.h"
 
 #include <string>

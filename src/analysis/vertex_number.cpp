@@ -2,8 +2,8 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 
 namespace vanzo {

@@ -4,7 +4,7 @@
 #include "blockmodel/model_file.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
@@ -379,7 +379,7 @@ void BlockRun::CopyTextToReport() {
     if (!path.empty())
         std::remove(path.c_str());
     if (s_.Report != nullptr)
-        s_.Report->Show();
+        s_.Report->ReportForm().Show();
 }
 
 bool BlockRun::Run() {

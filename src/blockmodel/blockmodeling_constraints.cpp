@@ -6,7 +6,7 @@
 #include "blockmodel/model_file.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "platform/dialogs.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
@@ -197,7 +197,7 @@ void BalanceSearch::Run(std::int64_t repetitions, const clu1& start, vint k) {
     clusterOrder_ = MakeIntArray(k_);
     size_.assign(VertexSlot(k_) + 1, 0);
     random_.SeedFromClock();
-    TForm4* report = s_.Report;
+    TForm4* report = ReportWindow(s_);
     if (report != nullptr) {
         report->Work1.Caption = IntToStringWidth(0, 20);
         report->Work1.Visible = true;

@@ -1,7 +1,7 @@
 #include "communities/community_commands.h"
 
 #include "analysis/partition_indices.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

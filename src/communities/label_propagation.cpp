@@ -7,7 +7,7 @@
 #include "communities/quality.h"
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"
 #include "objects/partition_object.h"

@@ -3,9 +3,9 @@
 #include "communities/balance.h"
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
@@ -182,7 +182,7 @@ double MoraleSearch::Run(std::int64_t repetitions, const clu1& start, double sta
     random_.SeedFromClock();
     // Starts of bounded sizes exist only when k clusters can hold n vertices.
     const bool boundedStarts = k_ * min_ <= n_ && n_ <= k_ * max_;
-    TForm4* report = s_.Report;
+    TForm4* report = ReportWindow(s_);
     for (std::int64_t j = 1;; ++j) {
         if (report != nullptr && j % 100 == 0)
             report->Work1.Caption = IntToStringWidth(j, 20);
@@ -257,7 +257,7 @@ bool OptimizeMoraleScores(Session& s, Random& random, std::int64_t repetitions, 
     const double startValue = Objective(CountClusters(net, start.p, k), k, kind);
     ReportLine(s, std::string(sum ? " Sum of Scores" : " Minimum of Scores") +
                       " of the initial partition: " + RealToString(-startValue, 0, 5));
-    TForm4* report = s.Report;
+    TForm4* report = ReportWindow(s);
     if (report != nullptr) {
         report->Work1.Caption = IntToStringWidth(0, 20);
         report->Work1.Visible = true;

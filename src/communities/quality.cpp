@@ -5,7 +5,7 @@
 #include "core/model/drawing_walks.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The Draw window as the layouts see it (layout/layout_window.h).
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "layout/layout_transforms.h"
 

@@ -3,7 +3,7 @@
 // FishEye. Almost every option handler ends with a redraw.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"

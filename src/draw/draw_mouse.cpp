@@ -3,7 +3,7 @@
 // cluster numbers, the rotation keys, the scroll bars and Spin.
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"

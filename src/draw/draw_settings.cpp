@@ -1,6 +1,6 @@
 // The Draw window's keys of the settings file: the reset before a file is
 // read, the reading of one key and the lines written for it.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"

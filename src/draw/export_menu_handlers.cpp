@@ -2,8 +2,8 @@
 // Relations, with the settings keys of the Export menu's options.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"
 #include "draw/project_append.h"

@@ -3,7 +3,7 @@
 // menu and Options > Interrupt.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
 #include "layout/circular_layouts.h"

@@ -3,7 +3,7 @@
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "networkfiles/network_file_writer.h"
 #include "platform/dialogs.h"

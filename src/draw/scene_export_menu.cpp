@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "export/kinemage_writer.h"
 #include "export/mdl_mol_writer.h"

@@ -1,8 +1,8 @@
 #include "draw/svg_export_command.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"

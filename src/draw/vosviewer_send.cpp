@@ -2,7 +2,7 @@
 
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "networkfiles/network_file_writer.h"
 #include "objects/partition_file.h"

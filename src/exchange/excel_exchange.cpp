@@ -3,7 +3,7 @@
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/exchange_folder.h"

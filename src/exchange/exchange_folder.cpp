@@ -1,7 +1,7 @@
 #include "exchange/exchange_folder.h"
 
 #include "core/frame/outside_programs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

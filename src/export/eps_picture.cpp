@@ -1,9 +1,9 @@
 // The EPS/PS writer of a layout picture: the body from what the Draw window
 // shows, then the header with the box the body reached, the prolog (EPS
 // kinds only) and the trailer.
+#include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "export/drawing_view.h"
 #include "export/eps_body.h"
 #include "export/eps_document.h"

@@ -4,7 +4,7 @@
 #include "core/frame/eps_page_pdf.h"
 #include "core/frame/last_report_line.h"
 #include "core/frame/outside_programs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/xml_refs.h"
 #include "export/eps_document.h"
 #include "foreign/graphml_writer.h"

@@ -1,9 +1,9 @@
 #include "export/matrix_vertex_body.h"
 
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"
 #include "export/palette.h"

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "export/drawing_view.h"
 #include "export/palette.h"

@@ -1,6 +1,6 @@
 #include "export/palette.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
 

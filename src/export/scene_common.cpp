@@ -1,7 +1,7 @@
 #include "export/scene_common.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"

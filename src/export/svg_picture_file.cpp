@@ -3,8 +3,8 @@
 // the picture into the file the entry opened and the HTML page beside it.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "export/drawing_view.h"
 #include "export/export_options_window.h"
 #include "export/picture_export.h"

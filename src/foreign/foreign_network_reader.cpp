@@ -1,6 +1,6 @@
 #include "foreign/foreign_network_reader.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "foreign/ball_and_stick_reader.h"

@@ -1,7 +1,7 @@
 // The bipartite p-graph of a GEDCOM file: the individuals 1..n, then the
 // families; arcs from a family to its husband and wife and from each child
 // to its family.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "foreign/gedcom_scan.h"
 
 #include <memory>

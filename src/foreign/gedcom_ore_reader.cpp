@@ -1,6 +1,6 @@
 // The Ore graph of a GEDCOM file: one vertex per individual, marriage edges
 // (relation 3) and arcs from each parent to each child.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/token_readers.h"
 #include "foreign/gedcom_scan.h"
 

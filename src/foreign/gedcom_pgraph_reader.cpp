@@ -1,7 +1,7 @@
 // The p-graph of a GEDCOM file: a vertex per couple (family record) and per
 // single (an individual who is a spouse in no family), and arcs from each
 // person's vertices to the couple of the person's parents.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "foreign/gedcom_scan.h"

@@ -1,7 +1,8 @@
 #include "foreign/gedcom_reader.h"
 
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"

@@ -1,6 +1,6 @@
 #include "foreign/gedcom_scan.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

@@ -1,6 +1,6 @@
 #include "foreign/matrix_rows.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

@@ -1,6 +1,6 @@
 #include "foreign/mdl_mol_reader.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"

@@ -2,8 +2,8 @@
 
 #include "core/base/edition.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
 #include "layout/layout_menus.h"

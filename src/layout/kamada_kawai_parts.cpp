@@ -4,8 +4,8 @@
 // sized for the largest part only.
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/model/zoom_rect.h"
 #include "core/text/number_text.h"
 #include "layout/energy_layouts.h"

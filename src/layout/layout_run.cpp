@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "layout/layout_menus.h"
 #include "layout/layout_window.h"

@@ -1,7 +1,7 @@
 #include "macro/balance_constraint_objects.h"
 
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "objects/vector_object.h"
 #include "platform/ui/controls.h"
 

@@ -10,7 +10,7 @@
 #include "analysis/traversal_weights.h"
 #include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

@@ -1,7 +1,7 @@
 #include "macro/command_table.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"

@@ -1,8 +1,9 @@
 // The C and H lines of clustering with relational constraint, and the C
 // lines of the fragment search.
 #include "core/frame/command_frame.h"
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "macro/dispatchers.h"
 #include "partitionops/fragment_search.h"
 #include "partitionops/relational_constraint.h"

@@ -1,7 +1,7 @@
 #include "macro/defined_rows.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 

@@ -8,7 +8,7 @@
 #include "analysis/ring_counts.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -3,13 +3,13 @@
 // layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
 // cluster areas, 3D spin, fish-eye lenses). The large editions keep no
 // vertex records: there these lines read nothing more and do nothing.
+#include "draw/draw_codes.h"
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
-#include "draw/draw_codes.h"
 #include "draw/draw_window.h"
 #include "layout/layout_transforms.h"
 #include "macro/command_table.h"

@@ -3,7 +3,7 @@
 // WRITESPSSVECPAR (V rows). A line names the program it was sent to, but
 // a replay starts only the program located in the Tools menu now.
 #include "core/frame/log_codes.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"

@@ -6,7 +6,7 @@
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 

@@ -6,7 +6,7 @@
 // do nothing.
 #include "core/base/edition.h"
 #include "core/frame/log_codes.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"

@@ -3,7 +3,7 @@
 // the numbers as read and the values as they stood in the line.
 #include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"

@@ -1,7 +1,7 @@
 // The N lines of the commands on a network and a partition: IDENT,
 // REMLINCLU, REMBETWCLU, REMBTW2CLUA, REMBTW2CLUE, ETOAINC and ETOADEC.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
 #include "macro/dispatchers.h"

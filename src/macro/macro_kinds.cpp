@@ -1,7 +1,7 @@
 #include "macro/macro_kinds.h"
 
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

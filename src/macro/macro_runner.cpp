@@ -3,8 +3,8 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/report/report_date_time.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
@@ -119,13 +119,14 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         if (out.ok)
             AppendLogLine(s, "WAIT");
     } else if (word == "EMPTYREPORT") {
-        if (s.Report != nullptr)
-            s.Report->ClearReport1Click(); // logs EMPTYREPORT
+        if (TForm4* report = ReportWindow(s))
+            report->ClearReport1Click(); // logs EMPTYREPORT
         else
             AppendLogLine(s, "EMPTYREPORT");
     } else if (word == "SAVEREPORT") {
         const std::string name = FileNameFromColumn(line, 12);
-        out.ok = s.Report == nullptr || SaveWindowText(s, *s.Report, s.Report->Lines(), name);
+        out.ok = s.Report == nullptr ||
+                 SaveWindowText(s, s.Report->ReportForm(), s.Report->ReportMemo().Lines, name);
         if (out.ok)
             AppendLogLine(s, "SAVEREPORT \"" + name + "\"");
     } else if (word == "EXCEL") {
@@ -148,8 +149,8 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         const std::string name = FileNameFromColumn(line, 9);
         if (ctx.services.LoadIni)
             out.ok = ctx.services.LoadIni(name);
-        else if (s.Report != nullptr)
-            LoadReportWindowSettings(*s.Report, name);
+        else if (TForm4* report = ReportWindow(s))
+            LoadReportWindowSettings(*report, name);
         if (out.ok)
             AppendLogLine(s, line);
     } else if (word == "SAVEINI") {
@@ -243,9 +244,9 @@ bool RunMacro(MacroContext& ctx, const std::string& fileName, const RoleOffsets&
     TextFileReader in;
     if (fileMode) {
         if (s.Report != nullptr) {
-            s.Report->Show();
-            s.Report->Caption = "Running Macro file ";
-            s.Report->Changed();
+            s.Report->ReportForm().Show();
+            s.Report->ReportForm().Caption = "Running Macro file ";
+            s.Report->ReportForm().Changed();
         }
         ReportLine(s, "");
         ReportLine(s, FrameRule);

@@ -2,7 +2,7 @@
 // MATRIXSVG) and the cluster block matrix (MATRIXCLUEPS, MATRIXCLUSVG). They
 // run in all three editions. A permutation or partition that does not map,
 // or does not fit the network, fails the line and nothing is written.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "export/matrix_export.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"

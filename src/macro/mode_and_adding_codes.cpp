@@ -2,7 +2,7 @@
 // add vertices and lines: INCIDENCE2MODE, 1MODE2MODE, 2MODE1MODE,
 // 2MODE1MODESIMPLE, NORM12, ADDSS, LOOPSTODUPLICATES and ADDSIBL.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/dispatchers.h"
 #include "platform/dialogs.h"
 #include "transform/adding.h"

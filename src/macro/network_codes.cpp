@@ -7,7 +7,7 @@
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "draw/layout_info.h"

@@ -1,6 +1,6 @@
 #include "macro/object_selectors.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 
 namespace vanzo {

@@ -3,7 +3,7 @@
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "draw/project_append.h"
 #include "draw/svg_export_command.h"

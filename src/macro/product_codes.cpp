@@ -2,7 +2,7 @@
 // AFFIL, AFFILMRN and MULTIPLYNETDIAG. The first network is mapped first and
 // put aside; the second is the current network after the mapping.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "temporal/network_products.h"

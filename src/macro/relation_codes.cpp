@@ -3,8 +3,8 @@
 // PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE. A line works as new
 // exactly when its result number differs from its source number.
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"

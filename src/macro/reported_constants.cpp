@@ -1,6 +1,6 @@
 #include "macro/reported_constants.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"

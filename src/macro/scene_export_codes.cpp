@@ -3,7 +3,7 @@
 // these lines read nothing more and do nothing.
 #include "core/base/edition.h"
 #include "core/frame/log_codes.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "export/kinemage_writer.h"
 #include "export/mdl_mol_writer.h"

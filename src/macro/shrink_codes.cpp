@@ -1,6 +1,6 @@
 // The N lines of shrinking: SHR, SHRID and SHRH.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "macro/dispatchers.h"

@@ -4,8 +4,8 @@
 // done.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "macro/dispatchers.h"

@@ -4,7 +4,7 @@
 // the mapping.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/code_helpers.h"
 #include "macro/dispatchers.h"
 #include "transform/two_networks.h"

@@ -7,7 +7,7 @@
 #include "analysis/vector_info.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/command_table.h"
 #include "macro/defined_rows.h"
 #include "macro/macro_arguments.h"

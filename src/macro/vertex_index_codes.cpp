@@ -8,7 +8,7 @@
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

@@ -3,7 +3,7 @@
 // two clusters; the buttons restore the default order, choose a grey order
 // or copy another table.
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "export/palette.h"
 #include "mainwindow/options_window.h"

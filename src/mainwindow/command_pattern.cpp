@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/selector_append.h"
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"

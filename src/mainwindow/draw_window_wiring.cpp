@@ -1,8 +1,8 @@
 #include "mainwindow/draw_window_wiring.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "export/colour_list_window.h"
 #include "export/export_options_window.h"

@@ -21,7 +21,7 @@ void OpenDroppedFiles(TForm1& f, const std::vector<std::string>& files) {
 void RegisterDropTargets(TForm1& f) {
     f.AcceptsDrops = true;
     f.OnDropFiles = [&f](const std::vector<std::string>& files) { OpenDroppedFiles(f, files); };
-    if (TForm4* report = f.S().Report)
+    if (TForm4* report = ReportWindow(f.S()))
         report->OpenDroppedFiles = [&f](const std::vector<std::string>& files) {
             OpenDroppedFiles(f, files);
         };

@@ -1,7 +1,7 @@
 #include "mainwindow/file_menu_wiring.h"
 
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/report/report_window.h"
 #include "mainwindow/ini_file_dialogs.h"
@@ -61,7 +61,7 @@ void ConnectFileMenu(TForm1& f) {
         own = std::make_shared<SettingsWindows>(s);
         own->Main = &f;
         own->Remembered = &f.Remembered;
-        own->Report = s.Report;
+        own->Report = ReportWindow(s);
     }
     SettingsWindows* w = own ? own.get() : s.IniWindows;
     w->AfterMainWindowRead = [&f] {

@@ -1,8 +1,8 @@
 #include "mainwindow/headless_run.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
 #include "macro/log_file.h"
@@ -61,11 +61,11 @@ private:
         if (s_.Report == nullptr || !s_.FrameOpen)
             return;
         const std::int64_t now = RunClock(s_).MonotonicMilliseconds();
-        const std::size_t count = s_.Report->Memo1.Lines.size();
+        const std::size_t count = s_.Report->ReportMemo().Lines.size();
         if (now - s_.CommandStartTime < 1000 || now < next_ || count == savedLines_)
             return;
         savedLines_ = count;
-        SaveWindowText(s_, *s_.Report, s_.Report->Memo1.Lines, "");
+        SaveWindowText(s_, s_.Report->ReportForm(), s_.Report->ReportMemo().Lines, "");
         // A large Report is written less often: at most a tenth of the
         // time goes into writing it.
         const std::int64_t took = RunClock(s_).MonotonicMilliseconds() - now;

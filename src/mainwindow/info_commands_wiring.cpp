@@ -2,7 +2,7 @@
 
 #include "analysis/vector_info.h"
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/object_menu_handlers.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/ini_file_dialogs.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/settings_file.h"
 #include "objects/object_file_common.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/macro_file_services.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/macro_context.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/settings_file.h"

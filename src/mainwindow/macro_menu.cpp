@@ -1,7 +1,7 @@
 #include "mainwindow/macro_menu.h"
 
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/log_file.h"
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/frame/remembered_values.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "mainwindow/main_window_commands.h"
 #include "mainwindow/memory_report.h"

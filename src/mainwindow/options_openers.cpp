@@ -1,6 +1,6 @@
 #include "mainwindow/options_openers.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/balance_menu_handlers.h"
 #include "mainwindow/menus/clustering_menu_handlers.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/options_window.h"
 
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/options_values.h"
 
 namespace vanzo {

@@ -1,7 +1,7 @@
 #include "mainwindow/outside_start_gate.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
 #include "platform/dialogs.h"

@@ -9,7 +9,7 @@
 
 #include "about/about_window.h"
 #include "blockmodel/blockmodeling_window.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
 #include "export/colour_list_window.h"

@@ -6,7 +6,7 @@
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/xml_refs.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"

@@ -3,7 +3,7 @@
 #include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/model/vertex_lists.h"
 #include "networkfiles/network_file_writer.h"
 #include "objects/cluster_file.h"

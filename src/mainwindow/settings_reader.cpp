@@ -3,7 +3,7 @@
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"

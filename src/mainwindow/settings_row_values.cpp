@@ -2,7 +2,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/remembered_values.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "mainwindow/option_keys.h"

@@ -3,7 +3,7 @@
 #include "communities/prespecification_file.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "mainwindow/options_window.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "core/files/file_name_extension.h"
 #include "core/files/object_file_input.h"
 #include "core/files/vertex_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"

@@ -6,7 +6,7 @@
 #include "core/files/vertex_line.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"

@@ -8,8 +8,8 @@
 #include "platform/clock.h"
 
 #include "core/files/file_name_extension.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/line_value_text.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"

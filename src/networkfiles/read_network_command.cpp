@@ -1,7 +1,7 @@
 #include "networkfiles/read_network_command.h"
 
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <filesystem>

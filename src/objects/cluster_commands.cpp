@@ -2,9 +2,9 @@
 
 #include "core/frame/input_dialogs.h"
 #include "core/frame/memory_check.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "objects/cluster_object.h"

@@ -1,6 +1,6 @@
 #include "objects/cluster_file.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"

@@ -1,6 +1,6 @@
 #include "objects/editor_grid.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"

@@ -1,8 +1,9 @@
 #include "objects/hierarchy_conversions.h"
 
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"

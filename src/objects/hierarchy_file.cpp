@@ -1,7 +1,7 @@
 #include "objects/hierarchy_file.h"
 
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"

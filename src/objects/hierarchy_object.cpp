@@ -1,8 +1,8 @@
 #include "objects/hierarchy_object.h"
 
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 
 namespace vanzo {

@@ -1,8 +1,8 @@
 #include "objects/listing_window.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "platform/dialogs.h"

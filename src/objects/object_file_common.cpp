@@ -2,7 +2,7 @@
 
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/text_helpers.h"
 #include "core/text/xml_refs.h"
 #include "platform/utf8.h"

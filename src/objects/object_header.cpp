@@ -1,6 +1,6 @@
 #include "objects/object_header.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "objects/object_file_common.h"

@@ -1,6 +1,6 @@
 #include "objects/object_listing.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "objects/listing_window.h"
 #include "objects/object_file_common.h"
 

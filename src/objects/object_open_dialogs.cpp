@@ -1,7 +1,7 @@
 #include "objects/object_open_dialogs.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "objects/cluster_file.h"
 #include "objects/hierarchy_file.h"

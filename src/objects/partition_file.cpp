@@ -1,8 +1,9 @@
 #include "objects/partition_file.h"
 
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"

@@ -1,7 +1,8 @@
 #include "objects/partition_view.h"
 
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 

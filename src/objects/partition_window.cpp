@@ -1,6 +1,6 @@
 #include "objects/partition_window.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_value_text.h"
 #include "objects/partition_view.h"

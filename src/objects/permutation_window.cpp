@@ -1,7 +1,7 @@
 #include "objects/permutation_window.h"
 
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/editor_grid.h"
 #include "objects/entry_line.h"

@@ -1,6 +1,6 @@
 #include "objects/vector_moments.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 #include <cmath>
 

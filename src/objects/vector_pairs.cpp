@@ -1,7 +1,7 @@
 #include "objects/vector_pairs.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/selector_append.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"

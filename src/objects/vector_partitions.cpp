@@ -1,7 +1,7 @@
 #include "objects/vector_partitions.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/token_readers.h"
 #include "objects/vector_texts.h"

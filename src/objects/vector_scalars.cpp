@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/select_kth_value.h"
 #include "core/text/number_text.h"
 #include "objects/vector_command.h"

@@ -1,6 +1,6 @@
 #include "objects/vector_value_commands.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

@@ -1,7 +1,7 @@
 #include "objects/vector_view.h"
 
 #include "core/files/object_file_output.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"

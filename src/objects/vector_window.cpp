@@ -1,6 +1,6 @@
 #include "objects/vector_window.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"

@@ -2,10 +2,10 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"

@@ -1,8 +1,9 @@
 #include "partitionops/one_permutation.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/random.h"

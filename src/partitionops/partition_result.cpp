@@ -1,7 +1,7 @@
 #include "partitionops/partition_result.h"
 
 #include "core/frame/log_line.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 

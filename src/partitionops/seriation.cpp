@@ -1,9 +1,9 @@
 #include "partitionops/seriation.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "core/text/time_text.h"

@@ -1,9 +1,9 @@
 #include "partitionops/two_partitions.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/dialogs.h"

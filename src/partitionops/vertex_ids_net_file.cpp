@@ -2,7 +2,7 @@
 
 #include "core/files/file_name_extension.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "platform/textfile.h"
 

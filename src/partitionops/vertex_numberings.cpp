@@ -1,8 +1,8 @@
 #include "partitionops/vertex_numberings.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
 #include "partitionops/partition_result.h"

@@ -2,9 +2,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"

@@ -2,9 +2,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"

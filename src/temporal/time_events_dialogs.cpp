@@ -1,7 +1,7 @@
 #include "temporal/time_events_dialogs.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/selector_append.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"

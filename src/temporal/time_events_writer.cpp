@@ -2,8 +2,8 @@
 
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/xml_refs.h"
 #include "temporal/time_event_texts.h"

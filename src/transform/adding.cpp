@@ -1,8 +1,8 @@
 #include "transform/adding.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"

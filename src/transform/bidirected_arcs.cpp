@@ -1,7 +1,7 @@
 #include "transform/bidirected_arcs.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "platform/dialogs.h"
 #include "transform/network_command.h"

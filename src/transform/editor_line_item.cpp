@@ -1,6 +1,6 @@
 #include "transform/editor_line_item.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"

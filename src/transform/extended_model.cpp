@@ -1,9 +1,9 @@
 #include "transform/extended_model.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/numeric/random_int.h"
 #include "core/text/number_text.h"
 #include "platform/clock.h"

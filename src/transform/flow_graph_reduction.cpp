@@ -1,9 +1,9 @@
 #include "transform/flow_graph_reduction.h"
 
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/paths_between.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"

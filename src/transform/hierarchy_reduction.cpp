@@ -1,9 +1,9 @@
 #include "transform/hierarchy_reduction.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "objects/partition_object.h"

@@ -1,7 +1,8 @@
 #include "transform/line_order.h"
 
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/ring_sort.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "transform/network_command.h"
 

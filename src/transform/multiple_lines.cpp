@@ -1,6 +1,6 @@
 #include "transform/multiple_lines.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "transform/merge_in_order.h"
 #include "transform/network_command.h"

@@ -2,7 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "platform/clock.h"

@@ -2,9 +2,9 @@
 
 #include "core/frame/input_dialogs.h"
 #include "core/frame/memory_check.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/report/selector_append.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"

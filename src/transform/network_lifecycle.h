@@ -6,6 +6,7 @@
 namespace vanzo {
 
 class ComboBox;
+struct Session;
 
 // Frees the network's lines and arrays, unlinks and frees it; net := the
 // head of NetworkList. Vertex records shared with other networks stay with

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/object_file_common.h"
 #include "transform/network_window.h"

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"

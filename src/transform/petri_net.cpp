@@ -1,10 +1,10 @@
 #include "transform/petri_net.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"

@@ -1,9 +1,9 @@
 #include "transform/preprint.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"

@@ -1,6 +1,6 @@
 #include "transform/remove_lines.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "transform/network_command.h"
 

@@ -1,8 +1,8 @@
 #include "transform/result_vertex_ids.h"
 
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 

@@ -1,7 +1,7 @@
 #include "transform/scale_free.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/numeric/random_int.h"
 #include "core/text/number_text.h"
 #include "platform/random.h"

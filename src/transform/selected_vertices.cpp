@@ -1,7 +1,7 @@
 #include "transform/selected_vertices.h"
 
+#include "core/frame/session.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "objects/partition_object.h"
 
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/partition_object.h"

@@ -3,7 +3,7 @@
 // call of the shrink.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "transform/multiple_lines.h"

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_conversions.h"
 #include "platform/random.h"

@@ -1,7 +1,7 @@
 #include "transform/small_world.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "platform/dialogs.h"

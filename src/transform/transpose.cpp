@@ -1,8 +1,8 @@
 #include "transform/transpose.h"
 
 #include "core/base/edition.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"

@@ -1,10 +1,10 @@
 #include "transform/two_networks.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"

@@ -1,7 +1,7 @@
 // The line-value report with recoding, and the relation table.
 #include "analysis/line_value_info.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // in VanzoTox): a planted structural blockmodel of a network is recovered.
 #include "blockmodel/block_search.h"
 
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/model/network_sorts.h"
 #include "core/numeric/heap_sort.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 #include <gtest/gtest.h>
 

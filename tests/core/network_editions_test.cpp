@@ -1,5 +1,5 @@
 // What networks keep in each edition, and the ring behaviour common to all.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "support/network_test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "core/model/network.h"
 #include "core/model/relation_labels.h"
 
-#include "core/model/session.h"
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "support/network_test_util.h"
 
 #include <gtest/gtest.h>

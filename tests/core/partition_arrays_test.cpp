@@ -1,6 +1,7 @@
 #include "core/model/partition_arrays.h"
 
-#include "core/model/session.h"
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>

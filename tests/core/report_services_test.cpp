@@ -2,8 +2,8 @@
 
 #include "core/frame/eps_page_pdf.h"
 #include "core/frame/outside_programs.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "platform/fileattr.h"
 #include "platform/tempfile.h"

@@ -10,8 +10,8 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/subnetworks.h"
 

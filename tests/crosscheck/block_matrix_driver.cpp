@@ -5,7 +5,7 @@
 // B the row and column cluster shown in details; KIND 1 structural, 2 delta.
 // Prints JSON: the shown rows Kr', the first shown column C0, the block of
 // every vertex on both sides, and the shown cells as sums and as densities.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "export/cluster_blocks.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"

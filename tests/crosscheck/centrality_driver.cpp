@@ -4,7 +4,7 @@
 //   centrality_driver IN reach MODE       vertices reached and distance sums, mode 0, 1, 2
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/distance_centrality.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdio>

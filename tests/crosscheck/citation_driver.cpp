@@ -7,7 +7,7 @@
 #include "analysis/generalized_cores.h"
 #include "analysis/islands.h"
 #include "analysis/traversal_weights.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 

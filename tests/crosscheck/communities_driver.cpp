@@ -14,7 +14,7 @@
 #include "communities/louvain.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"

@@ -4,7 +4,7 @@
 // reads n, m and then m lines "u v value" from standard input (edges, or
 // arcs with "directed"), and prints the made clusters as JSON
 // [cluster, height, first child, second child].
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "partitionops/relational_constraint.h"
 
 #include <cstdlib>

@@ -7,7 +7,7 @@
 //       per pair 2k numbers (x then y)
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/dissimilarities.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>

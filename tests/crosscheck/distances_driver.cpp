@@ -14,8 +14,8 @@
 #include "analysis/geodesics.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/ring_counts.h"
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 

@@ -9,7 +9,7 @@
 #include "analysis/bicomponents.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 

@@ -3,7 +3,7 @@
 //   fragment_driver induced|sub once|all edges|arcs
 // reads the fragment and then the searched network from standard input,
 // each as n, m and m lines "u v", and prints the number of copies found.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "partitionops/fragment_search.h"
 
 #include <iostream>

@@ -4,9 +4,9 @@
 //   generator_driver smallworld N K P SEED
 //   generator_driver scalefree N D ADDING ALPHA SEED   (undirected, no line bound)
 //   generator_driver bernoulli N D KIND F SEED
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/scale_free.h"

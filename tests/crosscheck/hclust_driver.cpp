@@ -7,7 +7,7 @@
 // the merges as JSON [height, left, right] (a vertex is its number, the
 // cluster of merge t is -t). Exit status 2 on misuse.
 #include "analysis/hierarchical_clustering.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 #include <cstdlib>
 #include <iostream>

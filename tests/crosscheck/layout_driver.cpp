@@ -9,7 +9,7 @@
 // (layers in y, then optimised in x on the grid, Complete).
 // Output: "v x y z" a line (for layersx first "noline 0" or "noline 1").
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
 #include "layout/eigenvector_layout.h"

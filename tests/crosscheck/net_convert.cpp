@@ -9,8 +9,8 @@
 // ENC is ansi (default), utf8 or utf8bom. VANZO_GEDCOM_FORM (ore, pgraph or
 // bipartite) chooses how GEDCOM files are read. Exit status 0 on success, 1 when
 // the file could not be read or written, 2 on misuse; messages go to stderr.
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "transform/bidirected_arcs.h"

@@ -8,7 +8,7 @@
 // VEC is a file of one value per line (the vertices in order); lists of
 // vertices are comma-separated. Prints a JSON list; exit status 1 when a file
 // cannot be read, 2 on misuse.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"

@@ -7,8 +7,8 @@
 // "edge u v" and "arc u v", and "order" followed by a permutation.
 // Output: one line per result, a key and its value ("none" when the
 // statistic is left out).
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "objects/partition_object.h"
 #include "partitionops/compare_partitions.h"
 #include "partitionops/vertex_numberings.h"

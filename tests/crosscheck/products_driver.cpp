@@ -7,9 +7,9 @@
 // ROWS and LOOPS are 0 or 1. Networks print as JSON: n, n1 and the lines
 // [tail, head, value, edge] in the order of the ring of all lines; the
 // diagonal as {"values": [...]}.
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "temporal/network_products.h"
 

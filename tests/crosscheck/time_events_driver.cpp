@@ -5,8 +5,8 @@
 //   V <TAB> label <TAB> description
 //   L <TAB> tail <TAB> head <TAB> edge (0/1) <TAB> relation <TAB> value <TAB> label
 // with the lines in the order of the ring of all lines.
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"

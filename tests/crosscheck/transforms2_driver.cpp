@@ -10,9 +10,9 @@
 //                                              crossdifference
 // Each prints the result as JSON: n, n1 and the lines [tail, head, value,
 // edge, relation] in the order of the ring of all lines.
+#include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
 #include "transform/mode_conversions.h"

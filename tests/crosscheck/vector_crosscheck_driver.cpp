@@ -5,7 +5,7 @@
 // vectors (equal dimensions), "thresholds" followed by the thresholds text,
 // "step" followed by the first value and the step. Output: one line per
 // result, a key and its values.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_object.h"

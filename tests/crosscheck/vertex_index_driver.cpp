@@ -10,7 +10,7 @@
 #include "analysis/hubs_authorities.h"
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>

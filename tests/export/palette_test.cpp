@@ -1,4 +1,4 @@
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "export/palette.h"
 
 #include <gtest/gtest.h>

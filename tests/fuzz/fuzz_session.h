@@ -8,7 +8,7 @@
 #pragma once
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "platform/clock.h"
 #include "platform/fileattr.h"

@@ -2,7 +2,7 @@
 // input with a network or with a message, never with a crash, a leak or an
 // allocation the input alone decides; what it reads is written back in two
 // layouts and read again.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "platform/tempfile.h"

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a prespecification file (".sml"); a grid
 // that was read is written back and read again.
 #include "communities/prespecification_file.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "fuzz_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a time-events file (".tim"); the network
 // read is written back as time events and read again.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "fuzz_session.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"

@@ -2,9 +2,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"
@@ -144,9 +144,9 @@ TEST_F(LogFileTest, FixedNameFilesReplaceLinksInsteadOfWritingThroughThem) {
     EXPECT_EQ(FileNameOf(s.ReportFileName), "rep2.rep");
     TForm4 report{s};
     s.Report = &report;
-    s.Report->Memo1.Lines = {"a report line"};
+    report.Memo1.Lines = {"a report line"};
     s.ReportFileName = In("rep1.rep");
-    EXPECT_TRUE(SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""));
+    EXPECT_TRUE(SaveWindowText(s, report, report.Memo1.Lines, ""));
     EXPECT_FALSE(std::filesystem::is_symlink(In("rep1.rep")));
     s.LogFileName = In("log1.log");
     ASSERT_TRUE(StartLogFile(s));

@@ -1,8 +1,8 @@
 // The citation and cohesion items: the values their dialogs check and keep,
 // and their refusals.
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "objects/cluster_object.h"

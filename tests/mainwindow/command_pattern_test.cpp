@@ -1,7 +1,7 @@
 // The steps shared by the menu command handlers.
 #include "mainwindow/command_pattern.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/form.h"
 

@@ -1,7 +1,7 @@
 // The community and signed-network items: their refusals, the dialogs'
 // checks and the values they keep for the next run.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 

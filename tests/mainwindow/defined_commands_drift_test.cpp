@@ -1,9 +1,9 @@
 // The menu item and the macro line of each command that has a definition,
 // side by side on the same bad states: the same message, and the same
 // objects (none after a refusal, equal partitions after a run).
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"

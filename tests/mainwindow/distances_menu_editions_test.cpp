@@ -1,8 +1,8 @@
 // The handlers of k-neighbours, geodesics, ring counts, Pathfinder and
 // degree assortativity: their checks, questions and remembered values.
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/dropped_files.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "macro/macro_context.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/program_windows.h"

@@ -1,8 +1,8 @@
 // The generator items of the Network and Partition menus: the values they
 // keep in their menu items, the scale-free and extended-model dialogs'
 // checks, and what they show in the selectors.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "platform/fileattr.h"
 #include "platform/scripted_dialogs.h"

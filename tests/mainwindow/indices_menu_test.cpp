@@ -1,8 +1,8 @@
 // The dissimilarity and index menu commands: the option that hides two
 // others, the parameter p, the roads by cluster and by lines, and the E-I
 // index's test of every line.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "objects/partition_object.h"

@@ -4,9 +4,9 @@
 // built yet.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"

@@ -1,8 +1,8 @@
 // The dialogs of the numbering, bicomponent, flow and distance commands:
 // what they ask, propose and keep, and what they refuse.
 #include "core/base/edition.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/model/vertex_lists.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/open_file_by_extension.h"
 
 #include "../objects/object_test_support.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "macro/macro_context.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "mainwindow/options_window.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/settings_file.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // the Tools menu; every start a macro line asks for is put to the user; a
 // headless run starts programs only with its command-line option.
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "macro/macro_context.h"
 #include "mainwindow/headless_run.h"

@@ -1,8 +1,8 @@
 // The handlers of the partition, permutation and VertexID commands: what
 // their dialogs propose and refuse, what they keep for the next time, and
 // the warnings of their preconditions.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"

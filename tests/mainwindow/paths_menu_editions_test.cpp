@@ -1,7 +1,7 @@
 // The path commands' dialogs: the vertices they propose and keep, the
 // questions on values and identification, and the walks' maximum length.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 

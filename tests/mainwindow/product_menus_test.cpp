@@ -1,9 +1,9 @@
 // The product items: which product the shapes of the two networks choose,
 // the question that picks between the one- and two-mode result, and the
 // 2-Mode to 1-Mode items with Include Loops and Multiple Lines.
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/project_file.h"
 
 #include "../objects/object_test_support.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "objects/hierarchy_walk.h"
 #include "support/network_test_util.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/project_file.h"
 
 #include "../objects/object_test_support.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/fileattr.h"
 
 #include <gtest/gtest.h>

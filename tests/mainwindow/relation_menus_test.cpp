@@ -1,8 +1,8 @@
 // The multiple-relations items: the selections and the Edit Relations
 // fields they check and keep, and the new network question.
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"

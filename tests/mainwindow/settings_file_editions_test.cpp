@@ -1,5 +1,5 @@
 #include "core/base/edition.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/settings_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/settings_file.h"
 
 #include "core/frame/remembered_values.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/ini_key_table.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"

@@ -2,9 +2,9 @@
 // Events, Network > Temporal Network > Generate in Time and Info, and
 // Operations > Network + Partition > Transform > Add Time Intervals
 // determined by Partitions.
+#include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/object_commands_wiring.h"
 #include "objects/partition_object.h"

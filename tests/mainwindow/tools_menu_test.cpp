@@ -2,8 +2,8 @@
 // and export items, the format code and names they pass, the delimiter
 // properties, and the replay's use of the located programs.
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "macro/macro_context.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"

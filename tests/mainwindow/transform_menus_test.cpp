@@ -1,7 +1,7 @@
 // The Transform items of the Network menu: their questions, what they show
 // in the network selector, and what they leave when there was nothing to do.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "platform/scripted_dialogs.h"
 

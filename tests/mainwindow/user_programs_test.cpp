@@ -2,7 +2,7 @@
 // the program list and its edit and remove, starting a program with its
 // parameter text as one argument, and the slots in the settings file.
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/user_programs.h"
 #include "mainwindow/settings_file.h"

@@ -2,8 +2,8 @@
 // located standard edition gets, and the refusals.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "exchange/standard_edition_send.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"

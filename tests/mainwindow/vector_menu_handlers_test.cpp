@@ -3,7 +3,7 @@
 #include "mainwindow/vector_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/ui/form.h"

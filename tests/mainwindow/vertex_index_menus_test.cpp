@@ -2,8 +2,8 @@
 // bad value and keeps the accepted values in its menu items; CC1 leaves its
 // first vector current; Brokerage Roles needs a partition of the network's
 // size.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"

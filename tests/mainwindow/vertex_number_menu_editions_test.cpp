@@ -2,8 +2,8 @@
 // or label (by VertexID in the large editions), kept for the next time, and
 // its number and label or VertexID in the Report; nothing logged.
 #include "core/base/edition.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "mainwindow/main_window.h"
 #include "objects/partition_object.h"

@@ -1,7 +1,8 @@
 // Constructors, disposers and selector lookups of partitions, permutations,
 // clusters, hierarchies and vectors.
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_object.h"
 #include "objects/partition_object.h"

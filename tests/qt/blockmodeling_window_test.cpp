@@ -4,8 +4,8 @@
 // folder, pictures of both windows are saved there.
 #include "blockmodel/blockmodeling_window.h"
 #include "blockmodel/model_file.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"

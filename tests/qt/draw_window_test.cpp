@@ -2,8 +2,8 @@
 // saved as bitmap and JPEG files of the window's size, the speed of a
 // redraw and of a drag (printed). With VANZO_SCREENSHOTS set to a folder, a
 // picture of each drawing mode is saved there.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "draw/draw_window.h"
 #include "export/palette.h"
 #include "objects/partition_object.h"

@@ -1,7 +1,7 @@
 // The export options window and its colour list as Qt shows them: read-only
 // fields that open the colour list or the number dialog on a click. With
 // VANZO_SCREENSHOTS set to a folder, a picture of the window is saved there.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "export/colour_list_window.h"
 #include "export/export_options_window.h"
 #include "qt/form_window.h"

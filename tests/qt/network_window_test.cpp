@@ -2,8 +2,8 @@
 // buttons, the text pane shows a view. With
 // VANZO_SCREENSHOTS set to a folder, pictures of the list and of a network
 // view are saved there.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "platform/scripted_dialogs.h"
 #include "qt/form_window.h"

@@ -2,9 +2,9 @@
 // shows them: a grid cell's editor starts from the window's text and hands
 // every keystroke to it. With VANZO_SCREENSHOTS set to a folder, a picture
 // of each window is saved there.
+#include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "objects/cluster_object.h"
 #include "objects/cluster_window.h"
 #include "objects/hierarchy_object.h"

@@ -1,7 +1,7 @@
 // The Options window as Qt shows it, one page at a time. With
 // VANZO_SCREENSHOTS set to a folder, pictures of its pages are saved there.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/signed_page.h"
 #include "objects/partition_object.h"

@@ -2,7 +2,7 @@
 // VANZO_SCREENSHOTS set to a folder, pictures of both are saved there.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialog_form.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "objects/cluster_object.h"

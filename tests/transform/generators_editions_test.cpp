@@ -1,7 +1,7 @@
 // The generators and transformations of this family in every edition: the
 // large ones make the same networks without vertex records, and the
 // preprint transformation gives them a VertexID object.
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"

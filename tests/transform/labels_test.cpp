@@ -1,7 +1,7 @@
 // Line values as line labels, default vertex labels and the partition that
 // default labels give.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/scripted_dialogs.h"
 #include "transform/labels.h"
 #include "transform/network_lifecycle.h"

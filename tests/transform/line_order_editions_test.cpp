@@ -1,7 +1,7 @@
 // Ordering lines: vertex rings by the other end and by value, the ring of
 // all lines by value, ranks of arc values, and the k extreme arcs kept.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "support/network_test_util.h"
 #include "transform/line_order.h"
 

@@ -1,7 +1,7 @@
 // Line-value arithmetic: each formula, its title and log line, the checks
 // that refuse, and division by 0 following the Options' division results.
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/scripted_dialogs.h"
 #include "support/network_test_util.h"
 #include "transform/line_values.h"

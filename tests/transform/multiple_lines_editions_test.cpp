@@ -1,8 +1,9 @@
 // Loops, multiple lines and bidirected arcs: the merging modes, the kinds
 // of lines that are and are not multiple lines, the pairing of opposite
 // arcs, and what is left when nothing was there to remove.
+#include "core/frame/object_steps.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/random.h"
 #include "platform/scripted_dialogs.h"
 #include "support/network_test_util.h"

@@ -2,7 +2,7 @@
 // vertex records, so a deep copy there is an enlargement alone).
 #include "transform/network_lifecycle.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "network_window_fixture.h"
 #include "objects/partition_object.h"
 

@@ -1,6 +1,6 @@
 #include "transform/network_lifecycle.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "network_window_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // removing lines by kind, value and triangle; their titles and log lines,
 // in place and as a new network.
 #include "core/base/edition.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "objects/partition_object.h"
 #include "support/network_test_util.h"
 #include "transform/edges_and_arcs.h"

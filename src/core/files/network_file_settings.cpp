@@ -1,6 +1,6 @@
 #include "core/files/network_file_settings.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

@@ -3,9 +3,9 @@
 
 #include "core/frame/live_work.h"
 #include "core/frame/log_line.h"
+#include "core/frame/report_sink.h"
+#include "core/frame/session.h"
 #include "core/model/objects_mark.h"
-#include "core/model/session.h"
-#include "core/report/report_window.h"
 #include "core/text/time_text.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"
@@ -29,8 +29,8 @@ const char* const OutOfMemoryUndoneText =
 
 void AddLineDirectly(Session& s, const std::string& text) {
     if (s.Report != nullptr) {
-        s.Report->Memo1.AppendLine(text);
-        s.Report->Changed();
+        s.Report->ReportMemo().AppendLine(text);
+        s.Report->ReportForm().Changed();
     }
 }
 
@@ -48,9 +48,7 @@ void SetWindowsEnabled(Session& s, bool enabled) {
 void ShowFrameMenu(Session& s, bool open) {
     if (s.Report == nullptr)
         return;
-    s.Report->StopandExitVanzo1.Visible = open;
-    s.Report->File1.Visible = !open;
-    s.Report->Changed();
+    s.Report->ShowFrameMenu(open);
 }
 
 void StartClocks(Session& s) {
@@ -61,14 +59,14 @@ void StartClocks(Session& s) {
 void OpenFrame(Session& s, const std::string& title, bool working) {
     if (s.ReportSuppressed == 0) {
         if (s.Report != nullptr)
-            s.Report->Show();
+            s.Report->ReportForm().Show();
         AddLineDirectly(s, "");
         ReportLine(s, FrameRule);
         AddLineDirectly(s, title);
         ReportLine(s, FrameRule);
         if (s.Report != nullptr) {
-            s.Report->Caption = "Report";
-            s.Report->Changed();
+            s.Report->ReportForm().Caption = "Report";
+            s.Report->ReportForm().Changed();
         }
         if (working)
             AddLineDirectly(s, Working);
@@ -140,7 +138,7 @@ void EndCommand(Session& s) {
     if (s.ReportSuppressed != 0)
         return;
     if (s.Options.AutoReport && s.Report != nullptr) {
-        if (!SaveWindowText(s, *s.Report, s.Report->Memo1.Lines, ""))
+        if (!SaveWindowText(s, s.Report->ReportForm(), s.Report->ReportMemo().Lines, ""))
             ShowWriteFailure(s, s.ReportFileName);
     }
     // Closed from inside a message pass of a running command ("#" typed in
@@ -164,12 +162,12 @@ void EndCommandWithTime(Session& s) {
         return;
     const std::string line = TimeSpent + ElapsedSinceCommandStart(s);
     if (s.Report != nullptr) {
-        std::vector<std::string>& lines = s.Report->Memo1.Lines;
+        std::vector<std::string>& lines = s.Report->ReportMemo().Lines;
         if (!lines.empty() && lines.back() == Working)
             lines.back() = line;
         else
             lines.push_back(line);
-        s.Report->Changed();
+        s.Report->ReportForm().Changed();
     }
     EndCommand(s);
 }
@@ -285,10 +283,11 @@ bool SaveWindowText(Session& s, const Form& window, const std::vector<std::strin
         ok = SaveLines(s, lines, JoinPath(s.WorkingFolder, "x.tmp"), LinkPolicy::Replace);
         CopyTempFileToReport(s, window.Caption);
         if (s.Report != nullptr)
-            s.Report->Show();
+            s.Report->ReportForm().Show();
     }
     if (s.Report != nullptr && !s.ReportFileName.empty())
-        ok = SaveLines(s, s.Report->Memo1.Lines, s.ReportFileName, LinkPolicy::Replace) && ok;
+        ok =
+            SaveLines(s, s.Report->ReportMemo().Lines, s.ReportFileName, LinkPolicy::Replace) && ok;
     return ok;
 }
 

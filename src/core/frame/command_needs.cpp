@@ -1,6 +1,6 @@
 #include "core/frame/command_needs.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 
 namespace vanzo {
 

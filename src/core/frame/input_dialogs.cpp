@@ -1,9 +1,9 @@
 #include "core/frame/input_dialogs.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/report_sink.h"
+#include "core/frame/session.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
-#include "core/report/report_window.h"
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
@@ -225,7 +225,7 @@ bool FindVertexByLabel(Session& s, const std::string& text, std::string& label, 
         const std::string where = found + " (" + IntToString(i) + ")";
         for (;;) {
             if (s.Report != nullptr)
-                s.Report->Show();
+                s.Report->ReportForm().Show();
             ReportLine(s, "");
             ReportLine(s, "Input: " + upper);
             ReportLine(s, "Possible Matching: " + where);

@@ -1,8 +1,8 @@
 #include "core/frame/last_report_line.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
-#include "core/report/report_window.h"
+#include "core/frame/report_sink.h"
+#include "core/frame/session.h"
 #include "platform/clock.h"
 
 namespace vanzo {
@@ -10,13 +10,13 @@ namespace vanzo {
 void ReplaceLastReportLine(Session& s, const std::string& text) {
     if (s.ReportSuppressed != 0 || s.Report == nullptr)
         return;
-    std::vector<std::string>& lines = s.Report->Memo1.Lines;
+    std::vector<std::string>& lines = s.Report->ReportMemo().Lines;
     if (lines.empty()) {
         ReportLine(s, text);
         return;
     }
     lines.back() = text;
-    s.Report->Changed();
+    s.Report->ReportForm().Changed();
     LetMessagesThrough(s);
 }
 

@@ -1,6 +1,6 @@
 #include "core/frame/log_line.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "platform/textfile.h"
 
 namespace vanzo {

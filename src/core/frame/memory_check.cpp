@@ -2,8 +2,8 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "platform/memstatus.h"
 
 #include <limits>

@@ -17,7 +17,7 @@ namespace vanzo {
 class Clock;
 class Dialogs;
 class Form;
-class TForm4;
+class ReportSink;
 class ObjectFileOutput;
 struct GraphMLKeyDefaults;
 
@@ -72,7 +72,7 @@ struct RunContext {
     ObjectFileOutput* OutputFile = nullptr;
     // Not owned. Null Report: the frame writes nowhere; null clock: the
     // system clock; null dialogs: every question is cancelled.
-    TForm4* Report = nullptr;
+    ReportSink* Report = nullptr;
     Dialogs* dialogs = nullptr;
     const Clock* clock = nullptr;
     // Fills the GraphML keys' defaults from the export options window (set

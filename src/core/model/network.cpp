@@ -1,8 +1,8 @@
 #include "core/model/network.h"
 
 #include "core/model/object_lists.h"
+#include "core/model/object_store.h"
 #include "core/model/ring_sort.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "platform/message_pump.h"
@@ -421,23 +421,6 @@ void EdgesToArcs(net1& current, bool alsoLoops) {
     }
 }
 
-void SortIncidentLines(const Session& s, net1& current, std::int64_t count, int order) {
-    auto progress = [&s](double percent) {
-        std::string elapsed = s.Hooks.Elapsed();
-        if (elapsed.size() > 50)
-            elapsed.resize(50);
-        s.Hooks.Report(RealToString(percent, 6, 2) + "% lines sorted. Time spent: " + elapsed);
-    };
-    if (order == 1)
-        SortEveryRing(
-            current, count, [](const lines* a, const lines* b, vint) { return a->val < b->val; },
-            progress);
-    else
-        SortEveryRing(
-            current, count, [](const lines* a, const lines* b, vint) { return a->val > b->val; },
-            progress);
-}
-
 // ---- Copying networks
 
 void CopyLines(const net1& source, net1& target, vint offset, bool withLines) {
@@ -495,28 +478,6 @@ bool IsTwoModeConsistent(const net1& net) {
         line = line->nextl;
     } while (line != net.l);
     return true;
-}
-
-int CheckLoopsAndMixed(const Session& s) {
-    const net1* net = s.CurrentNetwork;
-    if (net == nullptr || net->l == nullptr)
-        return 0;
-    bool edges = false;
-    bool arcs = false;
-    const lines* line = net->l;
-    do {
-        if (line->i == line->j) {
-            s.Hooks.Warn("There are loops in the network. Remove them first.");
-            return 0;
-        }
-        (line->edge ? edges : arcs) = true;
-        line = line->nextl;
-    } while (line != net->l);
-    if (edges && arcs) {
-        s.Hooks.Warn("Network must be undirected or directed, not mixed.");
-        return 0;
-    }
-    return edges ? 1 : 2;
 }
 
 } // namespace vanzo

@@ -20,7 +20,6 @@
 namespace vanzo {
 
 struct ObjectStore;
-struct Session;
 
 // A line label text, kept once in the session's LineLabelList and shared by
 // the lines that carry it.
@@ -208,8 +207,6 @@ bool SetLineRelation(net1& current, vint from, vint to, bool isEdge, std::int32_
                      std::int32_t newRelation, double value);
 void TransposeArcs(net1& net);
 void EdgesToArcs(net1& current, bool alsoLoops);
-// Rebuilds every vertex ring sorted by value: order 1 ascending, 2 descending.
-void SortIncidentLines(const Session& s, net1& current, std::int64_t count, int order);
 
 // True when two values give the same text with 5 decimals (how line values
 // are matched by DeleteLine, SetLineValue and SetLineRelation).
@@ -223,8 +220,6 @@ void EnlargeNetwork(ObjectStore& s, net1*& net, vint extra, bool withLines);
 // ---- Whole-network questions
 
 bool IsTwoModeConsistent(const net1& net);
-// 0 no lines / loops / mixed (with a warning for the last two), 1 all edges, 2 all arcs.
-int CheckLoopsAndMixed(const Session& s);
 
 } // namespace vanzo
 

@@ -11,20 +11,11 @@
 namespace vanzo {
 
 struct ObjectStore;
-struct Session;
 
 // The first object of the list titled `title` while its selector is shown.
 clu1* FindSecondPartition(const ObjectStore& s, bool selectorVisible, std::string_view title);
 clu1* FindThirdPartition(const ObjectStore& s, bool selectorVisible, std::string_view title);
 clu1* FindSecondPermutation(const ObjectStore& s, bool selectorVisible, std::string_view title);
-
-// Unlinks and frees a partition (kindText exactly "partition ") or a
-// permutation / VertexID (any other kind text); object := the list head.
-// With log the disposal is a command of its own with a log line; with
-// decrement the kind's counter is lowered so the number is given again.
-// Session references to the freed object move to the list head.
-void DisposePartitionOrPermutation(Session& s, clu1*& head, clu1*& object,
-                                   std::string_view kindText, bool log, bool decrement);
 
 // True when `object` is in the list starting at head.
 template <class T> bool ListHolds(const T* head, const T* object) {

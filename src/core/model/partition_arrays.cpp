@@ -1,6 +1,5 @@
 #include "core/model/partition_arrays.h"
 
-#include "core/model/session.h"
 #include "core/numeric/heap_sort.h"
 #include "platform/random.h"
 
@@ -108,12 +107,6 @@ bool IsPermutation(const IntArray& values, vint n) {
         seen[v] = true;
     }
     return true;
-}
-
-vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n) {
-    const vint count = CountPermutationCycles(p, cycle, n);
-    s.ReportedConstant = static_cast<double>(count);
-    return count;
 }
 
 vint CountPermutationCycles(const IntArray& p, IntArray& cycle, vint n) {

@@ -12,7 +12,6 @@
 namespace vanzo {
 
 class Random;
-struct Session;
 
 using IntArray = std::vector<vint>;
 using RealArray = std::vector<double>;
@@ -33,10 +32,8 @@ void InversePermutation(const IntArray& p, IntArray& q, vint n);
 bool IsPermutation(const IntArray& values, vint n);
 // The number of cycles; cycle[v] := the number of v's cycle. Cycle 1 holds
 // vertex 1, each next cycle starts at the smallest vertex not yet numbered.
-// Also the session's reported constant. A p that is not a permutation is
-// refused: every cycle number 0 and the result 0.
-vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n);
-// The same without the reported constant.
+// A p that is not a permutation is refused: every cycle number 0 and the
+// result 0.
 vint CountPermutationCycles(const IntArray& p, IntArray& cycle, vint n);
 double DotProduct(const RealArray& a, const RealArray& b, vint n);
 // target[i] := newValue when source[i] lies in the selection, else source[i].

@@ -1,6 +1,6 @@
 #include "core/report/object_combos.h"
 
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "platform/ui/form.h"
 
 namespace vanzo {

@@ -1,7 +1,7 @@
 #include "core/report/report_services.h"
 
+#include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "core/text/postscript_text.h"
 #include "core/text/text_helpers.h"

@@ -2,8 +2,8 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/model/session.h"
 #include "core/report/report_date_time.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
@@ -40,6 +40,12 @@ TForm4::TForm4(Session& s) : Form("Form4"), s_(s) {
     OnShow = [this] { FormActivate(); };
     OnResize = [this] { FitMemo(); };
     ExitNow = [] { std::_Exit(0); };
+}
+
+void TForm4::ShowFrameMenu(bool frameOpen) {
+    StopandExitVanzo1.Visible = frameOpen;
+    File1.Visible = !frameOpen;
+    Changed();
 }
 
 void TForm4::FitMemo() {
@@ -132,6 +138,10 @@ bool LoadReportWindowSettings(TForm4& form, const std::string& path) {
     }
     form.Resized(form.ClientWidth(), form.ClientHeight());
     return true;
+}
+
+TForm4* ReportWindow(const RunContext& run) {
+    return dynamic_cast<TForm4*>(run.Report);
 }
 
 } // namespace vanzo

@@ -3,6 +3,7 @@
 // command frame is open).
 #pragma once
 
+#include "core/frame/report_sink.h"
 #include "platform/font.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -13,6 +14,7 @@
 
 namespace vanzo {
 
+struct RunContext;
 struct Session;
 
 // How the Report text looks (applied on every activation).
@@ -21,7 +23,7 @@ struct ReportLook {
     Color background = RgbColor(245, 222, 179);
 };
 
-class TForm4 : public Form {
+class TForm4 : public Form, public ReportSink {
 public:
     explicit TForm4(Session& s);
 
@@ -65,6 +67,10 @@ public:
 
     const std::vector<std::string>& Lines() const { return Memo1.Lines; }
 
+    Form& ReportForm() override { return *this; }
+    Memo& ReportMemo() override { return Memo1; }
+    void ShowFrameMenu(bool frameOpen) override;
+
 private:
     void FitMemo();
     Session& s_;
@@ -74,5 +80,9 @@ private:
 // "Form4.ClientHeight" and "Form4.ClientWidth" from a settings file; each is
 // applied when met. False when the file cannot be opened.
 bool LoadReportWindowSettings(TForm4& form, const std::string& path);
+
+// The run's Report window, for the menus and fields beyond what the frame
+// writes; null when the run has no Report or writes to another sink.
+TForm4* ReportWindow(const RunContext& run);
 
 } // namespace vanzo

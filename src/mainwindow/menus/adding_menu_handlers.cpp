@@ -6,7 +6,7 @@
 #include "analysis/acyclic_order.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "transform/adding.h"

@@ -8,7 +8,7 @@
 #include "communities/balance.h"
 #include "communities/block_balance.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "macro/balance_constraint_objects.h"
 #include "mainwindow/command_pattern.h"

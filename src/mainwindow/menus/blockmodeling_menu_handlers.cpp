@@ -3,7 +3,7 @@
 #include "mainwindow/menus/blockmodeling_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/main_window.h"
 
 namespace vanzo {

@@ -3,7 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"

@@ -5,8 +5,8 @@
 #include "mainwindow/menus/draw_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
 #include "mainwindow/command_pattern.h"

@@ -3,8 +3,8 @@
 #include "mainwindow/menus/fragment_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
-#include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"

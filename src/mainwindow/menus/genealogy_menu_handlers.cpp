@@ -5,7 +5,7 @@
 
 #include "analysis/genealogies.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/token_readers.h"
 #include "mainwindow/command_pattern.h"

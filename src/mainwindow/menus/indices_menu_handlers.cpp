@@ -8,7 +8,7 @@
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"

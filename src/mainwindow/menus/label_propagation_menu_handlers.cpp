@@ -11,7 +11,7 @@
 #include "communities/quality.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"

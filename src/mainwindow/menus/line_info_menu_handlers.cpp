@@ -3,7 +3,7 @@
 #include "mainwindow/menus/line_info_menu_handlers.h"
 
 #include "analysis/line_value_info.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/main_window.h"
 

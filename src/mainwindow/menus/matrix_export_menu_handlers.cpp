@@ -1,7 +1,7 @@
 #include "mainwindow/menus/matrix_export_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "export/cluster_blocks.h"
 #include "export/matrix_export.h"

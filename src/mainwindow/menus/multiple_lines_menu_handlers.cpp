@@ -4,7 +4,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"

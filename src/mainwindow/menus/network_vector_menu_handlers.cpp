@@ -4,8 +4,8 @@
 // is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
-#include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "core/text/regex_validity.h"

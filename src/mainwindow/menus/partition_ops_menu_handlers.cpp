@@ -9,10 +9,10 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"

@@ -3,8 +3,8 @@
 #include "mainwindow/menus/product_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "temporal/network_products.h"

@@ -4,9 +4,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/model/selection.h"
-#include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"

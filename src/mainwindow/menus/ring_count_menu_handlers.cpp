@@ -3,7 +3,7 @@
 #include "mainwindow/menus/ring_count_menu_handlers.h"
 
 #include "analysis/ring_counts.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"

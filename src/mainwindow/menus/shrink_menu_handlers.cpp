@@ -4,7 +4,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/remembered_values.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "transform/shrink.h"

@@ -3,9 +3,9 @@
 // Partitions.
 #include "mainwindow/menus/temporal_menu_handlers.h"
 
+#include "core/frame/session.h"
 #include "core/model/object_lists.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/main_window.h"
 #include "temporal/networks_in_time.h"

@@ -2,8 +2,8 @@
 // and the second network, and the extended network.
 #include "mainwindow/menus/two_networks_menu_handlers.h"
 
+#include "core/frame/session.h"
 #include "core/model/objects.h"
-#include "core/model/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "transform/two_networks.h"

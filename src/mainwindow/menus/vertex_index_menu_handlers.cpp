@@ -11,7 +11,7 @@
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
 #include "core/frame/command_frame.h"
-#include "core/model/session.h"
+#include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
