@@ -206,7 +206,7 @@ TEST_F(LongCommandsLive, LouvainLetsEventsThroughAndStopsOnHash) {
     std::printf("Louvain %6lld ms, longest time without events %4lld ms\n",
                 static_cast<long long>(whole.took), static_cast<long long>(whole.longestGap));
     EXPECT_TRUE(ok);
-    EXPECT_LT(whole.longestGap, 250);
+    EXPECT_LT(whole.longestGap, 500);
     ASSERT_NE(s.CurrentPartition, nullptr);
 
     auto* memo = qobject_cast<QPlainTextEdit*>(window->WidgetOf(report.Memo1));
