@@ -206,10 +206,13 @@ TEST(MemoryStatus, PlausibleFigures) {
     EXPECT_LE(m.availablePaging, m.totalPaging);
     EXPECT_GT(m.availableVirtual, 0);
     EXPECT_LE(m.availableVirtual, m.totalVirtual);
-    // The peak grows when the process touches more memory.
+    // The peak grows when the process touches more memory. Earlier tests may
+    // have left the peak far above what is resident now, so the block is
+    // larger than the whole peak so far.
     const std::int64_t before = PeakResidentBytes();
     EXPECT_GT(before, 0);
-    std::vector<char> block(64 << 20, 1); // filled, so every page is resident
+    // Filled, so every page is resident.
+    std::vector<char> block(static_cast<std::size_t>(before) + (64 << 20), 1);
     EXPECT_GE(PeakResidentBytes(), before + (32 << 20));
     EXPECT_EQ(block[12345], 1);
     EXPECT_GT(QueryMemoryStatus().peakResident, 0);
