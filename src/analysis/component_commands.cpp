@@ -3,7 +3,7 @@
 namespace vanzo {
 
 bool RunComponents(CommandRun& r, std::span<const double> values) {
-    const int kind = values[1] == 1 ? StrongComponents : WeakComponents;
+    const ComponentKind kind = values[1] == 1 ? StrongComponents : WeakComponents;
     MakeComponentsPartition(r.s, kind, static_cast<vint>(values[0]), true);
     return true;
 }

@@ -169,14 +169,15 @@ void Resize(IntArray& a, vint n) {
     a.assign(VertexSlot(n) + 1, 0);
 }
 
-std::string ComponentsWord(int kind) {
+std::string ComponentsWord(ComponentKind kind) {
     return kind == StrongComponents ? "Strong Components" : "Weak Components";
 }
 
 } // namespace
 
-ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vint minSize,
-                                   const ComponentsProgress& progress, bool markedOnly) {
+ComponentsResult ComputeComponents(const net1& net, IntArray& comp, ComponentKind kind,
+                                   vint minSize, const ComponentsProgress& progress,
+                                   bool markedOnly) {
     const vint n = net.dimen;
     Resize(comp, n);
     if (kind != StrongComponents)
@@ -185,8 +186,9 @@ ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vi
                                   progress);
 }
 
-ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
-                                            const ComponentsProgress& progress, bool markedOnly) {
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, ComponentKind kind,
+                                            vint minSize, const ComponentsProgress& progress,
+                                            bool markedOnly) {
     const vint n = net.dimen;
     Resize(comp, n);
     if (kind != StrongComponents)
@@ -212,7 +214,7 @@ void ReportComponentsSearched(Session& s, vint n) {
         VertexProgress(s, n).Done();
 }
 
-vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log) {
+vint MakeComponentsPartition(Session& s, ComponentKind kind, vint minSize, bool log) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, ComponentsWord(kind));

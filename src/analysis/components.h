@@ -37,16 +37,16 @@ struct ComponentsProgress {
 // closes them: weak components by their smallest vertex; a strong component
 // only after every component it reaches. With markedOnly only lines of
 // positive mark join vertices. comp gets n + 1 entries.
-ComponentsResult ComputeComponents(const net1& net, IntArray& comp, int kind, vint minSize,
-                                   const ComponentsProgress& progress = {},
+ComponentsResult ComputeComponents(const net1& net, IntArray& comp, ComponentKind kind,
+                                   vint minSize, const ComponentsProgress& progress = {},
                                    bool markedOnly = false);
 
 // The partition of the components numbered 1, 2, ... in the order of their
 // smallest vertex (the numbering of the Weak and Strong commands), 0 for
 // components below minSize. It does not depend on the order of the lines,
 // so they are read in memory order: the quickest way to a partition.
-ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, int kind, vint minSize,
-                                            const ComponentsProgress& progress = {},
+ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, ComponentKind kind,
+                                            vint minSize, const ComponentsProgress& progress = {},
                                             bool markedOnly = false);
 
 // The closing "100.00% finished." of a search over more than 1,000,000
@@ -55,7 +55,7 @@ void ReportComponentsSearched(Session& s, vint n);
 
 // Weak or Strong: a new current partition of the components of the current
 // network, numbered by their smallest vertex. The log line only with log.
-vint MakeComponentsPartition(Session& s, int kind, vint minSize, bool log);
+vint MakeComponentsPartition(Session& s, ComponentKind kind, vint minSize, bool log);
 
 // The periodic classes: each counted strong component of period d split
 // into d classes by the distance of its vertices from the component's

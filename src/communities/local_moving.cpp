@@ -2,11 +2,6 @@
 
 #include "core/base/edition.h"
 #include "core/base/vertex_array.h"
-#include "core/frame/command_frame.h"
-#include "core/frame/session.h"
-#include "core/text/number_text.h"
-#include "core/text/time_text.h"
-#include "platform/clock.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -16,7 +11,6 @@ namespace vanzo {
 namespace {
 
 constexpr double Threshold = 1e-12;
-constexpr std::int64_t ProgressMilliseconds = 10000;
 
 // The first-in first-out queue of vertices; a vertex is never in it twice,
 // so n places suffice.
@@ -64,13 +58,14 @@ LocalMovingWork::LocalMovingWork(vint n) {
 }
 
 LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMovingParams& params,
-                                 LocalMovingWork& w, Random& random, Session* report, int level) {
+                                 LocalMovingWork& w, Random& random, const LevelSteps& steps,
+                                 int level) {
     const vint n = g.n;
     const bool isSigned = params.quality == MovingQuality::SignedModularity;
     const bool vos = params.quality == MovingQuality::Vos;
     const double gamma = params.resolution, alpha = params.alpha;
-    if (report != nullptr)
-        BeginCommand(*report, "Level=" + IntToString(level));
+    if (steps)
+        steps({.kind = LevelStep::Kind::Begins, .level = level});
     random.SeedFromClock();
 
     std::fill_n(w.degree.begin(), VertexSlot(n) + 1, 0.0);
@@ -138,8 +133,8 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
             Q = m != 0 ? (sum / 2) / m : 0;
     }
 
-    const std::int64_t startTime =
-        report != nullptr ? RunClock(*report).MonotonicMilliseconds() : 0;
+    if (steps)
+        steps({.kind = LevelStep::Kind::Moves, .level = level});
     VertexQueue queue{w.queue};
     {
         IntArray order = MakeIntArray(n);
@@ -151,21 +146,15 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
     }
     std::int64_t repetitionLength = n, left = n;
     int r = 1;
-    auto progress = [&](double percent) {
-        Session& s = *report;
-        const std::int64_t now = RunClock(s).MonotonicMilliseconds();
-        ReportLine(s,
-                   RealToString(percent, 7, 2) + "% of repetition " + IntToString(r) +
-                       " finished. Time spent: " + ElapsedTimeText(now - startTime).substr(0, 50));
-        s.LastProgressTime = now;
-    };
     while (queue.count > 0 && r <= params.maxRepetitions) {
-        // The clock is read every 1024 visits: reading it costs more than a visit.
-        if (report != nullptr && (w.visits & 1023) == 0 &&
-            RunClock(*report).MonotonicMilliseconds() - report->LastProgressTime >
-                ProgressMilliseconds)
-            progress(static_cast<double>(repetitionLength - left) /
-                     static_cast<double>(repetitionLength) * 100);
+        // Told every 1024 visits: the listener reads the clock, which costs
+        // more than a visit.
+        if (steps && (w.visits & 1023) == 0)
+            steps({.kind = LevelStep::Kind::Visits,
+                   .level = level,
+                   .repetition = r,
+                   .percent = static_cast<double>(repetitionLength - left) /
+                              static_cast<double>(repetitionLength) * 100});
         if (params.live && (w.visits & 1023) == 0)
             params.live();
         const vint v = queue.Pop();
@@ -273,13 +262,12 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
         }
         if (--left == 0) {
             left = repetitionLength = static_cast<std::int64_t>(queue.count);
-            if (report != nullptr) {
-                if (RunClock(*report).MonotonicMilliseconds() - startTime > ProgressMilliseconds)
-                    progress(100);
-                ReportLine(*report, " Repetition " + IntToString(r) + " finished, " +
-                                        (vos ? "VOS Quality=" + RealToString(Q, 0, 10)
-                                             : "Q=" + RealToString(Q, 0, 6)));
-            }
+            if (steps)
+                steps({.kind = LevelStep::Kind::Repetition,
+                       .level = level,
+                       .repetition = r,
+                       .percent = 100,
+                       .quality = Q});
             ++r;
         }
     }
@@ -299,13 +287,8 @@ LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& P, const LocalMo
     }
     result.clusters = next;
     result.quality = Q;
-    if (report != nullptr) {
-        ReportLine(*report, "");
-        ReportLine(*report, " Number of Clusters: " + IntToString(next));
-        ReportLine(*report, "");
-        EndCommandWithTime(*report);
-        report->ReportedConstants[0] = Q;
-    }
+    if (steps)
+        steps({.kind = LevelStep::Kind::Ends, .level = level, .quality = Q, .clusters = next});
     return result;
 }
 

@@ -17,7 +17,6 @@
 namespace vanzo {
 
 class Random;
-struct Session;
 
 enum class MovingQuality { Modularity, SignedModularity, Vos };
 
@@ -61,12 +60,26 @@ struct LocalMovingWork {
     std::int64_t visits = 0;
 };
 
+// What a level tells as it moves, so that a command can write its frame and
+// progress lines: its start, the start of its moves (after the degrees are
+// counted), every 1024 visits the share of the running repetition done, the
+// end of each repetition and its own end.
+struct LevelStep {
+    enum class Kind { Begins, Moves, Visits, Repetition, Ends };
+    Kind kind = Kind::Begins;
+    int level = 0;
+    int repetition = 0; // Visits: the running one; Repetition: the one finished
+    double percent = 0; // Visits: of the running repetition done
+    double quality = 0; // Repetition, Ends
+    vint clusters = 0;  // Ends
+};
+using LevelSteps = std::function<void(const LevelStep&)>;
+
 // Moves the vertices of g between the clusters of partition (1-based, g.n
-// entries, numbers in 1..g.n). With report set the level writes its frame
-// "Level=" + level and its progress lines. The generator is reseeded from
-// the clock.
+// entries, numbers in 1..g.n). steps, when set, hears the level's steps
+// under the number level. The generator is reseeded from the clock.
 LocalMovingResult RunLocalMoving(const LevelGraph& g, IntArray& partition,
                                  const LocalMovingParams& params, LocalMovingWork& work,
-                                 Random& random, Session* report, int level);
+                                 Random& random, const LevelSteps& steps, int level);
 
 } // namespace vanzo

@@ -2,16 +2,9 @@
 
 #include "analysis/partition_indices.h"
 #include "communities/level_graph.h"
-#include "communities/local_moving.h"
 #include "communities/quality.h"
+#include "core/base/edition.h"
 #include "core/base/vertex_array.h"
-#include "core/frame/command_frame.h"
-#include "core/frame/live_work.h"
-#include "core/frame/session.h"
-#include "core/text/number_text.h"
-#include "core/text/time_text.h"
-#include "objects/partition_object.h"
-#include "platform/clock.h"
 #include "platform/random.h"
 
 #include <algorithm>
@@ -20,35 +13,6 @@
 namespace vanzo {
 
 namespace {
-
-constexpr std::int64_t ProgressMilliseconds = 10000;
-
-bool IsVos(CommunityMethod m) {
-    return m == CommunityMethod::VosSingle || m == CommunityMethod::VosMultiLevel;
-}
-bool IsMultiLevel(CommunityMethod m) {
-    return m == CommunityMethod::LouvainMultiLevel || m == CommunityMethod::VosMultiLevel;
-}
-
-std::string BoxedTitle(CommunityMethod m, bool isSigned) {
-    switch (m) {
-    case CommunityMethod::LouvainSingle:
-        return isSigned ? "# Louvain Community Detection for Signed Network. Coarsening only.      "
-                          "     #"
-                        : "# Louvain Community Detection. Coarsening only.                         "
-                          "     #";
-    case CommunityMethod::LouvainMultiLevel:
-        return isSigned ? "# Louvain Community Detection for Signed Network. Coarsening and "
-                          "Refinement. #"
-                        : "# Louvain Community Detection. Coarsening and Refinement.               "
-                          "     #";
-    case CommunityMethod::VosSingle:
-        return "# VOS Clustering. Coarsening only.                                           #";
-    case CommunityMethod::VosMultiLevel:
-        return "# VOS Clustering. Coarsening and Refinement.                                 #";
-    }
-    return {};
-}
 
 // How much the quality changed relative to `base`; the absolute change when
 // base is 0.
@@ -81,31 +45,27 @@ vint LargestNumber(const IntArray& p, vint n) {
 
 class Detection {
 public:
-    Detection(Session& s, Random& random, CommunityMethod method, const CommunityParams& params)
-        : s_(s), random_(random), method_(method), p_(params), net_(*s.CurrentNetwork),
+    Detection(const net1& net, Random& random, const CommunityOptions& options)
+        : random_(random), o_(options), method_(options.method), p_(options.params), net_(net),
           n_(net_.dimen), work_(net_.dimen) {
-        vos_ = IsVos(method);
+        vos_ = IsVosMethod(method_);
         signed_ = !vos_ && HasNegativeLine(net_);
-        report_ = p_.restarts == 1 ? &s_ : nullptr;
         moving_.quality = vos_      ? MovingQuality::Vos
                           : signed_ ? MovingQuality::SignedModularity
                                     : MovingQuality::Modularity;
         moving_.resolution = p_.resolution;
         moving_.alpha = p_.alpha;
         moving_.maxRepetitions = p_.repetitions;
-        // The windows stay live during the run, and "#" ends it: the run
-        // adds its partition to the lists only at the end.
-        live_ = [this] { KeepWindowsLiveOrStop(s_); };
-        moving_.live = live_;
+        moving_.live = o_.live;
     }
 
-    CommunityResult Run();
+    Communities Run();
 
 private:
-    std::int64_t Now() const { return RunClock(s_).MonotonicMilliseconds(); }
-    std::string Elapsed() const { return ElapsedTimeText(Now() - start_).substr(0, 50); }
-
-    void ReportHeader();
+    void Tell(const DetectionStep& step) const {
+        if (o_.step)
+            o_.step(step);
+    }
     void PrepareOriginal();
     LocalMovingResult Move(Level& level, bool singletons, int number);
     LocalMovingResult MoveQuietly(Level& level, bool singletons);
@@ -115,64 +75,22 @@ private:
     void RefineBest();
     void SingleRefinement(LocalMovingResult& last);
     void MultiLevelRefinement(LocalMovingResult& last);
-    void KeepIfBest(const IntArray& partition, const LocalMovingResult& last, int restart);
-    void Frame(const std::string& title) {
-        if (report_ != nullptr) {
-            BeginCommandWithoutWorking(s_, title);
-            EndCommand(s_);
-        }
-    }
+    bool KeepIfBest(const IntArray& partition, const LocalMovingResult& last);
 
-    Session& s_;
     Random& random_;
+    const CommunityOptions& o_;
     CommunityMethod method_;
     CommunityParams p_;
     const net1& net_;
     vint n_;
     bool vos_ = false, signed_ = false;
-    Session* report_ = nullptr;
-    std::function<void()> live_;
     LocalMovingParams moving_;
     LocalMovingWork work_;
     Level original_;
-    std::int64_t start_ = 0;
     double bestQuality_ = -99999999999999.0;
     IntArray best_;
-    CommunityResult result_;
+    Communities result_;
 };
-
-void Detection::ReportHeader() {
-    const bool multi = IsMultiLevel(method_);
-    const bool vosSingle = method_ == CommunityMethod::VosSingle;
-    std::string title = BoxedTitle(method_, signed_);
-    if (report_ != nullptr)
-        BeginCommandWithoutWorking(s_, title);
-    else
-        BeginCommand(s_, title.substr(1, title.size() - 2));
-    auto label = [&](std::string text) {
-        if (vosSingle)
-            text.pop_back();
-        return text;
-    };
-    ReportLine(s_, " Network: " + net_.vsebina);
-    ReportLine(s_, label(" Number of Restarts:                           ") +
-                       IntToStringWidth(p_.restarts, 4));
-    if (multi)
-        ReportLine(s_, " Maximum Number of Iterations in each Restart: " +
-                           IntToStringWidth(p_.iterations, 4));
-    ReportLine(s_, label(" Maximum Number of Levels in each Iteration:   ") +
-                       IntToStringWidth(p_.levels, 4));
-    ReportLine(s_, label(" Maximum Number of Repetitions in each Level:  ") +
-                       IntToStringWidth(p_.repetitions, 4));
-    if (signed_)
-        ReportLine(s_,
-                   " Importance of Neg/Pos Modularity (Alpha): " + RealToString(p_.alpha, 0, 6));
-    ReportLine(s_, " Resolution: " + RealToString(p_.resolution, 0, 6));
-    if (report_ != nullptr)
-        EndCommand(s_);
-    else
-        ReportLine(s_, " ");
-}
 
 // The original network as level 1; VOS replaces the line values of this
 // private copy by association strengths, the network keeps its own.
@@ -206,18 +124,18 @@ void Detection::PrepareOriginal() {
 LocalMovingResult Detection::Move(Level& level, bool singletons, int number) {
     moving_.singletons = singletons;
     moving_.sizes = &level.sizes;
-    const LocalMovingResult r =
-        RunLocalMoving(level.graph, level.partition, moving_, work_, random_, report_, number);
+    const LocalMovingResult r = RunLocalMoving(level.graph, level.partition, moving_, work_,
+                                               random_, o_.levelSteps, number);
     result_.repetitionsReached = std::max(result_.repetitionsReached, r.repetitions);
     return r;
 }
 
-// The same without a Report and without counting in the maxima reached: the
+// The same untold and without counting in the maxima reached: the
 // work after the restarts.
 LocalMovingResult Detection::MoveQuietly(Level& level, bool singletons) {
     moving_.singletons = singletons;
     moving_.sizes = &level.sizes;
-    return RunLocalMoving(level.graph, level.partition, moving_, work_, random_, nullptr, 0);
+    return RunLocalMoving(level.graph, level.partition, moving_, work_, random_, {}, 0);
 }
 
 // From the clusters `last` found on levels.back(): coarser levels while they
@@ -288,7 +206,7 @@ void Detection::RefineBest() {
 void Detection::Coarsen(std::vector<Level>& levels, vint clusters) {
     const Level& fine = levels.back();
     Level coarse;
-    coarse.graph = CoarsenLevel(fine.graph, fine.partition, clusters, signed_, live_);
+    coarse.graph = CoarsenLevel(fine.graph, fine.partition, clusters, signed_, o_.live);
     coarse.partition = MakeIntArray(clusters);
     for (vint c = 1; c <= clusters; ++c)
         coarse.partition[c] = c;
@@ -315,11 +233,9 @@ void Detection::SingleRefinement(LocalMovingResult& last) {
                 fine[v] = levels[k].partition[fine[v]];
         }
         levels.resize(1);
-        if (report_ != nullptr)
-            BeginCommandWithoutWorking(s_, " Single Refinement on the Original Network.");
+        Tell({.kind = DetectionStep::Kind::SingleRefinementBegins});
         last = Move(levels[0], false, level);
-        if (report_ != nullptr)
-            EndCommand(s_);
+        Tell({.kind = DetectionStep::Kind::SingleRefinementEnds});
     }
     original_ = std::move(levels[0]);
 }
@@ -328,14 +244,14 @@ void Detection::MultiLevelRefinement(LocalMovingResult& last) {
     std::vector<Level> levels;
     levels.push_back(std::move(original_));
     int iteration = 1;
-    Frame(" * Iteration: 1. Coarsening Phase.");
+    Tell({.kind = DetectionStep::Kind::CoarseningPhase, .iteration = 1});
     last = Move(levels[0], true, 1);
     double previous = -static_cast<double>(Infinity);
     bool refined = false;
     double afterCoarsening = 0;
     do {
         if (iteration > 1)
-            Frame(" * Iteration: " + IntToString(iteration) + ". Coarsening Phase.");
+            Tell({.kind = DetectionStep::Kind::CoarseningPhase, .iteration = iteration});
         int level = 1;
         while (RelativeChange(previous, last.quality) > 1e-8 && level < p_.levels) {
             previous = last.quality;
@@ -345,7 +261,7 @@ void Detection::MultiLevelRefinement(LocalMovingResult& last) {
         }
         result_.levelsReached = std::max(result_.levelsReached, level);
         afterCoarsening = last.quality;
-        Frame(" * Iteration: " + IntToString(iteration) + ". Refinement Phase.");
+        Tell({.kind = DetectionStep::Kind::RefinementPhase, .iteration = iteration});
         ++iteration;
         refined = false;
         for (int k = level - 1; k >= 1; --k) {
@@ -366,125 +282,58 @@ void Detection::MultiLevelRefinement(LocalMovingResult& last) {
     original_ = std::move(levels[0]);
 }
 
-void Detection::KeepIfBest(const IntArray& partition, const LocalMovingResult& last, int restart) {
+// Whether the partition of the restart just ended is the best so far (the
+// first always is); it is then kept.
+bool Detection::KeepIfBest(const IntArray& partition, const LocalMovingResult& last) {
     if (!(last.quality > bestQuality_) && !best_.empty())
-        return;
+        return false;
     bestQuality_ = last.quality;
     best_ = partition;
-    if (p_.restarts > 1) {
-        ReportLine(s_, IntToStringWidth(restart, 4) + "/" + IntToString(p_.restarts) +
-                           " restarts finished. Time spent: " + Elapsed() +
-                           (vos_ ? ". VOSQ=" + RealToString(last.quality, 0, 10)
-                                 : ". Q=" + RealToString(last.quality, 0, 6)) +
-                           ", NC=" + IntToString(last.clusters));
-        s_.LastProgressTime = Now();
-    }
+    return true;
 }
 
-CommunityResult Detection::Run() {
-    start_ = Now();
-    ReportHeader();
+Communities Detection::Run() {
+    Tell({.kind = DetectionStep::Kind::Begins, .isSigned = signed_});
     PrepareOriginal();
-    if (!IsMultiLevel(method_))
+    if (!IsMultiLevelMethod(method_))
         result_.levelsReached = 1;
     for (int r = 1; r <= p_.restarts; ++r) {
-        if (p_.restarts > 1 && !IsMultiLevel(method_) &&
-            Now() - s_.LastProgressTime > ProgressMilliseconds) {
-            ReportLine(s_, IntToStringWidth(r - 1, 4) + "/" + IntToString(p_.restarts) +
-                               " restarts finished. Time spent: " + Elapsed());
-            s_.LastProgressTime = Now();
-        }
+        Tell({.kind = DetectionStep::Kind::RestartBegins, .restart = r - 1});
         for (vint v = 1; v <= n_; ++v)
             original_.partition[v] = v;
         std::fill(original_.sizes.begin(), original_.sizes.end(), 1.0);
         LocalMovingResult last;
-        if (IsMultiLevel(method_))
+        if (IsMultiLevelMethod(method_))
             MultiLevelRefinement(last);
         else
             SingleRefinement(last);
-        KeepIfBest(original_.partition, last, r);
-        if (p_.restarts > 1 && IsMultiLevel(method_) &&
-            Now() - s_.LastProgressTime > ProgressMilliseconds) {
-            ReportLine(s_, IntToStringWidth(r, 4) + "/" + IntToString(p_.restarts) +
-                               " restarts finished. Time spent: " + Elapsed());
-            s_.LastProgressTime = Now();
-        }
+        const bool better = KeepIfBest(original_.partition, last);
+        Tell({.kind = DetectionStep::Kind::RestartEnds,
+              .restart = r,
+              .better = better,
+              .quality = last.quality,
+              .clusters = last.clusters});
     }
 
     if (!vos_ && !signed_)
         RefineBest();
-    IntArray final = best_;
-    const vint clusters = SplitIntoConnectedParts(original_.graph, final, live_);
-    AppendPartitionNode(s_, s_.PartitionList, s_.CurrentPartition, n_, true);
-    clu1& part = *s_.CurrentPartition;
-    for (vint v = 1; v <= n_; ++v)
-        part.p[v] = final[v];
-    const QualityResult q = vos_      ? ComputeVosQuality(net_, part, p_.resolution)
-                            : signed_ ? ComputeSignedModularity(net_, part, p_.resolution, p_.alpha)
-                                      : ComputeModularity(net_, part, p_.resolution);
-    result_.clusters = clusters;
-    result_.quality = q.value;
-
-    const bool multi = IsMultiLevel(method_);
-    const std::string number = IntToString(part.oznaka_tabele);
-    const std::string net = IntToString(net_.oznaka_tabele);
-    const std::string size = IntToString(n_);
-    const std::string res = RealToString(p_.resolution, 0, 6);
-    if (vos_)
-        part.vsebina =
-            number + (multi ? ". Multi-Level VOS Clustering in N" : ". VOS Clustering in N") + net +
-            " (" + size + ", Res=" + res + ", VOS=" + RealToString(q.value, 0, 10) +
-            ", NC=" + IntToString(clusters) + ")";
-    else
-        part.vsebina =
-            number +
-            (multi ? ". Multi-Level Louvain Communities in N" : ". Louvain Communities in N") +
-            net + " (" + size + ", Res=" + res +
-            (signed_ ? ", alpha=" + RealToString(p_.alpha, 0, 2) : std::string()) +
-            ", Q=" + RealToString(q.value, 0, 6) + ", NC=" + IntToString(clusters) + ")";
-
-    if (report_ != nullptr) {
-        BeginCommandWithoutWorking(s_, " Final partition after additional refinement");
-    } else {
-        ReportLine(s_, " All/" + IntToString(p_.restarts) +
-                           " restarts finished. Time spent: " + Elapsed() + ".");
-        ReportLine(s_, " Final refinement.");
-        ReportLine(s_, " ");
-    }
-    ReportLine(s_, " Number of Clusters: " + IntToString(clusters));
-    ReportLine(s_, vos_ ? " VOS Quality: " + RealToString(q.value, 0, 10)
-                        : " Modularity: " + RealToString(q.value, 0, 6));
-    ReportLine(s_, "");
-    if (multi)
-        ReportLine(s_, " Maximum Number of Iterations in each Restart reached:" +
-                           IntToStringWidth(result_.iterationsReached, 4));
-    ReportLine(s_, " Maximum Number of Levels in each Iteration reached:  " +
-                       IntToStringWidth(result_.levelsReached, 4));
-    ReportLine(s_, " Maximum Number of Repetitions in each Level reached: " +
-                       IntToStringWidth(result_.repetitionsReached, 4));
-    if (report_ != nullptr)
-        EndCommand(s_);
-    else
-        EndCommandWithTime(s_);
-
-    s_.ReportedConstant = s_.ReportedConstants[0] = q.value;
-    const std::string common = net + " " + IntToString(p_.levels) + " " +
-                               IntToString(p_.repetitions) + " " + IntToString(p_.restarts) + " ";
-    const std::string iterations = multi ? IntToString(p_.iterations) + " " : std::string();
-    const std::string tail = RealToString(p_.resolution, 0, 10) +
-                             (vos_ ? std::string() : " " + RealToString(p_.alpha, 0, 6)) + " (" +
-                             size + ")";
-    const CommandCode code = vos_ ? (multi ? VosMultiLevelCode : VosSingleCode)
-                                  : (multi ? LouvainMultiLevelCode : LouvainCode);
-    s_.Hooks.Log(code.Head(number) + common + iterations + tail);
+    clu1 found;
+    found.dimen = n_;
+    found.p = best_;
+    result_.clusters = SplitIntoConnectedParts(original_.graph, found.p, o_.live);
+    result_.quality = vos_ ? ComputeVosQuality(net_, found, p_.resolution).value
+                      : signed_
+                          ? ComputeSignedModularity(net_, found, p_.resolution, p_.alpha).value
+                          : ComputeModularity(net_, found, p_.resolution).value;
+    result_.partition = std::move(found.p);
+    result_.isSigned = signed_;
     return result_;
 }
 
 } // namespace
 
-CommunityResult RunCommunityDetection(Session& s, Random& random, CommunityMethod method,
-                                      const CommunityParams& params) {
-    Detection run(s, random, method, params);
+Communities ComputeCommunities(const net1& net, Random& random, const CommunityOptions& options) {
+    Detection run(net, random, options);
     return run.Run();
 }
 

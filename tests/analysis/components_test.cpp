@@ -33,7 +33,7 @@ struct SearchCase {
     const char* name;
     vint n;
     std::vector<Line> lines;
-    int kind;
+    ComponentKind kind;
     vint minSize;
     IntArray expected;
     vint count, largest;
@@ -106,7 +106,7 @@ TEST_F(ComponentsTest, PartitionIsTheClosingOrderRenumbered) {
             l->k = static_cast<std::int16_t>(k % 5 == 0 ? 0 : 1);
         }
         for (bool marked : {false, true})
-            for (int kind : {StrongComponents, WeakComponents}) {
+            for (ComponentKind kind : {StrongComponents, WeakComponents}) {
                 IntArray closing;
                 const ComponentsResult a =
                     ComputeComponents(*fresh.CurrentNetwork, closing, kind, 2, {}, marked);

@@ -80,6 +80,41 @@ TEST_F(LouvainTest, EveryMethodFindsTheTwoCliques) {
     EXPECT_EQ(s.PartitionCounter, 5);
 }
 
+// The work reads the network only and tells its steps in order: the start,
+// each restart between its beginning and end (its levels told inside it),
+// makes no object and writes nothing.
+TEST_F(LouvainTest, TheWorkTellsItsStepsAndMakesNothing) {
+    const net1& net = TwoCliques();
+    CommunityOptions o;
+    o.method = CommunityMethod::LouvainMultiLevel;
+    o.params.restarts = 2;
+    std::string told;
+    o.step = [&](const DetectionStep& step) {
+        using Kind = DetectionStep::Kind;
+        told += step.kind == Kind::Begins          ? "B"
+                : step.kind == Kind::RestartBegins ? "(" + std::to_string(step.restart)
+                : step.kind == Kind::RestartEnds   ? std::to_string(step.restart) + ")"
+                                                   : "";
+    };
+    o.levelSteps = [&](const LevelStep& step) {
+        if (step.kind == LevelStep::Kind::Begins)
+            told += "L";
+    };
+    const int partitions = s.PartitionCounter;
+    const Communities c = ComputeCommunities(net, random, o);
+    EXPECT_EQ(c.partition, (IntArray{0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3}));
+    EXPECT_EQ(c.clusters, 3);
+    clu1 found;
+    found.dimen = 11;
+    found.p = c.partition;
+    EXPECT_DOUBLE_EQ(c.quality, ComputeModularity(net, found, 1).value);
+    EXPECT_EQ(told.substr(0, 4), "B(0L");
+    EXPECT_NE(told.find("1)(1L"), std::string::npos) << told;
+    EXPECT_EQ(told.back(), ')');
+    EXPECT_EQ(s.PartitionCounter, partitions);
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 TEST_F(LouvainTest, OneRestartReportsEachLevelAndTheFinalPartition) {
     TwoCliques();
     CommunityParams p;
