@@ -244,7 +244,8 @@ TEST_F(MainPathsTest, MarksLeftByEarlierWorkSelectNothing) {
         EXPECT_EQ(ArcsOf(*s.CurrentNetwork), (std::vector<Arc>{{1, 2, 5}, {2, 3, 5}})) << name;
         EXPECT_EQ(PathPartition(), (std::vector<vint>{1, 1, 1, 0})) << name;
         EXPECT_EQ(ArcsOf(net), arcs) << name;
-        ForEachLine(net, [&](const lines& l) { EXPECT_EQ(l.k, 1) << name; });
+        const char* searchName = name; // clang 14 lambdas cannot capture a binding
+        ForEachLine(net, [&](const lines& l) { EXPECT_EQ(l.k, 1) << searchName; });
     }
 }
 
