@@ -6,28 +6,48 @@
 #include "platform/random.h"
 #include "support/session_fixture.h"
 
+#include <algorithm>
+
 namespace vanzo {
 namespace {
 
-// The table written one end at a time, in the walk's order.
-std::vector<std::vector<vint>> Direct(const net1& net, int filter, bool markedOnly) {
-    std::vector<std::vector<vint>> at(static_cast<std::size_t>(net.dimen) + 1);
-    ForEachLine(net, [&](const lines& line) {
-        if (markedOnly && line.k <= 0)
-            return;
-        const vint tail = ArcTail(net, &line);
-        const vint head = ArcHead(net, &line);
-        if (line.edge || (filter != 0 && filter != 1)) {
-            at[static_cast<std::size_t>(line.i)].push_back(line.j);
-            if (line.i != line.j)
-                at[static_cast<std::size_t>(line.j)].push_back(line.i);
-        } else if (filter == 1) {
-            at[static_cast<std::size_t>(tail)].push_back(head);
-        } else {
-            at[static_cast<std::size_t>(head)].push_back(tail);
-        }
+// The table written one end at a time, in the walk's order: each end
+// straight to the next free place of its vertex.
+struct Table {
+    std::vector<std::int64_t> start; // v's ends are to[start[v] .. start[v + 1] - 1]
+    std::vector<vint> to;
+};
+
+Table Direct(const net1& net, int filter, bool markedOnly) {
+    const auto n = static_cast<std::size_t>(net.dimen);
+    // at(v, end) for every end that passes, in the walk's order.
+    const auto ends = [&](auto at) {
+        ForEachLine(net, [&](const lines& line) {
+            if (markedOnly && line.k <= 0)
+                return;
+            const vint tail = ArcTail(net, &line);
+            const vint head = ArcHead(net, &line);
+            if (line.edge || (filter != 0 && filter != 1)) {
+                at(line.i, line.j);
+                if (line.i != line.j)
+                    at(line.j, line.i);
+            } else if (filter == 1) {
+                at(tail, head);
+            } else {
+                at(head, tail);
+            }
+        });
+    };
+    Table t{std::vector<std::int64_t>(n + 2, 0), {}};
+    ends([&](vint v, vint) { ++t.start[static_cast<std::size_t>(v) + 1]; });
+    for (std::size_t v = 1; v <= n + 1; ++v)
+        t.start[v] += t.start[v - 1];
+    t.to.resize(static_cast<std::size_t>(t.start[n + 1]));
+    std::vector<std::int64_t> next = t.start;
+    ends([&](vint v, vint end) {
+        t.to[static_cast<std::size_t>(next[static_cast<std::size_t>(v)]++)] = end;
     });
-    return at;
+    return t;
 }
 
 class AdjacencyTest : public SessionTest {};
@@ -50,11 +70,13 @@ TEST_F(AdjacencyTest, BlockFillKeepsTheWalkOrderOnLargeNetworks) {
     for (const bool markedOnly : {false, true})
         for (const int filter : {0, 1, 2}) {
             const Adjacency a = UnorderedAdjacency(net, filter, markedOnly);
-            const auto expected = Direct(net, filter, markedOnly);
+            const Table expected = Direct(net, filter, markedOnly);
             bool same = a.start[1] == 0;
-            for (vint v = 1; v <= n && same; ++v)
-                same = std::vector<vint>(a.begin(v), a.end(v)) ==
-                       expected[static_cast<std::size_t>(v)];
+            for (vint v = 1; v <= n && same; ++v) {
+                const auto at = static_cast<std::size_t>(v);
+                same = std::equal(a.begin(v), a.end(v), expected.to.begin() + expected.start[at],
+                                  expected.to.begin() + expected.start[at + 1]);
+            }
             EXPECT_TRUE(same) << "filter " << filter << " marked only " << markedOnly;
         }
 }

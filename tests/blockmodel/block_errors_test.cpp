@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace vanzo {
@@ -88,14 +91,6 @@ std::vector<Cells> AllBlocks(int rows, int cols) {
         out.push_back(b);
     }
     return out;
-}
-
-int Distance(const Cells& a, const Cells& b) {
-    int d = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        for (std::size_t j = 0; j < a[i].size(); ++j)
-            d += a[i][j] != b[i][j];
-    return d;
 }
 
 int Ones(const Cells& b) {
@@ -204,13 +199,38 @@ bool Ideal(int type, const Cells& b, bool diagonal, int den) {
     }
 }
 
+// A block's cells as the bits AllBlocks numbers it by.
+int BitsOf(const Cells& b) {
+    const std::size_t cols = b[0].size();
+    int bits = 0;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        for (std::size_t j = 0; j < cols; ++j)
+            bits |= b[i][j] << (i * cols + j);
+    return bits;
+}
+
+// The ideal blocks of a type among all blocks of a size, as their bits:
+// found once for each type, size, diagonal and least number of 1s.
+const std::vector<int>& IdealBlocks(int type, int rows, int cols, bool diagonal, int den) {
+    static std::map<std::tuple<int, int, int, bool, int>, std::vector<int>> found;
+    const auto [at, added] = found.try_emplace({type, rows, cols, diagonal, den});
+    if (added) {
+        const std::vector<Cells> all = AllBlocks(rows, cols);
+        for (std::size_t bits = 0; bits < all.size(); ++bits)
+            if (Ideal(type, all[bits], diagonal, den))
+                at->second.push_back(static_cast<int>(bits));
+    }
+    return at->second;
+}
+
 // The least number of changes that make the block ideal: the count of the
 // types whose count is such a distance.
 int BruteForceDistance(int type, const Cells& b, bool diagonal, int den) {
     int best = std::numeric_limits<int>::max();
-    for (const Cells& ideal : AllBlocks(static_cast<int>(b.size()), static_cast<int>(b[0].size())))
-        if (Ideal(type, ideal, diagonal, den))
-            best = std::min(best, Distance(b, ideal));
+    const int bits = BitsOf(b);
+    for (const int ideal : IdealBlocks(type, static_cast<int>(b.size()),
+                                       static_cast<int>(b[0].size()), diagonal, den))
+        best = std::min(best, std::popcount(static_cast<unsigned>(bits ^ ideal)));
     return best;
 }
 

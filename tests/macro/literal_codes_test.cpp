@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vanzo {
@@ -25,8 +26,11 @@ struct Hit {
     std::string text;
 };
 
-// Every line of src/ that matches, skipping lines that match `except`.
-std::vector<Hit> Grep(const std::regex& what, const std::regex* except = nullptr) {
+// Every line of src/ that matches, skipping lines that match `except`. Only
+// lines holding `part` (text every match holds) go to the regular
+// expressions, which are slow.
+std::vector<Hit> Grep(std::string_view part, const std::regex& what,
+                      const std::regex* except = nullptr) {
     std::vector<Hit> hits;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(Source)) {
         const std::string ext = e.path().extension().string();
@@ -35,7 +39,8 @@ std::vector<Hit> Grep(const std::regex& what, const std::regex* except = nullptr
         std::ifstream in(e.path());
         std::string l;
         for (int n = 1; std::getline(in, l); ++n)
-            if (std::regex_search(l, what) && (except == nullptr || !std::regex_search(l, *except)))
+            if (l.find(part) != std::string::npos && std::regex_search(l, what) &&
+                (except == nullptr || !std::regex_search(l, *except)))
                 hits.push_back({fs::relative(e.path(), Source).generic_string(), n, l});
     }
     return hits;
@@ -49,10 +54,12 @@ std::string Listed(const std::vector<Hit>& hits) {
 }
 
 TEST(LiteralCodes, RowsNameTheirConstants) {
-    const std::vector<Hit> rows = Grep(std::regex(R"(\{"[A-Z][A-Z0-9_]*", CodeMatch)"));
+    const std::vector<Hit> rows =
+        Grep("\", CodeMatch", std::regex(R"(\{"[A-Z][A-Z0-9_]*", CodeMatch)"));
     EXPECT_TRUE(rows.empty()) << Listed(rows);
     const std::regex declaration(R"(constexpr\s+CommandCode\s+\w+\s*\{)");
-    const std::vector<Hit> pairs = Grep(std::regex(R"(\{'[A-Z]', "[A-Z0-9_]+"\})"), &declaration);
+    const std::vector<Hit> pairs =
+        Grep("', \"", std::regex(R"(\{'[A-Z]', "[A-Z0-9_]+"\})"), &declaration);
     EXPECT_TRUE(pairs.empty()) << Listed(pairs);
 }
 
@@ -64,7 +71,8 @@ TEST(LiteralCodes, LogLinesTakeTheirCodeFromTheConstant) {
             allowed.insert(l);
     std::set<std::string> found;
     std::vector<Hit> outside;
-    for (const Hit& h : Grep(std::regex(R"(AppendLogLine\([^,]+, "[NCPESHV] )"))) {
+    for (const Hit& h :
+         Grep("AppendLogLine(", std::regex(R"(AppendLogLine\([^,]+, "[NCPESHV] )"))) {
         found.insert(h.file);
         if (!allowed.contains(h.file))
             outside.push_back(h);

@@ -8,8 +8,8 @@
 #include "networkfiles/network_file_reader.h"
 #include "support/net_file_fixture.h"
 
-#include <map>
 #include <random>
+#include <unordered_map>
 
 namespace vanzo {
 
@@ -113,10 +113,11 @@ struct RandomFile {
 };
 
 // The lines of the ring of all lines, oldest first, and each one's place.
-std::map<const lines*, std::size_t> Places(const net1& net) {
-    std::map<const lines*, std::size_t> places;
+std::unordered_map<const lines*, std::size_t> Places(const net1& net) {
+    std::unordered_map<const lines*, std::size_t> places;
     if (net.l == nullptr)
         return places;
+    places.reserve(net.arena.LiveCount());
     const lines* line = net.l->nextl;
     do {
         places.emplace(line, places.size());
@@ -136,10 +137,10 @@ void ExpectSameNetwork(const net1& made, const net1& wanted) {
         order[place] = line;
     for (const auto& [line, place] : wantedPlaces)
         wantedOrder[place] = line;
-    auto place = [](const std::map<const lines*, std::size_t>& at, const lines* line) {
+    auto place = [](const std::unordered_map<const lines*, std::size_t>& at, const lines* line) {
         return line == nullptr ? std::size_t(-1) : at.at(line);
     };
-    std::map<const linelab*, std::size_t> labelOwner, wantedLabelOwner;
+    std::unordered_map<const linelab*, std::size_t> labelOwner, wantedLabelOwner;
     for (std::size_t k = 0; k < order.size(); ++k) {
         const lines& a = *order[k];
         const lines& b = *wantedOrder[k];
@@ -172,16 +173,16 @@ class BlockReadingTest : public NetFileTest {};
 
 } // namespace
 
-// Files of some megabytes go through blocks read by several threads; a few
-// vertices give long rings, the seeds differ in where sections and line ends
-// fall.
+// Files of over a megabyte are read in blocks, which grow from 64 KB to
+// 256 KB between section lines; a few vertices give long rings, the seeds
+// differ in where sections and line ends fall.
 TEST_F(BlockReadingTest, NetworkEqualsOneLineAtATime) {
     struct Case {
         vint n;
         int dataLines;
         unsigned seed;
     };
-    for (const Case c : {Case{40, 300000, 1}, Case{100000, 250000, 2}, Case{7, 2000, 3}}) {
+    for (const Case c : {Case{40, 100000, 1}, Case{100000, 100000, 2}, Case{7, 2000, 3}}) {
         SCOPED_TRACE(c.seed);
         const RandomFile file(c.n, c.dataLines, c.seed);
         Put("r.net", file.text);
