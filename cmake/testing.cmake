@@ -43,20 +43,39 @@ function(vanzo_test_pch target bits)
   vanzo_pch_launcher(${target})
 endfunction()
 
-# vanzo_add_gtest(<target> <prefix> <name> [WHOLE] [ENVIRONMENT <env>...]):
+# vanzo_add_gtest(<target> <prefix> <name> [WHOLE] [COST <seconds>] [SHARDS <n>]
+#                 [ENVIRONMENT <env>...]):
 # registers the GoogleTest program <target> under the label "unit": as
 # <prefix>.<Suite>.<Case> per case, or as the one test <prefix>.<name>
-# (always with WHOLE: the cases are picked by the environment).
+# (always with WHOLE: the cases are picked by the environment). COST (the
+# program's seconds, roughly) makes a parallel ctest start the longest
+# programs first; SHARDS n splits a long program into the tests
+# <prefix>.<name>.1of<n> .. <n>of<n>, each running every n-th case, side by side.
 function(vanzo_add_gtest target prefix name)
-  cmake_parse_arguments(arg "WHOLE" "" "ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(arg "WHOLE" "COST;SHARDS" "ENVIRONMENT" ${ARGN})
   if(VANZO_TEST_PER_CASE AND NOT arg_WHOLE)
     gtest_discover_tests(${target} TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" LABELS unit)
-  else()
-    add_test(NAME ${prefix}.${name} COMMAND ${target} --gtest_brief=1)
-    set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}" LABELS unit
-                                            TIMEOUT 1200)
+    return()
   endif()
+  if(NOT arg_SHARDS)
+    set(arg_SHARDS 1)
+  endif()
+  foreach(shard RANGE 1 ${arg_SHARDS})
+    set(test ${prefix}.${name})
+    set(env ${arg_ENVIRONMENT})
+    if(arg_SHARDS GREATER 1)
+      set(test ${test}.${shard}of${arg_SHARDS})
+      math(EXPR index "${shard} - 1")
+      list(APPEND env GTEST_TOTAL_SHARDS=${arg_SHARDS} GTEST_SHARD_INDEX=${index})
+    endif()
+    add_test(NAME ${test} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" LABELS unit TIMEOUT 1200)
+    if(arg_COST)
+      math(EXPR cost "${arg_COST} / ${arg_SHARDS}")
+      set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # vanzo_label_tests(<label>): every test that the calling folder's

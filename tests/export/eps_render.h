@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -31,19 +32,33 @@ struct Raster {
 };
 
 // Renders the file at 72 dpi (one pixel per point); the PNG run proves that
-// the file renders without error, the PPM run gives the pixels.
+// the file renders without error, the PPM run gives the pixels. With a
+// corner (width x height points), only that much of the page from its
+// origin is rasterised, the whole file still read: a page of tens of
+// thousands of points takes minutes to rasterise whole.
+struct PageCorner {
+    int width = 0, height = 0;
+};
 inline bool Render(const std::string& eps, const std::string& folder, Raster& raster,
-                   std::string& messages) {
+                   std::string& messages, PageCorner corner = {}) {
     const std::string png = JoinPath(folder, "out.png");
     const std::string ppm = JoinPath(folder, "out.ppm");
-    const int pngRc = RunAndCapture({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
-                                     "-r72", "-sDEVICE=png16m", "-sOutputFile=" + png, eps},
-                                    messages, {}, true);
+    std::vector<std::string> page = {"-dEPSCrop"};
+    if (corner.width > 0)
+        page = {"-dFIXEDMEDIA",
+                "-g" + std::to_string(corner.width) + "x" + std::to_string(corner.height)};
+    auto gs = [&](std::vector<std::string> args, const std::string& out) {
+        std::vector<std::string> command = {"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r72"};
+        command.insert(command.end(), page.begin(), page.end());
+        command.insert(command.end(), args.begin(), args.end());
+        command.push_back("-sOutputFile=" + out);
+        command.push_back(eps);
+        return RunAndCapture(command, messages, {}, true);
+    };
+    const int pngRc = gs({"-sDEVICE=png16m"}, png);
     if (pngRc != 0 || !messages.empty() || !std::filesystem::exists(png))
         return false;
-    if (RunAndCapture({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-r72",
-                       "-dUseFastColor", "-sDEVICE=ppmraw", "-sOutputFile=" + ppm, eps},
-                      messages, {}, true) != 0)
+    if (gs({"-dUseFastColor", "-sDEVICE=ppmraw"}, ppm) != 0)
         return false;
     const std::string bytes = ReadBytes(ppm);
     // "P6", comment lines, "<w> <h>", "255", one blank and the pixels.

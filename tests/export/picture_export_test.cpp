@@ -319,7 +319,8 @@ TEST_F(PictureExportTest, HugeCoordinatesStayFiniteAndRender) {
         GTEST_SKIP() << "ghostscript is not installed";
     Raster r;
     std::string messages;
-    ASSERT_TRUE(Render(eps, folder, r, messages)) << messages;
+    // The page's corner that holds the vertices on it.
+    ASSERT_TRUE(Render(eps, folder, r, messages, {400, 300})) << messages;
     EXPECT_TRUE(Near(r.At(100, 225), {255, 0, 0}));
 }
 
