@@ -12,6 +12,8 @@ if(VANZO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-fsanitize=fuzzer-no-link -O1 -gline-tables-only)
+    # The matrix library's headers are left out of UBSan (the file says why).
+    add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer_ignore.txt)
     add_link_options(-fsanitize=fuzzer-no-link)
     set(VANZO_FUZZ ON)
   else()
