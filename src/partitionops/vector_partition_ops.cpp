@@ -1,5 +1,6 @@
 #include "partitionops/vector_partition_ops.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
@@ -16,10 +17,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
 
 vec& NewVectorResult(Session& s, vint n) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
@@ -66,7 +63,7 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     IntArray swapped = MakeIntArray(n);
     for (vint i = 1; i <= n; ++i) {
         const vint v = At(*c, i);
-        swapped[I(i)] = keep == 0 ? v : (v == keep ? 0 : (v == 0 ? keep : v));
+        swapped[VertexSlot(i)] = keep == 0 ? v : (v == keep ? 0 : (v == 0 ? keep : v));
     }
     IntArray number = MakeIntArray(n);
     vint m = 0;
@@ -75,10 +72,10 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     const double start = rule == 3 ? LargeReal : (rule == 4 ? -LargeReal : 0.0);
     vec& r = NewVectorResult(s, m);
     std::fill(r.p.begin() + 1, r.p.end(), start);
-    std::vector<vint> size(I(m) + 1, 0);
+    std::vector<vint> size(VertexSlot(m) + 1, 0);
     for (vint i = 1; i <= n; ++i) {
-        const std::size_t k = I(number[I(i)]);
-        const double value = x->p[I(i)];
+        const std::size_t k = VertexSlot(number[VertexSlot(i)]);
+        const double value = x->p[VertexSlot(i)];
         ++size[k];
         if (rule == 1 || rule == 2)
             r.p[k] += value;
@@ -91,25 +88,27 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     }
     if (rule == 2)
         for (vint k = 1; k <= m; ++k)
-            r.p[I(k)] /= static_cast<double>(size[I(k)]);
+            r.p[VertexSlot(k)] /= static_cast<double>(size[VertexSlot(k)]);
     if (rule == 5) {
         // The present values of each shrunk cluster, gathered by cluster.
-        std::vector<vint> first(I(shrunk) + 2, 0);
+        std::vector<vint> first(VertexSlot(shrunk) + 2, 0);
         for (vint i = 1; i <= n; ++i)
-            if (number[I(i)] <= shrunk && x->p[I(i)] < static_cast<double>(MissingValue))
-                ++first[I(number[I(i)]) + 1];
+            if (number[VertexSlot(i)] <= shrunk &&
+                x->p[VertexSlot(i)] < static_cast<double>(MissingValue))
+                ++first[VertexSlot(number[VertexSlot(i)]) + 1];
         for (std::size_t k = 1; k < first.size(); ++k)
             first[k] += first[k - 1];
-        std::vector<double> values(I(first.back()));
+        std::vector<double> values(VertexSlot(first.back()));
         std::vector<vint> fill(first.begin(), first.end());
         for (vint i = 1; i <= n; ++i)
-            if (number[I(i)] <= shrunk && x->p[I(i)] < static_cast<double>(MissingValue))
-                values[I(fill[I(number[I(i)])]++)] = x->p[I(i)];
+            if (number[VertexSlot(i)] <= shrunk &&
+                x->p[VertexSlot(i)] < static_cast<double>(MissingValue))
+                values[VertexSlot(fill[VertexSlot(number[VertexSlot(i)])]++)] = x->p[VertexSlot(i)];
         for (vint k = 1; k <= shrunk; ++k) {
-            std::vector<double> group(values.begin() + first[I(k)],
-                                      values.begin() + first[I(k) + 1]);
+            std::vector<double> group(values.begin() + first[VertexSlot(k)],
+                                      values.begin() + first[VertexSlot(k) + 1]);
             if (!group.empty())
-                r.p[I(k)] = Median(group);
+                r.p[VertexSlot(k)] = Median(group);
         }
     }
     static const char* const Rules[] = {"",        " [Sum] ", " [Mean] ",
@@ -140,7 +139,7 @@ void ExtractSubvector(Session& s, const std::string& selection) {
     vint k = 0;
     for (vint i = 1; i <= n; ++i)
         if (InSelection(At(*c, i), list))
-            r.p[I(++k)] = x->p[I(i)];
+            r.p[VertexSlot(++k)] = x->p[VertexSlot(i)];
     TitleAndLogVector(s, r,
                       "Extracting from V" + Num(x->oznaka_tabele) + " vertices determined by " +
                           Named('C', *c) + " " + selection,
@@ -168,7 +167,7 @@ bool VectorToPartitionByTruncating(Session& s) {
         return false;
     const double missing = static_cast<double>(MissingValue);
     for (vint i = 1; i <= x->dimen; ++i) {
-        const double v = x->p[I(i)];
+        const double v = x->p[VertexSlot(i)];
         if (v != missing && !(std::fabs(std::trunc(v)) <= static_cast<double>(Infinity - 2))) {
             ShowWarning(s, "Vector value at vertex " + IntToString(i) +
                                " is too large for a cluster number.");
@@ -178,8 +177,9 @@ bool VectorToPartitionByTruncating(Session& s) {
     BeginCommand(s, "Copying Vector to Partition");
     clu1& r = NewPartitionResult(s, x->dimen);
     for (vint i = 1; i <= x->dimen; ++i) {
-        const double v = x->p[I(i)];
-        r.p[I(i)] = v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
+        const double v = x->p[VertexSlot(i)];
+        r.p[VertexSlot(i)] =
+            v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
     }
     TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + Num(x->oznaka_tabele),
                 "MAKETRUNCPAR " + Num(x->oznaka_tabele));
@@ -194,8 +194,8 @@ void PartitionToVector(Session& s) {
     BeginCommand(s, "Copying Partition to Vector");
     vec& r = NewVectorResult(s, c->dimen);
     for (vint i = 1; i <= c->dimen; ++i)
-        r.p[I(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
-                                         : static_cast<double>(At(*c, i));
+        r.p[VertexSlot(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
+                                                  : static_cast<double>(At(*c, i));
     TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c), "MVEC " + Num(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
@@ -207,7 +207,7 @@ void PermutationToVector(Session& s) {
     BeginCommand(s, "Copying Permutation to Vector");
     vec& r = NewVectorResult(s, p->dimen);
     for (vint i = 1; i <= p->dimen; ++i)
-        r.p[I(i)] = static_cast<double>(At(*p, i));
+        r.p[VertexSlot(i)] = static_cast<double>(At(*p, i));
     TitleAndLogVector(s, r, "From Permutation " + Named('P', *p),
                       "MAKEPERMVEC " + Num(p->oznaka_tabele));
     EndCommandWithTime(s);
@@ -234,7 +234,7 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
     for (vint i = 1; i <= n; ++i) {
         const vint k = At(*c, i);
         if (k >= 1 && k <= m)
-            ++count.p[I(k)];
+            ++count.p[VertexSlot(k)];
     }
     count.vsebina = Num(count.oznaka_tabele) + ". Number of vertices in clusters of " +
                     Named('C', *c) + " (" + Num(m) + ")";
@@ -245,7 +245,7 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
         for (vint i = 1; i <= n; ++i) {
             const vint k = At(*c, i);
             if (k >= 1 && k <= m)
-                high.p[I(k)] = std::max(high.p[I(k)], x->p[I(i)]);
+                high.p[VertexSlot(k)] = std::max(high.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
         high.vsebina = Num(high.oznaka_tabele) + ". Max in V" + Num(x->oznaka_tabele) +
                        " according to " + Named('C', *c) + " (" + Num(m) + ")";
@@ -254,7 +254,7 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
         for (vint i = 1; i <= n; ++i) {
             const vint k = At(*c, i);
             if (k >= 1 && k <= m)
-                low.p[I(k)] = std::min(low.p[I(k)], x->p[I(i)]);
+                low.p[VertexSlot(k)] = std::min(low.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
         low.vsebina = Num(low.oznaka_tabele) + ". Min in V" + Num(x->oznaka_tabele) +
                       " according to " + Named('C', *c) + " (" + Num(m) + ")";
@@ -273,7 +273,7 @@ vec& Compose(Session& s, const clu1& c, const vec& x) {
     vec& r = NewVectorResult(s, c.dimen);
     for (vint i = 1; i <= c.dimen; ++i) {
         const vint k = At(c, i);
-        r.p[I(i)] = k >= 1 && k <= x.dimen ? x.p[I(k)] : LargeReal;
+        r.p[VertexSlot(i)] = k >= 1 && k <= x.dimen ? x.p[VertexSlot(k)] : LargeReal;
     }
     return r;
 }
