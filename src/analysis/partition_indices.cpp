@@ -13,6 +13,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/random.h"
@@ -24,10 +25,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 std::string Number(std::int64_t x) {
     return IntToString(x);
@@ -152,9 +149,9 @@ void LeaderPartition(Session& s, Random& random) {
     const std::string oldNumber = Number(old.oznaka_tabele);
     const std::string netNumber = Number(net.oznaka_tabele);
     part.vsebina = Number(part.oznaka_tabele) + ". " + " Leader partition starting with C" +
-                   oldNumber + " according to N" + netNumber + Size(n);
+                   oldNumber + " according to N" + netNumber + SizeText(n);
     AppendLogLine(s, LeaderPartitionCode.Head(Number(part.oznaka_tabele)) + oldNumber + " " +
-                         netNumber + Size(n));
+                         netNumber + SizeText(n));
 }
 
 bool NeighbourClustersPossible(Session& s) {
@@ -203,13 +200,13 @@ void CountNeighbourClusters(Session& s, int mode) {
             }
         });
         count.vsebina =
-            Number(count.oznaka_tabele) + ". " + word + tail + Number(k) + "]" + Size(n);
+            Number(count.oznaka_tabele) + ". " + word + tail + Number(k) + "]" + SizeText(n);
         node = node->nasl;
     } while (node != cluster.k->nasl);
     EndCommandWithTime(s);
     AppendLogLine(s, NeighbourClustersCode.Head(Number(s.CurrentVector->oznaka_tabele)) +
                          Number(net.oznaka_tabele) + " " + Number(part.oznaka_tabele) + " " +
-                         Number(cluster.oznaka_tabele) + " [" + Number(mode) + "]" + Size(n));
+                         Number(cluster.oznaka_tabele) + " [" + Number(mode) + "]" + SizeText(n));
 }
 
 bool InternalExternalMinMax(Session& s, bool isMin) {
@@ -258,12 +255,12 @@ bool InternalExternalMinMax(Session& s, bool isMin) {
     }
     const std::string what = isMin ? " Cluster Min in N" : " Cluster Max in N";
     const std::string tail =
-        Number(net.oznaka_tabele) + " according to C" + Number(part.oznaka_tabele) + Size(high);
+        Number(net.oznaka_tabele) + " according to C" + Number(part.oznaka_tabele) + SizeText(high);
     internal.vsebina = Number(internal.oznaka_tabele) + ". Internal" + what + tail;
     external.vsebina = Number(external.oznaka_tabele) + ". External" + what + tail;
     const CommandCode code = isMin ? InternalExternalMinCode : InternalExternalMaxCode;
     AppendLogLine(s, code.Head(Number(internal.oznaka_tabele)) + Number(net.oznaka_tabele) + " " +
-                         Number(part.oznaka_tabele) + Size(high));
+                         Number(part.oznaka_tabele) + SizeText(high));
     EndCommandWithTime(s);
     return true;
 }
@@ -299,11 +296,11 @@ bool MatchVertexLabels(Session& s, const net1& first, const net1& second) {
     EndCommandWithTime(s);
     const std::string one = Number(first.oznaka_tabele), two = Number(second.oznaka_tabele);
     inFirst.vsebina = Number(inFirst.oznaka_tabele) + ". Positions of Vertex Labels of N" + one +
-                      " in N" + two + Size(p);
+                      " in N" + two + SizeText(p);
     inSecond.vsebina = Number(inSecond.oznaka_tabele) + ". Positions of Vertex Labels of N" + two +
-                       " in N" + one + Size(q);
+                       " in N" + one + SizeText(q);
     AppendLogLine(s, MatchVertexLabelsCode.Head(Number(inFirst.oznaka_tabele)) + one + " " + two +
-                         Size(p));
+                         SizeText(p));
     s.CurrentPartition = &inFirst;
     return true;
 }
@@ -353,7 +350,7 @@ void EIIndex(Session& s, bool unweighted) {
     ReportLine(s, " " + word + "E-I Index: " + RealToString(index, 0, 6));
     const std::string head = EIIndexCode.Head(netNumber);
     AppendLogLine(s, head.substr(0, head.size() - 1) + word.substr(0, 1) + " " + netNumber + " " +
-                         partNumber + Size(net.dimen));
+                         partNumber + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -372,7 +369,7 @@ void SignedEIIndices(Session& s, bool unweighted) {
     ReportLine(s, " " + word + "Signed E-I Index [negative]: " + RealToString(negative, 11, 6));
     const std::string head = SignedEIIndicesCode.Head(netNumber);
     AppendLogLine(s, head.substr(0, head.size() - 1) + word.substr(0, 1) + " " + netNumber + " " +
-                         partNumber + Size(net.dimen));
+                         partNumber + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 

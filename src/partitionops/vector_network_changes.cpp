@@ -1,5 +1,6 @@
 #include "partitionops/vector_network_changes.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -7,6 +8,7 @@
 #include "core/model/network.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 
@@ -18,16 +20,8 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
 std::string Num(std::int64_t x) {
     return IntToString(x);
-}
-
-std::string Size(vint n) {
-    return " (" + Num(n) + ")";
 }
 
 std::string Flag(bool asNew) {
@@ -54,8 +48,8 @@ std::int32_t BeginDeep(Session& s, bool asNew, const std::string& title) {
 
 void Finish(Session& s, const std::string& title, CommandCode code, const std::string& rest) {
     net1& net = *s.CurrentNetwork;
-    net.vsebina = Num(net.oznaka_tabele) + ". " + title + Size(net.dimen);
-    AppendLogLine(s, code.Head(Num(net.oznaka_tabele)) + rest + Size(net.dimen));
+    net.vsebina = Num(net.oznaka_tabele) + ". " + title + SizeText(net.dimen);
+    AppendLogLine(s, code.Head(Num(net.oznaka_tabele)) + rest + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -74,9 +68,9 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
     double hi = x.p[1];
     vint zeros = 0;
     for (vint v = 1; v <= n; ++v) {
-        lo = std::min(lo, x.p[I(v)]);
-        hi = std::max(hi, x.p[I(v)]);
-        zeros += x.p[I(v)] == 0 ? 1 : 0;
+        lo = std::min(lo, x.p[VertexSlot(v)]);
+        hi = std::max(hi, x.p[VertexSlot(v)]);
+        zeros += x.p[VertexSlot(v)] == 0 ? 1 : 0;
     }
     double c = hi;
     if (what == 4 && zeros > 1)
@@ -85,8 +79,8 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
         c += 1;
     const double e = c > 0 ? c : 0.00001;
     for (vint v = 1; v <= n; ++v) {
-        datav& d = *net.vd[I(v)];
-        const double value = x.p[I(v)];
+        datav& d = *net.vd[VertexSlot(v)];
+        const double value = x.p[VertexSlot(v)];
         if (what == 1) {
             d.x = value;
         } else if (what == 2) {
@@ -122,8 +116,8 @@ void PutLoops(Session& s, bool asNew, bool asEdges) {
     net1& net = *s.CurrentNetwork;
     const vint n = std::min(net.dimen, x.dimen);
     for (vint v = 1; v <= n; ++v)
-        if (x.p[I(v)] != 0)
-            AddLine(s, net, v, v, 1, 1, x.p[I(v)], asEdges);
+        if (x.p[VertexSlot(v)] != 0)
+            AddLine(s, net, v, v, 1, 1, x.p[VertexSlot(v)], asEdges);
     Finish(s,
            "Values from V" + Num(x.oznaka_tabele) + " set as loops (" +
                (asEdges ? "Edges" : "Arcs") + ") in N" + Num(old),
@@ -139,7 +133,7 @@ void VectorTimesNetwork(Session& s, bool rows) {
     ForEachLine(net, [&](lines& line) {
         const vint from = ArcTail(net, &line);
         const vint to = ArcHead(net, &line);
-        line.val *= x.p[I(rows ? from : to)];
+        line.val *= x.p[VertexSlot(rows ? from : to)];
     });
     Finish(s,
            std::string(rows ? "Rows of N" : "Columns of N") + Num(old) + " \"multiplied\" by V" +
@@ -158,7 +152,7 @@ void VectorTimesTwoModeNetwork(Session& s, bool rows) {
         // A line inside one mode has no second-mode end to read.
         if (a > first || b <= first)
             return;
-        line.val *= rows ? x.p[I(a)] : x.p[I(b - first)];
+        line.val *= rows ? x.p[VertexSlot(a)] : x.p[VertexSlot(b - first)];
     });
     Finish(s,
            std::string(rows ? "Rows of N" : "Cols of N") + Num(old) + " \"multiplied\" by V" +
@@ -177,8 +171,8 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
     ForEachLine(*s.CurrentNetwork, [&](lines& line) {
         const vint f = ArcTail(*s.CurrentNetwork, &line);
         const vint t = ArcHead(*s.CurrentNetwork, &line);
-        const double a = first.p[I(f)];
-        const double c = second.p[I(t)];
+        const double a = first.p[VertexSlot(f)];
+        const double c = second.p[VertexSlot(t)];
         switch (operation) {
         case 1:
             line.val = a + c;
@@ -199,10 +193,10 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
             line.val = std::max(a, c);
             break;
         case 7:
-            line.val = first.p[I(f)];
+            line.val = first.p[VertexSlot(f)];
             break;
         default:
-            line.val = first.p[I(t)];
+            line.val = first.p[VertexSlot(t)];
             break;
         }
     });
@@ -225,11 +219,11 @@ void RemoveLinesInsideClustersByVector(Session& s, bool asNew, bool lower) {
     const clu1& c = *s.CurrentPartition;
     const std::int32_t old = Begin(s, asNew, "Removing Lines Inside Clusters");
     RemoveLinesWhere(*s.CurrentNetwork, [&](const lines& line) {
-        const vint k = c.p[I(line.i)];
+        const vint k = c.p[VertexSlot(line.i)];
         // Cluster 0, missing clusters and numbers the vector has no value for keep their lines.
-        if (k != c.p[I(line.j)] || k < 1 || k >= MissingValue || k > x.dimen)
+        if (k != c.p[VertexSlot(line.j)] || k < 1 || k >= MissingValue || k > x.dimen)
             return false;
-        return lower ? line.val < x.p[I(k)] : line.val > x.p[I(k)];
+        return lower ? line.val < x.p[VertexSlot(k)] : line.val > x.p[VertexSlot(k)];
     });
     const std::string word = lower ? "lower" : "higher";
     Finish(s,
@@ -252,8 +246,8 @@ bool VectorToTwoModeNetwork(Session& s, bool row) {
     NewCurrentNetwork(s, m + 1, row ? 1 : m);
     net1& net = *s.CurrentNetwork;
     for (vint i = 1; i <= m; ++i)
-        if (x.p[I(i)] > 0)
-            AddLine(s, net, row ? 1 : i, row ? i + 1 : m + 1, 1, 1, x.p[I(i)], true);
+        if (x.p[VertexSlot(i)] > 0)
+            AddLine(s, net, row ? 1 : i, row ? i + 1 : m + 1, 1, 1, x.p[VertexSlot(i)], true);
     Finish(s,
            std::string(row ? "2-Mode Network (Row)" : "2-Mode Network (Col)") + " obtained from V" +
                Num(x.oznaka_tabele),
