@@ -1,5 +1,6 @@
 #include "partitionops/network_partitions.h"
 
+#include "analysis/adjacency.h"
 #include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/degrees.h"
@@ -44,68 +45,34 @@ bool Leaves(const net1& net, const lines& line, vint v, bool strong) {
     return ArcTail(net, &line) == v;
 }
 
-// Components of the vertices with inGroup set, within the subnetwork they
-// induce, by Tarjan's depth-first search: roots in increasing number (the
-// group list is sorted), lines in ring order; strong components follow the
+// Components of the group (sorted) within the subnetwork it induces: roots
+// in increasing number, lines in ring order; strong components follow the
 // lines' directions. Each component gets the next number from first on, in
-// the order the search completes it; the last number given is returned.
-vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<char>& inGroup,
+// the order the search closes it; the last number given is returned.
+// position is 0 for every vertex, before and after.
+vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<vint>& position,
                 bool strong, vint first, std::vector<vint>& r) {
-    const int filter = strong ? 1 : 2;
-    std::unordered_map<vint, vint> index;
-    std::unordered_map<vint, vint> low;
-    std::vector<vint> stack;
-    std::vector<char> onStack(VertexSlot(net.dimen) + 1, 0);
-    vint counter = 0;
-    vint next = first - 1;
-    struct Frame {
-        vint v;
-        linesp line;
-    };
-    for (vint root : group) {
-        if (index.count(root) != 0)
-            continue;
-        std::vector<Frame> calls;
-        auto visit = [&](vint v) {
-            index[v] = low[v] = ++counter;
-            stack.push_back(v);
-            onStack[VertexSlot(v)] = 1;
-            calls.push_back(
-                {v, FirstIncidentLine(net.vl[VertexSlot(v)], v, RingFilter(net, filter))});
-        };
-        visit(root);
-        while (!calls.empty()) {
-            Frame& f = calls.back();
-            const vint v = f.v;
-            if (f.line != nullptr) {
-                const linesp line = f.line;
-                f.line = NextIncidentLine(net.vl[VertexSlot(v)], line, v, RingFilter(net, filter));
-                const vint w = OtherEnd(line, v);
-                if (!inGroup[VertexSlot(w)])
-                    continue;
-                if (index.count(w) == 0) {
-                    visit(w);
-                } else if (onStack[VertexSlot(w)]) {
-                    low[v] = std::min(low[v], index[w]);
-                }
-                continue;
+    const vint m = static_cast<vint>(group.size());
+    for (vint k = 1; k <= m; ++k)
+        position[VertexSlot(group[VertexSlot(k - 1)])] = k;
+    std::vector<vint> tails;
+    std::vector<vint> heads;
+    for (vint k = 1; k <= m; ++k)
+        ForLinesAt(net, group[VertexSlot(k - 1)], strong ? 1 : 2, [&](const lines&, vint w) {
+            if (position[VertexSlot(w)] != 0) {
+                tails.push_back(k);
+                heads.push_back(position[VertexSlot(w)]);
             }
-            calls.pop_back();
-            if (!calls.empty())
-                low[calls.back().v] = std::min(low[calls.back().v], low[v]);
-            if (low[v] == index[v]) {
-                ++next;
-                vint w = 0;
-                do {
-                    w = stack.back();
-                    stack.pop_back();
-                    onStack[VertexSlot(w)] = 0;
-                    r[VertexSlot(w)] = next;
-                } while (w != v);
-            }
-        }
+        });
+    IntArray comp;
+    const ComponentsResult found =
+        ComputeComponentsOfAdjacency(AdjacencyOfArcs(m, tails, heads), m, comp, 1);
+    for (vint k = 1; k <= m; ++k) {
+        const vint v = group[VertexSlot(k - 1)];
+        r[VertexSlot(v)] = first - 1 + comp[VertexSlot(k)];
+        position[VertexSlot(v)] = 0;
     }
-    return next;
+    return first - 1 + found.count;
 }
 
 // out, outG, in, inG of the p-cliques test; member(w) tells the group.
@@ -278,7 +245,7 @@ void GroupPCliques(const net1& net, double t, bool strong,
                    const std::vector<std::vector<vint>>& components, std::vector<vint>& r) {
     const vint n = net.dimen;
     vint g = 6;
-    std::vector<char> inGroup(VertexSlot(n) + 1, 0);
+    std::vector<vint> position(VertexSlot(n) + 1, 0);
     for (const std::vector<vint>& members : components) {
         std::vector<vint> candidates;
         for (vint v : members)
@@ -306,11 +273,7 @@ void GroupPCliques(const net1& net, double t, bool strong,
         if (candidates.empty())
             continue;
         std::sort(candidates.begin(), candidates.end());
-        for (vint v : candidates)
-            inGroup[VertexSlot(v)] = 1;
-        g = SplitGroup(net, candidates, inGroup, strong, g, r);
-        for (vint v : candidates)
-            inGroup[VertexSlot(v)] = 0;
+        g = SplitGroup(net, candidates, position, strong, g, r);
     }
     for (vint v = 1; v <= n; ++v)
         if (r[VertexSlot(v)] == 6 &&
