@@ -8,6 +8,7 @@
 #include "core/model/selection.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/cluster_object.h"
 #include "partitionops/partition_result.h"
 #include "platform/random.h"
@@ -31,7 +32,7 @@ template <class F> void ForMembers(kazstack tail, F f) {
 }
 
 void TitleAndLogCluster(Session& s, skupina& c, const std::string& what, const std::string& rest) {
-    c.vsebina = IntToString(c.oznaka_tabele) + ". " + what + " (" + IntToString(c.dimen) + ")";
+    c.vsebina = IntToString(c.oznaka_tabele) + ". " + what + SizeText(c.dimen);
     AppendLogLine(s, "S " + IntToString(c.oznaka_tabele) + " " + rest + " (" +
                          IntToString(c.dimen) + ")");
 }

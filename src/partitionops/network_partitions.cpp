@@ -12,6 +12,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/time_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/clock.h"
@@ -32,10 +33,6 @@ template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) 
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
         f(*line, OtherEnd(line, v));
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
 }
 
 // Whether a line counts as leaving v in the p-cliques counts.
@@ -381,8 +378,9 @@ void GreedyPartition(Session& s, vint depth) {
         const std::int64_t now = RunClock(s).MonotonicMilliseconds();
         if (now - last > 10000) {
             last = now;
-            ReportLine(s, Num(std::llround(100.0 * round / depth)) + "% finished. Time spent: " +
-                              ElapsedTimeText(now - started).substr(0, 50));
+            ReportLine(
+                s, IntToString(std::llround(100.0 * round / depth)) +
+                       "% finished. Time spent: " + ElapsedTimeText(now - started).substr(0, 50));
         }
         return !s.StopRequested;
     });
@@ -392,12 +390,12 @@ void GreedyPartition(Session& s, vint depth) {
     }
     clu1& r = NewPartitionResult(s, c.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +
-                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " [" +
-                Num(depth) + "] (" + Num(r.dimen) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +
+                IntToString(net.oznaka_tabele) + " according to C" + IntToString(c.oznaka_tabele) +
+                " [" + IntToString(depth) + "] (" + IntToString(r.dimen) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "GREEDY " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
-                  "," + Num(depth) + "]",
+              "GREEDY " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
+                  " [" + IntToString(d) + "," + IntToString(depth) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -410,12 +408,12 @@ void InfluencePartition(Session& s) {
     std::vector<vint> values = ComputeInfluencePartition(net, c.p, d);
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + " Influence partition of N" +
-                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " (" +
-                Num(r.dimen) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + DirectionWord(d) +
+                " Influence partition of N" + IntToString(net.oznaka_tabele) + " according to C" +
+                IntToString(c.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
-              "INFLUENCE " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
-                  "]",
+              "INFLUENCE " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
+                  " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -434,11 +432,13 @@ void RefinePartition(Session& s) {
     const vint count =
         ComputeComponents(net, r.p, strong ? StrongComponents : WeakComponents, 1, {}, true).count;
     ForEachLine(net, [](lines& line) { line.k = 1; });
-    r.vsebina = Num(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") + "refinement of C" +
-                Num(c.oznaka_tabele) + " according to N" + Num(net.oznaka_tabele) + " (" +
-                Num(r.dimen) + ", comp=" + Num(count) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
+                "refinement of C" + IntToString(c.oznaka_tabele) + " according to N" +
+                IntToString(net.oznaka_tabele) + " (" + IntToString(r.dimen) +
+                ", comp=" + IntToString(count) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "REFINE " + Num(c.oznaka_tabele) + " " + Num(net.oznaka_tabele) + " [" + Num(d) + "]",
+              "REFINE " + IntToString(c.oznaka_tabele) + " " + IntToString(net.oznaka_tabele) +
+                  " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -455,12 +455,12 @@ void PCliquesPartition(Session& s, double t) {
     GroupPCliques(net, t, strong, components, r);
     clu1& result = NewPartitionResult(s, n);
     result.p = std::move(r);
-    result.vsebina = Num(result.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
-                     " P-Cliques partition of N" + Num(net.oznaka_tabele) + " [" +
-                     RealToString(t, 5, 2) + "] (" + Num(n) + ")";
+    result.vsebina = IntToString(result.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
+                     " P-Cliques partition of N" + IntToString(net.oznaka_tabele) + " [" +
+                     RealToString(t, 5, 2) + "] (" + IntToString(n) + ")";
     LogResult(s, 'C', result.oznaka_tabele,
-              "PCLIQUES " + Num(net.oznaka_tabele) + "  [" + Num(s.DirectionMode) + "," +
-                  RealToString(t, 5, 2) + "]",
+              "PCLIQUES " + IntToString(net.oznaka_tabele) + "  [" + IntToString(s.DirectionMode) +
+                  "," + RealToString(t, 5, 2) + "]",
               n);
     EndCommand(s);
 }
@@ -506,12 +506,13 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
     stepLine();
     clu1& r = NewPermutationResult(s, n);
     r.p = std::move(q);
-    r.vsebina = Num(r.oznaka_tabele) + ". R-Enum " + (weighted ? "(weighted)" : "(unweighted)") +
-                " of N" + Num(net.oznaka_tabele) + " according to P" + Num(p.oznaka_tabele) + " [" +
-                Num(maxSteps) + "] (" + Num(n) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". R-Enum " +
+                (weighted ? "(weighted)" : "(unweighted)") + " of N" +
+                IntToString(net.oznaka_tabele) + " according to P" + IntToString(p.oznaka_tabele) +
+                " [" + IntToString(maxSteps) + "] (" + IntToString(n) + ")";
     LogResult(s, 'P', r.oznaka_tabele,
-              std::string(weighted ? "RENUMW " : "RENUM ") + Num(net.oznaka_tabele) + " " +
-                  Num(p.oznaka_tabele) + " [" + Num(maxSteps) + "]",
+              std::string(weighted ? "RENUMW " : "RENUM ") + IntToString(net.oznaka_tabele) + " " +
+                  IntToString(p.oznaka_tabele) + " [" + IntToString(maxSteps) + "]",
               n);
     EndCommandWithTime(s);
 }
@@ -535,8 +536,8 @@ void PartitionOfNetwork(Session& s, const std::string& frame, const std::string&
     const net1& net = *s.CurrentNetwork;
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + what + " (" + Num(r.dimen) + ")";
-    LogResult(s, 'C', r.oznaka_tabele, code + " " + Num(net.oznaka_tabele), r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + what + SizeText(r.dimen);
+    LogResult(s, 'C', r.oznaka_tabele, code + " " + IntToString(net.oznaka_tabele), r.dimen);
     (void)frame;
     EndCommandWithTime(s);
 }
@@ -554,7 +555,7 @@ void PartitionByLabels(Session& s) {
     std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(
         net, index, [&](vint v) -> const std::string& { return net.vd[VertexSlot(v)]->id; }, r);
-    PartitionOfNetwork(s, "", "Name partition of N" + Num(net.oznaka_tabele), "NAMEC",
+    PartitionOfNetwork(s, "", "Name partition of N" + IntToString(net.oznaka_tabele), "NAMEC",
                        std::move(r));
 }
 
@@ -576,7 +577,7 @@ void PartitionByShapes(Session& s) {
         [&](vint x, vint y) { return CompareUtf16(text(x), text(y)) >= 0; });
     std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(net, index, text, r);
-    PartitionOfNetwork(s, "", "Shapes partition of N" + Num(net.oznaka_tabele), "SHAPEC",
+    PartitionOfNetwork(s, "", "Shapes partition of N" + IntToString(net.oznaka_tabele), "SHAPEC",
                        std::move(r));
 }
 
@@ -586,7 +587,7 @@ void PartitionByModes(Session& s) {
     std::vector<vint> r(VertexSlot(net.dimen) + 1, 0);
     for (vint v = 1; v <= net.dimen; ++v)
         r[VertexSlot(v)] = v <= net.dimen2 ? 1 : 2;
-    PartitionOfNetwork(s, "", "2-Mode partition of N" + Num(net.oznaka_tabele), "TWOMODEC",
+    PartitionOfNetwork(s, "", "2-Mode partition of N" + IntToString(net.oznaka_tabele), "TWOMODEC",
                        std::move(r));
 }
 
@@ -606,14 +607,15 @@ void PartitionByRegularExpression(Session& s, const std::string& pattern) {
     // A label whose search needed more steps than the limit counts as not
     // matching; the Report says how many there were.
     if (stopped > 0)
-        ReportLine(s, "Search stopped at the match limit on " + Num(stopped) +
+        ReportLine(s, "Search stopped at the match limit on " + IntToString(stopped) +
                           " labels, which are taken as not matching.");
     const net1& n = net;
     clu1& res = NewPartitionResult(s, n.dimen);
     res.p = std::move(r);
-    res.vsebina = Num(res.oznaka_tabele) + ". Vertex Labels Matching Regular Expression \"" +
-                  pattern + "\" in N" + Num(n.oznaka_tabele) + " (" + Num(res.dimen) + ")";
-    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + Num(n.oznaka_tabele) + " " + pattern,
+    res.vsebina = IntToString(res.oznaka_tabele) +
+                  ". Vertex Labels Matching Regular Expression \"" + pattern + "\" in N" +
+                  IntToString(n.oznaka_tabele) + SizeText(res.dimen);
+    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + IntToString(n.oznaka_tabele) + " " + pattern,
               res.dimen);
     EndCommandWithTime(s);
 }
@@ -626,7 +628,7 @@ void BowTiePartition(Session& s) {
           " 1 - LSSC: Largest Strongly Connected Component", " 2 - IN", " 3 - OUT", " 4 - TUBES",
           " 5 - TENDRILS", " 0 - OTHERS", "-------------------------------------------------"})
         ReportLine(s, line);
-    PartitionOfNetwork(s, "", "Bow-tie partition of N" + Num(net.oznaka_tabele), "BOWTIE",
+    PartitionOfNetwork(s, "", "Bow-tie partition of N" + IntToString(net.oznaka_tabele), "BOWTIE",
                        ComputeBowTie(net));
 }
 

@@ -47,17 +47,13 @@ template <class F> void ForLinesByEnds(const net1& net, int direction, F f) {
     });
 }
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 vec& NewResultVector(Session& s, vint n) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
     return *s.CurrentVector;
 }
 
 void Log(Session& s, CommandCode code, std::int64_t k, const std::string& rest, vint n) {
-    AppendLogLine(s, code.Head(Num(k)) + rest + SizeText(n));
+    AppendLogLine(s, code.Head(IntToString(k)) + rest + SizeText(n));
 }
 
 const char* Word(int direction, const char* in, const char* out, const char* all) {
@@ -296,19 +292,20 @@ void NeighboursSum(Session& s, bool include, bool vectorMode) {
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(values);
     const std::string word = Word(d, " Input ", " Output ", " All ");
-    const std::string netNo = Num(net.oznaka_tabele);
+    const std::string netNo = IntToString(net.oznaka_tabele);
     if (vectorMode) {
-        r.vsebina = Num(r.oznaka_tabele) + ". Summing up V" + Num(x->oznaka_tabele) +
-                    " according to" + word + (include ? "(Vertex incl.) " : "") +
-                    "Neighbours in N" + netNo + SizeText(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". Summing up V" +
+                    IntToString(x->oznaka_tabele) + " according to" + word +
+                    (include ? "(Vertex incl.) " : "") + "Neighbours in N" + netNo +
+                    SizeText(r.dimen);
         Log(s, NeighboursSumCode, r.oznaka_tabele,
-            netNo + " " + Num(x->oznaka_tabele) + " [" + Num(d) + "] " +
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
                 (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
-        r.vsebina =
-            Num(r.oznaka_tabele) + ". Weighted" + word + "Degree of N" + netNo + SizeText(r.dimen);
-        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + Num(d) + "]", r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". Weighted" + word + "Degree of N" + netNo +
+                    SizeText(r.dimen);
+        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + IntToString(d) + "]", r.dimen);
     }
     EndCommandWithTime(s);
 }
@@ -324,22 +321,22 @@ void NeighboursMinMax(Session& s, bool include, bool isMax, bool vectorMode) {
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(values);
     const std::string which = isMax ? "Max" : "Min";
-    const std::string netNo = Num(net.oznaka_tabele);
+    const std::string netNo = IntToString(net.oznaka_tabele);
     if (vectorMode) {
-        r.vsebina = Num(r.oznaka_tabele) + ". " + which + "imum of V" + Num(x->oznaka_tabele) +
-                    " according to" + Word(d, " input ", " output ", " all ") +
-                    (include ? " (vertex incl.) " : "") + "neighbours in N" + netNo +
-                    SizeText(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " + which + "imum of V" +
+                    IntToString(x->oznaka_tabele) + " according to" +
+                    Word(d, " input ", " output ", " all ") + (include ? " (vertex incl.) " : "") +
+                    "neighbours in N" + netNo + SizeText(r.dimen);
         Log(s, isMax ? NeighboursMaxCode : NeighboursMinCode, r.oznaka_tabele,
-            netNo + " " + Num(x->oznaka_tabele) + " [" + Num(d) + "] " +
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
                 (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
-        r.vsebina = Num(r.oznaka_tabele) + ". " + which + "imum of values of" +
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " + which + "imum of values of" +
                     Word(d, " incoming ", " outgoing ", " all ") + "lines in N" + netNo +
                     SizeText(r.dimen);
-        Log(s, isMax ? LineMaxCode : LineMinCode, r.oznaka_tabele, netNo + " [" + Num(d) + "]",
-            r.dimen);
+        Log(s, isMax ? LineMaxCode : LineMinCode, r.oznaka_tabele,
+            netNo + " [" + IntToString(d) + "]", r.dimen);
     }
     EndCommandWithTime(s);
 }
@@ -355,10 +352,10 @@ bool GetCoordinate(Session& s, int axis) {
         r.p[VertexSlot(v)] = axis == 1 ? d.x : axis == 2 ? d.y : d.z;
     }
     const std::string letter = axis == 1 ? "x" : axis == 2 ? "y" : "z";
-    r.vsebina = Num(r.oznaka_tabele) + ". " + letter + "-coordinate of N" + Num(net.oznaka_tabele) +
-                SizeText(r.dimen);
-    Log(s, GetCoordinateCode, r.oznaka_tabele, Num(net.oznaka_tabele) + " [" + Num(axis) + "]",
-        r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + letter + "-coordinate of N" +
+                IntToString(net.oznaka_tabele) + SizeText(r.dimen);
+    Log(s, GetCoordinateCode, r.oznaka_tabele,
+        IntToString(net.oznaka_tabele) + " [" + IntToString(axis) + "]", r.dimen);
     EndCommandWithTime(s);
     return true;
 }
@@ -371,8 +368,8 @@ bool GetAllCoordinates(Session& s) {
     const std::size_t further = net.vd[1]->koord.size();
     if (!CheckMemoryFor(s, static_cast<std::int64_t>(3 + further) * (net.dimen + 1),
                         static_cast<std::int64_t>(sizeof(double)),
-                        "Not enough memory for " + Num(static_cast<std::int64_t>(3 + further)) +
-                            " vectors."))
+                        "Not enough memory for " +
+                            IntToString(static_cast<std::int64_t>(3 + further)) + " vectors."))
         return false;
     BeginCommand(s, "Getting Coordinates");
     std::int64_t first = 0;
@@ -390,10 +387,11 @@ bool GetAllCoordinates(Session& s) {
                                  : i - 4 < d.koord.size() ? d.koord[i - 4]
                                                           : static_cast<double>(MissingValue);
         }
-        r.vsebina = Num(r.oznaka_tabele) + ". " + Num(static_cast<std::int64_t>(i)) +
-                    ". coordinate of N" + Num(net.oznaka_tabele) + SizeText(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " +
+                    IntToString(static_cast<std::int64_t>(i)) + ". coordinate of N" +
+                    IntToString(net.oznaka_tabele) + SizeText(r.dimen);
     }
-    Log(s, GetAllCoordinatesCode, first, Num(net.oznaka_tabele), net.dimen);
+    Log(s, GetAllCoordinatesCode, first, IntToString(net.oznaka_tabele), net.dimen);
     EndCommandWithTime(s);
     return true;
 }
@@ -406,9 +404,9 @@ void GetLoops(Session& s) {
         if (line.i == line.j)
             r.p[VertexSlot(line.i)] += line.val;
     });
-    r.vsebina =
-        Num(r.oznaka_tabele) + ". Loops from N" + Num(net.oznaka_tabele) + SizeText(r.dimen);
-    Log(s, GetLoopsCode, r.oznaka_tabele, Num(net.oznaka_tabele), r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Loops from N" + IntToString(net.oznaka_tabele) +
+                SizeText(r.dimen);
+    Log(s, GetLoopsCode, r.oznaka_tabele, IntToString(net.oznaka_tabele), r.dimen);
     EndCommandWithTime(s);
 }
 
@@ -420,10 +418,13 @@ void MultiplyNetworkByVector(Session& s, vint times) {
     const vint m = net.dimen2 > 0 ? net.dimen2 : net.dimen;
     vec& r = NewResultVector(s, m);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". Multiplying N" + Num(net.oznaka_tabele) + " by V" +
-                Num(x.oznaka_tabele) + " [" + Num(times) + "*]" + SizeText(m);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Multiplying N" + IntToString(net.oznaka_tabele) +
+                " by V" + IntToString(x.oznaka_tabele) + " [" + IntToString(times) + "*]" +
+                SizeText(m);
     Log(s, NetworkTimesVectorCode, r.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " [" + Num(times) + "]", m);
+        IntToString(net.oznaka_tabele) + " " + IntToString(x.oznaka_tabele) + " [" +
+            IntToString(times) + "]",
+        m);
     EndCommandWithTime(s);
 }
 
@@ -437,25 +438,26 @@ void HarmonicFunction(Session& s, bool once, bool atEnd) {
     options.direction = d;
     options.once = once;
     options.atEnd = atEnd;
-    options.report = [&s](std::int64_t j) { ReportLine(s, Num(j) + " iterations done."); };
+    options.report = [&s](std::int64_t j) { ReportLine(s, IntToString(j) + " iterations done."); };
     options.goOn = [&s](std::int64_t j) {
-        return AskYesNo(s, Num(j) + " iterations done. Still want to continue?");
+        return AskYesNo(s, IntToString(j) + " iterations done. Still want to continue?");
     };
     BeginCommand(s, "Computing Harmonic function");
     HarmonicResult result = ComputeHarmonicFunction(net, x.p, perm.p, part.p, options);
-    ReportLine(s, Num(result.rounds) + " iterations done.");
+    ReportLine(s, IntToString(result.rounds) + " iterations done.");
     EndCommand(s);
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(result.values);
     const std::string mode = std::string(once ? " (1," : " (it.,") + (atEnd ? " old)" : " new)") +
                              Word(d, " in", " out", " all");
-    r.vsebina = Num(r.oznaka_tabele) + ". Harmonic of V" + Num(x.oznaka_tabele) + " acc. to " +
-                mode + " neighbours in N" + Num(net.oznaka_tabele) + ", using P" +
-                Num(perm.oznaka_tabele) + " and C" + Num(part.oznaka_tabele) + SizeText(r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Harmonic of V" + IntToString(x.oznaka_tabele) +
+                " acc. to " + mode + " neighbours in N" + IntToString(net.oznaka_tabele) +
+                ", using P" + IntToString(perm.oznaka_tabele) + " and C" +
+                IntToString(part.oznaka_tabele) + SizeText(r.dimen);
     Log(s, HarmonicFunctionCode, r.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " " + Num(perm.oznaka_tabele) + " " +
-            Num(part.oznaka_tabele) + " [" + Num(d) + "] " + (once ? "TRUE" : "FALSE") + " " +
-            (atEnd ? "TRUE" : "FALSE"),
+        IntToString(net.oznaka_tabele) + " " + IntToString(x.oznaka_tabele) + " " +
+            IntToString(perm.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) + " [" +
+            IntToString(d) + "] " + (once ? "TRUE" : "FALSE") + " " + (atEnd ? "TRUE" : "FALSE"),
         r.dimen);
 }
 
@@ -477,12 +479,12 @@ void DiffusionPartition(Session& s) {
     std::vector<vint> values = ComputeDiffusion(net, x.p, seeds);
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". Diffusion partition of N" + Num(net.oznaka_tabele) +
-                " according to V" + Num(x.oznaka_tabele) + " and Cluster" +
-                Num(cluster.oznaka_tabele) + SizeText(r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Diffusion partition of N" +
+                IntToString(net.oznaka_tabele) + " according to V" + IntToString(x.oznaka_tabele) +
+                " and Cluster" + IntToString(cluster.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
-              std::string(DiffusionPartitionCode.word) + " " + Num(net.oznaka_tabele) + " " +
-                  Num(x.oznaka_tabele) + " " + Num(cluster.oznaka_tabele),
+              std::string(DiffusionPartitionCode.word) + " " + IntToString(net.oznaka_tabele) +
+                  " " + IntToString(x.oznaka_tabele) + " " + IntToString(cluster.oznaka_tabele),
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -510,7 +512,8 @@ void AssortativityByVectors(Session& s, const vec& first, const vec& second) {
         SetReportedConstant(s, 1, static_cast<double>(Infinity));
     }
     Log(s, AssortativityByVectorsCode, first.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(first.oznaka_tabele) + " " + Num(second.oznaka_tabele),
+        IntToString(net.oznaka_tabele) + " " + IntToString(first.oznaka_tabele) + " " +
+            IntToString(second.oznaka_tabele),
         net.dimen);
     EndCommandWithTime(s);
 }

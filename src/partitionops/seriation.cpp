@@ -7,6 +7,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/time_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/clock.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
 
 bool Stopped(const SeriationOptions& options, std::int64_t count) {
     return options.goOn && !options.goOn(count);
@@ -315,10 +312,10 @@ SeriationOptions WithProgress(Session& s, std::int64_t limit, std::int64_t total
         if (now - last > 10000) {
             last = now;
             const std::string elapsed = ElapsedTimeText(now - started).substr(0, 50);
-            ReportLine(s, (total >= 1 ? Num(std::llround(100.0 * static_cast<double>(done) /
-                                                         static_cast<double>(total))) +
+            ReportLine(s, (total >= 1 ? IntToString(std::llround(100.0 * static_cast<double>(done) /
+                                                                 static_cast<double>(total))) +
                                             "% finished"
-                                      : Num(done) + " repetitions") +
+                                      : IntToString(done) + " repetitions") +
                               ". Time spent: " + elapsed);
         }
         return !s.StopRequested;
@@ -335,14 +332,15 @@ bool Made(Session& s, const std::optional<SeriationResult>& result, const std::s
         return false;
     }
     if (reportRounds)
-        ReportLine(s, "Number of repetitions: " + Num(result->rounds));
+        ReportLine(s, "Number of repetitions: " + IntToString(result->rounds));
     clu1& p = NewPermutationResult(s, net.dimen);
     p.p = result->order;
-    p.vsebina = Num(p.oznaka_tabele) + ". " + what + " of N" + Num(net.oznaka_tabele) +
-                " starting with P" + Num(start.oznaka_tabele) + " (" + Num(net.dimen) + ")";
+    p.vsebina = IntToString(p.oznaka_tabele) + ". " + what + " of N" +
+                IntToString(net.oznaka_tabele) + " starting with P" +
+                IntToString(start.oznaka_tabele) + SizeText(net.dimen);
     LogResult(s, 'P', p.oznaka_tabele,
-              std::string(code.word) + " " + Num(net.oznaka_tabele) + " " +
-                  Num(start.oznaka_tabele) + limit,
+              std::string(code.word) + " " + IntToString(net.oznaka_tabele) + " " +
+                  IntToString(start.oznaka_tabele) + limit,
               net.dimen);
     EndCommandWithTime(s);
     return true;
@@ -354,14 +352,16 @@ void SeriateOneMode(Session& s, std::int64_t limit) {
     BeginCommand(s, "1-Mode Seriation");
     const auto result = ComputeOneModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
                                                 WithProgress(s, limit, limit));
-    Made(s, result, "1-Mode Seriation", SeriationOneModeCode, " [" + Num(limit) + "]", true);
+    Made(s, result, "1-Mode Seriation", SeriationOneModeCode, " [" + IntToString(limit) + "]",
+         true);
 }
 
 bool SeriateTwoMode(Session& s, std::int64_t limit) {
     BeginCommand(s, "2-Mode Seriation");
     const auto result = ComputeTwoModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
                                                 WithProgress(s, limit, limit));
-    return Made(s, result, "2-Mode Seriation", SeriationTwoModeCode, " [" + Num(limit) + "]", true);
+    return Made(s, result, "2-Mode Seriation", SeriationTwoModeCode,
+                " [" + IntToString(limit) + "]", true);
 }
 
 void ClumpOneMode(Session& s) {

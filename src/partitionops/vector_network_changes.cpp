@@ -20,10 +20,6 @@ namespace vanzo {
 
 namespace {
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 std::string Flag(bool asNew) {
     return asNew ? "1" : "0";
 }
@@ -48,8 +44,8 @@ std::int32_t BeginDeep(Session& s, bool asNew, const std::string& title) {
 
 void Finish(Session& s, const std::string& title, CommandCode code, const std::string& rest) {
     net1& net = *s.CurrentNetwork;
-    net.vsebina = Num(net.oznaka_tabele) + ". " + title + SizeText(net.dimen);
-    AppendLogLine(s, code.Head(Num(net.oznaka_tabele)) + rest + SizeText(net.dimen));
+    net.vsebina = IntToString(net.oznaka_tabele) + ". " + title + SizeText(net.dimen);
+    AppendLogLine(s, code.Head(IntToString(net.oznaka_tabele)) + rest + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -104,9 +100,12 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
     static const char* const names[] = {
         "",           "x-coordinate", "y-coordinate", "z-coordinate",
         "Radius L-H", "Radius H-L",   "Angle",        "Angle [N]"};
-    Finish(s, std::string(names[what]) + " from V" + Num(x.oznaka_tabele) + " in N" + Num(old),
+    Finish(s,
+           std::string(names[what]) + " from V" + IntToString(x.oznaka_tabele) + " in N" +
+               IntToString(old),
            PutCoordinateCode,
-           Num(x.oznaka_tabele) + " " + Num(old) + " [" + Num(what) + "," + Flag(asNew) + "]");
+           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " [" + IntToString(what) + "," +
+               Flag(asNew) + "]");
     return true;
 }
 
@@ -119,10 +118,10 @@ void PutLoops(Session& s, bool asNew, bool asEdges) {
         if (x.p[VertexSlot(v)] != 0)
             AddLine(s, net, v, v, 1, 1, x.p[VertexSlot(v)], asEdges);
     Finish(s,
-           "Values from V" + Num(x.oznaka_tabele) + " set as loops (" +
-               (asEdges ? "Edges" : "Arcs") + ") in N" + Num(old),
+           "Values from V" + IntToString(x.oznaka_tabele) + " set as loops (" +
+               (asEdges ? "Edges" : "Arcs") + ") in N" + IntToString(old),
            {'N', asEdges ? "PUTLOOPSE" : "PUTLOOPSA"},
-           Num(x.oznaka_tabele) + " " + Num(old) + " " + Flag(asNew));
+           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " " + Flag(asNew));
 }
 
 void VectorTimesNetwork(Session& s, bool rows) {
@@ -136,9 +135,10 @@ void VectorTimesNetwork(Session& s, bool rows) {
         line.val *= x.p[VertexSlot(rows ? from : to)];
     });
     Finish(s,
-           std::string(rows ? "Rows of N" : "Columns of N") + Num(old) + " \"multiplied\" by V" +
-               Num(x.oznaka_tabele),
-           {'N', rows ? "VECNET1" : "VECNET0"}, Num(x.oznaka_tabele) + " " + Num(old));
+           std::string(rows ? "Rows of N" : "Columns of N") + IntToString(old) +
+               " \"multiplied\" by V" + IntToString(x.oznaka_tabele),
+           {'N', rows ? "VECNET1" : "VECNET0"},
+           IntToString(x.oznaka_tabele) + " " + IntToString(old));
 }
 
 void VectorTimesTwoModeNetwork(Session& s, bool rows) {
@@ -155,9 +155,10 @@ void VectorTimesTwoModeNetwork(Session& s, bool rows) {
         line.val *= rows ? x.p[VertexSlot(a)] : x.p[VertexSlot(b - first)];
     });
     Finish(s,
-           std::string(rows ? "Rows of N" : "Cols of N") + Num(old) + " \"multiplied\" by V" +
-               Num(x.oznaka_tabele),
-           {'N', rows ? "VEC2MNET1" : "VEC2MNET0"}, Num(x.oznaka_tabele) + " " + Num(old));
+           std::string(rows ? "Rows of N" : "Cols of N") + IntToString(old) +
+               " \"multiplied\" by V" + IntToString(x.oznaka_tabele),
+           {'N', rows ? "VEC2MNET1" : "VEC2MNET0"},
+           IntToString(x.oznaka_tabele) + " " + IntToString(old));
 }
 
 void VectorsToLineValues(Session& s, const vec& first, const vec& second, int operation,
@@ -202,16 +203,16 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
     });
     static const char* const words[] = {"",      " sum ", " difference ", " product ", " quotient ",
                                         " min ", " max ", " initial ",    " terminal "};
-    const std::string b = Num(old);
+    const std::string b = IntToString(old);
     const std::string title =
         operation <= 6
             ? "Line values in N" + b + " replaced by" + words[operation] + "of values in V" +
-                  Num(first.oznaka_tabele) + " and V" + Num(second.oznaka_tabele)
-            : "Line values in N" + b + " replaced by vector values V" + Num(first.oznaka_tabele) +
-                  " in" + words[operation] + "vertices";
+                  IntToString(first.oznaka_tabele) + " and V" + IntToString(second.oznaka_tabele)
+            : "Line values in N" + b + " replaced by vector values V" +
+                  IntToString(first.oznaka_tabele) + " in" + words[operation] + "vertices";
     Finish(s, title, VectorsToLineValuesCode,
-           b + " " + Num(first.oznaka_tabele) + " " + Num(second.oznaka_tabele) + " " +
-               Num(operation) + " " + Flag(asNew));
+           b + " " + IntToString(first.oznaka_tabele) + " " + IntToString(second.oznaka_tabele) +
+               " " + IntToString(operation) + " " + Flag(asNew));
 }
 
 void RemoveLinesInsideClustersByVector(Session& s, bool asNew, bool lower) {
@@ -227,18 +228,19 @@ void RemoveLinesInsideClustersByVector(Session& s, bool asNew, bool lower) {
     });
     const std::string word = lower ? "lower" : "higher";
     Finish(s,
-           "Removing lines inside clusters of N" + Num(old) + " according to C" +
-               Num(c.oznaka_tabele) + " with value " + word + " than V" + Num(x.oznaka_tabele),
+           "Removing lines inside clusters of N" + IntToString(old) + " according to C" +
+               IntToString(c.oznaka_tabele) + " with value " + word + " than V" +
+               IntToString(x.oznaka_tabele),
            {'N', lower ? "REMLINCLUVLOWER" : "REMLINCLUVHIGHER"},
-           Num(old) + " " + Num(c.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " [" + Flag(asNew) +
-               "]");
+           IntToString(old) + " " + IntToString(c.oznaka_tabele) + " " +
+               IntToString(x.oznaka_tabele) + " [" + Flag(asNew) + "]");
 }
 
 bool VectorToTwoModeNetwork(Session& s, bool row) {
     const vec& x = *s.CurrentVector;
     const vint m = x.dimen;
     if (!CheckMemoryFor(s, static_cast<std::int64_t>(m) + 1, BytesPerNetworkVertex(),
-                        "Not enough memory for " + Num(static_cast<std::int64_t>(m) + 1) +
+                        "Not enough memory for " + IntToString(static_cast<std::int64_t>(m) + 1) +
                             " vertices."))
         return false;
     BeginCommand(s, row ? "Transforming Vector to 2-Mode Network (Row)"
@@ -250,8 +252,8 @@ bool VectorToTwoModeNetwork(Session& s, bool row) {
             AddLine(s, net, row ? 1 : i, row ? i + 1 : m + 1, 1, 1, x.p[VertexSlot(i)], true);
     Finish(s,
            std::string(row ? "2-Mode Network (Row)" : "2-Mode Network (Col)") + " obtained from V" +
-               Num(x.oznaka_tabele),
-           row ? VectorToRowCode : VectorToColumnCode, Num(x.oznaka_tabele));
+               IntToString(x.oznaka_tabele),
+           row ? VectorToRowCode : VectorToColumnCode, IntToString(x.oznaka_tabele));
     return true;
 }
 
@@ -302,8 +304,10 @@ void LineValuesWithScalar(Session& s, ScalarOperation operation, bool asNew) {
             break;
         }
     });
-    Finish(s, std::string(row.before) + Num(old) + row.after + Num(scalar.oznaka_tabele), row.code,
-           Num(old) + " " + Num(scalar.oznaka_tabele) + " " + Flag(asNew));
+    Finish(
+        s,
+        std::string(row.before) + IntToString(old) + row.after + IntToString(scalar.oznaka_tabele),
+        row.code, IntToString(old) + " " + IntToString(scalar.oznaka_tabele) + " " + Flag(asNew));
 }
 
 } // namespace vanzo

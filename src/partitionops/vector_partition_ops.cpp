@@ -8,6 +8,7 @@
 #include "core/model/selection.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "partitionops/partition_result.h"
 
@@ -24,12 +25,8 @@ vec& NewVectorResult(Session& s, vint n) {
 }
 
 void TitleAndLogVector(Session& s, vec& v, const std::string& what, const std::string& rest) {
-    v.vsebina = IntToString(v.oznaka_tabele) + ". " + what + " (" + IntToString(v.dimen) + ")";
+    v.vsebina = IntToString(v.oznaka_tabele) + ". " + what + SizeText(v.dimen);
     LogResult(s, 'V', v.oznaka_tabele, rest, v.dimen);
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
 }
 
 // The median of values (sorted in place): the middle one, or the mean of the
@@ -115,10 +112,11 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
                                         " [Min] ", " [Max] ", " [Median] "};
     TitleAndLogVector(s, r,
                       "Shrinking" + std::string(Rules[std::clamp(rule, 1, 5)]) + "in V" +
-                          Num(x->oznaka_tabele) + " vertices determined by " + Named('C', *c) +
-                          " [" + Num(keep) + "]",
-                      "SHRV " + Num(x->oznaka_tabele) + " " + Num(c->oznaka_tabele) + " [" +
-                          Num(keep) + "," + Num(rule) + "]");
+                          IntToString(x->oznaka_tabele) + " vertices determined by " +
+                          Named('C', *c) + " [" + IntToString(keep) + "]",
+                      "SHRV " + IntToString(x->oznaka_tabele) + " " +
+                          IntToString(c->oznaka_tabele) + " [" + IntToString(keep) + "," +
+                          IntToString(rule) + "]");
     EndCommandWithTime(s);
     return true;
 }
@@ -141,10 +139,10 @@ void ExtractSubvector(Session& s, const std::string& selection) {
         if (InSelection(At(*c, i), list))
             r.p[VertexSlot(++k)] = x->p[VertexSlot(i)];
     TitleAndLogVector(s, r,
-                      "Extracting from V" + Num(x->oznaka_tabele) + " vertices determined by " +
-                          Named('C', *c) + " " + selection,
-                      "EXTV " + Num(x->oznaka_tabele) + " " + Num(c->oznaka_tabele) + " " +
-                          selection);
+                      "Extracting from V" + IntToString(x->oznaka_tabele) +
+                          " vertices determined by " + Named('C', *c) + " " + selection,
+                      "EXTV " + IntToString(x->oznaka_tabele) + " " +
+                          IntToString(c->oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
 }
 
@@ -156,8 +154,8 @@ void VectorToPermutation(Session& s) {
     std::vector<double> keys = x->p;
     clu1& r = NewPermutationResult(s, x->dimen);
     HeapSortAscending(keys, r.p, x->dimen);
-    TitleAndLog(s, r, 'P', "From Vector V" + Num(x->oznaka_tabele),
-                "MAKEVECPERM " + Num(x->oznaka_tabele));
+    TitleAndLog(s, r, 'P', "From Vector V" + IntToString(x->oznaka_tabele),
+                "MAKEVECPERM " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -181,8 +179,8 @@ bool VectorToPartitionByTruncating(Session& s) {
         r.p[VertexSlot(i)] =
             v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
     }
-    TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + Num(x->oznaka_tabele),
-                "MAKETRUNCPAR " + Num(x->oznaka_tabele));
+    TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + IntToString(x->oznaka_tabele),
+                "MAKETRUNCPAR " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
     return true;
 }
@@ -196,7 +194,8 @@ void PartitionToVector(Session& s) {
     for (vint i = 1; i <= c->dimen; ++i)
         r.p[VertexSlot(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
                                                   : static_cast<double>(At(*c, i));
-    TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c), "MVEC " + Num(c->oznaka_tabele));
+    TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c),
+                      "MVEC " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -209,7 +208,7 @@ void PermutationToVector(Session& s) {
     for (vint i = 1; i <= p->dimen; ++i)
         r.p[VertexSlot(i)] = static_cast<double>(At(*p, i));
     TitleAndLogVector(s, r, "From Permutation " + Named('P', *p),
-                      "MAKEPERMVEC " + Num(p->oznaka_tabele));
+                      "MAKEPERMVEC " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -236,8 +235,8 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
         if (k >= 1 && k <= m)
             ++count.p[VertexSlot(k)];
     }
-    count.vsebina = Num(count.oznaka_tabele) + ". Number of vertices in clusters of " +
-                    Named('C', *c) + " (" + Num(m) + ")";
+    count.vsebina = IntToString(count.oznaka_tabele) + ". Number of vertices in clusters of " +
+                    Named('C', *c) + " (" + IntToString(m) + ")";
     if (x != nullptr) {
         const double infinity = static_cast<double>(Infinity);
         vec& high = NewVectorResult(s, m);
@@ -247,8 +246,9 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
             if (k >= 1 && k <= m)
                 high.p[VertexSlot(k)] = std::max(high.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
-        high.vsebina = Num(high.oznaka_tabele) + ". Max in V" + Num(x->oznaka_tabele) +
-                       " according to " + Named('C', *c) + " (" + Num(m) + ")";
+        high.vsebina = IntToString(high.oznaka_tabele) + ". Max in V" +
+                       IntToString(x->oznaka_tabele) + " according to " + Named('C', *c) + " (" +
+                       IntToString(m) + ")";
         vec& low = NewVectorResult(s, m);
         std::fill(low.p.begin() + 1, low.p.end(), infinity);
         for (vint i = 1; i <= n; ++i) {
@@ -256,12 +256,14 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
             if (k >= 1 && k <= m)
                 low.p[VertexSlot(k)] = std::min(low.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
-        low.vsebina = Num(low.oznaka_tabele) + ". Min in V" + Num(x->oznaka_tabele) +
-                      " according to " + Named('C', *c) + " (" + Num(m) + ")";
-        LogResult(s, 'C', count.oznaka_tabele,
-                  "INFPARVEC " + Num(c->oznaka_tabele) + " " + Num(x->oznaka_tabele), m);
+        low.vsebina = IntToString(low.oznaka_tabele) + ". Min in V" +
+                      IntToString(x->oznaka_tabele) + " according to " + Named('C', *c) + " (" +
+                      IntToString(m) + ")";
+        LogResult(
+            s, 'C', count.oznaka_tabele,
+            "INFPARVEC " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele), m);
     } else {
-        LogResult(s, 'C', count.oznaka_tabele, "INFPAR " + Num(c->oznaka_tabele), m);
+        LogResult(s, 'C', count.oznaka_tabele, "INFPAR " + IntToString(c->oznaka_tabele), m);
     }
     EndCommandWithTime(s);
     return true;
@@ -287,9 +289,9 @@ void ComposePartitionWithVector(Session& s) {
         return;
     BeginCommand(s, "Functional Composition Partition * Vector");
     vec& r = Compose(s, *c, *x);
-    TitleAndLogVector(s, r,
-                      "Functional Composition " + Named('C', *c) + "*V" + Num(x->oznaka_tabele),
-                      "FUNCCOMPPARTVECT " + Num(c->oznaka_tabele) + " " + Num(x->oznaka_tabele));
+    TitleAndLogVector(
+        s, r, "Functional Composition " + Named('C', *c) + "*V" + IntToString(x->oznaka_tabele),
+        "FUNCCOMPPARTVECT " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -299,9 +301,9 @@ void ComposePermutationWithVector(Session& s) {
     if (p == nullptr || x == nullptr)
         return;
     vec& r = Compose(s, *p, *x);
-    TitleAndLogVector(s, r,
-                      "Functional Composition " + Named('P', *p) + "*V" + Num(x->oznaka_tabele),
-                      "FUNCCOMPPERMVECT " + Num(p->oznaka_tabele) + " " + Num(x->oznaka_tabele));
+    TitleAndLogVector(
+        s, r, "Functional Composition " + Named('P', *p) + "*V" + IntToString(x->oznaka_tabele),
+        "FUNCCOMPPERMVECT " + IntToString(p->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
 }
 
 } // namespace vanzo
