@@ -1,5 +1,6 @@
 #include "temporal/network_products.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
@@ -59,11 +60,10 @@ public:
             start_[static_cast<std::size_t>(v) + 1] = lines_.size();
         }
     }
-    const lines* const* begin(vint v) const { return lines_.data() + start_[Index(v)]; }
-    const lines* const* end(vint v) const { return lines_.data() + start_[Index(v) + 1]; }
+    const lines* const* begin(vint v) const { return lines_.data() + start_[VertexSlot(v)]; }
+    const lines* const* end(vint v) const { return lines_.data() + start_[VertexSlot(v) + 1]; }
 
 private:
-    static std::size_t Index(vint v) { return static_cast<std::size_t>(v); }
     std::vector<std::size_t> start_;
     std::vector<const lines*> lines_;
 };
