@@ -8,6 +8,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 
 #include <algorithm>
@@ -32,10 +33,6 @@ template <class Visit> void Entering(const net1& net, vint v, Visit visit) {
         visit(OtherEnd(line, v), line);
 }
 
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
-
 // The partition of the vertices that no line enters (mode 0) or leaves
 // (mode 1), numbered 1, 2, ... in vertex order.
 void SelectEnds(Session& s, int mode) {
@@ -52,10 +49,10 @@ void SelectEnds(Session& s, int mode) {
         p.p[VertexSlot(v)] = degree[VertexSlot(v)] == 0 ? ++next : 0;
     const std::string number = IntToString(p.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    p.vsebina =
-        number + (first ? ". First Vertices in N" : ". Last Vertices in N") + netNumber + Size(n);
+    p.vsebina = number + (first ? ". First Vertices in N" : ". Last Vertices in N") + netNumber +
+                SizeText(n);
     AppendLogLine(s, (first ? FirstVerticesCode : LastVerticesCode).Head(number) + netNumber +
-                         Size(n));
+                         SizeText(n));
     EndCommandWithTime(s);
 }
 
@@ -169,8 +166,8 @@ vint MakeDepthPartition(Session& s) {
         const std::string number = IntToString(p.oznaka_tabele);
         const std::string netNumber = IntToString(net.oznaka_tabele);
         p.vsebina = number + ". Depth partition of N" + netNumber +
-                    ", depth=" + IntToString(depth) + Size(n);
-        AppendLogLine(s, DepthPartitionCode.Head(number) + netNumber + Size(n));
+                    ", depth=" + IntToString(depth) + SizeText(n);
+        AppendLogLine(s, DepthPartitionCode.Head(number) + netNumber + SizeText(n));
     }
     EndCommandWithTime(s);
     return depth;
@@ -189,8 +186,8 @@ bool MakeTopologicalOrdering(Session& s) {
             p.p[VertexSlot(i)] = order[VertexSlot(i)];
         const std::string number = IntToString(p.oznaka_tabele);
         const std::string netNumber = IntToString(net.oznaka_tabele);
-        p.vsebina = number + ". Topological ordering of N" + netNumber + Size(n);
-        AppendLogLine(s, TopologicalOrderCode.Head(number) + netNumber + Size(n));
+        p.vsebina = number + ". Topological ordering of N" + netNumber + SizeText(n);
+        AppendLogLine(s, TopologicalOrderCode.Head(number) + netNumber + SizeText(n));
     }
     EndCommandWithTime(s);
     return complete;

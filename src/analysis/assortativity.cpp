@@ -7,6 +7,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ bool DegreeAssortativityCommand(Session& s, int sourceSide, int targetSide) {
     }
     const std::string number = IntToString(net.oznaka_tabele);
     AppendLogLine(s, DegreeAssortativityCode.Head(number) + number + " " + IntToString(sourceSide) +
-                         " " + IntToString(targetSide) + " (" + IntToString(net.dimen) + ")");
+                         " " + IntToString(targetSide) + SizeText(net.dimen));
     EndCommandWithTime(s);
     return true;
 }

@@ -6,17 +6,10 @@
 #include "core/frame/log_line.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 
 namespace vanzo {
-
-namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
-
-} // namespace
 
 RealArray CenterWeights(const net1& net, bool startWeighted, bool weighted,
                         const std::function<void(vint)>& progress) {
@@ -80,7 +73,8 @@ void FindCenters(Session& s, char startWeighted, char weightedAlgorithm) {
     const std::string netNumber = IntToString(net.oznaka_tabele);
     const std::string first(1, startWeighted);
     const std::string second(1, weightedAlgorithm);
-    v.vsebina = number + ". Centers in N" + netNumber + " [" + first + "," + second + "]" + Size(n);
+    v.vsebina =
+        number + ". Centers in N" + netNumber + " [" + first + "," + second + "]" + SizeText(n);
     AppendLogLine(s, CentersCode.Head(number) + netNumber + " " + first + " " + second);
     EndCommandWithTime(s);
 }
@@ -115,9 +109,9 @@ void LaplacianCentralityCommand(Session& s) {
         v.p[VertexSlot(x)] = value[VertexSlot(x)];
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    v.vsebina = number + "." + word + "Laplacian Centrality of N" + netNumber + Size(n);
+    v.vsebina = number + "." + word + "Laplacian Centrality of N" + netNumber + SizeText(n);
     AppendLogLine(s, LaplacianCentralityCode.Head(number) + netNumber + " [" +
-                         IntToString(direction) + "]" + Size(n));
+                         IntToString(direction) + "]" + SizeText(n));
     EndCommandWithTime(s);
 }
 

@@ -1,9 +1,11 @@
 #include "analysis/cluster_info.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 namespace vanzo {
 
@@ -30,8 +32,7 @@ void ReportClusterInfo(Session& s, const skupina& cluster, const ClusterInfo& r)
     ReportLine(s, "The lowest value:  " + IntToStringWidth(r.lowest, width));
     ReportLine(s, "The highest value: " + IntToStringWidth(r.highest, width));
     const std::string number = IntToString(cluster.oznaka_tabele);
-    AppendLogLine(s,
-                  "S " + number + " INFOCLS " + number + " (" + IntToString(cluster.dimen) + ")");
+    AppendLogLine(s, InfoClsCode.Head(number) + number + SizeText(cluster.dimen));
 }
 
 void ClusterInfoCommand(Session& s, const skupina& cluster) {

@@ -9,6 +9,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
@@ -21,10 +22,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // goOn as the progress of ForVerticesInChunks: once it says no, the
 // remaining vertices are skipped.
@@ -451,13 +448,13 @@ void ReportClusteringCoefficients(Session& s, const net1& net, const ClusteringO
     const std::string name = second ? "CC2" : "CC1";
     const std::string netNumber = IntToString(net.oznaka_tabele);
     counts.vsebina = IntToString(counts.oznaka_tabele) + ". Number of lines among vertices in " +
-                     which + "-neighbourhood of N" + netNumber + Size(n);
+                     which + "-neighbourhood of N" + netNumber + SizeText(n);
     v1.vsebina = IntToString(v1.oznaka_tabele) + ". Clustering Coefficients " + name + " in N" +
-                 netNumber + Size(n);
+                 netNumber + SizeText(n);
     v2.vsebina = IntToString(v2.oznaka_tabele) + ". Clustering Coefficients " + name + "'" +
-                 " in N" + netNumber + Size(n);
+                 " in N" + netNumber + SizeText(n);
     const CommandCode code = second ? ClusteringCC2Code : ClusteringCC1Code;
-    AppendLogLine(s, code.Head(IntToString(v2.oznaka_tabele)) + netNumber + Size(n));
+    AppendLogLine(s, code.Head(IntToString(v2.oznaka_tabele)) + netNumber + SizeText(n));
 }
 
 bool ClusteringCoefficientsCommand(Session& s, bool secondNeighbourhood) {

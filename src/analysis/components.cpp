@@ -186,6 +186,12 @@ ComponentsResult ComputeComponents(const net1& net, IntArray& comp, ComponentKin
                                   progress);
 }
 
+ComponentsResult ComputeComponentsOfAdjacency(const Adjacency& adj, vint n, IntArray& comp,
+                                              vint minSize) {
+    Resize(comp, n);
+    return NumberStrongComponents(adj, n, comp, minSize, {});
+}
+
 ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, ComponentKind kind,
                                             vint minSize, const ComponentsProgress& progress,
                                             bool markedOnly) {

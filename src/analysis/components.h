@@ -13,6 +13,7 @@
 
 namespace vanzo {
 
+struct Adjacency;
 struct Session;
 
 inline constexpr CommandCode ComponentsCode{'C', "COMP"};
@@ -40,6 +41,14 @@ struct ComponentsProgress {
 ComponentsResult ComputeComponents(const net1& net, IntArray& comp, ComponentKind kind,
                                    vint minSize, const ComponentsProgress& progress = {},
                                    bool markedOnly = false);
+
+// The strong components of vertices 1..n whose lines are given by adj (to
+// each vertex's list in turn), numbered as ComputeComponents numbers them:
+// roots in increasing number, lines in the lists' order. For a list that
+// holds every line both ways these are the weak components, numbered by
+// their smallest vertex. comp gets n + 1 entries.
+ComponentsResult ComputeComponentsOfAdjacency(const Adjacency& adj, vint n, IntArray& comp,
+                                              vint minSize);
 
 // The partition of the components numbered 1, 2, ... in the order of their
 // smallest vertex (the numbering of the Weak and Strong commands), 0 for

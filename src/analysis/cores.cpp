@@ -10,6 +10,7 @@
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "platform/huge_pages.h"
 #include "transform/network_command.h"
@@ -28,10 +29,6 @@ constexpr double RealInfinity = 999999999999999.9;
 // neighbour: for input degrees the lines leaving the vertex taken.
 int LoweringFilter(int mode) {
     return mode == InputMode ? 1 : mode == OutputMode ? 0 : 2;
-}
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
 }
 
 std::string Three(double x) {
@@ -143,7 +140,7 @@ void CorePartition(Session& s, int mode) {
     p.vsebina = number + ". " + DirectionWord(mode) + "core partition of N" + netNumber + " (" +
                 IntToString(n) + ", core=" + IntToString(k) + ")";
     AppendLogLine(s, CorePartitionCode.Head(number) + netNumber + " [" + IntToString(mode) + "]" +
-                         Size(n));
+                         SizeText(n));
 }
 
 std::vector<ValuedCoreLevel> ComputeValuedCores(const net1& net, IntArray& cluster,
@@ -269,16 +266,16 @@ void ValuedCorePartition(Session& s, const ValuedCoreOptions& o) {
     const std::string label = DirectionWord(o.mode) + word + " ";
     const std::string number = IntToString(p.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    const std::string tail = " " + word + " [" + IntToString(o.mode) + "]" + Size(n);
+    const std::string tail = " " + word + " [" + IntToString(o.mode) + "]" + SizeText(n);
     if (o.byVector) {
         const std::string vecNumber = IntToString(o.thresholds->oznaka_tabele);
         p.vsebina = number + ". " + label + "valued core partition of N" + netNumber +
-                    " according to V" + vecNumber + Size(n);
+                    " according to V" + vecNumber + SizeText(n);
         AppendLogLine(s, ValuedCoresByVectorCode.Head(number) + netNumber + " " + vecNumber + tail);
     } else {
         auto logged = [&](double x) { return FormatReal(s, x, 0, 4, 14, 0.0001); };
         p.vsebina = number + ". " + label + "valued core partition of N" + netNumber + " [" +
-                    title(o.first) + "," + title(o.step) + "]" + Size(n);
+                    title(o.first) + "," + title(o.step) + "]" + SizeText(n);
         AppendLogLine(s, ValuedCoresByStepCode.Head(number) + netNumber + " " + logged(o.first) +
                              " " + logged(o.step) + tail);
     }

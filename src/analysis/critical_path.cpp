@@ -7,6 +7,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "transform/network_command.h"
@@ -18,10 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // The lines of a and b side by side in the order of the ring of all lines
 // (b a copy of a, or a itself).
@@ -135,7 +132,7 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
     part.vsebina = IntToString(part.oznaka_tabele) +
                    (isCPM ? ". Vertices on Critical Path in N" + cText
                           : ". Vertices on Standard Global Main Path of N" + cText) +
-                   Size(n);
+                   SizeText(n);
     i = 0;
     ForEachLine(*a, [&](lines& x) {
         if (cp.critical[i] != 0) {
@@ -154,9 +151,9 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
 
     if (!criticalPathOnly) {
         b->vsebina = IntToString(b->oznaka_tabele) + ". Free delay times of activities in N" +
-                     cText + Size(n);
+                     cText + SizeText(n);
         a->vsebina = IntToString(a->oznaka_tabele) + ". Total delay times of activities in N" +
-                     cText + Size(n);
+                     cText + SizeText(n);
         ResetReportedConstants(s, 1);
         if (useValues) {
             NewVector(s, s.VectorList, s.CurrentVector, n);
@@ -169,10 +166,10 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
             }
             e.vsebina = IntToString(e.oznaka_tabele) +
                         ". The earliest possible times (lengths) of coming into states in N" +
-                        cText + Size(n);
+                        cText + SizeText(n);
             l.vsebina = IntToString(l.oznaka_tabele) +
                         ". The latest feasible times (lengths) of coming into states in N" + cText +
-                        Size(n);
+                        SizeText(n);
         } else {
             AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
             clu1& e = *s.CurrentPartition;
@@ -184,10 +181,10 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
             }
             e.vsebina = IntToString(e.oznaka_tabele) +
                         ". The earliest possible times (1) of coming into states in N" + cText +
-                        Size(n);
+                        SizeText(n);
             l.vsebina = IntToString(l.oznaka_tabele) +
                         ". The latest feasible times (1) of coming into states in N" + cText +
-                        Size(n);
+                        SizeText(n);
         }
         SetReportedConstant(s, 1, cp.length);
     }
@@ -198,7 +195,7 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
         const std::string mode = criticalPathOnly ? " S " : " D ";
         p->vsebina = pText +
                      (useValues ? ". Critical Path (lengths) in N" : ". Critical Path (1) in N") +
-                     cText + Size(k);
+                     cText + SizeText(k);
         logLine = CriticalPathCode.Head(pText) + cText + (useValues ? " L" : " 1") + mode + "(" +
                   IntToString(k) + ")";
     } else {
@@ -206,9 +203,9 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
             ReportLine(s, " Original network changed to multirelational network:");
             ReportLine(s, "   2: Arcs on Standard Global Main Path, 1: Other arcs.");
         }
-        p->vsebina = pText + ". Standard Global Main Path of N" + cText + Size(k);
+        p->vsebina = pText + ". Standard Global Main Path of N" + cText + SizeText(k);
         logLine = GlobalMainPathCode.Head(pText) + cText +
-                  IntToStringWidth(markMultirelational ? 1 : 0, 2) + Size(k);
+                  IntToStringWidth(markMultirelational ? 1 : 0, 2) + SizeText(k);
     }
     if (LargeEdition)
         LogSelectedVertexIds(s, idsBefore);

@@ -29,40 +29,36 @@ std::string DendrogramFont(const Session& s, bool svg) {
 
 namespace {
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 void WriteHeader(const DendrogramPicture& p, TextFileWriter& f, std::int64_t b) {
     const DendrogramSettings& d = p.settings;
     f.WriteLine("%!PS-Adobe-3.0 EPSF-3.0");
     f.WriteLine("%%Title: " + p.net.vsebina);
     f.WriteLine(std::string("%%Creator: Vanzo: ") + ProgramWebAddress);
     f.WriteLine("%%CreationDate: " + PictureCreationDate(p.s));
-    f.WriteLine("%%BoundingBox: 0 0 " + Num(d.width + 20) + " " + Num(b + 80));
-    f.WriteLine("% height = " + Num(b + 30));
+    f.WriteLine("%%BoundingBox: 0 0 " + IntToString(d.width + 20) + " " + IntToString(b + 80));
+    f.WriteLine("% height = " + IntToString(b + 30));
     f.WriteLine(" ");
-    f.WriteLine("% step = " + Num(d.step));
-    f.WriteLine("% h = " + Num(d.fontSize));
-    f.WriteLine("% y0 = " + Num(d.start));
-    f.WriteLine("% width = " + Num(d.width));
-    f.WriteLine("% line width = " + Num(d.lineWidth));
+    f.WriteLine("% step = " + IntToString(d.step));
+    f.WriteLine("% h = " + IntToString(d.fontSize));
+    f.WriteLine("% y0 = " + IntToString(d.start));
+    f.WriteLine("% width = " + IntToString(d.width));
+    f.WriteLine("% line width = " + IntToString(d.lineWidth));
     f.WriteLine("% dmin = " + RealToString(d.dmin, 0, 2));
     f.WriteLine("% dmax = " + RealToString(d.dmax, 0, 2));
     f.WriteLine(" ");
     f.WriteLine(DendrogramFont(p.s, p.svg) + "20 selectfont");
-    f.WriteLine(IntToStringWidth(0, 5) + " " + Num(b + 60) + " moveto");
+    f.WriteLine(IntToStringWidth(0, 5) + " " + IntToString(b + 60) + " moveto");
     f.WriteLine("(Vanzo - " + p.methodText + " [" + RealToString(d.dmin, 4, 2) + "," +
                 RealToString(d.dmax, 4, 2) + "]) show");
-    f.WriteLine(Num(d.width - 120) + " " + Num(b + 60) + " moveto");
-    f.WriteLine(IntToStringWidth(0, 5) + " " + Num(b + 35) + " moveto");
+    f.WriteLine(IntToString(d.width - 120) + " " + IntToString(b + 60) + " moveto");
+    f.WriteLine(IntToStringWidth(0, 5) + " " + IntToString(b + 35) + " moveto");
     f.WriteLine(DendrogramFont(p.s, p.svg) + IntToStringWidth(d.fontSize, 2) + " selectfont");
     f.WriteLine(IntToStringWidth(d.lineWidth, 5) + " setlinewidth");
 }
 
 std::string LeafText(const DendrogramPicture& p, vint v) {
     if (!p.labels)
-        return Num(v);
+        return IntToString(v);
     std::string label = PadVertexLabelToWidth(p.s, v, p.settings.labelLength);
     for (char& c : label) {
         if (c == '(')
@@ -102,8 +98,8 @@ std::vector<vint> WriteDendrogramEps(const DendrogramPicture& p, TextFileWriter&
         y -= d.step;
         order.push_back(v);
         if (p.svg)
-            f.WriteLine(IntToStringWidth(0, 5) + " " + Num(y - t) + " moveto  (" + Num(v) +
-                        ") show ");
+            f.WriteLine(IntToStringWidth(0, 5) + " " + IntToString(y - t) + " moveto  (" +
+                        IntToString(v) + ") show ");
         else
             WritePostScriptText(p.s, f, static_cast<int>(y - t), LeafText(p, v));
         return {d.start, y};
@@ -148,9 +144,9 @@ std::vector<vint> WriteDendrogramEps(const DendrogramPicture& p, TextFileWriter&
         // Both children done: the second child's point is in result.
         const std::int64_t x = clusterX(m.height);
         const Point a = top.first, c = result;
-        f.WriteLine(Num(c.x) + " " + Num(c.y) + " moveto " + Num(x) + " " + Num(c.y) + " lineto " +
-                    Num(x) + " " + Num(a.y) + " lineto " + Num(a.x) + " " + Num(a.y) +
-                    " lineto stroke");
+        f.WriteLine(IntToString(c.x) + " " + IntToString(c.y) + " moveto " + IntToString(x) + " " +
+                    IntToString(c.y) + " lineto " + IntToString(x) + " " + IntToString(a.y) +
+                    " lineto " + IntToString(a.x) + " " + IntToString(a.y) + " lineto stroke");
         result = {x, (a.y + c.y) / 2};
         stack.pop_back();
         if (!stack.empty()) {

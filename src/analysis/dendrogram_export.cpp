@@ -129,33 +129,29 @@ struct TreePicture {
     bool labels = false;
 };
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 void WriteHead(const TreePicture& p, TextFileWriter& f, std::int64_t h) {
     const DendrogramSettings& d = p.d;
     f.WriteLine("%!PS-Adobe-3.0 EPSF-3.0");
     f.WriteLine("%%Title: " + p.tree.vsebina);
     f.WriteLine(std::string("%%Creator: Vanzo: ") + ProgramWebAddress);
     f.WriteLine("%%CreationDate: " + PictureCreationDate(p.s));
-    f.WriteLine("%%BoundingBox: 0 0 " + Num(d.width + 20) + " " + Num(h + 50));
-    f.WriteLine("% height = " + Num(h));
+    f.WriteLine("%%BoundingBox: 0 0 " + IntToString(d.width + 20) + " " + IntToString(h + 50));
+    f.WriteLine("% height = " + IntToString(h));
     f.WriteLine(" ");
-    f.WriteLine("% step = " + Num(d.step));
-    f.WriteLine("% h = " + Num(d.fontSize));
-    f.WriteLine("% y0 = " + Num(d.start));
-    f.WriteLine("% width = " + Num(d.width));
-    f.WriteLine("% line width = " + Num(d.lineWidth));
+    f.WriteLine("% step = " + IntToString(d.step));
+    f.WriteLine("% h = " + IntToString(d.fontSize));
+    f.WriteLine("% y0 = " + IntToString(d.start));
+    f.WriteLine("% width = " + IntToString(d.width));
+    f.WriteLine("% line width = " + IntToString(d.lineWidth));
     f.WriteLine("% dmin = " + RealToString(d.dmin, 0, 2));
     f.WriteLine("% dmax = " + RealToString(d.dmax, 0, 2));
     f.WriteLine(" ");
     f.WriteLine(DendrogramFont(p.s, p.svg) + "20 selectfont");
-    f.WriteLine("    0 " + Num(h + 30) + " moveto");
+    f.WriteLine("    0 " + IntToString(h + 30) + " moveto");
     f.WriteLine("(Vanzo  [" + RealToString(d.dmin, 4, 2) + "," + RealToString(d.dmax, 4, 2) +
                 "]) show");
-    f.WriteLine(Num(d.width - 120) + " " + Num(h + 30) + " moveto");
-    f.WriteLine("    0 " + Num(h + 5) + " moveto");
+    f.WriteLine(IntToString(d.width - 120) + " " + IntToString(h + 30) + " moveto");
+    f.WriteLine("    0 " + IntToString(h + 5) + " moveto");
     f.WriteLine(DendrogramFont(p.s, p.svg) + IntToStringWidth(d.fontSize, 2) + " selectfont");
     f.WriteLine(IntToStringWidth(d.lineWidth, 5) + " setlinewidth");
 }
@@ -163,10 +159,10 @@ void WriteHead(const TreePicture& p, TextFileWriter& f, std::int64_t h) {
 void WriteLeaf(const TreePicture& p, TextFileWriter& f, std::int64_t y, vint v) {
     const int y0 = static_cast<int>(y - p.d.fontSize / 3);
     if (p.svg) {
-        f.WriteLine("    0 " + Num(y0) + " moveto  (" + Num(v) + ") show ");
+        f.WriteLine("    0 " + IntToString(y0) + " moveto  (" + IntToString(v) + ") show ");
         return;
     }
-    std::string text = p.labels ? PadVertexLabelToWidth(p.s, v, p.d.labelLength) : Num(v);
+    std::string text = p.labels ? PadVertexLabelToWidth(p.s, v, p.d.labelLength) : IntToString(v);
     for (char& c : text) {
         if (c == '(')
             c = '{';
@@ -229,9 +225,10 @@ void WriteTree(const TreePicture& p, TextFileWriter& f, std::int64_t h, vint roo
             }
             const std::int64_t xp = xOf(node.height);
             const Point a = fr.first, b = result;
-            f.WriteLine(Num(b.x) + " " + Num(b.y) + " moveto " + Num(xp) + " " + Num(b.y) +
-                        " lineto " + Num(xp) + " " + Num(a.y) + " lineto " + Num(a.x) + " " +
-                        Num(a.y) + " lineto stroke");
+            f.WriteLine(IntToString(b.x) + " " + IntToString(b.y) + " moveto " + IntToString(xp) +
+                        " " + IntToString(b.y) + " lineto " + IntToString(xp) + " " +
+                        IntToString(a.y) + " lineto " + IntToString(a.x) + " " + IntToString(a.y) +
+                        " lineto stroke");
             result = {xp, (a.y + b.y) / 2};
             stack.pop_back();
             if (!stack.empty() && stack.back().done++ == 0)

@@ -10,6 +10,7 @@
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/clock.h"
 #include "platform/utf8.h"
 #include "transform/network_command.h"
@@ -23,10 +24,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 std::string Truth(bool x) {
     return x ? "TRUE" : "FALSE";
@@ -400,12 +397,12 @@ bool NetworkDissimilaritiesCommand(Session& s, const DissimilarityParameters& pa
     const std::string clusterNumber = IntToString(cluster.oznaka_tabele);
     result->vsebina = number + ". Dissimilarity d" + IntToString(par.measure) +
                       DissimilarityTitleTag(par) + "among vertices in Cluster" + clusterNumber +
-                      " according to N" + srcNumber + Size(result->dimen);
+                      " according to N" + srcNumber + SizeText(result->dimen);
     AppendLogLine(s, NetworkDissimilarityCode.Head(number) + srcNumber + " " + clusterNumber +
                          " [" + IntToString(par.measure) + " " + DirectionNumber(par) + " " +
                          Truth(undirected) + " " + Truth(par.includeVertex) + " " +
                          Truth(reportMatrix) + " " + Truth(par.normalize) + " " +
-                         IntToString(par.p) + "]" + Size(src.dimen));
+                         IntToString(par.p) + "]" + SizeText(src.dimen));
     s.CurrentNetwork = result;
     EndCommandWithTime(s);
     return true;
@@ -449,11 +446,11 @@ void LineDissimilaritiesCommand(Session& s, const DissimilarityParameters& par, 
     const std::string number = IntToString(result->oznaka_tabele);
     const std::string srcNumber = IntToString(src.oznaka_tabele);
     result->vsebina = number + ". Dissimilarity d" + IntToString(par.measure) +
-                      DissimilarityTitleTag(par) + " in N" + srcNumber + Size(n);
+                      DissimilarityTitleTag(par) + " in N" + srcNumber + SizeText(n);
     AppendLogLine(s, LineDissimilarityCode.Head(number) + srcNumber + " [" +
                          IntToString(par.measure) + " " + DirectionNumber(par) + " " +
                          Truth(par.includeVertex) + " " + Truth(par.normalize) + " " +
-                         IntToString(par.p) + " " + (asNewNetwork ? "1" : "0") + "]" + Size(n));
+                         IntToString(par.p) + " " + (asNewNetwork ? "1" : "0") + "]" + SizeText(n));
     s.CurrentNetwork = result;
     EndCommandWithTime(s);
 }
@@ -521,10 +518,10 @@ void VectorDissimilaritiesCommand(Session& s, int measure, bool asNewNetwork) {
     const std::string srcNumber = IntToString(src.oznaka_tabele);
     const std::string clusterNumber = IntToString(s.CurrentCluster->oznaka_tabele);
     result->vsebina = number + ". " + name + " dissimilarity among Vectors determined by Cluster" +
-                      clusterNumber + " in N" + srcNumber + Size(src.dimen);
+                      clusterNumber + " in N" + srcNumber + SizeText(src.dimen);
     AppendLogLine(s, VectorDissimilarityCode.Head(number) + srcNumber + " " + clusterNumber + " [" +
                          IntToString(measure) + "," + (asNewNetwork ? "1" : "0") + "]" +
-                         Size(src.dimen));
+                         SizeText(src.dimen));
     s.CurrentNetwork = result;
     EndCommandWithTime(s);
 }

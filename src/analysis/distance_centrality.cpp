@@ -12,6 +12,7 @@
 #include "core/model/object_lists.h"
 #include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/processors.h"
@@ -226,10 +227,6 @@ void RuledLine(Session& s, const std::string& text, std::size_t width) {
     ReportLine(s, rule);
 }
 
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
-
 } // namespace
 
 RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& progress,
@@ -364,8 +361,8 @@ bool BetweennessCentralityCommand(Session& s) {
     EndCommandWithTime(s);
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    v.vsebina = number + ". Betweenness centrality in N" + netNumber + Size(n);
-    AppendLogLine(s, BetweennessCode.Head(number) + netNumber + Size(n));
+    v.vsebina = number + ". Betweenness centrality in N" + netNumber + SizeText(n);
+    AppendLogLine(s, BetweennessCode.Head(number) + netNumber + SizeText(n));
     return true;
 }
 
@@ -418,9 +415,9 @@ bool ClosenessCentralityCommand(Session& s, int direction) {
     EndCommandWithTime(s);
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    v.vsebina = number + ". " + word + "closeness centrality in N" + netNumber + Size(n);
+    v.vsebina = number + ". " + word + "closeness centrality in N" + netNumber + SizeText(n);
     AppendLogLine(s, ClosenessCode.Head(number) + netNumber + " [" + IntToString(direction) + "]" +
-                         Size(n));
+                         SizeText(n));
     return true;
 }
 
@@ -470,15 +467,15 @@ bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistanc
     }
     EndCommandWithTime(s);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    const std::string in = " Domain in N" + netNumber + Size(n);
+    const std::string in = " Domain in N" + netNumber + SizeText(n);
     size.vsebina = IntToString(size.oznaka_tabele) + ". Size of " + d + in;
     normalized.vsebina = IntToString(normalized.oznaka_tabele) + ". Normalized Size of " + d + in;
     average.vsebina = IntToString(average.oznaka_tabele) + ". Average Distance from " + d + in;
     prestige.vsebina = IntToString(prestige.oznaka_tabele) + ". " + d + " Proximity Prestige of N" +
-                       netNumber + Size(n);
+                       netNumber + SizeText(n);
     AppendLogLine(s, ProximityPrestigeCode.Head(IntToString(prestige.oznaka_tabele)) + netNumber +
                          " [" + IntToString(maxDistance) + "," + IntToString(direction) + "]" +
-                         Size(n));
+                         SizeText(n));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/frame/session.h"
 #include "core/numeric/watched_side_by_side.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "platform/processors.h"
 
@@ -118,10 +119,6 @@ vint LastReached(const Adjacency& adj, vint n, vint s) {
                 queue.push_back(*w);
             }
     return queue.back();
-}
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
 }
 
 [[maybe_unused]] std::string VertexText(const net1& net, vint v) {
@@ -253,12 +250,12 @@ bool DistanceDistributionCommand(Session& s, bool fromCluster) {
         fromCluster ? IntToString(s.CurrentCluster->oznaka_tabele) : std::string();
     v.vsebina = number + ". Distribution of Distances in N" + netNumber +
                 (fromCluster ? " for vertices in Cluster" + cluster : std::string()) +
-                Size(r.largest);
+                SizeText(r.largest);
     if (fromCluster)
         AppendLogLine(s, ClusterDistanceDistributionCode.Head(number) + netNumber + " " + cluster +
-                             Size(n));
+                             SizeText(n));
     else
-        AppendLogLine(s, DistanceDistributionCode.Head(number) + netNumber + Size(n));
+        AppendLogLine(s, DistanceDistributionCode.Head(number) + netNumber + SizeText(n));
     EndCommandWithTime(s);
     return true;
 }

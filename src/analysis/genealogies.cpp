@@ -14,6 +14,7 @@
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/token_readers.h"
 #include "foreign/gedcom_reader.h"
 #include "objects/partition_object.h"
@@ -30,10 +31,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 template <class Visit> void ForLinesAt(const net1& net, vint v, int filter, Visit visit) {
     const linesp entry = net.vl[VertexSlot(v)];
@@ -273,8 +270,8 @@ void EndLayers(Session& s, clu1& part, const std::string& what, vint depth, Comm
     const std::string number = IntToString(part.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
     part.vsebina = number + ". " + what + " in N" + netNumber +
-                   (depth >= 0 ? ", depth=" + IntToString(depth) : "") + Size(net.dimen);
-    AppendLogLine(s, code.Head(number) + netNumber + Size(net.dimen));
+                   (depth >= 0 ? ", depth=" + IntToString(depth) : "") + SizeText(net.dimen);
+    AppendLogLine(s, code.Head(number) + netNumber + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -481,9 +478,9 @@ bool RefineLayers(Session& s) {
     const std::string number = IntToString(part.oznaka_tabele);
     const std::string oldNumber = IntToString(old.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    part.vsebina =
-        number + ". Layers refinement of C" + oldNumber + " according to N" + netNumber + Size(n);
-    AppendLogLine(s, RefineLayersCode.Head(number) + oldNumber + " " + netNumber + Size(n));
+    part.vsebina = number + ". Layers refinement of C" + oldNumber + " according to N" + netNumber +
+                   SizeText(n);
+    AppendLogLine(s, RefineLayersCode.Head(number) + oldNumber + " " + netNumber + SizeText(n));
     return true;
 }
 

@@ -20,21 +20,23 @@ namespace {
 
 // The direction in which p is counted at a vertex (0 entering, 1 leaving,
 // 2 all) and the one followed from a removed vertex (the reverse).
-int CountedDirection(int kind) {
+using Kind = GeneralizedCoreKind;
+
+int CountedDirection(Kind kind) {
     switch (kind) {
-    case 1:
-    case 5:
-    case 8:
+    case Kind::InputDegree:
+    case Kind::InputSum:
+    case Kind::InputMax:
         return 0;
-    case 2:
-    case 6:
-    case 9:
+    case Kind::OutputDegree:
+    case Kind::OutputSum:
+    case Kind::OutputMax:
         return 1;
     default:
         return 2;
     }
 }
-int FollowedDirection(int kind) {
+int FollowedDirection(Kind kind) {
     const int d = CountedDirection(kind);
     return d == 0 ? 1 : d == 1 ? 0 : 2;
 }
@@ -91,7 +93,7 @@ Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> co
 // along that ring gives both: the entry's value is added first, the others
 // in that order. The same pass checks that every ring runs so; where one
 // does not, p is summed again by walking the rings.
-void SumsAndCounts(const net1& net, int kind, RealArray& p, std::vector<std::int64_t>& counts) {
+void SumsAndCounts(const net1& net, Kind kind, RealArray& p, std::vector<std::int64_t>& counts) {
     const vint n = net.dimen;
     const LineFilter counted = RingFilter(net, CountedDirection(kind));
     const LineFilter followed = RingFilter(net, FollowedDirection(kind));
@@ -166,23 +168,23 @@ Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* po
     return c;
 }
 
-double Value(const net1& net, int kind, vint v, const std::vector<vint>* position) {
+double Value(const net1& net, Kind kind, vint v, const std::vector<vint>* position) {
     switch (kind) {
-    case 4: {
+    case Kind::InputOutputDegree: {
         // An edge is both entering and leaving: it counts twice.
         return CountAt(net, v, 0, position).count + CountAt(net, v, 1, position).count;
     }
-    case 5:
-    case 6:
-    case 7:
+    case Kind::InputSum:
+    case Kind::OutputSum:
+    case Kind::AllSum:
         return CountAt(net, v, CountedDirection(kind), position).sum;
-    case 8:
-    case 9:
-    case 10:
+    case Kind::InputMax:
+    case Kind::OutputMax:
+    case Kind::AllMax:
         return CountAt(net, v, CountedDirection(kind), position).max;
-    case 11:
+    case Kind::MaxInputOutputDegree:
         return std::max(CountAt(net, v, 0, position).count, CountAt(net, v, 1, position).count);
-    case 12:
+    case Kind::MaxInputOutputSum:
         return std::max(CountAt(net, v, 0, position).sum, CountAt(net, v, 1, position).sum);
     default:
         return CountAt(net, v, CountedDirection(kind), position).count;
@@ -238,15 +240,22 @@ private:
 
 } // namespace
 
-std::string GeneralizedCoreWord(int kind) {
+std::optional<GeneralizedCoreKind> GeneralizedCoreKindNumbered(std::int64_t k) {
+    if (k < GeneralizedCoreNumber(Kind::InputDegree) ||
+        k > GeneralizedCoreNumber(Kind::MaxInputOutputSum))
+        return std::nullopt;
+    return static_cast<Kind>(k);
+}
+
+std::string GeneralizedCoreWord(GeneralizedCoreKind kind) {
     static const char* const words[] = {
         "Input Degree", "Output Degree", "All Degree",        "Input+Output Degree",
         "Input Sum",    "Output Sum",    "All Sum",           "Input Max",
         "Output Max",   "All Max",       "Max(InDeg,OutDeg)", "Max(InSum,OutSum)"};
-    return kind >= 1 && kind <= 12 ? words[kind - 1] : "";
+    return words[GeneralizedCoreNumber(kind) - 1];
 }
 
-void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
+void ComputeGeneralizedCoreNumbers(const net1& net, GeneralizedCoreKind kind, RealArray& p,
                                    const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
     auto hasLoop = [&net] {
@@ -254,7 +263,9 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
         ForEachLine(net, [&](const lines& line) { loop = loop || line.i == line.j; });
         return loop;
     };
-    if (kind >= 1 && kind <= 3 && !hasLoop()) {
+    const bool plainDegree =
+        kind == Kind::InputDegree || kind == Kind::OutputDegree || kind == Kind::AllDegree;
+    if (plainDegree && !hasLoop()) {
         // The plain degrees: the k-core numbers, by the linear peeling (which
         // counts a loop twice in all directions, where p counts it once).
         IntArray core;
@@ -266,7 +277,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
     }
     p.assign(VertexSlot(n) + 1, 0.0);
     std::vector<std::int64_t> counts;
-    if (kind >= 5 && kind <= 7) {
+    if (kind == Kind::InputSum || kind == Kind::OutputSum || kind == Kind::AllSum) {
         SumsAndCounts(net, kind, p, counts);
     } else {
         for (vint v = 1; v <= n; ++v)
@@ -291,17 +302,17 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
             double& pw = p[VertexSlot(w)];
             const double before = pw;
             switch (kind) {
-            case 4:
+            case Kind::InputOutputDegree:
                 pw -= f.line[k].edge ? 2 : 1;
                 break;
-            case 5:
-            case 6:
-            case 7:
+            case Kind::InputSum:
+            case Kind::OutputSum:
+            case Kind::AllSum:
                 pw -= f.line[k].value;
                 break;
-            case 8:
-            case 9:
-            case 10:
+            case Kind::InputMax:
+            case Kind::OutputMax:
+            case Kind::AllMax:
                 if (pw <= f.line[k].value)
                     pw = Value(net, kind, w, &position);
                 break;
@@ -320,7 +331,7 @@ void ComputeGeneralizedCoreNumbers(const net1& net, int kind, RealArray& p,
     }
 }
 
-void GeneralizedCoreCommand(Session& s, int kind) {
+void GeneralizedCoreCommand(Session& s, GeneralizedCoreKind kind) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Generalized Core");
@@ -337,8 +348,8 @@ void GeneralizedCoreCommand(Session& s, int kind) {
     const std::string c = IntToString(net.oznaka_tabele);
     v.vsebina =
         number + ". " + GeneralizedCoreWord(kind) + " Pcore of N" + c + " (" + IntToString(n) + ")";
-    AppendLogLine(s, GeneralizedCoreCode.Head(number) + c + " " + IntToString(kind) + " (" +
-                         IntToString(n) + ")");
+    AppendLogLine(s, GeneralizedCoreCode.Head(number) + c + " " +
+                         IntToString(GeneralizedCoreNumber(kind)) + " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 

@@ -7,6 +7,7 @@
 #include "core/base/vertex_array.h"
 #include "core/frame/log_line.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
@@ -19,10 +20,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // The other ends and values of the lines at each vertex through the
 // direction filter (0 entering, 1 leaving, else all; edges always pass; a
@@ -246,17 +243,17 @@ bool HubsAndAuthoritiesCommand(Session& s, vint hubs, vint authorities, int deci
             x = 5 - x;
     }
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    const std::string tail = (addLoops == 1 ? " [diag]" : "") + Size(n);
+    const std::string tail = (addLoops == 1 ? " [diag]" : "") + SizeText(n);
     hubVector.vsebina =
         IntToString(hubVector.oznaka_tabele) + ". Hub Weights of N" + netNumber + tail;
     authorityVector.vsebina =
         IntToString(authorityVector.oznaka_tabele) + ". Authority Weights of N" + netNumber + tail;
     part.vsebina = IntToString(part.oznaka_tabele) + ". Hubs and Authorities of N" + netNumber +
                    " [hubs=" + IntToString(hubs) + ", auth=" + IntToString(authorities) + "]" +
-                   Size(n);
+                   SizeText(n);
     AppendLogLine(s, HubsAuthoritiesCode.Head(IntToString(part.oznaka_tabele)) + netNumber + " [" +
                          IntToString(hubs) + "," + IntToString(authorities) + "," +
-                         IntToString(decimals) + "," + IntToString(addLoops) + "]" + Size(n));
+                         IntToString(decimals) + "," + IntToString(addLoops) + "]" + SizeText(n));
     EndCommandWithTime(s);
     return true;
 }
@@ -314,13 +311,14 @@ bool FindImportantVertices(Session& s, vint firstModeCount, vint secondModeCount
     for (vint v = 1; v <= n; ++v)
         part.p[VertexSlot(v)] = v <= f ? marks[VertexSlot(v)] : 2 * marks[VertexSlot(v)];
     const std::string netNumber = IntToString(net.oznaka_tabele);
-    weights.vsebina = IntToString(weights.oznaka_tabele) + ". Weights of N" + netNumber + Size(n);
+    weights.vsebina =
+        IntToString(weights.oznaka_tabele) + ". Weights of N" + netNumber + SizeText(n);
     part.vsebina = IntToString(part.oznaka_tabele) + ". Important vertices of N" + netNumber +
                    " (" + IntToString(n) + ", R=" + IntToString(firstModeCount) +
                    ", C=" + IntToString(secondModeCount) + ")";
     AppendLogLine(s, ImportantVerticesCode.Head(IntToString(part.oznaka_tabele)) + netNumber +
                          " [" + IntToString(firstModeCount) + "," + IntToString(secondModeCount) +
-                         "," + IntToString(decimals) + "]" + Size(n));
+                         "," + IntToString(decimals) + "]" + SizeText(n));
     EndCommandWithTime(s);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 namespace vanzo {
 
@@ -45,7 +46,7 @@ void ReportLineRank(Session& s, const net1& net, const LineRankOptions& options,
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);
     AppendLogLine(s, "N " + number + " INFOLINERANK " + number + " " + IntToString(u) + " " +
-                         IntToString(v) + " (" + IntToString(net.dimen) + ")");
+                         IntToString(v) + SizeText(net.dimen));
 }
 
 void LineRankCommand(Session& s, vint u, vint v) {

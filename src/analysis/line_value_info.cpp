@@ -9,6 +9,7 @@
 #include "core/model/relation_labels.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ bool ReportLineValuesInfo(Session& s, int mode, int& asNewNetwork) {
         } while (line != result.l);
     }
     const std::string made = IntToString(result.oznaka_tabele);
-    const std::string size = " (" + IntToString(result.dimen) + ")";
+    const std::string size = SizeText(result.dimen);
     result.vsebina = made + ". Recoded N" + IntToString(old) + " [" + answer + "]" + size;
     AppendLogLine(s, RecodeLineValuesCode.Head(made) + IntToString(old) + " " +
                          IntToString(asNewNetwork) + " \"" + answer + "\"" + size);
@@ -186,7 +187,7 @@ bool ReportMultipleRelationsInfo(Session& s, std::int64_t minimum) {
     if (ok) {
         const std::string number = IntToString(net.oznaka_tabele);
         AppendLogLine(s, RelationsInfoCode.Head(number) + number + " " + IntToString(minimum) +
-                             " (" + IntToString(net.dimen) + ")");
+                             SizeText(net.dimen));
     }
     EndCommand(s);
     return ok;

@@ -13,6 +13,7 @@
 #include "core/model/selection.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
 #include "transform/network_command.h"
@@ -26,10 +27,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 std::string Tolerance3(double t) {
     return RealToString(t, 0, 3);
@@ -199,9 +196,9 @@ void FinishMainPathWith(Session& s, net1& input, const IntArray& vertexMarks, bo
     const std::string in = IntToString(input.oznaka_tabele);
     if (LargeEdition)
         LogSelectedVertexIds(s, idsBefore);
-    AppendLogLine(s, ending.code.Head(number) + in + ending.arguments + Size(made->dimen));
-    part.vsebina = IntToString(part.oznaka_tabele) + ending.partitionTitle + in + Size(n);
-    made->vsebina = number + ending.networkTitle + in + Size(made->dimen);
+    AppendLogLine(s, ending.code.Head(number) + in + ending.arguments + SizeText(made->dimen));
+    part.vsebina = IntToString(part.oznaka_tabele) + ending.partitionTitle + in + SizeText(n);
+    made->vsebina = number + ending.networkTitle + in + SizeText(made->dimen);
     if (LargeEdition)
         MakeResultVertexIds(s, idsBefore, n, sources, *made);
     s.CurrentNetwork = made;

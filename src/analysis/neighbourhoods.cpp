@@ -10,6 +10,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/clock.h"
@@ -44,7 +45,7 @@ std::string Prefix(const Session& s, vint maxDistance) {
 
 std::string Title(std::int32_t number, const std::string& prefix, vint v, const net1& net) {
     return IntToString(number) + ". " + prefix + "neighbours of vertex " + IntToString(v) +
-           " in N" + IntToString(net.oznaka_tabele) + " (" + IntToString(net.dimen) + ")";
+           " in N" + IntToString(net.oznaka_tabele) + SizeText(net.dimen);
 }
 
 clu1& NewDistancePartition(Session& s, const IntArray& dist, vint n) {

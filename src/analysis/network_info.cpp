@@ -10,6 +10,7 @@
 #include "core/numeric/heap_sort.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "platform/huge_pages.h"
 
@@ -298,7 +299,7 @@ void ReportNetworkInfo(Session& s, const net1& net, const NetworkInfoOptions& op
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);
     AppendLogLine(s, "N " + number + " INFONET " + number + " " + IntToString(options.count) + " " +
-                         IntToString(options.first) + " (" + IntToString(net.dimen) + ")");
+                         IntToString(options.first) + SizeText(net.dimen));
 }
 
 void NetworkInfoCommand(Session& s, int count, int first) {

@@ -7,6 +7,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
 
@@ -18,10 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // Depth first in preorder, without recursion: the stack keeps each vertex
 // with the line it descended by, so the walk resumes after that line.
@@ -184,9 +181,9 @@ void MakeSearchNumbering(Session& s, int kind, int strength) {
     const std::string netNumber = IntToString(net.oznaka_tabele);
     p.vsebina = number + ". " + (strength == StrongSearch ? "Strong " : "Weak ") +
                 (kind == DepthFirst ? "depth " : "breadth ") + "first numbering of N" + netNumber +
-                Size(n);
+                SizeText(n);
     AppendLogLine(s, SearchNumberingCode.Head(number) + netNumber + " [" + IntToString(kind) + " " +
-                         IntToString(strength) + "]" + Size(n));
+                         IntToString(strength) + "]" + SizeText(n));
     EndCommandWithTime(s);
 }
 
@@ -202,8 +199,8 @@ void MakeReverseCuthillMcKeeNumbering(Session& s, Random& random, vint start) {
     const std::string number = IntToString(p.oznaka_tabele);
     const std::string netNumber = IntToString(net.oznaka_tabele);
     const std::string first = IntToString(start);
-    p.vsebina = number + ". RCM numbering of N" + netNumber + " [" + first + "]" + Size(n);
-    AppendLogLine(s, CuthillMcKeeCode.Head(number) + netNumber + " " + first + Size(n));
+    p.vsebina = number + ". RCM numbering of N" + netNumber + " [" + first + "]" + SizeText(n);
+    AppendLogLine(s, CuthillMcKeeCode.Head(number) + netNumber + " " + first + SizeText(n));
     EndCommandWithTime(s);
 }
 

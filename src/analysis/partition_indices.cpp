@@ -13,6 +13,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/random.h"
@@ -24,14 +25,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
-
-std::string Number(std::int64_t x) {
-    return IntToString(x);
-}
 
 // (external - internal) / (external + internal); the infinity constant
 // where the sum is not above 0.
@@ -146,15 +139,15 @@ void LeaderPartition(Session& s, Random& random) {
         for (vint v = 1; v <= n; ++v)
             part.p[VertexSlot(v)] = part.p[VertexSlot(v)] - min + 1;
     }
-    ReportLine(s, "Number of clusters: " + Number(static_cast<std::int64_t>(max) - min + 1));
-    ReportLine(s, "Number of repetitions: " + Number(pass));
+    ReportLine(s, "Number of clusters: " + IntToString(static_cast<std::int64_t>(max) - min + 1));
+    ReportLine(s, "Number of repetitions: " + IntToString(pass));
     EndCommandWithTime(s);
-    const std::string oldNumber = Number(old.oznaka_tabele);
-    const std::string netNumber = Number(net.oznaka_tabele);
-    part.vsebina = Number(part.oznaka_tabele) + ". " + " Leader partition starting with C" +
-                   oldNumber + " according to N" + netNumber + Size(n);
-    AppendLogLine(s, LeaderPartitionCode.Head(Number(part.oznaka_tabele)) + oldNumber + " " +
-                         netNumber + Size(n));
+    const std::string oldNumber = IntToString(old.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    part.vsebina = IntToString(part.oznaka_tabele) + ". " + " Leader partition starting with C" +
+                   oldNumber + " according to N" + netNumber + SizeText(n);
+    AppendLogLine(s, LeaderPartitionCode.Head(IntToString(part.oznaka_tabele)) + oldNumber + " " +
+                         netNumber + SizeText(n));
 }
 
 bool NeighbourClustersPossible(Session& s) {
@@ -179,8 +172,8 @@ void CountNeighbourClusters(Session& s, int mode) {
     const vint n = net.dimen;
     const std::string word = DirectionWord(mode);
     BeginCommand(s, "Counting Neighbour Clusters");
-    const std::string tail = "Neighbours Clusters Count in N" + Number(net.oznaka_tabele) +
-                             " according to C" + Number(part.oznaka_tabele) + " [Cluster=";
+    const std::string tail = "Neighbours Clusters Count in N" + IntToString(net.oznaka_tabele) +
+                             " according to C" + IntToString(part.oznaka_tabele) + " [Cluster=";
     const bool input = mode == InputMode || mode == AllMode;
     const bool output = mode == OutputMode || mode == AllMode;
     const stacktype* node = cluster.k->nasl;
@@ -202,14 +195,15 @@ void CountNeighbourClusters(Session& s, int mode) {
                 count.p[VertexSlot(h)] += line.edge && tailIn ? 1 : 0;
             }
         });
-        count.vsebina =
-            Number(count.oznaka_tabele) + ". " + word + tail + Number(k) + "]" + Size(n);
+        count.vsebina = IntToString(count.oznaka_tabele) + ". " + word + tail + IntToString(k) +
+                        "]" + SizeText(n);
         node = node->nasl;
     } while (node != cluster.k->nasl);
     EndCommandWithTime(s);
-    AppendLogLine(s, NeighbourClustersCode.Head(Number(s.CurrentVector->oznaka_tabele)) +
-                         Number(net.oznaka_tabele) + " " + Number(part.oznaka_tabele) + " " +
-                         Number(cluster.oznaka_tabele) + " [" + Number(mode) + "]" + Size(n));
+    AppendLogLine(s, NeighbourClustersCode.Head(IntToString(s.CurrentVector->oznaka_tabele)) +
+                         IntToString(net.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) +
+                         " " + IntToString(cluster.oznaka_tabele) + " [" + IntToString(mode) + "]" +
+                         SizeText(n));
 }
 
 bool InternalExternalMinMax(Session& s, bool isMin) {
@@ -225,13 +219,13 @@ bool InternalExternalMinMax(Session& s, bool isMin) {
         return false;
     }
     if (high >= Infinity - 1) {
-        ShowWarning(s, "In this operation: Value larger than " + Number(Infinity - 2) +
+        ShowWarning(s, "In this operation: Value larger than " + IntToString(Infinity - 2) +
                            " in Partition not allowed.");
         return false;
     }
     // The vectors have as many entries as the largest cluster number.
     if (!CheckMemoryFor(s, static_cast<std::int64_t>(high) + 1, 2 * sizeof(double),
-                        "Not enough memory for Vectors of dimension " + Number(high) + "."))
+                        "Not enough memory for Vectors of dimension " + IntToString(high) + "."))
         return false;
     NewVector(s, s.VectorList, s.CurrentVector, high);
     vec& internal = *s.CurrentVector;
@@ -257,13 +251,14 @@ bool InternalExternalMinMax(Session& s, bool isMin) {
         });
     }
     const std::string what = isMin ? " Cluster Min in N" : " Cluster Max in N";
-    const std::string tail =
-        Number(net.oznaka_tabele) + " according to C" + Number(part.oznaka_tabele) + Size(high);
-    internal.vsebina = Number(internal.oznaka_tabele) + ". Internal" + what + tail;
-    external.vsebina = Number(external.oznaka_tabele) + ". External" + what + tail;
+    const std::string tail = IntToString(net.oznaka_tabele) + " according to C" +
+                             IntToString(part.oznaka_tabele) + SizeText(high);
+    internal.vsebina = IntToString(internal.oznaka_tabele) + ". Internal" + what + tail;
+    external.vsebina = IntToString(external.oznaka_tabele) + ". External" + what + tail;
     const CommandCode code = isMin ? InternalExternalMinCode : InternalExternalMaxCode;
-    AppendLogLine(s, code.Head(Number(internal.oznaka_tabele)) + Number(net.oznaka_tabele) + " " +
-                         Number(part.oznaka_tabele) + Size(high));
+    AppendLogLine(s, code.Head(IntToString(internal.oznaka_tabele)) +
+                         IntToString(net.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) +
+                         SizeText(high));
     EndCommandWithTime(s);
     return true;
 }
@@ -295,15 +290,16 @@ bool MatchVertexLabels(Session& s, const net1& first, const net1& second) {
             ++j;
         }
     }
-    ReportLine(s, " " + Number(matches) + " matches found.");
+    ReportLine(s, " " + IntToString(matches) + " matches found.");
     EndCommandWithTime(s);
-    const std::string one = Number(first.oznaka_tabele), two = Number(second.oznaka_tabele);
-    inFirst.vsebina = Number(inFirst.oznaka_tabele) + ". Positions of Vertex Labels of N" + one +
-                      " in N" + two + Size(p);
-    inSecond.vsebina = Number(inSecond.oznaka_tabele) + ". Positions of Vertex Labels of N" + two +
-                       " in N" + one + Size(q);
-    AppendLogLine(s, MatchVertexLabelsCode.Head(Number(inFirst.oznaka_tabele)) + one + " " + two +
-                         Size(p));
+    const std::string one = IntToString(first.oznaka_tabele),
+                      two = IntToString(second.oznaka_tabele);
+    inFirst.vsebina = IntToString(inFirst.oznaka_tabele) + ". Positions of Vertex Labels of N" +
+                      one + " in N" + two + SizeText(p);
+    inSecond.vsebina = IntToString(inSecond.oznaka_tabele) + ". Positions of Vertex Labels of N" +
+                       two + " in N" + one + SizeText(q);
+    AppendLogLine(s, MatchVertexLabelsCode.Head(IntToString(inFirst.oznaka_tabele)) + one + " " +
+                         two + SizeText(p));
     s.CurrentPartition = &inFirst;
     return true;
 }
@@ -344,8 +340,8 @@ void EIIndex(Session& s, bool unweighted) {
     const net1& net = *s.CurrentNetwork;
     const clu1& part = *s.CurrentPartition;
     const std::string word = unweighted ? "Unweighted " : "Weighted ";
-    const std::string netNumber = Number(net.oznaka_tabele);
-    const std::string partNumber = Number(part.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string partNumber = IntToString(part.oznaka_tabele);
     BeginCommand(s, word + "E-I Index of Network N" + netNumber + " according to Partition C" +
                         partNumber);
     const double index = ComputeEIIndex(net, part, unweighted);
@@ -353,7 +349,7 @@ void EIIndex(Session& s, bool unweighted) {
     ReportLine(s, " " + word + "E-I Index: " + RealToString(index, 0, 6));
     const std::string head = EIIndexCode.Head(netNumber);
     AppendLogLine(s, head.substr(0, head.size() - 1) + word.substr(0, 1) + " " + netNumber + " " +
-                         partNumber + Size(net.dimen));
+                         partNumber + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -361,8 +357,8 @@ void SignedEIIndices(Session& s, bool unweighted) {
     const net1& net = *s.CurrentNetwork;
     const clu1& part = *s.CurrentPartition;
     const std::string word = unweighted ? "Unweighted " : "Weighted ";
-    const std::string netNumber = Number(net.oznaka_tabele);
-    const std::string partNumber = Number(part.oznaka_tabele);
+    const std::string netNumber = IntToString(net.oznaka_tabele);
+    const std::string partNumber = IntToString(part.oznaka_tabele);
     BeginCommand(s, word + "Signed E-I Indices of Network N" + netNumber +
                         " according to Partition C" + partNumber);
     const auto [positive, negative] = ComputeSignedEIIndices(net, part, unweighted);
@@ -372,7 +368,7 @@ void SignedEIIndices(Session& s, bool unweighted) {
     ReportLine(s, " " + word + "Signed E-I Index [negative]: " + RealToString(negative, 11, 6));
     const std::string head = SignedEIIndicesCode.Head(netNumber);
     AppendLogLine(s, head.substr(0, head.size() - 1) + word.substr(0, 1) + " " + netNumber + " " +
-                         partNumber + Size(net.dimen));
+                         partNumber + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 

@@ -7,6 +7,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"
 
@@ -176,7 +177,7 @@ std::string PartitionLogLine(const Session& s, const clu1& p, const PartitionInf
     else
         line += " INFOCLU2 " + number;
     return line + " " + IntToString(o.count) + " " + IntToString(o.first) + " " +
-           IntToString(o.minFrequency) + " (" + IntToString(p.dimen) + ")";
+           IntToString(o.minFrequency) + SizeText(p.dimen);
 }
 
 } // namespace
@@ -249,7 +250,7 @@ void ReportHierarchyInfo(Session& s, const hier& h, const PartitionInfoOptions& 
                          const PartitionInfo& info) {
     const std::string number = IntToString(h.oznaka_tabele);
     AppendLogLine(s, "H " + number + " INFOHIE " + number + " " +
-                         IntToString(options.minFrequency) + " (" + IntToString(h.dimen) + ")");
+                         IntToString(options.minFrequency) + SizeText(h.dimen));
     ReportValues(s, info, false, options);
 }
 

@@ -6,6 +6,7 @@
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 namespace vanzo {
 
@@ -13,7 +14,7 @@ namespace {
 
 void LogInfoLine(Session& s, const clu1& o, const char* code) {
     const std::string number = IntToString(o.oznaka_tabele);
-    AppendLogLine(s, "P " + number + code + number + " (" + IntToString(o.dimen) + ")");
+    AppendLogLine(s, "P " + number + code + number + SizeText(o.dimen));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "transform/network_command.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // visit(u, line) for the lines entering v.
 template <class F> void EnteringLines(const net1& net, vint v, F f) {
@@ -88,9 +85,10 @@ bool ProbabilisticFlowCommand(Session& s, bool asNewNetwork) {
     const std::string number = IntToString(v.oznaka_tabele);
     const std::string cText = IntToString(c);
     AppendLogLine(s, ProbabilisticFlowCode.Head(number) + cText + " " + (asNewNetwork ? "1" : "0") +
-                         Size(n));
-    v.vsebina = number + ". Probabilistic Flow in N" + cText + Size(n);
-    net.vsebina = IntToString(net.oznaka_tabele) + ". Probabilistic Flow in N" + cText + Size(n);
+                         SizeText(n));
+    v.vsebina = number + ". Probabilistic Flow in N" + cText + SizeText(n);
+    net.vsebina =
+        IntToString(net.oznaka_tabele) + ". Probabilistic Flow in N" + cText + SizeText(n);
     EndCommandWithTime(s);
     return true;
 }
@@ -182,7 +180,7 @@ GeneticResult GeneticStructureCommand(Session& s) {
         vec& x = *s.CurrentVector;
         x.p = std::move(r.influence[k]);
         x.vsebina = IntToString(x.oznaka_tabele) + ". Gene Influence of Cluster [" +
-                    IntToString(r.geneOf[k]) + "] in C" + pText + " of N" + cText + Size(n);
+                    IntToString(r.geneOf[k]) + "] in C" + pText + " of N" + cText + SizeText(n);
     }
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
     clu1& dominant = *s.CurrentPartition;
@@ -192,11 +190,11 @@ GeneticResult GeneticStructureCommand(Session& s) {
     share.p = std::move(r.share);
     dominant.vsebina = IntToString(dominant.oznaka_tabele) +
                        ". Dominant Gene Partition according to C" + pText + " in N" + cText +
-                       Size(n);
+                       SizeText(n);
     share.vsebina = IntToString(share.oznaka_tabele) + ". Dominant Gene Vector according to C" +
-                    pText + " in N" + cText + Size(n);
+                    pText + " in N" + cText + SizeText(n);
     AppendLogLine(s, GeneticStructureCode.Head(IntToString(share.oznaka_tabele)) + cText + " " +
-                         pText + Size(n));
+                         pText + SizeText(n));
     EndCommandWithTime(s);
     return GeneticDone;
 }

@@ -6,6 +6,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 #include "transform/line_order.h"
 #include "transform/network_command.h"
@@ -127,7 +128,7 @@ void Finish(Session& s, CommandCode code, const std::string& what, std::int32_t 
             bool asNew) {
     net1& net = *s.CurrentNetwork;
     const std::string number = IntToString(net.oznaka_tabele);
-    const std::string size = " (" + IntToString(net.dimen) + ")";
+    const std::string size = SizeText(net.dimen);
     net.vsebina = number + ". " + what + " of N" + IntToString(input) + size;
     AppendLogLine(s, code.Head(number) + IntToString(input) + " [" + IntToString(kind) + "," +
                          (asNew ? "1" : "0") + "]" + size);

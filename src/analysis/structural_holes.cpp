@@ -5,6 +5,7 @@
 #include "core/base/vertex_array.h"
 #include "core/frame/log_line.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "transform/multiple_lines.h"
 #include "transform/network_command.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 struct ArcHash {
     std::size_t operator()(const std::pair<vint, vint>& a) const {
@@ -202,10 +199,13 @@ void StructuralHolesCommand(Session& s) {
 
     const std::string netNumber = IntToString(source->oznaka_tabele);
     p->vsebina = IntToString(p->oznaka_tabele) + ". Proportional strength network of N" +
-                 netNumber + Size(n);
-    c->vsebina = IntToString(c->oznaka_tabele) + ". Dyadic constraint in N" + netNumber + Size(n);
-    a.vsebina = IntToString(a.oznaka_tabele) + ". Aggregate constraint in N" + netNumber + Size(n);
-    AppendLogLine(s, StructuralHolesCode.Head(IntToString(a.oznaka_tabele)) + netNumber + Size(n));
+                 netNumber + SizeText(n);
+    c->vsebina =
+        IntToString(c->oznaka_tabele) + ". Dyadic constraint in N" + netNumber + SizeText(n);
+    a.vsebina =
+        IntToString(a.oznaka_tabele) + ". Aggregate constraint in N" + netNumber + SizeText(n);
+    AppendLogLine(s,
+                  StructuralHolesCode.Head(IntToString(a.oznaka_tabele)) + netNumber + SizeText(n));
     EndCommandWithTime(s);
 }
 

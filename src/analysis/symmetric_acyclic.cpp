@@ -7,6 +7,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/hierarchy_object.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/multiple_lines.h"
@@ -88,8 +89,7 @@ void BuildSymmetricAcyclicHierarchy(Session& s, const net1& start, const net1& l
                 PlaceVertex(start, node, LabelOf(net, v), counter);
         }
     }
-    const std::string tail =
-        IntToString(start.oznaka_tabele) + " (" + IntToString(start.dimen) + ")";
+    const std::string tail = IntToString(start.oznaka_tabele) + SizeText(start.dimen);
     tree.vsebina =
         IntToString(tree.oznaka_tabele) + ". Symmetric-Acyclic Decomposition of N" + tail;
     s.Hooks.Log(SymmetricAcyclicCode.Head(IntToString(tree.oznaka_tabele)) + tail);

@@ -9,6 +9,7 @@
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "transform/network_command.h"
 
@@ -90,10 +91,6 @@ void CountSearchPaths(const IntArray& order, const Adjacency& along, const IntAr
                          100);
         }
     }
-}
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
 }
 
 } // namespace
@@ -212,13 +209,13 @@ bool CitationWeightsCommand(Session& s, int method, int normalization, bool asNe
     const std::string number = IntToString(weight.oznaka_tabele);
     const std::string c0 = IntToString(old);
     AppendLogLine(s, CodeOf(method).Head(number) + c0 + " " + IntToString(normalization) + " " +
-                         (asNewNetwork ? "1" : "0") + Size(n));
-    const std::string of = "] in N" + c0 + Size(n);
+                         (asNewNetwork ? "1" : "0") + SizeText(n));
+    const std::string of = "] in N" + c0 + SizeText(n);
     in.vsebina = IntToString(in.oznaka_tabele) + ". Number of Different Incoming Paths [" + m + of;
     out.vsebina =
         IntToString(out.oznaka_tabele) + ". Number of Different Outgoing Paths [" + m + of;
     const std::string weights =
-        ". Citation weights " + m + NormalizationText(normalization) + " of N" + c0 + Size(n);
+        ". Citation weights " + m + NormalizationText(normalization) + " of N" + c0 + SizeText(n);
     weight.vsebina = number + weights;
     net.vsebina = IntToString(net.oznaka_tabele) + weights;
     EndCommandWithTime(s);

@@ -6,6 +6,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "transform/network_command.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 std::string W8(std::int64_t x) {
     return IntToStringWidth(x, 8);
@@ -101,14 +98,16 @@ void CorePartition(Session& s, const std::string& title, double k1, double k2, b
     if (weighted) {
         const std::string a = RealToString(k1, 0, 2);
         const std::string b = RealToString(k2, 0, 2);
-        p.vsebina =
-            number + ". 2-Mode valued core partition [" + a + "," + b + "] of N" + cText + Size(n);
-        AppendLogLine(s, ValuedTwoModeCoreCode.Head(number) + cText + " " + a + " " + b + Size(n));
+        p.vsebina = number + ". 2-Mode valued core partition [" + a + "," + b + "] of N" + cText +
+                    SizeText(n);
+        AppendLogLine(s,
+                      ValuedTwoModeCoreCode.Head(number) + cText + " " + a + " " + b + SizeText(n));
     } else {
         const std::string a = IntToString(static_cast<std::int64_t>(k1));
         const std::string b = IntToString(static_cast<std::int64_t>(k2));
-        p.vsebina = number + ". 2-Mode Core Partition [" + a + "," + b + "] of N" + cText + Size(n);
-        AppendLogLine(s, TwoModeCoreCode.Head(number) + cText + " " + a + " " + b + Size(n));
+        p.vsebina =
+            number + ". 2-Mode Core Partition [" + a + "," + b + "] of N" + cText + SizeText(n);
+        AppendLogLine(s, TwoModeCoreCode.Head(number) + cText + " " + a + " " + b + SizeText(n));
     }
     EndCommandWithTime(s);
 }
@@ -147,7 +146,7 @@ void ReportTwoModeCoreReview(Session& s, vint k1, vint k2) {
     }
     const std::string cText = IntToString(net.oznaka_tabele);
     AppendLogLine(s, TwoModeCoreReviewCode.Head(cText) + cText + " " + IntToString(k1) + " " +
-                         IntToString(k2) + Size(net.dimen));
+                         IntToString(k2) + SizeText(net.dimen));
     ReportLine(s, dashes);
     EndCommandWithTime(s);
 }
@@ -254,7 +253,7 @@ void TwoModeCoreBorderCommand(Session& s) {
             v.p[VertexSlot(r)] =
                 static_cast<double>(table[VertexSlot(r - 1)][static_cast<std::size_t>(col)]);
         v.vsebina = IntToString(v.oznaka_tabele) + ". 2-Mode Core Border " + words[col] + " of N" +
-                    cText + Size(count);
+                    cText + SizeText(count);
     }
     ReportLine(s, " ...and table sorted on k1       ");
     ReportLine(s, dashes);
@@ -264,7 +263,7 @@ void TwoModeCoreBorderCommand(Session& s) {
         ReportLine(s, RowText(r));
     ReportLine(s, dashes);
     AppendLogLine(s, TwoModeCoreBorderCode.Head(IntToString(s.CurrentVector->oznaka_tabele)) +
-                         cText + Size(count));
+                         cText + SizeText(count));
     EndCommandWithTime(s);
 }
 

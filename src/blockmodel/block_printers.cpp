@@ -1,14 +1,11 @@
 #include "blockmodel/block_printers.h"
 
+#include "core/base/vertex_array.h"
 #include "core/text/number_text.h"
 
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 void Heading(std::string& out, std::string_view heading) {
     out += '\n';
@@ -47,12 +44,12 @@ void PrintBlockMatrix2M(std::string& out, const BlockMatrix& m, const IntArray& 
     Heading(out, heading);
     out += "    ";
     for (vint c = 1; c <= m.cols; ++c)
-        out += IntToStringWidth(colOrder[At(c)], 3);
+        out += IntToStringWidth(colOrder[VertexSlot(c)], 3);
     out += '\n';
     for (vint r = 1; r <= m.rows; ++r) {
-        out += IntToStringWidth(rowOrder[At(r)], 3) + " ";
+        out += IntToStringWidth(rowOrder[VertexSlot(r)], 3) + " ";
         for (vint c = 1; c <= m.cols; ++c)
-            out += IntToStringWidth(m.At(rowOrder[At(r)], colOrder[At(c)]), 3);
+            out += IntToStringWidth(m.At(rowOrder[VertexSlot(r)], colOrder[VertexSlot(c)]), 3);
         out += '\n';
     }
     out += '\n';
@@ -66,7 +63,7 @@ void PrintBlockMatrix1M(std::string& out, const BlockMatrix& m, const IntArray& 
 void PrintImageMatrix1M(std::string& out, const BlockImage& image, std::string_view heading) {
     PrintImageFrame(out, image, heading, 6, 4, [&](int r, int s) {
         const int t = image.Type(r, s);
-        return Padded(t >= 0 && t < BlockTypeCount ? BlockTypeShortName[At(t)] : "", 4);
+        return Padded(t >= 0 && t < BlockTypeCount ? BlockTypeShortName[VertexSlot(t)] : "", 4);
     });
 }
 
@@ -84,7 +81,7 @@ void PrintBlockPartition2M(std::string& out, const IntArray& partition, int clus
     for (int c = 1; c <= clusters; ++c) {
         out += " { ";
         for (vint v = 1; v <= units; ++v)
-            if (partition[At(v)] == c)
+            if (partition[VertexSlot(v)] == c)
                 out += IntToString(v) + " ";
         out += "}";
     }
@@ -97,12 +94,12 @@ void PrintClusterLists2M(std::string& out, const IntArray& partition,
     vint placed = 0;
     for (int c = 1; c <= clusters; ++c) {
         out += std::string(columns ? "COL" : "ROW") + "-Cluster " + IntToString(c) + " / " +
-               IntToString(sizes[At(c)]) + "\n";
+               IntToString(sizes[VertexSlot(c)]) + "\n";
         vint count = 0;
         for (vint v = 1; v <= units; ++v)
-            if (partition[At(v)] == c) {
+            if (partition[VertexSlot(v)] == c) {
                 out += IntToStringWidth(v, 4);
-                order[At(++placed)] = v;
+                order[VertexSlot(++placed)] = v;
                 if (++count % 20 == 0)
                     out += '\n';
             }

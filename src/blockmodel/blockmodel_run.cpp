@@ -2,6 +2,7 @@
 
 #include "blockmodel/block_printers.h"
 #include "blockmodel/model_file.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
@@ -24,10 +25,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t At(vint v) {
-    return static_cast<std::size_t>(v);
-}
 
 void Line(std::string& out, const std::string& text = {}) {
     out += text;
@@ -135,9 +132,9 @@ void BlockRun::Header() {
         Line(text_);
         for (int t = 0; t <= p_.LastBlockType; ++t)
             Line(text_, IntToStringWidth(t, 5) + " : " +
-                            RealToString(p_.BlockTypeWeight[At(t)], 9, 3) +
-                            IntToStringWidth(p_.BlockTypePriority[At(t)], 5) +
-                            IntToStringWidth(p_.BlockTypeSequence[At(t + 1)], 5));
+                            RealToString(p_.BlockTypeWeight[VertexSlot(t)], 9, 3) +
+                            IntToStringWidth(p_.BlockTypePriority[VertexSlot(t)], 5) +
+                            IntToStringWidth(p_.BlockTypeSequence[VertexSlot(t + 1)], 5));
         if (twoMode_)
             Line(text_, "Density: " + RealToString(p_.Density, 8, 5));
         else
@@ -219,17 +216,17 @@ void BlockRun::StartLists(const BlockSearch& search) {
     vint placed = 0;
     for (int c = 1; c <= rows.k; ++c)
         for (vint v = 1; v <= n_; ++v)
-            if (rows.of[At(v)] == c)
-                rowOrder_[At(++placed)] = v;
+            if (rows.of[VertexSlot(v)] == c)
+                rowOrder_[VertexSlot(++placed)] = v;
     if (settings_.randomStart || !FullReport())
         return;
     Line(text_, "Initial Partition:");
     Line(text_);
     for (int c = 1; c <= rows.k; ++c) {
-        Line(text_, "Cluster " + IntToString(c) + " / " + IntToString(rows.size[At(c)]));
+        Line(text_, "Cluster " + IntToString(c) + " / " + IntToString(rows.size[VertexSlot(c)]));
         vint count = 0;
         for (vint v = 1; v <= n_; ++v)
-            if (rows.of[At(v)] == c) {
+            if (rows.of[VertexSlot(v)] == c) {
                 text_ += IntToStringWidth(v, 5) + " " + PadVertexLabelTo10(s_, v);
                 if (++count % 5 == 0)
                     text_ += '\n';
@@ -243,9 +240,9 @@ void BlockRun::StartLists(const BlockSearch& search) {
 IntArray BlockRun::AsPartition(const BlockSolution& solution, int kr) const {
     IntArray out = MakeIntArray(n_);
     for (vint v = 1; v <= nr_; ++v)
-        out[At(v)] = solution.partition[At(v)];
+        out[VertexSlot(v)] = solution.partition[VertexSlot(v)];
     for (vint c = 1; c <= nc_; ++c)
-        out[At(nr_ + c)] = kr + solution.colPartition[At(c)];
+        out[VertexSlot(nr_ + c)] = kr + solution.colPartition[VertexSlot(c)];
     return out;
 }
 
@@ -259,7 +256,7 @@ void BlockRun::FinalReport(const BlockSearchResult& r, BlockSearch& search) {
     std::vector<IntArray> made; // renumbered, to tell new best solutions
     const std::string kind = twoMode_ ? "2-Mode BlockModel [" : "BlockModel [";
     for (int e = 1; e <= 10; ++e) {
-        const BlockSolution& entry = r.topTen[At(e)];
+        const BlockSolution& entry = r.topTen[VertexSlot(e)];
         if (entry.error >= 1e10)
             continue;
         if (FullReport()) {
@@ -304,9 +301,9 @@ void BlockRun::FinalReport(const BlockSearchResult& r, BlockSearch& search) {
                 Line(text_, heading + IntToString(j));
             vint count = 0;
             for (vint v = 1; v <= c.units; ++v)
-                if (partition[At(v)] == j) {
-                    order[At(++placed)] = v;
-                    c.of[At(v)] = j;
+                if (partition[VertexSlot(v)] == j) {
+                    order[VertexSlot(++placed)] = v;
+                    c.of[VertexSlot(v)] = j;
                     if (FullReport()) {
                         text_ += IntToStringWidth(v, 4);
                         if (++count % 20 == 0)
@@ -390,9 +387,9 @@ bool BlockRun::Run() {
     rowOrder_ = MakeIntArray(nr_);
     colOrder_ = MakeIntArray(nc_);
     for (vint v = 1; v <= nr_; ++v)
-        rowOrder_[At(v)] = v;
+        rowOrder_[VertexSlot(v)] = v;
     for (vint v = 1; v <= nc_; ++v)
-        colOrder_[At(v)] = v;
+        colOrder_[VertexSlot(v)] = v;
     Header();
     // The image the tables show: the clusters a random start asks for
     // (within the units), or those of the given partition.
@@ -403,9 +400,9 @@ bool BlockRun::Run() {
     } else {
         vint kr = 0, kc = 0;
         for (vint v = 1; v <= nr_; ++v)
-            kr = std::max(kr, given_->p[At(v)]);
+            kr = std::max(kr, given_->p[VertexSlot(v)]);
         for (vint v = nr_ + 1; v <= n_; ++v)
-            kc = std::max(kc, given_->p[At(v)] - kr);
+            kc = std::max(kc, given_->p[VertexSlot(v)] - kr);
         rows = static_cast<int>(kr);
         cols = twoMode_ ? static_cast<int>(kc) : rows;
     }

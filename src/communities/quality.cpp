@@ -7,6 +7,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -158,7 +159,7 @@ vint ReportVosQuality(Session& s, double resolution) {
     s.ReportedConstant = s.ReportedConstants[0] = r.value;
     s.Hooks.Log(VosQualityInfoCode.Head(IntToString(net.oznaka_tabele)) +
                 IntToString(net.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) + " " +
-                RealToString(resolution, 0, 10) + " (" + IntToString(net.dimen) + ")");
+                RealToString(resolution, 0, 10) + SizeText(net.dimen));
     EndCommandWithTime(s);
     return r.clusters;
 }

@@ -158,10 +158,10 @@ bool Genetic(MacroCall& c) {
 }
 
 bool Pcore(MacroCall& c) {
-    const std::int64_t kind = c.arg(1).whole;
-    if (kind < 1 || kind > 12)
+    const std::optional<GeneralizedCoreKind> kind = GeneralizedCoreKindNumbered(c.arg(1).whole);
+    if (!kind)
         return Refuse(c, "Kind of generalized core must be 1 to 12.");
-    GeneralizedCoreCommand(c.s, static_cast<int>(kind));
+    GeneralizedCoreCommand(c.s, *kind);
     return true;
 }
 

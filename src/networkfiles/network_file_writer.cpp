@@ -1,6 +1,7 @@
 #include "networkfiles/network_file_writer.h"
 
 #include "core/frame/command_frame.h"
+#include "core/text/size_text.h"
 #include "foreign/gedcom_writer.h"
 #include "foreign/graphml_writer.h"
 #include "foreign/ketra_writer.h"
@@ -505,7 +506,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
             ShowWriteFailure(s, name);
         } else {
             s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " WN \"" + name + "\" " +
-                        IntToString(format) + " (" + IntToString(net.dimen) + ")");
+                        IntToString(format) + SizeText(net.dimen));
         }
     }
     s.Hooks.End();

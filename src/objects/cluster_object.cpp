@@ -4,6 +4,7 @@
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 namespace vanzo {
 
@@ -25,7 +26,7 @@ void DisposeCluster(Session& s, skupina*& head, skupina*& cluster, bool log, boo
     UnlinkFromList(head, gone);
     if (log)
         s.Hooks.Log("S " + IntToString(gone->oznaka_tabele) + " DS" + (decrement ? "1" : "") +
-                    " (" + IntToString(gone->dimen) + ")");
+                    SizeText(gone->dimen));
     if (decrement)
         --s.ClusterCounter;
     if (log)

@@ -5,6 +5,7 @@
 #include "core/model/object_lists.h"
 #include "core/model/partition_arrays.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"
 #include "objects/object_file_common.h"
@@ -157,7 +158,7 @@ bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bo
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WritePartitionValues(s, obj, path, isPartition, out); },
         std::string(isPartition ? "C " : "P ") + IntToString(obj.oznaka_tabele) +
-            (isPartition ? " WC \"" : " WP \"") + path + "\" (" + IntToString(obj.dimen) + ")");
+            (isPartition ? " WC \"" : " WP \"") + path + "\"" + SizeText(obj.dimen));
 }
 
 void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition) {

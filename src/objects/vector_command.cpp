@@ -4,6 +4,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 
 namespace vanzo {
@@ -21,7 +22,7 @@ vec& BeginVectorCommand(Session& s, const std::string& commandTitle, vint n) {
 void TitleAndLogVector(Session& s, vec& result, const std::string& description,
                        const std::string& logRest, ValueForm form) {
     result.vsebina = NumberOf(result) + description + DimensionSuffix(s, result, form);
-    AppendLogLine(s, "V " + NumberOf(result) + logRest + " (" + IntToString(result.dimen) + ")");
+    AppendLogLine(s, "V " + NumberOf(result) + logRest + SizeText(result.dimen));
 }
 
 void EndVectorCommand(Session& s, vec& result, const std::string& description,

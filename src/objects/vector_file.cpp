@@ -2,6 +2,7 @@
 
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"
 #include "objects/object_file_common.h"
@@ -212,7 +213,7 @@ bool WriteVectorFile(Session& s, const vec& vector, const std::string& name, vin
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WriteVectorValues(s, vector, path, rows, out); },
         "V " + IntToString(vector.oznaka_tabele) + " WV \"" + path + "\" " + IntToString(rows) +
-            " (" + IntToString(vector.dimen) + ")");
+            SizeText(vector.dimen));
 }
 
 void WriteVectorSection(Session& s, const vec& vector, const std::string& name) {

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"
 
@@ -83,7 +84,7 @@ void PearsonCorrelation(Session& s, const vec& a, const vec& b) {
         ReportLine(s, "Pearson Correlation Coefficient: " + RealToString(r, 0, 5));
         ReportLine(s, "Number of vertices used: " + IntToString(sums.m));
         AppendLogLine(s, "V " + NumberOf(a) + " INFO2VEC " + NumberOf(a) + " " + NumberOf(b) +
-                             " (" + IntToString(a.dimen) + ")");
+                             SizeText(a.dimen));
     } else {
         ReportLine(s, "Pearson Correlation Coefficient cannot be computed.");
     }

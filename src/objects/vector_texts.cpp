@@ -3,6 +3,7 @@
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -53,7 +54,7 @@ std::string DimensionSuffix(const Session& s, const vec& v, ValueForm form) {
         return " (Scalar, " +
                (form == ValueForm::Report ? ScalarReportText(s, x) : ScalarPlainText(x)) + ")";
     }
-    return " (" + IntToString(v.dimen) + ")";
+    return SizeText(v.dimen);
 }
 
 } // namespace vanzo

@@ -1,5 +1,6 @@
 #include "partitionops/cluster_conversions.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
@@ -7,6 +8,7 @@
 #include "core/model/selection.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/cluster_object.h"
 #include "partitionops/partition_result.h"
 #include "platform/random.h"
@@ -17,10 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
 
 // Calls f(member) for the members of a ring from its first one.
 template <class F> void ForMembers(kazstack tail, F f) {
@@ -34,7 +32,7 @@ template <class F> void ForMembers(kazstack tail, F f) {
 }
 
 void TitleAndLogCluster(Session& s, skupina& c, const std::string& what, const std::string& rest) {
-    c.vsebina = IntToString(c.oznaka_tabele) + ". " + what + " (" + IntToString(c.dimen) + ")";
+    c.vsebina = IntToString(c.oznaka_tabele) + ". " + what + SizeText(c.dimen);
     AppendLogLine(s, "S " + IntToString(c.oznaka_tabele) + " " + rest + " (" +
                          IntToString(c.dimen) + ")");
 }
@@ -49,7 +47,7 @@ void PartitionFromCluster(Session& s, vint d) {
     clu1& r = NewPartitionResult(s, d);
     ForMembers(c->k, [&](vint v) {
         if (v >= 1 && v <= d)
-            r.p[I(v)] = v;
+            r.p[VertexSlot(v)] = v;
     });
     TitleAndLog(s, r, 'C', "From Cluster " + IntToString(c->oznaka_tabele),
                 "MPAR " + IntToString(c->oznaka_tabele));
@@ -67,7 +65,7 @@ void BinarizePartitionByCluster(Session& s) {
     ForMembers(c->k, [&](vint v) { members.insert(v); });
     clu1& r = NewPartitionResult(s, p->dimen);
     for (vint i = 1; i <= p->dimen; ++i)
-        r.p[I(i)] = members.count(At(*p, i)) != 0 ? 1 : 0;
+        r.p[VertexSlot(i)] = members.count(At(*p, i)) != 0 ? 1 : 0;
     TitleAndLog(s, r, 'C',
                 "Binarized " + Named('C', *p) + " according to Cluster" +
                     IntToString(c->oznaka_tabele),
@@ -116,7 +114,7 @@ void ClusterRepresentatives(Session& s, Random& random) {
     std::unordered_set<vint> represented;
     std::vector<vint> chosen;
     for (vint i = 1; i <= n; ++i) {
-        const vint v = order[I(i)];
+        const vint v = order[VertexSlot(i)];
         const vint c = At(*p, v);
         if (c >= 1 && c <= Infinity - 2 && represented.insert(c).second)
             chosen.push_back(v);

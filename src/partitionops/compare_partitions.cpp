@@ -4,6 +4,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/dialogs.h"
 
@@ -361,7 +362,7 @@ void ComparePartitions(Session& s, const clu1& a, const clu1& b, int kind) {
     if (ran)
         AppendLogLine(s, "C " + IntToString(a.oznaka_tabele) + " INFO2CLU" + IntToString(kind) +
                              " " + IntToString(a.oznaka_tabele) + " " +
-                             IntToString(b.oznaka_tabele) + " (" + IntToString(a.dimen) + ")");
+                             IntToString(b.oznaka_tabele) + SizeText(a.dimen));
 }
 
 } // namespace vanzo

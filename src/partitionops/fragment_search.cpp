@@ -8,6 +8,7 @@
 #include "core/model/network_walks.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "objects/hierarchy_object.h"
 #include "objects/vector_object.h"
@@ -370,7 +371,7 @@ bool FindFragmentCopies(Session& s, net1& fragment, net1& network, clu1* firstPa
         DeleteMarkedLines(*made, CopyMark);
         ResetLineMarks(*made);
         made->vsebina = IntToString(made->oznaka_tabele) + ". Subnetwork induced by " + like +
-                        " (" + IntToString(made->dimen) + ")";
+                        SizeText(made->dimen);
         s.CurrentNetwork = made;
         if (Edition != 1 && !o.retainAll) {
             clu1* ids = s.CurrentPermutation;

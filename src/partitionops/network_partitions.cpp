@@ -1,8 +1,10 @@
 #include "partitionops/network_partitions.h"
 
+#include "analysis/adjacency.h"
 #include "analysis/bicomponents.h"
 #include "analysis/components.h"
 #include "analysis/degrees.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/network_sorts.h"
@@ -10,6 +12,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/time_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/clock.h"
@@ -25,19 +28,11 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
 template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
-    const linesp entry = net.vl[I(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
         f(*line, OtherEnd(line, v));
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
 }
 
 // Whether a line counts as leaving v in the p-cliques counts.
@@ -47,67 +42,34 @@ bool Leaves(const net1& net, const lines& line, vint v, bool strong) {
     return ArcTail(net, &line) == v;
 }
 
-// Components of the vertices with inGroup set, within the subnetwork they
-// induce, by Tarjan's depth-first search: roots in increasing number (the
-// group list is sorted), lines in ring order; strong components follow the
+// Components of the group (sorted) within the subnetwork it induces: roots
+// in increasing number, lines in ring order; strong components follow the
 // lines' directions. Each component gets the next number from first on, in
-// the order the search completes it; the last number given is returned.
-vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<char>& inGroup,
+// the order the search closes it; the last number given is returned.
+// position is 0 for every vertex, before and after.
+vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<vint>& position,
                 bool strong, vint first, std::vector<vint>& r) {
-    const int filter = strong ? 1 : 2;
-    std::unordered_map<vint, vint> index;
-    std::unordered_map<vint, vint> low;
-    std::vector<vint> stack;
-    std::vector<char> onStack(I(net.dimen) + 1, 0);
-    vint counter = 0;
-    vint next = first - 1;
-    struct Frame {
-        vint v;
-        linesp line;
-    };
-    for (vint root : group) {
-        if (index.count(root) != 0)
-            continue;
-        std::vector<Frame> calls;
-        auto visit = [&](vint v) {
-            index[v] = low[v] = ++counter;
-            stack.push_back(v);
-            onStack[I(v)] = 1;
-            calls.push_back({v, FirstIncidentLine(net.vl[I(v)], v, RingFilter(net, filter))});
-        };
-        visit(root);
-        while (!calls.empty()) {
-            Frame& f = calls.back();
-            const vint v = f.v;
-            if (f.line != nullptr) {
-                const linesp line = f.line;
-                f.line = NextIncidentLine(net.vl[I(v)], line, v, RingFilter(net, filter));
-                const vint w = OtherEnd(line, v);
-                if (!inGroup[I(w)])
-                    continue;
-                if (index.count(w) == 0) {
-                    visit(w);
-                } else if (onStack[I(w)]) {
-                    low[v] = std::min(low[v], index[w]);
-                }
-                continue;
+    const vint m = static_cast<vint>(group.size());
+    for (vint k = 1; k <= m; ++k)
+        position[VertexSlot(group[VertexSlot(k - 1)])] = k;
+    std::vector<vint> tails;
+    std::vector<vint> heads;
+    for (vint k = 1; k <= m; ++k)
+        ForLinesAt(net, group[VertexSlot(k - 1)], strong ? 1 : 2, [&](const lines&, vint w) {
+            if (position[VertexSlot(w)] != 0) {
+                tails.push_back(k);
+                heads.push_back(position[VertexSlot(w)]);
             }
-            calls.pop_back();
-            if (!calls.empty())
-                low[calls.back().v] = std::min(low[calls.back().v], low[v]);
-            if (low[v] == index[v]) {
-                ++next;
-                vint w = 0;
-                do {
-                    w = stack.back();
-                    stack.pop_back();
-                    onStack[I(w)] = 0;
-                    r[I(w)] = next;
-                } while (w != v);
-            }
-        }
+        });
+    IntArray comp;
+    const ComponentsResult found =
+        ComputeComponentsOfAdjacency(AdjacencyOfArcs(m, tails, heads), m, comp, 1);
+    for (vint k = 1; k <= m; ++k) {
+        const vint v = group[VertexSlot(k - 1)];
+        r[VertexSlot(v)] = first - 1 + comp[VertexSlot(k)];
+        position[VertexSlot(v)] = 0;
     }
-    return next;
+    return first - 1 + found.count;
 }
 
 // out, outG, in, inG of the p-cliques test; member(w) tells the group.
@@ -134,7 +96,7 @@ bool FailsTest(const net1& net, vint v, bool strong, double t, Member member) {
 
 void RenumberByIndex(std::vector<vint>& q, const std::vector<vint>& index, vint n) {
     for (vint k = 1; k <= n; ++k)
-        q[I(index[I(k)])] = k;
+        q[VertexSlot(index[VertexSlot(k)])] = k;
 }
 
 } // namespace
@@ -160,46 +122,46 @@ std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint
     for (vint round = 1; round <= depth; ++round) {
         std::vector<vint> from;
         for (vint v = 1; v <= n; ++v)
-            if (find(raw[I(v)]) != 0)
+            if (find(raw[VertexSlot(v)]) != 0)
                 from.push_back(v);
         for (vint v : from)
             ForLinesAt(net, v, direction, [&](const lines&, vint w) {
                 if (w > n)
                     return;
-                const vint rv = find(raw[I(v)]);
-                const vint rw = find(raw[I(w)]);
+                const vint rv = find(raw[VertexSlot(v)]);
+                const vint rw = find(raw[VertexSlot(w)]);
                 if (rw == 0)
-                    raw[I(w)] = rv;
+                    raw[VertexSlot(w)] = rv;
                 else if (rw != rv)
                     parent[rv] = rw;
             });
         if (goOn && round < depth && !goOn(round))
             return {};
     }
-    std::vector<vint> r(I(n) + 1, 0);
+    std::vector<vint> r(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        r[I(v)] = find(raw[I(v)]);
+        r[VertexSlot(v)] = find(raw[VertexSlot(v)]);
     return r;
 }
 
 std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<vint>& c,
                                             int direction) {
     const vint n = net.dimen;
-    std::vector<double> keys(I(n) + 1, 0.0);
+    std::vector<double> keys(VertexSlot(n) + 1, 0.0);
     for (vint v = 1; v <= n; ++v)
-        keys[I(v)] = static_cast<double>(c[I(v)]);
-    std::vector<vint> index(I(n) + 1, 0);
+        keys[VertexSlot(v)] = static_cast<double>(c[VertexSlot(v)]);
+    std::vector<vint> index(VertexSlot(n) + 1, 0);
     HeapSortAscending(keys, index, n);
     std::deque<vint> queue;
-    for (vint k = n; k >= 1 && c[I(index[I(k)])] >= 1; --k)
-        queue.push_back(index[I(k)]);
+    for (vint k = n; k >= 1 && c[VertexSlot(index[VertexSlot(k)])] >= 1; --k)
+        queue.push_back(index[VertexSlot(k)]);
     std::vector<vint> r(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n) + 1);
     while (!queue.empty()) {
         const vint v = queue.front();
         queue.pop_front();
         ForLinesAt(net, v, direction, [&](const lines&, vint w) {
-            if (r[I(w)] == 0) {
-                r[I(w)] = r[I(v)];
+            if (r[VertexSlot(w)] == 0) {
+                r[VertexSlot(w)] = r[VertexSlot(v)];
                 queue.push_back(w);
             }
         });
@@ -219,7 +181,7 @@ std::vector<std::vector<vint>> BicomponentMembers(const net1& net, vint minSize)
 
 std::vector<vint> PeripheralClasses(const net1& net) {
     const vint n = net.dimen;
-    std::vector<vint> r(I(n) + 1, 0);
+    std::vector<vint> r(VertexSlot(n) + 1, 0);
     // Set-aside lines are kept apart here, so that the network is only read.
     std::unordered_map<const lines*, char> aside;
     auto isAside = [&](const lines* line) { return aside.count(line) != 0; };
@@ -231,7 +193,7 @@ std::vector<vint> PeripheralClasses(const net1& net) {
     };
     auto look = [&](vint v) {
         Seen seen;
-        const linesp entry = net.vl[I(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, AnyDirection);
              line != nullptr && seen.count < 3;
              line = NextIncidentLine(entry, line, v, AnyDirection)) {
@@ -247,23 +209,23 @@ std::vector<vint> PeripheralClasses(const net1& net) {
     for (int pass = 1;; ++pass) {
         bool changed = false;
         for (vint v = 1; v <= n; ++v) {
-            if (r[I(v)] != 0)
+            if (r[VertexSlot(v)] != 0)
                 continue;
             const Seen seen = look(v);
             if (seen.count == 0) {
-                r[I(v)] = seen.asideMet ? 2 : 1;
+                r[VertexSlot(v)] = seen.asideMet ? 2 : 1;
                 changed = true;
             } else if (seen.count == 1) {
                 aside[seen.first] = 1;
-                r[I(v)] = pass == 1 ? 2 : 4;
+                r[VertexSlot(v)] = pass == 1 ? 2 : 4;
                 changed = true;
             } else if (seen.count == 2) {
                 const vint w = OtherEnd(seen.first, v);
                 if (w != v && OtherEnd(seen.second, v) == w &&
                     RunsFromI(net, seen.first) != RunsFromI(net, seen.second) &&
                     look(w).count == 2) {
-                    r[I(v)] = 3;
-                    r[I(w)] = 3;
+                    r[VertexSlot(v)] = 3;
+                    r[VertexSlot(w)] = 3;
                     aside[seen.first] = 1;
                     aside[seen.second] = 1;
                     changed = true;
@@ -280,23 +242,23 @@ void GroupPCliques(const net1& net, double t, bool strong,
                    const std::vector<std::vector<vint>>& components, std::vector<vint>& r) {
     const vint n = net.dimen;
     vint g = 6;
-    std::vector<char> inGroup(I(n) + 1, 0);
+    std::vector<vint> position(VertexSlot(n) + 1, 0);
     for (const std::vector<vint>& members : components) {
         std::vector<vint> candidates;
         for (vint v : members)
-            if (r[I(v)] == 0 || r[I(v)] == 6)
+            if (r[VertexSlot(v)] == 0 || r[VertexSlot(v)] == 6)
                 candidates.push_back(v);
         if (candidates.empty())
             continue;
         ++g;
         for (vint v : candidates)
-            r[I(v)] = g;
+            r[VertexSlot(v)] = g;
         for (bool pruned = true; pruned && !candidates.empty();) {
             pruned = false;
             for (std::size_t i = 0; i < candidates.size(); ++i) {
                 const vint v = candidates[i];
-                if (FailsTest(net, v, strong, t, [&](vint w) { return r[I(w)] == g; })) {
-                    r[I(v)] = 6;
+                if (FailsTest(net, v, strong, t, [&](vint w) { return r[VertexSlot(w)] == g; })) {
+                    r[VertexSlot(v)] = 6;
                     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
                     if (candidates.empty())
                         --g;
@@ -308,15 +270,12 @@ void GroupPCliques(const net1& net, double t, bool strong,
         if (candidates.empty())
             continue;
         std::sort(candidates.begin(), candidates.end());
-        for (vint v : candidates)
-            inGroup[I(v)] = 1;
-        g = SplitGroup(net, candidates, inGroup, strong, g, r);
-        for (vint v : candidates)
-            inGroup[I(v)] = 0;
+        g = SplitGroup(net, candidates, position, strong, g, r);
     }
     for (vint v = 1; v <= n; ++v)
-        if (r[I(v)] == 6 && FailsTest(net, v, strong, t, [&](vint w) { return r[I(w)] > 6; }))
-            r[I(v)] = 5;
+        if (r[VertexSlot(v)] == 6 &&
+            FailsTest(net, v, strong, t, [&](vint w) { return r[VertexSlot(w)] > 6; }))
+            r[VertexSlot(v)] = 5;
 }
 
 std::vector<vint> ComputePCliques(const net1& net, double t, bool strong) {
@@ -331,7 +290,7 @@ std::vector<vint> ComputeBowTie(const net1& net) {
     ComputeComponents(net, comp, StrongComponents, 1);
     std::unordered_map<vint, vint> size;
     for (vint v = 1; v <= n; ++v)
-        ++size[comp[I(v)]];
+        ++size[comp[VertexSlot(v)]];
     vint best = 0;
     vint bestSize = 0;
     for (const auto& [c, k] : size)
@@ -339,12 +298,12 @@ std::vector<vint> ComputeBowTie(const net1& net) {
             best = c;
             bestSize = k;
         }
-    std::vector<vint> r(I(n) + 1, 0);
+    std::vector<vint> r(VertexSlot(n) + 1, 0);
     std::deque<vint> queue;
     vint core = 0;
     for (vint v = 1; v <= n; ++v)
-        if (comp[I(v)] == best) {
-            r[I(v)] = 1;
+        if (comp[VertexSlot(v)] == best) {
+            r[VertexSlot(v)] = 1;
             queue.push_back(v);
             if (core == 0)
                 core = v;
@@ -366,37 +325,40 @@ std::vector<vint> ComputeBowTie(const net1& net) {
         }
     };
     spread(
-        queue, 0, [&](vint w) { return r[I(w)] == 0; }, [&](vint w) { r[I(w)] = 2; });
+        queue, 0, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        [&](vint w) { r[VertexSlot(w)] = 2; });
     for (vint v = 1; v <= n; ++v)
-        if (r[I(v)] == 1)
+        if (r[VertexSlot(v)] == 1)
             queue.push_back(v);
     spread(
-        queue, 1, [&](vint w) { return r[I(w)] == 0; }, [&](vint w) { r[I(w)] = 3; });
-    std::vector<char> fromIn(I(n) + 1, 0);
+        queue, 1, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        [&](vint w) { r[VertexSlot(w)] = 3; });
+    std::vector<char> fromIn(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        if (r[I(v)] == 2)
+        if (r[VertexSlot(v)] == 2)
             queue.push_back(v);
     spread(
-        queue, 1, [&](vint w) { return r[I(w)] == 0 && !fromIn[I(w)]; },
-        [&](vint w) { fromIn[I(w)] = 1; });
+        queue, 1, [&](vint w) { return r[VertexSlot(w)] == 0 && !fromIn[VertexSlot(w)]; },
+        [&](vint w) { fromIn[VertexSlot(w)] = 1; });
     for (vint v = 1; v <= n; ++v)
-        if (r[I(v)] == 3)
+        if (r[VertexSlot(v)] == 3)
             queue.push_back(v);
     spread(
-        queue, 0, [&](vint w) { return r[I(w)] == 0; },
-        [&](vint w) { r[I(w)] = fromIn[I(w)] ? 4 : 5; });
+        queue, 0, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        [&](vint w) { r[VertexSlot(w)] = fromIn[VertexSlot(w)] ? 4 : 5; });
     std::vector<vint> weak;
     ComputeComponents(net, weak, WeakComponents, 1);
     for (vint v = 1; v <= n; ++v)
-        if (r[I(v)] == 0 && weak[I(v)] == weak[I(core)])
-            r[I(v)] = 5;
+        if (r[VertexSlot(v)] == 0 && weak[VertexSlot(v)] == weak[VertexSlot(core)])
+            r[VertexSlot(v)] = 5;
     return r;
 }
 
 double NumberingCriterion(const net1& net, const std::vector<vint>& q) {
     double sum = 0;
     ForEachLine(net, [&](const lines& line) {
-        const double d = static_cast<double>(q[I(line.i)]) - static_cast<double>(q[I(line.j)]);
+        const double d =
+            static_cast<double>(q[VertexSlot(line.i)]) - static_cast<double>(q[VertexSlot(line.j)]);
         sum += d * d;
     });
     return sum;
@@ -416,8 +378,9 @@ void GreedyPartition(Session& s, vint depth) {
         const std::int64_t now = RunClock(s).MonotonicMilliseconds();
         if (now - last > 10000) {
             last = now;
-            ReportLine(s, Num(std::llround(100.0 * round / depth)) + "% finished. Time spent: " +
-                              ElapsedTimeText(now - started).substr(0, 50));
+            ReportLine(
+                s, IntToString(std::llround(100.0 * round / depth)) +
+                       "% finished. Time spent: " + ElapsedTimeText(now - started).substr(0, 50));
         }
         return !s.StopRequested;
     });
@@ -427,12 +390,12 @@ void GreedyPartition(Session& s, vint depth) {
     }
     clu1& r = NewPartitionResult(s, c.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +
-                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " [" +
-                Num(depth) + "] (" + Num(r.dimen) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + DirectionWord(d) + "Greedy partition of N" +
+                IntToString(net.oznaka_tabele) + " according to C" + IntToString(c.oznaka_tabele) +
+                " [" + IntToString(depth) + "] (" + IntToString(r.dimen) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "GREEDY " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
-                  "," + Num(depth) + "]",
+              "GREEDY " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
+                  " [" + IntToString(d) + "," + IntToString(depth) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -445,12 +408,12 @@ void InfluencePartition(Session& s) {
     std::vector<vint> values = ComputeInfluencePartition(net, c.p, d);
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + DirectionWord(d) + " Influence partition of N" +
-                Num(net.oznaka_tabele) + " according to C" + Num(c.oznaka_tabele) + " (" +
-                Num(r.dimen) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + DirectionWord(d) +
+                " Influence partition of N" + IntToString(net.oznaka_tabele) + " according to C" +
+                IntToString(c.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
-              "INFLUENCE " + Num(net.oznaka_tabele) + " " + Num(c.oznaka_tabele) + " [" + Num(d) +
-                  "]",
+              "INFLUENCE " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
+                  " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -462,18 +425,20 @@ void RefinePartition(Session& s) {
     const bool strong = d == 1;
     BeginCommand(s, std::string(strong ? "Strong " : "Weak ") + "Refinement");
     ForEachLine(net, [&](lines& line) {
-        if (c.p[I(line.i)] != c.p[I(line.j)])
+        if (c.p[VertexSlot(line.i)] != c.p[VertexSlot(line.j)])
             line.k = 0;
     });
     clu1& r = NewPartitionResult(s, net.dimen);
     const vint count =
         ComputeComponents(net, r.p, strong ? StrongComponents : WeakComponents, 1, {}, true).count;
     ForEachLine(net, [](lines& line) { line.k = 1; });
-    r.vsebina = Num(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") + "refinement of C" +
-                Num(c.oznaka_tabele) + " according to N" + Num(net.oznaka_tabele) + " (" +
-                Num(r.dimen) + ", comp=" + Num(count) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
+                "refinement of C" + IntToString(c.oznaka_tabele) + " according to N" +
+                IntToString(net.oznaka_tabele) + " (" + IntToString(r.dimen) +
+                ", comp=" + IntToString(count) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "REFINE " + Num(c.oznaka_tabele) + " " + Num(net.oznaka_tabele) + " [" + Num(d) + "]",
+              "REFINE " + IntToString(c.oznaka_tabele) + " " + IntToString(net.oznaka_tabele) +
+                  " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -490,12 +455,12 @@ void PCliquesPartition(Session& s, double t) {
     GroupPCliques(net, t, strong, components, r);
     clu1& result = NewPartitionResult(s, n);
     result.p = std::move(r);
-    result.vsebina = Num(result.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
-                     " P-Cliques partition of N" + Num(net.oznaka_tabele) + " [" +
-                     RealToString(t, 5, 2) + "] (" + Num(n) + ")";
+    result.vsebina = IntToString(result.oznaka_tabele) + ". " + (strong ? "Strong " : "Weak ") +
+                     " P-Cliques partition of N" + IntToString(net.oznaka_tabele) + " [" +
+                     RealToString(t, 5, 2) + "] (" + IntToString(n) + ")";
     LogResult(s, 'C', result.oznaka_tabele,
-              "PCLIQUES " + Num(net.oznaka_tabele) + "  [" + Num(s.DirectionMode) + "," +
-                  RealToString(t, 5, 2) + "]",
+              "PCLIQUES " + IntToString(net.oznaka_tabele) + "  [" + IntToString(s.DirectionMode) +
+                  "," + RealToString(t, 5, 2) + "]",
               n);
     EndCommand(s);
 }
@@ -508,13 +473,13 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
     std::vector<vint> q(p.p.begin(), p.p.begin() + static_cast<std::ptrdiff_t>(n) + 1);
     double current = NumberingCriterion(net, q);
     ReportLine(s, "Start value    " + RealToString(current, 20, 0));
-    std::vector<vint> degree(I(n) + 1, 0);
+    std::vector<vint> degree(VertexSlot(n) + 1, 0);
     if (weighted)
         DegreesByDirection(net, degree, AllMode);
     double previous = 999999999999999.9;
     vint step = 0;
-    std::vector<double> keys(I(n) + 1, 0.0);
-    std::vector<vint> index(I(n) + 1, 0);
+    std::vector<double> keys(VertexSlot(n) + 1, 0.0);
+    std::vector<vint> index(VertexSlot(n) + 1, 0);
     auto stepLine = [&] {
         ReportLine(s, "Step: " + IntToStringWidth(step, 7) + "  " + RealToString(current, 20, 0));
     };
@@ -522,15 +487,15 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
         ++step;
         previous = current;
         for (vint v = 1; v <= n; ++v) {
-            const double dv = weighted ? static_cast<double>(degree[I(v)]) : 1.0;
-            double sum = dv * static_cast<double>(q[I(v)]);
+            const double dv = weighted ? static_cast<double>(degree[VertexSlot(v)]) : 1.0;
+            double sum = dv * static_cast<double>(q[VertexSlot(v)]);
             double divisor = dv;
             ForLinesAt(net, v, 2, [&](const lines&, vint w) {
-                const double dw = weighted ? static_cast<double>(degree[I(w)]) : 1.0;
-                sum += dw * static_cast<double>(q[I(w)]);
+                const double dw = weighted ? static_cast<double>(degree[VertexSlot(w)]) : 1.0;
+                sum += dw * static_cast<double>(q[VertexSlot(w)]);
                 divisor += dw;
             });
-            keys[I(v)] = divisor > 0 ? sum / divisor : 0;
+            keys[VertexSlot(v)] = divisor > 0 ? sum / divisor : 0;
         }
         HeapSortAscending(keys, index, n);
         RenumberByIndex(q, index, n);
@@ -541,12 +506,13 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
     stepLine();
     clu1& r = NewPermutationResult(s, n);
     r.p = std::move(q);
-    r.vsebina = Num(r.oznaka_tabele) + ". R-Enum " + (weighted ? "(weighted)" : "(unweighted)") +
-                " of N" + Num(net.oznaka_tabele) + " according to P" + Num(p.oznaka_tabele) + " [" +
-                Num(maxSteps) + "] (" + Num(n) + ")";
+    r.vsebina = IntToString(r.oznaka_tabele) + ". R-Enum " +
+                (weighted ? "(weighted)" : "(unweighted)") + " of N" +
+                IntToString(net.oznaka_tabele) + " according to P" + IntToString(p.oznaka_tabele) +
+                " [" + IntToString(maxSteps) + "] (" + IntToString(n) + ")";
     LogResult(s, 'P', r.oznaka_tabele,
-              std::string(weighted ? "RENUMW " : "RENUM ") + Num(net.oznaka_tabele) + " " +
-                  Num(p.oznaka_tabele) + " [" + Num(maxSteps) + "]",
+              std::string(weighted ? "RENUMW " : "RENUM ") + IntToString(net.oznaka_tabele) + " " +
+                  IntToString(p.oznaka_tabele) + " [" + IntToString(maxSteps) + "]",
               n);
     EndCommandWithTime(s);
 }
@@ -558,8 +524,10 @@ template <class Text>
 void ByEqualTexts(const net1& net, std::vector<vint>& index, Text text, std::vector<vint>& r) {
     const vint n = net.dimen;
     for (vint k = 1; k <= n; ++k) {
-        const vint v = index[I(k)];
-        r[I(v)] = k == 1 ? 1 : r[I(index[I(k - 1)])] + (text(v) != text(index[I(k - 1)]) ? 1 : 0);
+        const vint v = index[VertexSlot(k)];
+        r[VertexSlot(v)] = k == 1 ? 1
+                                  : r[VertexSlot(index[VertexSlot(k - 1)])] +
+                                        (text(v) != text(index[VertexSlot(k - 1)]) ? 1 : 0);
     }
 }
 
@@ -568,8 +536,8 @@ void PartitionOfNetwork(Session& s, const std::string& frame, const std::string&
     const net1& net = *s.CurrentNetwork;
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". " + what + " (" + Num(r.dimen) + ")";
-    LogResult(s, 'C', r.oznaka_tabele, code + " " + Num(net.oznaka_tabele), r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + what + SizeText(r.dimen);
+    LogResult(s, 'C', r.oznaka_tabele, code + " " + IntToString(net.oznaka_tabele), r.dimen);
     (void)frame;
     EndCommandWithTime(s);
 }
@@ -580,14 +548,14 @@ void PartitionByLabels(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Partition according to Vertex Labels");
-    std::vector<vint> index(I(n) + 1, 0);
+    std::vector<vint> index(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        index[I(v)] = v;
+        index[VertexSlot(v)] = v;
     HeapSortByLabel(net, index, n);
-    std::vector<vint> r(I(n) + 1, 0);
+    std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(
-        net, index, [&](vint v) -> const std::string& { return net.vd[I(v)]->id; }, r);
-    PartitionOfNetwork(s, "", "Name partition of N" + Num(net.oznaka_tabele), "NAMEC",
+        net, index, [&](vint v) -> const std::string& { return net.vd[VertexSlot(v)]->id; }, r);
+    PartitionOfNetwork(s, "", "Name partition of N" + IntToString(net.oznaka_tabele), "NAMEC",
                        std::move(r));
 }
 
@@ -597,28 +565,29 @@ void PartitionByShapes(Session& s) {
     BeginCommand(s, "Partition according to Vertex Shapes");
     static const std::string empty;
     auto text = [&](vint v) -> const std::string& {
-        const auto& d = net.vd[I(v)]->opis;
+        const auto& d = net.vd[VertexSlot(v)]->opis;
         return d != nullptr ? *d : empty;
     };
-    std::vector<vint> index(I(n) + 1, 0);
+    std::vector<vint> index(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
-        index[I(v)] = v;
+        index[VertexSlot(v)] = v;
     WirthHeapSort(
-        n, [&](vint i) { return index[I(i)]; }, [&](vint i, vint x) { index[I(i)] = x; },
+        n, [&](vint i) { return index[VertexSlot(i)]; },
+        [&](vint i, vint x) { index[VertexSlot(i)] = x; },
         [&](vint x, vint y) { return CompareUtf16(text(x), text(y)) >= 0; });
-    std::vector<vint> r(I(n) + 1, 0);
+    std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(net, index, text, r);
-    PartitionOfNetwork(s, "", "Shapes partition of N" + Num(net.oznaka_tabele), "SHAPEC",
+    PartitionOfNetwork(s, "", "Shapes partition of N" + IntToString(net.oznaka_tabele), "SHAPEC",
                        std::move(r));
 }
 
 void PartitionByModes(Session& s) {
     const net1& net = *s.CurrentNetwork;
     BeginCommand(s, "Partition into Two Modes");
-    std::vector<vint> r(I(net.dimen) + 1, 0);
+    std::vector<vint> r(VertexSlot(net.dimen) + 1, 0);
     for (vint v = 1; v <= net.dimen; ++v)
-        r[I(v)] = v <= net.dimen2 ? 1 : 2;
-    PartitionOfNetwork(s, "", "2-Mode partition of N" + Num(net.oznaka_tabele), "TWOMODEC",
+        r[VertexSlot(v)] = v <= net.dimen2 ? 1 : 2;
+    PartitionOfNetwork(s, "", "2-Mode partition of N" + IntToString(net.oznaka_tabele), "TWOMODEC",
                        std::move(r));
 }
 
@@ -629,23 +598,24 @@ void PartitionByRegularExpression(Session& s, const std::string& pattern) {
     options.notEmpty = true;
     options.matchLimit = LabelMatchLimit;
     const Regex regex(pattern, options);
-    std::vector<vint> r(I(net.dimen) + 1, 0);
+    std::vector<vint> r(VertexSlot(net.dimen) + 1, 0);
     vint stopped = 0;
     for (vint v = 1; v <= net.dimen && !net.vd.empty(); ++v) {
-        r[I(v)] = regex.Matches(net.vd[I(v)]->id) ? 1 : 0;
+        r[VertexSlot(v)] = regex.Matches(net.vd[VertexSlot(v)]->id) ? 1 : 0;
         stopped += regex.LimitReached() ? 1 : 0;
     }
     // A label whose search needed more steps than the limit counts as not
     // matching; the Report says how many there were.
     if (stopped > 0)
-        ReportLine(s, "Search stopped at the match limit on " + Num(stopped) +
+        ReportLine(s, "Search stopped at the match limit on " + IntToString(stopped) +
                           " labels, which are taken as not matching.");
     const net1& n = net;
     clu1& res = NewPartitionResult(s, n.dimen);
     res.p = std::move(r);
-    res.vsebina = Num(res.oznaka_tabele) + ". Vertex Labels Matching Regular Expression \"" +
-                  pattern + "\" in N" + Num(n.oznaka_tabele) + " (" + Num(res.dimen) + ")";
-    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + Num(n.oznaka_tabele) + " " + pattern,
+    res.vsebina = IntToString(res.oznaka_tabele) +
+                  ". Vertex Labels Matching Regular Expression \"" + pattern + "\" in N" +
+                  IntToString(n.oznaka_tabele) + SizeText(res.dimen);
+    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + IntToString(n.oznaka_tabele) + " " + pattern,
               res.dimen);
     EndCommandWithTime(s);
 }
@@ -658,7 +628,7 @@ void BowTiePartition(Session& s) {
           " 1 - LSSC: Largest Strongly Connected Component", " 2 - IN", " 3 - OUT", " 4 - TUBES",
           " 5 - TENDRILS", " 0 - OTHERS", "-------------------------------------------------"})
         ReportLine(s, line);
-    PartitionOfNetwork(s, "", "Bow-tie partition of N" + Num(net.oznaka_tabele), "BOWTIE",
+    PartitionOfNetwork(s, "", "Bow-tie partition of N" + IntToString(net.oznaka_tabele), "BOWTIE",
                        ComputeBowTie(net));
 }
 

@@ -2,12 +2,14 @@
 
 #include "analysis/degrees.h"
 #include "analysis/info_helpers.h"
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "partitionops/partition_result.h"
 #include "transform/network_command.h"
@@ -18,13 +20,9 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
 // f(line, other end) for every line at v passing the direction, in ring order.
 template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
-    const linesp entry = net.vl[I(v)];
+    const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
         f(*line, OtherEnd(line, v));
@@ -49,21 +47,13 @@ template <class F> void ForLinesByEnds(const net1& net, int direction, F f) {
     });
 }
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
-std::string Size(vint n) {
-    return " (" + Num(n) + ")";
-}
-
 vec& NewResultVector(Session& s, vint n) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
     return *s.CurrentVector;
 }
 
 void Log(Session& s, CommandCode code, std::int64_t k, const std::string& rest, vint n) {
-    AppendLogLine(s, code.Head(Num(k)) + rest + Size(n));
+    AppendLogLine(s, code.Head(IntToString(k)) + rest + SizeText(n));
 }
 
 const char* Word(int direction, const char* in, const char* out, const char* all) {
@@ -75,13 +65,13 @@ const char* Word(int direction, const char* in, const char* out, const char* all
 std::vector<double> ComputeNeighboursSum(const net1& net, const std::vector<double>& x,
                                          int direction, bool include, bool vectorMode) {
     const vint n = net.dimen;
-    std::vector<double> r(I(n) + 1, 0.0);
+    std::vector<double> r(VertexSlot(n) + 1, 0.0);
     ForLinesByEnds(net, direction, [&](const lines& line, vint v, vint w) {
-        r[I(v)] += vectorMode ? x[I(w)] : line.val;
+        r[VertexSlot(v)] += vectorMode ? x[VertexSlot(w)] : line.val;
     });
     if (include)
         for (vint v = 1; v <= n; ++v)
-            r[I(v)] += x[I(v)];
+            r[VertexSlot(v)] += x[VertexSlot(v)];
     return r;
 }
 
@@ -90,19 +80,19 @@ std::vector<double> ComputeNeighboursMinMax(const net1& net, const std::vector<d
                                             bool vectorMode) {
     const vint n = net.dimen;
     const double infinity = static_cast<double>(Infinity);
-    std::vector<double> r(I(n) + 1, 0.0);
+    std::vector<double> r(VertexSlot(n) + 1, 0.0);
     for (vint v = 1; v <= n; ++v)
-        r[I(v)] = include ? x[I(v)] : isMax ? -infinity : infinity;
+        r[VertexSlot(v)] = include ? x[VertexSlot(v)] : isMax ? -infinity : infinity;
     ForLinesByEnds(net, direction, [&](const lines& line, vint v, vint w) {
-        const double candidate = vectorMode ? x[I(w)] : line.val;
-        double& best = r[I(v)];
+        const double candidate = vectorMode ? x[VertexSlot(w)] : line.val;
+        double& best = r[VertexSlot(v)];
         if (isMax ? candidate > best : candidate < best)
             best = candidate;
     });
     if (!vectorMode)
         for (vint v = 1; v <= n; ++v)
-            if (std::fabs(r[I(v)]) == infinity)
-                r[I(v)] = 0;
+            if (std::fabs(r[VertexSlot(v)]) == infinity)
+                r[VertexSlot(v)] = 0;
     return r;
 }
 
@@ -110,7 +100,7 @@ std::vector<double> ComputeNetworkTimesVector(const net1& net, const std::vector
                                               vint times) {
     const vint first = net.dimen2;
     const vint m = first > 0 ? first : net.dimen;
-    std::vector<double> r(I(m) + 1, 0.0);
+    std::vector<double> r(VertexSlot(m) + 1, 0.0);
     if (times < 1)
         return r;
     // A two-mode network has one product only: its result has the size of
@@ -126,14 +116,14 @@ std::vector<double> ComputeNetworkTimesVector(const net1& net, const std::vector
                 const vint f = line.i <= first ? line.i : line.j;
                 const vint g = line.i <= first ? line.j : line.i;
                 if (f <= first && g > first)
-                    r[I(f)] += line.val * in[I(g - first)];
+                    r[VertexSlot(f)] += line.val * in[VertexSlot(g - first)];
                 return;
             }
             const vint f = ArcTail(net, &line);
             const vint g = ArcHead(net, &line);
-            r[I(f)] += line.val * in[I(g)];
+            r[VertexSlot(f)] += line.val * in[VertexSlot(g)];
             if (line.edge)
-                r[I(g)] += line.val * in[I(f)];
+                r[VertexSlot(g)] += line.val * in[VertexSlot(f)];
         });
         in = r;
     }
@@ -145,37 +135,37 @@ HarmonicResult ComputeHarmonicFunction(const net1& net, const std::vector<double
                                        const std::vector<vint>& partition,
                                        const HarmonicOptions& options) {
     const vint n = net.dimen;
-    std::vector<double> w(I(n) + 1, 0.0);
+    std::vector<double> w(VertexSlot(n) + 1, 0.0);
     WeightedDegrees(net, w, options.direction);
     std::vector<double> y(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n) + 1);
     HarmonicResult result;
     std::vector<double>& r = result.values;
-    r.assign(I(n) + 1, 0.0);
+    r.assign(VertexSlot(n) + 1, 0.0);
     for (;;) {
         ++result.rounds;
         std::fill(r.begin(), r.end(), 0.0);
         bool changed = false;
         for (vint i = 1; i <= n; ++i) {
-            const vint v = order[I(i)];
+            const vint v = order[VertexSlot(i)];
             if (v < 1 || v > n)
                 continue;
-            if (partition[I(v)] == 1) {
-                r[I(v)] = y[I(v)];
+            if (partition[VertexSlot(v)] == 1) {
+                r[VertexSlot(v)] = y[VertexSlot(v)];
                 continue;
             }
             double sum = 0;
             ForLinesAt(net, v, options.direction,
-                       [&](const lines& line, vint u) { sum += line.val * y[I(u)]; });
-            r[I(v)] = w[I(v)] > 0 ? sum / w[I(v)] : y[I(v)];
-            if (!options.atEnd && std::fabs(y[I(v)] - r[I(v)]) > 0.0001) {
-                y[I(v)] = r[I(v)];
+                       [&](const lines& line, vint u) { sum += line.val * y[VertexSlot(u)]; });
+            r[VertexSlot(v)] = w[VertexSlot(v)] > 0 ? sum / w[VertexSlot(v)] : y[VertexSlot(v)];
+            if (!options.atEnd && std::fabs(y[VertexSlot(v)] - r[VertexSlot(v)]) > 0.0001) {
+                y[VertexSlot(v)] = r[VertexSlot(v)];
                 changed = true;
             }
         }
         if (options.atEnd)
             for (vint v = 1; v <= n; ++v)
-                if (std::fabs(y[I(v)] - r[I(v)]) > 0.0001) {
-                    y[I(v)] = r[I(v)];
+                if (std::fabs(y[VertexSlot(v)] - r[VertexSlot(v)]) > 0.0001) {
+                    y[VertexSlot(v)] = r[VertexSlot(v)];
                     changed = true;
                 }
         if (result.rounds % 200 == 0 && options.report)
@@ -190,38 +180,39 @@ HarmonicResult ComputeHarmonicFunction(const net1& net, const std::vector<double
 std::vector<vint> ComputeDiffusion(const net1& net, const std::vector<double>& x,
                                    const std::vector<vint>& seeds) {
     const vint n = net.dimen;
-    std::vector<vint> value(I(n) + 1, 0);
-    std::vector<vint> degree(I(n) + 1, 0);
+    std::vector<vint> value(VertexSlot(n) + 1, 0);
+    std::vector<vint> degree(VertexSlot(n) + 1, 0);
     DegreesByDirection(net, degree, InputMode);
-    std::vector<vint> count(I(n) + 1, 0);
+    std::vector<vint> count(VertexSlot(n) + 1, 0);
     std::vector<vint> frontier;
     for (vint v : seeds)
-        if (v >= 1 && v <= n && value[I(v)] == 0) {
-            value[I(v)] = 1;
+        if (v >= 1 && v <= n && value[VertexSlot(v)] == 0) {
+            value[VertexSlot(v)] = 1;
             frontier.push_back(v);
         }
     // After the first step only a vertex whose count grew can newly pass its
     // threshold: the others were tested with the same count before.
     std::vector<vint> touched;
-    std::vector<char> isTouched(I(n) + 1, 0);
+    std::vector<char> isTouched(VertexSlot(n) + 1, 0);
     vint step = 1;
     bool first = true;
     while (!frontier.empty() || first) {
         touched.clear();
         for (vint u : frontier)
             ForLinesAt(net, u, OutputMode, [&](const lines&, vint w) {
-                ++count[I(w)];
-                if (!isTouched[I(w)]) {
-                    isTouched[I(w)] = 1;
+                ++count[VertexSlot(w)];
+                if (!isTouched[VertexSlot(w)]) {
+                    isTouched[VertexSlot(w)] = 1;
                     touched.push_back(w);
                 }
             });
         ++step;
         std::vector<vint> next;
         auto test = [&](vint v) {
-            if (value[I(v)] == 0 && degree[I(v)] >= 1 &&
-                x[I(v)] <= static_cast<double>(count[I(v)]) / static_cast<double>(degree[I(v)])) {
-                value[I(v)] = step;
+            if (value[VertexSlot(v)] == 0 && degree[VertexSlot(v)] >= 1 &&
+                x[VertexSlot(v)] <= static_cast<double>(count[VertexSlot(v)]) /
+                                        static_cast<double>(degree[VertexSlot(v)])) {
+                value[VertexSlot(v)] = step;
                 next.push_back(v);
             }
         };
@@ -234,7 +225,7 @@ std::vector<vint> ComputeDiffusion(const net1& net, const std::vector<double>& x
                 test(v);
         }
         for (vint v : touched)
-            isTouched[I(v)] = 0;
+            isTouched[VertexSlot(v)] = 0;
         first = false;
         frontier = std::move(next);
     }
@@ -246,8 +237,8 @@ Assortativity ComputeAssortativity(const net1& net, const std::vector<double>& a
     const double missing = static_cast<double>(MissingValue);
     std::vector<std::pair<double, double>> pairs;
     auto add = [&](vint i, vint j) {
-        const double x = a[I(i)];
-        const double y = b[I(j)];
+        const double x = a[VertexSlot(i)];
+        const double y = b[VertexSlot(j)];
         if (ignoreMissing || (x < missing && y < missing))
             pairs.emplace_back(x, y);
     };
@@ -295,25 +286,26 @@ void NeighboursSum(Session& s, bool include, bool vectorMode) {
     const int d = s.DirectionMode;
     BeginCommand(s, vectorMode ? "Vector - Neighbours Sum" : "Weighted Degree");
     const vec* x = vectorMode ? s.CurrentVector : nullptr;
-    std::vector<double> values =
-        ComputeNeighboursSum(net, x != nullptr ? x->p : std::vector<double>(I(net.dimen) + 1, 0.0),
-                             d, include && vectorMode, vectorMode);
+    std::vector<double> values = ComputeNeighboursSum(
+        net, x != nullptr ? x->p : std::vector<double>(VertexSlot(net.dimen) + 1, 0.0), d,
+        include && vectorMode, vectorMode);
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(values);
     const std::string word = Word(d, " Input ", " Output ", " All ");
-    const std::string netNo = Num(net.oznaka_tabele);
+    const std::string netNo = IntToString(net.oznaka_tabele);
     if (vectorMode) {
-        r.vsebina = Num(r.oznaka_tabele) + ". Summing up V" + Num(x->oznaka_tabele) +
-                    " according to" + word + (include ? "(Vertex incl.) " : "") +
-                    "Neighbours in N" + netNo + Size(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". Summing up V" +
+                    IntToString(x->oznaka_tabele) + " according to" + word +
+                    (include ? "(Vertex incl.) " : "") + "Neighbours in N" + netNo +
+                    SizeText(r.dimen);
         Log(s, NeighboursSumCode, r.oznaka_tabele,
-            netNo + " " + Num(x->oznaka_tabele) + " [" + Num(d) + "] " +
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
                 (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
-        r.vsebina =
-            Num(r.oznaka_tabele) + ". Weighted" + word + "Degree of N" + netNo + Size(r.dimen);
-        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + Num(d) + "]", r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". Weighted" + word + "Degree of N" + netNo +
+                    SizeText(r.dimen);
+        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + IntToString(d) + "]", r.dimen);
     }
     EndCommandWithTime(s);
 }
@@ -324,26 +316,27 @@ void NeighboursMinMax(Session& s, bool include, bool isMax, bool vectorMode) {
     BeginCommand(s, "Vector - Neighbours Min/Max");
     const vec* x = vectorMode ? s.CurrentVector : nullptr;
     std::vector<double> values = ComputeNeighboursMinMax(
-        net, x != nullptr ? x->p : std::vector<double>(I(net.dimen) + 1, 0.0), d,
+        net, x != nullptr ? x->p : std::vector<double>(VertexSlot(net.dimen) + 1, 0.0), d,
         include && vectorMode, isMax, vectorMode);
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(values);
     const std::string which = isMax ? "Max" : "Min";
-    const std::string netNo = Num(net.oznaka_tabele);
+    const std::string netNo = IntToString(net.oznaka_tabele);
     if (vectorMode) {
-        r.vsebina = Num(r.oznaka_tabele) + ". " + which + "imum of V" + Num(x->oznaka_tabele) +
-                    " according to" + Word(d, " input ", " output ", " all ") +
-                    (include ? " (vertex incl.) " : "") + "neighbours in N" + netNo + Size(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " + which + "imum of V" +
+                    IntToString(x->oznaka_tabele) + " according to" +
+                    Word(d, " input ", " output ", " all ") + (include ? " (vertex incl.) " : "") +
+                    "neighbours in N" + netNo + SizeText(r.dimen);
         Log(s, isMax ? NeighboursMaxCode : NeighboursMinCode, r.oznaka_tabele,
-            netNo + " " + Num(x->oznaka_tabele) + " [" + Num(d) + "] " +
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
                 (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
-        r.vsebina = Num(r.oznaka_tabele) + ". " + which + "imum of values of" +
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " + which + "imum of values of" +
                     Word(d, " incoming ", " outgoing ", " all ") + "lines in N" + netNo +
-                    Size(r.dimen);
-        Log(s, isMax ? LineMaxCode : LineMinCode, r.oznaka_tabele, netNo + " [" + Num(d) + "]",
-            r.dimen);
+                    SizeText(r.dimen);
+        Log(s, isMax ? LineMaxCode : LineMinCode, r.oznaka_tabele,
+            netNo + " [" + IntToString(d) + "]", r.dimen);
     }
     EndCommandWithTime(s);
 }
@@ -355,14 +348,14 @@ bool GetCoordinate(Session& s, int axis) {
     BeginCommand(s, "Getting One Coordinate");
     vec& r = NewResultVector(s, net.dimen);
     for (vint v = 1; v <= net.dimen; ++v) {
-        const datav& d = *net.vd[I(v)];
-        r.p[I(v)] = axis == 1 ? d.x : axis == 2 ? d.y : d.z;
+        const datav& d = *net.vd[VertexSlot(v)];
+        r.p[VertexSlot(v)] = axis == 1 ? d.x : axis == 2 ? d.y : d.z;
     }
     const std::string letter = axis == 1 ? "x" : axis == 2 ? "y" : "z";
-    r.vsebina = Num(r.oznaka_tabele) + ". " + letter + "-coordinate of N" + Num(net.oznaka_tabele) +
-                Size(r.dimen);
-    Log(s, GetCoordinateCode, r.oznaka_tabele, Num(net.oznaka_tabele) + " [" + Num(axis) + "]",
-        r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". " + letter + "-coordinate of N" +
+                IntToString(net.oznaka_tabele) + SizeText(r.dimen);
+    Log(s, GetCoordinateCode, r.oznaka_tabele,
+        IntToString(net.oznaka_tabele) + " [" + IntToString(axis) + "]", r.dimen);
     EndCommandWithTime(s);
     return true;
 }
@@ -375,8 +368,8 @@ bool GetAllCoordinates(Session& s) {
     const std::size_t further = net.vd[1]->koord.size();
     if (!CheckMemoryFor(s, static_cast<std::int64_t>(3 + further) * (net.dimen + 1),
                         static_cast<std::int64_t>(sizeof(double)),
-                        "Not enough memory for " + Num(static_cast<std::int64_t>(3 + further)) +
-                            " vectors."))
+                        "Not enough memory for " +
+                            IntToString(static_cast<std::int64_t>(3 + further)) + " vectors."))
         return false;
     BeginCommand(s, "Getting Coordinates");
     std::int64_t first = 0;
@@ -385,19 +378,20 @@ bool GetAllCoordinates(Session& s) {
         if (i == 1)
             first = r.oznaka_tabele;
         for (vint v = 1; v <= net.dimen; ++v) {
-            const datav& d = *net.vd[I(v)];
+            const datav& d = *net.vd[VertexSlot(v)];
             // A vertex with fewer further coordinates than vertex 1 gets the
             // missing value for those it lacks.
-            r.p[I(v)] = i == 1                   ? d.x
-                        : i == 2                 ? d.y
-                        : i == 3                 ? d.z
-                        : i - 4 < d.koord.size() ? d.koord[i - 4]
-                                                 : static_cast<double>(MissingValue);
+            r.p[VertexSlot(v)] = i == 1                   ? d.x
+                                 : i == 2                 ? d.y
+                                 : i == 3                 ? d.z
+                                 : i - 4 < d.koord.size() ? d.koord[i - 4]
+                                                          : static_cast<double>(MissingValue);
         }
-        r.vsebina = Num(r.oznaka_tabele) + ". " + Num(static_cast<std::int64_t>(i)) +
-                    ". coordinate of N" + Num(net.oznaka_tabele) + Size(r.dimen);
+        r.vsebina = IntToString(r.oznaka_tabele) + ". " +
+                    IntToString(static_cast<std::int64_t>(i)) + ". coordinate of N" +
+                    IntToString(net.oznaka_tabele) + SizeText(r.dimen);
     }
-    Log(s, GetAllCoordinatesCode, first, Num(net.oznaka_tabele), net.dimen);
+    Log(s, GetAllCoordinatesCode, first, IntToString(net.oznaka_tabele), net.dimen);
     EndCommandWithTime(s);
     return true;
 }
@@ -408,10 +402,11 @@ void GetLoops(Session& s) {
     vec& r = NewResultVector(s, net.dimen);
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j)
-            r.p[I(line.i)] += line.val;
+            r.p[VertexSlot(line.i)] += line.val;
     });
-    r.vsebina = Num(r.oznaka_tabele) + ". Loops from N" + Num(net.oznaka_tabele) + Size(r.dimen);
-    Log(s, GetLoopsCode, r.oznaka_tabele, Num(net.oznaka_tabele), r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Loops from N" + IntToString(net.oznaka_tabele) +
+                SizeText(r.dimen);
+    Log(s, GetLoopsCode, r.oznaka_tabele, IntToString(net.oznaka_tabele), r.dimen);
     EndCommandWithTime(s);
 }
 
@@ -423,10 +418,13 @@ void MultiplyNetworkByVector(Session& s, vint times) {
     const vint m = net.dimen2 > 0 ? net.dimen2 : net.dimen;
     vec& r = NewResultVector(s, m);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". Multiplying N" + Num(net.oznaka_tabele) + " by V" +
-                Num(x.oznaka_tabele) + " [" + Num(times) + "*]" + Size(m);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Multiplying N" + IntToString(net.oznaka_tabele) +
+                " by V" + IntToString(x.oznaka_tabele) + " [" + IntToString(times) + "*]" +
+                SizeText(m);
     Log(s, NetworkTimesVectorCode, r.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " [" + Num(times) + "]", m);
+        IntToString(net.oznaka_tabele) + " " + IntToString(x.oznaka_tabele) + " [" +
+            IntToString(times) + "]",
+        m);
     EndCommandWithTime(s);
 }
 
@@ -440,25 +438,26 @@ void HarmonicFunction(Session& s, bool once, bool atEnd) {
     options.direction = d;
     options.once = once;
     options.atEnd = atEnd;
-    options.report = [&s](std::int64_t j) { ReportLine(s, Num(j) + " iterations done."); };
+    options.report = [&s](std::int64_t j) { ReportLine(s, IntToString(j) + " iterations done."); };
     options.goOn = [&s](std::int64_t j) {
-        return AskYesNo(s, Num(j) + " iterations done. Still want to continue?");
+        return AskYesNo(s, IntToString(j) + " iterations done. Still want to continue?");
     };
     BeginCommand(s, "Computing Harmonic function");
     HarmonicResult result = ComputeHarmonicFunction(net, x.p, perm.p, part.p, options);
-    ReportLine(s, Num(result.rounds) + " iterations done.");
+    ReportLine(s, IntToString(result.rounds) + " iterations done.");
     EndCommand(s);
     vec& r = NewResultVector(s, net.dimen);
     r.p = std::move(result.values);
     const std::string mode = std::string(once ? " (1," : " (it.,") + (atEnd ? " old)" : " new)") +
                              Word(d, " in", " out", " all");
-    r.vsebina = Num(r.oznaka_tabele) + ". Harmonic of V" + Num(x.oznaka_tabele) + " acc. to " +
-                mode + " neighbours in N" + Num(net.oznaka_tabele) + ", using P" +
-                Num(perm.oznaka_tabele) + " and C" + Num(part.oznaka_tabele) + Size(r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Harmonic of V" + IntToString(x.oznaka_tabele) +
+                " acc. to " + mode + " neighbours in N" + IntToString(net.oznaka_tabele) +
+                ", using P" + IntToString(perm.oznaka_tabele) + " and C" +
+                IntToString(part.oznaka_tabele) + SizeText(r.dimen);
     Log(s, HarmonicFunctionCode, r.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " " + Num(perm.oznaka_tabele) + " " +
-            Num(part.oznaka_tabele) + " [" + Num(d) + "] " + (once ? "TRUE" : "FALSE") + " " +
-            (atEnd ? "TRUE" : "FALSE"),
+        IntToString(net.oznaka_tabele) + " " + IntToString(x.oznaka_tabele) + " " +
+            IntToString(perm.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) + " [" +
+            IntToString(d) + "] " + (once ? "TRUE" : "FALSE") + " " + (atEnd ? "TRUE" : "FALSE"),
         r.dimen);
 }
 
@@ -480,12 +479,12 @@ void DiffusionPartition(Session& s) {
     std::vector<vint> values = ComputeDiffusion(net, x.p, seeds);
     clu1& r = NewPartitionResult(s, net.dimen);
     r.p = std::move(values);
-    r.vsebina = Num(r.oznaka_tabele) + ". Diffusion partition of N" + Num(net.oznaka_tabele) +
-                " according to V" + Num(x.oznaka_tabele) + " and Cluster" +
-                Num(cluster.oznaka_tabele) + Size(r.dimen);
+    r.vsebina = IntToString(r.oznaka_tabele) + ". Diffusion partition of N" +
+                IntToString(net.oznaka_tabele) + " according to V" + IntToString(x.oznaka_tabele) +
+                " and Cluster" + IntToString(cluster.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
-              std::string(DiffusionPartitionCode.word) + " " + Num(net.oznaka_tabele) + " " +
-                  Num(x.oznaka_tabele) + " " + Num(cluster.oznaka_tabele),
+              std::string(DiffusionPartitionCode.word) + " " + IntToString(net.oznaka_tabele) +
+                  " " + IntToString(x.oznaka_tabele) + " " + IntToString(cluster.oznaka_tabele),
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -513,7 +512,8 @@ void AssortativityByVectors(Session& s, const vec& first, const vec& second) {
         SetReportedConstant(s, 1, static_cast<double>(Infinity));
     }
     Log(s, AssortativityByVectorsCode, first.oznaka_tabele,
-        Num(net.oznaka_tabele) + " " + Num(first.oznaka_tabele) + " " + Num(second.oznaka_tabele),
+        IntToString(net.oznaka_tabele) + " " + IntToString(first.oznaka_tabele) + " " +
+            IntToString(second.oznaka_tabele),
         net.dimen);
     EndCommandWithTime(s);
 }

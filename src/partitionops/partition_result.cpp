@@ -3,6 +3,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 
 namespace vanzo {
@@ -23,7 +24,7 @@ void LogResult(Session& s, char kind, std::int64_t k, const std::string& rest, s
 }
 
 void TitleAndLog(Session& s, clu1& o, char kind, const std::string& what, const std::string& rest) {
-    o.vsebina = IntToString(o.oznaka_tabele) + ". " + what + " (" + IntToString(o.dimen) + ")";
+    o.vsebina = IntToString(o.oznaka_tabele) + ". " + what + SizeText(o.dimen);
     LogResult(s, kind, o.oznaka_tabele, rest, o.dimen);
 }
 

@@ -1,5 +1,6 @@
 #include "partitionops/relational_constraint.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -36,7 +37,7 @@ struct WorkLine {
 
 class WorkNetwork {
 public:
-    WorkNetwork(const net1& net, vint clusters) : at_(Index(clusters) + 1) {
+    WorkNetwork(const net1& net, vint clusters) : at_(VertexSlot(clusters) + 1) {
         std::unordered_map<const lines*, int> id;
         if (const lines* first = net.l) {
             const lines* line = first;
@@ -53,10 +54,9 @@ public:
             linesp entry = net.vl[static_cast<std::size_t>(v)];
             for (linesp line = FirstIncidentLineInOrder(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLineInOrder(entry, line, v, AnyDirection))
-                at_[Index(v)].push_back(id[line]);
+                at_[VertexSlot(v)].push_back(id[line]);
         }
     }
-    static std::size_t Index(vint c) { return static_cast<std::size_t>(c); }
     WorkLine& operator[](int id) { return lines_[static_cast<std::size_t>(id)]; }
     vint Other(int id, vint c) const {
         const WorkLine& l = lines_[static_cast<std::size_t>(id)];
@@ -66,14 +66,14 @@ public:
         const int id = static_cast<int>(lines_.size());
         lines_.push_back(line);
         lines_.back().dead = false;
-        at_[Index(line.tail)].push_back(id);
-        at_[Index(line.head)].push_back(id);
+        at_[VertexSlot(line.tail)].push_back(id);
+        at_[VertexSlot(line.head)].push_back(id);
         return id;
     }
     // The live lines at c in ring order: the line attached last, then the
     // others from the oldest on.
     std::vector<int> Ring(vint c) {
-        std::vector<int>& list = at_[Index(c)];
+        std::vector<int>& list = at_[VertexSlot(c)];
         std::erase_if(list, [&](int id) { return (*this)[id].dead; });
         std::vector<int> ring;
         ring.reserve(list.size());
@@ -84,7 +84,7 @@ public:
         return ring;
     }
     bool HasLines(vint c) {
-        for (int id : at_[Index(c)])
+        for (int id : at_[VertexSlot(c)])
             if (!(*this)[id].dead)
                 return true;
         return false;
@@ -100,7 +100,7 @@ public:
         }
         return -1;
     }
-    void Release(vint c) { std::vector<int>().swap(at_[Index(c)]); }
+    void Release(vint c) { std::vector<int>().swap(at_[VertexSlot(c)]); }
 
 private:
     std::vector<WorkLine> lines_;

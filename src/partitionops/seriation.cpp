@@ -1,11 +1,13 @@
 #include "partitionops/seriation.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/partition_arrays.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/time_text.h"
 #include "partitionops/partition_result.h"
 #include "platform/clock.h"
@@ -17,30 +19,22 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 bool Stopped(const SeriationOptions& options, std::int64_t count) {
     return options.goOn && !options.goOn(count);
 }
 
 // The order of keys 1..count by descending key (the program's heap sort).
 void DescendingOrder(std::vector<double> keys, std::vector<vint>& order, vint count) {
-    std::vector<vint> index(I(count) + 1, 0);
+    std::vector<vint> index(VertexSlot(count) + 1, 0);
     HeapSortDescending(keys, index, count);
     for (vint k = 1; k <= count; ++k)
-        order[I(k)] = index[I(k)];
+        order[VertexSlot(k)] = index[VertexSlot(k)];
 }
 
 // The growing order of clumping: a singly linked list by vertex number.
 class Clump {
 public:
-    explicit Clump(vint n) : next_(I(n) + 1, 0) {}
+    explicit Clump(vint n) : next_(VertexSlot(n) + 1, 0) {}
     // sim(u) for the vertices in the list; the new vertex goes into the first
     // gap of highest score.
     template <class Sim> void Insert(vint v, Sim sim) {
@@ -51,24 +45,24 @@ public:
         double best = -999999999999999.9;
         vint after = -1; // 0: at the front
         vint before = 0;
-        for (vint u = head_;; u = next_[I(u)]) {
+        for (vint u = head_;; u = next_[VertexSlot(u)]) {
             const double score = (before != 0 ? sim(before) : 0) + sim(u);
             if (score > best) {
                 best = score;
                 after = before;
             }
             before = u;
-            if (next_[I(u)] == 0)
+            if (next_[VertexSlot(u)] == 0)
                 break;
         }
         if (sim(before) > best)
             after = before;
         if (after == 0) {
-            next_[I(v)] = head_;
+            next_[VertexSlot(v)] = head_;
             head_ = v;
         } else {
-            next_[I(v)] = next_[I(after)];
-            next_[I(after)] = v;
+            next_[VertexSlot(v)] = next_[VertexSlot(after)];
+            next_[VertexSlot(after)] = v;
         }
     }
     void Append(vint v) {
@@ -76,14 +70,14 @@ public:
             head_ = v;
         } else {
             vint u = head_;
-            while (next_[I(u)] != 0)
-                u = next_[I(u)];
-            next_[I(u)] = v;
+            while (next_[VertexSlot(u)] != 0)
+                u = next_[VertexSlot(u)];
+            next_[VertexSlot(u)] = v;
         }
     }
     void CopyTo(std::vector<vint>& order, vint from) const {
-        for (vint u = head_; u != 0; u = next_[I(u)])
-            order[I(from++)] = u;
+        for (vint u = head_; u != 0; u = next_[VertexSlot(u)])
+            order[VertexSlot(from++)] = u;
     }
 
 private:
@@ -96,29 +90,30 @@ private:
 // collected by walking the rings of the w's. touched lists the u's met.
 class Similarities {
 public:
-    explicit Similarities(vint n) : sim_(I(n) + 1, 0.0), stamp_(I(n) + 1, 0) {}
-    double operator()(vint u) const { return sim_[I(u)]; }
+    explicit Similarities(vint n) : sim_(VertexSlot(n) + 1, 0.0), stamp_(VertexSlot(n) + 1, 0) {}
+    double operator()(vint u) const { return sim_[VertexSlot(u)]; }
     void Clear() {
         for (vint u : touched_)
-            sim_[I(u)] = 0;
+            sim_[VertexSlot(u)] = 0;
         touched_.clear();
     }
     // Adds x times the value of the first line at w with the given kind whose
     // other end u passes filter at u.
     void AddThrough(const net1& net, vint w, double x, int filterAtU, bool edgesOnly, bool edge) {
         ++scan_;
-        const linesp entry = net.vl[I(w)];
+        const linesp entry = net.vl[VertexSlot(w)];
         for (linesp line = FirstIncidentLine(entry, w, AnyDirection); line != nullptr;
              line = NextIncidentLine(entry, line, w, AnyDirection)) {
             if (edgesOnly ? !line->edge : line->edge != edge)
                 continue;
             const vint u = OtherEnd(line, w);
-            if (!PassesFilter(line, u, RingFilter(net, filterAtU)) || stamp_[I(u)] == scan_)
+            if (!PassesFilter(line, u, RingFilter(net, filterAtU)) ||
+                stamp_[VertexSlot(u)] == scan_)
                 continue;
-            stamp_[I(u)] = scan_;
-            if (sim_[I(u)] == 0)
+            stamp_[VertexSlot(u)] = scan_;
+            if (sim_[VertexSlot(u)] == 0)
                 touched_.push_back(u);
-            sim_[I(u)] += x * line->val;
+            sim_[VertexSlot(u)] += x * line->val;
         }
     }
 
@@ -137,8 +132,9 @@ std::optional<SeriationResult> ComputeOneModeSeriation(const net1& net,
     const vint n = net.dimen;
     SeriationResult r;
     r.order.assign(start.begin(), start.begin() + static_cast<std::ptrdiff_t>(n) + 1);
-    std::vector<double> outSum(I(n) + 1), inSum(I(n) + 1), outKey(I(n) + 1), inKey(I(n) + 1);
-    std::vector<double> key(I(n) + 1);
+    std::vector<double> outSum(VertexSlot(n) + 1), inSum(VertexSlot(n) + 1),
+        outKey(VertexSlot(n) + 1), inKey(VertexSlot(n) + 1);
+    std::vector<double> key(VertexSlot(n) + 1);
     std::vector<vint> previous;
     for (;;) {
         ++r.rounds;
@@ -151,20 +147,21 @@ std::optional<SeriationResult> ComputeOneModeSeriation(const net1& net,
             const vint f = ArcTail(net, &line); // an edge reads from its lower end
             const vint t = ArcHead(net, &line);
             const double x = line.val;
-            outSum[I(f)] += x;
-            inSum[I(t)] += x;
-            outKey[I(f)] += static_cast<double>(q[I(t)]) * x;
-            inKey[I(t)] += static_cast<double>(q[I(f)]) * x;
+            outSum[VertexSlot(f)] += x;
+            inSum[VertexSlot(t)] += x;
+            outKey[VertexSlot(f)] += static_cast<double>(q[VertexSlot(t)]) * x;
+            inKey[VertexSlot(t)] += static_cast<double>(q[VertexSlot(f)]) * x;
             if (line.edge) {
-                outSum[I(t)] += x;
-                inSum[I(f)] += x;
-                outKey[I(t)] += static_cast<double>(q[I(f)]) * x;
-                inKey[I(f)] += static_cast<double>(q[I(t)]) * x;
+                outSum[VertexSlot(t)] += x;
+                inSum[VertexSlot(f)] += x;
+                outKey[VertexSlot(t)] += static_cast<double>(q[VertexSlot(f)]) * x;
+                inKey[VertexSlot(f)] += static_cast<double>(q[VertexSlot(t)]) * x;
             }
         });
         for (vint v = 1; v <= n; ++v)
-            key[I(v)] = (outSum[I(v)] != 0 ? outKey[I(v)] / outSum[I(v)] : 0) +
-                        (inSum[I(v)] != 0 ? inKey[I(v)] / inSum[I(v)] : 0);
+            key[VertexSlot(v)] =
+                (outSum[VertexSlot(v)] != 0 ? outKey[VertexSlot(v)] / outSum[VertexSlot(v)] : 0) +
+                (inSum[VertexSlot(v)] != 0 ? inKey[VertexSlot(v)] / inSum[VertexSlot(v)] : 0);
         previous = r.order;
         DescendingOrder(key, r.order, n);
         if (!IntArraysDiffer(r.order, previous, n) || r.rounds == options.limit)
@@ -181,13 +178,13 @@ std::optional<SeriationResult> ComputeTwoModeSeriation(const net1& net,
         return std::nullopt;
     const vint nr = net.dimen2;
     const vint nc = net.dimen - nr;
-    std::vector<vint> rows(I(nr) + 1, 0);
-    std::vector<vint> cc(I(nc) + 1, 0);
+    std::vector<vint> rows(VertexSlot(nr) + 1, 0);
+    std::vector<vint> cc(VertexSlot(nc) + 1, 0);
     for (vint r = 1; r <= nr; ++r)
-        rows[I(r)] = start[I(r)];
+        rows[VertexSlot(r)] = start[VertexSlot(r)];
     for (vint c = 1; c <= nc; ++c)
-        cc[I(c)] = start[I(nr + c)] - nr;
-    std::vector<double> rowSum(I(nr) + 1, 0.0), colSum(I(nc) + 1, 0.0);
+        cc[VertexSlot(c)] = start[VertexSlot(nr + c)] - nr;
+    std::vector<double> rowSum(VertexSlot(nr) + 1, 0.0), colSum(VertexSlot(nc) + 1, 0.0);
     auto ends = [nr](const lines& line, vint& r, vint& c) {
         r = line.i <= nr ? line.i : line.j;
         c = (line.i <= nr ? line.j : line.i) - nr;
@@ -195,31 +192,33 @@ std::optional<SeriationResult> ComputeTwoModeSeriation(const net1& net,
     ForEachLine(net, [&](const lines& line) {
         vint r = 0, c = 0;
         ends(line, r, c);
-        rowSum[I(r)] += line.val;
-        colSum[I(c)] += line.val;
+        rowSum[VertexSlot(r)] += line.val;
+        colSum[VertexSlot(c)] += line.val;
     });
     SeriationResult result;
-    std::vector<double> rowKey(I(nr) + 1), colKey(I(nc) + 1);
+    std::vector<double> rowKey(VertexSlot(nr) + 1), colKey(VertexSlot(nc) + 1);
     for (;;) {
         ++result.rounds;
         std::fill(rowKey.begin(), rowKey.end(), 0.0);
         ForEachLine(net, [&](const lines& line) {
             vint r = 0, c = 0;
             ends(line, r, c);
-            rowKey[I(r)] += static_cast<double>(cc[I(c)]) * line.val;
+            rowKey[VertexSlot(r)] += static_cast<double>(cc[VertexSlot(c)]) * line.val;
         });
         for (vint r = 1; r <= nr; ++r)
-            rowKey[I(r)] = rowSum[I(r)] != 0 ? rowKey[I(r)] / rowSum[I(r)] : 0;
+            rowKey[VertexSlot(r)] =
+                rowSum[VertexSlot(r)] != 0 ? rowKey[VertexSlot(r)] / rowSum[VertexSlot(r)] : 0;
         const std::vector<vint> previousRows = rows;
         DescendingOrder(rowKey, rows, nr);
         std::fill(colKey.begin(), colKey.end(), 0.0);
         ForEachLine(net, [&](const lines& line) {
             vint r = 0, c = 0;
             ends(line, r, c);
-            colKey[I(c)] += static_cast<double>(rows[I(r)]) * line.val;
+            colKey[VertexSlot(c)] += static_cast<double>(rows[VertexSlot(r)]) * line.val;
         });
         for (vint c = 1; c <= nc; ++c)
-            colKey[I(c)] = colSum[I(c)] != 0 ? colKey[I(c)] / colSum[I(c)] : 0;
+            colKey[VertexSlot(c)] =
+                colSum[VertexSlot(c)] != 0 ? colKey[VertexSlot(c)] / colSum[VertexSlot(c)] : 0;
         const std::vector<vint> previousColumns = cc;
         DescendingOrder(colKey, cc, nc);
         const bool columnsChanged = IntArraysDiffer(cc, previousColumns, nc);
@@ -229,11 +228,11 @@ std::optional<SeriationResult> ComputeTwoModeSeriation(const net1& net,
         if (Stopped(options, result.rounds))
             return std::nullopt;
     }
-    result.order.assign(I(net.dimen) + 1, 0);
+    result.order.assign(VertexSlot(net.dimen) + 1, 0);
     for (vint r = 1; r <= nr; ++r)
-        result.order[I(r)] = rows[I(r)];
+        result.order[VertexSlot(r)] = rows[VertexSlot(r)];
     for (vint c = 1; c <= nc; ++c)
-        result.order[I(nr + c)] = cc[I(c)] + nr;
+        result.order[VertexSlot(nr + c)] = cc[VertexSlot(c)] + nr;
     return result;
 }
 
@@ -244,11 +243,11 @@ std::optional<SeriationResult> ComputeOneModeClumping(const net1& net,
     Clump clump(n);
     Similarities sim(n);
     for (vint i = 1; i <= std::min<vint>(n, 2); ++i)
-        clump.Append(start[I(i)]);
+        clump.Append(start[VertexSlot(i)]);
     for (vint i = 3; i <= n; ++i) {
-        const vint v = start[I(i)];
+        const vint v = start[VertexSlot(i)];
         sim.Clear();
-        const linesp entry = net.vl[I(v)];
+        const linesp entry = net.vl[VertexSlot(v)];
         // Lines leaving v to w times the first line from u to w; lines
         // entering v from w times the first line from w to u.
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
@@ -262,7 +261,7 @@ std::optional<SeriationResult> ComputeOneModeClumping(const net1& net,
             return std::nullopt;
     }
     SeriationResult r;
-    r.order.assign(I(n) + 1, 0);
+    r.order.assign(VertexSlot(n) + 1, 0);
     clump.CopyTo(r.order, 1);
     return r;
 }
@@ -279,15 +278,15 @@ std::optional<SeriationResult> ComputeTwoModeClumping(const net1& net,
         return std::nullopt;
     Similarities sim(n);
     SeriationResult r;
-    r.order.assign(I(n) + 1, 0);
+    r.order.assign(VertexSlot(n) + 1, 0);
     for (const auto& [from, to] : {std::pair<vint, vint>{1, nr}, {nr + 1, n}}) {
         Clump clump(n);
         for (vint i = from; i <= std::min(to, from + 1); ++i)
-            clump.Append(start[I(i)]);
+            clump.Append(start[VertexSlot(i)]);
         for (vint i = from + 2; i <= to; ++i) {
-            const vint v = start[I(i)];
+            const vint v = start[VertexSlot(i)];
             sim.Clear();
-            const linesp entry = net.vl[I(v)];
+            const linesp entry = net.vl[VertexSlot(v)];
             for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLine(entry, line, v, AnyDirection))
                 sim.AddThrough(net, OtherEnd(line, v), line->val, 1, true, true);
@@ -313,10 +312,10 @@ SeriationOptions WithProgress(Session& s, std::int64_t limit, std::int64_t total
         if (now - last > 10000) {
             last = now;
             const std::string elapsed = ElapsedTimeText(now - started).substr(0, 50);
-            ReportLine(s, (total >= 1 ? Num(std::llround(100.0 * static_cast<double>(done) /
-                                                         static_cast<double>(total))) +
+            ReportLine(s, (total >= 1 ? IntToString(std::llround(100.0 * static_cast<double>(done) /
+                                                                 static_cast<double>(total))) +
                                             "% finished"
-                                      : Num(done) + " repetitions") +
+                                      : IntToString(done) + " repetitions") +
                               ". Time spent: " + elapsed);
         }
         return !s.StopRequested;
@@ -333,14 +332,15 @@ bool Made(Session& s, const std::optional<SeriationResult>& result, const std::s
         return false;
     }
     if (reportRounds)
-        ReportLine(s, "Number of repetitions: " + Num(result->rounds));
+        ReportLine(s, "Number of repetitions: " + IntToString(result->rounds));
     clu1& p = NewPermutationResult(s, net.dimen);
     p.p = result->order;
-    p.vsebina = Num(p.oznaka_tabele) + ". " + what + " of N" + Num(net.oznaka_tabele) +
-                " starting with P" + Num(start.oznaka_tabele) + " (" + Num(net.dimen) + ")";
+    p.vsebina = IntToString(p.oznaka_tabele) + ". " + what + " of N" +
+                IntToString(net.oznaka_tabele) + " starting with P" +
+                IntToString(start.oznaka_tabele) + SizeText(net.dimen);
     LogResult(s, 'P', p.oznaka_tabele,
-              std::string(code.word) + " " + Num(net.oznaka_tabele) + " " +
-                  Num(start.oznaka_tabele) + limit,
+              std::string(code.word) + " " + IntToString(net.oznaka_tabele) + " " +
+                  IntToString(start.oznaka_tabele) + limit,
               net.dimen);
     EndCommandWithTime(s);
     return true;
@@ -352,14 +352,16 @@ void SeriateOneMode(Session& s, std::int64_t limit) {
     BeginCommand(s, "1-Mode Seriation");
     const auto result = ComputeOneModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
                                                 WithProgress(s, limit, limit));
-    Made(s, result, "1-Mode Seriation", SeriationOneModeCode, " [" + Num(limit) + "]", true);
+    Made(s, result, "1-Mode Seriation", SeriationOneModeCode, " [" + IntToString(limit) + "]",
+         true);
 }
 
 bool SeriateTwoMode(Session& s, std::int64_t limit) {
     BeginCommand(s, "2-Mode Seriation");
     const auto result = ComputeTwoModeSeriation(*s.CurrentNetwork, s.CurrentPermutation->p,
                                                 WithProgress(s, limit, limit));
-    return Made(s, result, "2-Mode Seriation", SeriationTwoModeCode, " [" + Num(limit) + "]", true);
+    return Made(s, result, "2-Mode Seriation", SeriationTwoModeCode,
+                " [" + IntToString(limit) + "]", true);
 }
 
 void ClumpOneMode(Session& s) {

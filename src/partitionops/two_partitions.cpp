@@ -1,5 +1,6 @@
 #include "partitionops/two_partitions.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -19,10 +20,6 @@ const int NumberWidth = LargeEdition ? 11 : 10;
 
 std::string Num(const clu1& o) {
     return IntToString(o.oznaka_tabele);
-}
-
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
 }
 
 // x[i] of the composition: y[x] when 1 <= x <= dim y, else missing.
@@ -47,7 +44,7 @@ void ExtractSubpartition(Session& s, const clu1& a, const clu1& b, const std::st
     vint k = 0;
     for (vint i = 1; i <= b.dimen; ++i)
         if (InSelection(At(b, i), list))
-            r.p[I(++k)] = At(a, i);
+            r.p[VertexSlot(++k)] = At(a, i);
     TitleAndLog(s, r, 'C',
                 "Extracting from " + Named('C', a) + " vertices determined by " + Named('C', b) +
                     " " + selection,
@@ -74,7 +71,7 @@ bool AddPartitions(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= a.dimen; ++i) {
         const vint x = At(a, i);
         const vint y = At(b, i);
-        r.p[I(i)] = IsMissing(x) || IsMissing(y) ? MissingValue : x + y;
+        r.p[VertexSlot(i)] = IsMissing(x) || IsMissing(y) ? MissingValue : x + y;
     }
     TitleAndLog(s, r, 'C', "Sum of " + Named('C', a) + " and " + Named('C', b),
                 "ADDP " + Num(a) + " " + Num(b));
@@ -86,7 +83,7 @@ void MinOfPartitions(Session& s, const clu1& a, const clu1& b) {
     BeginCommand(s, "Minimum of Partitions");
     clu1& r = NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = std::min(At(a, i), At(b, i));
+        r.p[VertexSlot(i)] = std::min(At(a, i), At(b, i));
     TitleAndLog(s, r, 'C', "Min of " + Named('C', a) + " and " + Named('C', b),
                 "MINP " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
@@ -98,7 +95,7 @@ void MaxOfPartitions(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= a.dimen; ++i) {
         const vint x = At(a, i);
         const vint y = At(b, i);
-        r.p[I(i)] = IsMissing(x) ? y : (y <= Infinity - 2 ? std::max(x, y) : x);
+        r.p[VertexSlot(i)] = IsMissing(x) ? y : (y <= Infinity - 2 ? std::max(x, y) : x);
     }
     TitleAndLog(s, r, 'C', "Max of " + Named('C', a) + " and " + Named('C', b),
                 "MAXP " + Num(a) + " " + Num(b));
@@ -123,9 +120,9 @@ bool FusePartitions(Session& s, const clu1& a, const clu1& b) {
     BeginCommand(s, "Fusing Partitions");
     clu1& r = NewPartitionResult(s, a.dimen + b.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = At(a, i);
+        r.p[VertexSlot(i)] = At(a, i);
     for (vint i = 1; i <= b.dimen; ++i)
-        r.p[I(a.dimen + i)] = static_cast<vint>(shift + At(b, i));
+        r.p[VertexSlot(a.dimen + i)] = static_cast<vint>(shift + At(b, i));
     TitleAndLog(s, r, 'C', "Fusion of " + Named('C', a) + " and " + Named('C', b),
                 "FUSEP " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
@@ -140,7 +137,7 @@ void ExpandShrunkPartition(Session& s, const clu1& a, const clu1& b, vint k) {
     IntArray swapped = MakeIntArray(n);
     for (vint i = 1; i <= n; ++i) {
         const vint v = At(b, i);
-        swapped[I(i)] = v == k ? 0 : (v == 0 ? k : v);
+        swapped[VertexSlot(i)] = v == k ? 0 : (v == 0 ? k : v);
     }
     IntArray number = MakeIntArray(n);
     vint highest = 0;
@@ -148,12 +145,12 @@ void ExpandShrunkPartition(Session& s, const clu1& a, const clu1& b, vint k) {
     RenumberAndNumberZeros(swapped, number, n, highest, withoutZeros);
     clu1& r = NewPartitionResult(s, n);
     for (vint i = 1; i <= n; ++i) {
-        const vint sv = number[I(i)];
+        const vint sv = number[VertexSlot(i)];
         if (sv < 1 || sv > a.dimen) {
             ShowWarning(s, "Number in second partition too big!");
             break;
         }
-        r.p[I(i)] = At(a, sv);
+        r.p[VertexSlot(i)] = At(a, sv);
     }
     TitleAndLog(s, r, 'C',
                 "Expanding " + Named('C', a) + " according to " + Named('C', b) + " [" +
@@ -178,7 +175,7 @@ bool InsertSubpartition(Session& s, const clu1& r, const clu1& second, const clu
     clu1& out = NewPartitionResult(s, third.dimen);
     vint k = 0;
     for (vint i = 1; i <= third.dimen; ++i)
-        out.p[I(i)] =
+        out.p[VertexSlot(i)] =
             InSelection(At(third, i), list) ? At(r, ++k) : (i <= second.dimen ? At(second, i) : 0);
     TitleAndLog(s, out, 'C',
                 "Inserting " + Named('C', r) + " into " + Named('C', second) + " according to " +
@@ -213,7 +210,7 @@ void IntersectPartitions(Session& s, const clu1& a, const clu1& b) {
             ReportLine(s, IntToStringWidth(next, 9) + IntToStringWidth(key.first, NumberWidth) +
                               IntToStringWidth(key.second, NumberWidth));
         }
-        r.p[I(i)] = it->second;
+        r.p[VertexSlot(i)] = it->second;
     }
     TitleAndLog(s, r, 'C', "Intersection of " + Named('C', a) + " and " + Named('C', b),
                 "INTERSECTP " + Num(a) + " " + Num(b));
@@ -225,7 +222,7 @@ void CoverPartition(Session& s, const clu1& a, const clu1& b, vint k) {
     BeginCommand(s, "Partition - Cover with");
     clu1& r = NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = At(b, i) != 0 ? k : At(a, i);
+        r.p[VertexSlot(i)] = At(b, i) != 0 ? k : At(a, i);
     TitleAndLog(s, r, 'C',
                 "Cover " + Named('C', a) + " with " + Named('C', b) + " as cluster " +
                     IntToString(k),
@@ -237,7 +234,7 @@ void MergePartitions(Session& s, const clu1& a, const clu1& b, const clu1& c) {
     BeginCommand(s, "Merging Partitions");
     clu1& r = NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = At(c, i) != 0 ? At(b, i) : At(a, i);
+        r.p[VertexSlot(i)] = At(c, i) != 0 ? At(b, i) : At(a, i);
     TitleAndLog(s, r, 'C',
                 "Merge " + Named('C', a) + " and " + Named('C', b) + " according to " +
                     Named('C', c),
@@ -249,7 +246,7 @@ void ComposePartitions(Session& s, const clu1& a, const clu1& b) {
     BeginCommand(s, "Fuctional Composition Partition * Partition");
     clu1& r = NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = Compose(b, At(a, i));
+        r.p[VertexSlot(i)] = Compose(b, At(a, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('C', a) + "*" + Named('C', b),
                 "FUNCCOMPPARTPART " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
@@ -259,9 +256,9 @@ void FusePermutations(Session& s, const clu1& a, const clu1& b) {
     BeginCommand(s, "Fusing Permutations");
     clu1& r = NewPermutationResult(s, a.dimen + b.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = At(a, i);
+        r.p[VertexSlot(i)] = At(a, i);
     for (vint i = 1; i <= b.dimen; ++i)
-        r.p[I(a.dimen + i)] = At(b, i) + a.dimen;
+        r.p[VertexSlot(a.dimen + i)] = At(b, i) + a.dimen;
     TitleAndLog(s, r, 'P', "Fusion of " + Named('P', a) + " and " + Named('P', b),
                 "FUSEPERM " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
@@ -272,7 +269,7 @@ void ComposePermutations(Session& s, const clu1& a, const clu1& b) {
     const bool permutation = a.dimen == b.dimen;
     clu1& r = permutation ? NewPermutationResult(s, a.dimen) : NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
-        r.p[I(i)] = Compose(b, At(a, i));
+        r.p[VertexSlot(i)] = Compose(b, At(a, i));
     TitleAndLog(s, r, permutation ? 'P' : 'C',
                 "Functional Composition " + Named('P', a) + "*" + Named('P', b),
                 "FUNCCOMPPERMPERM " + Num(a) + " " + Num(b));
@@ -283,7 +280,7 @@ void ReorderPartition(Session& s, const clu1& c, const clu1& p) {
     BeginCommand(s, "Reordering partition");
     clu1& r = NewPartitionResult(s, c.dimen);
     for (vint i = 1; i <= c.dimen; ++i)
-        r.p[I(i)] = Compose(c, At(p, i));
+        r.p[VertexSlot(i)] = Compose(c, At(p, i));
     TitleAndLog(s, r, 'C', "Reordering of " + Named('C', c) + " according to " + Named('P', p),
                 "REORPART " + Num(c) + " " + Num(p));
     EndCommandWithTime(s);
@@ -293,7 +290,7 @@ void ComposePartitionPermutation(Session& s, const clu1& c, const clu1& p) {
     BeginCommand(s, "Functional Composition Partition * Permutation");
     clu1& r = NewPartitionResult(s, c.dimen);
     for (vint i = 1; i <= c.dimen; ++i)
-        r.p[I(i)] = Compose(p, At(c, i));
+        r.p[VertexSlot(i)] = Compose(p, At(c, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('C', c) + "*" + Named('P', p),
                 "FUNCCOMPPARTPERM " + Num(c) + " " + Num(p));
     EndCommandWithTime(s);
@@ -302,7 +299,7 @@ void ComposePartitionPermutation(Session& s, const clu1& c, const clu1& p) {
 void ComposePermutationPartition(Session& s, const clu1& p, const clu1& c) {
     clu1& r = NewPartitionResult(s, p.dimen);
     for (vint i = 1; i <= p.dimen; ++i)
-        r.p[I(i)] = Compose(c, At(p, i));
+        r.p[VertexSlot(i)] = Compose(c, At(p, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('P', p) + "*" + Named('C', c),
                 "FUNCCOMPPERMPART " + Num(p) + " " + Num(c));
 }

@@ -1,5 +1,6 @@
 #include "partitionops/vector_network_changes.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
@@ -7,6 +8,7 @@
 #include "core/model/network.h"
 #include "core/numeric/geometry.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 
@@ -17,18 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
-std::string Size(vint n) {
-    return " (" + Num(n) + ")";
-}
 
 std::string Flag(bool asNew) {
     return asNew ? "1" : "0";
@@ -54,8 +44,8 @@ std::int32_t BeginDeep(Session& s, bool asNew, const std::string& title) {
 
 void Finish(Session& s, const std::string& title, CommandCode code, const std::string& rest) {
     net1& net = *s.CurrentNetwork;
-    net.vsebina = Num(net.oznaka_tabele) + ". " + title + Size(net.dimen);
-    AppendLogLine(s, code.Head(Num(net.oznaka_tabele)) + rest + Size(net.dimen));
+    net.vsebina = IntToString(net.oznaka_tabele) + ". " + title + SizeText(net.dimen);
+    AppendLogLine(s, code.Head(IntToString(net.oznaka_tabele)) + rest + SizeText(net.dimen));
     EndCommandWithTime(s);
 }
 
@@ -74,9 +64,9 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
     double hi = x.p[1];
     vint zeros = 0;
     for (vint v = 1; v <= n; ++v) {
-        lo = std::min(lo, x.p[I(v)]);
-        hi = std::max(hi, x.p[I(v)]);
-        zeros += x.p[I(v)] == 0 ? 1 : 0;
+        lo = std::min(lo, x.p[VertexSlot(v)]);
+        hi = std::max(hi, x.p[VertexSlot(v)]);
+        zeros += x.p[VertexSlot(v)] == 0 ? 1 : 0;
     }
     double c = hi;
     if (what == 4 && zeros > 1)
@@ -85,8 +75,8 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
         c += 1;
     const double e = c > 0 ? c : 0.00001;
     for (vint v = 1; v <= n; ++v) {
-        datav& d = *net.vd[I(v)];
-        const double value = x.p[I(v)];
+        datav& d = *net.vd[VertexSlot(v)];
+        const double value = x.p[VertexSlot(v)];
         if (what == 1) {
             d.x = value;
         } else if (what == 2) {
@@ -110,9 +100,12 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
     static const char* const names[] = {
         "",           "x-coordinate", "y-coordinate", "z-coordinate",
         "Radius L-H", "Radius H-L",   "Angle",        "Angle [N]"};
-    Finish(s, std::string(names[what]) + " from V" + Num(x.oznaka_tabele) + " in N" + Num(old),
+    Finish(s,
+           std::string(names[what]) + " from V" + IntToString(x.oznaka_tabele) + " in N" +
+               IntToString(old),
            PutCoordinateCode,
-           Num(x.oznaka_tabele) + " " + Num(old) + " [" + Num(what) + "," + Flag(asNew) + "]");
+           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " [" + IntToString(what) + "," +
+               Flag(asNew) + "]");
     return true;
 }
 
@@ -122,13 +115,13 @@ void PutLoops(Session& s, bool asNew, bool asEdges) {
     net1& net = *s.CurrentNetwork;
     const vint n = std::min(net.dimen, x.dimen);
     for (vint v = 1; v <= n; ++v)
-        if (x.p[I(v)] != 0)
-            AddLine(s, net, v, v, 1, 1, x.p[I(v)], asEdges);
+        if (x.p[VertexSlot(v)] != 0)
+            AddLine(s, net, v, v, 1, 1, x.p[VertexSlot(v)], asEdges);
     Finish(s,
-           "Values from V" + Num(x.oznaka_tabele) + " set as loops (" +
-               (asEdges ? "Edges" : "Arcs") + ") in N" + Num(old),
+           "Values from V" + IntToString(x.oznaka_tabele) + " set as loops (" +
+               (asEdges ? "Edges" : "Arcs") + ") in N" + IntToString(old),
            {'N', asEdges ? "PUTLOOPSE" : "PUTLOOPSA"},
-           Num(x.oznaka_tabele) + " " + Num(old) + " " + Flag(asNew));
+           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " " + Flag(asNew));
 }
 
 void VectorTimesNetwork(Session& s, bool rows) {
@@ -139,12 +132,13 @@ void VectorTimesNetwork(Session& s, bool rows) {
     ForEachLine(net, [&](lines& line) {
         const vint from = ArcTail(net, &line);
         const vint to = ArcHead(net, &line);
-        line.val *= x.p[I(rows ? from : to)];
+        line.val *= x.p[VertexSlot(rows ? from : to)];
     });
     Finish(s,
-           std::string(rows ? "Rows of N" : "Columns of N") + Num(old) + " \"multiplied\" by V" +
-               Num(x.oznaka_tabele),
-           {'N', rows ? "VECNET1" : "VECNET0"}, Num(x.oznaka_tabele) + " " + Num(old));
+           std::string(rows ? "Rows of N" : "Columns of N") + IntToString(old) +
+               " \"multiplied\" by V" + IntToString(x.oznaka_tabele),
+           {'N', rows ? "VECNET1" : "VECNET0"},
+           IntToString(x.oznaka_tabele) + " " + IntToString(old));
 }
 
 void VectorTimesTwoModeNetwork(Session& s, bool rows) {
@@ -158,12 +152,13 @@ void VectorTimesTwoModeNetwork(Session& s, bool rows) {
         // A line inside one mode has no second-mode end to read.
         if (a > first || b <= first)
             return;
-        line.val *= rows ? x.p[I(a)] : x.p[I(b - first)];
+        line.val *= rows ? x.p[VertexSlot(a)] : x.p[VertexSlot(b - first)];
     });
     Finish(s,
-           std::string(rows ? "Rows of N" : "Cols of N") + Num(old) + " \"multiplied\" by V" +
-               Num(x.oznaka_tabele),
-           {'N', rows ? "VEC2MNET1" : "VEC2MNET0"}, Num(x.oznaka_tabele) + " " + Num(old));
+           std::string(rows ? "Rows of N" : "Cols of N") + IntToString(old) +
+               " \"multiplied\" by V" + IntToString(x.oznaka_tabele),
+           {'N', rows ? "VEC2MNET1" : "VEC2MNET0"},
+           IntToString(x.oznaka_tabele) + " " + IntToString(old));
 }
 
 void VectorsToLineValues(Session& s, const vec& first, const vec& second, int operation,
@@ -177,8 +172,8 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
     ForEachLine(*s.CurrentNetwork, [&](lines& line) {
         const vint f = ArcTail(*s.CurrentNetwork, &line);
         const vint t = ArcHead(*s.CurrentNetwork, &line);
-        const double a = first.p[I(f)];
-        const double c = second.p[I(t)];
+        const double a = first.p[VertexSlot(f)];
+        const double c = second.p[VertexSlot(t)];
         switch (operation) {
         case 1:
             line.val = a + c;
@@ -199,25 +194,25 @@ void VectorsToLineValues(Session& s, const vec& first, const vec& second, int op
             line.val = std::max(a, c);
             break;
         case 7:
-            line.val = first.p[I(f)];
+            line.val = first.p[VertexSlot(f)];
             break;
         default:
-            line.val = first.p[I(t)];
+            line.val = first.p[VertexSlot(t)];
             break;
         }
     });
     static const char* const words[] = {"",      " sum ", " difference ", " product ", " quotient ",
                                         " min ", " max ", " initial ",    " terminal "};
-    const std::string b = Num(old);
+    const std::string b = IntToString(old);
     const std::string title =
         operation <= 6
             ? "Line values in N" + b + " replaced by" + words[operation] + "of values in V" +
-                  Num(first.oznaka_tabele) + " and V" + Num(second.oznaka_tabele)
-            : "Line values in N" + b + " replaced by vector values V" + Num(first.oznaka_tabele) +
-                  " in" + words[operation] + "vertices";
+                  IntToString(first.oznaka_tabele) + " and V" + IntToString(second.oznaka_tabele)
+            : "Line values in N" + b + " replaced by vector values V" +
+                  IntToString(first.oznaka_tabele) + " in" + words[operation] + "vertices";
     Finish(s, title, VectorsToLineValuesCode,
-           b + " " + Num(first.oznaka_tabele) + " " + Num(second.oznaka_tabele) + " " +
-               Num(operation) + " " + Flag(asNew));
+           b + " " + IntToString(first.oznaka_tabele) + " " + IntToString(second.oznaka_tabele) +
+               " " + IntToString(operation) + " " + Flag(asNew));
 }
 
 void RemoveLinesInsideClustersByVector(Session& s, bool asNew, bool lower) {
@@ -225,26 +220,27 @@ void RemoveLinesInsideClustersByVector(Session& s, bool asNew, bool lower) {
     const clu1& c = *s.CurrentPartition;
     const std::int32_t old = Begin(s, asNew, "Removing Lines Inside Clusters");
     RemoveLinesWhere(*s.CurrentNetwork, [&](const lines& line) {
-        const vint k = c.p[I(line.i)];
+        const vint k = c.p[VertexSlot(line.i)];
         // Cluster 0, missing clusters and numbers the vector has no value for keep their lines.
-        if (k != c.p[I(line.j)] || k < 1 || k >= MissingValue || k > x.dimen)
+        if (k != c.p[VertexSlot(line.j)] || k < 1 || k >= MissingValue || k > x.dimen)
             return false;
-        return lower ? line.val < x.p[I(k)] : line.val > x.p[I(k)];
+        return lower ? line.val < x.p[VertexSlot(k)] : line.val > x.p[VertexSlot(k)];
     });
     const std::string word = lower ? "lower" : "higher";
     Finish(s,
-           "Removing lines inside clusters of N" + Num(old) + " according to C" +
-               Num(c.oznaka_tabele) + " with value " + word + " than V" + Num(x.oznaka_tabele),
+           "Removing lines inside clusters of N" + IntToString(old) + " according to C" +
+               IntToString(c.oznaka_tabele) + " with value " + word + " than V" +
+               IntToString(x.oznaka_tabele),
            {'N', lower ? "REMLINCLUVLOWER" : "REMLINCLUVHIGHER"},
-           Num(old) + " " + Num(c.oznaka_tabele) + " " + Num(x.oznaka_tabele) + " [" + Flag(asNew) +
-               "]");
+           IntToString(old) + " " + IntToString(c.oznaka_tabele) + " " +
+               IntToString(x.oznaka_tabele) + " [" + Flag(asNew) + "]");
 }
 
 bool VectorToTwoModeNetwork(Session& s, bool row) {
     const vec& x = *s.CurrentVector;
     const vint m = x.dimen;
     if (!CheckMemoryFor(s, static_cast<std::int64_t>(m) + 1, BytesPerNetworkVertex(),
-                        "Not enough memory for " + Num(static_cast<std::int64_t>(m) + 1) +
+                        "Not enough memory for " + IntToString(static_cast<std::int64_t>(m) + 1) +
                             " vertices."))
         return false;
     BeginCommand(s, row ? "Transforming Vector to 2-Mode Network (Row)"
@@ -252,12 +248,12 @@ bool VectorToTwoModeNetwork(Session& s, bool row) {
     NewCurrentNetwork(s, m + 1, row ? 1 : m);
     net1& net = *s.CurrentNetwork;
     for (vint i = 1; i <= m; ++i)
-        if (x.p[I(i)] > 0)
-            AddLine(s, net, row ? 1 : i, row ? i + 1 : m + 1, 1, 1, x.p[I(i)], true);
+        if (x.p[VertexSlot(i)] > 0)
+            AddLine(s, net, row ? 1 : i, row ? i + 1 : m + 1, 1, 1, x.p[VertexSlot(i)], true);
     Finish(s,
            std::string(row ? "2-Mode Network (Row)" : "2-Mode Network (Col)") + " obtained from V" +
-               Num(x.oznaka_tabele),
-           row ? VectorToRowCode : VectorToColumnCode, Num(x.oznaka_tabele));
+               IntToString(x.oznaka_tabele),
+           row ? VectorToRowCode : VectorToColumnCode, IntToString(x.oznaka_tabele));
     return true;
 }
 
@@ -308,8 +304,10 @@ void LineValuesWithScalar(Session& s, ScalarOperation operation, bool asNew) {
             break;
         }
     });
-    Finish(s, std::string(row.before) + Num(old) + row.after + Num(scalar.oznaka_tabele), row.code,
-           Num(old) + " " + Num(scalar.oznaka_tabele) + " " + Flag(asNew));
+    Finish(
+        s,
+        std::string(row.before) + IntToString(old) + row.after + IntToString(scalar.oznaka_tabele),
+        row.code, IntToString(old) + " " + IntToString(scalar.oznaka_tabele) + " " + Flag(asNew));
 }
 
 } // namespace vanzo

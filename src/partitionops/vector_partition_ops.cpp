@@ -1,5 +1,6 @@
 #include "partitionops/vector_partition_ops.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
@@ -7,6 +8,7 @@
 #include "core/model/selection.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/vector_object.h"
 #include "partitionops/partition_result.h"
 
@@ -17,22 +19,14 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
 vec& NewVectorResult(Session& s, vint n) {
     NewVector(s, s.VectorList, s.CurrentVector, n);
     return *s.CurrentVector;
 }
 
 void TitleAndLogVector(Session& s, vec& v, const std::string& what, const std::string& rest) {
-    v.vsebina = IntToString(v.oznaka_tabele) + ". " + what + " (" + IntToString(v.dimen) + ")";
+    v.vsebina = IntToString(v.oznaka_tabele) + ". " + what + SizeText(v.dimen);
     LogResult(s, 'V', v.oznaka_tabele, rest, v.dimen);
-}
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
 }
 
 // The median of values (sorted in place): the middle one, or the mean of the
@@ -66,7 +60,7 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     IntArray swapped = MakeIntArray(n);
     for (vint i = 1; i <= n; ++i) {
         const vint v = At(*c, i);
-        swapped[I(i)] = keep == 0 ? v : (v == keep ? 0 : (v == 0 ? keep : v));
+        swapped[VertexSlot(i)] = keep == 0 ? v : (v == keep ? 0 : (v == 0 ? keep : v));
     }
     IntArray number = MakeIntArray(n);
     vint m = 0;
@@ -75,10 +69,10 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     const double start = rule == 3 ? LargeReal : (rule == 4 ? -LargeReal : 0.0);
     vec& r = NewVectorResult(s, m);
     std::fill(r.p.begin() + 1, r.p.end(), start);
-    std::vector<vint> size(I(m) + 1, 0);
+    std::vector<vint> size(VertexSlot(m) + 1, 0);
     for (vint i = 1; i <= n; ++i) {
-        const std::size_t k = I(number[I(i)]);
-        const double value = x->p[I(i)];
+        const std::size_t k = VertexSlot(number[VertexSlot(i)]);
+        const double value = x->p[VertexSlot(i)];
         ++size[k];
         if (rule == 1 || rule == 2)
             r.p[k] += value;
@@ -91,35 +85,38 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
     }
     if (rule == 2)
         for (vint k = 1; k <= m; ++k)
-            r.p[I(k)] /= static_cast<double>(size[I(k)]);
+            r.p[VertexSlot(k)] /= static_cast<double>(size[VertexSlot(k)]);
     if (rule == 5) {
         // The present values of each shrunk cluster, gathered by cluster.
-        std::vector<vint> first(I(shrunk) + 2, 0);
+        std::vector<vint> first(VertexSlot(shrunk) + 2, 0);
         for (vint i = 1; i <= n; ++i)
-            if (number[I(i)] <= shrunk && x->p[I(i)] < static_cast<double>(MissingValue))
-                ++first[I(number[I(i)]) + 1];
+            if (number[VertexSlot(i)] <= shrunk &&
+                x->p[VertexSlot(i)] < static_cast<double>(MissingValue))
+                ++first[VertexSlot(number[VertexSlot(i)]) + 1];
         for (std::size_t k = 1; k < first.size(); ++k)
             first[k] += first[k - 1];
-        std::vector<double> values(I(first.back()));
+        std::vector<double> values(VertexSlot(first.back()));
         std::vector<vint> fill(first.begin(), first.end());
         for (vint i = 1; i <= n; ++i)
-            if (number[I(i)] <= shrunk && x->p[I(i)] < static_cast<double>(MissingValue))
-                values[I(fill[I(number[I(i)])]++)] = x->p[I(i)];
+            if (number[VertexSlot(i)] <= shrunk &&
+                x->p[VertexSlot(i)] < static_cast<double>(MissingValue))
+                values[VertexSlot(fill[VertexSlot(number[VertexSlot(i)])]++)] = x->p[VertexSlot(i)];
         for (vint k = 1; k <= shrunk; ++k) {
-            std::vector<double> group(values.begin() + first[I(k)],
-                                      values.begin() + first[I(k) + 1]);
+            std::vector<double> group(values.begin() + first[VertexSlot(k)],
+                                      values.begin() + first[VertexSlot(k) + 1]);
             if (!group.empty())
-                r.p[I(k)] = Median(group);
+                r.p[VertexSlot(k)] = Median(group);
         }
     }
     static const char* const Rules[] = {"",        " [Sum] ", " [Mean] ",
                                         " [Min] ", " [Max] ", " [Median] "};
     TitleAndLogVector(s, r,
                       "Shrinking" + std::string(Rules[std::clamp(rule, 1, 5)]) + "in V" +
-                          Num(x->oznaka_tabele) + " vertices determined by " + Named('C', *c) +
-                          " [" + Num(keep) + "]",
-                      "SHRV " + Num(x->oznaka_tabele) + " " + Num(c->oznaka_tabele) + " [" +
-                          Num(keep) + "," + Num(rule) + "]");
+                          IntToString(x->oznaka_tabele) + " vertices determined by " +
+                          Named('C', *c) + " [" + IntToString(keep) + "]",
+                      "SHRV " + IntToString(x->oznaka_tabele) + " " +
+                          IntToString(c->oznaka_tabele) + " [" + IntToString(keep) + "," +
+                          IntToString(rule) + "]");
     EndCommandWithTime(s);
     return true;
 }
@@ -140,12 +137,12 @@ void ExtractSubvector(Session& s, const std::string& selection) {
     vint k = 0;
     for (vint i = 1; i <= n; ++i)
         if (InSelection(At(*c, i), list))
-            r.p[I(++k)] = x->p[I(i)];
+            r.p[VertexSlot(++k)] = x->p[VertexSlot(i)];
     TitleAndLogVector(s, r,
-                      "Extracting from V" + Num(x->oznaka_tabele) + " vertices determined by " +
-                          Named('C', *c) + " " + selection,
-                      "EXTV " + Num(x->oznaka_tabele) + " " + Num(c->oznaka_tabele) + " " +
-                          selection);
+                      "Extracting from V" + IntToString(x->oznaka_tabele) +
+                          " vertices determined by " + Named('C', *c) + " " + selection,
+                      "EXTV " + IntToString(x->oznaka_tabele) + " " +
+                          IntToString(c->oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
 }
 
@@ -157,8 +154,8 @@ void VectorToPermutation(Session& s) {
     std::vector<double> keys = x->p;
     clu1& r = NewPermutationResult(s, x->dimen);
     HeapSortAscending(keys, r.p, x->dimen);
-    TitleAndLog(s, r, 'P', "From Vector V" + Num(x->oznaka_tabele),
-                "MAKEVECPERM " + Num(x->oznaka_tabele));
+    TitleAndLog(s, r, 'P', "From Vector V" + IntToString(x->oznaka_tabele),
+                "MAKEVECPERM " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -168,7 +165,7 @@ bool VectorToPartitionByTruncating(Session& s) {
         return false;
     const double missing = static_cast<double>(MissingValue);
     for (vint i = 1; i <= x->dimen; ++i) {
-        const double v = x->p[I(i)];
+        const double v = x->p[VertexSlot(i)];
         if (v != missing && !(std::fabs(std::trunc(v)) <= static_cast<double>(Infinity - 2))) {
             ShowWarning(s, "Vector value at vertex " + IntToString(i) +
                                " is too large for a cluster number.");
@@ -178,11 +175,12 @@ bool VectorToPartitionByTruncating(Session& s) {
     BeginCommand(s, "Copying Vector to Partition");
     clu1& r = NewPartitionResult(s, x->dimen);
     for (vint i = 1; i <= x->dimen; ++i) {
-        const double v = x->p[I(i)];
-        r.p[I(i)] = v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
+        const double v = x->p[VertexSlot(i)];
+        r.p[VertexSlot(i)] =
+            v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
     }
-    TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + Num(x->oznaka_tabele),
-                "MAKETRUNCPAR " + Num(x->oznaka_tabele));
+    TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + IntToString(x->oznaka_tabele),
+                "MAKETRUNCPAR " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
     return true;
 }
@@ -194,9 +192,10 @@ void PartitionToVector(Session& s) {
     BeginCommand(s, "Copying Partition to Vector");
     vec& r = NewVectorResult(s, c->dimen);
     for (vint i = 1; i <= c->dimen; ++i)
-        r.p[I(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
-                                         : static_cast<double>(At(*c, i));
-    TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c), "MVEC " + Num(c->oznaka_tabele));
+        r.p[VertexSlot(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
+                                                  : static_cast<double>(At(*c, i));
+    TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c),
+                      "MVEC " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -207,9 +206,9 @@ void PermutationToVector(Session& s) {
     BeginCommand(s, "Copying Permutation to Vector");
     vec& r = NewVectorResult(s, p->dimen);
     for (vint i = 1; i <= p->dimen; ++i)
-        r.p[I(i)] = static_cast<double>(At(*p, i));
+        r.p[VertexSlot(i)] = static_cast<double>(At(*p, i));
     TitleAndLogVector(s, r, "From Permutation " + Named('P', *p),
-                      "MAKEPERMVEC " + Num(p->oznaka_tabele));
+                      "MAKEPERMVEC " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -234,10 +233,10 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
     for (vint i = 1; i <= n; ++i) {
         const vint k = At(*c, i);
         if (k >= 1 && k <= m)
-            ++count.p[I(k)];
+            ++count.p[VertexSlot(k)];
     }
-    count.vsebina = Num(count.oznaka_tabele) + ". Number of vertices in clusters of " +
-                    Named('C', *c) + " (" + Num(m) + ")";
+    count.vsebina = IntToString(count.oznaka_tabele) + ". Number of vertices in clusters of " +
+                    Named('C', *c) + " (" + IntToString(m) + ")";
     if (x != nullptr) {
         const double infinity = static_cast<double>(Infinity);
         vec& high = NewVectorResult(s, m);
@@ -245,23 +244,26 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
         for (vint i = 1; i <= n; ++i) {
             const vint k = At(*c, i);
             if (k >= 1 && k <= m)
-                high.p[I(k)] = std::max(high.p[I(k)], x->p[I(i)]);
+                high.p[VertexSlot(k)] = std::max(high.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
-        high.vsebina = Num(high.oznaka_tabele) + ". Max in V" + Num(x->oznaka_tabele) +
-                       " according to " + Named('C', *c) + " (" + Num(m) + ")";
+        high.vsebina = IntToString(high.oznaka_tabele) + ". Max in V" +
+                       IntToString(x->oznaka_tabele) + " according to " + Named('C', *c) + " (" +
+                       IntToString(m) + ")";
         vec& low = NewVectorResult(s, m);
         std::fill(low.p.begin() + 1, low.p.end(), infinity);
         for (vint i = 1; i <= n; ++i) {
             const vint k = At(*c, i);
             if (k >= 1 && k <= m)
-                low.p[I(k)] = std::min(low.p[I(k)], x->p[I(i)]);
+                low.p[VertexSlot(k)] = std::min(low.p[VertexSlot(k)], x->p[VertexSlot(i)]);
         }
-        low.vsebina = Num(low.oznaka_tabele) + ". Min in V" + Num(x->oznaka_tabele) +
-                      " according to " + Named('C', *c) + " (" + Num(m) + ")";
-        LogResult(s, 'C', count.oznaka_tabele,
-                  "INFPARVEC " + Num(c->oznaka_tabele) + " " + Num(x->oznaka_tabele), m);
+        low.vsebina = IntToString(low.oznaka_tabele) + ". Min in V" +
+                      IntToString(x->oznaka_tabele) + " according to " + Named('C', *c) + " (" +
+                      IntToString(m) + ")";
+        LogResult(
+            s, 'C', count.oznaka_tabele,
+            "INFPARVEC " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele), m);
     } else {
-        LogResult(s, 'C', count.oznaka_tabele, "INFPAR " + Num(c->oznaka_tabele), m);
+        LogResult(s, 'C', count.oznaka_tabele, "INFPAR " + IntToString(c->oznaka_tabele), m);
     }
     EndCommandWithTime(s);
     return true;
@@ -273,7 +275,7 @@ vec& Compose(Session& s, const clu1& c, const vec& x) {
     vec& r = NewVectorResult(s, c.dimen);
     for (vint i = 1; i <= c.dimen; ++i) {
         const vint k = At(c, i);
-        r.p[I(i)] = k >= 1 && k <= x.dimen ? x.p[I(k)] : LargeReal;
+        r.p[VertexSlot(i)] = k >= 1 && k <= x.dimen ? x.p[VertexSlot(k)] : LargeReal;
     }
     return r;
 }
@@ -287,9 +289,9 @@ void ComposePartitionWithVector(Session& s) {
         return;
     BeginCommand(s, "Functional Composition Partition * Vector");
     vec& r = Compose(s, *c, *x);
-    TitleAndLogVector(s, r,
-                      "Functional Composition " + Named('C', *c) + "*V" + Num(x->oznaka_tabele),
-                      "FUNCCOMPPARTVECT " + Num(c->oznaka_tabele) + " " + Num(x->oznaka_tabele));
+    TitleAndLogVector(
+        s, r, "Functional Composition " + Named('C', *c) + "*V" + IntToString(x->oznaka_tabele),
+        "FUNCCOMPPARTVECT " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -299,9 +301,9 @@ void ComposePermutationWithVector(Session& s) {
     if (p == nullptr || x == nullptr)
         return;
     vec& r = Compose(s, *p, *x);
-    TitleAndLogVector(s, r,
-                      "Functional Composition " + Named('P', *p) + "*V" + Num(x->oznaka_tabele),
-                      "FUNCCOMPPERMVECT " + Num(p->oznaka_tabele) + " " + Num(x->oznaka_tabele));
+    TitleAndLogVector(
+        s, r, "Functional Composition " + Named('P', *p) + "*V" + IntToString(x->oznaka_tabele),
+        "FUNCCOMPPERMVECT " + IntToString(p->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
 }
 
 } // namespace vanzo

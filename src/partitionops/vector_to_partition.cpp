@@ -6,6 +6,7 @@
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/token_readers.h"
 #include "objects/partition_object.h"
 #include "objects/vector_partitions.h"
@@ -31,7 +32,7 @@ clu1& MakePartition(Session& s, const std::vector<vint>& values, vint n) {
 void TitleAndLog(Session& s, clu1& p, const vec& v, const char* code, const std::string& title,
                  const std::string& logged) {
     const std::string k = IntToString(p.oznaka_tabele);
-    const std::string n = " (" + IntToString(p.dimen) + ")";
+    const std::string n = SizeText(p.dimen);
     p.vsebina = k + ". From Vector V" + IntToString(v.oznaka_tabele) + " [" + title + "]" + n;
     AppendLogLine(s, "C " + k + code + IntToString(v.oznaka_tabele) + " [" + logged + "]" + n);
 }

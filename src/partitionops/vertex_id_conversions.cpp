@@ -1,5 +1,6 @@
 #include "partitionops/vertex_id_conversions.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/selection.h"
@@ -7,14 +8,6 @@
 #include "partitionops/partition_result.h"
 
 namespace vanzo {
-
-namespace {
-
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
-} // namespace
 
 void VertexIdsFromSelectedClusters(Session& s, const clu1& partition,
                                    const std::string& selection) {
@@ -27,7 +20,7 @@ void VertexIdsFromSelectedClusters(Session& s, const clu1& partition,
     vint k = 0;
     for (vint i = 1; i <= partition.dimen; ++i)
         if (InSelection(At(partition, i), list))
-            r.p[I(++k)] = i;
+            r.p[VertexSlot(++k)] = i;
     TitleAndLog(s, r, 'P', "VertexID from Partition " + Named('C', partition) + " " + selection,
                 "MKPERMOX " + IntToString(partition.oznaka_tabele) + " " + selection);
 }
@@ -46,7 +39,7 @@ void ExtractSubVertexIds(Session& s, const clu1& partition, const clu1& ids,
     vint k = 0;
     for (vint i = 1; i <= n; ++i)
         if (InSelection(At(partition, i), list))
-            r.p[I(++k)] = At(ids, i);
+            r.p[VertexSlot(++k)] = At(ids, i);
     TitleAndLog(s, r, 'P',
                 "VertexID " + IntToString(ids.oznaka_tabele) + " adjusted to Partition " +
                     Named('C', partition) + " " + selection,
@@ -95,7 +88,7 @@ void ExpandVertexIdsToPartition(Session& s, vint d) {
     for (vint i = 1; i <= ids->dimen; ++i) {
         const vint x = At(*ids, i);
         if (x >= 1 && x <= d)
-            r.p[I(x)] = 1;
+            r.p[VertexSlot(x)] = 1;
     }
     // The log line comes before the title.
     LogResult(s, 'C', r.oznaka_tabele,

@@ -1,5 +1,6 @@
 #include "partitionops/vertex_numberings.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
@@ -15,13 +16,9 @@ namespace vanzo {
 
 namespace {
 
-std::size_t I(vint i) {
-    return static_cast<std::size_t>(i);
-}
-
 // Calls f(line) for every line at v (a loop once).
 template <class F> void ForLinesAt(const net1& net, vint v, F f) {
-    linesp entry = net.vl[I(v)];
+    linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
          line = NextIncidentLine(entry, line, v, AnyDirection))
         f(line);
@@ -42,72 +39,72 @@ vint GreedyColoring(const net1& net, const std::vector<vint>& order, std::vector
     const vint n = net.dimen;
     // stamp[c] == v marks colour c as used around v: no clearing of n flags
     // per vertex.
-    std::vector<vint> stamp(I(n) + 1, 0);
+    std::vector<vint> stamp(VertexSlot(n) + 1, 0);
     vint highest = 1;
     for (vint i = 1; i <= n; ++i) {
-        const vint v = order[I(i)];
+        const vint v = order[VertexSlot(i)];
         if (v < 1 || v > n)
             continue;
-        if (colours[I(v)] == 0) {
+        if (colours[VertexSlot(v)] == 0) {
             ForLinesAt(net, v, [&](const lines* line) {
-                const vint c = colours[I(OtherEnd(line, v))];
+                const vint c = colours[VertexSlot(OtherEnd(line, v))];
                 if (c >= 1 && c <= n)
-                    stamp[I(c)] = v;
+                    stamp[VertexSlot(c)] = v;
             });
             vint k = 1;
-            while (k < n && stamp[I(k)] == v)
+            while (k < n && stamp[VertexSlot(k)] == v)
                 ++k;
-            colours[I(v)] = k;
+            colours[VertexSlot(v)] = k;
         }
-        highest = std::max(highest, colours[I(v)]);
+        highest = std::max(highest, colours[VertexSlot(v)]);
     }
     return highest;
 }
 
 std::vector<vint> CoreNumbers(const net1& net) {
     const vint n = net.dimen;
-    std::vector<vint> degree(I(n) + 1, 0);
+    std::vector<vint> degree(VertexSlot(n) + 1, 0);
     vint top = 0;
     for (vint v = 1; v <= n; ++v) {
-        ForLinesAt(net, v, [&](const lines*) { ++degree[I(v)]; });
-        top = std::max(top, degree[I(v)]);
+        ForLinesAt(net, v, [&](const lines*) { ++degree[VertexSlot(v)]; });
+        top = std::max(top, degree[VertexSlot(v)]);
     }
     // Batagelj and Zaversnik: vertices in bins by degree, peeled in order.
-    std::vector<vint> bin(I(top) + 2, 0);
+    std::vector<vint> bin(VertexSlot(top) + 2, 0);
     for (vint v = 1; v <= n; ++v)
-        ++bin[I(degree[I(v)])];
+        ++bin[VertexSlot(degree[VertexSlot(v)])];
     vint start = 1;
     for (vint d = 0; d <= top; ++d) {
-        const vint count = bin[I(d)];
-        bin[I(d)] = start;
+        const vint count = bin[VertexSlot(d)];
+        bin[VertexSlot(d)] = start;
         start += count;
     }
-    std::vector<vint> position(I(n) + 1, 0);
-    std::vector<vint> vertices(I(n) + 1, 0);
+    std::vector<vint> position(VertexSlot(n) + 1, 0);
+    std::vector<vint> vertices(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v) {
-        position[I(v)] = bin[I(degree[I(v)])]++;
-        vertices[I(position[I(v)])] = v;
+        position[VertexSlot(v)] = bin[VertexSlot(degree[VertexSlot(v)])]++;
+        vertices[VertexSlot(position[VertexSlot(v)])] = v;
     }
     for (vint d = top; d >= 1; --d)
-        bin[I(d)] = bin[I(d - 1)];
+        bin[VertexSlot(d)] = bin[VertexSlot(d - 1)];
     bin[0] = 1;
     for (vint i = 1; i <= n; ++i) {
-        const vint v = vertices[I(i)];
+        const vint v = vertices[VertexSlot(i)];
         ForLinesAt(net, v, [&](const lines* line) {
             const vint u = OtherEnd(line, v);
-            if (degree[I(u)] > degree[I(v)]) {
-                const vint du = degree[I(u)];
-                const vint pu = position[I(u)];
-                const vint pw = bin[I(du)];
-                const vint w = vertices[I(pw)];
+            if (degree[VertexSlot(u)] > degree[VertexSlot(v)]) {
+                const vint du = degree[VertexSlot(u)];
+                const vint pu = position[VertexSlot(u)];
+                const vint pw = bin[VertexSlot(du)];
+                const vint w = vertices[VertexSlot(pw)];
                 if (u != w) {
-                    position[I(u)] = pw;
-                    vertices[I(pu)] = w;
-                    position[I(w)] = pu;
-                    vertices[I(pw)] = u;
+                    position[VertexSlot(u)] = pw;
+                    vertices[VertexSlot(pu)] = w;
+                    position[VertexSlot(w)] = pu;
+                    vertices[VertexSlot(pw)] = u;
                 }
-                ++bin[I(du)];
-                --degree[I(u)];
+                ++bin[VertexSlot(du)];
+                --degree[VertexSlot(u)];
             }
         });
     }
@@ -185,19 +182,20 @@ void NumberByCoreDegree(Session& s) {
     const vint n = net->dimen;
     clu1& r = NewPermutationResult(s, n);
     const std::vector<vint> core = CoreNumbers(*net);
-    std::vector<vint> ends(I(n) + 1, 0);
+    std::vector<vint> ends(VertexSlot(n) + 1, 0);
     vint a = 0;
     for (vint v = 1; v <= n; ++v) {
         ForLinesAt(*net, v, [&](const lines* line) {
-            if (core[I(OtherEnd(line, v))] >= core[I(v)])
-                ++ends[I(v)];
+            if (core[VertexSlot(OtherEnd(line, v))] >= core[VertexSlot(v)])
+                ++ends[VertexSlot(v)];
         });
-        a = std::max(a, ends[I(v)]);
+        a = std::max(a, ends[VertexSlot(v)]);
     }
-    std::vector<double> keys(I(n) + 1, 0.0);
+    std::vector<double> keys(VertexSlot(n) + 1, 0.0);
     for (vint v = 1; v <= n; ++v)
-        keys[I(v)] = static_cast<double>(a + 1) * static_cast<double>(core[I(v)]) +
-                     static_cast<double>(ends[I(v)]);
+        keys[VertexSlot(v)] =
+            static_cast<double>(a + 1) * static_cast<double>(core[VertexSlot(v)]) +
+            static_cast<double>(ends[VertexSlot(v)]);
     HeapSortDescending(keys, r.p, n);
     r.vsebina = IntToString(r.oznaka_tabele) + ".  Core + Degree Numbering of N" + Net(s) + " (" +
                 IntToString(n) + ")";
@@ -220,21 +218,21 @@ bool OrderByBeckerHeuristic(Session& s) {
     }
     BeginCommand(s, "Becker's heuristic for the linear ordering problem");
     clu1& r = NewPermutationResult(s, n);
-    std::vector<vint> in(I(n) + 1, 0);
-    std::vector<vint> out(I(n) + 1, 0);
+    std::vector<vint> in(VertexSlot(n) + 1, 0);
+    std::vector<vint> out(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
         ForLinesAt(*net, v, [&](const lines* line) {
             if (RunsFrom(*net, line, v))
-                ++out[I(v)];
+                ++out[VertexSlot(v)];
             if (line->i == line->j || !RunsFrom(*net, line, v))
-                ++in[I(v)];
+                ++in[VertexSlot(v)];
         });
-    std::vector<char> placed(I(n) + 1, 0);
+    std::vector<char> placed(VertexSlot(n) + 1, 0);
     // The vertices not placed yet, in ascending order, as a linked list.
-    std::vector<vint> next(I(n) + 1, 0);
+    std::vector<vint> next(VertexSlot(n) + 1, 0);
     for (vint v = 0; v < n; ++v)
-        next[I(v)] = v + 1;
-    next[I(n)] = 0;
+        next[VertexSlot(v)] = v + 1;
+    next[VertexSlot(n)] = 0;
     std::vector<vint> candidates;
     vint position = 1;
     std::int64_t rounds = 0;
@@ -250,20 +248,21 @@ bool OrderByBeckerHeuristic(Session& s) {
         candidates.clear();
         vint bestPrevious = -1;
         for (vint previous = 0, v = next[0]; v != 0;) {
-            const vint following = next[I(v)];
-            if (in[I(v)] == 0) {
+            const vint following = next[VertexSlot(v)];
+            if (in[VertexSlot(v)] == 0) {
                 // A source beats every ratio: a ratio candidate met earlier goes.
                 if (best < Large) {
                     candidates.clear();
                     bestPrevious = -1;
                 }
-                next[I(previous)] = following;
+                next[VertexSlot(previous)] = following;
                 candidates.push_back(v);
                 best = Large;
                 v = following;
                 continue;
             }
-            const double ratio = static_cast<double>(out[I(v)]) / static_cast<double>(in[I(v)]);
+            const double ratio =
+                static_cast<double>(out[VertexSlot(v)]) / static_cast<double>(in[VertexSlot(v)]);
             if (ratio > best) {
                 best = ratio;
                 candidates.assign(1, v);
@@ -273,18 +272,18 @@ bool OrderByBeckerHeuristic(Session& s) {
             v = following;
         }
         if (bestPrevious >= 0)
-            next[I(bestPrevious)] = next[I(candidates[0])];
+            next[VertexSlot(bestPrevious)] = next[VertexSlot(candidates[0])];
         for (vint c : candidates) {
-            r.p[I(position++)] = c;
-            placed[I(c)] = 1;
+            r.p[VertexSlot(position++)] = c;
+            placed[VertexSlot(c)] = 1;
             ForLinesAt(*net, c, [&](const lines* line) {
                 const vint w = OtherEnd(line, c);
-                if (placed[I(w)] != 0)
+                if (placed[VertexSlot(w)] != 0)
                     return;
                 if (RunsFrom(*net, line, c))
-                    --in[I(w)];
+                    --in[VertexSlot(w)];
                 else
-                    --out[I(w)];
+                    --out[VertexSlot(w)];
             });
         }
         const std::int64_t now = clock.MonotonicMilliseconds();

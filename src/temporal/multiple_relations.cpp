@@ -6,6 +6,7 @@
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
 #include "objects/partition_object.h"
@@ -21,10 +22,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
 
 // One item of the relation labels.
 struct RelationItem {
@@ -67,7 +64,7 @@ std::vector<RelationItem> RelationItems(std::string_view text) {
 }
 
 std::string Item(std::int64_t number, const std::string& label) {
-    return "*" + Num(number) + "* \"" + label + "\" ";
+    return "*" + IntToString(number) + "* \"" + label + "\" ";
 }
 
 std::string Unquoted(const std::string& quoted) {
@@ -87,8 +84,8 @@ void ExtractRelations(Session& s, const std::string& selection) {
         if (InSelection(line.nnum, list))
             byRelation[line.nnum].push_back(&line);
     });
-    const std::string old = Num(source.oznaka_tabele);
-    const std::string dim = " (" + Num(source.dimen) + ")";
+    const std::string old = IntToString(source.oznaka_tabele);
+    const std::string dim = SizeText(source.dimen);
     for (const auto& [r, members] : byRelation) {
         net1* made = &source;
         EnlargeNetwork(s, made, 0, false);
@@ -99,15 +96,15 @@ void ExtractRelations(Session& s, const std::string& selection) {
             AddLine(*made, from, to, line->k, line->nnum, line->val, line->edge, LineLabel(line));
         }
         const std::string label = RelationLabel(r, source.mulnet);
-        std::string title = Num(made->oznaka_tabele) + ". Relation :" + Num(r);
+        std::string title = IntToString(made->oznaka_tabele) + ". Relation :" + IntToString(r);
         if (!label.empty()) {
-            made->mulnet = "*" + Num(r) + "* " + label;
+            made->mulnet = "*" + IntToString(r) + "* " + label;
             title += " [" + std::string(Utf8Left(Unquoted(label), 15)) + "]";
         }
         made->vsebina = title + " from N" + old + dim;
     }
-    s.Hooks.Log(ExtractRelationsCode.Head(Num(s.CurrentNetwork->oznaka_tabele)) + old + " " +
-                selection + dim);
+    s.Hooks.Log(ExtractRelationsCode.Head(IntToString(s.CurrentNetwork->oznaka_tabele)) + old +
+                " " + selection + dim);
     s.Hooks.End();
 }
 
@@ -212,11 +209,11 @@ void ChangeRelationNumberAndLabel(Session& s, std::int32_t newNumber, const std:
     });
     if (changed)
         net.mulnet = Item(newNumber, text) + net.mulnet;
-    const std::string r = Num(net.oznaka_tabele);
-    net.vsebina = r + ". Relation numbers " + selection + " changed to " + Num(newNumber) + " [" +
-                  text + "] in N" + Num(old) + " (" + Num(net.dimen) + ")";
-    s.Hooks.Log(ChangeRelationCode.Head(r) + Num(old) + " " + selection + " " + Num(newNumber) +
-                " \"" + EncodeXmlRefs(text) + "\"");
+    const std::string r = IntToString(net.oznaka_tabele);
+    net.vsebina = r + ". Relation numbers " + selection + " changed to " + IntToString(newNumber) +
+                  " [" + text + "] in N" + IntToString(old) + SizeText(net.dimen);
+    s.Hooks.Log(ChangeRelationCode.Head(r) + IntToString(old) + " " + selection + " " +
+                IntToString(newNumber) + " \"" + EncodeXmlRefs(text) + "\"");
     s.Hooks.End();
 }
 
@@ -247,7 +244,7 @@ bool PartitionToMultiRelational(Session& s, bool asNew, int kind) {
     static const CommandCode* const Codes[] = {
         &PartitionRelationsCode, &PartitionRelationsInitialCode, &PartitionRelationsTerminalCode};
     static const char* const Extra[] = {"", " [Initial]", " [Terminal]"};
-    const std::string c = Num(partition.oznaka_tabele);
+    const std::string c = IntToString(partition.oznaka_tabele);
     EndNetworkCommand(s, net, *Codes[kind], old, "Multiple relations network obtained from ",
                       " using C" + c + Extra[kind], " " + c);
     return true;
@@ -305,11 +302,11 @@ bool MultiRelationalToThreeMode(Session& s) {
     const vint firstEnd = rows == 0 ? n : rows;
     for (vint v = 1; v <= dim; ++v)
         modes.p[static_cast<std::size_t>(v)] = v <= firstEnd ? 1 : v <= relations ? 2 : 3;
-    const std::string r = Num(made->oznaka_tabele), d = " (" + Num(dim) + ")";
+    const std::string r = IntToString(made->oznaka_tabele), d = " (" + IntToString(dim) + ")";
     made->vsebina = r + ". 3-Mode Network obtained from Multiple relations network N" +
-                    Num(source.oznaka_tabele) + d;
-    modes.vsebina = Num(modes.oznaka_tabele) + ". 3-Mode Partition of N" + r + d;
-    s.Hooks.Log(ThreeModeCode.Head(r) + Num(source.oznaka_tabele) + d);
+                    IntToString(source.oznaka_tabele) + d;
+    modes.vsebina = IntToString(modes.oznaka_tabele) + ". 3-Mode Partition of N" + r + d;
+    s.Hooks.Log(ThreeModeCode.Head(r) + IntToString(source.oznaka_tabele) + d);
     s.Hooks.End();
     return true;
 }

@@ -1,11 +1,13 @@
 #include "temporal/network_products.h"
 
+#include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/clock.h"
@@ -21,10 +23,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
 
 std::string Truth(bool b) {
     return b ? "TRUE" : "FALSE";
@@ -62,11 +60,10 @@ public:
             start_[static_cast<std::size_t>(v) + 1] = lines_.size();
         }
     }
-    const lines* const* begin(vint v) const { return lines_.data() + start_[Index(v)]; }
-    const lines* const* end(vint v) const { return lines_.data() + start_[Index(v) + 1]; }
+    const lines* const* begin(vint v) const { return lines_.data() + start_[VertexSlot(v)]; }
+    const lines* const* end(vint v) const { return lines_.data() + start_[VertexSlot(v) + 1]; }
 
 private:
-    static std::size_t Index(vint v) { return static_cast<std::size_t>(v); }
     std::vector<std::size_t> start_;
     std::vector<const lines*> lines_;
 };
@@ -225,9 +222,10 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
             Progress(s, " ", i, rows, true);
     }
     Progress(s, " ", 1, 1, false);
-    const std::string r = Num(made->oznaka_tabele);
-    const std::string dim = " (" + Num(size) + ")";
-    const std::string ab = Num(first.oznaka_tabele) + " * N" + Num(second.oznaka_tabele);
+    const std::string r = IntToString(made->oznaka_tabele);
+    const std::string dim = " (" + IntToString(size) + ")";
+    const std::string ab =
+        IntToString(first.oznaka_tabele) + " * N" + IntToString(second.oznaka_tabele);
     made->vsebina = r + ". Multiplying N" + ab + (edges ? " [2-Mode]" : " [1-Mode]") + dim;
     if (LargeEdition) {
         const bool firstFits = idsBefore != nullptr && idsBefore->dimen == n;
@@ -246,10 +244,10 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
         clu1& made2 = *s.CurrentPermutation;
         for (vint w = 1; w <= size; ++w)
             made2.p[w] = ids[static_cast<std::size_t>(w)];
-        made2.vsebina = Num(made2.oznaka_tabele) + ". VertexID of N" + r + dim;
+        made2.vsebina = IntToString(made2.oznaka_tabele) + ". VertexID of N" + r + dim;
     }
-    s.Hooks.Log(MultiplyNetworksCode.Head(r) + Num(first.oznaka_tabele) + " " +
-                Num(second.oznaka_tabele) + " " + Num(type) + dim);
+    s.Hooks.Log(MultiplyNetworksCode.Head(r) + IntToString(first.oznaka_tabele) + " " +
+                IntToString(second.oznaka_tabele) + " " + IntToString(type) + dim);
     s.Hooks.End();
     return true;
 }
@@ -285,11 +283,12 @@ bool MultiplyNetworksLoopsOnly(Session& s, net1& first, net1& second, int type) 
             Progress(s, " ", j, middles, true);
     }
     Progress(s, " ", 1, 1, false);
-    made.vsebina = Num(made.oznaka_tabele) + ". Loops of Multiplication N" +
-                   Num(first.oznaka_tabele) + " * N" + Num(second.oznaka_tabele) + " (" +
-                   Num(size) + ")";
-    s.Hooks.Log(MultiplyLoopsCode.Head(Num(made.oznaka_tabele)) + Num(first.oznaka_tabele) + " " +
-                Num(second.oznaka_tabele) + " (" + Num(size) + ")");
+    made.vsebina = IntToString(made.oznaka_tabele) + ". Loops of Multiplication N" +
+                   IntToString(first.oznaka_tabele) + " * N" + IntToString(second.oznaka_tabele) +
+                   " (" + IntToString(size) + ")";
+    s.Hooks.Log(MultiplyLoopsCode.Head(IntToString(made.oznaka_tabele)) +
+                IntToString(first.oznaka_tabele) + " " + IntToString(second.oznaka_tabele) + " (" +
+                IntToString(size) + ")");
     s.Hooks.End();
     return true;
 }
@@ -390,13 +389,13 @@ bool TwoModeToOneModeValued(Session& s, bool rows, bool includeLoops, int combin
             Progress(s, " Generating network...", e, size, true);
     }
     static const char* const Names[] = {"MUL", "MIN", "MAX"};
-    const std::string r = Num(made->oznaka_tabele), old = Num(source.oznaka_tabele);
-    const std::string dim = " (" + Num(size) + ")";
+    const std::string r = IntToString(made->oznaka_tabele), old = IntToString(source.oznaka_tabele);
+    const std::string dim = " (" + IntToString(size) + ")";
     made->vsebina = r + (rows ? ". Network from ROWS [" : ". Network from COLS [") +
                     Names[combination - 1] + "] in affiliation network N" + old + dim;
     FinishModeNetwork(s, *made, idsBefore, source, sources,
                       AffiliationValuedCode.Head(r) + old + " " + Truth(rows) + " " +
-                          Truth(includeLoops) + " " + Num(combination) + dim);
+                          Truth(includeLoops) + " " + IntToString(combination) + dim);
     return true;
 }
 
@@ -458,7 +457,7 @@ bool TwoModeToOneModeMultipleLines(Session& s, bool rows, bool includeLoops, boo
         if (FullVertexData)
             if (multipleLines && !walk.empty()) {
                 const std::string name =
-                    FullVertexData ? source.vd[static_cast<std::size_t>(v)]->id : Num(v);
+                    FullVertexData ? source.vd[static_cast<std::size_t>(v)]->id : IntToString(v);
                 label = FindOrMakeLabel(s, " l \"" + name + "\"", true);
             }
         const std::int32_t relation =
@@ -496,12 +495,12 @@ bool TwoModeToOneModeMultipleLines(Session& s, bool rows, bool includeLoops, boo
         }
     }
     Progress(s, " ", 1, 1, false);
-    const std::string r = Num(made->oznaka_tabele), old = Num(source.oznaka_tabele);
-    const std::string dim = " (" + Num(made->dimen) + ")";
+    const std::string r = IntToString(made->oznaka_tabele), old = IntToString(source.oznaka_tabele);
+    const std::string dim = SizeText(made->dimen);
     std::string title = r + ". Network from " + (rows ? "ROWS" : "COLS");
     std::string log;
     if (partition != nullptr) {
-        const std::string c = Num(partition->oznaka_tabele);
+        const std::string c = IntToString(partition->oznaka_tabele);
         title += " in affiliation Network N" + old + ", relations determined by C" + c;
         log = AffiliationRelationsCode.Head(r) + old + " " + c + " ";
     } else {

@@ -23,10 +23,6 @@ namespace vanzo {
 
 namespace {
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 bool ActiveAt64(std::int64_t t, const Selection& list) {
     for (const TRange& r : list)
         if (r.from <= t && t <= r.to)
@@ -120,11 +116,13 @@ public:
                 made->vd[static_cast<std::size_t>(k)] = source_.vd[static_cast<std::size_t>(v)];
         made->mulnet = source_.mulnet;
         s_.CurrentNetwork = made;
-        const std::string dim = " (" + Num(count_) + ")";
-        made->vsebina = Num(made->oznaka_tabele) + ". Network N" + Num(source_.oznaka_tabele) +
-                        (interval_ ? " in time interval [" + Num(first_) + "-" + Num(last_) + "]"
-                                   : " in time " + Num(t)) +
-                        dim;
+        const std::string dim = " (" + IntToString(count_) + ")";
+        made->vsebina =
+            IntToString(made->oznaka_tabele) + ". Network N" + IntToString(source_.oznaka_tabele) +
+            (interval_
+                 ? " in time interval [" + IntToString(first_) + "-" + IntToString(last_) + "]"
+                 : " in time " + IntToString(t)) +
+            dim;
         for (std::size_t k = 0; k < ring_.size(); ++k) {
             const lines& line = *ring_[k];
             vint from = line.i, to = line.j;
@@ -142,8 +140,8 @@ public:
             for (vint v = 1; v <= source_.dimen; ++v)
                 if (const vint k = map_[static_cast<std::size_t>(v)]; k != 0)
                     p.p[static_cast<std::size_t>(k)] = part_->p[static_cast<std::size_t>(v)];
-            p.vsebina = Num(p.oznaka_tabele) + ". Partition C" + Num(part_->oznaka_tabele) +
-                        " in time " + Num(at) + dim;
+            p.vsebina = IntToString(p.oznaka_tabele) + ". Partition C" +
+                        IntToString(part_->oznaka_tabele) + " in time " + IntToString(at) + dim;
         }
         if (vector_ != nullptr) {
             NewVector(s_, s_.VectorList, s_.CurrentVector, count_);
@@ -151,8 +149,8 @@ public:
             for (vint v = 1; v <= source_.dimen; ++v)
                 if (const vint k = map_[static_cast<std::size_t>(v)]; k != 0)
                     x.p[static_cast<std::size_t>(k)] = vector_->p[static_cast<std::size_t>(v)];
-            x.vsebina = Num(x.oznaka_tabele) + ". Vector V" + Num(vector_->oznaka_tabele) +
-                        " in time " + Num(at) + dim;
+            x.vsebina = IntToString(x.oznaka_tabele) + ". Vector V" +
+                        IntToString(vector_->oznaka_tabele) + " in time " + IntToString(at) + dim;
         }
     }
 
@@ -251,8 +249,8 @@ bool GenerateNetworksInTime(Session& s, bool withPartition, bool withVector, boo
         1);
     if (!CheckMemoryFor(s, MostNetworksMade(interval, onlyDifferent, lo, hi, points, changes),
                         BytesPerNetworkInTime(part != nullptr, vector != nullptr),
-                        "Not enough memory for the networks in time points " + Num(lo) + " to " +
-                            Num(hi) + "!"))
+                        "Not enough memory for the networks in time points " + IntToString(lo) +
+                            " to " + IntToString(hi) + "!"))
         return false;
     if (!interval && !onlyDifferent && points > NetworksBeforeAsking &&
         !AskYesNo(s, MoreNetworksQuestion))
@@ -303,14 +301,16 @@ bool GenerateNetworksInTime(Session& s, bool withPartition, bool withVector, boo
         }
     }
     const net1& current = *s.CurrentNetwork;
-    std::string log = GenerateInTimeCode.kind + std::string(" ") + Num(current.oznaka_tabele) +
-                      " " + GenerateInTimeWord(withPartition, withVector, onlyDifferent, interval) +
-                      " " + Num(source->oznaka_tabele);
+    std::string log = GenerateInTimeCode.kind + std::string(" ") +
+                      IntToString(current.oznaka_tabele) + " " +
+                      GenerateInTimeWord(withPartition, withVector, onlyDifferent, interval) + " " +
+                      IntToString(source->oznaka_tabele);
     if (part != nullptr)
-        log += " " + Num(part->oznaka_tabele);
+        log += " " + IntToString(part->oznaka_tabele);
     if (vector != nullptr)
-        log += " " + Num(vector->oznaka_tabele);
-    log += " [" + Num(first) + "," + Num(last) + "," + Num(step) + "] (" + Num(current.dimen) + ")";
+        log += " " + IntToString(vector->oznaka_tabele);
+    log += " [" + IntToString(first) + "," + IntToString(last) + "," + IntToString(step) + "] (" +
+           IntToString(current.dimen) + ")";
     s.Hooks.Log(log);
     s.Hooks.End();
     return made > 0;
@@ -395,8 +395,8 @@ bool AddTimeIntervalsFromPartitions(Session& s, const clu1* second) {
         if (d.use_count() > 1) // shared with another network: that one keeps its record
             d = std::make_shared<datav>(*d);
         std::string text = (d->opis ? *d->opis : std::string()) + " [" +
-                           Num(firstPart.p[static_cast<std::size_t>(v)]) + "-" +
-                           Num(second->p[static_cast<std::size_t>(v)]) + "]";
+                           IntToString(firstPart.p[static_cast<std::size_t>(v)]) + "-" +
+                           IntToString(second->p[static_cast<std::size_t>(v)]) + "]";
         if (shareVertices) {
             auto [at, added] = texts.try_emplace(text, nullptr);
             if (added)
@@ -419,12 +419,14 @@ bool AddTimeIntervalsFromPartitions(Session& s, const clu1* second) {
         if (++k % 10000 == 0)
             progress(100.0 * static_cast<double>(k) / (2.0 * static_cast<double>(m)) + 50);
     });
-    const std::string dim = " (" + Num(n) + ")";
-    net.vsebina = Num(net.oznaka_tabele) + ". Time intervals determined by C" +
-                  Num(firstPart.oznaka_tabele) + " and C" + Num(second->oznaka_tabele) +
-                  " added to N" + Num(net.oznaka_tabele) + dim;
-    s.Hooks.Log(AddTimeIntervalsCode.Head(Num(net.oznaka_tabele)) + Num(net.oznaka_tabele) + " " +
-                Num(firstPart.oznaka_tabele) + " " + Num(second->oznaka_tabele) + dim);
+    const std::string dim = " (" + IntToString(n) + ")";
+    net.vsebina = IntToString(net.oznaka_tabele) + ". Time intervals determined by C" +
+                  IntToString(firstPart.oznaka_tabele) + " and C" +
+                  IntToString(second->oznaka_tabele) + " added to N" +
+                  IntToString(net.oznaka_tabele) + dim;
+    s.Hooks.Log(AddTimeIntervalsCode.Head(IntToString(net.oznaka_tabele)) +
+                IntToString(net.oznaka_tabele) + " " + IntToString(firstPart.oznaka_tabele) + " " +
+                IntToString(second->oznaka_tabele) + dim);
     s.Hooks.End();
     return true;
 }
@@ -443,7 +445,7 @@ bool InfoTemporalNetwork(Session& s, std::int64_t minimum) {
     std::int64_t first = lowest, last = highest;
     if (minimum < 0) {
         minimum = 1;
-        std::vector<std::string> values = {Num(first), Num(last), "1"};
+        std::vector<std::string> values = {IntToString(first), IntToString(last), "1"};
         for (;;) {
             if (!InputQueryDialog(s, "Info on Temporal Network",
                                   {"First Time Point", "Last Time Point",
@@ -510,8 +512,9 @@ bool InfoTemporalNetwork(Session& s, std::int64_t minimum) {
         t = end + 1;
     }
     ReportLine(s, std::string(64, '-'));
-    s.Hooks.Log(TemporalInfoCode.Head(Num(net->oznaka_tabele)) + Num(net->oznaka_tabele) + " " +
-                Num(minimum) + " (" + Num(net->dimen) + ")");
+    s.Hooks.Log(TemporalInfoCode.Head(IntToString(net->oznaka_tabele)) +
+                IntToString(net->oznaka_tabele) + " " + IntToString(minimum) + " (" +
+                IntToString(net->dimen) + ")");
     EndCommand(s);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/model/network_walks.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
@@ -480,10 +481,9 @@ bool TimeEventsReader::Run() {
     }
     in_.Close();
     Finish();
-    net_->vsebina =
-        IntToString(net_->oznaka_tabele) + ". " + name_ + " (" + IntToString(net_->dimen) + ")";
+    net_->vsebina = IntToString(net_->oznaka_tabele) + ". " + name_ + SizeText(net_->dimen);
     s_.Hooks.Log(ReadTimeEventsCode.Head(IntToString(net_->oznaka_tabele)) + "\"" +
-                 LoggedFileName(s_, name_) + "\" (" + IntToString(net_->dimen) + ")");
+                 LoggedFileName(s_, name_) + "\"" + SizeText(net_->dimen));
     s_.Hooks.RecentFile(name_);
     const std::string elapsed = s_.Hooks.Elapsed();
     s_.Hooks.Report("Finished reading input file.  Time spent:  " +

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/xml_refs.h"
 #include "temporal/time_event_texts.h"
 #include "temporal/time_records.h"
@@ -195,8 +196,8 @@ bool WriteTimeEventsFile(Session& s, const std::string& fileName) {
             s.Hooks.End();
             return false;
         }
-        s.Hooks.Log(WriteTimeEventsCode.Head(IntToString(net.oznaka_tabele)) + "\"" + path +
-                    "\" (" + IntToString(net.dimen) + ")");
+        s.Hooks.Log(WriteTimeEventsCode.Head(IntToString(net.oznaka_tabele)) + "\"" + path + "\"" +
+                    SizeText(net.dimen));
         s.Hooks.End();
         return true;
     }

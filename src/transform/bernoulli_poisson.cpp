@@ -34,10 +34,6 @@ const char* KindText(int kind) {
     return texts[kind];
 }
 
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
-
 } // namespace
 
 CandidatePairs::CandidatePairs(int kind, std::int64_t n, std::int64_t f)
@@ -102,21 +98,24 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
         return false;
     }
     if (!(d >= 0.00001 && d < static_cast<double>(n))) {
-        ShowWarning(s, "Input Average Degree (0.." + N(n - 1) + "].");
+        ShowWarning(s, "Input Average Degree (0.." + IntToString(n - 1) + "].");
         return false;
     }
     if (kind >= 4 && (f < 1 || f >= n)) {
-        ShowWarning(s, "Input Number of Vertices in the First Mode [1.." + N(n - 1) + "].");
+        ShowWarning(s,
+                    "Input Number of Vertices in the First Mode [1.." + IntToString(n - 1) + "].");
         return false;
     }
     if (kind <= 3 && d > static_cast<double>(n - 2)) {
-        DialogsOf(s).ShowMessage("Average degree of vertices can be " + N(n - 2) + " at most!");
+        DialogsOf(s).ShowMessage("Average degree of vertices can be " + IntToString(n - 2) +
+                                 " at most!");
         return false;
     }
     if (kind >= 4) {
         const std::int64_t most = std::min<std::int64_t>(f - 1, n - f - 1);
         if (d > static_cast<double>(most)) {
-            DialogsOf(s).ShowMessage("Average degree of vertices can be " + N(most) + " at most!");
+            DialogsOf(s).ShowMessage("Average degree of vertices can be " + IntToString(most) +
+                                     " at most!");
             return false;
         }
     }
@@ -159,13 +158,13 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
     ReportLine(s, IntToStringWidth(count, 15) + " lines generated.");
     s.Hooks.End();
     const std::string degree = RealToString(d, 0, 3);
-    const std::string k = N(net.oznaka_tabele);
+    const std::string k = IntToString(net.oznaka_tabele);
     std::string title = std::string(KindText(kind)) + " Erdos-Renyi random network [" + degree;
     if (kind <= 3)
         title += "] (";
     else
-        title += "," + N(f) + (kind == 7 ? "] [2-Mode] (" : "] (");
-    net.vsebina = k + ". " + title + N(n) + ")";
+        title += "," + IntToString(f) + (kind == 7 ? "] [2-Mode] (" : "] (");
+    net.vsebina = k + ". " + title + IntToString(n) + ")";
     if (kind == 7)
         net.dimen2 = static_cast<vint>(f);
     if (kind >= 4) {
@@ -173,11 +172,11 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
         clu1& sets = *s.CurrentPartition;
         for (vint v = 1; v <= n; ++v)
             sets.p[v] = v <= f ? 1 : 2;
-        sets.vsebina =
-            N(sets.oznaka_tabele) + ". Partition into two subsets in N" + k + " (" + N(n) + ")";
+        sets.vsebina = IntToString(sets.oznaka_tabele) + ". Partition into two subsets in N" + k +
+                       " (" + IntToString(n) + ")";
     }
-    s.Hooks.Log("N " + k + " ERDREN  [" + N(n) + ", " + degree + ", " + N(kind) + ", " + N(f) +
-                "] (" + N(n) + ")");
+    s.Hooks.Log("N " + k + " ERDREN  [" + IntToString(n) + ", " + degree + ", " +
+                IntToString(kind) + ", " + IntToString(f) + "] (" + IntToString(n) + ")");
     return true;
 }
 
@@ -185,10 +184,11 @@ bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& 
                              std::int64_t& firstModeSize) {
     const bool twoSets = kind >= 4;
     std::vector<std::string> prompts = {"Number of Vertices", "Average Degree of Vertices"};
-    std::vector<std::string> values = {N(ProposedVertexCount(s, fallback)), RealToString(d, 0, 6)};
+    std::vector<std::string> values = {IntToString(ProposedVertexCount(s, fallback)),
+                                       RealToString(d, 0, 6)};
     if (twoSets) {
         prompts.push_back("Number of Vertices in the First Mode");
-        values.push_back(N(firstModeSize));
+        values.push_back(IntToString(firstModeSize));
     }
     const bool ok = AskGeneratorFields(
         s, "Bernoulli/Poisson Random Network", prompts, values,
@@ -198,11 +198,12 @@ bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& 
                 return VertexCountRefusal();
             const auto degree = ParseRealNumber(v[1]);
             if (!degree || *degree < 0.00001 || *degree >= static_cast<double>(*n))
-                return "Input Average Degree (0.." + N(*n - 1) + "].";
+                return "Input Average Degree (0.." + IntToString(*n - 1) + "].";
             if (twoSets) {
                 const auto f = ParseWholeNumber<std::int64_t>(v[2]);
                 if (!f || *f < 1 || *f >= *n)
-                    return "Input Number of Vertices in the First Mode [1.." + N(*n - 1) + "].";
+                    return "Input Number of Vertices in the First Mode [1.." + IntToString(*n - 1) +
+                           "].";
             }
             return std::nullopt;
         });

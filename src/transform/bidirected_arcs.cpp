@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 #include "transform/network_command.h"
 #include "transform/ring_table.h"
@@ -85,7 +86,7 @@ template <class F> void ForEachGroup(Session& s, net1& net, F pair) {
 }
 
 std::string Tail(const net1& net, std::int32_t old) {
-    return IntToString(old) + " (" + IntToString(net.dimen) + ")";
+    return IntToString(old) + SizeText(net.dimen);
 }
 
 // Lines leaving some vertex to the same other vertex twice (arcs from it and

@@ -61,10 +61,6 @@ bool DegreeOrder::Sorted(vint count) const {
 
 namespace {
 
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
-
 // 0.00005 of a day.
 constexpr std::int64_t TimeoutMs = 4320;
 
@@ -119,7 +115,7 @@ struct Growth {
     void AddVertexWithLines() {
         ++vertexAdditions;
         const vint v = ++count;
-        Event("AV " + N(v) + " v" + N(v));
+        Event("AV " + IntToString(v) + " v" + IntToString(v));
         vint added = 0;
         while (added < k) {
             std::vector<vint> noted;
@@ -130,7 +126,7 @@ struct Growth {
                     continue;
                 AddGeneratedLine(net, v, w, false);
                 ++added;
-                Event("AA " + N(v) + " " + N(w));
+                Event("AA " + IntToString(v) + " " + IntToString(w));
                 noted.push_back(w);
             }
             // Each vertex moves up from the rank it holds now.
@@ -152,7 +148,7 @@ struct Growth {
                 if (w == u || (simple && HasArc(u, w)))
                     continue;
                 AddGeneratedLine(net, u, w, false);
-                Event("AA " + N(u) + " " + N(w));
+                Event("AA " + IntToString(u) + " " + IntToString(w));
                 order.Raise(w, 1);
                 order.Raise(u, 1);
                 ++added;
@@ -225,9 +221,10 @@ struct Growth {
                 if (w == v || w == other ||
                     (simple && (vTail ? HasArc(w, other) : HasArc(other, w))))
                     continue;
-                Event("DA " + N(tail) + " " + N(head));
+                Event("DA " + IntToString(tail) + " " + IntToString(head));
                 MoveEnd(e, v, w);
-                Event(vTail ? "AA " + N(w) + " " + N(other) : "AA " + N(other) + " " + N(w));
+                Event(vTail ? "AA " + IntToString(w) + " " + IntToString(other)
+                            : "AA " + IntToString(other) + " " + IntToString(w));
                 const bool hadMax = order.Degree(v) == order.MaxDegree();
                 order.Raise(w, 1);
                 order.LowerWithin(v, count);
@@ -259,14 +256,15 @@ bool GenerateExtendedRandomNetwork(Session& s, Random& random, vint n, vint m0, 
     if (FileExists(path) && !AskYesNo(s, "File " + path + " already exists. Overwrite it?"))
         return false;
     TextFileWriter file;
-    if (!file.Open(path) || !file.WriteLine("*Vertices " + N(n)) || !file.WriteLine("TI 1")) {
+    if (!file.Open(path) || !file.WriteLine("*Vertices " + IntToString(n)) ||
+        !file.WriteLine("TI 1")) {
         ShowWriteFailure(s, path);
         return false;
     }
     for (vint i = 1; i <= m0; ++i)
-        file.WriteLine("AV " + N(i) + " v" + N(i));
+        file.WriteLine("AV " + IntToString(i) + " v" + IntToString(i));
     net1& net = MakeGeneratedNetwork(s, n, Placement::Circle);
-    s.Hooks.Begin("Generating random network with " + N(n) + " vertices...");
+    s.Hooks.Begin("Generating random network with " + IntToString(n) + " vertices...");
     ReportLine(s, "Development of network in time events format is written in file: " + path);
     Growth g{s, random, net, file, n, k, simple, DegreeOrder(n), MakeIntArray(n), m0};
     std::int64_t lastProgress = g.Now();
@@ -274,12 +272,12 @@ bool GenerateExtendedRandomNetwork(Session& s, Random& random, vint n, vint m0, 
     Reseed(random);
     while (g.ok && g.count < n) {
         if (g.Now() - lastProgress > TimeoutMs) {
-            ReportLine(s, N(g.count) + " vertices generated so far.   Time spent: " +
+            ReportLine(s, IntToString(g.count) + " vertices generated so far.   Time spent: " +
                               ElapsedSinceCommandStart(s));
             lastProgress = g.Now();
         }
         const double r = random.NextDouble();
-        g.Event("TI " + N(++t));
+        g.Event("TI " + IntToString(++t));
         if (r < pAdd)
             g.AddRandomLines();
         else if (r < pAdd + pRewire && g.order.MaxDegree() > 0)
@@ -287,22 +285,23 @@ bool GenerateExtendedRandomNetwork(Session& s, Random& random, vint n, vint m0, 
         else
             g.AddVertexWithLines();
     }
-    ReportLine(s, N(g.additions) + " additions of " + N(k) + " lines.");
-    ReportLine(s, N(g.rewires) + " rewires of " + N(k) + " lines.");
-    ReportLine(s, N(g.vertexAdditions) + " addittions of 1 vertex, and " + N(k) +
-                      " lines attached to it.");
+    ReportLine(s, IntToString(g.additions) + " additions of " + IntToString(k) + " lines.");
+    ReportLine(s, IntToString(g.rewires) + " rewires of " + IntToString(k) + " lines.");
+    ReportLine(s, IntToString(g.vertexAdditions) + " addittions of 1 vertex, and " +
+                      IntToString(k) + " lines attached to it.");
     s.Hooks.End();
     const bool written = file.Close();
     if (!written)
         ShowWriteFailure(s, path);
-    const std::string params =
-        N(m0) + ", " + N(k) + ", " + RealToString(pAdd, 0, 3) + ", " + RealToString(pRewire, 0, 3);
-    net.vsebina = N(net.oznaka_tabele) + ". " + (g.ok ? "" : "ERROR: ") +
-                  (simple ? "Simple " : "") + "Extended Random Network [" + params + "] (" + N(n) +
-                  ")";
-    const std::string log = "N " + N(net.oznaka_tabele) + (simple ? " EXTRNDS " : " EXTRND ") +
-                            " [" + N(m0) + "," + N(k) + "," + RealToString(pAdd, 0, 3) + "," +
-                            RealToString(pRewire, 0, 3) + "] (" + N(n) + ")";
+    const std::string params = IntToString(m0) + ", " + IntToString(k) + ", " +
+                               RealToString(pAdd, 0, 3) + ", " + RealToString(pRewire, 0, 3);
+    net.vsebina = IntToString(net.oznaka_tabele) + ". " + (g.ok ? "" : "ERROR: ") +
+                  (simple ? "Simple " : "") + "Extended Random Network [" + params + "] (" +
+                  IntToString(n) + ")";
+    const std::string log = "N " + IntToString(net.oznaka_tabele) +
+                            (simple ? " EXTRNDS " : " EXTRND ") + " [" + IntToString(m0) + "," +
+                            IntToString(k) + "," + RealToString(pAdd, 0, 3) + "," +
+                            RealToString(pRewire, 0, 3) + "] (" + IntToString(n) + ")";
     // A run stopped early is no normal run: its line stays a comment, so a
     // replay does not take it for one.
     s.Hooks.Log(g.ok ? log : "% Stopped early: " + log);

@@ -5,6 +5,7 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/paths_between.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
 
@@ -359,7 +360,7 @@ bool ReduceFlowGraph(Session& s) {
     DisposeNetwork(s, copy, false, true);
     result->oznaka_tabele -= 1;
     s.CurrentNetwork = result;
-    const std::string tail = " (" + IntToString(result->dimen) + ")";
+    const std::string tail = SizeText(result->dimen);
     result->vsebina = IntToString(result->oznaka_tabele) + ". Reduction (flow) of N" +
                       IntToString(sourceNumber) + tail;
     s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " FLOWRED " +

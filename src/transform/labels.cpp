@@ -4,6 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/token_readers.h"
 #include "objects/partition_object.h"
 #include "platform/utf8.h"
@@ -52,7 +53,7 @@ void LineValuesAsLabels(Session& s, int decimals) {
         AddLine(s, *made, from, to, 1, line.nnum, line.val, line.edge, text);
     });
     const std::string number = IntToString(made->oznaka_tabele);
-    const std::string size = " (" + IntToString(made->dimen) + ")";
+    const std::string size = SizeText(made->dimen);
     made->vsebina =
         number + ". Line Values of N" + IntToString(old) + " used as Line Labels" + size;
     s.Hooks.Log(LineValuesAsLabelsCode.Head(number) + IntToString(old) + size);
@@ -78,7 +79,7 @@ void SetDefaultVertexLabels(Session& s, bool asNewNetwork) {
         }
     }
     const std::string number = IntToString(net->oznaka_tabele);
-    const std::string size = " (" + IntToString(net->dimen) + ")";
+    const std::string size = SizeText(net->dimen);
     net->vsebina = number + ". Default Vertices Labels of N" + IntToString(old) + size;
     s.Hooks.Log(DefaultVertexLabelsCode.Head(number) + IntToString(old) + size);
     s.Hooks.End();

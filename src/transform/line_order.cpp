@@ -4,6 +4,7 @@
 #include "core/frame/session.h"
 #include "core/model/ring_sort.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void SortLinesAroundVertices(Session& s, bool asNewNetwork, bool report, bool se
             return x != y ? x < y : a->nnum < b->nnum;
         },
         progress);
-    const std::string size = " (" + IntToString(net->dimen) + ")";
+    const std::string size = SizeText(net->dimen);
     const std::string number = IntToString(net->oznaka_tabele);
     if (setTitle)
         net->vsebina = number + ". Sorted lines in N" + IntToString(old) + size;

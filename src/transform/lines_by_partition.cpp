@@ -7,6 +7,7 @@
 #include "core/model/objects.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 
@@ -80,7 +81,7 @@ bool IdentifyVertices(Session& s) {
     const std::string a = IntToString(s.CurrentNetwork->oznaka_tabele);
     const std::string c = IntToString(s.CurrentPartition->oznaka_tabele);
     const std::string r = IntToString(result->oznaka_tabele);
-    const std::string size = " (" + IntToString(result->dimen) + ")";
+    const std::string size = SizeText(result->dimen);
     result->vsebina = r + ". Identifying N" + a + " according to C" + c + size;
     if (LargeEdition) {
         if (idsBefore != nullptr)

@@ -4,6 +4,7 @@
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "core/text/token_readers.h"
 #include "transform/network_command.h"
 #include "transform/result_vertex_ids.h"
@@ -49,7 +50,7 @@ void Finish(Session& s, net1& made, CommandCode code, std::int32_t old, const st
             const std::string& arguments, const clu1* idsBefore, vint sourceSize,
             const std::vector<vint>* sources) {
     const std::string r = IntToString(made.oznaka_tabele);
-    const std::string size = " (" + IntToString(made.dimen) + ")";
+    const std::string size = SizeText(made.dimen);
     made.vsebina = r + ". " + what + IntToString(old) + size;
     if (LargeEdition && sources != nullptr) {
         MakeResultVertexIds(s, idsBefore, sourceSize, *sources, made);

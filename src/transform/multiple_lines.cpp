@@ -2,6 +2,7 @@
 
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/merge_in_order.h"
 #include "transform/network_command.h"
 #include "transform/network_lifecycle.h"
@@ -185,7 +186,7 @@ bool RemoveLoopsOrMultipleLines(Session& s, net1*& net, bool asNewNetwork, bool 
     const bool changed = SimplifyLines(s, *net, loops, mode);
     if (changed || !asNewNetwork) {
         const std::string number = IntToString(net->oznaka_tabele);
-        const std::string tail = IntToString(old) + " (" + IntToString(net->dimen) + ")";
+        const std::string tail = IntToString(old) + SizeText(net->dimen);
         if (changed)
             net->vsebina = number + ". " +
                            (loops ? std::string("Deleted loops in N")

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/clock.h"
 #include "transform/ring_table.h"
 
@@ -24,7 +25,7 @@ void EndNetworkCommand(Session& s, net1& net, CommandCode code, std::int32_t old
                        const std::string& description, const std::string& extra,
                        const std::string& arguments) {
     const std::string number = IntToString(net.oznaka_tabele);
-    const std::string size = " (" + IntToString(net.dimen) + ")";
+    const std::string size = SizeText(net.dimen);
     net.vsebina = number + ". " + description + "N" + IntToString(old) + extra + size;
     s.Hooks.Log(code.Head(number) + IntToString(old) + arguments + size);
     s.Hooks.End();

@@ -7,6 +7,7 @@
 #include "core/model/object_lists.h"
 #include "core/report/selector_append.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/object_file_common.h"
 #include "objects/partition_object.h"
 
@@ -97,7 +98,7 @@ bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
     CopyNetworkDeep(s, net, extra);
     s.CurrentNetwork = net;
     const std::string tail =
-        IntToString(old) + " [" + IntToString(extra) + "] " + " (" + IntToString(net->dimen) + ")";
+        IntToString(old) + " [" + IntToString(extra) + "] " + SizeText(net->dimen);
     net->vsebina = IntToString(net->oznaka_tabele) + ". Copy of N" + tail;
     if (LargeEdition) {
         if (extra > 0)

@@ -7,6 +7,7 @@
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 #include "transform/editor_line_item.h"
 #include "transform/network_lifecycle.h"
@@ -30,10 +31,6 @@ std::string Value5(const Session& s, double x) {
 
 std::string Ends(const EditorLine& line) {
     return IntToString(line.tail) + line.mark + IntToString(line.head);
-}
-
-std::string Size(const net1& net) {
-    return " (" + IntToString(net.dimen) + ")";
 }
 
 bool InNetwork(const net1& net, const EditorLine& line) {
@@ -161,7 +158,7 @@ void TForm2::AddLineAtVertex(vint v) {
     const vint to = x < 0 ? w : v;
     AddLine(net, from, to, 1, 1, 1.0, isEdge);
     s_.Hooks.Log("E " + IntToString(net.oznaka_tabele) + (isEdge ? " ADDE [" : " ADDA [") +
-                 IntToString(from) + "," + IntToString(to) + "]" + Size(net));
+                 IntToString(from) + "," + IntToString(to) + "]" + SizeText(net.dimen));
     Refresh(v);
 }
 
@@ -179,7 +176,7 @@ void TForm2::DeleteListedLine(vint v, const std::string& item) {
         s_.Hooks.Log("E " + IntToString(net.oznaka_tabele) +
                      (line->isEdge ? " DELE [" : " DELA [") + IntToString(line->tail) + "," +
                      IntToString(line->head) + "," + IntToString(line->relation) + "," +
-                     line->valueText + "]" + Size(net));
+                     line->valueText + "]" + SizeText(net.dimen));
     Refresh(v);
 }
 
@@ -227,14 +224,15 @@ void TForm2::ChangeListedLine(vint v, const std::string& item) {
     double value = line->value;
     if (SetLineValue(net, line->tail, line->head, line->isEdge, line->relation, value, newValue)) {
         s_.Hooks.Log(head + " CHVAL" + kind + ends + IntToString(line->relation) + ", " +
-                     Value5(s_, value) + ", " + Value5(s_, newValue) + "]" + Size(net));
+                     Value5(s_, value) + ", " + Value5(s_, newValue) + "]" + SizeText(net.dimen));
         Refresh(v);
         value = newValue;
     }
     if (SetLineRelation(net, line->tail, line->head, line->isEdge, line->relation, newRelation,
                         value)) {
         s_.Hooks.Log(head + " CHRNUM" + kind + ends + IntToString(line->relation) + ", " +
-                     Value5(s_, value) + ", " + IntToString(newRelation) + "]" + Size(net));
+                     Value5(s_, value) + ", " + IntToString(newRelation) + "]" +
+                     SizeText(net.dimen));
         Refresh(v);
     }
 }

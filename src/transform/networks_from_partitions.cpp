@@ -4,6 +4,7 @@
 #include "core/frame/session.h"
 #include "core/numeric/random_int.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "transform/generated_network.h"
@@ -17,10 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
 
 // The sum of the values, or -1 when some value is negative (a negative
 // degree has no meaning); the refusal is shown then.
@@ -52,8 +49,8 @@ void ShuffleStubPairs(Random& random, std::vector<vint>& stubs) {
 
 void Finish(Session& s, net1& net, const std::string& title, const std::string& log) {
     s.Hooks.End();
-    net.vsebina = N(net.oznaka_tabele) + ". " + title + " (" + N(net.dimen) + ")";
-    s.Hooks.Log("N " + N(net.oznaka_tabele) + " " + log + " (" + N(net.dimen) + ")");
+    net.vsebina = IntToString(net.oznaka_tabele) + ". " + title + SizeText(net.dimen);
+    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " " + log + SizeText(net.dimen));
 }
 
 } // namespace
@@ -97,7 +94,7 @@ bool RandomNetworkFromDegrees(Session& s, Random& random, bool output, bool simp
     }
     if (!output)
         TransposeArcs(net);
-    const std::string part = N(c->oznaka_tabele);
+    const std::string part = IntToString(c->oznaka_tabele);
     Finish(s, net,
            std::string(simple ? "Simple " : "") + "Random network - " +
                (output ? "Output " : "Input ") + "degrees defined by C" + part,
@@ -128,8 +125,9 @@ bool RandomUndirectedNetworkFromDegrees(Session& s, Random& random) {
     net1& net = MakeGeneratedNetwork(s, n, Placement::Circle);
     for (std::size_t t = 0; t + 1 < stubs.size(); t += 2)
         AddGeneratedLine(net, stubs[t], stubs[t + 1], true);
-    Finish(s, net, "Undirected random network with degrees defined by C" + N(c->oznaka_tabele),
-           "RNDNPUN " + N(c->oznaka_tabele));
+    Finish(s, net,
+           "Undirected random network with degrees defined by C" + IntToString(c->oznaka_tabele),
+           "RNDNPUN " + IntToString(c->oznaka_tabele));
     return true;
 }
 
@@ -163,9 +161,10 @@ bool RandomNetworkFromInOutDegrees(Session& s, Random& random, const clu1& in, c
     for (std::size_t t = 0; t + 1 < stubs.size(); t += 2)
         AddGeneratedLine(net, stubs[t + 1], stubs[t], false);
     Finish(s, net,
-           "Directed random network with input degrees defined by C" + N(in.oznaka_tabele) +
-               " and output degrees by C" + N(out.oznaka_tabele),
-           "RNDNPINOUT " + N(in.oznaka_tabele) + " " + N(out.oznaka_tabele));
+           "Directed random network with input degrees defined by C" +
+               IntToString(in.oznaka_tabele) + " and output degrees by C" +
+               IntToString(out.oznaka_tabele),
+           "RNDNPINOUT " + IntToString(in.oznaka_tabele) + " " + IntToString(out.oznaka_tabele));
     return true;
 }
 
@@ -228,7 +227,7 @@ bool TwoModeNetworkFromPartition(Session& s, bool existingOnly) {
             if (at == 0)
                 continue;
             auto record = std::make_shared<datav>();
-            record->id = "c" + N(value);
+            record->id = "c" + IntToString(value);
             record->opis = n >= 1 ? made->vd[1]->opis : std::make_shared<std::string>();
             made->vd[static_cast<std::size_t>(n + at)] = std::move(record);
         }
@@ -237,17 +236,17 @@ bool TwoModeNetworkFromPartition(Session& s, bool existingOnly) {
     s.CurrentNetwork = made;
     for (vint v = 1; v <= n; ++v)
         AddGeneratedLine(*made, v, n + map[static_cast<std::size_t>(c->p[v])], false);
-    const std::string part = N(c->oznaka_tabele);
+    const std::string part = IntToString(c->oznaka_tabele);
     const std::string flag = existingOnly ? "1" : "0";
-    made->vsebina = N(made->oznaka_tabele) + ". 2-Mode network [" +
+    made->vsebina = IntToString(made->oznaka_tabele) + ". 2-Mode network [" +
                     (existingOnly ? "Existing Clusters only" : "All Clusters") +
-                    "] obtained from C" + part + " (" + N(made->dimen) + ")";
+                    "] obtained from C" + part + SizeText(made->dimen);
     if (oldFits)
-        s.Hooks.Log("N " + N(made->oznaka_tabele) + " PART2MODENET " + part + " " +
-                    N(old->oznaka_tabele) + " " + flag + " (" + N(made->dimen) + ")");
+        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " PART2MODENET " + part + " " +
+                    IntToString(old->oznaka_tabele) + " " + flag + SizeText(made->dimen));
     else
-        s.Hooks.Log("N " + N(made->oznaka_tabele) + " PART2MODE " + part + " " + flag + " (" +
-                    N(made->dimen) + ")");
+        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " PART2MODE " + part + " " + flag +
+                    " (" + IntToString(made->dimen) + ")");
     s.Hooks.End();
     return true;
 }

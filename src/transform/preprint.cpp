@@ -5,6 +5,7 @@
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 
@@ -90,7 +91,7 @@ namespace {
     for (vint v = 1; v <= result.dimen; ++v)
         made.p[v] = ids[static_cast<std::size_t>(v)];
     made.vsebina = IntToString(made.oznaka_tabele) + ". VertexID of N" +
-                   IntToString(result.oznaka_tabele) + " (" + IntToString(result.dimen) + ")";
+                   IntToString(result.oznaka_tabele) + SizeText(result.dimen);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "transform/network_command.h"
 
 namespace vanzo {
@@ -22,7 +23,7 @@ void RemoveAllEdgesOrArcs(Session& s, net1*& net, bool asNewNetwork, bool edges,
         return;
     }
     net->vsebina = IntToString(net->oznaka_tabele) + ". " + description + "N" + IntToString(old) +
-                   " (" + IntToString(net->dimen) + ")";
+                   SizeText(net->dimen);
 }
 
 void RemoveLinesWithinInterval(Session& s, bool asNewNetwork, double low, double high) {

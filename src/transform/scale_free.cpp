@@ -16,10 +16,6 @@ namespace vanzo {
 
 namespace {
 
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
-
 // The size of the line-end array: the expected number of lines of both
 // phases plus three standard deviations each, twice (two ends a line).
 std::int64_t LineEndCapacity(const ScaleFreeParameters& p) {
@@ -63,11 +59,11 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
                                          " Acyclic scale free random network generator"};
     s.Hooks.Begin(titles[p.kind]);
     if (p.nMax < Infinity)
-        ReportLine(s, " Maximum number of vertices: " + N(p.nMax));
+        ReportLine(s, " Maximum number of vertices: " + IntToString(p.nMax));
     if (p.mMax < Infinity)
-        ReportLine(s, " Maximum number of lines: " + N(p.mMax));
+        ReportLine(s, " Maximum number of lines: " + IntToString(p.mMax));
     ReportLine(s, " Average degree of vertices: " + RealToString(p.d, 0, 5));
-    ReportLine(s, " Initial Erdos-Renyi graph - number of vertices: " + N(p.nInit));
+    ReportLine(s, " Initial Erdos-Renyi graph - number of vertices: " + IntToString(p.nInit));
     ReportLine(s, " Initial Erdos-Renyi graph - probability of lines: " + RealToString(p.p0, 0, 7));
     ReportLine(s, " Alpha: " + RealToString(p.alpha, 0, 7));
     ReportLine(s, " Beta: " + RealToString(p.beta, 0, 7));
@@ -91,7 +87,7 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
             if (b == a || !(random.NextDouble() < threshold))
                 continue;
             if (2 * count + 1 > h)
-                return fail(" Number of lines exceeded " + N(h / 2) +
+                return fail(" Number of lines exceeded " + IntToString(h / 2) +
                             " already when generating initial Erdos-Renyi graph. Next try.");
             if (p.kind == 3 && p.beta > 0)
                 store(b, a);
@@ -104,7 +100,7 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
         if (count % 500000 == 0)
             ReportLine(s, IntToStringWidth(count, 10) + " lines generated.");
         if (2 * count + 1 > h)
-            return fail(" Number of lines exceeded " + N(h / 2) + ". Next try!");
+            return fail(" Number of lines exceeded " + IntToString(h / 2) + ". Next try!");
         // A line needs two vertices: with a single one a vertex comes first.
         if (t > random.NextDouble() || j < 2)
             ++j;
@@ -125,8 +121,8 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
     net1& net = MakeGeneratedNetwork(s, static_cast<vint>(j), Placement::Circle);
     const double c = p.kind == 2 ? 2 : 1;
     ReportLine(s, " -----------------------------------");
-    ReportLine(s, " Final number of vertices: " + N(j));
-    ReportLine(s, " Final number of lines: " + N(count));
+    ReportLine(s, " Final number of vertices: " + IntToString(j));
+    ReportLine(s, " Final number of lines: " + IntToString(count));
     ReportLine(s, " Final average degree of vertices: " +
                       RealToString(static_cast<double>(count) * c / static_cast<double>(j), 0, 8));
     ReportLine(s, " Wait: generating network...");
@@ -137,12 +133,13 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
                      ends[static_cast<std::size_t>(2 * line + 1)]);
     }
     std::vector<vint>().swap(ends);
-    const std::string k = N(net.oznaka_tabele);
-    net.vsebina = k + ". " + TitleOf(p.kind) + N(j) + ")";
-    s.Hooks.Log("N " + k + " SCALEF  [" + N(p.kind) + " " + N(p.adding) + " " + N(p.nMax) + " " +
-                N(p.mMax) + " " + N(p.nInit) + " " + RealToString(p.d, 0, 5) + " " +
-                RealToString(p.p0, 0, 5) + " " + RealToString(p.alpha, 0, 5) + " " +
-                RealToString(p.beta, 0, 5) + "] (" + N(j) + ")");
+    const std::string k = IntToString(net.oznaka_tabele);
+    net.vsebina = k + ". " + TitleOf(p.kind) + IntToString(j) + ")";
+    s.Hooks.Log("N " + k + " SCALEF  [" + IntToString(p.kind) + " " + IntToString(p.adding) + " " +
+                IntToString(p.nMax) + " " + IntToString(p.mMax) + " " + IntToString(p.nInit) + " " +
+                RealToString(p.d, 0, 5) + " " + RealToString(p.p0, 0, 5) + " " +
+                RealToString(p.alpha, 0, 5) + " " + RealToString(p.beta, 0, 5) + "] (" +
+                IntToString(j) + ")");
     s.Hooks.End();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/model/hierarchy_nodes.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/partition_object.h"
 #include "platform/clock.h"
@@ -438,7 +439,7 @@ bool ShrinkByPartition(Session& s, net1*& net, int rule, double density, vint ke
     if (result == nullptr)
         return false;
     const std::string d = DensityText(rule, density);
-    const std::string size = " (" + IntToString(result->dimen) + ")";
+    const std::string size = SizeText(result->dimen);
     const std::string r = IntToString(result->oznaka_tabele);
     result->vsebina = r + ". Shrinking N" + IntToString(source) +
                       (byVertexId ? " according to ID" : " according to C") + IntToString(part) +
@@ -488,7 +489,7 @@ bool ShrinkByHierarchy(Session& s, net1*& net, int rule, double density) {
     if (result == nullptr)
         return false;
     const std::string d = DensityText(rule, density);
-    const std::string size = " (" + IntToString(result->dimen) + ")";
+    const std::string size = SizeText(result->dimen);
     const std::string r = IntToString(result->oznaka_tabele);
     const std::string source = IntToString(net->oznaka_tabele);
     const std::string hierarchy = IntToString(h->oznaka_tabele);

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/hierarchy_conversions.h"
 #include "platform/random.h"
 #include "transform/network_lifecycle.h"
@@ -75,7 +76,7 @@ bool ShrinkCoordinates(Session& s, net1& shrunk, net1& source, bool byHierarchy,
             record.z = at.z;
         }
         const std::string c = IntToString(copy->oznaka_tabele);
-        const std::string size = " (" + IntToString(copy->dimen) + ")";
+        const std::string size = SizeText(copy->dimen);
         const std::string what = c + ". Replace coordinates in N" +
                                  IntToString(source.oznaka_tabele) + " using shrinking N" +
                                  IntToString(shrunk.oznaka_tabele);

@@ -17,14 +17,10 @@ namespace vanzo {
 
 namespace {
 
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
-
 void Finish(Session& s, net1& net, const std::string& title, const std::string& log) {
     s.Hooks.End();
-    net.vsebina = N(net.oznaka_tabele) + ". " + title;
-    s.Hooks.Log("N " + N(net.oznaka_tabele) + log);
+    net.vsebina = IntToString(net.oznaka_tabele) + ". " + title;
+    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + log);
 }
 
 bool AskVertexCount(Session& s, const std::string& caption, vint& n) {
@@ -42,7 +38,7 @@ bool GenerateEmptyNetwork(Session& s, vint n) {
         return false;
     s.Hooks.Begin("Generating Empty Network...");
     net1& net = MakeGeneratedNetwork(s, n, Placement::Origin);
-    Finish(s, net, "Empty Network (" + N(n) + ")", " EMPTYNET (" + N(n) + ")");
+    Finish(s, net, "Empty Network (" + IntToString(n) + ")", " EMPTYNET (" + IntToString(n) + ")");
     return true;
 }
 
@@ -70,8 +66,9 @@ bool GenerateCompleteNetwork(Session& s, vint n, bool directed) {
             ReportLine(s, IntToStringWidth(i, 10) + " vertices generated.");
     }
     const std::string kind = directed ? "Directed" : "Undirected";
-    Finish(s, net, "Complete " + kind + " Network (" + N(n) + ")",
-           std::string(directed ? " COMPLETEDIRNET (" : " COMPLETEUNDIRNET (") + N(n) + ")");
+    Finish(s, net, "Complete " + kind + " Network (" + IntToString(n) + ")",
+           std::string(directed ? " COMPLETEDIRNET (" : " COMPLETEUNDIRNET (") + IntToString(n) +
+               ")");
     return true;
 }
 
@@ -84,8 +81,8 @@ bool CompleteNetworkCommand(Session& s, vint fallback, bool directed) {
 bool GenerateRandomFixedOutDegree(Session& s, Random& random, vint n, std::int64_t minOut,
                                   std::int64_t maxOut, bool simple) {
     if (simple && (minOut > n - 1 || maxOut > n - 1)) {
-        DialogsOf(s).ShowMessage("Each vertex in a simple network can have at most " + N(n - 1) +
-                                 " arcs!");
+        DialogsOf(s).ShowMessage("Each vertex in a simple network can have at most " +
+                                 IntToString(n - 1) + " arcs!");
         return false;
     }
     if (n < 1 || minOut < 0 || maxOut < minOut) // a replayed line is checked as the dialog
@@ -117,7 +114,8 @@ bool GenerateRandomFixedOutDegree(Session& s, Random& random, vint n, std::int64
             }
         }
     }
-    const std::string range = " [" + N(minOut) + "," + N(maxOut) + "] (" + N(n) + ")";
+    const std::string range =
+        " [" + IntToString(minOut) + "," + IntToString(maxOut) + "] (" + IntToString(n) + ")";
     // The title has one blank before the bracket (5. Simple Random network
     // [1,3] (100)), the log line of RNDNS two.
     Finish(s, net, std::string(simple ? "Simple " : "") + "Random network" + range,
@@ -127,7 +125,8 @@ bool GenerateRandomFixedOutDegree(Session& s, Random& random, vint n, std::int64
 
 bool RandomFixedOutDegreeCommand(Session& s, Random& random, vint fallback, std::int64_t& minOut,
                                  std::int64_t& maxOut) {
-    std::vector<std::string> values = {N(ProposedVertexCount(s, fallback)), N(minOut), N(maxOut)};
+    std::vector<std::string> values = {IntToString(ProposedVertexCount(s, fallback)),
+                                       IntToString(minOut), IntToString(maxOut)};
     const bool ok = AskGeneratorFields(
         s, "Random Network with fixed Output Degree",
         {"Number of Vertices", "Min Number of Arcs from Vertex", "Max Number of Arcs from Vertex"},
@@ -156,8 +155,9 @@ bool RandomFixedOutDegreeCommand(Session& s, Random& random, vint fallback, std:
 bool GenerateErdosRenyiFixedLines(Session& s, Random& random, vint n, std::int64_t m, bool simple) {
     const double most = static_cast<double>(n) * static_cast<double>(n - 1);
     if (simple && static_cast<double>(m) > most) {
-        DialogsOf(s).ShowMessage("Simple network on " + N(n) + " vertices can have at most " +
-                                 RealToString(most, 0, 0) + " arcs!");
+        DialogsOf(s).ShowMessage("Simple network on " + IntToString(n) +
+                                 " vertices can have at most " + RealToString(most, 0, 0) +
+                                 " arcs!");
         return false;
     }
     if (n < 1 || m < 0)
@@ -183,14 +183,14 @@ bool GenerateErdosRenyiFixedLines(Session& s, Random& random, vint n, std::int64
         if (t % 500000 == 0)
             ReportLine(s, IntToStringWidth(t, 10) + " lines generated.");
     }
-    const std::string tail = " [" + N(m) + "] (" + N(n) + ")";
+    const std::string tail = " [" + IntToString(m) + "] (" + IntToString(n) + ")";
     Finish(s, net, std::string(simple ? "Simple " : "") + "Erdos-Renyi random network" + tail,
            std::string(simple ? " RNDNFS" : " RNDNFF") + tail);
     return true;
 }
 
 bool ErdosRenyiFixedLinesCommand(Session& s, Random& random, vint& n, std::int64_t& m) {
-    std::vector<std::string> values = {N(n), N(m)};
+    std::vector<std::string> values = {IntToString(n), IntToString(m)};
     const bool ok = AskGeneratorFields(
         s, "Erdos-Renyi Random Network", {"Number of Vertices", "Number of Arcs"}, values,
         [](const std::vector<std::string>& v) -> std::optional<std::string> {

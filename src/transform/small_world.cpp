@@ -17,10 +17,6 @@ namespace vanzo {
 
 namespace {
 
-std::string N(std::int64_t x) {
-    return IntToString(x);
-}
-
 // How many lattice lines to make before the next one is left out.
 std::int64_t DrawSkip(Random& random, double logKeep) {
     const double skip = std::trunc(std::log(1 - random.NextDouble()) / logKeep);
@@ -133,7 +129,7 @@ std::optional<std::string> SmallWorldRefusal(std::int64_t n, std::int64_t k, dou
     if (n % 2 == 1)
         most -= 1;
     if (k < 1 || k > most)
-        return "Input Number of Linked Neighbors [1.." + N(most) + "].";
+        return "Input Number of Linked Neighbors [1.." + IntToString(most) + "].";
     if (!(p > 0 && p < 1))
         return std::string("Input Replacement Probability (0..1).");
     return std::nullopt;
@@ -223,16 +219,16 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
         DialogsOf(s).ShowMessage("Number of linked neighbors too large. Some lines are missing.");
     s.Hooks.End();
     const std::string prob = RealToString(p, 0, 3);
-    net.vsebina = N(net.oznaka_tabele) + ". Small World random network [" + N(n) + "," + N(k) +
-                  "," + prob + "] (" + N(n) + ")";
-    s.Hooks.Log("N " + N(net.oznaka_tabele) + " SMALLWORLD [" + N(n) + ", " + N(k) + ", " + prob +
-                "] (" + N(n) + ")");
+    net.vsebina = IntToString(net.oznaka_tabele) + ". Small World random network [" +
+                  IntToString(n) + "," + IntToString(k) + "," + prob + "] (" + IntToString(n) + ")";
+    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " SMALLWORLD [" + IntToString(n) + ", " +
+                IntToString(k) + ", " + prob + "] (" + IntToString(n) + ")");
     return true;
 }
 
 bool SmallWorldCommand(Session& s, Random& random, vint fallback, std::int64_t& k, double& p) {
-    std::vector<std::string> values = {N(ProposedVertexCount(s, fallback)), N(k),
-                                       RealToString(p, 0, 6)};
+    std::vector<std::string> values = {IntToString(ProposedVertexCount(s, fallback)),
+                                       IntToString(k), RealToString(p, 0, 6)};
     const bool ok = AskGeneratorFields(
         s, "Small World Random Network",
         {"Number of Vertices", "Number of Linked Neighbors on each Side of a Vertex",

@@ -9,6 +9,7 @@
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "transform/network_command.h"
 #include "transform/selected_vertices.h"
@@ -18,10 +19,6 @@
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // Adds the lines of src whose ends are both mapped to made (which has no
 // lines yet), in ring order, giving the same rings as AddLine one line after
@@ -68,7 +65,7 @@ void MakeVertexIdsOfMap(Session& s, const net1& made, vint sourceSize, const Ver
             ids.p[VertexSlot(to)] = fits ? idsBefore->p[VertexSlot(v)] : v;
     }
     ids.vsebina = IntToString(ids.oznaka_tabele) + ". VertexID of N" +
-                  IntToString(made.oznaka_tabele) + Size(made.dimen);
+                  IntToString(made.oznaka_tabele) + SizeText(made.dimen);
 }
 
 void LogVertexIdSelection(Session& s, const clu1* idsBefore) {
@@ -183,18 +180,18 @@ void ExtractSubnetworkByPartition(Session& s, const clu1& partition, std::string
     const std::string partNumber = IntToString(partition.oznaka_tabele);
     const std::string sel(selection);
     result->vsebina = number + ". Extracting N" + srcNumber + " according to C" + partNumber + " " +
-                      sel + Size(m.kept);
+                      sel + SizeText(m.kept);
     if (LargeEdition) {
         LogVertexIdSelection(s, idsBefore);
         MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
     }
     AppendLogLine(s, ExtractByPartitionCode.Head(number) + srcNumber + " " + partNumber + " " +
-                         sel + (asNewNetwork ? " 1" : " 0") + Size(m.kept));
+                         sel + (asNewNetwork ? " 1" : " 0") + SizeText(m.kept));
     s.CurrentNetwork = result;
     ExtractPartitionBySelectedClusters(s, partition, partition, selection);
     clu1& made = *s.CurrentPartition;
     made.vsebina = IntToString(made.oznaka_tabele) + ". Extracting from C" + partNumber +
-                   " vertices determined by C" + partNumber + " " + sel + Size(made.dimen);
+                   " vertices determined by C" + partNumber + " " + sel + SizeText(made.dimen);
     EndCommandWithTime(s);
 }
 
@@ -267,7 +264,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     for (const Group& g : groups) {
         last = g.net;
         s.CurrentNetwork = last;
-        const std::string size = Size(last->dimen);
+        const std::string size = SizeText(last->dimen);
         last->vsebina = IntToString(last->oznaka_tabele) + ". Subnetwork of N" + srcNumber +
                         " induced by C" + partNumber + " [" + IntToString(g.cluster) + "]" + size;
         if (LargeEdition) {
@@ -290,7 +287,7 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     if (LargeEdition)
         LogVertexIdSelection(s, idsBefore);
     AppendLogLine(s, ExtractEachClusterCode.Head(IntToString(last->oznaka_tabele)) + srcNumber +
-                         " " + partNumber + " " + std::string(selection) + Size(last->dimen));
+                         " " + partNumber + " " + std::string(selection) + SizeText(last->dimen));
     EndCommandWithTime(s);
 }
 
@@ -327,13 +324,13 @@ bool ExtractSubnetworkByCluster(Session& s, bool asNewNetwork) {
         const std::string number = IntToString(result->oznaka_tabele);
         const std::string clusterNumber = IntToString(cluster.oznaka_tabele);
         result->vsebina = number + ". Extracting N" + srcNumber + " according to Cluster" +
-                          clusterNumber + Size(m.kept);
+                          clusterNumber + SizeText(m.kept);
         if (LargeEdition) {
             LogVertexIdSelection(s, idsBefore);
             MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
         }
         AppendLogLine(s, ExtractByClusterCode.Head(number) + srcNumber + " " + clusterNumber +
-                             (asNewNetwork ? " 1" : " 0") + Size(m.kept));
+                             (asNewNetwork ? " 1" : " 0") + SizeText(m.kept));
         s.CurrentNetwork = result;
     }
     EndCommandWithTime(s);

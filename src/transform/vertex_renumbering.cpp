@@ -8,16 +8,13 @@
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
+#include "core/text/size_text.h"
 #include "objects/partition_object.h"
 #include "transform/subnetworks.h"
 
 namespace vanzo {
 
 namespace {
-
-std::string Size(vint n) {
-    return " (" + IntToString(n) + ")";
-}
 
 // Calls f(from, to, line) for every line in ring order, from and to in the
 // line's direction.
@@ -60,8 +57,8 @@ void ReorderNetwork(Session& s) {
     const std::string oldNumber = IntToString(old.oznaka_tabele);
     const std::string permNumber = IntToString(perm.oznaka_tabele);
     made->vsebina =
-        number + ". Reordering of N" + oldNumber + " according to P" + permNumber + Size(n);
-    AppendLogLine(s, ReorderNetworkCode.Head(number) + oldNumber + " " + permNumber + Size(n));
+        number + ". Reordering of N" + oldNumber + " according to P" + permNumber + SizeText(n);
+    AppendLogLine(s, ReorderNetworkCode.Head(number) + oldNumber + " " + permNumber + SizeText(n));
     s.CurrentNetwork = made;
     EndCommandWithTime(s);
 }
@@ -89,9 +86,9 @@ void AddArcsVertexCluster(Session& s, vint vertex, bool fromVertex) {
     const std::string text = fromVertex ? "Arcs from Vertex " + v + " to Cluster S" + c + " added"
                                         : "Arcs from Cluster S" + c + " to Vertex " + v + " added";
     const std::string number = IntToString(copy->oznaka_tabele);
-    copy->vsebina = number + ". " + text + " in N" + oldNumber + Size(n);
+    copy->vsebina = number + ". " + text + " in N" + oldNumber + SizeText(n);
     AppendLogLine(s, (fromVertex ? ArcsFromVertexCode : ArcsToVertexCode).Head(number) + oldNumber +
-                         " " + c + " [" + v + "]" + Size(n));
+                         " " + c + " [" + v + "]" + SizeText(n));
     EndCommandWithTime(s);
 }
 
@@ -116,14 +113,14 @@ void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork) {
     const std::string text =
         ". Removing vertices " + std::string(selection) + " from N" + srcNumber;
     const std::string number = IntToString(result->oznaka_tabele);
-    result->vsebina = number + text + Size(result->dimen);
-    kept.vsebina = IntToString(kept.oznaka_tabele) + text + Size(n);
+    result->vsebina = number + text + SizeText(result->dimen);
+    kept.vsebina = IntToString(kept.oznaka_tabele) + text + SizeText(n);
     if (LargeEdition) {
         LogVertexIdSelection(s, idsBefore);
         MakeVertexIdsOfMap(s, *result, n, m, idsBefore);
     }
     AppendLogLine(s, RemoveVerticesCode.Head(number) + srcNumber + " " + std::string(selection) +
-                         (asNewNetwork ? " 1" : " 0") + Size(result->dimen));
+                         (asNewNetwork ? " 1" : " 0") + SizeText(result->dimen));
     s.CurrentNetwork = result;
     EndCommandWithTime(s);
 }
@@ -208,11 +205,11 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
     const std::string oldNumber = IntToString(old.oznaka_tabele);
     const std::string sels = std::string(rowSelection) + " " + std::string(columnSelection);
     AppendLogLine(s, ExtractTwoModeCode.Head(number) + oldNumber + " " + partNumber + " " + sels +
-                         Size(size));
+                         SizeText(size));
     net->vsebina = number + ". 2-Mode Network obtained from N" + oldNumber + " according to C" +
-                   partNumber + " " + sels + Size(size);
+                   partNumber + " " + sels + SizeText(size);
     made.vsebina = IntToString(made.oznaka_tabele) + ". Extracting from C" + partNumber +
-                   " vertices determined by C" + partNumber + " " + sels + Size(size);
+                   " vertices determined by C" + partNumber + " " + sels + SizeText(size);
     s.CurrentNetwork = net;
     EndCommandWithTime(s);
 }

@@ -264,7 +264,7 @@ TEST_F(GeneralizedCoresOrderTest, SameAsPlainWayOnRandomNetworks) {
         for (int kind = 1; kind <= 12; ++kind) {
             RealArray fast;
             RealArray plain;
-            ComputeGeneralizedCoreNumbers(net, kind, fast);
+            ComputeGeneralizedCoreNumbers(net, *GeneralizedCoreKindNumbered(kind), fast);
             PlainCoreNumbers(net, kind, plain);
             ASSERT_EQ(fast, plain) << "round " << round << " kind " << kind;
         }
@@ -308,7 +308,7 @@ TEST_F(GeneralizedCoresOrderTest, SameAsPlainWayWhenRingsAreReordered) {
         for (int kind = 5; kind <= 7; ++kind) {
             RealArray fast;
             RealArray plain;
-            ComputeGeneralizedCoreNumbers(net, kind, fast);
+            ComputeGeneralizedCoreNumbers(net, *GeneralizedCoreKindNumbered(kind), fast);
             PlainCoreNumbers(net, kind, plain);
             ASSERT_EQ(fast, plain) << "round " << round << " kind " << kind;
         }

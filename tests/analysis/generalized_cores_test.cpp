@@ -83,7 +83,7 @@ TEST_F(GeneralizedCoresTest, EveryKindEqualsItsDefinition) {
                             std::max(best[static_cast<std::size_t>(v)], low);
             }
             RealArray core;
-            ComputeGeneralizedCoreNumbers(net, kind, core);
+            ComputeGeneralizedCoreNumbers(net, *GeneralizedCoreKindNumbered(kind), core);
             EXPECT_EQ(core, best) << "kind " << kind << ", round " << round;
         }
     }
@@ -93,7 +93,7 @@ TEST_F(GeneralizedCoresTest, CommandVectorTitleAndLog) {
     net1& net = Network(3);
     AddLine(s, net, 1, 2, 1, 1, 2.5, false);
     AddLine(s, net, 2, 3, 1, 1, 1.5, false);
-    GeneralizedCoreCommand(s, 7);
+    GeneralizedCoreCommand(s, GeneralizedCoreKind::AllSum);
     EXPECT_EQ(s.CurrentVector->p, (std::vector<double>{0, 2.5, 2.5, 1.5}));
     EXPECT_EQ(s.CurrentVector->vsebina, "1. All Sum Pcore of N1 (3)");
     EXPECT_EQ(LastLog(), "V 1 PCORE 1 7 (3)");
@@ -107,7 +107,7 @@ TEST_F(GeneralizedCoresTest, NegativeValuesLowerTheSums) {
     AddLine(s, net, 3, 4, 1, 1, 3, true);
     AddLine(s, net, 2, 4, 1, 1, 1, true);
     RealArray core;
-    ComputeGeneralizedCoreNumbers(net, 7, core);
+    ComputeGeneralizedCoreNumbers(net, GeneralizedCoreKind::AllSum, core);
     EXPECT_EQ(core, (RealArray{0, -2, 4, 4, 4}));
 }
 

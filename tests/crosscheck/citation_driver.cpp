@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         out << "]}";
     } else if (op == "pcore") {
         RealArray core;
-        ComputeGeneralizedCoreNumbers(net, std::atoi(argv[3]), core);
+        ComputeGeneralizedCoreNumbers(net, GeneralizedCoreKindNumbered(std::atoi(argv[3])).value(),
+                                      core);
         out << List(core, n);
     } else if (op == "islands" && argc > 4) {
         IslandOptions o;

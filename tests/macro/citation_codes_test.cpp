@@ -24,6 +24,7 @@ TEST_F(CitationCodesTest, OutOfRangeValuesAreRefused) {
         {"C 2 ISLANDSLW2 1 [0,2,2] (4)", "Input Minimum Size of Island [1..4]."},
         {"C 2 ISLANDSLW2 1 [3,2,2] (4)", "Input Maximum Size of Island [3..4]."},
         {"C 2 ISLANDSVW1 1 1 [1,5] (4)", "Input Maximum Size of Island [1..4]."},
+        {"V 2 PCORE 1 0 (4)", "Kind of generalized core must be 1 to 12."},
         {"V 2 PCORE 1 13 (4)", "Kind of generalized core must be 1 to 12."},
         {"V 2 CITSPC 1 7 0 (4)", "Normalization of weights must be 0, 1, 2 or 3."},
         {"N 2 LOCALMAINPATHF 1 1.50000 1 (4)", "Tolerance must be a real number between 0 and 1"},

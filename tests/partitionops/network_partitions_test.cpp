@@ -108,6 +108,14 @@ TEST_F(NetworkPartitionsTest, PCliquesClasses) {
             Arc(s, n, a, b);
         EXPECT_EQ(Of(ComputePCliques(n, c.t, false)), c.expected) << c.what;
     }
+    // One group of two strong components, {1,2} reaching {3,4}: numbered in
+    // the order the search from 1 closes them; as weak ones, the group whole.
+    net1& split = Network(4);
+    for (auto [a, b] :
+         std::vector<std::pair<vint, vint>>{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {2, 3}, {1, 4}})
+        Arc(s, split, a, b);
+    EXPECT_EQ(Of(ComputePCliques(split, 0.5, true)), (Ints{8, 8, 7, 7}));
+    EXPECT_EQ(Of(ComputePCliques(split, 0.5, false)), (Ints{7, 7, 7, 7}));
 }
 
 TEST_F(NetworkPartitionsTest, PCliquesKeepsRelationNumbersAndLabels) {

@@ -350,9 +350,10 @@ void VertexWeights21Click(TForm1& f, MenuItem&) {
 
 void klici_pcore(TForm1& f, MenuItem& item) {
     Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
+    const std::optional<GeneralizedCoreKind> kind = GeneralizedCoreKindNumbered(item.Tag);
+    if (s.CurrentNetwork == nullptr || !kind)
         return;
-    GeneralizedCoreCommand(s, item.Tag);
+    GeneralizedCoreCommand(s, *kind);
     ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
