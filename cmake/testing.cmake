@@ -21,7 +21,8 @@ function(vanzo_test_target target)
 endfunction()
 
 # vanzo_test_pch(<target> <bits>): the headers nearly every test includes
-# (VANZO_TEST_PCH_HEADERS, cmake/precompiled_headers.cmake) are precompiled
+# (VANZO_TEST_PCH_HEADERS and VANZO_TEST_PCH_PROJECT_HEADERS,
+# cmake/precompiled_headers.cmake) are precompiled
 # once per width, in vanzo_test_pch_v<bits>, and reused by every test program
 # of that width built like it: one library and the test data define. A test
 # program with other flags (the Qt tests) has its own (vanzo_pch).
@@ -34,9 +35,11 @@ function(vanzo_test_pch target bits)
     add_library(${pch} OBJECT ${VANZO_EMPTY_SOURCE})
     target_link_libraries(${pch} PRIVATE vanzo_v${bits} GTest::gtest GTest::gmock)
     target_compile_definitions(${pch} PRIVATE VANZO_TEST_DATA="${VANZO_TEST_DATA}")
+    target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     vanzo_warnings(${pch})
     vanzo_test_target(${pch})
-    target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS})
+    target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS}
+                              ${VANZO_TEST_PCH_PROJECT_HEADERS})
     vanzo_pch_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
