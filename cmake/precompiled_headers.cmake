@@ -1,8 +1,9 @@
 # Precompiled headers (docs/build.md). The headers that most units of a
-# library reach are parsed once for the library instead of once a unit. Each
-# list holds system headers only, chosen by how many units include them
-# (directly or through the project's headers): a project header in a
-# precompiled header would recompile the whole library on any edit of it.
+# library reach are parsed once for the library instead of once a unit. The
+# lists hold system headers, chosen by how many units include them (directly
+# or through the project's headers); only the test programs also precompile a
+# few project headers (VANZO_TEST_PCH_PROJECT_HEADERS), since an edit of one
+# recompiles everything that precompiles it.
 #
 # The precompiled header is included ahead of every unit, so a unit that
 # forgets an include of its own still compiles with it: a build with

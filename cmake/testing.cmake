@@ -12,9 +12,14 @@ option(VANZO_TEST_PER_CASE "One ctest test per GoogleTest case" ON)
 # rather than speed: -O0 in a Release build and under the sanitizers (at -O1
 # GCC 12 reports false array bounds inside std::string's inline copies). Other
 # build types (RelWithDebInfo, Debug: asked for) keep their own flags.
+# The fuzzers' coverage instrumentation stays in the libraries they link: the
+# tests' own code is not fuzzed, and without it compiles in a quarter less time.
 function(vanzo_test_target target)
   if(VANZO_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
+    if(VANZO_FUZZ)
+      target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
   else()
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
   endif()
