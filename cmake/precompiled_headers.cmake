@@ -1,8 +1,9 @@
 # Precompiled headers (docs/build.md). The headers that most units of a
-# library reach are parsed once for the library instead of once a unit. Each
-# list holds system headers only, chosen by how many units include them
-# (directly or through the project's headers): a project header in a
-# precompiled header would recompile the whole library on any edit of it.
+# library reach are parsed once for the library instead of once a unit. The
+# lists hold system headers, chosen by how many units include them (directly
+# or through the project's headers); only the test programs also precompile a
+# few project headers (VANZO_TEST_PCH_PROJECT_HEADERS), since an edit of one
+# recompiles everything that precompiles it.
 #
 # The precompiled header is included ahead of every unit, so a unit that
 # forgets an include of its own still compiles with it: a build with
@@ -22,6 +23,14 @@ set(VANZO_TEST_PCH_HEADERS
     <gtest/gtest.h> <algorithm> <array> <charconv> <chrono> <concepts> <cstddef> <cstdint>
     <deque> <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream>
     <string> <string_view> <unordered_map> <vector>)
+# The project's headers that most test files reach: the session fixture (the Session, the command
+# frame, the network, the Report window, the objects) and the window controls. They are
+# precompiled for the test programs only (vanzo_test_pch in cmake/testing.cmake), where they save
+# about a tenth of each unit's compile; a change to one of them recompiles every test program,
+# which nearly every test file's own includes did anyway. In the libraries they would not pay:
+# there the optimiser, not the parse, takes most of a unit's time.
+set(VANZO_TEST_PCH_PROJECT_HEADERS ${PROJECT_SOURCE_DIR}/tests/support/session_fixture.h
+                                   ${PROJECT_SOURCE_DIR}/src/platform/ui/controls.h)
 # The Qt tests: the test headers and the Qt headers most of them reach.
 set(VANZO_QT_TEST_PCH_HEADERS
     ${VANZO_TEST_PCH_HEADERS} <QApplication> <QIcon> <QMainWindow> <QObject> <QPoint> <QSize>

@@ -12,16 +12,22 @@ option(VANZO_TEST_PER_CASE "One ctest test per GoogleTest case" ON)
 # rather than speed: -O0 in a Release build and under the sanitizers (at -O1
 # GCC 12 reports false array bounds inside std::string's inline copies). Other
 # build types (RelWithDebInfo, Debug: asked for) keep their own flags.
+# The fuzzers' coverage instrumentation stays in the libraries they link: the
+# tests' own code is not fuzzed, and without it compiles in a quarter less time.
 function(vanzo_test_target target)
   if(VANZO_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
+    if(VANZO_FUZZ)
+      target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
   else()
     target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O0>)
   endif()
 endfunction()
 
 # vanzo_test_pch(<target> <bits>): the headers nearly every test includes
-# (VANZO_TEST_PCH_HEADERS, cmake/precompiled_headers.cmake) are precompiled
+# (VANZO_TEST_PCH_HEADERS and VANZO_TEST_PCH_PROJECT_HEADERS,
+# cmake/precompiled_headers.cmake) are precompiled
 # once per width, in vanzo_test_pch_v<bits>, and reused by every test program
 # of that width built like it: one library and the test data define. A test
 # program with other flags (the Qt tests) has its own (vanzo_pch).
@@ -34,9 +40,11 @@ function(vanzo_test_pch target bits)
     add_library(${pch} OBJECT ${VANZO_EMPTY_SOURCE})
     target_link_libraries(${pch} PRIVATE vanzo_v${bits} GTest::gtest GTest::gmock)
     target_compile_definitions(${pch} PRIVATE VANZO_TEST_DATA="${VANZO_TEST_DATA}")
+    target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     vanzo_warnings(${pch})
     vanzo_test_target(${pch})
-    target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS})
+    target_precompile_headers(${pch} PRIVATE ${VANZO_TEST_PCH_HEADERS}
+                              ${VANZO_TEST_PCH_PROJECT_HEADERS})
     vanzo_pch_launcher(${pch})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
