@@ -29,31 +29,7 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
         b->LargeChange = 2000;
     }
     ScrollBar2.Orientation = ScrollBarKind::Vertical;
-    Labels2.Checked = true;
-    Edges2.Checked = Arcs1.Checked = true;
-    No3.Checked = true;
-    BoldFace1.Checked = true;
-    Select1.Checked = Select4.Checked = Select2.Checked = Select3.Checked = true;
-    Edges1.Tag = Lines1.Tag = 1;
-    Forget2.Checked = true;
-    Redrawduringmoving1.Checked = aftermoving1.Checked = onpaint1.Checked = true;
-    onResized1.Checked = LabelswithTransparentBackGround1.Checked = true;
-    RenderingRefreshPeriod.Hint = "0";
-    Fixedsizes1.Checked = true;
-    ClosestClassonly1.Checked = true;
-    No2.Checked = true;
-    Network3.Checked = true;
-    UseThirdPartitionforColorofSymbols1.Visible = false;
-    ZoomOut1.Visible = false;
-    Exit1.Visible = false;
-    Wait2.Visible = false;
-    Wait2.Enabled = false;
-    ResizeClusters1.Tag = 1000000;
-    Maxnumber1.Tag = 1;
-    FishEye1.Hint = FishEyeAmount;
-    DeclareHandlers();
-    DeclareLayoutHandlers();
-    DeclareExportHandlers();
+    ConnectDrops();
     OnResize = [this] { FormResize(); };
     // A one-line step towards the start of a bar is -1, towards its end 1,
     // any other move 0.

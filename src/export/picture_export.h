@@ -11,6 +11,7 @@
 #include "export/vertex_shape.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,29 @@ struct Session;
 struct clu1;
 struct net1;
 
+// What an export writes: the EPS/PS picture or one of the SVG pictures. The
+// numbers are the SVG kinds of the macro and log lines.
+enum class PictureKind : std::uint8_t {
+    Eps = 0,
+    SvgGeneral = 1,
+    SvgLabelsArcsEdges = 2,
+    SvgClasses = 3,
+    SvgNestedClasses = 4,
+    SvgClassesSemiLines = 5,
+    SvgLineValuesNested = 6,
+    SvgLineValuesClasses = 7,
+    SvgMultipleRelations = 8,
+};
+
+// The SVG kind a macro line's number names; none outside 1..8.
+std::optional<PictureKind> SvgKindOfNumber(std::int64_t number);
+// The SVG pictures shown only in their HTML page (no SVG with controls).
+bool HtmlOnlySvg(PictureKind kind);
+
 // The arguments of one export, as the Draw window's commands and the
 // replayed E lines pass them.
 struct PictureExportArgs {
-    std::uint8_t svgType = 0;        // 0 EPS/PS; 1..8 the SVG kinds
+    PictureKind kind = PictureKind::Eps;
     std::uint8_t lineValueStyle = 0; // SVG line-value style; 0 for EPS
     bool usePartition = false;       // the Draw window shows the partition
     bool useVector = false;          // ... and the vector
@@ -68,7 +88,7 @@ struct PictureExport {
 using PictureWriter = bool (*)(PictureExport& px);
 // The writer of a picture kind; nullptr while the kind has none in the
 // program (its commands stay disabled).
-PictureWriter PictureWriterFor(std::uint8_t svgType);
+PictureWriter PictureWriterFor(PictureKind kind);
 // The EPS/PS writer (eps_picture.cpp).
 bool WriteEpsPicture(PictureExport& px);
 // The SVG writer with its HTML page (svg_picture_file.cpp), kinds 1..8.
@@ -84,7 +104,7 @@ std::vector<std::int64_t> ClustersOf(const clu1* p, vint n);
 std::string CompleteEpsFileName(const std::string& name, int epsKind);
 
 // The E line of the export: "E <net> EPS|SVG <part> <vec> <vec2> <part2>
-// <part3> "<file>"" and, for SVG, " <svgType> <lineValueStyle>".
+// <part3> "<file>"" and, for SVG, " <kind> <lineValueStyle>".
 std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a);
 
 // The export; false when nothing was written (no drawable network, a kind

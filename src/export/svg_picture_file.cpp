@@ -28,7 +28,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
     w.fontName = Cut30(px.s.FontName);
 
     SvgOptions o;
-    o.svgType = px.args.svgType;
+    o.svgType = static_cast<int>(px.args.kind);
     o.lineValueStyle = px.args.lineValueStyle;
     o.fileName = px.args.fileName;
     o.pictureControls = d.svgControls == 2;
