@@ -70,16 +70,15 @@ void ChooseLineLabels(TForm8& w, MenuItem& on) {
 // ---- Mark Vertices Using, GraphOnly
 
 void MarkVertices(TForm8& w, MarkMode mode) {
-    const auto m = static_cast<std::uint8_t>(mode);
-    w.SetMarkMode(m);
-    w.RedrawNetwork(m, true);
+    w.SetMarkMode(mode);
+    w.RedrawNetwork(static_cast<std::uint8_t>(mode), true);
 }
 
 void GraphOnly(TForm8& w, MenuItem&) {
     w.ZoomWindow = ZoomRect{};
     ChooseLineLabels(w, w.No3);
     if (w.MarkVerticesUsing != 5)
-        w.SetMarkMode(static_cast<std::uint8_t>(MarkMode::NoLabelsNoArrows));
+        w.SetMarkMode(MarkMode::NoLabelsNoArrows);
     w.ApplyRealProportions();
     w.VectorValues1.Checked = w.PartitionClasses1.Checked = false;
     w.ShapesBelongingtoPartitionClusters1.Checked = false;
@@ -271,7 +270,7 @@ namespace {
 void SelectLineColor(TForm8& w, Color& color, bool edges) {
     if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
         color = *c;
-        w.SetLineColorSource(edges, static_cast<int>(LineColorSource::Select));
+        w.SetLineColorSource(edges, LineColorSource::Select);
         Redraw(w);
     }
 }
@@ -287,7 +286,7 @@ void ChooseArcColor(TForm8& w, MenuItem&) {
 }
 
 void LineColorFrom(TForm8& w, bool edges, LineColorSource source) {
-    w.SetLineColorSource(edges, static_cast<int>(source));
+    w.SetLineColorSource(edges, source);
     Redraw(w);
 }
 
@@ -453,7 +452,7 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.MouseButtonDepth = 0;
     w.ZoomWindow = ZoomRect{};
     w.ApplyRealProportions();
-    w.SetMarkMode(static_cast<std::uint8_t>(MarkMode::Labels));
+    w.SetMarkMode(MarkMode::Labels);
     ChooseLineLabels(w, w.No3);
     w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
     w.Edges2.Checked = w.Arcs1.Checked = true;

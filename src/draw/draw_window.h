@@ -404,15 +404,20 @@ public:
     }
 
     // ---- Options and settings (tform8.cpp, draw_menu_handlers.cpp, draw_settings.cpp)
+    // The number is the one the settings file keeps.
     void SetMarkMode(std::uint8_t mode);
+    void SetMarkMode(MarkMode mode) { SetMarkMode(static_cast<std::uint8_t>(mode)); }
     void LogDrawCommand();
     void ApplyTheme(int theme);
     void DefaultSizes();
     void ReportPartitionSymbols(const std::string& title);
-    // The four colour sources: 1 Select, 2 input file, 3 relation number.
+    // The line colour sources (LineColorSource) as the Tags keep them.
     int EdgeColorSource() const { return Edges1.Tag; }
     int ArcColorSource() const { return Lines1.Tag; }
     void SetLineColorSource(bool edges, int source);
+    void SetLineColorSource(bool edges, LineColorSource source) {
+        SetLineColorSource(edges, static_cast<int>(source));
+    }
     void SetVertexColorSource(bool border, bool fromFile);
     // Settings: every option back to its default flags and choices.
     void ResetDrawSettings();
