@@ -17,16 +17,6 @@
 
 namespace vanzo {
 
-std::optional<PictureKind> SvgKindOfNumber(std::int64_t number) {
-    if (number < 1 || number > 8)
-        return std::nullopt;
-    return static_cast<PictureKind>(number);
-}
-
-bool HtmlOnlySvg(PictureKind kind) {
-    return kind == PictureKind::SvgNestedClasses || kind == PictureKind::SvgLineValuesNested;
-}
-
 PictureWriter PictureWriterFor(PictureKind kind) {
     return kind == PictureKind::Eps ? &WriteEpsPicture : &WriteSvgPictureFile;
 }

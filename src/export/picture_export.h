@@ -7,11 +7,11 @@
 
 #include "export/eps_body.h"
 #include "export/export_state.h"
+#include "export/picture_kind.h"
 #include "export/vertex_draw_attr.h"
 #include "export/vertex_shape.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,25 +23,6 @@ class TextFileWriter;
 struct Session;
 struct clu1;
 struct net1;
-
-// What an export writes: the EPS/PS picture or one of the SVG pictures. The
-// numbers are the SVG kinds of the macro and log lines.
-enum class PictureKind : std::uint8_t {
-    Eps = 0,
-    SvgGeneral = 1,
-    SvgLabelsArcsEdges = 2,
-    SvgClasses = 3,
-    SvgNestedClasses = 4,
-    SvgClassesSemiLines = 5,
-    SvgLineValuesNested = 6,
-    SvgLineValuesClasses = 7,
-    SvgMultipleRelations = 8,
-};
-
-// The SVG kind a macro line's number names; none outside 1..8.
-std::optional<PictureKind> SvgKindOfNumber(std::int64_t number);
-// The SVG pictures shown only in their HTML page (no SVG with controls).
-bool HtmlOnlySvg(PictureKind kind);
 
 // The arguments of one export, as the Draw window's commands and the
 // replayed E lines pass them.
