@@ -26,22 +26,28 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(3, "KamadaKawai2", "Kamada-Kawai"),
         Item(4, "Free1", "Free")
             .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFree>>)
-            .Checked(),
+            .Checked()
+            .Radio(),
         Item(4, "SeparateComponents1", "Separate Components")
             .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaComponents>>)
-            .Key("Ctrl+K"),
+            .Key("Ctrl+K")
+            .Radio(),
         Item(4, "OptimizeInsideClusters1", "Optimize inside Clusters only")
             .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaInsideClusters>>)
-            .Key("Ctrl+I"),
+            .Key("Ctrl+I")
+            .Radio(),
         Item(4, "FixFirstLast1", "Fix First and Last Vertex")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixFirstLast>>),
+            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixFirstLast>>)
+            .Radio(),
         Item(4, "FixMiddle1", "Fix One Vertex in the Middle")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixMiddle>>),
+            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixMiddle>>)
+            .Radio(),
         Item(4, "SelectedGroupOnly1", "Selected Group Only")
             .Runs(&Laying<&EnergyItem<EnergyLayoutKind::SelectedGroup>>)
             .Hidden(),
         Item(4, "FixSelected1", "Fix Selected Vertices")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixSelected>>),
+            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixSelected>>)
+            .Radio(),
         Item(3, "FruchtermanReingold1", "Fruchterman-Reingold"),
         Item(4, "Frucht2D1", "2D")
             .Runs(&Laying<&EnergyItem<EnergyLayoutKind::Fruchterman2D>>)
@@ -53,9 +59,14 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(3, "StartingPositions1", "Starting Positions"),
         Item(4, "Random1", "Random")
             .Runs(&StartingPositionItem<StartingPosition::Random>)
-            .Checked(),
-        Item(4, "Circular1", "Circular").Runs(&StartingPositionItem<StartingPosition::Circular>),
-        Item(4, "Givenxy1", "Given xy").Runs(&StartingPositionItem<StartingPosition::Given>),
+            .Checked()
+            .Radio(),
+        Item(4, "Circular1", "Circular")
+            .Runs(&StartingPositionItem<StartingPosition::Circular>)
+            .Radio(),
+        Item(4, "Givenxy1", "Given xy")
+            .Runs(&StartingPositionItem<StartingPosition::Given>)
+            .Radio(),
         Item(4, "Givenz1", "Given z").Runs(&GivenZ),
         Item(2, "Circular2", "Circular"),
         Item(3, "Original1", "Original").Runs(&OriginalCircular),
@@ -116,10 +127,10 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(3, "OptimizeinXYBackward1", "Backward").Runs(&Laying<&OptimizeXYItem<Backward>>),
         Item(3, "OptimizeinXYComplete1", "Complete").Runs(&Laying<&OptimizeXYItem<Complete>>),
         Item(2, "Resolution1", "Resolution"),
-        Item(3, "Minimal1", "Minimal").Runs(&ResolutionItem<-1>),
-        Item(3, "Low1", "Low").Runs(&ResolutionItem<0>),
-        Item(3, "Middle1", "Middle").Runs(&ResolutionItem<2>).Checked(),
-        Item(3, "High1", "High").Runs(&ResolutionItem<6>),
+        Item(3, "Minimal1", "Minimal").Runs(&ResolutionItem<-1>).Radio(),
+        Item(3, "Low1", "Low").Runs(&ResolutionItem<0>).Radio(),
+        Item(3, "Middle1", "Middle").Runs(&ResolutionItem<2>).Checked().Radio(),
+        Item(3, "High1", "High").Runs(&ResolutionItem<6>).Radio(),
         Item(2, "TypeofLayout1", "Type of Layout"),
         Item(3, "Type2D1", "2D").Runs(&LayerType2D).Checked(),
         Item(3, "Type3D1", "3D").Runs(&LayerType3D),

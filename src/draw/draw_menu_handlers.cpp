@@ -62,7 +62,7 @@ void Redraw(TForm8& w) {
 }
 
 void ChooseLineLabels(TForm8& w, MenuItem& on) {
-    TForm8::ChooseItem(on, {&w.No3, &w.withLabels1, &w.withValues1});
+    CheckRadioItem(w, on);
 }
 
 } // namespace
@@ -92,6 +92,10 @@ void ToggleAndRedraw(TForm8& w, MenuItem& item) {
 
 void ToggleItem(TForm8&, MenuItem& item) {
     item.Checked = !item.Checked;
+}
+
+void CheckRadioItem(TForm8& w, MenuItem& item) {
+    ToggleMadeItem(w.MadeItems, item);
 }
 
 void LabelsAsTooltips(TForm8& w, MenuItem& item) {
@@ -393,7 +397,7 @@ void DisplaySymbols(TForm8& w, MenuItem&) {
 
 void ReadLineValues(TForm8& w, MenuItem& item, LineValueKind kind) {
     w.LineValueMode = static_cast<char>(kind);
-    TForm8::ChooseItem(item, {&w.Forget2, &w.Similarities2, &w.Dissimilarities1});
+    CheckRadioItem(w, item);
 }
 
 void AskDecimalPlaces(TForm8& w, MenuItem&) {
@@ -629,15 +633,6 @@ void SecondsToWaitItem(TForm8& w, MenuItem& item) {
     item.Tag = static_cast<int>(seconds);
 }
 
-void OptimizeLayoutsWith(TForm8& w, MenuItem& item) {
-    TForm8::ChooseItem(item, {&w.KamadaKawai1, &w.FruchtRein2D1, &w.FruchtRein3D1, &w.No2});
-}
-
-void ApplyTo(TForm8& w, MenuItem& item) {
-    TForm8::ChooseItem(item, {&w.Network3, &w.Partition3, &w.Vector3, &w.NetworkPartition1,
-                              &w.NetworkVector1, &w.PartitionVector1, &w.NetworkPartitionVector1});
-}
-
 // ---- FishEye menu
 
 void EnterFishEyeCartesian(TForm8& w, MenuItem&) {
@@ -692,11 +687,6 @@ void FixRadius(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
     w.x2.Checked = w.y2.Checked = false;
     Redraw(w);
-}
-
-void GraspClasses(TForm8& w, MenuItem& item) {
-    TForm8::ChooseItem(item,
-                       {&w.ClosestClassonly1, &w.ClosestClassandHigher1, &w.ClosestClassandLower1});
 }
 
 void MoveGrid(TForm8& w, MenuItem&) {

@@ -17,9 +17,11 @@ template <MarkMode Mode> void MarkVerticesItem(TForm8& w, MenuItem&) {
     MarkVertices(w, Mode);
 }
 void GraphOnly(TForm8& w, MenuItem&);
-// A check item, with a redraw or without.
+// A check item, with a redraw or without; a radio item of its submenu's
+// group (its row's Radio()).
 void ToggleAndRedraw(TForm8& w, MenuItem& item);
 void ToggleItem(TForm8&, MenuItem& item);
+void CheckRadioItem(TForm8& w, MenuItem& item);
 void LabelsAsTooltips(TForm8& w, MenuItem& item);
 void SecondPartitionClusters(TForm8& w, MenuItem& item);
 void SecondPartitionSymbols(TForm8& w, MenuItem& item);
@@ -108,8 +110,6 @@ void NextItem(TForm8& w, MenuItem&);
 void PreviousItem(TForm8& w, MenuItem&);
 void MaxNumberItem(TForm8& w, MenuItem& item);
 void SecondsToWaitItem(TForm8& w, MenuItem& item);
-void OptimizeLayoutsWith(TForm8& w, MenuItem& item);
-void ApplyTo(TForm8& w, MenuItem& item);
 
 // ---- FishEye menu
 void EnterFishEyeCartesian(TForm8& w, MenuItem&);
@@ -122,7 +122,6 @@ void ZoomOutItem(TForm8& w, MenuItem&);
 void ScrollBarsOnOff(TForm8& w, MenuItem&);
 void FixX(TForm8& w, MenuItem& item);
 void FixRadius(TForm8& w, MenuItem& item);
-void GraspClasses(TForm8& w, MenuItem& item);
 void MoveGrid(TForm8& w, MenuItem&);
 void MoveCircles(TForm8& w, MenuItem&);
 void SpinAround(TForm8& w, MenuItem&);

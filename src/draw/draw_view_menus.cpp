@@ -41,9 +41,9 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
         Item(2, "Minstep1", "Grid ").Runs(&MoveGrid),
         Item(2, "Circles1", "Circles").Runs(&MoveCircles),
         Item(2, "Grasp1", "Grasp"),
-        Item(3, "ClosestClassonly1", "Closest  Class Only").Runs(&GraspClasses).Checked(),
-        Item(3, "ClosestClassandHigher1", "Closest Class and Higher").Runs(&GraspClasses),
-        Item(3, "ClosestClassandLower1", "Closest Class and Lower").Runs(&GraspClasses),
+        Item(3, "ClosestClassonly1", "Closest  Class Only").Runs(&CheckRadioItem).Checked().Radio(),
+        Item(3, "ClosestClassandHigher1", "Closest Class and Higher").Runs(&CheckRadioItem).Radio(),
+        Item(3, "ClosestClassandLower1", "Closest Class and Lower").Runs(&CheckRadioItem).Radio(),
         Item(2, "RestoreCoordinatesafterMoving1", "Restore Coordinates after Moving")
             .Runs(&ToggleItem),
         Item(1, "Info1", "Info"),

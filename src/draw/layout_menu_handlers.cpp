@@ -7,6 +7,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "draw/draw_menu_handlers.h"
 #include "draw/draw_window.h"
 #include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"
@@ -49,16 +50,14 @@ void RunLayoutOnce(TForm8& w, void (*layout)(TForm8&, MenuItem&), MenuItem& item
 
 void KamadaKawai(TForm8& w, MenuItem& item, EnergyLayoutKind kind) {
     Session& s = w.S();
-    LayoutMenus& l = w.L;
     const bool needsPartition = kind == EnergyLayoutKind::KamadaInsideClusters ||
                                 kind == EnergyLayoutKind::KamadaFixSelected;
     if (needsPartition && !SizedPartition(s)) {
         ShowWarning(s, "Network and Partition of equal size needed.");
         return;
     }
-    // The item becomes the menu's default.
-    TForm8::ChooseItem(item, {&l.Free1, &l.SeparateComponents1, &l.OptimizeInsideClusters1,
-                              &l.FixFirstLast1, &l.FixMiddle1, &l.FixSelected1});
+    // The item becomes the checked one of its radio group.
+    CheckRadioItem(w, item);
     RunEnergyLayout(w, kind);
 }
 
@@ -82,9 +81,8 @@ void FruchtermanFactor(TForm8& w, MenuItem&) {
 }
 
 void StartFrom(TForm8& w, MenuItem& item, StartingPosition start) {
-    LayoutMenus& l = w.L;
-    l.StartPositionCode = static_cast<char>(start);
-    TForm8::ChooseItem(item, {&l.Random1, &l.Circular1, &l.Givenxy1});
+    w.L.StartPositionCode = static_cast<char>(start);
+    CheckRadioItem(w, item);
 }
 
 void GivenZ(TForm8& w, MenuItem&) {
@@ -197,9 +195,8 @@ void UseAlsoMovings(TForm8& w, MenuItem&) {
 }
 
 void LayerResolutionItem(TForm8& w, MenuItem& item, int resolution) {
-    LayoutMenus& l = w.L;
-    l.LayerResolution = resolution;
-    TForm8::ChooseItem(item, {&l.Minimal1, &l.Low1, &l.Middle1, &l.High1});
+    w.L.LayerResolution = resolution;
+    CheckRadioItem(w, item);
 }
 
 void LayerType2D(TForm8& w, MenuItem&) {
