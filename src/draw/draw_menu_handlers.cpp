@@ -1,6 +1,8 @@
 // The click handlers of the Draw window's menus: options, themes, symbols,
 // colour pages, transforms, layout info, spin, move, Previous/Next and
 // FishEye. Almost every option handler ends with a redraw.
+#include "draw/draw_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -55,611 +57,723 @@ bool AskNumbers(Session& s, const std::string& caption, const std::vector<std::s
     }
 }
 
+void Redraw(TForm8& w) {
+    w.RedrawNetwork(w.MarkVerticesUsing, true);
+}
+
+void ChooseLineLabels(TForm8& w, MenuItem& on) {
+    CheckRadioItem(w, on);
+}
+
 } // namespace
 
-void TForm8::DeclareHandlers() {
-    Session& s = s_;
-    auto redraw = [this] { RedrawNetwork(MarkVerticesUsing, true); };
-    auto toggle = [redraw](MenuItem& m, bool withRedraw = true) {
-        m.OnClick = [&m, redraw, withRedraw] {
-            m.Checked = !m.Checked;
-            if (withRedraw)
-                redraw();
-        };
-    };
-    auto mark = [this](MenuItem& m, std::uint8_t mode) {
-        m.OnClick = [this, mode] {
-            SetMarkMode(mode);
-            RedrawNetwork(mode, true);
-        };
-    };
-    mark(Labels2, 1);
-    mark(Number1, 2);
-    mark(No1, 0);
-    mark(NoLabelsnoArrows1, 4);
-    Edit1.OnClick = [this, redraw] {
-        ZoomWindow = ZoomRect{};
-        ChooseItem(No3, {&No3, &withLabels1, &withValues1});
-        if (MarkVerticesUsing != 5)
-            SetMarkMode(4);
-        ApplyRealProportions();
-        VectorValues1.Checked = PartitionClasses1.Checked = false;
-        ShapesBelongingtoPartitionClusters1.Checked = false;
-        redraw();
-    };
-    for (MenuItem* m :
-         {&Realsizes1, &SelectedGroup1, &Edges2, &Arcs1, &Greyscale1, &Arrowsinthemiddle1,
-          &Drawvertex1, &Dreaattachedlines1, &BoldFace1, &BoldFace2, &VectorValues1, &CenterLabels})
-        toggle(*m);
-    LabelsasTooltips1.OnClick = [this, redraw] {
-        LabelsasTooltips1.Checked = !LabelsasTooltips1.Checked;
-        ShowHint = LabelsasTooltips1.Checked;
-        redraw();
-    };
-    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &onpaint1, &onResized1,
-                        &RealProportions1, &RestoreCoordinatesafterMoving1, &Fixedsizes1})
-        toggle(*m, m == &Fixedsizes1);
-    DifferentWidths2.OnClick = [this, redraw] {
-        DifferentWidths2.Checked = !DifferentWidths2.Checked;
-        if (!DifferentWidths2.Checked) {
-            SizeofLines = 1;
-            SizeofArrows = 7;
-        }
-        redraw();
-    };
-    for (MenuItem* m : {&No3, &withLabels1, &withValues1})
-        m->OnClick = [this, m, redraw] {
-            ChooseItem(*m, {&No3, &withLabels1, &withValues1});
-            redraw();
-        };
-    ofVertices1.OnClick = [this, &s, redraw] {
-        double v = SizeofVertices;
-        if (!InputReal(s, "Input", "Size of Vertex (0=AutoSize)", v, 6))
-            return;
-        SizeofVertices = v;
-        ofVertices1.Checked = v == 0;
-        ofVertices1.Caption = std::string("of Vertices") + (v == 0 ? " (AutoSize)" : "");
-        redraw();
-    };
-    auto sizeDialog = [&s, redraw](MenuItem& m, double& value, const char* prompt) {
-        m.OnClick = [&s, &value, prompt, redraw] {
-            InputReal(s, "Input", prompt, value, 6);
-            redraw();
-        };
-    };
-    sizeDialog(ofVerticesBorder1, SizeofVertexBorder, "Width of Vertex Border");
-    sizeDialog(ofLines1, SizeofLines, "Width of Line");
-    sizeDialog(ofArrows2, SizeofArrows, "Size of Arrow");
-    Select6.OnClick = [this, &s, redraw] {
-        if (!InputReal(s, "Input", "Size of Font", SizeofFont, 6))
-            return;
-        if (UseThirdPartitionforFontSize1.Visible) {
-            UseThirdPartitionforFontSize1.Checked = false;
-            UseThirdPartitionforColorofSymbols1.Checked = false;
-        }
-        redraw();
-    };
-    Select7.OnClick = [this, &s, redraw] {
-        if (InputReal(s, "Size of Symbols",
-                      "Input positive or negative value for Symbol Size:\npositive value -> "
-                      "relative size of symbol according to vertex size (e.g. 0.75)\nnegative "
-                      "value -> absolute size of symbol (e.g. -10)",
-                      SizeofSymbol, 6))
-            redraw();
-    };
-    auto thirdToggle = [this, &s, redraw](MenuItem& m, MenuItem& other) {
-        m.OnClick = [this, &s, &m, &other, redraw] {
-            m.Checked = !m.Checked;
-            other.Checked = m.Checked;
-            s.ThirdPartition = m.Checked && LookUpThirdPartition ? LookUpThirdPartition()
-                               : m.Checked                       ? s.ThirdPartition
-                                                                 : nullptr;
-            redraw();
-        };
-    };
-    thirdToggle(UseThirdPartitionforFontSize1, UseThirdPartitionforColorofSymbols1);
-    thirdToggle(UseThirdPartitionforColorofSymbols1, UseThirdPartitionforFontSize1);
-    Default1.OnClick = [this, redraw] {
-        DefaultSizes();
-        redraw();
-    };
-    BackGround1.OnClick = [this, &s, redraw] {
-        if (auto c = DialogsOf(s).ChooseColor(BackGroundColor)) {
-            BackGroundColor = *c;
-            Color = *c;
-            redraw();
-        }
-    };
-    auto colorSelect = [this, &s, redraw](MenuItem& m, vanzo::Color& color, bool border) {
-        m.OnClick = [this, &s, &color, border, redraw] {
-            if (auto c = DialogsOf(s).ChooseColor(color)) {
-                color = *c;
-                SetVertexColorSource(border, false);
-                redraw();
-            }
-        };
-    };
-    colorSelect(Select1, VertexColor, false);
-    colorSelect(Select4, VertexBorderColor, true);
-    DefinedonInputFile1.OnClick = [this, redraw] {
-        SetVertexColorSource(false, true);
-        redraw();
-    };
-    AsDefinedonInputFile1.OnClick = [this, redraw] {
-        SetVertexColorSource(true, true);
-        redraw();
-    };
-    auto lineSelect = [this, &s, redraw](MenuItem& m, vanzo::Color& color, bool edges) {
-        m.OnClick = [this, &s, &color, edges, redraw] {
-            if (auto c = DialogsOf(s).ChooseColor(color)) {
-                color = *c;
-                SetLineColorSource(edges, 1);
-                redraw();
-            }
-        };
-    };
-    lineSelect(Select2, EdgeColor, true);
-    lineSelect(Select3, ArcColor, false);
-    auto lineSource = [this, redraw](MenuItem& m, bool edges, int source) {
-        m.OnClick = [this, edges, source, redraw] {
-            SetLineColorSource(edges, source);
-            redraw();
-        };
-    };
-    lineSource(DefinedonInputFile3, true, 2);
-    lineSource(DefinedonInputFile2, false, 2);
-    lineSource(RelationNumber1, true, 3);
-    lineSource(RelationNumber2, false, 3);
-    Select5.OnClick = [this, &s, redraw] {
-        auto c = DialogsOf(s).ChooseColor(FontColor);
-        if (!c)
-            return;
-        FontColor = *c;
-        redraw();
-        if (SecondPartitionforFont1.Visible) {
-            SecondPartitionforFont1.Checked = false;
-            PartitionClasses1.Checked = ShapesBelongingtoPartitionClusters1.Checked = false;
-        }
-        redraw();
-    };
-    SecondPartitionforFont1.OnClick = [this, &s, redraw] {
-        SecondPartitionforFont1.Checked = !SecondPartitionforFont1.Checked;
-        if (SecondPartitionforFont1.Checked) {
-            if (LookUpSecondPartition)
-                s.SecondPartition = LookUpSecondPartition();
-        } else {
-            PartitionClasses1.Checked = ShapesBelongingtoPartitionClusters1.Checked = false;
-            s.SecondPartition = nullptr;
-        }
-        redraw();
-    };
-    Lines2.OnClick = [this, &s, redraw] {
-        if (auto c = DialogsOf(s).ChooseColor(FontLinesColor)) {
-            FontLinesColor = *c;
-            redraw();
-        }
-    };
-    auto colorPage = [this](MenuItem& m, int table) {
-        m.OnClick = [this, table] {
-            PartitionColors1.Tag = table;
-            if (ShowColorPage)
-                ShowColorPage(table);
-        };
-    };
-    colorPage(Vertices2, 1);
-    colorPage(Font2, 2);
-    colorPage(RelationColors1, 0);
-    int theme = 0;
-    for (MenuItem* m :
-         {&Default2, &DefaultDarkBackground1, &DefaultWhiteBackground1, &Blackboard1}) {
-        m->OnClick = [this, theme, redraw] {
-            ApplyTheme(theme);
-            redraw();
-        };
-        ++theme;
+// ---- Mark Vertices Using, GraphOnly
+
+void MarkVertices(TForm8& w, MarkMode mode) {
+    w.SetMarkMode(mode);
+    w.RedrawNetwork(static_cast<std::uint8_t>(mode), true);
+}
+
+void GraphOnly(TForm8& w, MenuItem&) {
+    w.ZoomWindow = ZoomRect{};
+    ChooseLineLabels(w, w.No3);
+    if (w.MarkVerticesUsing != 5)
+        w.SetMarkMode(MarkMode::NoLabelsNoArrows);
+    w.ApplyRealProportions();
+    w.VectorValues1.Checked = w.PartitionClasses1.Checked = false;
+    w.ShapesBelongingtoPartitionClusters1.Checked = false;
+    Redraw(w);
+}
+
+void ToggleAndRedraw(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    Redraw(w);
+}
+
+void ToggleItem(TForm8&, MenuItem& item) {
+    item.Checked = !item.Checked;
+}
+
+void CheckRadioItem(TForm8& w, MenuItem& item) {
+    ToggleMadeItem(w.MadeItems, item);
+}
+
+void LabelsAsTooltips(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    w.ShowHint = item.Checked;
+    Redraw(w);
+}
+
+namespace {
+
+// Clusters of Second Partition and Cluster Symbols of Second Partition: at
+// most one of the two; either takes the second partition for the font.
+void SecondPartitionMarks(TForm8& w, MenuItem& item, MenuItem& other, bool firstRedraw) {
+    item.Checked = !item.Checked;
+    if (item.Checked)
+        other.Checked = false;
+    if (firstRedraw)
+        Redraw(w);
+    if (w.PartitionClasses1.Checked || w.ShapesBelongingtoPartitionClusters1.Checked) {
+        if (w.LookUpSecondPartition)
+            w.S().SecondPartition = w.LookUpSecondPartition();
+        w.SecondPartitionforFont1.Checked = true;
+        w.SecondPartitionforFont1.Visible = false;
+        w.UseThirdPartitionforFontSize1.Visible = false;
+        w.UseThirdPartitionforColorofSymbols1.Visible = true;
+    } else {
+        w.SecondPartitionforFont1.Visible = true;
+        w.UseThirdPartitionforFontSize1.Visible = true;
+        w.UseThirdPartitionforColorofSymbols1.Visible = false;
     }
-    // Symbols for partition clusters.
-    Change1.OnClick = [this, &s, redraw] {
-        std::string text = s.PartitionSymbols;
-        if (!InputQueryValue(s, "Select Symbols", "Note: First Symbol is for Cluster 0", text))
-            return;
-        if (text.empty()) {
-            // Every cluster needs a symbol: the string stays.
-            ShowWarning(s, "Input at least one symbol.");
-            return;
-        }
-        if (text == s.PartitionSymbols)
-            return;
-        s.PartitionSymbols = text;
-        ReportPartitionSymbols("Symbols belonging to Partition Clusters modified");
-        redraw();
-    };
-    ChangeSingleSymbol1.OnClick = [&s, redraw] {
-        const auto k = static_cast<std::int64_t>(Utf8Length(s.PartitionSymbols));
-        if (k == 0) {
-            ShowWarning(s, "Input at least one symbol.");
-            return;
-        }
-        std::int64_t c = 0;
-        if (!InputWholeNumber(s, "Cluster", " Select Cluster [0.." + IntToString(k - 1) + "]", c, 0,
-                              k - 1))
-            return;
-        std::string symbol(Utf8Mid(s.PartitionSymbols, static_cast<std::size_t>(c), 1));
-        for (;;) {
-            if (!InputQueryValue(s, "Symbol", "New Symbol for Cluster " + IntToString(c), symbol))
-                return;
-            if (Utf8Length(symbol) == 1) {
-                const std::size_t a = Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c));
-                const std::size_t b =
-                    Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c) + 1);
-                s.PartitionSymbols.replace(a, b - a, symbol);
-                redraw();
-                continue;
-            }
-            ShowWarning(s, "Input single symbol.");
-        }
-    };
-    Degault1.OnClick = [this, &s, redraw] {
-        SetDefaultSymbols(s);
-        ReportPartitionSymbols("Symbols belonging to Partition Clusters set to Default");
-        redraw();
-    };
-    Display1.OnClick = [this] {
-        ReportPartitionSymbols("Symbols belonging to Partition Clusters");
-    };
-    auto valueMode = [this](MenuItem& m, char mode) {
-        m.OnClick = [this, &m, mode] {
-            LineValueMode = mode;
-            ChooseItem(m, {&Forget2, &Similarities2, &Dissimilarities1});
-        };
-    };
-    valueMode(Forget2, 'n');
-    valueMode(Similarities2, 's');
-    valueMode(Dissimilarities1, 'd');
-    DecimalPlaces1.OnClick = [this, &s] {
-        std::int64_t d = DecimalPlaces;
-        // Cancel keeps the old value.
-        if (InputWholeNumber(s, "Number of decimal places", "Decimal places in draw window", d, 0,
-                             15))
-            DecimalPlaces = static_cast<int>(d);
-    };
-    ShowSubLabel1.OnClick = [this, &s, redraw] {
-        std::vector<std::string> v{IntToString(LabelStart), IntToString(LabelStop)};
-        for (;;) {
-            if (!InputQueryDialog(s, "Show Sublabel",
-                                  {"Select Interval: From", "Select Interval: To"}, v))
-                return;
-            std::int64_t from = 0, to = 0;
-            if (!TryParseWhole(v[0], from) || from <= 0) {
-                ShowWarning(s, "Input position where sublabel begins (>0).");
-                continue;
-            }
-            if (!TryParseWhole(v[1], to) || to < from) {
-                ShowWarning(s, "Input position where sublabel ends (>=" + IntToString(from) + ").");
-                continue;
-            }
-            LabelStart = from;
-            LabelStop = to;
-            redraw();
-            return;
-        }
-    };
-    Redraw1.OnClick = [this, redraw] {
-        MouseButtonDepth = 0;
-        ZoomWindow = ZoomRect{};
-        ApplyRealProportions();
-        redraw();
-    };
-    Default3.OnClick = [this, &s] {
-        MouseButtonDepth = 0;
-        ZoomWindow = ZoomRect{};
-        ApplyRealProportions();
-        SetMarkMode(1);
-        ChooseItem(No3, {&No3, &withLabels1, &withValues1});
-        DifferentWidths2.Checked = Greyscale1.Checked = false;
-        Edges2.Checked = Arcs1.Checked = true;
-        DefaultSizes();
-        for (MenuItem* m : {&CenterLabels, &LabelsasTooltips1, &SelectedGroup1, &VectorValues1,
-                            &ShapesBelongingtoPartitionClusters1, &PartitionClasses1,
-                            &RealProportions1, &Arrowsinthemiddle1, &Drawvertex1,
-                            &Dreaattachedlines1, &UseThirdPartitionforColorofSymbols1})
-            m->Checked = false;
-        ShowHint = false;
-        SecondPartitionforFont1.Visible = false;
-        UseThirdPartitionforFontSize1.Visible = false;
-        UseThirdPartitionforColorofSymbols1.Visible = false;
+    Redraw(w);
+}
+
+} // namespace
+
+void SecondPartitionClusters(TForm8& w, MenuItem& item) {
+    SecondPartitionMarks(w, item, w.ShapesBelongingtoPartitionClusters1, true);
+}
+
+void SecondPartitionSymbols(TForm8& w, MenuItem& item) {
+    SecondPartitionMarks(w, item, w.PartitionClasses1, false);
+}
+
+// ---- Lines
+
+void DifferentLineWidths(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    if (!item.Checked) {
+        w.SizeofLines = 1;
+        w.SizeofArrows = 7;
+    }
+    Redraw(w);
+}
+
+void MarkLinesWith(TForm8& w, MenuItem& item) {
+    ChooseLineLabels(w, item);
+    Redraw(w);
+}
+
+// ---- Size
+
+void AskVertexSize(TForm8& w, MenuItem& item) {
+    double v = w.SizeofVertices;
+    if (!InputReal(w.S(), "Input", "Size of Vertex (0=AutoSize)", v, 6))
+        return;
+    w.SizeofVertices = v;
+    item.Checked = v == 0;
+    item.Caption = std::string("of Vertices") + (v == 0 ? " (AutoSize)" : "");
+    Redraw(w);
+}
+
+void AskVertexBorderWidth(TForm8& w, MenuItem&) {
+    InputReal(w.S(), "Input", "Width of Vertex Border", w.SizeofVertexBorder, 6);
+    Redraw(w);
+}
+
+void AskLineWidth(TForm8& w, MenuItem&) {
+    InputReal(w.S(), "Input", "Width of Line", w.SizeofLines, 6);
+    Redraw(w);
+}
+
+void AskArrowSize(TForm8& w, MenuItem&) {
+    InputReal(w.S(), "Input", "Size of Arrow", w.SizeofArrows, 6);
+    Redraw(w);
+}
+
+void AskFontSize(TForm8& w, MenuItem&) {
+    if (!InputReal(w.S(), "Input", "Size of Font", w.SizeofFont, 6))
+        return;
+    if (w.UseThirdPartitionforFontSize1.Visible) {
+        w.UseThirdPartitionforFontSize1.Checked = false;
+        w.UseThirdPartitionforColorofSymbols1.Checked = false;
+    }
+    Redraw(w);
+}
+
+void AskSymbolSize(TForm8& w, MenuItem&) {
+    if (InputReal(w.S(), "Size of Symbols",
+                  "Input positive or negative value for Symbol Size:\npositive value -> "
+                  "relative size of symbol according to vertex size (e.g. 0.75)\nnegative "
+                  "value -> absolute size of symbol (e.g. -10)",
+                  w.SizeofSymbol, 6))
+        Redraw(w);
+}
+
+namespace {
+
+// Use Third Partition for FontSize and for Symbol Color: checked together.
+void ThirdPartition(TForm8& w, MenuItem& item, MenuItem& other) {
+    Session& s = w.S();
+    item.Checked = !item.Checked;
+    other.Checked = item.Checked;
+    s.ThirdPartition = item.Checked && w.LookUpThirdPartition ? w.LookUpThirdPartition()
+                       : item.Checked                         ? s.ThirdPartition
+                                                              : nullptr;
+    Redraw(w);
+}
+
+} // namespace
+
+void ThirdPartitionFontSize(TForm8& w, MenuItem& item) {
+    ThirdPartition(w, item, w.UseThirdPartitionforColorofSymbols1);
+}
+
+void ThirdPartitionSymbolColor(TForm8& w, MenuItem& item) {
+    ThirdPartition(w, item, w.UseThirdPartitionforFontSize1);
+}
+
+void DefaultSizesItem(TForm8& w, MenuItem&) {
+    w.DefaultSizes();
+    Redraw(w);
+}
+
+// ---- Colors
+
+void ChooseBackgroundColor(TForm8& w, MenuItem&) {
+    if (auto c = DialogsOf(w.S()).ChooseColor(w.BackGroundColor)) {
+        w.BackGroundColor = *c;
+        w.Color = *c;
+        Redraw(w);
+    }
+}
+
+namespace {
+
+void SelectVertexColor(TForm8& w, Color& color, bool border) {
+    if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
+        color = *c;
+        w.SetVertexColorSource(border, false);
+        Redraw(w);
+    }
+}
+
+} // namespace
+
+void ChooseVertexColor(TForm8& w, MenuItem&) {
+    SelectVertexColor(w, w.VertexColor, false);
+}
+
+void ChooseVertexBorderColor(TForm8& w, MenuItem&) {
+    SelectVertexColor(w, w.VertexBorderColor, true);
+}
+
+void VertexColorFromFile(TForm8& w, MenuItem&) {
+    w.SetVertexColorSource(false, true);
+    Redraw(w);
+}
+
+void VertexBorderColorFromFile(TForm8& w, MenuItem&) {
+    w.SetVertexColorSource(true, true);
+    Redraw(w);
+}
+
+namespace {
+
+void SelectLineColor(TForm8& w, Color& color, bool edges) {
+    if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
+        color = *c;
+        w.SetLineColorSource(edges, LineColorSource::Select);
+        Redraw(w);
+    }
+}
+
+} // namespace
+
+void ChooseEdgeColor(TForm8& w, MenuItem&) {
+    SelectLineColor(w, w.EdgeColor, true);
+}
+
+void ChooseArcColor(TForm8& w, MenuItem&) {
+    SelectLineColor(w, w.ArcColor, false);
+}
+
+void LineColorFrom(TForm8& w, bool edges, LineColorSource source) {
+    w.SetLineColorSource(edges, source);
+    Redraw(w);
+}
+
+void ChooseFontColor(TForm8& w, MenuItem&) {
+    auto c = DialogsOf(w.S()).ChooseColor(w.FontColor);
+    if (!c)
+        return;
+    w.FontColor = *c;
+    Redraw(w);
+    if (w.SecondPartitionforFont1.Visible) {
+        w.SecondPartitionforFont1.Checked = false;
+        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
+    }
+    Redraw(w);
+}
+
+void SecondPartitionFont(TForm8& w, MenuItem& item) {
+    Session& s = w.S();
+    item.Checked = !item.Checked;
+    if (item.Checked) {
+        if (w.LookUpSecondPartition)
+            s.SecondPartition = w.LookUpSecondPartition();
+    } else {
+        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
         s.SecondPartition = nullptr;
-        s.ThirdPartition = nullptr;
-        LabelswithTransparentBackGround1.Checked = true;
-        RedrawNetwork(MarkVerticesUsing, true);
-    };
-    // Transforms.
-    maxxmaxymaxz1.OnClick = [&s, redraw] {
-        NormalizeLayoutPerAxis(s, true);
-        redraw();
-    };
-    maxxyz1.OnClick = [&s, redraw] {
-        NormalizeLayoutKeepAspect(s, true, true);
-        redraw();
-    };
-    // A factor that would take coordinates beyond the numbers is refused as
-    // one that is no number: its message, and the dialog comes again.
-    Resize1.OnClick = [this, &s, redraw] {
-        std::vector<std::string> v(3, RealToString(1, 0, 6));
-        std::vector<double> f;
-        const std::vector<std::string> messages = {"Input factor x.", "Input factor y.",
-                                                   "Input factor z."};
-        while (AskNumbers(s, "Resize", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                          messages, f)) {
-            const int bad = ResizeLayout(s, ZoomWindow, f[0], f[1], f[2]);
-            if (bad == 0)
-                break;
-            ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
-        }
-        redraw();
-    };
-    Translate1.OnClick = [this, &s, redraw] {
-        std::vector<std::string> v(3, RealToString(0, 0, 6));
-        std::vector<double> d;
-        const std::vector<std::string> messages = {"Input x.", "Input y.", "Input z."};
-        while (AskNumbers(s, "Translate", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                          messages, d)) {
-            const int bad = TranslateLayout(s, ZoomWindow, d[0], d[1], d[2]);
-            if (bad == 0)
-                break;
-            ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
-        }
-        redraw();
-    };
-    Reflect1.OnClick = [this, &s, redraw] {
-        ReflectLayoutY(s, ZoomWindow);
-        redraw();
-    };
-    Setzcoordinateto051.OnClick = [&s, redraw] {
-        SetLayoutZToHalf(s);
-        redraw();
-    };
-    Rotate1.OnClick = [this, &s, redraw] {
-        double a = 0;
-        while (InputReal(s, "Input", "Angle in degrees", a, 6) &&
-               !RotateLayout2D(s, ZoomWindow, -a))
-            ShowWarning(s, RotateRefusedText);
-        redraw();
-    };
-    ResizeClusters1.OnClick = [this, &s, redraw] {
-        if (!PartitionShown)
+    }
+    Redraw(w);
+}
+
+void ChooseLineFontColor(TForm8& w, MenuItem&) {
+    if (auto c = DialogsOf(w.S()).ChooseColor(w.FontLinesColor)) {
+        w.FontLinesColor = *c;
+        Redraw(w);
+    }
+}
+
+void ShowColorTable(TForm8& w, ColorPage page) {
+    w.PartitionColors1.Tag = static_cast<int>(page);
+    if (w.ShowColorPage)
+        w.ShowColorPage(page);
+}
+
+void ApplyThemeItem(TForm8& w, DrawTheme theme) {
+    w.ApplyTheme(static_cast<int>(theme));
+    Redraw(w);
+}
+
+// ---- Symbols for partition clusters
+
+void ChangeSymbols(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::string text = s.PartitionSymbols;
+    if (!InputQueryValue(s, "Select Symbols", "Note: First Symbol is for Cluster 0", text))
+        return;
+    if (text.empty()) {
+        // Every cluster needs a symbol: the string stays.
+        ShowWarning(s, "Input at least one symbol.");
+        return;
+    }
+    if (text == s.PartitionSymbols)
+        return;
+    s.PartitionSymbols = text;
+    w.ReportPartitionSymbols("Symbols belonging to Partition Clusters modified");
+    Redraw(w);
+}
+
+void ChangeSingleSymbol(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    const auto k = static_cast<std::int64_t>(Utf8Length(s.PartitionSymbols));
+    if (k == 0) {
+        ShowWarning(s, "Input at least one symbol.");
+        return;
+    }
+    std::int64_t c = 0;
+    if (!InputWholeNumber(s, "Cluster", " Select Cluster [0.." + IntToString(k - 1) + "]", c, 0,
+                          k - 1))
+        return;
+    std::string symbol(Utf8Mid(s.PartitionSymbols, static_cast<std::size_t>(c), 1));
+    for (;;) {
+        if (!InputQueryValue(s, "Symbol", "New Symbol for Cluster " + IntToString(c), symbol))
             return;
-        double f = ResizeClusters1.Tag / 1000000.0;
-        if (!InputRealInRange(s, "Resize Cluster Area Factor", 0, 1000, f))
-            return;
-        ResizeClusters1.Tag = static_cast<int>(std::nearbyint(f * 1000000));
-        ResizeClusterAreas(s, f);
-        redraw();
-    };
-    Cartesian1.OnClick = [this] { ApplyFishEye(true); };
-    Polar1.OnClick = [this] { ApplyFishEye(false); };
-    // Layout info.
-    auto info = [this](MenuItem& m, LayoutInfoFlags flags) {
-        m.OnClick = [this, flags] { ShowLayoutInfo(*this, flags); };
-    };
-    info(ClosestVertices1, {.closest = true});
-    info(SmallestAngle1, {.angle = true});
-    info(ShortestLongestLine1, {.shortestLongest = true});
-    info(NoofCrossings1, {.crossings = true});
-    info(VertexClosesttoLine1, {.closestToLine = true});
-    info(AllProperties1, {.all = true});
-    CorrelationwithGraphTheoreticDistance1.OnClick = [&s] {
-        const net1* net = s.CurrentNetwork;
-        if (net != nullptr && net->dimen < 4)
-            ShowWarning(s, "Option can be used for networks with at least 4 vertices.");
-        else if (net != nullptr && net->dimen < 50000)
-            LayoutGeodesicCorrelation(s);
-        else
-            ShowWarning(s, "Option can be used for networks with less than 50000 vertices only.");
-    };
-    // Previous/Next.
-    Next1.OnClick = [this, &s] {
-        if (s.CurrentNetwork != nullptr)
-            StepPreviousNext(true);
-    };
-    Previous1.OnClick = [this, &s] {
-        if (s.CurrentNetwork != nullptr)
-            StepPreviousNext(false);
-    };
-    Maxnumber1.OnClick = [this, &s] {
-        std::int64_t k = MaxNumber();
-        InputWholeNumber(s, "Maximum next/previous networks to show", "Input number of networks", k,
-                         1, Infinity);
-        Maxnumber1.Caption = "Max. number: " + IntToString(k);
-        Next1.Caption = k < 2 ? "Next" : "Next(" + IntToString(k) + ")";
-        Previous1.Caption = k < 2 ? "Previous" : "Previous(" + IntToString(k) + ")";
-        Maxnumber1.Tag = static_cast<int>(std::min<std::int64_t>(k, INT32_MAX));
-    };
-    Wait1.OnClick = [this, &s] {
-        double w = SecondsToWait();
-        for (;;) {
-            double x = w;
-            if (!InputReal(s, "Seconds to wait among layouts", "Input number of seconds", x, 6))
-                break;
-            if (x >= 0) {
-                w = x;
-                break;
-            }
+        if (Utf8Length(symbol) == 1) {
+            const std::size_t a = Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c));
+            const std::size_t b = Utf8Offset(s.PartitionSymbols, static_cast<std::size_t>(c) + 1);
+            s.PartitionSymbols.replace(a, b - a, symbol);
+            Redraw(w);
+            continue;
         }
-        Wait1.Caption = "Seconds to wait: " + RealToString(w, 0, 2);
-        Wait1.Tag = static_cast<int>(w);
-    };
-    for (MenuItem* m : {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2})
-        m->OnClick = [this, m] {
-            ChooseItem(*m, {&KamadaKawai1, &FruchtRein2D1, &FruchtRein3D1, &No2});
-        };
-    for (MenuItem* m : {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
-                        &PartitionVector1, &NetworkPartitionVector1})
-        m->OnClick = [this, m] {
-            ChooseItem(*m, {&Network3, &Partition3, &Vector3, &NetworkPartition1, &NetworkVector1,
-                            &PartitionVector1, &NetworkPartitionVector1});
-        };
-    // FishEye menu.
-    Cartesian2.OnClick = [this] {
-        Cartesian2.Checked = true;
-        Polar2.Checked = false;
-        EnterFishEyeMode(true);
-    };
-    Polar2.OnClick = [this] {
-        Polar2.Checked = true;
-        Cartesian2.Checked = false;
-        EnterFishEyeMode(false);
-    };
-    Factor2.OnClick = [this, &s] {
-        double a = StringToDouble(FishEyeAmount);
-        if (!InputReal(s, "FishEye", "Amount of movement", a, 2))
+        ShowWarning(s, "Input single symbol.");
+    }
+}
+
+void DefaultSymbols(TForm8& w, MenuItem&) {
+    SetDefaultSymbols(w.S());
+    w.ReportPartitionSymbols("Symbols belonging to Partition Clusters set to Default");
+    Redraw(w);
+}
+
+void DisplaySymbols(TForm8& w, MenuItem&) {
+    w.ReportPartitionSymbols("Symbols belonging to Partition Clusters");
+}
+
+// ---- Values of Lines, Layout
+
+void ReadLineValues(TForm8& w, MenuItem& item, LineValueKind kind) {
+    w.LineValueMode = static_cast<char>(kind);
+    CheckRadioItem(w, item);
+}
+
+void AskDecimalPlaces(TForm8& w, MenuItem&) {
+    std::int64_t d = w.DecimalPlaces;
+    // Cancel keeps the old value.
+    if (InputWholeNumber(w.S(), "Number of decimal places", "Decimal places in draw window", d, 0,
+                         15))
+        w.DecimalPlaces = static_cast<int>(d);
+}
+
+void ShowSubLabel(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::vector<std::string> v{IntToString(w.LabelStart), IntToString(w.LabelStop)};
+    for (;;) {
+        if (!InputQueryDialog(s, "Show Sublabel", {"Select Interval: From", "Select Interval: To"},
+                              v))
             return;
-        if (a <= 0) {
-            DialogsOf(s).ShowMessage(
-                "Amount of movement must be larger than 0.\nDefault value 3 will be used.");
-            a = 3;
+        std::int64_t from = 0, to = 0;
+        if (!TryParseWhole(v[0], from) || from <= 0) {
+            ShowWarning(s, "Input position where sublabel begins (>0).");
+            continue;
         }
-        FishEyeAmount = RealToString(a, 0, 2);
-        FishEye1.Hint = FishEyeAmount;
-        Factor2.Caption = "Factor: " + FishEyeAmount;
-    };
-    Exit1.OnClick = [this] { ExitFishEyeMode(); };
-    // Zoom, scroll bars, spin, move.
-    ZoomOut1.OnClick = [this] { ZoomOut1Click(); };
-    NavigationToolbarOnOff1.OnClick = [this] {
-        const bool on = !ScrollBar1.Visible;
-        ScrollBar1.Visible = ScrollBar2.Visible = on;
-        Changed();
-    };
-    x2.OnClick = [this] {
-        x2.Checked = !x2.Checked;
-        radius1.Checked = false;
-    };
-    y2.OnClick = [this] {
-        y2.Checked = !y2.Checked;
-        radius1.Checked = false;
-    };
-    radius1.OnClick = [this, redraw] {
-        radius1.Checked = !radius1.Checked;
-        x2.Checked = y2.Checked = false;
-        redraw();
-    };
-    for (MenuItem* m : {&ClosestClassonly1, &ClosestClassandHigher1, &ClosestClassandLower1})
-        m->OnClick = [this, m] {
-            ChooseItem(*m, {&ClosestClassonly1, &ClosestClassandHigher1, &ClosestClassandLower1});
-        };
-    Minstep1.OnClick = [this, &s] {
-        std::vector<std::string> v{
-            IntToString(MoveGridX > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridX - 1))
-                                      : 0),
-            IntToString(MoveGridY > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / MoveGridY - 1))
-                                      : 0)};
-        for (;;) {
-            if (!InputQueryDialog(s, "Grid",
-                                  {"Number of Positions in x-direction (0 - no limit)",
-                                   "Number of Positions in y-direction (0 - no limit)"},
-                                  v)) {
-                MoveGridX = MoveGridY = 0;
-                break;
-            }
-            double px = 0, py = 0;
-            if (!TryParseReal(v[0], px) || px < 0) {
-                ShowWarning(s, "Input Number of Positions in x-direction.");
-                continue;
-            }
-            if (!TryParseReal(v[1], py) || py < 0) {
-                ShowWarning(s, "Input Number of Positions in y-direction.");
-                continue;
-            }
-            MoveGridX = px > 0 ? 1 / (px + 1) : 0;
-            MoveGridY = py > 0 ? 1 / (py + 1) : 0;
+        if (!TryParseWhole(v[1], to) || to < from) {
+            ShowWarning(s, "Input position where sublabel ends (>=" + IntToString(from) + ").");
+            continue;
+        }
+        w.LabelStart = from;
+        w.LabelStop = to;
+        Redraw(w);
+        return;
+    }
+}
+
+void AskRefreshPeriod(TForm8& w, MenuItem& item) {
+    double p = w.RefreshPeriod;
+    if (!InputReal(w.S(), "Rendering Refresh Period",
+                   "Refresh Period in Seconds (0: without Refreshes)", p, 2))
+        return;
+    item.Hint = RealToString(p, 0, 2);
+    w.RefreshPeriod = StringToDouble(item.Hint);
+    item.Caption = w.RefreshPeriod > 0 ? "Rendering Refresh Period: " + item.Hint + " seconds"
+                                       : "Rendering Refresh Period: without Refreshes";
+}
+
+// ---- Redraw, Default
+
+void RedrawItem(TForm8& w, MenuItem&) {
+    w.MouseButtonDepth = 0;
+    w.ZoomWindow = ZoomRect{};
+    w.ApplyRealProportions();
+    Redraw(w);
+}
+
+void DefaultOptions(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    w.MouseButtonDepth = 0;
+    w.ZoomWindow = ZoomRect{};
+    w.ApplyRealProportions();
+    w.SetMarkMode(MarkMode::Labels);
+    ChooseLineLabels(w, w.No3);
+    w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
+    w.Edges2.Checked = w.Arcs1.Checked = true;
+    w.DefaultSizes();
+    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
+                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
+                        &w.RealProportions1, &w.Arrowsinthemiddle1, &w.Drawvertex1,
+                        &w.Dreaattachedlines1, &w.UseThirdPartitionforColorofSymbols1})
+        m->Checked = false;
+    w.ShowHint = false;
+    w.SecondPartitionforFont1.Visible = false;
+    w.UseThirdPartitionforFontSize1.Visible = false;
+    w.UseThirdPartitionforColorofSymbols1.Visible = false;
+    s.SecondPartition = nullptr;
+    s.ThirdPartition = nullptr;
+    w.LabelswithTransparentBackGround1.Checked = true;
+    Redraw(w);
+}
+
+// ---- Transform
+
+void FitAreaPerAxis(TForm8& w, MenuItem&) {
+    NormalizeLayoutPerAxis(w.S(), true);
+    Redraw(w);
+}
+
+void FitAreaKeepAspect(TForm8& w, MenuItem&) {
+    NormalizeLayoutKeepAspect(w.S(), true, true);
+    Redraw(w);
+}
+
+// A factor that would take coordinates beyond the numbers is refused as one
+// that is no number: its message, and the dialog comes again.
+void ResizeItem(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::vector<std::string> v(3, RealToString(1, 0, 6));
+    std::vector<double> f;
+    const std::vector<std::string> messages = {"Input factor x.", "Input factor y.",
+                                               "Input factor z."};
+    while (AskNumbers(s, "Resize", {"in x-direction", "in y-direction", "in z-direction"}, v,
+                      messages, f)) {
+        const int bad = ResizeLayout(s, w.ZoomWindow, f[0], f[1], f[2]);
+        if (bad == 0)
+            break;
+        ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
+    }
+    Redraw(w);
+}
+
+void TranslateItem(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::vector<std::string> v(3, RealToString(0, 0, 6));
+    std::vector<double> d;
+    const std::vector<std::string> messages = {"Input x.", "Input y.", "Input z."};
+    while (AskNumbers(s, "Translate", {"in x-direction", "in y-direction", "in z-direction"}, v,
+                      messages, d)) {
+        const int bad = TranslateLayout(s, w.ZoomWindow, d[0], d[1], d[2]);
+        if (bad == 0)
+            break;
+        ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
+    }
+    Redraw(w);
+}
+
+void ReflectItem(TForm8& w, MenuItem&) {
+    ReflectLayoutY(w.S(), w.ZoomWindow);
+    Redraw(w);
+}
+
+void ZToHalf(TForm8& w, MenuItem&) {
+    SetLayoutZToHalf(w.S());
+    Redraw(w);
+}
+
+void RotateItem(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    double a = 0;
+    while (InputReal(s, "Input", "Angle in degrees", a, 6) && !RotateLayout2D(s, w.ZoomWindow, -a))
+        ShowWarning(s, RotateRefusedText);
+    Redraw(w);
+}
+
+void ResizeClustersItem(TForm8& w, MenuItem& item) {
+    Session& s = w.S();
+    if (!w.PartitionShown)
+        return;
+    double f = item.Tag / 1000000.0;
+    if (!InputRealInRange(s, "Resize Cluster Area Factor", 0, 1000, f))
+        return;
+    item.Tag = static_cast<int>(std::nearbyint(f * 1000000));
+    ResizeClusterAreas(s, f);
+    Redraw(w);
+}
+
+void FishEyeCartesian(TForm8& w, MenuItem&) {
+    w.ApplyFishEye(true);
+}
+
+void FishEyePolar(TForm8& w, MenuItem&) {
+    w.ApplyFishEye(false);
+}
+
+// ---- Info
+
+void ClosestVerticesInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.closest = true});
+}
+
+void SmallestAngleInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.angle = true});
+}
+
+void ShortestLongestInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.shortestLongest = true});
+}
+
+void CrossingsInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.crossings = true});
+}
+
+void ClosestToLineInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.closestToLine = true});
+}
+
+void AllPropertiesInfo(TForm8& w, MenuItem&) {
+    ShowLayoutInfo(w, {.all = true});
+}
+
+void GeodesicCorrelation(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    const net1* net = s.CurrentNetwork;
+    if (net != nullptr && net->dimen < 4)
+        ShowWarning(s, "Option can be used for networks with at least 4 vertices.");
+    else if (net != nullptr && net->dimen < 50000)
+        LayoutGeodesicCorrelation(s);
+    else
+        ShowWarning(s, "Option can be used for networks with less than 50000 vertices only.");
+}
+
+// ---- Previous/Next
+
+void NextItem(TForm8& w, MenuItem&) {
+    if (w.S().CurrentNetwork != nullptr)
+        w.StepPreviousNext(true);
+}
+
+void PreviousItem(TForm8& w, MenuItem&) {
+    if (w.S().CurrentNetwork != nullptr)
+        w.StepPreviousNext(false);
+}
+
+void MaxNumberItem(TForm8& w, MenuItem& item) {
+    std::int64_t k = w.MaxNumber();
+    InputWholeNumber(w.S(), "Maximum next/previous networks to show", "Input number of networks", k,
+                     1, Infinity);
+    item.Caption = "Max. number: " + IntToString(k);
+    w.Next1.Caption = k < 2 ? "Next" : "Next(" + IntToString(k) + ")";
+    w.Previous1.Caption = k < 2 ? "Previous" : "Previous(" + IntToString(k) + ")";
+    item.Tag = static_cast<int>(std::min<std::int64_t>(k, INT32_MAX));
+}
+
+void SecondsToWaitItem(TForm8& w, MenuItem& item) {
+    double seconds = w.SecondsToWait();
+    for (;;) {
+        double x = seconds;
+        if (!InputReal(w.S(), "Seconds to wait among layouts", "Input number of seconds", x, 6))
+            break;
+        if (x >= 0) {
+            seconds = x;
             break;
         }
-        RedrawNetwork(MarkVerticesUsing, true);
-    };
-    Circles1.OnClick = [this, &s] {
-        std::vector<std::string> v{
-            IntToString(MoveGridX < 0 ? -static_cast<std::int64_t>(std::nearbyint(0.5 / MoveGridX))
-                                      : 0),
-            IntToString(MoveGridY < 0
-                            ? -static_cast<std::int64_t>(std::nearbyint(2 * M_PI / MoveGridY))
-                            : 0)};
-        for (;;) {
-            if (!InputQueryDialog(s, "Circles",
-                                  {"Number of Circles", "Number of Equidistant Points on Circles"},
-                                  v)) {
-                MoveGridX = MoveGridY = 0;
-                break;
-            }
-            double c = 0, p = 0;
-            if (!TryParseReal(v[0], c) || c < 0) {
-                ShowWarning(s, "Input Number of Circles.");
-                continue;
-            }
-            if (!TryParseReal(v[1], p) || p < 0) {
-                ShowWarning(s, "Input Number of Equidistant Points on Circles.");
-                continue;
-            }
-            MoveGridX = c > 0 ? -0.5 / c : 0;
-            MoveGridY = p > 0 ? -6.283185307179586 / p : 0;
+    }
+    item.Caption = "Seconds to wait: " + RealToString(seconds, 0, 2);
+    item.Tag = static_cast<int>(seconds);
+}
+
+// ---- FishEye menu
+
+void EnterFishEyeCartesian(TForm8& w, MenuItem&) {
+    w.Cartesian2.Checked = true;
+    w.Polar2.Checked = false;
+    w.EnterFishEyeMode(true);
+}
+
+void EnterFishEyePolar(TForm8& w, MenuItem&) {
+    w.Polar2.Checked = true;
+    w.Cartesian2.Checked = false;
+    w.EnterFishEyeMode(false);
+}
+
+void FishEyeFactor(TForm8& w, MenuItem& item) {
+    Session& s = w.S();
+    double a = StringToDouble(w.FishEyeAmount);
+    if (!InputReal(s, "FishEye", "Amount of movement", a, 2))
+        return;
+    if (a <= 0) {
+        DialogsOf(s).ShowMessage(
+            "Amount of movement must be larger than 0.\nDefault value 3 will be used.");
+        a = 3;
+    }
+    w.FishEyeAmount = RealToString(a, 0, 2);
+    w.FishEye1.Hint = w.FishEyeAmount;
+    item.Caption = "Factor: " + w.FishEyeAmount;
+}
+
+void ExitFishEye(TForm8& w, MenuItem&) {
+    w.ExitFishEyeMode();
+}
+
+// ---- Zoom, scroll bars, spin, move
+
+void ZoomOutItem(TForm8& w, MenuItem&) {
+    w.ZoomOut1Click();
+}
+
+void ScrollBarsOnOff(TForm8& w, MenuItem&) {
+    const bool on = !w.ScrollBar1.Visible;
+    w.ScrollBar1.Visible = w.ScrollBar2.Visible = on;
+    w.Changed();
+}
+
+void FixX(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    w.radius1.Checked = false;
+}
+
+void FixRadius(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    w.x2.Checked = w.y2.Checked = false;
+    Redraw(w);
+}
+
+void MoveGrid(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::vector<std::string> v{
+        IntToString(w.MoveGridX > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / w.MoveGridX - 1))
+                                    : 0),
+        IntToString(w.MoveGridY > 0 ? static_cast<std::int64_t>(std::nearbyint(1 / w.MoveGridY - 1))
+                                    : 0)};
+    for (;;) {
+        if (!InputQueryDialog(s, "Grid",
+                              {"Number of Positions in x-direction (0 - no limit)",
+                               "Number of Positions in y-direction (0 - no limit)"},
+                              v)) {
+            w.MoveGridX = w.MoveGridY = 0;
             break;
         }
-        RedrawNetwork(MarkVerticesUsing, true);
-    };
-    N3DSpin1.OnClick = [this, &s] {
-        std::int64_t angle = 360;
-        if (!InputWholeNumber(s, "Spin", "Angle in degrees", angle, INT32_MIN, INT32_MAX))
-            return;
-        SpinLayout3D(angle, SpinStep());
-    };
-    Normal1.OnClick = [this, &s] {
-        InputSpinNormal(s, SpinNormal[0], SpinNormal[1], SpinNormal[2]);
-    };
-    Stepindegrees21.OnClick = [this, &s] {
-        double step = SpinStep();
-        if (InputReal(s, "Step", "Step in Degrees", step, 6))
-            Stepindegrees21.Caption = "Step in Degrees: " + RealToString(step, 0, 3);
-    };
-    RenderingRefreshPeriod.OnClick = [this, &s] {
-        double p = RefreshPeriod;
-        if (!InputReal(s, "Rendering Refresh Period",
-                       "Refresh Period in Seconds (0: without Refreshes)", p, 2))
-            return;
-        RenderingRefreshPeriod.Hint = RealToString(p, 0, 2);
-        RefreshPeriod = StringToDouble(RenderingRefreshPeriod.Hint);
-        RenderingRefreshPeriod.Caption =
-            RefreshPeriod > 0
-                ? "Rendering Refresh Period: " + RenderingRefreshPeriod.Hint + " seconds"
-                : "Rendering Refresh Period: without Refreshes";
-    };
-    auto secondPair = [this, redraw](MenuItem& m, MenuItem& other, bool firstRedraw) {
-        m.OnClick = [this, &m, &other, firstRedraw, redraw] {
-            m.Checked = !m.Checked;
-            if (m.Checked)
-                other.Checked = false;
-            if (firstRedraw)
-                redraw();
-            if (PartitionClasses1.Checked || ShapesBelongingtoPartitionClusters1.Checked) {
-                if (LookUpSecondPartition)
-                    S().SecondPartition = LookUpSecondPartition();
-                SecondPartitionforFont1.Checked = true;
-                SecondPartitionforFont1.Visible = false;
-                UseThirdPartitionforFontSize1.Visible = false;
-                UseThirdPartitionforColorofSymbols1.Visible = true;
-            } else {
-                SecondPartitionforFont1.Visible = true;
-                UseThirdPartitionforFontSize1.Visible = true;
-                UseThirdPartitionforColorofSymbols1.Visible = false;
-            }
-            redraw();
-        };
-    };
-    secondPair(PartitionClasses1, ShapesBelongingtoPartitionClusters1, true);
-    secondPair(ShapesBelongingtoPartitionClusters1, PartitionClasses1, false);
-    Original1.OnClick = [this, redraw] {
-        CircularLayout();
-        redraw();
-    };
+        double px = 0, py = 0;
+        if (!TryParseReal(v[0], px) || px < 0) {
+            ShowWarning(s, "Input Number of Positions in x-direction.");
+            continue;
+        }
+        if (!TryParseReal(v[1], py) || py < 0) {
+            ShowWarning(s, "Input Number of Positions in y-direction.");
+            continue;
+        }
+        w.MoveGridX = px > 0 ? 1 / (px + 1) : 0;
+        w.MoveGridY = py > 0 ? 1 / (py + 1) : 0;
+        break;
+    }
+    Redraw(w);
+}
+
+void MoveCircles(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    std::vector<std::string> v{
+        IntToString(w.MoveGridX < 0 ? -static_cast<std::int64_t>(std::nearbyint(0.5 / w.MoveGridX))
+                                    : 0),
+        IntToString(w.MoveGridY < 0
+                        ? -static_cast<std::int64_t>(std::nearbyint(2 * M_PI / w.MoveGridY))
+                        : 0)};
+    for (;;) {
+        if (!InputQueryDialog(s, "Circles",
+                              {"Number of Circles", "Number of Equidistant Points on Circles"},
+                              v)) {
+            w.MoveGridX = w.MoveGridY = 0;
+            break;
+        }
+        double c = 0, p = 0;
+        if (!TryParseReal(v[0], c) || c < 0) {
+            ShowWarning(s, "Input Number of Circles.");
+            continue;
+        }
+        if (!TryParseReal(v[1], p) || p < 0) {
+            ShowWarning(s, "Input Number of Equidistant Points on Circles.");
+            continue;
+        }
+        w.MoveGridX = c > 0 ? -0.5 / c : 0;
+        w.MoveGridY = p > 0 ? -6.283185307179586 / p : 0;
+        break;
+    }
+    Redraw(w);
+}
+
+void SpinAround(TForm8& w, MenuItem&) {
+    std::int64_t angle = 360;
+    if (!InputWholeNumber(w.S(), "Spin", "Angle in degrees", angle, INT32_MIN, INT32_MAX))
+        return;
+    w.SpinLayout3D(angle, w.SpinStep());
+}
+
+void AskSpinNormal(TForm8& w, MenuItem&) {
+    InputSpinNormal(w.S(), w.SpinNormal[0], w.SpinNormal[1], w.SpinNormal[2]);
+}
+
+void AskSpinStep(TForm8& w, MenuItem& item) {
+    double step = w.SpinStep();
+    if (InputReal(w.S(), "Step", "Step in Degrees", step, 6))
+        item.Caption = "Step in Degrees: " + RealToString(step, 0, 3);
+}
+
+void OriginalCircular(TForm8& w, MenuItem&) {
+    w.CircularLayout();
+    Redraw(w);
+}
+
+void TForm8::ConnectDrops() {
     OnDropFiles = [this](const std::vector<std::string>& paths) {
         if (OpenDroppedFiles)
             OpenDroppedFiles(paths);

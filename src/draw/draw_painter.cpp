@@ -543,13 +543,13 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
             style = PenStyle::Solid;
     }
     const vanzo::Color fallback = l.edge ? EdgeColor : ArcColor;
-    const int source = l.edge ? EdgeColorSource() : ArcColorSource();
+    const auto source = static_cast<LineColorSource>(l.edge ? EdgeColorSource() : ArcColorSource());
     vanzo::Color color = fallback;
     if (Greyscale1.Checked)
         color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), fallback);
-    else if (source == 2)
+    else if (source == LineColorSource::InputFile)
         color = FindColorInDescription(" c ", desc, fallback);
-    else if (source == 3)
+    else if (source == LineColorSource::RelationNumber)
         color = ClusterColor(l.nnum, s_.RelationColors).i;
     if (erase)
         color = BackGroundColor;
@@ -592,9 +592,9 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
     vanzo::Color color = ArcColor;
     if (Greyscale1.Checked)
         color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), ArcColor);
-    else if (ArcColorSource() == 2)
+    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::InputFile)
         color = FindColorInDescription(" c ", desc, ArcColor);
-    else if (ArcColorSource() == 3)
+    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::RelationNumber)
         color = ClusterColor(l.nnum, s_.RelationColors).i;
     if (erase)
         color = BackGroundColor;

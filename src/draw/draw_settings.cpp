@@ -47,8 +47,8 @@ void TForm8::ResetDrawSettings() {
     ofVertices1.Caption = "of Vertices";
     SetVertexColorSource(false, false);
     SetVertexColorSource(true, false);
-    SetLineColorSource(true, 1);
-    SetLineColorSource(false, 1);
+    SetLineColorSource(true, LineColorSource::Select);
+    SetLineColorSource(false, LineColorSource::Select);
     LineValueMode = 'n';
     Forget2.Checked = true;
     Similarities2.Checked = Dissimilarities1.Checked = false;
@@ -61,7 +61,7 @@ void TForm8::ResetDrawSettings() {
     GreyScaleJpeg = false;
     ResetLayoutSettings();
     ResetExportMenuSettings();
-    SetMarkMode(1);
+    SetMarkMode(MarkMode::Labels);
 }
 
 bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::size_t p) {

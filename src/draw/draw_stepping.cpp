@@ -193,7 +193,9 @@ void TForm8::StepPreviousNext(bool forward) {
             StepToPreviousDrawObjects();
         pause(w / 2);
         if (!No2.Checked)
-            RunEnergyLayout(*this, KamadaKawai1.Checked ? 8 : FruchtRein2D1.Checked ? 7 : 6);
+            RunEnergyLayout(*this, KamadaKawai1.Checked    ? EnergyLayoutKind::KamadaComponents
+                                   : FruchtRein2D1.Checked ? EnergyLayoutKind::Fruchterman2D
+                                                           : EnergyLayoutKind::Fruchterman3D);
         pause(w / 2);
     }
     Wait2.Visible = false;

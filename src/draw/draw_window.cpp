@@ -29,31 +29,7 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
         b->LargeChange = 2000;
     }
     ScrollBar2.Orientation = ScrollBarKind::Vertical;
-    Labels2.Checked = true;
-    Edges2.Checked = Arcs1.Checked = true;
-    No3.Checked = true;
-    BoldFace1.Checked = true;
-    Select1.Checked = Select4.Checked = Select2.Checked = Select3.Checked = true;
-    Edges1.Tag = Lines1.Tag = 1;
-    Forget2.Checked = true;
-    Redrawduringmoving1.Checked = aftermoving1.Checked = onpaint1.Checked = true;
-    onResized1.Checked = LabelswithTransparentBackGround1.Checked = true;
-    RenderingRefreshPeriod.Hint = "0";
-    Fixedsizes1.Checked = true;
-    ClosestClassonly1.Checked = true;
-    No2.Checked = true;
-    Network3.Checked = true;
-    UseThirdPartitionforColorofSymbols1.Visible = false;
-    ZoomOut1.Visible = false;
-    Exit1.Visible = false;
-    Wait2.Visible = false;
-    Wait2.Enabled = false;
-    ResizeClusters1.Tag = 1000000;
-    Maxnumber1.Tag = 1;
-    FishEye1.Hint = FishEyeAmount;
-    DeclareHandlers();
-    DeclareLayoutHandlers();
-    DeclareExportHandlers();
+    ConnectDrops();
     OnResize = [this] { FormResize(); };
     // A one-line step towards the start of a bar is -1, towards its end 1,
     // any other move 0.
@@ -76,25 +52,27 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
 
 void TForm8::SetMarkMode(std::uint8_t mode) {
     MarkVerticesUsing = mode;
-    ChooseItem(mode == 1   ? Labels2
-               : mode == 2 ? Number1
-               : mode == 0 ? No1
-                           : NoLabelsnoArrows1,
+    const auto m = static_cast<MarkMode>(mode);
+    ChooseItem(m == MarkMode::Labels     ? Labels2
+               : m == MarkMode::Numbers  ? Number1
+               : m == MarkMode::NoLabels ? No1
+                                         : NoLabelsnoArrows1,
                {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
 }
 
 void TForm8::SetLineColorSource(bool edges, int source) {
     MenuItem& group = edges ? Edges1 : Lines1;
     group.Tag = source;
+    const auto from = static_cast<LineColorSource>(source);
     if (edges)
-        ChooseItem(source == 1   ? Select2
-                   : source == 2 ? DefinedonInputFile3
-                                 : RelationNumber1,
+        ChooseItem(from == LineColorSource::Select      ? Select2
+                   : from == LineColorSource::InputFile ? DefinedonInputFile3
+                                                        : RelationNumber1,
                    {&Select2, &DefinedonInputFile3, &RelationNumber1});
     else
-        ChooseItem(source == 1   ? Select3
-                   : source == 2 ? DefinedonInputFile2
-                                 : RelationNumber2,
+        ChooseItem(from == LineColorSource::Select      ? Select3
+                   : from == LineColorSource::InputFile ? DefinedonInputFile2
+                                                        : RelationNumber2,
                    {&Select3, &DefinedonInputFile2, &RelationNumber2});
 }
 
@@ -141,8 +119,8 @@ void TForm8::ApplyTheme(int theme) {
     VertexBorderColor = t.border;
     SetVertexColorSource(false, false);
     SetVertexColorSource(true, false);
-    SetLineColorSource(true, 1);
-    SetLineColorSource(false, 1);
+    SetLineColorSource(true, LineColorSource::Select);
+    SetLineColorSource(false, LineColorSource::Select);
 }
 
 void TForm8::ReportPartitionSymbols(const std::string& title) {

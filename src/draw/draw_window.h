@@ -8,6 +8,8 @@
 #include "core/base/edition.h"
 #include "core/model/network.h"
 #include "core/model/zoom_rect.h"
+#include "draw/draw_kinds.h"
+#include "draw/draw_menu_rows.h"
 #include "draw/draw_surface.h"
 #include "draw/export_menus.h"
 #include "export/drawing_view.h"
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -65,210 +68,195 @@ public:
     ScrollBar ScrollBar1{*this, "ScrollBar1"};
     ScrollBar ScrollBar2{*this, "ScrollBar2"};
 
-    // ---- Menus (designer names)
-    MenuItem Layout1{*this, "Layout1", nullptr, "Layout"};
-    MenuItem Energy1{*this, "Energy1", &Layout1, "Energy"};
-    MenuItem Circular2{*this, "Circular2", &Layout1, "Circular"};
-    MenuItem Original1{*this, "Original1", &Circular2, "Original"};
-    MenuItem usingPartition1{*this, "usingPartition1", &Circular2, "using Partition"};
-    MenuItem Layers1{*this, "Layers1", nullptr, "Layers"};
-    MenuItem Edit1{*this, "Edit1", nullptr, "GraphOnly"};
-    MenuItem Previous1{*this, "Previous1", nullptr, "Previous"};
-    MenuItem Redraw1{*this, "Redraw1", nullptr, "Redraw"};
-    MenuItem Next1{*this, "Next1", nullptr, "Next"};
-    MenuItem Options1{*this, "Options1", nullptr, "Options"};
+    // ---- Menus: the items made from the rows (draw_*_menu.cpp), in menu
+    // order, then the designer names the code reads them by.
+    std::deque<MadeMenuItem<DrawMenuRow>> MadeItems{MakeDrawMenus(*this)};
+    MenuItem& Layout1 = MenuItemNamed(*this, "Layout1");
+    MenuItem& Energy1 = MenuItemNamed(*this, "Energy1");
+    MenuItem& Circular2 = MenuItemNamed(*this, "Circular2");
+    MenuItem& Original1 = MenuItemNamed(*this, "Original1");
+    MenuItem& usingPartition1 = MenuItemNamed(*this, "usingPartition1");
+    MenuItem& Layers1 = MenuItemNamed(*this, "Layers1");
+    MenuItem& Edit1 = MenuItemNamed(*this, "Edit1");
+    MenuItem& Previous1 = MenuItemNamed(*this, "Previous1");
+    MenuItem& Redraw1 = MenuItemNamed(*this, "Redraw1");
+    MenuItem& Next1 = MenuItemNamed(*this, "Next1");
+    MenuItem& Options1 = MenuItemNamed(*this, "Options1");
 
-    MenuItem MarkVerticesUsing1{*this, "MarkVerticesUsing1", &Options1, "Mark Vertices Using"};
-    MenuItem Labels2{*this, "Labels2", &MarkVerticesUsing1, "Labels"};
-    MenuItem Number1{*this, "Number1", &MarkVerticesUsing1, "Numbers"};
-    MenuItem No1{*this, "No1", &MarkVerticesUsing1, "No Labels"};
-    MenuItem NoLabelsnoArrows1{*this, "NoLabelsnoArrows1", &MarkVerticesUsing1,
-                               "No Labels no Arrows"};
-    MenuItem SelectedGroup1{*this, "SelectedGroup1", &MarkVerticesUsing1, "Mark Cluster Only"};
-    MenuItem VectorValues1{*this, "VectorValues1", &MarkVerticesUsing1, "Vector Values"};
-    MenuItem PartitionClasses1{*this, "PartitionClasses1", &MarkVerticesUsing1,
-                               "Clusters of Second Partition"};
-    MenuItem ShapesBelongingtoPartitionClusters1{*this, "ShapesBelongingtoPartitionClusters1",
-                                                 &MarkVerticesUsing1,
-                                                 "Cluster Symbols of Second Partition"};
-    MenuItem LabelsasTooltips1{*this, "LabelsasTooltips1", &MarkVerticesUsing1,
-                               "Labels as Tooltips"};
-    MenuItem CenterLabels{*this, "CenterLabels", &MarkVerticesUsing1, "Labels Centered"};
+    MenuItem& MarkVerticesUsing1 = MenuItemNamed(*this, "MarkVerticesUsing1");
+    MenuItem& Labels2 = MenuItemNamed(*this, "Labels2");
+    MenuItem& Number1 = MenuItemNamed(*this, "Number1");
+    MenuItem& No1 = MenuItemNamed(*this, "No1");
+    MenuItem& NoLabelsnoArrows1 = MenuItemNamed(*this, "NoLabelsnoArrows1");
+    MenuItem& SelectedGroup1 = MenuItemNamed(*this, "SelectedGroup1");
+    MenuItem& VectorValues1 = MenuItemNamed(*this, "VectorValues1");
+    MenuItem& PartitionClasses1 = MenuItemNamed(*this, "PartitionClasses1");
+    MenuItem& ShapesBelongingtoPartitionClusters1 =
+        MenuItemNamed(*this, "ShapesBelongingtoPartitionClusters1");
+    MenuItem& LabelsasTooltips1 = MenuItemNamed(*this, "LabelsasTooltips1");
+    MenuItem& CenterLabels = MenuItemNamed(*this, "CenterLabels");
 
-    MenuItem Lines3{*this, "Lines3", &Options1, "Lines"};
-    MenuItem DrawLines1{*this, "DrawLines1", &Lines3, "Draw Lines"};
-    MenuItem Edges2{*this, "Edges2", &DrawLines1, "Edges"};
-    MenuItem Arcs1{*this, "Arcs1", &DrawLines1, "Arcs"};
-    MenuItem MarkLines1{*this, "MarkLines1", &Lines3, "Mark Lines"};
-    MenuItem No3{*this, "No3", &MarkLines1, "No"};
-    MenuItem withLabels1{*this, "withLabels1", &MarkLines1, "with Labels"};
-    MenuItem withValues1{*this, "withValues1", &MarkLines1, "with Values"};
-    MenuItem DifferentWidths2{*this, "DifferentWidths2", &Lines3, "Different Widths"};
-    MenuItem Greyscale1{*this, "Greyscale1", &Lines3, "GreyScale"};
+    MenuItem& Lines3 = MenuItemNamed(*this, "Lines3");
+    MenuItem& DrawLines1 = MenuItemNamed(*this, "DrawLines1");
+    MenuItem& Edges2 = MenuItemNamed(*this, "Edges2");
+    MenuItem& Arcs1 = MenuItemNamed(*this, "Arcs1");
+    MenuItem& MarkLines1 = MenuItemNamed(*this, "MarkLines1");
+    MenuItem& No3 = MenuItemNamed(*this, "No3");
+    MenuItem& withLabels1 = MenuItemNamed(*this, "withLabels1");
+    MenuItem& withValues1 = MenuItemNamed(*this, "withValues1");
+    MenuItem& DifferentWidths2 = MenuItemNamed(*this, "DifferentWidths2");
+    MenuItem& Greyscale1 = MenuItemNamed(*this, "Greyscale1");
 
-    MenuItem Size1{*this, "Size1", &Options1, "Size"};
-    MenuItem ofVertices1{*this, "ofVertices1", &Size1, "of Vertices"};
-    MenuItem Realsizes1{*this, "Realsizes1", &Size1, "of Vertices Defined in Input File"};
-    MenuItem ofVerticesBorder1{*this, "ofVerticesBorder1", &Size1, "of Vertices Border"};
-    MenuItem ofLines1{*this, "ofLines1", &Size1, "of Lines"};
-    MenuItem ofArrows2{*this, "ofArrows2", &Size1, "of Arrows"};
-    MenuItem ofFont1{*this, "ofFont1", &Size1, "of Font"};
-    MenuItem Select6{*this, "Select6", &ofFont1, "Select"};
-    MenuItem UseThirdPartitionforFontSize1{*this, "UseThirdPartitionforFontSize1", &ofFont1,
-                                           "Use Third Partition for FontSize"};
-    MenuItem BoldFace1{*this, "BoldFace1", &ofFont1, "BoldFace"};
-    MenuItem ofSymbols1{*this, "ofSymbols1", &Size1, "of Symbols"};
-    MenuItem Select7{*this, "Select7", &ofSymbols1, "Select"};
-    MenuItem BoldFace2{*this, "BoldFace2", &ofSymbols1, "BoldFace"};
-    MenuItem Default1{*this, "Default1", &Size1, "Default"};
+    MenuItem& Size1 = MenuItemNamed(*this, "Size1");
+    MenuItem& ofVertices1 = MenuItemNamed(*this, "ofVertices1");
+    MenuItem& Realsizes1 = MenuItemNamed(*this, "Realsizes1");
+    MenuItem& ofVerticesBorder1 = MenuItemNamed(*this, "ofVerticesBorder1");
+    MenuItem& ofLines1 = MenuItemNamed(*this, "ofLines1");
+    MenuItem& ofArrows2 = MenuItemNamed(*this, "ofArrows2");
+    MenuItem& ofFont1 = MenuItemNamed(*this, "ofFont1");
+    MenuItem& Select6 = MenuItemNamed(*this, "Select6");
+    MenuItem& UseThirdPartitionforFontSize1 = MenuItemNamed(*this, "UseThirdPartitionforFontSize1");
+    MenuItem& BoldFace1 = MenuItemNamed(*this, "BoldFace1");
+    MenuItem& ofSymbols1 = MenuItemNamed(*this, "ofSymbols1");
+    MenuItem& Select7 = MenuItemNamed(*this, "Select7");
+    MenuItem& BoldFace2 = MenuItemNamed(*this, "BoldFace2");
+    MenuItem& Default1 = MenuItemNamed(*this, "Default1");
 
-    MenuItem Colors1{*this, "Colors1", &Options1, "Colors"};
-    MenuItem BackGround1{*this, "BackGround1", &Colors1, "BackGround"};
-    MenuItem Vertices1{*this, "Vertices1", &Colors1, "Vertices"};
-    MenuItem Select1{*this, "Select1", &Vertices1, "Select"};
-    MenuItem DefinedonInputFile1{*this, "DefinedonInputFile1", &Vertices1,
-                                 "As Defined on Input File"};
-    MenuItem VerticesBorder1{*this, "VerticesBorder1", &Colors1, "Vertices Border"};
-    MenuItem Select4{*this, "Select4", &VerticesBorder1, "Select"};
-    MenuItem AsDefinedonInputFile1{*this, "AsDefinedonInputFile1", &VerticesBorder1,
-                                   "As Defined on Input File"};
-    MenuItem Edges1{*this, "Edges1", &Colors1, "Edges"};
-    MenuItem Select2{*this, "Select2", &Edges1, "Select"};
-    MenuItem DefinedonInputFile3{*this, "DefinedonInputFile3", &Edges1, "As Defined on Input File"};
-    MenuItem RelationNumber1{*this, "RelationNumber1", &Edges1, "Relation Number"};
-    MenuItem Lines1{*this, "Lines1", &Colors1, "Arcs"};
-    MenuItem Select3{*this, "Select3", &Lines1, "Select"};
-    MenuItem DefinedonInputFile2{*this, "DefinedonInputFile2", &Lines1, "As Defined on Input File"};
-    MenuItem RelationNumber2{*this, "RelationNumber2", &Lines1, "Relation Number"};
-    MenuItem Font3{*this, "Font3", &Colors1, "Font"};
-    MenuItem Vertices3{*this, "Vertices3", &Font3, "Vertices"};
-    MenuItem Select5{*this, "Select5", &Vertices3, "Select"};
-    MenuItem SecondPartitionforFont1{*this, "SecondPartitionforFont1", &Vertices3,
-                                     "Use Second Partition for FontColor"};
-    MenuItem Lines2{*this, "Lines2", &Font3, "Lines"};
-    MenuItem PartitionColors1{*this, "PartitionColors1", &Colors1, "Partition Colors"};
-    MenuItem Vertices2{*this, "Vertices2", &PartitionColors1, "for Vertices"};
-    MenuItem Font2{*this, "Font2", &PartitionColors1, "for Symbols / Font"};
-    MenuItem RelationColors1{*this, "RelationColors1", &Colors1, "Relation Colors"};
-    MenuItem UseThirdPartitionforColorofSymbols1{*this, "UseThirdPartitionforColorofSymbols1",
-                                                 &Colors1, "Use Third Partition for Symbol Color"};
-    MenuItem Themes1{*this, "Themes1", &Colors1, "Themes"};
-    MenuItem Default2{*this, "Default2", &Themes1, "Light Background"};
-    MenuItem DefaultDarkBackground1{*this, "DefaultDarkBackground1", &Themes1, "Dark Background"};
-    MenuItem DefaultWhiteBackground1{*this, "DefaultWhiteBackground1", &Themes1, "Black on White"};
-    MenuItem Blackboard1{*this, "Blackboard1", &Themes1, "White on Black"};
+    MenuItem& Colors1 = MenuItemNamed(*this, "Colors1");
+    MenuItem& BackGround1 = MenuItemNamed(*this, "BackGround1");
+    MenuItem& Vertices1 = MenuItemNamed(*this, "Vertices1");
+    MenuItem& Select1 = MenuItemNamed(*this, "Select1");
+    MenuItem& DefinedonInputFile1 = MenuItemNamed(*this, "DefinedonInputFile1");
+    MenuItem& VerticesBorder1 = MenuItemNamed(*this, "VerticesBorder1");
+    MenuItem& Select4 = MenuItemNamed(*this, "Select4");
+    MenuItem& AsDefinedonInputFile1 = MenuItemNamed(*this, "AsDefinedonInputFile1");
+    MenuItem& Edges1 = MenuItemNamed(*this, "Edges1");
+    MenuItem& Select2 = MenuItemNamed(*this, "Select2");
+    MenuItem& DefinedonInputFile3 = MenuItemNamed(*this, "DefinedonInputFile3");
+    MenuItem& RelationNumber1 = MenuItemNamed(*this, "RelationNumber1");
+    MenuItem& Lines1 = MenuItemNamed(*this, "Lines1");
+    MenuItem& Select3 = MenuItemNamed(*this, "Select3");
+    MenuItem& DefinedonInputFile2 = MenuItemNamed(*this, "DefinedonInputFile2");
+    MenuItem& RelationNumber2 = MenuItemNamed(*this, "RelationNumber2");
+    MenuItem& Font3 = MenuItemNamed(*this, "Font3");
+    MenuItem& Vertices3 = MenuItemNamed(*this, "Vertices3");
+    MenuItem& Select5 = MenuItemNamed(*this, "Select5");
+    MenuItem& SecondPartitionforFont1 = MenuItemNamed(*this, "SecondPartitionforFont1");
+    MenuItem& Lines2 = MenuItemNamed(*this, "Lines2");
+    MenuItem& PartitionColors1 = MenuItemNamed(*this, "PartitionColors1");
+    MenuItem& Vertices2 = MenuItemNamed(*this, "Vertices2");
+    MenuItem& Font2 = MenuItemNamed(*this, "Font2");
+    MenuItem& RelationColors1 = MenuItemNamed(*this, "RelationColors1");
+    MenuItem& UseThirdPartitionforColorofSymbols1 =
+        MenuItemNamed(*this, "UseThirdPartitionforColorofSymbols1");
+    MenuItem& Themes1 = MenuItemNamed(*this, "Themes1");
+    MenuItem& Default2 = MenuItemNamed(*this, "Default2");
+    MenuItem& DefaultDarkBackground1 = MenuItemNamed(*this, "DefaultDarkBackground1");
+    MenuItem& DefaultWhiteBackground1 = MenuItemNamed(*this, "DefaultWhiteBackground1");
+    MenuItem& Blackboard1 = MenuItemNamed(*this, "Blackboard1");
 
-    MenuItem SymbolsforPartitionClusters1{*this, "SymbolsforPartitionClusters1", &Options1,
-                                          "Symbols for Partition Clusters"};
-    MenuItem Change1{*this, "Change1", &SymbolsforPartitionClusters1, "Change"};
-    MenuItem ChangeSingleSymbol1{*this, "ChangeSingleSymbol1", &SymbolsforPartitionClusters1,
-                                 "Change Single Symbol"};
-    MenuItem Degault1{*this, "Degault1", &SymbolsforPartitionClusters1, "Default"};
-    MenuItem Display1{*this, "Display1", &SymbolsforPartitionClusters1, "Display"};
+    MenuItem& SymbolsforPartitionClusters1 = MenuItemNamed(*this, "SymbolsforPartitionClusters1");
+    MenuItem& Change1 = MenuItemNamed(*this, "Change1");
+    MenuItem& ChangeSingleSymbol1 = MenuItemNamed(*this, "ChangeSingleSymbol1");
+    MenuItem& Degault1 = MenuItemNamed(*this, "Degault1");
+    MenuItem& Display1 = MenuItemNamed(*this, "Display1");
 
-    MenuItem ValuesofLines1{*this, "ValuesofLines1", &Options1, "Values of Lines"};
-    MenuItem Forget2{*this, "Forget2", &ValuesofLines1, "Forget"};
-    MenuItem Similarities2{*this, "Similarities2", &ValuesofLines1, "Similarities"};
-    MenuItem Dissimilarities1{*this, "Dissimilarities1", &ValuesofLines1, "Dissimilarities"};
+    MenuItem& ValuesofLines1 = MenuItemNamed(*this, "ValuesofLines1");
+    MenuItem& Forget2 = MenuItemNamed(*this, "Forget2");
+    MenuItem& Similarities2 = MenuItemNamed(*this, "Similarities2");
+    MenuItem& Dissimilarities1 = MenuItemNamed(*this, "Dissimilarities1");
 
-    MenuItem Layout2{*this, "Layout2", &Options1, "Layout"};
-    MenuItem Redraw2{*this, "Redraw2", &Layout2, "Redraw"};
-    MenuItem Redrawduringmoving1{*this, "Redrawduringmoving1", &Redraw2, "during Vertex Moving"};
-    MenuItem aftermoving1{*this, "aftermoving1", &Redraw2, "after Vertex Moving"};
-    MenuItem onpaint1{*this, "onpaint1", &Redraw2, "on Layout Paint"};
-    MenuItem onResized1{*this, "onResized1", &Redraw2, "on Layout Resized"};
-    MenuItem RenderingRefreshPeriod{*this, "RenderingRefreshPeriod", &Redraw2,
-                                    "Rendering Refresh Period: without Refreshes"};
-    MenuItem RealProportions1{*this, "RealProportions1", &Layout2, "Real xy Proportions"};
-    MenuItem Arrowsinthemiddle1{*this, "Arrowsinthemiddle1", &Layout2, "Arrows in the Middle"};
-    MenuItem SizeofVertex01{*this, "SizeofVertex01", &Layout2, "Size of Vertex 0"};
-    MenuItem Drawvertex1{*this, "Drawvertex1", &SizeofVertex01, "Hide Vertex"};
-    MenuItem Dreaattachedlines1{*this, "Dreaattachedlines1", &SizeofVertex01,
-                                "Hide Attached Lines"};
-    MenuItem LabelswithTransparentBackGround1{*this, "LabelswithTransparentBackGround1", &Layout2,
-                                              "Labels with Transparent BackGround"};
-    MenuItem DecimalPlaces1{*this, "DecimalPlaces1", &Layout2, "Decimal Places"};
-    MenuItem ShowSubLabel1{*this, "ShowSubLabel1", &Layout2, "Show SubLabel"};
+    MenuItem& Layout2 = MenuItemNamed(*this, "Layout2");
+    MenuItem& Redraw2 = MenuItemNamed(*this, "Redraw2");
+    MenuItem& Redrawduringmoving1 = MenuItemNamed(*this, "Redrawduringmoving1");
+    MenuItem& aftermoving1 = MenuItemNamed(*this, "aftermoving1");
+    MenuItem& onpaint1 = MenuItemNamed(*this, "onpaint1");
+    MenuItem& onResized1 = MenuItemNamed(*this, "onResized1");
+    MenuItem& RenderingRefreshPeriod = MenuItemNamed(*this, "RenderingRefreshPeriod");
+    MenuItem& RealProportions1 = MenuItemNamed(*this, "RealProportions1");
+    MenuItem& Arrowsinthemiddle1 = MenuItemNamed(*this, "Arrowsinthemiddle1");
+    MenuItem& SizeofVertex01 = MenuItemNamed(*this, "SizeofVertex01");
+    MenuItem& Drawvertex1 = MenuItemNamed(*this, "Drawvertex1");
+    MenuItem& Dreaattachedlines1 = MenuItemNamed(*this, "Dreaattachedlines1");
+    MenuItem& LabelswithTransparentBackGround1 =
+        MenuItemNamed(*this, "LabelswithTransparentBackGround1");
+    MenuItem& DecimalPlaces1 = MenuItemNamed(*this, "DecimalPlaces1");
+    MenuItem& ShowSubLabel1 = MenuItemNamed(*this, "ShowSubLabel1");
 
-    MenuItem Transform1{*this, "Transform1", &Options1, "Transform"};
-    MenuItem FitArea1{*this, "FitArea1", &Transform1, "Fit Area"};
-    MenuItem maxxmaxymaxz1{*this, "maxxmaxymaxz1", &FitArea1, "max(x),max(y),max(z)"};
-    MenuItem maxxyz1{*this, "maxxyz1", &FitArea1, "max(x,y,z)"};
-    MenuItem Resize1{*this, "Resize1", &Transform1, "Resize"};
-    MenuItem Translate1{*this, "Translate1", &Transform1, "Translate"};
-    MenuItem Reflect1{*this, "Reflect1", &Transform1, "Reflect y axis"};
-    MenuItem Setzcoordinateto051{*this, "Setzcoordinateto051", &Transform1,
-                                 "Set z-coordinate to 0.5"};
-    MenuItem Rotate1{*this, "Rotate1", &Transform1, "Rotate 2D"};
-    MenuItem ResizeClusters1{*this, "ResizeClusters1", &Transform1, "Resize Clusters Area"};
-    MenuItem FishEye2{*this, "FishEye2", &Transform1, "FishEye"};
-    MenuItem Cartesian1{*this, "Cartesian1", &FishEye2, "Cartesian"};
-    MenuItem Polar1{*this, "Polar1", &FishEye2, "Polar"};
+    MenuItem& Transform1 = MenuItemNamed(*this, "Transform1");
+    MenuItem& FitArea1 = MenuItemNamed(*this, "FitArea1");
+    MenuItem& maxxmaxymaxz1 = MenuItemNamed(*this, "maxxmaxymaxz1");
+    MenuItem& maxxyz1 = MenuItemNamed(*this, "maxxyz1");
+    MenuItem& Resize1 = MenuItemNamed(*this, "Resize1");
+    MenuItem& Translate1 = MenuItemNamed(*this, "Translate1");
+    MenuItem& Reflect1 = MenuItemNamed(*this, "Reflect1");
+    MenuItem& Setzcoordinateto051 = MenuItemNamed(*this, "Setzcoordinateto051");
+    MenuItem& Rotate1 = MenuItemNamed(*this, "Rotate1");
+    MenuItem& ResizeClusters1 = MenuItemNamed(*this, "ResizeClusters1");
+    MenuItem& FishEye2 = MenuItemNamed(*this, "FishEye2");
+    MenuItem& Cartesian1 = MenuItemNamed(*this, "Cartesian1");
+    MenuItem& Polar1 = MenuItemNamed(*this, "Polar1");
 
-    MenuItem PreviousNext1{*this, "PreviousNext1", &Options1, "Previous/Next"};
-    MenuItem Maxnumber1{*this, "Maxnumber1", &PreviousNext1, "Max. number: 1"};
-    MenuItem Wait1{*this, "Wait1", &PreviousNext1, "Seconds to wait: 0"};
-    MenuItem OptimizeLayouts1{*this, "OptimizeLayouts1", &PreviousNext1, "Optimize Layouts"};
-    MenuItem KamadaKawai1{*this, "KamadaKawai1", &OptimizeLayouts1, "Kamada-Kawai"};
-    MenuItem FruchtRein2D1{*this, "FruchtRein2D1", &OptimizeLayouts1, "2D Frucht. Rein."};
-    MenuItem FruchtRein3D1{*this, "FruchtRein3D1", &OptimizeLayouts1, "3D Frucht. Rein."};
-    MenuItem No2{*this, "No2", &OptimizeLayouts1, "No"};
-    MenuItem ApplyTo1{*this, "ApplyTo1", &PreviousNext1, "Apply to"};
-    MenuItem Network3{*this, "Network3", &ApplyTo1, "Network"};
-    MenuItem Partition3{*this, "Partition3", &ApplyTo1, "Partition"};
-    MenuItem Vector3{*this, "Vector3", &ApplyTo1, "Vector"};
-    MenuItem NetworkPartition1{*this, "NetworkPartition1", &ApplyTo1, "Network + Partition"};
-    MenuItem NetworkVector1{*this, "NetworkVector1", &ApplyTo1, "Network + Vector"};
-    MenuItem PartitionVector1{*this, "PartitionVector1", &ApplyTo1, "Partition + Vector"};
-    MenuItem NetworkPartitionVector1{*this, "NetworkPartitionVector1", &ApplyTo1,
-                                     "Network + Partition + Vector"};
-    MenuItem NavigationToolbarOnOff1{*this, "NavigationToolbarOnOff1", &Options1,
-                                     "ScrollBar On/Off"};
+    MenuItem& PreviousNext1 = MenuItemNamed(*this, "PreviousNext1");
+    MenuItem& Maxnumber1 = MenuItemNamed(*this, "Maxnumber1");
+    MenuItem& Wait1 = MenuItemNamed(*this, "Wait1");
+    MenuItem& OptimizeLayouts1 = MenuItemNamed(*this, "OptimizeLayouts1");
+    MenuItem& KamadaKawai1 = MenuItemNamed(*this, "KamadaKawai1");
+    MenuItem& FruchtRein2D1 = MenuItemNamed(*this, "FruchtRein2D1");
+    MenuItem& FruchtRein3D1 = MenuItemNamed(*this, "FruchtRein3D1");
+    MenuItem& No2 = MenuItemNamed(*this, "No2");
+    MenuItem& ApplyTo1 = MenuItemNamed(*this, "ApplyTo1");
+    MenuItem& Network3 = MenuItemNamed(*this, "Network3");
+    MenuItem& Partition3 = MenuItemNamed(*this, "Partition3");
+    MenuItem& Vector3 = MenuItemNamed(*this, "Vector3");
+    MenuItem& NetworkPartition1 = MenuItemNamed(*this, "NetworkPartition1");
+    MenuItem& NetworkVector1 = MenuItemNamed(*this, "NetworkVector1");
+    MenuItem& PartitionVector1 = MenuItemNamed(*this, "PartitionVector1");
+    MenuItem& NetworkPartitionVector1 = MenuItemNamed(*this, "NetworkPartitionVector1");
+    MenuItem& NavigationToolbarOnOff1 = MenuItemNamed(*this, "NavigationToolbarOnOff1");
 
-    MenuItem Export1{*this, "Export1", nullptr, "Export"};
-    MenuItem Spin1{*this, "Spin1", nullptr, "Spin"};
-    MenuItem N3DSpin1{*this, "N3DSpin1", &Spin1, "Spin around"};
-    MenuItem Fixedsizes1{*this, "Fixedsizes1", &Spin1, "Perspective"};
-    MenuItem Normal1{*this, "Normal1", &Spin1, "Normal"};
-    MenuItem Stepindegrees21{*this, "Stepindegrees21", &Spin1, "Step in degrees: 2"};
-    MenuItem Move1{*this, "Move1", nullptr, "Move"};
-    MenuItem Fix1{*this, "Fix1", &Move1, "Fix"};
-    MenuItem x2{*this, "x2", &Fix1, "x"};
-    MenuItem y2{*this, "y2", &Fix1, "y"};
-    MenuItem radius1{*this, "radius1", &Fix1, "Radius"};
-    MenuItem Minstep1{*this, "Minstep1", &Move1, "Grid "};
-    MenuItem Circles1{*this, "Circles1", &Move1, "Circles"};
-    MenuItem Grasp1{*this, "Grasp1", &Move1, "Grasp"};
-    MenuItem ClosestClassonly1{*this, "ClosestClassonly1", &Grasp1, "Closest  Class Only"};
-    MenuItem ClosestClassandHigher1{*this, "ClosestClassandHigher1", &Grasp1,
-                                    "Closest Class and Higher"};
-    MenuItem ClosestClassandLower1{*this, "ClosestClassandLower1", &Grasp1,
-                                   "Closest Class and Lower"};
-    MenuItem RestoreCoordinatesafterMoving1{*this, "RestoreCoordinatesafterMoving1", &Move1,
-                                            "Restore Coordinates after Moving"};
-    MenuItem Info1{*this, "Info1", nullptr, "Info"};
-    MenuItem ClosestVertices1{*this, "ClosestVertices1", &Info1, "Closest Vertices"};
-    MenuItem SmallestAngle1{*this, "SmallestAngle1", &Info1, "Smallest Angle"};
-    MenuItem ShortestLongestLine1{*this, "ShortestLongestLine1", &Info1, "Shortest/Longest Line"};
-    MenuItem NoofCrossings1{*this, "NoofCrossings1", &Info1, "No. of Crossings"};
-    MenuItem VertexClosesttoLine1{*this, "VertexClosesttoLine1", &Info1, "Vertex Closest to Line"};
-    MenuItem AllProperties1{*this, "AllProperties1", &Info1, "All Properties"};
-    MenuItem CorrelationwithGraphTheoreticDistance1{*this, "CorrelationwithGraphTheoreticDistance1",
-                                                    &Info1, "Correlation (Layout, Geodesics)*"};
-    MenuItem FishEye1{*this, "FishEye1", nullptr, "FishEye"};
-    MenuItem Cartesian2{*this, "Cartesian2", &FishEye1, "Cartesian"};
-    MenuItem Polar2{*this, "Polar2", &FishEye1, "Polar"};
-    MenuItem Factor2{*this, "Factor2", &FishEye1, "Factor: 3"};
-    MenuItem Exit1{*this, "Exit1", &FishEye1, "Exit"};
-    MenuItem ZoomOut1{*this, "ZoomOut1", nullptr, "ZoomOut"};
-    MenuItem Default3{*this, "Default3", nullptr, "Default"};
-    MenuItem Wait2{*this, "Wait2", nullptr, "Wait"};
+    MenuItem& Export1 = MenuItemNamed(*this, "Export1");
+    MenuItem& Spin1 = MenuItemNamed(*this, "Spin1");
+    MenuItem& N3DSpin1 = MenuItemNamed(*this, "N3DSpin1");
+    MenuItem& Fixedsizes1 = MenuItemNamed(*this, "Fixedsizes1");
+    MenuItem& Normal1 = MenuItemNamed(*this, "Normal1");
+    MenuItem& Stepindegrees21 = MenuItemNamed(*this, "Stepindegrees21");
+    MenuItem& Move1 = MenuItemNamed(*this, "Move1");
+    MenuItem& Fix1 = MenuItemNamed(*this, "Fix1");
+    MenuItem& x2 = MenuItemNamed(*this, "x2");
+    MenuItem& y2 = MenuItemNamed(*this, "y2");
+    MenuItem& radius1 = MenuItemNamed(*this, "radius1");
+    MenuItem& Minstep1 = MenuItemNamed(*this, "Minstep1");
+    MenuItem& Circles1 = MenuItemNamed(*this, "Circles1");
+    MenuItem& Grasp1 = MenuItemNamed(*this, "Grasp1");
+    MenuItem& ClosestClassonly1 = MenuItemNamed(*this, "ClosestClassonly1");
+    MenuItem& ClosestClassandHigher1 = MenuItemNamed(*this, "ClosestClassandHigher1");
+    MenuItem& ClosestClassandLower1 = MenuItemNamed(*this, "ClosestClassandLower1");
+    MenuItem& RestoreCoordinatesafterMoving1 =
+        MenuItemNamed(*this, "RestoreCoordinatesafterMoving1");
+    MenuItem& Info1 = MenuItemNamed(*this, "Info1");
+    MenuItem& ClosestVertices1 = MenuItemNamed(*this, "ClosestVertices1");
+    MenuItem& SmallestAngle1 = MenuItemNamed(*this, "SmallestAngle1");
+    MenuItem& ShortestLongestLine1 = MenuItemNamed(*this, "ShortestLongestLine1");
+    MenuItem& NoofCrossings1 = MenuItemNamed(*this, "NoofCrossings1");
+    MenuItem& VertexClosesttoLine1 = MenuItemNamed(*this, "VertexClosesttoLine1");
+    MenuItem& AllProperties1 = MenuItemNamed(*this, "AllProperties1");
+    MenuItem& CorrelationwithGraphTheoreticDistance1 =
+        MenuItemNamed(*this, "CorrelationwithGraphTheoreticDistance1");
+    MenuItem& FishEye1 = MenuItemNamed(*this, "FishEye1");
+    MenuItem& Cartesian2 = MenuItemNamed(*this, "Cartesian2");
+    MenuItem& Polar2 = MenuItemNamed(*this, "Polar2");
+    MenuItem& Factor2 = MenuItemNamed(*this, "Factor2");
+    MenuItem& Exit1 = MenuItemNamed(*this, "Exit1");
+    MenuItem& ZoomOut1 = MenuItemNamed(*this, "ZoomOut1");
+    MenuItem& Default3 = MenuItemNamed(*this, "Default3");
+    MenuItem& Wait2 = MenuItemNamed(*this, "Wait2");
 
-    // The layout commands' items and options (after the menus they join).
-    LayoutMenus L{*this, Layout1, Energy1, Circular2, usingPartition1, Layers1, Options1};
-    // The export commands' items (export_menus.h) and Draw Lines > Relations.
-    ExportMenus X{*this, Export1};
-    MenuItem Relations2{*this, "Relations2", &DrawLines1, "Relations"};
+    // The layout commands' items and options, the export commands' items
+    // (export_menus.h) and Draw Lines > Relations.
+    LayoutMenus L{*this};
+    ExportMenus X{*this};
+    MenuItem& Relations2 = MenuItemNamed(*this, "Relations2");
 
     // ---- The drawing model
     ZoomRect ZoomWindow;
@@ -352,9 +340,8 @@ public:
     std::function<void(char kind)> ShowCurrentTitle;
     // The main window's partition selector gets a new partition.
     std::function<void(const std::string& title)> AddPartitionTitle;
-    // The colour page of the Options window on one table (1 vertices, 2
-    // symbols / font, 0 relations).
-    std::function<void(int table)> ShowColorPage;
+    // The colour page of the Options window on one table.
+    std::function<void(ColorPage table)> ShowColorPage;
     // The Tooltip changed (the view shows Hint while ShowHint is on).
     std::string VertexHint;
     bool VertexHintOn = false;
@@ -417,15 +404,20 @@ public:
     }
 
     // ---- Options and settings (tform8.cpp, draw_menu_handlers.cpp, draw_settings.cpp)
+    // The number is the one the settings file keeps.
     void SetMarkMode(std::uint8_t mode);
+    void SetMarkMode(MarkMode mode) { SetMarkMode(static_cast<std::uint8_t>(mode)); }
     void LogDrawCommand();
     void ApplyTheme(int theme);
     void DefaultSizes();
     void ReportPartitionSymbols(const std::string& title);
-    // The four colour sources: 1 Select, 2 input file, 3 relation number.
+    // The line colour sources (LineColorSource) as the Tags keep them.
     int EdgeColorSource() const { return Edges1.Tag; }
     int ArcColorSource() const { return Lines1.Tag; }
     void SetLineColorSource(bool edges, int source);
+    void SetLineColorSource(bool edges, LineColorSource source) {
+        SetLineColorSource(edges, static_cast<int>(source));
+    }
     void SetVertexColorSource(bool border, bool fromFile);
     // Settings: every option back to its default flags and choices.
     void ResetDrawSettings();
@@ -484,11 +476,8 @@ public:
     DrawingView View();
 
 private:
-    void DeclareHandlers();
-    // layout_menu_handlers.cpp
-    void DeclareLayoutHandlers();
-    // export_menu_handlers.cpp
-    void DeclareExportHandlers();
+    // Dropped files open by their extensions (draw_menu_handlers.cpp).
+    void ConnectDrops();
     void DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase);
     // The text of v's label as drawn, with its font size; empty when none is.
     std::string VertexLabel(vint v, std::uint8_t markMode, int& fontSize) const;

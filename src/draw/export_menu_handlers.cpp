@@ -1,5 +1,7 @@
 // The click handlers of the Draw window's Export menu and of Draw Lines >
 // Relations, with the settings keys of the Export menu's options.
+#include "draw/export_menu_handlers.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -38,210 +40,238 @@ constexpr const char* EpsFilter =
 
 } // namespace
 
-void TForm8::DeclareExportHandlers() {
-    Session& s = s_;
-    ExportMenus& x = X;
-    auto redraw = [this] { RedrawNetwork(MarkVerticesUsing, true); };
-    auto saveRequest = [&s](const std::string& filter, const std::string& extension) {
-        FileDialogRequest r;
-        r.filter = filter;
-        r.defaultExtension = extension;
-        r.initialFolder = s.Export_Dir;
-        r.oldStyle = s.OldStyleDialogs;
-        return r;
-    };
+namespace {
 
-    // ---- EPS/PS
-    x.EPSPS1.OnClick = [this, &s, saveRequest] {
-        FileDialogRequest r = saveRequest(EpsFilter, "");
-        r.filterIndex = s.EpsFilter;
-        const auto chosen = DialogsOf(s).SaveFile(r);
-        if (!chosen || chosen->path.empty())
-            return;
-        s.EpsFilter = static_cast<std::uint8_t>(chosen->filterIndex);
-        PictureExportArgs a;
-        a.svgType = 0;
-        a.usePartition = PartitionShown;
-        a.useVector = VectorShown;
-        a.markClusterOnly = SelectedGroup1.Checked;
-        a.vertexLabelMode = MarkVerticesUsing;
-        a.fileName = chosen->path;
-        a.epsKind = chosen->filterIndex;
-        a.pageWidth = static_cast<std::uint16_t>(Width);
-        a.pageHeight = static_cast<std::uint16_t>(Height);
-        a.drawArcs = Arcs1.Checked;
-        a.drawEdges = Edges2.Checked;
-        a.lineLabelMode = No3.Checked ? 0 : withLabels1.Checked ? 1 : 2;
-        a.sizeFactor = SizeofVertices / 8;
-        a.classPartition = a.colorPartition = s.CurrentPartition;
-        if (ExportOptions != nullptr) {
-            ExportLayoutPicture(View(), *ExportOptions, a);
-        } else {
-            const TForm10 defaults(s);
-            ExportLayoutPicture(View(), defaults, a);
-        }
-        s.Export_Dir = FolderOf(chosen->path);
-    };
+void Redraw(TForm8& w) {
+    w.RedrawNetwork(w.MarkVerticesUsing, true);
+}
 
-    // ---- SVG pictures
-    auto svg = [this](MenuItem& m, std::uint8_t kind, std::uint8_t style) {
-        m.OnClick = [this, kind, style] { RunSvgExport(*this, kind, style); };
-    };
-    svg(x.General1, 1, 0);
-    svg(x.LabelsArcsEdges1, 2, 0);
-    svg(x.Classes1, 3, 0);
-    svg(x.NestedClasses1, 4, 0);
-    svg(x.Classes11, 5, 0);
-    // The line-value kinds need lines whose values differ.
-    auto lineValues = [this, &s, &x](MenuItem& m, std::uint8_t kind) {
-        m.OnClick = [this, &s, &x, kind] {
-            const net1* net = Network();
-            if (net == nullptr)
-                return;
-            if (const std::string refused = EqualLineValuesText(*net); !refused.empty()) {
-                DialogsOf(s).ShowMessage(refused);
-                return;
-            }
-            RunSvgExport(*this, kind,
-                         SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
-                                           x.DifferentWidths1.Checked));
-        };
-    };
-    lineValues(x.NestedClasses2, 6);
-    lineValues(x.Classes2, 7);
-    x.MultipleNetworks1.OnClick = [this, &s] {
-        const net1* net = Network();
-        if (net == nullptr)
-            return;
-        if (net->l == nullptr) {
-            DialogsOf(s).ShowMessage("There are no lines in network.");
-            return;
-        }
-        RunSvgExport(*this, 8, 1);
-    };
-    x.All1.OnClick = [&s, &x] {
-        x.All1.Checked = !x.All1.Checked;
-        if (x.All1.Checked)
-            DialogsOf(s).ShowMessage(
-                "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
-    };
+FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
+                              const std::string& extension) {
+    FileDialogRequest r;
+    r.filter = filter;
+    r.defaultExtension = extension;
+    r.initialFolder = s.Export_Dir;
+    r.oldStyle = s.OldStyleDialogs;
+    return r;
+}
 
-    // ---- SVG options
-    x.UseColors1.OnClick = [&x] {
-        x.UseColors1.Checked = !x.UseColors1.Checked;
-        if (x.UseColors1.Checked)
-            x.UseGrayScale1.Checked = false;
-    };
-    x.UseGrayScale1.OnClick = [&x] {
-        x.UseGrayScale1.Checked = !x.UseGrayScale1.Checked;
-        if (x.UseGrayScale1.Checked)
-            x.UseColors1.Checked = false;
-    };
-    x.DifferentWidths1.OnClick = [&x] { x.DifferentWidths1.Checked = !x.DifferentWidths1.Checked; };
-    x.CreatealsoPDF1.OnClick = [this, &s, &x] {
-        x.CreatealsoPDF1.Checked = !x.CreatealsoPDF1.Checked;
-        if (x.CreatealsoPDF1.Checked &&
-            !CheckInkscapeLocated(s, InkscapePath ? InkscapePath() : std::string()))
-            x.CreatealsoPDF1.Checked = false;
-    };
+// JPEG, bitmap and the clipboard: the next redraw saves the picture.
+void SavePicture(TForm8& w, const std::string& filter, const std::string& ext) {
+    Session& s = w.S();
+    const auto chosen = DialogsOf(s).SaveFile(SaveRequest(s, filter, ext));
+    if (!chosen || chosen->path.empty())
+        return;
+    std::string name = chosen->path;
+    if (NeedsExtension(name))
+        name += "." + ext;
+    // The create test leaves an existing file as it is.
+    TextFileWriter probe;
+    bool ok = false;
+    for (int attempt = 0; attempt < 1000 && !ok; ++attempt)
+        ok = probe.Open(name);
+    probe.Abandon();
+    if (!ok) {
+        ShowWriteFailure(s, name);
+    } else {
+        w.PendingPictureFile = name;
+        w.RedrawNetwork(w.MarkVerticesUsing, false);
+        w.PendingPictureFile.clear();
+    }
+    s.Export_Dir = FolderOf(chosen->path);
+}
 
-    // ---- JPEG, bitmap and the clipboard: the next redraw saves the picture.
-    auto savePicture = [this, &s, saveRequest](const std::string& filter, const std::string& ext) {
-        const auto chosen = DialogsOf(s).SaveFile(saveRequest(filter, ext));
-        if (!chosen || chosen->path.empty())
-            return;
-        std::string name = chosen->path;
-        if (NeedsExtension(name))
-            name += "." + ext;
-        // The create test leaves an existing file as it is.
-        TextFileWriter probe;
-        bool ok = false;
-        for (int attempt = 0; attempt < 1000 && !ok; ++attempt)
-            ok = probe.Open(name);
-        probe.Abandon();
-        if (!ok) {
-            ShowWriteFailure(s, name);
-        } else {
-            PendingPictureFile = name;
-            RedrawNetwork(MarkVerticesUsing, false);
-            PendingPictureFile.clear();
-        }
-        s.Export_Dir = FolderOf(chosen->path);
-    };
-    x.Run2.OnClick = [savePicture] { savePicture("JPG/JPEG files (*.jpg)|*.jpg", "jpg"); };
-    x.Bitmap1.OnClick = [savePicture] { savePicture("Windows bitmap (*.bmp)|*.bmp", "bmp"); };
-    x.CopytoClipboard1.OnClick = [this] {
-        PendingPictureFile = "Copy to Clipboard";
-        RedrawNetwork(MarkVerticesUsing, false);
-        PendingPictureFile.clear();
-    };
-    x.CompressionQuality1.OnClick = [this, &s, &x] {
-        int q = x.CompressionQuality1.Tag;
-        if (InputIntegerInRange(s, "Compression quality", " Input integer in range [0..100]", q, 0,
-                                100))
-            x.CompressionQuality1.Tag = CompressionQuality = q;
-    };
-    x.GreyScale2.OnClick = [this, &x] {
-        GreyScaleJpeg = !GreyScaleJpeg;
-        x.GreyScale2.Checked = GreyScaleJpeg;
-    };
+} // namespace
 
-    // ---- VOSviewer
-    x.SendtoVosviewer1.OnClick = [this, &x] {
-        SendToVosviewer(*this, VosviewerPath ? VosviewerPath() : x.LocateVosviewer1.Hint);
-    };
-    x.LocateVosviewer1.OnClick = [&s, &x] {
-        FileDialogRequest r;
-        r.filter = "VOSviewer|VOSviewer*;vosviewer*|All files|*";
-        if (!x.LocateVosviewer1.Hint.empty()) {
-            r.fileName = FileNameOf(x.LocateVosviewer1.Hint);
-            r.initialFolder = FolderOf(x.LocateVosviewer1.Hint);
-        }
-        r.oldStyle = s.OldStyleDialogs;
-        if (const auto chosen = DialogsOf(s).OpenFile(r); chosen && !chosen->path.empty())
-            x.LocateVosviewer1.Hint = chosen->path;
-    };
+// ---- EPS/PS
 
-    // ---- Export options
-    x.Options3.OnClick = [this] {
-        if (ExportOptions == nullptr)
-            return;
-        ExportOptions->ShowSized();
-        ExportOptions->Show();
-    };
+void EpsPicture(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    FileDialogRequest r = SaveRequest(s, EpsFilter, "");
+    r.filterIndex = s.EpsFilter;
+    const auto chosen = DialogsOf(s).SaveFile(r);
+    if (!chosen || chosen->path.empty())
+        return;
+    s.EpsFilter = static_cast<std::uint8_t>(chosen->filterIndex);
+    PictureExportArgs a;
+    a.kind = PictureKind::Eps;
+    a.usePartition = w.PartitionShown;
+    a.useVector = w.VectorShown;
+    a.markClusterOnly = w.SelectedGroup1.Checked;
+    a.vertexLabelMode = w.MarkVerticesUsing;
+    a.fileName = chosen->path;
+    a.epsKind = chosen->filterIndex;
+    a.pageWidth = static_cast<std::uint16_t>(w.Width);
+    a.pageHeight = static_cast<std::uint16_t>(w.Height);
+    a.drawArcs = w.Arcs1.Checked;
+    a.drawEdges = w.Edges2.Checked;
+    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
+    a.sizeFactor = w.SizeofVertices / 8;
+    a.classPartition = a.colorPartition = s.CurrentPartition;
+    if (w.ExportOptions != nullptr) {
+        ExportLayoutPicture(w.View(), *w.ExportOptions, a);
+    } else {
+        const TForm10 defaults(s);
+        ExportLayoutPicture(w.View(), defaults, a);
+    }
+    s.Export_Dir = FolderOf(chosen->path);
+}
 
-    // ---- Project file
-    x.Selectfile1.OnClick = [&s, &x, saveRequest] {
-        FileDialogRequest r = saveRequest("Vanzo Project Files (*.vnz)|*.vnz", "vnz");
-        r.fileName = x.AppendtoVanzoProjectFile1.Hint;
-        const auto chosen = DialogsOf(s).SaveFile(r);
-        if (!chosen || chosen->path.empty())
-            return;
-        x.AppendtoVanzoProjectFile1.Hint = CompleteProjectFileName(chosen->path);
-        s.Export_Dir = FolderOf(chosen->path);
-    };
-    x.Append1.OnClick = [&s, &x] {
-        if (s.CurrentNetwork != nullptr)
-            AppendNetworkToProjectFile(s, *s.CurrentNetwork, x.AppendtoVanzoProjectFile1.Hint,
-                                       true);
-    };
+// ---- SVG pictures
 
-    // ---- Draw Lines > Relations
-    Relations2.OnClick = [this, &s, redraw] {
-        std::string text = Relations2.Hint;
-        if (!AskSelection(s, "Select Relation Number(s)",
-                          "Empty string or list of relations,\ne.g. 1-3,6,10-15", text))
-            return;
-        Relations2.Hint = text;
-        RelationsToDraw.clear();
-        if (!text.empty()) {
-            Selection parsed;
-            ParseSelection("[" + text + "]", parsed);
-            for (const TRange& r : parsed)
-                RelationsToDraw.emplace_back(r.from, r.to);
-        }
-        redraw();
-    };
+void SvgPicture(TForm8& w, PictureKind kind) {
+    RunSvgExport(w, kind, 0);
+}
+
+void SvgLineValuePicture(TForm8& w, PictureKind kind) {
+    const net1* net = w.Network();
+    if (net == nullptr)
+        return;
+    if (const std::string refused = EqualLineValuesText(*net); !refused.empty()) {
+        DialogsOf(w.S()).ShowMessage(refused);
+        return;
+    }
+    const ExportMenus& x = w.X;
+    RunSvgExport(w, kind,
+                 SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
+                                   x.DifferentWidths1.Checked));
+}
+
+void SvgMultipleRelations(TForm8& w, MenuItem&) {
+    const net1* net = w.Network();
+    if (net == nullptr)
+        return;
+    if (net->l == nullptr) {
+        DialogsOf(w.S()).ShowMessage("There are no lines in network.");
+        return;
+    }
+    RunSvgExport(w, PictureKind::SvgMultipleRelations, 1);
+}
+
+void SvgSeries(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    if (item.Checked)
+        DialogsOf(w.S()).ShowMessage(
+            "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
+}
+
+// ---- SVG options
+
+void SvgColors(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    if (item.Checked)
+        w.X.UseGrayScale1.Checked = false;
+}
+
+void SvgGreyScale(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    if (item.Checked)
+        w.X.UseColors1.Checked = false;
+}
+
+void SvgWidths(TForm8&, MenuItem& item) {
+    item.Checked = !item.Checked;
+}
+
+void SvgAlsoPdf(TForm8& w, MenuItem& item) {
+    item.Checked = !item.Checked;
+    if (item.Checked &&
+        !CheckInkscapeLocated(w.S(), w.InkscapePath ? w.InkscapePath() : std::string()))
+        item.Checked = false;
+}
+
+// ---- JPEG, bitmap and the clipboard
+
+void JpegPicture(TForm8& w, MenuItem&) {
+    SavePicture(w, "JPG/JPEG files (*.jpg)|*.jpg", "jpg");
+}
+
+void BitmapPicture(TForm8& w, MenuItem&) {
+    SavePicture(w, "Windows bitmap (*.bmp)|*.bmp", "bmp");
+}
+
+void CopyPicture(TForm8& w, MenuItem&) {
+    w.PendingPictureFile = "Copy to Clipboard";
+    w.RedrawNetwork(w.MarkVerticesUsing, false);
+    w.PendingPictureFile.clear();
+}
+
+void JpegQuality(TForm8& w, MenuItem& item) {
+    int q = item.Tag;
+    if (InputIntegerInRange(w.S(), "Compression quality", " Input integer in range [0..100]", q, 0,
+                            100))
+        item.Tag = w.CompressionQuality = q;
+}
+
+void JpegGreyScale(TForm8& w, MenuItem& item) {
+    w.GreyScaleJpeg = !w.GreyScaleJpeg;
+    item.Checked = w.GreyScaleJpeg;
+}
+
+// ---- VOSviewer
+
+void SendToVosviewerItem(TForm8& w, MenuItem&) {
+    SendToVosviewer(w, w.VosviewerPath ? w.VosviewerPath() : w.X.LocateVosviewer1.Hint);
+}
+
+void LocateVosviewer(TForm8& w, MenuItem& item) {
+    Session& s = w.S();
+    FileDialogRequest r;
+    r.filter = "VOSviewer|VOSviewer*;vosviewer*|All files|*";
+    if (!item.Hint.empty()) {
+        r.fileName = FileNameOf(item.Hint);
+        r.initialFolder = FolderOf(item.Hint);
+    }
+    r.oldStyle = s.OldStyleDialogs;
+    if (const auto chosen = DialogsOf(s).OpenFile(r); chosen && !chosen->path.empty())
+        item.Hint = chosen->path;
+}
+
+// ---- Export options
+
+void ShowExportOptions(TForm8& w, MenuItem&) {
+    if (w.ExportOptions == nullptr)
+        return;
+    w.ExportOptions->ShowSized();
+    w.ExportOptions->Show();
+}
+
+// ---- Project file
+
+void SelectProjectFile(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    MenuItem& project = w.X.AppendtoVanzoProjectFile1;
+    FileDialogRequest r = SaveRequest(s, "Vanzo Project Files (*.vnz)|*.vnz", "vnz");
+    r.fileName = project.Hint;
+    const auto chosen = DialogsOf(s).SaveFile(r);
+    if (!chosen || chosen->path.empty())
+        return;
+    project.Hint = CompleteProjectFileName(chosen->path);
+    s.Export_Dir = FolderOf(chosen->path);
+}
+
+void AppendToProjectFile(TForm8& w, MenuItem&) {
+    Session& s = w.S();
+    if (s.CurrentNetwork != nullptr)
+        AppendNetworkToProjectFile(s, *s.CurrentNetwork, w.X.AppendtoVanzoProjectFile1.Hint, true);
+}
+
+// ---- Draw Lines > Relations
+
+void DrawRelations(TForm8& w, MenuItem& item) {
+    std::string text = item.Hint;
+    if (!AskSelection(w.S(), "Select Relation Number(s)",
+                      "Empty string or list of relations,\ne.g. 1-3,6,10-15", text))
+        return;
+    item.Hint = text;
+    w.RelationsToDraw.clear();
+    if (!text.empty()) {
+        Selection parsed;
+        ParseSelection("[" + text + "]", parsed);
+        for (const TRange& r : parsed)
+            w.RelationsToDraw.emplace_back(r.from, r.to);
+    }
+    Redraw(w);
 }
 
 void TForm8::ResetExportMenuSettings() {

@@ -69,7 +69,7 @@ void ExportMdlCommand(TForm8& w) {
                      w.Edges2.Checked);
 }
 
-void RunKinemageExport(TForm8& w, int mode) {
+void RunKinemageExport(TForm8& w, KinemageScope scope) {
     Session& s = w.S();
     if (w.Network() == nullptr)
         return;
@@ -86,14 +86,15 @@ void RunKinemageExport(TForm8& w, int mode) {
     a.labelMode = w.MarkVerticesUsing;
     a.drawArcs = w.Arcs1.Checked;
     a.drawEdges = w.Edges2.Checked;
-    a.mode = mode;
-    if (mode != 2 && w.PartitionShown &&
+    a.scope = scope;
+    const bool classes = scope != KinemageScope::Relations;
+    if (classes && w.PartitionShown &&
         !InputIntegerAlt(s, "How many neighbour clusters to show",
                          "Positive = increasing, Negative = decreasing", a.neighbourClusters))
         return;
     if (!InputSingle(s, "Export Kinemages", "Resize factor", a.resizeFactor))
         return;
-    if (mode != 2 && w.PartitionShown) {
+    if (classes && w.PartitionShown) {
         a.colorPartition = a.classPartition = s.CurrentPartition;
         clu1* second = w.ShownSecondPartition();
         if (second != nullptr && !w.SecondPartitionforFont1.Checked &&
@@ -113,13 +114,13 @@ void ConnectSceneExportMenu(TForm8& w) {
     w.X.VRML1.OnClick = [&w] { ExportVrmlCommand(w, false); };
     w.X.X3D1.OnClick = [&w] { ExportVrmlCommand(w, true); };
     w.X.MDL1.OnClick = [&w] { ExportMdlCommand(w); };
-    w.X.CurrentNetwork1.OnClick = [&w] { RunKinemageExport(w, 0); };
+    w.X.CurrentNetwork1.OnClick = [&w] { RunKinemageExport(w, KinemageScope::CurrentNetwork); };
     w.X.Currentandallfollowing1.OnClick = [&w] {
         ShowWarning(w.S(),
                     "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
-        RunKinemageExport(w, 1);
+        RunKinemageExport(w, KinemageScope::Series);
     };
-    w.X.Relations3.OnClick = [&w] { RunKinemageExport(w, 2); };
+    w.X.Relations3.OnClick = [&w] { RunKinemageExport(w, KinemageScope::Relations); };
 }
 
 } // namespace vanzo

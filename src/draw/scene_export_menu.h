@@ -2,6 +2,8 @@
 // three Kinemage commands, with their save dialogs and questions.
 #pragma once
 
+#include "export/kinemage_writer.h"
+
 namespace vanzo {
 
 class TForm8;
@@ -10,6 +12,6 @@ void ConnectSceneExportMenu(TForm8& w);
 
 void ExportVrmlCommand(TForm8& w, bool x3d);
 void ExportMdlCommand(TForm8& w);
-void RunKinemageExport(TForm8& w, int mode);
+void RunKinemageExport(TForm8& w, KinemageScope scope);
 
 } // namespace vanzo

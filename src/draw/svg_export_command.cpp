@@ -49,19 +49,21 @@ std::string EqualLineValuesText(const net1& net) {
     return "All values of lines are equal to " + FormatReal(last, 0, 4, 14, 0.0001, false) + ".";
 }
 
-const clu1* SvgClassPartition(const TForm8& draw, std::uint8_t svgType) {
+const clu1* SvgClassPartition(const TForm8& draw, PictureKind kind) {
     const Session& s = draw.S();
     const clu1* second = draw.ShownSecondPartition();
-    if (svgType < 3 || svgType > 5 || second == nullptr || draw.SecondPartitionforFont1.Checked ||
+    const bool classes = kind == PictureKind::SvgClasses || kind == PictureKind::SvgNestedClasses ||
+                         kind == PictureKind::SvgClassesSemiLines;
+    if (!classes || second == nullptr || draw.SecondPartitionforFont1.Checked ||
         draw.UseThirdPartitionforFontSize1.Checked)
         return s.CurrentPartition;
     return second;
 }
 
-void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyle) {
+void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
     Session& s = draw.S();
     ExportMenus& x = draw.X;
-    const bool htmlOnly = svgType == 4 || svgType == 6;
+    const bool htmlOnly = HtmlOnlySvg(kind);
     FileDialogRequest r;
     r.filter = htmlOnly ? "HTML with SVG (*.htm)|*.htm"
                         : "HTML with SVG (*.htm)|*.htm|SVG with Controls (*.svg)|*.svg";
@@ -75,7 +77,7 @@ void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyl
     x.SVG1.Tag = chosen->filterIndex;
     const std::string name = SvgPictureName(chosen->path);
     PictureExportArgs a;
-    a.svgType = svgType;
+    a.kind = kind;
     a.lineValueStyle = lineValueStyle;
     a.usePartition = draw.PartitionShown;
     a.useVector = draw.VectorShown;
@@ -90,7 +92,7 @@ void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyl
     a.sizeFactor = draw.SizeofVertices / 8;
     if (draw.PartitionShown) {
         a.colorPartition = s.CurrentPartition;
-        a.classPartition = SvgClassPartition(draw, svgType);
+        a.classPartition = SvgClassPartition(draw, kind);
         if (a.classPartition != a.colorPartition)
             DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine "
                                      "colors.\n  The second will determine clusters.");

@@ -4,6 +4,8 @@
 // (export/picture_export.h); without one the commands stay disabled.
 #pragma once
 
+#include "export/picture_export.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,11 +29,11 @@ std::uint8_t SvgLineValueStyle(bool colors, bool grey, bool widths);
 std::string EqualLineValuesText(const net1& net);
 
 // The partition that gives the classes: the second partition for the class
-// kinds 3 to 5 when it has the network's size and neither font option is
-// ticked, else the first.
-const clu1* SvgClassPartition(const TForm8& draw, std::uint8_t svgType);
+// pictures (classes, nested classes, classes with semi-lines) when it has the network's size and
+// neither font option is ticked, else the first.
+const clu1* SvgClassPartition(const TForm8& draw, PictureKind kind);
 
-// The SVG command of a kind (1..8) with its line-value style.
-void RunSvgExport(TForm8& draw, std::uint8_t svgType, std::uint8_t lineValueStyle);
+// The SVG command of a kind with its line-value style.
+void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle);
 
 } // namespace vanzo

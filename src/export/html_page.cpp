@@ -103,7 +103,7 @@ void HtmlPage::WriteHtmlScript() {
     };
     for (const char* line : lines)
         text_.Line(line);
-    if (info_.svgType == 4 || info_.svgType == 6)
+    if (HtmlOnlySvg(info_.kind))
         for (const char* line : nested)
             text_.Line(line);
     text_.Line("}");

@@ -6,7 +6,9 @@
 
 #include "export/text_lines.h"
 
+#include "export/picture_kind.h"
 #include <cstdint>
+
 #include <string>
 
 namespace vanzo {
@@ -14,7 +16,7 @@ namespace vanzo {
 struct HtmlPageInfo {
     std::string svgFileName; // full path of the picture
     double pageWidth = 0, pageHeight = 0;
-    int svgType = 1;
+    PictureKind kind = PictureKind::SvgGeneral;
     std::string title;             // the network's title, as the user typed it
     bool nextObjectsExist = false; // the Draw window can step to the next objects
 };

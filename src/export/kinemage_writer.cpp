@@ -355,9 +355,9 @@ bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, Kin
     out.Line(std::string("Scene obtained using Vanzo ") + ProgramVersion);
     out.Line(std::string(SceneWebAddress()));
     bool written = true;
-    if (a.mode == 2) {
+    if (a.scope == KinemageScope::Relations) {
         out.RelationsKinemage();
-    } else if (a.mode == 0) {
+    } else if (a.scope == KinemageScope::CurrentNetwork) {
         written = out.Kinemage(1, a.classPartition, a.colorPartition);
     } else {
         const bool same = a.classPartition == a.colorPartition;
@@ -389,7 +389,8 @@ bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, Kin
                          (a.useVector ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          ObjectNumberText(second) + " \"" + a.fileName + "\" " +
                          IntToString(a.kind) + " " + RealToString(scale / 10.0, 0, 3) + " " +
-                         IntToString(a.neighbourClusters) + " " + IntToString(a.mode));
+                         IntToString(a.neighbourClusters) + " " +
+                         IntToString(static_cast<int>(a.scope)));
     return true;
 }
 

@@ -12,6 +12,10 @@ struct DrawingView;
 struct SceneExportOptions;
 struct clu1;
 
+// Which networks a Kinemage file shows. The number is the MAGE line's; any
+// number other than 0 and 2 makes the series.
+enum class KinemageScope : int { CurrentNetwork = 0, Series = 1, Relations = 2 };
+
 struct KinemageArguments {
     std::string fileName;
     int kind = 1; // 1 spheres, 2 labels, other balls
@@ -23,7 +27,7 @@ struct KinemageArguments {
     clu1* classPartition = nullptr;
     clu1* colorPartition = nullptr;
     bool drawArcs = true, drawEdges = true;
-    int mode = 0; // 0 current network, 2 relations, any other the series
+    KinemageScope scope = KinemageScope::CurrentNetwork;
 };
 
 // Writes the file and appends its log line; false when the file cannot be

@@ -17,10 +17,8 @@
 
 namespace vanzo {
 
-PictureWriter PictureWriterFor(std::uint8_t svgType) {
-    if (svgType == 0)
-        return &WriteEpsPicture;
-    return svgType <= 8 ? &WriteSvgPictureFile : nullptr;
+PictureWriter PictureWriterFor(PictureKind kind) {
+    return kind == PictureKind::Eps ? &WriteEpsPicture : &WriteSvgPictureFile;
 }
 
 std::string CompleteEpsFileName(const std::string& name, int epsKind) {
@@ -39,13 +37,13 @@ std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a) 
     const clu1* second = draw.secondPartitionWanted ? draw.secondPartition : nullptr;
     const clu1* third = draw.thirdPartitionWanted ? draw.thirdPartition : nullptr;
     std::string line = "E " + IntToString(s.CurrentNetwork->oznaka_tabele) +
-                       (a.svgType == 0 ? " EPS " : " SVG ") +
+                       (a.kind == PictureKind::Eps ? " EPS " : " SVG ") +
                        (a.usePartition ? number(s.CurrentPartition) : "0") + " " +
                        (a.useVector ? number(s.CurrentVector) : "0") + " " +
                        (a.useVector ? number(draw.secondVector) : "0") + " " + number(second) +
                        " " + number(third) + " \"" + a.fileName + "\"";
-    if (a.svgType != 0)
-        line += " " + IntToString(a.svgType) + " " + IntToString(a.lineValueStyle);
+    if (a.kind != PictureKind::Eps)
+        line += " " + IntToString(static_cast<int>(a.kind)) + " " + IntToString(a.lineValueStyle);
     return line;
 }
 
@@ -59,7 +57,7 @@ void SetPageKind(PictureExport& px) {
     e.pageHeight = a.pageHeight;
     e.pageBox = true;
     e.withProlog = true;
-    if (a.svgType != 0)
+    if (a.kind != PictureKind::Eps)
         return;
     const int kind = a.epsKind >= 1 && a.epsKind <= 6 ? a.epsKind : 1;
     if (kind != 1 && kind != 4)
@@ -84,7 +82,7 @@ void ReadExportOptions(PictureExport& px) {
     e.rgbColors = f.RGBColors.Checked;
     px.shapes.options = ExportShapeOptions(f);
     px.shapes.sizeFactor = px.args.sizeFactor;
-    px.shapes.svg = px.args.svgType != 0;
+    px.shapes.svg = px.args.kind != PictureKind::Eps;
     px.shapes.svgFont = px.s.FontName;
     px.vertexSize = FieldReal(f.Edit11) * px.args.sizeFactor;
 }
@@ -112,7 +110,7 @@ void SetAllVertexAttributes(PictureExport& px) {
     const net1& net = px.net;
     const auto n = static_cast<std::size_t>(net.dimen);
     VertexAttrSources& src = px.attrSources;
-    src.svg = px.args.svgType != 0;
+    src.svg = px.args.kind != PictureKind::Eps;
     src.usePartition = px.args.usePartition;
     src.clusters = Clusters(px.args.colorPartition, net.dimen);
     src.order = px.s.PartitionColors;
@@ -141,19 +139,19 @@ bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, Pictur
     net1* net = draw.network;
     if (net == nullptr)
         return false;
-    const PictureWriter writer = PictureWriterFor(args.svgType);
+    const PictureWriter writer = PictureWriterFor(args.kind);
     if (writer == nullptr)
         return false;
-    if (args.svgType == 0)
+    if (args.kind == PictureKind::Eps)
         args.fileName = CompleteEpsFileName(args.fileName, args.epsKind);
     // The create test: the new picture goes to a file beside the target, so
     // a user's file is replaced only by a complete picture.
     TextFileWriter file;
     bool opened = false;
     for (int attempt = 0; attempt < 1000 && !opened; ++attempt)
-        opened =
-            file.Open(args.fileName,
-                      {args.svgType == 0 ? TextEncoding::Ansi : TextEncoding::Utf8, LineEnd::CrLf});
+        opened = file.Open(args.fileName,
+                           {args.kind == PictureKind::Eps ? TextEncoding::Ansi : TextEncoding::Utf8,
+                            LineEnd::CrLf});
     if (!opened) {
         ShowWriteFailure(s, args.fileName);
         return false;
@@ -175,7 +173,7 @@ bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, Pictur
         ShowWriteFailure(s, args.fileName);
         return false;
     }
-    if (args.svgType != 0 && draw.createAlsoPdf)
+    if (args.kind != PictureKind::Eps && draw.createAlsoPdf)
         StartPdfThroughInkscape(s, draw.inkscapePath ? draw.inkscapePath() : std::string(),
                                 args.fileName);
     return true;

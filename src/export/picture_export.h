@@ -7,6 +7,7 @@
 
 #include "export/eps_body.h"
 #include "export/export_state.h"
+#include "export/picture_kind.h"
 #include "export/vertex_draw_attr.h"
 #include "export/vertex_shape.h"
 
@@ -26,7 +27,7 @@ struct net1;
 // The arguments of one export, as the Draw window's commands and the
 // replayed E lines pass them.
 struct PictureExportArgs {
-    std::uint8_t svgType = 0;        // 0 EPS/PS; 1..8 the SVG kinds
+    PictureKind kind = PictureKind::Eps;
     std::uint8_t lineValueStyle = 0; // SVG line-value style; 0 for EPS
     bool usePartition = false;       // the Draw window shows the partition
     bool useVector = false;          // ... and the vector
@@ -68,7 +69,7 @@ struct PictureExport {
 using PictureWriter = bool (*)(PictureExport& px);
 // The writer of a picture kind; nullptr while the kind has none in the
 // program (its commands stay disabled).
-PictureWriter PictureWriterFor(std::uint8_t svgType);
+PictureWriter PictureWriterFor(PictureKind kind);
 // The EPS/PS writer (eps_picture.cpp).
 bool WriteEpsPicture(PictureExport& px);
 // The SVG writer with its HTML page (svg_picture_file.cpp), kinds 1..8.
@@ -84,7 +85,7 @@ std::vector<std::int64_t> ClustersOf(const clu1* p, vint n);
 std::string CompleteEpsFileName(const std::string& name, int epsKind);
 
 // The E line of the export: "E <net> EPS|SVG <part> <vec> <vec2> <part2>
-// <part3> "<file>"" and, for SVG, " <svgType> <lineValueStyle>".
+// <part3> "<file>"" and, for SVG, " <kind> <lineValueStyle>".
 std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a);
 
 // The export; false when nothing was written (no drawable network, a kind

@@ -80,7 +80,7 @@ void SvgWriter::WriteSvgPartitionClasses() {
     // Only the values that occur can have a group: a class without vertices
     // has no lines of its own either, so the classes between are passed over.
     std::set<std::int64_t> present(classes_.begin(), classes_.end());
-    if (o_.svgType == 3)
+    if (o_.kind == PictureKind::SvgClasses)
         present.insert(min - 1);
     for (std::int64_t c : present) {
         int count = 0;
@@ -93,7 +93,7 @@ void SvgWriter::WriteSvgPartitionClasses() {
                               &pos, &order, c);
             count = 1;
         }
-        if (o_.svgType == 5)
+        if (o_.kind == PictureKind::SvgClassesSemiLines)
             WriteSvgClassSemiLines(c, count);
         else
             WriteSvgClassLines(min, c, count, {});
@@ -116,7 +116,7 @@ void SvgWriter::WriteSvgClassLines(std::int64_t minClass, std::int64_t c, int& c
     SetLineStyleDefaults(ctx_, line_);
     if (Net().l == nullptr)
         return;
-    const bool valueKinds = o_.svgType == 6 || o_.svgType == 7;
+    const bool valueKinds = LineValueClassesSvg(o_.kind);
     ForEachLine(Net(), [&](const lines& l) {
         ParseLine(l);
         bool selected = false;
@@ -125,7 +125,7 @@ void SvgWriter::WriteSvgClassLines(std::int64_t minClass, std::int64_t c, int& c
         } else {
             const std::int64_t a = classes_[static_cast<std::size_t>(from_ - 1)];
             const std::int64_t b = classes_[static_cast<std::size_t>(to_ - 1)];
-            if (o_.svgType == 3)
+            if (o_.kind == PictureKind::SvgClasses)
                 selected = Drawn(l, s_) && ((a == c && b == c) || (a != b && c == minClass - 1));
             else
                 selected = Drawn(l, s_) && std::min(a, b) == c;
@@ -134,7 +134,7 @@ void SvgWriter::WriteSvgClassLines(std::int64_t minClass, std::int64_t c, int& c
             return;
         Hooks(l);
         if (++count == 1) {
-            if (o_.svgType == 3 && c == minClass - 1)
+            if (o_.kind == PictureKind::SvgClasses && c == minClass - 1)
                 OpenSvgClassGroup("Lines among clusters", MinusInfinity, true);
             else if (valueKinds)
                 OpenSvgClassGroup(RangeLabel(c, dividing), o_.lineValueColors ? c : MinusInfinity,
@@ -225,7 +225,7 @@ void SvgWriter::WriteSvgLineValueClasses() {
         int count = 0;
         WriteSvgClassLines(cmin, c, count, d);
         std::vector<bool> hasClass;
-        if (o_.svgType == 7) {
+        if (o_.kind == PictureKind::SvgLineValuesClasses) {
             hasClass.assign(static_cast<std::size_t>(N()) + 1, false);
             ForEachLine(Net(), [&](const lines& l) {
                 if (ClassOf(l) == c)
@@ -237,7 +237,7 @@ void SvgWriter::WriteSvgLineValueClasses() {
         for (vint v = 1; v <= N(); ++v) {
             Prepare(v);
             const std::size_t i = static_cast<std::size_t>(v);
-            if (o_.svgType == 7 && hasClass[i])
+            if (o_.kind == PictureKind::SvgLineValuesClasses && hasClass[i])
                 lineMaxClass_[i] = c;
             if (lineMaxClass_[i] != c)
                 continue;

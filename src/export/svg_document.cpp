@@ -56,7 +56,7 @@ SvgWriter::SvgWriter(TWriterState& w, const EpsBodySources& s, const SvgOptions&
                      TextFileWriter* file)
     : w_(w), s_(s), o_(o), file_(file),
       page_(HtmlPageInfo{o.fileName, w.exp != nullptr ? w.exp->pageWidth : 0.0,
-                         w.exp != nullptr ? w.exp->pageHeight : 0.0, o.svgType, o.title,
+                         w.exp != nullptr ? w.exp->pageHeight : 0.0, o.kind, o.title,
                          o.nextObjectsExist}),
       ctx_(s.lineCtx), vertex_(s.vertex) {
     ctx_.svg = true;
@@ -313,7 +313,7 @@ void SvgWriter::OpenSvgClassGroup(const std::string& label, std::int64_t colorVa
     } else {
         c = PaletteColor(colorValue, s_.lineCtx.relationOrder);
     }
-    if (!o_.pictureControls || o_.svgType == 4 || o_.svgType == 6) {
+    if (!o_.pictureControls || HtmlOnlySvg(o_.kind)) {
         svg_.Line();
         svg_.Line("<g id=\"" + num + "\">");
         page_.WriteHtmlCheckboxRow(num, label);
@@ -490,8 +490,8 @@ SvgPictureResult SvgWriter::Run() {
         page_.WriteHtmlBodyStart();
         page_.WriteHtmlFormStart();
     };
-    switch (o_.svgType) {
-    case 2:
+    switch (o_.kind) {
+    case PictureKind::SvgLabelsArcsEdges:
         openers();
         WriteSvgLineLayers();
         WriteSvgVerticesAndLabelLayer();
@@ -499,24 +499,24 @@ SvgPictureResult SvgWriter::Run() {
         WriteSvgTrailer();
         page_.WriteHtmlTail();
         break;
-    case 3:
-    case 4:
-    case 5:
+    case PictureKind::SvgClasses:
+    case PictureKind::SvgNestedClasses:
+    case PictureKind::SvgClassesSemiLines:
         openers();
         WriteSvgPartitionClasses();
         page_.WriteHtmlFormEnd();
         WriteSvgTrailer();
         page_.WriteHtmlTail();
         break;
-    case 6:
-    case 7:
+    case PictureKind::SvgLineValuesNested:
+    case PictureKind::SvgLineValuesClasses:
         if (!ExportSvgLineValueClasses()) {
             result.cancelled = true;
             return result;
         }
         page_.WriteHtmlTail();
         break;
-    case 8:
+    case PictureKind::SvgMultipleRelations:
         openers();
         WriteSvgGroupsByRelation();
         WriteSvgAllVertices();
@@ -524,7 +524,7 @@ SvgPictureResult SvgWriter::Run() {
         WriteSvgTrailer();
         page_.WriteHtmlTail();
         break;
-    default:
+    default: // General
         WriteSvgAllLines();
         WriteSvgAllVertices();
         WriteSvgTrailer();

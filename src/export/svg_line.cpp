@@ -103,7 +103,7 @@ void SvgWriter::WriteSvgLine(char kind, int k, vint from, vint to) {
 
     double width = arc ? line_.arcWidth : line_.width;
     const double arrowSize = line_.arrowSize;
-    if (o_.svgType >= 6 && o_.svgType <= 8) {
+    if (LineValueClassesSvg(o_.kind) || o_.kind == PictureKind::SvgMultipleRelations) {
         const int style = o_.lineValueStyle;
         if (style >= 4 && style <= 6) {
             width *= k + 1;

@@ -5,6 +5,7 @@
 
 #include "export/eps_body.h"
 #include "export/export_state.h"
+#include "export/picture_kind.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,13 +15,11 @@
 namespace vanzo {
 
 struct SvgOptions {
-    // 1 "General", 2 "Labels/Arcs/Edges", 3 to 5 partition classes, 6 and 7
-    // line-value classes, 8 "Multiple Relations Network".
-    int svgType = 1;
-    int lineValueStyle = 1; // 1 to 6, kinds 6 to 8
+    PictureKind kind = PictureKind::SvgGeneral;
+    int lineValueStyle = 1; // 1 to 6, the line-value and relation kinds
     // "SVG with Controls": each group gets its on/off control in the picture;
-    // otherwise ("HTML with SVG") only its checkbox in the page. Kinds 4 and
-    // 6 always use the page's checkboxes.
+    // otherwise ("HTML with SVG") only its checkbox in the page. The nested kinds
+    // always use the page's checkboxes (HtmlOnlySvg).
     bool pictureControls = true;
     std::string fileName; // full path of the picture, ending ".svg"
     std::string title;    // the network's title

@@ -28,7 +28,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
     w.fontName = Cut30(px.s.FontName);
 
     SvgOptions o;
-    o.svgType = px.args.svgType;
+    o.kind = px.args.kind;
     o.lineValueStyle = px.args.lineValueStyle;
     o.fileName = px.args.fileName;
     o.pictureControls = d.svgControls == 2;
@@ -61,7 +61,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
             o.vertexDescriptions[static_cast<std::size_t>(v)] = *rec.opis;
     }
     o.nextObjectsExist = CheckNextDrawObjects(d, px.args.classPartition);
-    if (o.svgType == 6 || o.svgType == 7) {
+    if (LineValueClassesSvg(o.kind)) {
         std::int64_t count = 0;
         double max = 0, min = 0;
         std::vector<double> values;

@@ -541,7 +541,7 @@ bool SelectedGroupLayout(LayoutWindow& w) {
     return done;
 }
 
-bool RunEnergyLayout(LayoutWindow& w, int kind) {
+bool RunEnergyLayout(LayoutWindow& w, EnergyLayoutKind kind) {
     Session& s = w.S();
     net1* net = EnergyNetwork(w);
     if (net == nullptr)
@@ -553,16 +553,16 @@ bool RunEnergyLayout(LayoutWindow& w, int kind) {
     bool done = false;
     std::string log;
     switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 5: {
+    case EnergyLayoutKind::KamadaFree:
+    case EnergyLayoutKind::KamadaFixFirstLast:
+    case EnergyLayoutKind::KamadaFixMiddle:
+    case EnergyLayoutKind::KamadaFixSelected: {
         FixSpec fix;
         std::vector<std::int64_t> part;
-        if (kind == 2) {
+        if (kind == EnergyLayoutKind::KamadaFixFirstLast) {
             fix.kind = FixSpec::Triples;
             fix.triples = {{1, 0.15, 0.85}, {n, 0.85, 0.15}};
-        } else if (kind == 3) {
+        } else if (kind == EnergyLayoutKind::KamadaFixMiddle) {
             vint v = 1;
             bool chosen = false;
             for (;;) {
@@ -578,7 +578,7 @@ bool RunEnergyLayout(LayoutWindow& w, int kind) {
                 break;
             fix.kind = FixSpec::Triples;
             fix.triples = {{v, 0.5, 0.5}};
-        } else if (kind == 5) {
+        } else if (kind == EnergyLayoutKind::KamadaFixSelected) {
             const clu1* p = MatchingPartition(s, *net);
             if (p == nullptr)
                 break;
@@ -587,27 +587,26 @@ bool RunEnergyLayout(LayoutWindow& w, int kind) {
         }
         LayoutGraph g = WholeLayoutGraph(*net);
         done = KamadaKawaiLayout(w, g, fix, part.empty() ? nullptr : &part);
-        if (kind == 1)
+        if (kind == EnergyLayoutKind::KamadaFree)
             log = "KAMADA";
         break;
     }
-    case 4:
+    case EnergyLayoutKind::SelectedGroup:
         done = SelectedGroupLayout(w);
         break;
-    case 6:
-    case 7:
-        done = FruchtermanReingoldLayout(w, kind == 6);
-        log = kind == 6 ? "FRUCHT3D" : "FRUCHT";
+    case EnergyLayoutKind::Fruchterman3D:
+    case EnergyLayoutKind::Fruchterman2D:
+        done = FruchtermanReingoldLayout(w, kind == EnergyLayoutKind::Fruchterman3D);
+        log = kind == EnergyLayoutKind::Fruchterman3D ? "FRUCHT3D" : "FRUCHT";
         break;
-    case 8:
-    case 9:
-        done = KamadaKawaiByParts(w, kind == 8);
-        log = kind == 8 ? "KAMADACOMP"
-                        : "KAMADAINSIDE " + IntToString(s.CurrentPartition != nullptr
-                                                            ? s.CurrentPartition->oznaka_tabele
-                                                            : 0);
-        break;
-    default:
+    case EnergyLayoutKind::KamadaComponents:
+    case EnergyLayoutKind::KamadaInsideClusters:
+        done = KamadaKawaiByParts(w, kind == EnergyLayoutKind::KamadaComponents);
+        log = kind == EnergyLayoutKind::KamadaComponents
+                  ? "KAMADACOMP"
+                  : "KAMADAINSIDE " + IntToString(s.CurrentPartition != nullptr
+                                                      ? s.CurrentPartition->oznaka_tabele
+                                                      : 0);
         break;
     }
     moving = movingWas;

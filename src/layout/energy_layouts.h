@@ -27,11 +27,21 @@ struct FixSpec {
     std::vector<std::tuple<vint, double, double>> triples;
 };
 
-// The energy layout command, kinds 1..9 (1 free, 2 fix first and last, 3 fix
-// one vertex in the middle, 4 selected group, 5 fix selected, 6 and 7
-// Fruchterman-Reingold 3D and 2D, 8 per component, 9 inside clusters).
+// The energy layout commands.
+enum class EnergyLayoutKind {
+    KamadaFree,         // Kamada-Kawai, every vertex free
+    KamadaFixFirstLast, // the first and the last vertex kept in corners
+    KamadaFixMiddle,    // one asked vertex kept in the middle
+    SelectedGroup,      // the vertices in the zoom window only
+    KamadaFixSelected,  // the vertices of cluster 0 of the partition kept
+    Fruchterman3D,      // Fruchterman-Reingold
+    Fruchterman2D,
+    KamadaComponents,    // per weak component, tiled
+    KamadaInsideClusters // per cluster of the current partition
+};
+
 // False when nothing was laid out (preconditions, Cancel, a refusal).
-bool RunEnergyLayout(LayoutWindow& w, int kind);
+bool RunEnergyLayout(LayoutWindow& w, EnergyLayoutKind kind);
 
 // Starting coordinates of the graph's vertices. part (local, 1..n) is given
 // with the fix kinds Selected and Group: only its vertices of value 0 move.

@@ -681,14 +681,15 @@ bool OptimizeLayersInXY(LayoutWindow& w, int direction, int r) {
     return changed;
 }
 
-bool AverageLayerCoordinates(LayoutWindow& w, int mode) {
+bool AverageLayerCoordinates(LayoutWindow& w, LayerAveraging mode) {
     Layers L;
     if (!Collect(w, L))
         return false;
     Session& s = w.S();
     vint first = 0, last = 0, selected = 0;
     std::int64_t repetitions = 1;
-    if (mode == 10 || mode == 20) {
+    using A = LayerAveraging;
+    if (mode == A::XSelected || mode == A::XYSelected) {
         vint v = 1;
         if (!InputVertexNumber(s, v, "Select vertex"))
             return false;
@@ -698,10 +699,11 @@ bool AverageLayerCoordinates(LayoutWindow& w, int mode) {
                           repetitions, 20000000, "Input Number of Repetitions [1..20000000].")) {
         return false;
     }
-    const bool alsoY = mode == 2 || mode == -2 || mode == 20;
+    const bool alsoY = mode == A::XYForward || mode == A::XYBackward || mode == A::XYSelected;
     BeginCommand(s, "Drawing using averaging cooordinates according to neighbours...");
     LayoutRun run(w);
-    const std::vector<vint> order = LayerOrder(L, first, last, mode < 0 ? Backward : Forward);
+    const std::vector<vint> order = LayerOrder(
+        L, first, last, mode == A::XBackward || mode == A::XYBackward ? Backward : Forward);
     for (std::int64_t rep = 0; rep < repetitions && !run.StopAsked(); ++rep)
         for (int pass = 0; pass < 100; ++pass) {
             for (vint layer : order)

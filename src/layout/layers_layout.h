@@ -21,9 +21,10 @@ bool NoLineInsideLayers(LayoutWindow& w);
 bool OptimizeLayersInXByExchanges(LayoutWindow& w, int direction);
 bool OptimizeLayersInXOnGrid(LayoutWindow& w, int direction, int r, bool alsoMoves);
 bool OptimizeLayersInXY(LayoutWindow& w, int direction, int r);
-// Modes 1 / -1 x forward / backward, 10 x of a selected vertex; 2, -2, 20
-// the same for x and y.
-bool AverageLayerCoordinates(LayoutWindow& w, int mode);
+// What an averaging moves: x, or x and y, over the asked layers forward or
+// backward, or in the layer of one selected vertex.
+enum class LayerAveraging { XForward, XBackward, XSelected, XYForward, XYBackward, XYSelected };
+bool AverageLayerCoordinates(LayoutWindow& w, LayerAveraging mode);
 void TileLayersInX(LayoutWindow& w, int r);
 void TileLayersInXY(LayoutWindow& w, int r);
 

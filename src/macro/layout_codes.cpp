@@ -30,7 +30,7 @@ template <bool (*Body)(MacroCall&, TForm8&)> bool Gated(MacroCall& c) {
     return Body(c, *w);
 }
 
-template <int Kind> bool Energy(MacroCall& c, TForm8& w) {
+template <EnergyLayoutKind Kind> bool Energy(MacroCall& c, TForm8& w) {
     ShowDrawWindowFirst(c);
     RunEnergyLayout(w, Kind);
     return true;
@@ -90,11 +90,16 @@ bool Tile(MacroCall& c, TForm8& w) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {FruchtECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<7>>},
-    {Frucht3dECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<6>>},
-    {KamadaECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<1>>},
-    {KamadacompECode.word, CodeMatch::Whole, 0, "word", std::nullopt, &Gated<Energy<8>>},
-    {KamadainsideECode.word, CodeMatch::Whole, 0, "part", std::nullopt, &Gated<Energy<9>>},
+    {FruchtECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
+     &Gated<Energy<EnergyLayoutKind::Fruchterman2D>>},
+    {Frucht3dECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
+     &Gated<Energy<EnergyLayoutKind::Fruchterman3D>>},
+    {KamadaECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
+     &Gated<Energy<EnergyLayoutKind::KamadaFree>>},
+    {KamadacompECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
+     &Gated<Energy<EnergyLayoutKind::KamadaComponents>>},
+    {KamadainsideECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
+     &Gated<Energy<EnergyLayoutKind::KamadaInsideClusters>>},
     {Mds2dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<false, true>>},
     {Mds3dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<true, true>>},
     {Mds2dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false, false>>},

@@ -73,20 +73,21 @@ bool Svg(MacroCall& c) {
     TForm8* w = c.ctx.services.DrawWindow;
     if (!FullVertexData || w == nullptr)
         return true;
-    const std::int64_t kind = c.arg(6).whole, style = c.arg(7).whole;
-    if (kind < 1 || kind > 8 || style < 0 || style > 6) {
+    const std::optional<PictureKind> kind = SvgKindOfNumber(c.arg(6).whole);
+    const std::int64_t style = c.arg(7).whole;
+    if (!kind || style < 0 || style > 6) {
         ShowWarning(c.s, "Wrong SVG kind or line value style: " + c.line);
         return false;
     }
     PictureExportArgs a = LineArgs(c, *w);
-    if (const net1* net = w->Network(); net != nullptr && kind >= 6) {
+    if (const net1* net = w->Network(); net != nullptr && static_cast<int>(*kind) >= 6) {
         const std::string refused = EqualLineValuesText(*net);
-        if (!refused.empty() && (kind != 8 || net->l == nullptr)) {
+        if (!refused.empty() && (*kind != PictureKind::SvgMultipleRelations || net->l == nullptr)) {
             DialogsOf(c.s).ShowMessage(refused);
             return false;
         }
     }
-    a.svgType = static_cast<std::uint8_t>(kind);
+    a.kind = *kind;
     a.lineValueStyle = static_cast<std::uint8_t>(style);
     a.epsKind = w->X.SVG1.Tag;
     if (w->PartitionShown) {
@@ -116,7 +117,7 @@ constexpr MacroCommandRow NetworkRows[] = {
 std::span<const MacroCommandRow> PictureExportCommandRows() {
     static const std::vector<MacroCommandRow> rows = [] {
         std::vector<MacroCommandRow> all{EpsRow};
-        if (PictureWriterFor(1) != nullptr)
+        if (PictureWriterFor(PictureKind::SvgGeneral) != nullptr)
             all.push_back(SvgRow);
         return all;
     }();

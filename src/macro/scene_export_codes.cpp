@@ -98,7 +98,7 @@ bool Mage(MacroCall& c) {
     a.classPartition = a.colorPartition = c.s.CurrentPartition;
     a.drawArcs = w->Arcs1.Checked;
     a.drawEdges = w->Edges2.Checked;
-    a.mode = static_cast<int>(c.arg(7).whole);
+    a.scope = static_cast<KinemageScope>(static_cast<int>(c.arg(7).whole));
     ExportKinemage(w->View(), ReadSceneExportOptions(w->ExportOptionsWindow), a);
     return true;
 }

@@ -50,7 +50,9 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
         f.Changed();
     };
     if (options != nullptr)
-        draw.ShowColorPage = [options](int table) { options->ShowClusterColorPage(table); };
+        draw.ShowColorPage = [options](ColorPage table) {
+            options->ShowClusterColorPage(static_cast<int>(table));
+        };
     f.NetButton1.OnClick = [&f] { NetButton1Click(f); };
     f.UpdateCommandItems();
 }

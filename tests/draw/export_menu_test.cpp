@@ -230,19 +230,19 @@ TEST_F(ExportMenuTest, SvgCommandChoosesFilterPartitionsAndRefusesEqualValues) {
     s.CurrentPartition = first;
     s.SecondPartition = first->nasl;
     form.PartitionShown = true;
-    EXPECT_EQ(SvgClassPartition(form, 3), first->nasl);
-    EXPECT_EQ(SvgClassPartition(form, 1), first);
+    EXPECT_EQ(SvgClassPartition(form, PictureKind::SvgClasses), first->nasl);
+    EXPECT_EQ(SvgClassPartition(form, PictureKind::SvgGeneral), first);
     form.SecondPartitionforFont1.Checked = true;
-    EXPECT_EQ(SvgClassPartition(form, 4), first);
+    EXPECT_EQ(SvgClassPartition(form, PictureKind::SvgNestedClasses), first);
     form.SecondPartitionforFont1.Checked = false;
     // The nested kinds offer only the HTML page and keep the remembered line.
     dialogs.AddAnswer(Path("pic.htm"));
-    RunSvgExport(form, 4, 0);
+    RunSvgExport(form, PictureKind::SvgNestedClasses, 0);
     EXPECT_EQ(form.X.SVG1.Tag, 2);
     EXPECT_EQ(dialogs.MessageTexts().back(), "Two partitions used:\n  The first will determine "
                                              "colors.\n  The second will determine clusters.");
     dialogs.AddAnswer(Path("pic.htm") + "\t1");
-    RunSvgExport(form, 1, 0);
+    RunSvgExport(form, PictureKind::SvgGeneral, 0);
     EXPECT_EQ(form.X.SVG1.Tag, 1);
 }
 

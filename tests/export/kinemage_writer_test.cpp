@@ -184,7 +184,7 @@ TEST_F(KinemageTest, RelationGroups) {
     form.PartitionClasses1.Checked = true;
     s.SecondPartition = s.CurrentPartition;
     KinemageArguments a;
-    a.mode = 2;
+    a.scope = KinemageScope::Relations;
     const std::vector<std::string> lines = Export(a);
     ExpectLines(std::vector<std::string>(lines.begin() + 13, lines.end()),
                 {"@group {Complete} dominant animate movieview = 1",
@@ -233,7 +233,7 @@ TEST_F(KinemageTest, SeriesOfNetworks) {
     Labelled({{0.5, 0.5, 0.5}, {1, 1, 1}});
     s.CurrentNetwork = s.NetworkList;
     KinemageArguments a;
-    a.mode = 1;
+    a.scope = KinemageScope::Series;
     std::vector<std::string> lines = Export(a);
     EXPECT_EQ(Starting(lines, "@kinemage"),
               (std::vector<std::string>{"@kinemage 1", "@kinemage 2"}));

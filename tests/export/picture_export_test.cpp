@@ -257,7 +257,7 @@ TEST_F(PictureExportTest, LogLineNamesOnlyThePartitionsOfTheNetworksSize) {
     a.fileName = Path("p.eps");
     EXPECT_EQ(PictureLogLine(form.View(), a), "E 1 EPS 1 1 0 0 0 \"" + a.fileName + "\"");
     s.SecondPartition = first;
-    a.svgType = 3;
+    a.kind = PictureKind::SvgClasses;
     a.lineValueStyle = 0;
     EXPECT_EQ(PictureLogLine(form.View(), a), "E 1 SVG 1 1 0 1 0 \"" + a.fileName + "\" 3 0");
 }

@@ -259,7 +259,7 @@ TEST_F(SvgPictureTest, LinesArrowsAndLabels) {
 
     // Grey shade and width of class 2 of 2 in the line-value kinds.
     o.titlesLines = false;
-    o.svgType = 7;
+    o.kind = PictureKind::SvgLineValuesClasses;
     o.lineValueStyle = 5;
     o.dividingValues = std::vector<double>{0.5};
     t = Export().svgText;
@@ -371,7 +371,7 @@ TEST_F(SvgPictureTest, ControlsAndLayers) {
     src.lineDescription = [](const lines&) { return std::string("L lab"); };
     src.lineCtx.lineLabelMode = 1;
     src.drawEdges = false;
-    o.svgType = 2;
+    o.kind = PictureKind::SvgLabelsArcsEdges;
     o.pictureControls = false;
     SvgPictureResult r = Export();
     EXPECT_TRUE(Has(r.svgText, "\r\n\r\n<g id=\"0\">\r\n<g transform="));
@@ -409,7 +409,7 @@ TEST_F(SvgPictureTest, PartitionClasses) {
     o.titlesClusters = true;
     AddLine(*net, 1, 2, 1, 1, 1.0, true);
     AddLine(*net, 2, 3, 1, 1, 1.0, true);
-    o.svgType = 3;
+    o.kind = PictureKind::SvgClasses;
     SvgPictureResult r = Export();
     const std::size_t g0 = r.svgText.find("<g id=\"0\">\r\n<!-- Edge:     1    2 -->");
     const std::size_t g1 = r.svgText.find("<g id=\"1\">\r\n<!-- Vertex:     1 -->");
@@ -420,7 +420,7 @@ TEST_F(SvgPictureTest, PartitionClasses) {
 
     // Classes with semi-lines: the line between the classes is in both, each
     // half from its end in the class to the midpoint.
-    o.svgType = 5;
+    o.kind = PictureKind::SvgClassesSemiLines;
     o.pictureControls = true;
     r = Export();
     EXPECT_TRUE(Has(r.svgText, "<line x1=\"100.00\" y1=\"200.00\" x2=\"150.00\" y2=\"150.00\""));
@@ -430,7 +430,7 @@ TEST_F(SvgPictureTest, PartitionClasses) {
     CheckWithPrograms(r);
 
     // Missing values form the last class; all missing: no group.
-    o.svgType = 4;
+    o.kind = PictureKind::SvgNestedClasses;
     o.classClusters = {MissingValue, 1, MissingValue};
     r = Export();
     EXPECT_TRUE(Has(r.htmlText, "hilite_elem(this,1)\">2</TD>"));
@@ -447,7 +447,7 @@ TEST_F(SvgPictureTest, LineValueClassesAndRelations) {
     AddLine(*net, 3, 1, 1, 2, 5.0, true);
     o.pictureControls = false;
     o.dividingValues = std::vector<double>{1.5, 3};
-    o.svgType = 7;
+    o.kind = PictureKind::SvgLineValuesClasses;
     SvgPictureResult r = Export();
     for (const char* label : {"(...1.50]", "(1.50...3.00]", "(3.00...)"})
         EXPECT_TRUE(Has(r.htmlText, std::string("\">") + label + "</TD>")) << label;
@@ -459,7 +459,7 @@ TEST_F(SvgPictureTest, LineValueClassesAndRelations) {
         return n;
     };
     EXPECT_EQ(count(r.svgText, "<!-- Vertex:     1 -->"), 2);
-    o.svgType = 6;
+    o.kind = PictureKind::SvgLineValuesNested;
     r = Export();
     EXPECT_EQ(count(r.svgText, "<!-- Vertex:     1 -->"), 1);
     EXPECT_TRUE(Has(r.htmlText, "for (var i = element_name+1;"));
@@ -475,7 +475,7 @@ TEST_F(SvgPictureTest, LineValueClassesAndRelations) {
     // Relations, highest first, with their labels; vertices outside.
     o.fileName = Path("net.svg");
     net->mulnet = "*1* \"friend\" *2* \"boss</TD><script>\"";
-    o.svgType = 8;
+    o.kind = PictureKind::SvgMultipleRelations;
     r = Export();
     const std::size_t two = r.htmlText.find("\">2 boss&#60;/TD&#62;&#60;script&#62;</TD>");
     const std::size_t one = r.htmlText.find("\">1 friend</TD>");
@@ -500,16 +500,17 @@ TEST_F(SvgPictureTest, HostileTextsKeepTheDocumentWellFormed) {
         "\\n\\n\\n",
     };
     o.titlesVertices = true;
-    o.svgType = 2;
+    o.kind = PictureKind::SvgLabelsArcsEdges;
     for (const std::string& text : texts) {
         src.vertexLabels[2] = text;
         o.title = text;
         src.lineDescription = [text](const lines&) { return "L " + text; };
         net->mulnet = "*1* \"" + text + "\"";
-        for (int kind : {2, 8}) {
-            o.svgType = kind;
+        for (PictureKind kind :
+             {PictureKind::SvgLabelsArcsEdges, PictureKind::SvgMultipleRelations}) {
+            o.kind = kind;
             Export();
-            EXPECT_EQ(XmlLintErrors(o.fileName), "") << kind << " " << text;
+            EXPECT_EQ(XmlLintErrors(o.fileName), "") << static_cast<int>(kind) << " " << text;
         }
     }
 }
@@ -560,7 +561,7 @@ TEST(HtmlPageNames, SeriesNumbersAndLinks) {
     }
     EXPECT_EQ(SeriesPageName("/p/net0999.svg", 1000), "net1000.htm");
 
-    HtmlPageInfo info{"/p/net0001.svg", 700, 500, 1, "t", true};
+    HtmlPageInfo info{"/p/net0001.svg", 700, 500, PictureKind::SvgGeneral, "t", true};
     HtmlPage page(info);
     page.WriteHtmlHead();
     page.WriteHtmlBodyStart();
@@ -592,7 +593,7 @@ TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
     src.layout.push_back({0.9, 0.5});
     src.vertexLabels.push_back("d");
     o.classClusters = {1, 2, 3, 4};
-    o.svgType = 4;
+    o.kind = PictureKind::SvgNestedClasses;
     o.fileName = Path("nested0001.svg");
     o.nextObjectsExist = true;
     Export();
@@ -619,7 +620,7 @@ TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
 
     // Every kind's page opens without a script error, the title stays text.
     for (int kind : {1, 2, 3, 5, 8}) {
-        o.svgType = kind;
+        o.kind = static_cast<PictureKind>(kind);
         o.fileName = Path("kind" + std::to_string(kind) + ".svg");
         Export();
         ASSERT_TRUE(OpenInChromium(HtmlPageFileName(o.fileName), dom, errors)) << kind;

@@ -37,7 +37,7 @@ TEST_F(EnergyTest, NothingWithoutLinesOrOverTheDrawingLimit) {
     EXPECT_TRUE(LogLines().empty());
     Cycle(5);
     s.Options.MaxVerticesToDraw = 4;
-    EXPECT_FALSE(RunEnergyLayout(form, 1));
+    EXPECT_FALSE(RunEnergyLayout(form, EnergyLayoutKind::KamadaFree));
     EXPECT_TRUE(LogLines().empty());
 }
 
@@ -90,12 +90,12 @@ TEST_F(EnergyTest, FixSelectedVerticesKeepsClusterMembersInPlace) {
 TEST_F(EnergyTest, RefusalsGiveMessagesAndNoLogLine) {
     // Only loops: no two vertices at a finite distance.
     Graph(3, {{1, 1}, {2, 2}});
-    EXPECT_FALSE(RunEnergyLayout(form, 1));
+    EXPECT_FALSE(RunEnergyLayout(form, EnergyLayoutKind::KamadaFree));
     EXPECT_EQ(Messages().back(), "No two vertices are joined by a path: nothing to lay out.");
     // The distance matrix is checked before it is allocated.
     Cycle(40);
     s.MemoryBudget = 1000;
-    EXPECT_FALSE(RunEnergyLayout(form, 1));
+    EXPECT_FALSE(RunEnergyLayout(form, EnergyLayoutKind::KamadaFree));
     EXPECT_EQ(Messages().back(),
               "Not enough memory for the distance matrix of the layout (40 x 40).");
     EXPECT_TRUE(LogLines().empty());
@@ -109,18 +109,18 @@ TEST_F(EnergyTest, InterruptsStopTheLayoutWhichStillFinishes) {
     // every check due.
     form.Present = [this](const DrawSurface&) { clock.Advance(std::chrono::seconds(2)); };
     form.L.StopAfterFirstInterrupt1.Checked = true;
-    EXPECT_TRUE(RunEnergyLayout(form, 1));
+    EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::KamadaFree));
     EXPECT_EQ(LastLog(), "E 1 KAMADA");
     EXPECT_TRUE(InUnitSquare());
     // A No to the question ends it too; a "#" typed in the Report as well.
     form.L.StopAfterFirstInterrupt1.Checked = false;
     dialogs.AddAnswer("no");
-    EXPECT_TRUE(RunEnergyLayout(form, 7));
+    EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::Fruchterman2D));
     EXPECT_EQ(LastLog(), "E 1 FRUCHT");
     EXPECT_EQ(Messages().back(), "Still want to continue?");
     s.StopRequested = true;
     form.L.InterruptNo1.OnClick();
-    EXPECT_TRUE(RunEnergyLayout(form, 6));
+    EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::Fruchterman3D));
 }
 
 TEST_F(EnergyTest, FruchtermanReingoldIn2DAnd3D) {
@@ -144,7 +144,7 @@ TEST_F(EnergyTest, FruchtermanReingoldOnALargeNetworkGroupsDistantVertices) {
     // Above 1,000 vertices the repulsion of distant vertices is grouped.
     const vint n = 1500;
     Cycle(n);
-    ASSERT_TRUE(RunEnergyLayout(form, 7));
+    ASSERT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::Fruchterman2D));
     EXPECT_TRUE(InUnitSquare());
     double lines = 0, across = 0;
     for (vint v = 1; v <= n; ++v) {
@@ -190,7 +190,7 @@ TEST_F(EnergyTest, SeparateComponentsLaysEachOutAndTilesThem) {
     EXPECT_FALSE(form.L.Component1.Visible);
     // Two cycles: each laid out on its own.
     Graph(10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 6}});
-    EXPECT_TRUE(RunEnergyLayout(form, 8));
+    EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::KamadaComponents));
     EXPECT_LT(Distance(1, 2), Distance(1, 7));
 }
 
@@ -203,13 +203,18 @@ TEST_F(EnergyTest, SeparateComponentsLaysEachOutAndTilesThem) {
 // only the order of the steps is kept.
 TEST_F(EnergyTest, PartsTakeUnequalLineValuesAsDistancesOrSimilarities) {
     struct Case {
-        int kind; // 8 components, 9 inside clusters
+        EnergyLayoutKind kind;
         bool similarities;
         double ratio; // Distance(3, 4) / Distance(1, 2)
     };
-    const Case cases[] = {{8, false, 4}, {8, true, 0.25}, {9, false, 4}, {9, true, 0.25}};
+    constexpr auto Components = EnergyLayoutKind::KamadaComponents;
+    constexpr auto Clusters = EnergyLayoutKind::KamadaInsideClusters;
+    const Case cases[] = {{Components, false, 4},
+                          {Components, true, 0.25},
+                          {Clusters, false, 4},
+                          {Clusters, true, 0.25}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind * 10 + c.similarities);
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.similarities);
         net1& net = Network(8);
         const std::tuple<vint, vint, double> lines[] = {{1, 2, 1}, {2, 3, 1}, {3, 4, 4},
                                                         {5, 6, 1}, {6, 7, 2}, {7, 8, 1}};
@@ -219,7 +224,7 @@ TEST_F(EnergyTest, PartsTakeUnequalLineValuesAsDistancesOrSimilarities) {
             V(v).x = 0.1 * v;
             V(v).y = 0.2 + 0.15 * (v % 3);
         }
-        if (c.kind == 9) {
+        if (c.kind == Clusters) {
             AddLine(s, net, 4, 5, 1, 1, 1, true);
             Partition({1, 1, 1, 1, 2, 2, 2, 2});
         }
@@ -227,7 +232,7 @@ TEST_F(EnergyTest, PartsTakeUnequalLineValuesAsDistancesOrSimilarities) {
         ASSERT_TRUE(RunEnergyLayout(form, c.kind));
         const double last = Distance(3, 4) / Distance(1, 2);
         const double middle = Distance(6, 7) / Distance(5, 6);
-        if (c.kind == 9) {
+        if (c.kind == Clusters) {
             EXPECT_NEAR(last, c.ratio, c.ratio * 0.1);
             EXPECT_NEAR(Distance(2, 3) / Distance(1, 2), 1, 0.1);
             EXPECT_NEAR(middle, c.similarities ? 0.5 : 2, 0.2);
@@ -257,7 +262,7 @@ TEST_F(EnergyTest, InsideClustersShrinksEachClusterAroundItsCentre) {
         EXPECT_LT(V(v).x, V(v + 4).x);
     // A cluster of four without lines inside cannot be laid out: a message.
     Partition({1, 2, 1, 2, 1, 2, 1, 2});
-    EXPECT_TRUE(RunEnergyLayout(form, 9));
+    EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::KamadaInsideClusters));
     EXPECT_EQ(Messages().back(),
               "2 clusters have no lines inside: their vertices were not laid out.");
 }
@@ -342,7 +347,7 @@ TEST_F(EnergyTest, WindowEventsGoThroughWhileTheDistancesAreTaken) {
         bool painted = false;
         form.ProcessMessages = [&] { beforeFirstPicture += painted ? 0 : 1; };
         form.Present = [&](const DrawSurface&) { painted = true; };
-        EXPECT_TRUE(RunEnergyLayout(form, 1));
+        EXPECT_TRUE(RunEnergyLayout(form, EnergyLayoutKind::KamadaFree));
         EXPECT_TRUE(painted);
         EXPECT_GE(beforeFirstPicture, 5);
     }

@@ -3,17 +3,10 @@
 #pragma once
 
 #include "mainwindow/menus/menu_row.h"
-#include "platform/ui/menu_item.h"
-
-#include <string>
+#include "platform/ui/menu_rows.h"
 
 namespace vanzo {
 
-struct DeclaredMenuItem {
-    DeclaredMenuItem(Form& owner, const MenuRow& r, MenuItem* parent)
-        : item(owner, std::string(r.name), parent, std::string(r.caption)), row(&r) {}
-    MenuItem item;
-    const MenuRow* row;
-};
+using DeclaredMenuItem = MadeMenuItem<MenuRow>;
 
 } // namespace vanzo

@@ -7,7 +7,6 @@
 #include "mainwindow/main_window.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace vanzo {
 
@@ -53,14 +52,9 @@ bool ShownInThisEdition(MenuShow show) {
 }
 
 void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
-    item.ShortCut = std::string(row.shortCut);
     item.Visible = ShownInThisEdition(row.show);
     if (LargeEdition && !row.largeCaption.empty())
         item.Caption = std::string(row.largeCaption);
-    item.Checked = row.checked;
-    item.Default = row.isDefault;
-    item.Tag = row.tag;
-    item.Hint = std::string(row.hint);
     item.Enabled = row.handler != nullptr;
     if (row.handler != nullptr) {
         MenuHandler handler = row.handler;
@@ -81,16 +75,8 @@ void DeclareMainMenus(TForm1& f) {
         MenuItem* top = f.FindMenuItem(std::string(d.menu));
         if (top == nullptr)
             throw std::logic_error("no top-level menu " + std::string(d.menu));
-        // The last item made at each depth: the parent of the next deeper row.
-        std::vector<MenuItem*> parents{top};
-        for (const MenuRow& row : d.rows) {
-            if (row.depth < 1 || row.depth > static_cast<int>(parents.size()))
-                throw std::logic_error("menu row out of place: " + std::string(row.name));
-            parents.resize(static_cast<std::size_t>(row.depth));
-            DeclaredMenuItem& made = f.DeclaredItems.emplace_back(f, row, parents.back());
-            Bind(f, made.item, row);
-            parents.push_back(&made.item);
-        }
+        MakeMenuItems(f, top, d.rows, f.DeclaredItems,
+                      [&f](const MenuRow& row, MenuItem& item) { Bind(f, item, row); });
     }
 }
 
@@ -125,23 +111,11 @@ void EnableDeclaredItems(TForm1& f) {
 }
 
 const MenuRow* RowOf(const TForm1& f, const MenuItem& item) {
-    for (const DeclaredMenuItem& d : f.DeclaredItems)
-        if (&d.item == &item)
-            return d.row;
-    return nullptr;
+    return MadeRowOf(f.DeclaredItems, item);
 }
 
 void ToggleCheck(TForm1& f, MenuItem& item) {
-    const MenuRow* row = RowOf(f, item);
-    if (row == nullptr || !row->radio || item.Parent() == nullptr) {
-        item.Checked = !item.Checked;
-        return;
-    }
-    for (MenuItem* sibling : item.Parent()->Children()) {
-        const MenuRow* r = RowOf(f, *sibling);
-        if (r != nullptr && r->radio)
-            sibling->Checked = sibling == &item;
-    }
+    ToggleMadeItem(f.DeclaredItems, item);
 }
 
 } // namespace vanzo

@@ -1,0 +1,68 @@
+// The Draw window's Export menu: the 2D pictures, VOSviewer, the 3D scenes
+// (connected by the program: scene_export_menu.h), the export options and
+// the project file.
+#include "draw/draw_menu_rows.h"
+
+#include "draw/export_menu_handlers.h"
+
+namespace vanzo {
+
+namespace {
+
+constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view caption) {
+    return DrawMenuRow::Item(depth, name, caption);
+}
+
+} // namespace
+
+std::span<const DrawMenuRow> DrawExportMenuRows() {
+    static constexpr DrawMenuRow rows[] = {
+        Item(1, "Export1", "Export"),
+        Item(2, "N2D1", "2D"),
+        Item(3, "EPSPS1", "EPS/PS").Runs(&EpsPicture),
+        Item(3, "SVG1", "SVG").Tag(2),
+        Item(4, "General1", "General").Runs(&SvgItem<PictureKind::SvgGeneral>),
+        Item(4, "LabelsArcsEdges1", "Labels/Arcs/Edges")
+            .Runs(&SvgItem<PictureKind::SvgLabelsArcsEdges>),
+        Item(4, "Partition2", "Partition"),
+        Item(5, "Classes1", "Classes").Runs(&SvgItem<PictureKind::SvgClasses>),
+        Item(5, "NestedClasses1", "Nested Classes").Runs(&SvgItem<PictureKind::SvgNestedClasses>),
+        Item(5, "Classes11", "Classes with semi-lines")
+            .Runs(&SvgItem<PictureKind::SvgClassesSemiLines>),
+        Item(4, "LineValues1", "Line Values"),
+        Item(5, "NestedClasses2", "Nested Classes")
+            .Runs(&SvgLineValueItem<PictureKind::SvgLineValuesNested>),
+        Item(5, "Classes2", "Classes").Runs(&SvgLineValueItem<PictureKind::SvgLineValuesClasses>),
+        Item(5, "Options2", "Options"),
+        Item(6, "UseColors1", "Different Colors").Runs(&SvgColors),
+        Item(6, "UseGrayScale1", "GreyScale").Runs(&SvgGreyScale),
+        Item(6, "DifferentWidths1", "Different Widths").Runs(&SvgWidths),
+        Item(4, "MultipleNetworks1", "Multiple Relations Network").Runs(&SvgMultipleRelations),
+        Item(4, "All1", "Current and all Subsequent").Runs(&SvgSeries),
+        Item(4, "CreatealsoPDF1", "Create PDF also").Runs(&SvgAlsoPdf),
+        Item(3, "JPEG1", "JPEG"),
+        Item(4, "Run2", "Run").Runs(&JpegPicture),
+        Item(4, "CompressionQuality1", "Compression Quality").Runs(&JpegQuality).Tag(100),
+        Item(4, "GreyScale2", "GreyScale").Runs(&JpegGreyScale),
+        Item(3, "Bitmap1", "Bitmap").Runs(&BitmapPicture),
+        Item(3, "VOSviewer1", "VOSviewer"),
+        Item(4, "SendtoVosviewer1", "Send to VOSviewer").Runs(&SendToVosviewerItem),
+        Item(4, "LocateVosviewer1", "Locate VOSviewer").Runs(&LocateVosviewer),
+        Item(3, "CopytoClipboard1", "Copy to Clipboard  ").Runs(&CopyPicture).Key("Ctrl+C"),
+        Item(2, "N3D1", "3D"),
+        Item(3, "X3D1", "X3D"),
+        Item(3, "Kinemages1", "Kinemages"),
+        Item(4, "CurrentNetwork1", "Current Network Only"),
+        Item(4, "Currentandallfollowing1", "Current and all Subsequent"),
+        Item(4, "Relations3", "Multiple Relations Network"),
+        Item(3, "VRML1", "VRML"),
+        Item(3, "MDL1", "MDL MOLfile"),
+        Item(2, "Options3", "Options").Runs(&ShowExportOptions),
+        Item(2, "AppendtoVanzoProjectFile1", "Append to Vanzo Project File"),
+        Item(3, "Selectfile1", "Select File").Runs(&SelectProjectFile),
+        Item(3, "Append1", "Append     ").Runs(&AppendToProjectFile).Key("F3"),
+    };
+    return rows;
+}
+
+} // namespace vanzo

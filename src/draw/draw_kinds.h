@@ -1,0 +1,29 @@
+// The choices of the Draw window's options. Their numbers (letters) are the
+// values the window keeps and the settings file stores.
+#pragma once
+
+#include <cstdint>
+
+namespace vanzo {
+
+// Options > Mark Vertices Using.
+enum class MarkMode : std::uint8_t {
+    NoLabels = 0,
+    Labels = 1,
+    Numbers = 2,
+    NoLabelsNoArrows = 4,
+};
+
+// Where the colour of the edges or of the arcs comes from.
+enum class LineColorSource { Select = 1, InputFile = 2, RelationNumber = 3 };
+
+// Options > Colors > Themes.
+enum class DrawTheme { LightBackground, DarkBackground, BlackOnWhite, WhiteOnBlack };
+
+// The colour tables of the Options window's colour page.
+enum class ColorPage { Relations = 0, Vertices = 1, SymbolsFont = 2 };
+
+// Options > Values of Lines: how the energy layouts read line values.
+enum class LineValueKind : char { Forget = 'n', Similarities = 's', Dissimilarities = 'd' };
+
+} // namespace vanzo

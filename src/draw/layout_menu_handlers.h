@@ -1,0 +1,87 @@
+// The click handlers of the Draw window's layout commands: Layout > Energy,
+// Tile Components, Circular, EigenValues, VOS Mapping, Pivot MDS, the Layers
+// menu and Options > Interrupt.
+#pragma once
+
+#include "layout/energy_layouts.h"
+#include "layout/layers_layout.h"
+
+namespace vanzo {
+
+class TForm8;
+class MenuItem;
+
+// A layout lets window events through while it runs: a click on another
+// layout meanwhile is ignored, so two never work on one network at once.
+void RunLayoutOnce(TForm8& w, void (*layout)(TForm8&, MenuItem&), MenuItem& item);
+template <void (*Layout)(TForm8&, MenuItem&)> void Laying(TForm8& w, MenuItem& item) {
+    RunLayoutOnce(w, Layout, item);
+}
+
+// ---- Energy
+// The Kamada-Kawai items: the clicked one becomes the checked one.
+void KamadaKawai(TForm8& w, MenuItem& item, EnergyLayoutKind kind);
+template <EnergyLayoutKind Kind> void KamadaKawaiItem(TForm8& w, MenuItem& item) {
+    KamadaKawai(w, item, Kind);
+}
+void EnergyLayoutItem(TForm8& w, EnergyLayoutKind kind);
+template <EnergyLayoutKind Kind> void EnergyItem(TForm8& w, MenuItem&) {
+    EnergyLayoutItem(w, Kind);
+}
+void FruchtermanFactor(TForm8& w, MenuItem& item);
+enum class StartingPosition : char { Random = 'r', Circular = 'c', Given = 'g' };
+void StartFrom(TForm8& w, MenuItem& item, StartingPosition start);
+template <StartingPosition Start> void StartingPositionItem(TForm8& w, MenuItem& item) {
+    StartFrom(w, item, Start);
+}
+void GivenZ(TForm8& w, MenuItem& item);
+void TileComponentsItem(TForm8& w, MenuItem& item);
+
+// ---- Interrupt
+void InterruptNever(TForm8& w, MenuItem& item);
+void InterruptEvery(TForm8& w, MenuItem& item);
+void StopAfterFirstInterrupt(TForm8& w, MenuItem& item);
+
+// ---- Circular
+void RandomCircular(TForm8& w, MenuItem& item);
+void CircularByPermutation(TForm8& w, MenuItem& item);
+void CircularDifferentCenters(TForm8& w, MenuItem& item);
+void CircularConcentric(TForm8& w, MenuItem& item);
+
+// ---- Layers
+void LayersIn(TForm8& w, bool random, bool inY);
+template <bool Random, bool InY> void LayersItem(TForm8& w, MenuItem&) {
+    LayersIn(w, Random, InY);
+}
+void AverageLayers(TForm8& w, LayerAveraging mode);
+template <LayerAveraging Mode> void AveragingItem(TForm8& w, MenuItem&) {
+    AverageLayers(w, Mode);
+}
+void TileLayersX(TForm8& w, MenuItem& item);
+void TileLayersXY(TForm8& w, MenuItem& item);
+void OptimizeLayersX(TForm8& w, LayerDirection direction);
+template <LayerDirection Direction> void OptimizeXItem(TForm8& w, MenuItem&) {
+    OptimizeLayersX(w, Direction);
+}
+void OptimizeLayersXY(TForm8& w, LayerDirection direction);
+template <LayerDirection Direction> void OptimizeXYItem(TForm8& w, MenuItem&) {
+    OptimizeLayersXY(w, Direction);
+}
+void UseAlsoMovings(TForm8& w, MenuItem& item);
+// The resolution items keep the value the layer commands use (the settings
+// file keeps it too).
+void LayerResolutionItem(TForm8& w, MenuItem& item, int resolution);
+template <int Resolution> void ResolutionItem(TForm8& w, MenuItem& item) {
+    LayerResolutionItem(w, item, Resolution);
+}
+void LayerType2D(TForm8& w, MenuItem& item);
+void LayerType3D(TForm8& w, MenuItem& item);
+
+// ---- EigenValues, VOS Mapping, Pivot MDS
+void EigenvectorItem(TForm8& w, MenuItem& item);
+template <int Dimensions> void VosMappingItem(TForm8& w, MenuItem&);
+void LocateVosMapping(TForm8& w, MenuItem& item);
+template <bool ThreeD> void PivotMdsRandomItem(TForm8& w, MenuItem&);
+template <bool ThreeD> void PivotMdsClusterItem(TForm8& w, MenuItem&);
+
+} // namespace vanzo
