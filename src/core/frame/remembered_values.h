@@ -25,6 +25,8 @@ struct RememberedValues {
     int PeriodicComponentsSize = 1;
     // Main paths: the tolerance of the local searches as kept (5 decimals).
     std::string LocalTolerance = "0.00000";
+    // Pathfinder: r as kept (5 decimals), 0 for infinity.
+    std::string PathfinderR = "0";
     // Shrink Network: the minimum size of a shrunk cluster and the cluster
     // left unshrunk.
     int ShrinkMinimum = 1;
