@@ -24,7 +24,6 @@ namespace vanzo {
 namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
-constexpr std::string_view ItemHint = ".Hint";
 
 // The item of a target "m:<item>.<what>".
 MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
@@ -35,15 +34,12 @@ MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
 
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
 // the main window's remembered values, "m:<item>.Checked" the check mark of
-// an option item ("1" or "0"), "m:<item>.Hint" the value a submenu keeps for
-// its items.
+// an option item ("1" or "0").
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target == "o:alpha")
         return f.S().Options.alpha;
     if (MenuItem* item = ItemOf(f, target, CheckMark))
         return item->Checked ? "1" : "0";
-    if (MenuItem* item = ItemOf(f, target, ItemHint))
-        return item->Hint;
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));
@@ -53,8 +49,6 @@ void RememberOrThrow(TForm1& f, std::string_view target, const std::string& text
     if (target == "o:alpha") {
         f.S().Options.alpha = text;
         f.S().Options.Changed();
-    } else if (MenuItem* item = ItemOf(f, target, ItemHint)) {
-        item->Hint = text;
     } else if (!Remember(f.Remembered, target, text)) {
         throw std::logic_error("no remembered value " + std::string(target));
     }

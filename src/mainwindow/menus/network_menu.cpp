@@ -288,7 +288,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "Max2", "Max Value").Runs(&Max2Click, SimplifyMaxCode),
     Item(5, "SingleLine1", "Single Line").Runs(&SingleLine1Click, SimplifySingleCode),
     Item(4, "Loops1", "Loops").Runs(&Loops1Click, RemoveLoopsCode),
-    Item(4, "lineswithvalue1", "Lines with Value").Hint("0"),
+    Item(4, "lineswithvalue1", "Lines with Value"),
     Item(5, "lowerthan1", "lower than").Runs(RemoveLowerThan),
     Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
     Item(5, "withininterval1", "within interval").Runs(RemoveWithinInterval),
