@@ -159,16 +159,19 @@ constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
 constexpr MenuCommand RemoveLowerThan = AsksAll(RemoveLowerThanCommand);
 constexpr MenuCommand RemoveHigherThan = AsksAll(RemoveHigherThanCommand);
 constexpr MenuCommand RemoveWithinInterval = AsksAll(RemoveWithinIntervalCommand);
+// Bidirected arcs to edges ask every time, to one arc only when large.
 constexpr MenuCommand BidirectedToEdgesSum = AsksAll(BidirectedToEdgesSumCommand);
 constexpr MenuCommand BidirectedToEdgesMin = AsksAll(BidirectedToEdgesMinCommand);
 constexpr MenuCommand BidirectedToEdgesMax = AsksAll(BidirectedToEdgesMaxCommand);
 constexpr MenuCommand BidirectedToArcMin = AsksAll(BidirectedToArcMinCommand);
 constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
+
 // Laplacian centrality: the item's direction.
 constexpr MenuCommand LaplaceIn = Fixed(LaplacianCentralityVectorCommand, InputMode);
 constexpr MenuCommand LaplaceOut = Fixed(LaplacianCentralityVectorCommand, OutputMode);
 constexpr MenuCommand LaplaceAll = Fixed(LaplacianCentralityVectorCommand, AllMode);
 
+// Acyclic networks: the partitions of the first and of the last vertices.
 constexpr MenuCommand FirstVertices = AsksAll(FirstVerticesCommand);
 constexpr MenuCommand LastVertices = AsksAll(LastVerticesCommand);
 
@@ -182,6 +185,7 @@ constexpr MenuCommand GeneralizedCores[] = {
     Fixed(GeneralizedCoreVectorCommand, 11), Fixed(GeneralizedCoreVectorCommand, 12),
 };
 
+// Reductions that ask nothing.
 constexpr MenuCommand Subdivisions = AsksAll(SubdivisionsCommand);
 constexpr MenuCommand McCabe = AsksAll(McCabeCommand);
 
