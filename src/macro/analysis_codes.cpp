@@ -1,6 +1,7 @@
 // The lines of components, acyclic networks, degrees, cores, extraction
 // and removal of vertices: N, C, P and V rows.
 #include "analysis/acyclic.h"
+#include "analysis/acyclic_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/cores.h"
 #include "analysis/degree_commands.h"
@@ -148,16 +149,6 @@ bool Dep(MacroCall& c) {
     return false;
 }
 
-bool SelSources(MacroCall& c) {
-    SelectFirstVertices(c.s);
-    return true;
-}
-
-bool SelSinks(MacroCall& c) {
-    SelectLastVertices(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<DegreePartitionCommand>(),
     DefinedRow<ComponentsCommand>(),
@@ -166,8 +157,8 @@ constexpr MacroCommandRow PartitionRows[] = {
     {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
     {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},
     {DepthPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Dep},
-    {FirstVerticesCode.word, CodeMatch::Whole, 0, "net", None, &SelSources},
-    {LastVerticesCode.word, CodeMatch::Whole, 0, "net", None, &SelSinks},
+    DefinedRow<FirstVerticesCommand>(),
+    DefinedRow<LastVerticesCommand>(),
 };
 
 // ---- P and V

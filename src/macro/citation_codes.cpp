@@ -3,7 +3,7 @@
 // rows); traversal weights, probabilistic flow, genetic structure,
 // generalized cores and the two-mode core border (V rows).
 #include "analysis/critical_path.h"
-#include "analysis/generalized_cores.h"
+#include "analysis/generalized_core_commands.h"
 #include "analysis/islands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/probabilistic_flow.h"
@@ -157,14 +157,6 @@ bool Genetic(MacroCall& c) {
     return GeneticStructureCommand(c.s) == GeneticDone;
 }
 
-bool Pcore(MacroCall& c) {
-    const std::optional<GeneralizedCoreKind> kind = GeneralizedCoreKindNumbered(c.arg(1).whole);
-    if (!kind)
-        return Refuse(c, "Kind of generalized core must be 1 to 12.");
-    GeneralizedCoreCommand(c.s, *kind);
-    return true;
-}
-
 bool CoreBorder(MacroCall& c) {
     TwoModeCoreBorderCommand(c.s);
     return true;
@@ -197,7 +189,7 @@ constexpr MacroCommandRow VectorRows[] = {
      &Citation<SearchPathNodePair>},
     {ProbabilisticFlowCode.word, CodeMatch::Whole, 0, "net byte", None, &ProbFlow},
     {GeneticStructureCode.word, CodeMatch::Whole, 0, "net part", None, &Genetic},
-    {GeneralizedCoreCode.word, CodeMatch::Whole, 0, "net int", None, &Pcore},
+    DefinedRow<GeneralizedCoreVectorCommand>(),
     {TwoModeCoreBorderCode.word, CodeMatch::Whole, 0, "net", None, &CoreBorder},
 };
 

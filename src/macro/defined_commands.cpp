@@ -1,11 +1,16 @@
 #include "macro/defined_commands.h"
 
+#include "analysis/acyclic_commands.h"
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/distance_commands.h"
+#include "analysis/generalized_core_commands.h"
+#include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
 namespace vanzo {
@@ -31,6 +36,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &RemoveArcsCommand,
     &RemoveLowerCommand,
     &RemoveUpperCommand,
+    &BidirectedToEdgesSumCommand,
+    &BidirectedToEdgesMinCommand,
+    &BidirectedToEdgesMaxCommand,
+    &BidirectedToArcMinCommand,
+    &BidirectedToArcMaxCommand,
     &ForwardLocalMainPathCommand,
     &BackwardLocalMainPathCommand,
     &LocalMainPathThroughClusterCommand,
@@ -57,6 +67,18 @@ constexpr const CommandDefinition* Definitions[] = {
     &NormalizeByDimensionCommand,
     &NormalizeByDimensionMinus1Command,
     &StandardizeVectorCommand,
+    &DiameterCommand,
+    &GeodesicsCommand,
+    &ThreeRingsCommand,
+    &FourRingsCommand,
+    &PathfinderCommand,
+    &AssortativityByDegreesCommand,
+    &SubdivisionsCommand,
+    &McCabeCommand,
+    &GeneralizedCoreVectorCommand,
+    &FirstVerticesCommand,
+    &LastVerticesCommand,
+    &LaplacianCentralityVectorCommand,
 };
 
 } // namespace

@@ -32,7 +32,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         ShowWarning(c.s, *refusal);
         return false;
     }
-    if (d.newNetwork != NewNetworkChoice::None)
+    if (d.newNetworkArg != 0)
+        values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
+    else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     CommandRun run{c.s, *c.ctx.random};
     return d.run(run, values);

@@ -1,14 +1,12 @@
-// The lines of neighbourhoods, the diameter, geodesics matrices, ring
-// counts, the Pathfinder reduction and degree assortativity: N, C and V rows.
-#include "analysis/assortativity.h"
-#include "analysis/diameter.h"
-#include "analysis/geodesics.h"
+// The lines of neighbourhoods (C and V rows) and the rows of the diameter,
+// geodesics matrices, ring counts, the Pathfinder reduction and degree
+// assortativity, which have definitions (N rows).
+#include "analysis/distance_commands.h"
 #include "analysis/neighbourhoods.h"
-#include "analysis/pathfinder.h"
-#include "analysis/ring_counts.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 
@@ -19,42 +17,6 @@ namespace vanzo {
 namespace {
 
 constexpr std::optional<MacroRole> None = std::nullopt;
-
-// ---- N
-
-bool Diameter(MacroCall& c) {
-    return DiameterInfo(c.s);
-}
-
-// The menu's size check holds for a replayed line too.
-bool Geodes(MacroCall& c) {
-    if (c.s.CurrentNetwork->dimen >= GeodesicsVertexLimit) {
-        ShowWarning(c.s, "Option can be used for networks with less than 5000 vertices only.");
-        return false;
-    }
-    return GeodesicsMatricesCommand(c.s);
-}
-
-// "N 2 RINGS3 1 [kind,new] (n)"
-bool Rings3(MacroCall& c) {
-    return CountThreeRings(c.s, static_cast<int>(c.arg(1).whole), c.arg(2).truth);
-}
-
-bool Rings4(MacroCall& c) {
-    return CountFourRings(c.s, static_cast<int>(c.arg(1).whole), c.arg(2).truth);
-}
-
-bool Pathfinder(MacroCall& c) {
-    return ReduceByPathfinder(c.s, c.arg(1).real);
-}
-
-// "N 1 ASSORTDEG 1 0 1 (n)": both sides pass their lowest 8 bits.
-bool AssortDeg(MacroCall& c) {
-    const auto side = [&c](std::size_t at) {
-        return static_cast<int>(static_cast<std::uint8_t>(c.arg(at).whole));
-    };
-    return DegreeAssortativityCommand(c.s, side(1), side(2));
-}
 
 // ---- C and V
 
@@ -88,12 +50,9 @@ bool NeisVectors(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {DiameterCode.word, CodeMatch::Whole, 0, "net", None, &Diameter},
-    {GeodesicsCode.word, CodeMatch::Whole, 0, "net", None, &Geodes},
-    {ThreeRingsCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Rings3},
-    {FourRingsCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Rings4},
-    {PathfinderCode.word, CodeMatch::Whole, 0, "net real", None, &Pathfinder},
-    {DegreeAssortativityCode.word, CodeMatch::Whole, 0, "net sint sint", None, &AssortDeg},
+    DefinedRow<DiameterCommand>(),   DefinedRow<GeodesicsCommand>(),
+    DefinedRow<ThreeRingsCommand>(), DefinedRow<FourRingsCommand>(),
+    DefinedRow<PathfinderCommand>(), DefinedRow<AssortativityByDegreesCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {

@@ -1,14 +1,16 @@
 // The N lines of the reductions and of the networks of hierarchies: DEGRED,
-// DEGREDCLS, REDB, MCCABE, RED, INVRED, HIERNET and HIERNETUL.
+// DEGREDCLS, RED, INVRED, HIERNET and HIERNETUL, and the rows of REDB and
+// MCCABE, which have definitions.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "transform/hierarchy_reduction.h"
-#include "transform/reductions.h"
+#include "transform/reduction_commands.h"
 
 namespace vanzo {
 
@@ -39,23 +41,6 @@ bool DegRed(MacroCall& c) {
 }
 bool DegRedCls(MacroCall& c) {
     return Degree(c, 2, true);
-}
-
-bool RedB(MacroCall& c) {
-    ReduceSubdivisions(c.s);
-    return true;
-}
-
-bool McCabe(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    if (c.s.CurrentPartition == nullptr ||
-        c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
-        ShowWarning(c.s, "Natwork and Partition of equal size needed.");
-        return false;
-    }
-    ReduceMcCabe(c.s);
-    return true;
 }
 
 // The hierarchy commands need vertex records: nothing in the large editions.
@@ -96,8 +81,8 @@ constexpr MacroCommandRow Rows[] = {
     {DegreeReductionCode.word, CodeMatch::Whole, 0, "net byte int int int", std::nullopt, &DegRed},
     {DegreeReductionInClusterCode.word, CodeMatch::Whole, 0, "net clu byte int int int",
      std::nullopt, &DegRedCls},
-    {SubdivisionsCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &RedB},
-    {McCabeCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &McCabe},
+    DefinedRow<SubdivisionsCommand>(),
+    DefinedRow<McCabeCommand>(),
     {ReduceByHierarchyCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Red},
     {ExpandReductionCode.word, CodeMatch::Whole, 0, "net hier", std::nullopt, &InvRed},
     {HierarchyNetworkCode.word, CodeMatch::Whole, 0, "hier one", std::nullopt, &HierNet},

@@ -51,25 +51,25 @@ template <bool Loops, int Mode> bool Simplify(MacroCall& c) {
     return changed || !asNew;
 }
 
-// The rule word after the prefix (characters 6 to 8); 0 when it is none.
-int RuleWord(const MacroCall& c, int sum, int min, int max) {
+// A longer code (BATOESUMX) runs the definition its rule word (characters 6
+// to 8) names; a line with another word stops the run.
+bool RunByRuleWord(MacroCall& c, const CommandDefinition* sum, const CommandDefinition* min,
+                   const CommandDefinition* max) {
     const std::string word = c.code.substr(5, 3);
-    return word == "SUM" ? sum : word == "MIN" ? min : word == "MAX" ? max : 0;
+    const CommandDefinition* d = word == "SUM"   ? sum
+                                 : word == "MIN" ? min
+                                 : word == "MAX" ? max
+                                                 : nullptr;
+    return d != nullptr && RunDefinedLine(c, *d);
 }
 
 bool BatoE(MacroCall& c) {
-    const int rule = RuleWord(c, 1, 2, 3);
-    if (rule == 0)
-        return false;
-    BidirectedArcsToEdges(c.s, c.s.CurrentNetwork, AsNew(c), rule, true);
-    return true;
+    return RunByRuleWord(c, &BidirectedToEdgesSumCommand, &BidirectedToEdgesMinCommand,
+                         &BidirectedToEdgesMaxCommand);
 }
 
 bool BatoA(MacroCall& c) {
-    const int rule = RuleWord(c, 0, 2, 1);
-    if (rule == 0)
-        return false;
-    return BidirectedArcsToSingleArc(c.s, c.s.CurrentNetwork, AsNew(c), rule);
+    return RunByRuleWord(c, nullptr, &BidirectedToArcMinCommand, &BidirectedToArcMaxCommand);
 }
 
 template <void (*Sort)(Session&, bool, int), int Order> bool SortByValue(MacroCall& c) {
@@ -211,6 +211,11 @@ constexpr MacroCommandRow Rows[] = {
     {SimplifyMaxCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MaxValue>},
     {SimplifySingleCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SingleLine>},
     {RemoveLoopsCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<true, SumValues>},
+    DefinedRow<BidirectedToEdgesSumCommand>(),
+    DefinedRow<BidirectedToEdgesMinCommand>(),
+    DefinedRow<BidirectedToEdgesMaxCommand>(),
+    DefinedRow<BidirectedToArcMinCommand>(),
+    DefinedRow<BidirectedToArcMaxCommand>(),
     {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
     {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
     {SortLinesCode.word, CodeMatch::Whole, 0, "net", None, &SortLine},

@@ -5,11 +5,13 @@
 #include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
 #include "analysis/hubs_authorities.h"
+#include "analysis/laplacian_commands.h"
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 
@@ -99,13 +101,6 @@ bool Centers(MacroCall& c) {
     return true;
 }
 
-// "V k LAPLACE net [direction] (n)"; the direction mode keeps the direction.
-bool Laplace(MacroCall& c) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(1).whole);
-    LaplacianCentralityCommand(c.s);
-    return true;
-}
-
 bool ClustCC1(MacroCall& c) {
     return ClusteringCoefficientsCommand(c.s, false);
 }
@@ -127,7 +122,7 @@ bool Brokerage(MacroCall& c) {
 }
 
 constexpr MacroCommandRow VectorRows[] = {
-    {LaplacianCentralityCode.word, CodeMatch::Whole, 0, "net byte", None, &Laplace},
+    DefinedRow<LaplacianCentralityVectorCommand>(),
     {CentersCode.word, CodeMatch::Whole, 0, "net word word", None, &Centers},
     {BrokerageCode.word, CodeMatch::Whole, 0, "net part", None, &Brokerage},
     {StructuralHolesCode.word, CodeMatch::Whole, 0, "net", None, &StrHoles},

@@ -77,7 +77,7 @@ constexpr IniRow Rows[] = {
     {"Form1.CreatePartition1", F::Int, O::Main, "m:CreatePartition1.Tag", "", 0, 0},
     {"Form1.Info6", F::Int, O::Main, "m:Info6.Tag", "", 0, 0},
     {"Form1.SeignedEIIndices1", F::Int, O::Main, "m:SeignedEIIndices1.Tag", "", 0, 0},
-    {"Form1.Pathfinder1", F::Token, O::Main, "m:Pathfinder1.Hint", "", 0, 0},
+    {"Form1.Pathfinder1", F::Token, O::Main, "r:PathfinderR", "", 0, 0},
     {"Form1.HideDrawingButtons1", F::FlagOn, O::Main, "m:HideDrawingButtons1.Checked", "", 0, 0},
     {"Form1.MenuwithIcons1", F::FlagOn, O::Main, "m:MenuwithIcons1.Checked", "0", 0, 0},
     {"Form1.FontName", F::Text, O::Main, "s:FontName", "Arial", 0, 0},

@@ -47,6 +47,29 @@ bool RunRemoveUpper(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunBidirectedToEdgesSum(CommandRun& r, std::span<const double> values) {
+    BidirectedArcsToEdges(r.s, r.s.CurrentNetwork, AsNew(values), 1, true);
+    return true;
+}
+
+bool RunBidirectedToEdgesMin(CommandRun& r, std::span<const double> values) {
+    BidirectedArcsToEdges(r.s, r.s.CurrentNetwork, AsNew(values), 2, true);
+    return true;
+}
+
+bool RunBidirectedToEdgesMax(CommandRun& r, std::span<const double> values) {
+    BidirectedArcsToEdges(r.s, r.s.CurrentNetwork, AsNew(values), 3, true);
+    return true;
+}
+
+bool RunBidirectedToArcMin(CommandRun& r, std::span<const double> values) {
+    return BidirectedArcsToSingleArc(r.s, r.s.CurrentNetwork, AsNew(values), 2);
+}
+
+bool RunBidirectedToArcMax(CommandRun& r, std::span<const double> values) {
+    return BidirectedArcsToSingleArc(r.s, r.s.CurrentNetwork, AsNew(values), 1);
+}
+
 std::string ThresholdText(const Session& s, double x) {
     return FormatReal(s, x, 0, 4, 8, 0.0001);
 }

@@ -1,11 +1,14 @@
 // The definitions of the transformations of the current network that ask
 // nothing but whether the result is a new network: Network > Create New
 // Network > Transform > Transpose 1-Mode, Edges->Arcs, Remove > all Edges,
-// all Arcs, Triangle > Lower, Upper, and the TRAN, ETOA, REMEDG, REMARC,
-// REMLOWER and REMUPPER macro rows (in place or new).
+// all Arcs, Triangle > Lower, Upper, Arcs->Edges > Bidirected only and
+// Bidirected Arcs -> Arc, and the TRAN, ETOA, REMEDG, REMARC, REMLOWER,
+// REMUPPER, BATOESUM, BATOEMIN, BATOEMAX, BATOAMIN and BATOAMAX macro rows
+// (in place or new).
 #pragma once
 
 #include "core/frame/command_definition.h"
+#include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/remove_lines.h"
 #include "transform/transpose.h"
@@ -19,6 +22,13 @@ bool RunRemoveEdges(CommandRun& r, std::span<const double> values);
 bool RunRemoveArcs(CommandRun& r, std::span<const double> values);
 bool RunRemoveLower(CommandRun& r, std::span<const double> values);
 bool RunRemoveUpper(CommandRun& r, std::span<const double> values);
+// Each pair of opposite arcs becomes an edge valued by the sum, the minimum
+// or the maximum, or the arc of the smaller or the larger value stays.
+bool RunBidirectedToEdgesSum(CommandRun& r, std::span<const double> values);
+bool RunBidirectedToEdgesMin(CommandRun& r, std::span<const double> values);
+bool RunBidirectedToEdgesMax(CommandRun& r, std::span<const double> values);
+bool RunBidirectedToArcMin(CommandRun& r, std::span<const double> values);
+bool RunBidirectedToArcMax(CommandRun& r, std::span<const double> values);
 
 // values: the threshold (or the lower and upper limits), then 1 for a new
 // network.
@@ -47,13 +57,21 @@ constexpr CommandDefinition InPlace(CommandCode code,
             .newNetwork = NewNetworkChoice::AskedEveryTime};
 }
 
+// Bidirected Arcs -> Arc asks only above the Limit for Large Network.
+constexpr CommandDefinition InPlaceWhenSmall(CommandCode code,
+                                             bool (*run)(CommandRun&, std::span<const double>)) {
+    CommandDefinition d = InPlace(code, run);
+    d.newNetwork = NewNetworkChoice::AskedWhenLarge;
+    return d;
+}
+
 // Remove > Lines with Value: lower than and higher than keep one threshold;
 // the interval's limits are proposed as 0 each time.
 inline constexpr CommandParam Threshold{.kind = ParamKind::Real,
                                         .prompt = "Input threshold value:",
                                         .ranged = false,
                                         .lineArg = 1,
-                                        .kept = "m:lineswithvalue1.Hint",
+                                        .kept = "r:LineValueThreshold",
                                         .proposedDecimals = 6,
                                         .runsTyped = true,
                                         .keptText = &ThresholdText};
@@ -101,6 +119,16 @@ inline constexpr CommandDefinition RemoveLowerCommand =
     transform_params::InPlace(RemoveLowerCode, &RunRemoveLower);
 inline constexpr CommandDefinition RemoveUpperCommand =
     transform_params::InPlace(RemoveUpperCode, &RunRemoveUpper);
+inline constexpr CommandDefinition BidirectedToEdgesSumCommand =
+    transform_params::InPlace(BidirectedToEdgesSumCode, &RunBidirectedToEdgesSum);
+inline constexpr CommandDefinition BidirectedToEdgesMinCommand =
+    transform_params::InPlace(BidirectedToEdgesMinCode, &RunBidirectedToEdgesMin);
+inline constexpr CommandDefinition BidirectedToEdgesMaxCommand =
+    transform_params::InPlace(BidirectedToEdgesMaxCode, &RunBidirectedToEdgesMax);
+inline constexpr CommandDefinition BidirectedToArcMinCommand =
+    transform_params::InPlaceWhenSmall(BidirectedToArcMinCode, &RunBidirectedToArcMin);
+inline constexpr CommandDefinition BidirectedToArcMaxCommand =
+    transform_params::InPlaceWhenSmall(BidirectedToArcMaxCode, &RunBidirectedToArcMax);
 
 inline constexpr CommandDefinition RemoveLowerThanCommand = transform_params::ByValue(
     RemoveLowerThanCode, "Remove lines with low values", &RunRemoveLowerThan);

@@ -40,7 +40,7 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             else if (p.kind == ParamKind::Flag)
                 EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
             else
-                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::Byte)
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
                     << name << ": " << p.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;

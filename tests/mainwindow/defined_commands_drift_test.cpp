@@ -1,6 +1,7 @@
 // The menu item and the macro line of each command that has a definition,
 // side by side on the same bad states: the same message, and the same
 // objects (none after a refusal, equal partitions after a run).
+#include "core/base/edition.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
@@ -9,6 +10,7 @@
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
+#include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
 
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -148,6 +151,21 @@ constexpr DriftCase Cases[] = {
     {"remove arcs in place", true, false, "Arcs1", "no", "N 1 REMARC 1", ""},
     {"remove lower triangle as new", true, false, "Lower1", "yes", "N 2 REMLOWER 1", ""},
     {"remove upper triangle in place", true, false, "Upper1", "no", "N 1 REMUPPER 1", ""},
+    {"bidirected arcs to edges, sum, as new", true, false, "SumValues2", "yes", "N 2 BATOESUM 1",
+     ""},
+    {"bidirected arcs to edges, max, as new", true, false, "MaxValue1", "yes", "N 2 BATOEMAX 1",
+     ""},
+    {"bidirected arcs to the min arc: new below the limit", true, false, "MinValue2", "",
+     "N 2 BATOAMIN 1", ""},
+    {"subdivisions", true, false, "Betweenness1", "", "N 2 REDB 1", ""},
+    {"output laplacian centrality", true, false, "Output32", "", "V 1 LAPLACE 1 [1] (6)", ""},
+    {"first vertices", true, false, "StoreSourceVerticestoPartition1", "", "C 1 SELSOURCES 1 (6)",
+     ""},
+    {"last vertices, no lines", false, false, "SelectSinkVertices1", "", "C 1 SELSINKS 1 (6)", ""},
+    {"generalized core of all degrees", true, false, "PcoreDegreeAll1", "", "V 1 PCORE 1 3 (6)",
+     ""},
+    {"generalized core of the larger sum", true, true, "PcoreSumMax1", "", "V 1 PCORE 1 12 (6)",
+     ""},
     {"remove lines lower than 0 as new", true, true, "lowerthan1", "0|yes", "N 2 REMLINL 1 0", ""},
     {"remove lines higher than -0.5 in place", true, true, "higherthan1", "-0.5|no",
      "N 1 REMLINH 1 -0.5", ""},
@@ -368,11 +386,164 @@ TEST(DefinedCommandsDrift, VectorCommandsMenuAndMacroAgree) {
     }
 }
 
+// Diameter, geodesics, ring counts, Pathfinder and degree assortativity: the
+// same messages, networks and first reported constant from the menu item and
+// the macro line. A 3-ring item, Pathfinder and assortativity end without a
+// word on a network without lines; their lines run there.
+TEST(DefinedCommandsDrift, DistanceCommandsMenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        bool lines;
+        vint vertices; // 0: the World's network
+        const char* item;
+        const char* answer;
+        const char* line;
+        const char* message; // both paths'; "" when the command runs
+    };
+    constexpr Case Cases[] = {
+        {"diameter", true, 0, "LongestShortest1", "", "N 1 DIAMETER 1 (6)", ""},
+        {"geodesics", true, 0, "GeodesicsMatrix1", "", "N 3 GEODES 1 (6)", ""},
+        {"geodesics of 5000 vertices", false, 5000, "GeodesicsMatrix1", "", "N 3 GEODES 2 (5000)",
+         "Option can be used for networks with less than 5000 vertices only."},
+        {"undirected 3-rings of arcs and edges", true, 0, "Undirected2", "",
+         "N 2 RINGS3 1 [5,1] (6)",
+         "There are (some) arcs in the network. Transform them to edges first!"},
+        {"undirected 3-rings", true, 5, "Undirected2", "", "N 3 RINGS3 2 [5,1] (5)", ""},
+        {"undirected 4-rings without lines", false, 0, "Undirected5", "", "N 2 RINGS4 1 [7,1] (6)",
+         ""},
+        {"cyclic 4-rings of edges", true, 5, "Cyclic2", "", "N 3 RINGS4 2 [1,1] (5)",
+         "There are (some) edges in the network. Transform them to arcs first!"},
+        {"pathfinder", true, 0, "Pathfinder1", "0", "N 2 PATHFINDER 1 0.00000 (6)", ""},
+        {"pathfinder r = 2.5", true, 0, "Pathfinder1", "2.5", "N 2 PATHFINDER 1 2.50000 (6)", ""},
+        {"output-input assortativity", true, 0, "OutputInput1", "", "N 1 ASSORTDEG 1 1 0 (6)", ""},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.lines, false), macroWorld(c.lines, false);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            if (c.vertices == 0)
+                continue;
+            NewCurrentNetwork(w->s, c.vertices, 0);
+            if (c.lines) { // a triangle of edges
+                for (const auto& [u, v] : {std::pair{1, 2}, {2, 3}, {1, 3}})
+                    AddLine(w->s, *w->s.CurrentNetwork, u, v, 1, 1, 1.0, true);
+            }
+        }
+        const std::string before = menuWorld.Result().network;
+        const Outcome menu = menuWorld.Menu(c.item, c.answer, false);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        EXPECT_EQ(menu.network, macro.network);
+        EXPECT_EQ(menu.lines, macro.lines);
+        if (menu.network != before) { // the new network is shown
+            EXPECT_EQ(menuWorld.f.Relations.Text, menu.network);
+        }
+        EXPECT_EQ(menuWorld.s.ReportedConstants[0], macroWorld.s.ReportedConstants[0]);
+    }
+    for (const char* item : {"Undirected2", "Pathfinder1", "InIn1"}) {
+        World w(false, false);
+        const Outcome o = w.Menu(item, "", false);
+        EXPECT_TRUE(w.d.Records().empty()) << item;
+        EXPECT_EQ(o.network, World(false, false).Result().network) << item;
+    }
+    for (const char* line : {"N 2 RINGS3 1 [3,1] (6)", "N 1 ASSORTDEG 1 0 0 (6)"}) {
+        World w(false, false);
+        EXPECT_TRUE(w.Macro(line).messages.empty()) << line;
+    }
+}
+
+// A longer BATOE or BATOA code runs the command its rule word names; another
+// word stops the run without a word. Without a question the large network's
+// Bidirected Arcs -> Arc asks whether to make a new one.
+TEST(DefinedCommandsDrift, BidirectedArcsByRuleWord) {
+    World named(true, false), longer(true, false);
+    const Outcome o = named.Macro("N 2 BATOEMIN 1");
+    EXPECT_EQ(longer.Macro("N 2 BATOEMINIMUM 1").lines, o.lines);
+    for (const char* line : {"N 2 BATOEXYZ 1", "N 2 BATOASUM 1"}) {
+        World w(true, false);
+        EXPECT_TRUE(w.Macro(line).messages.empty()) << line;
+        EXPECT_EQ(w.s.CurrentNetwork->nasl, nullptr) << line;
+    }
+    World large(true, false);
+    large.s.Options.LargeNetworkLimit = 5;
+    large.Menu("MaxValue2", "no", false);
+    EXPECT_EQ(large.d.MessageTexts(),
+              std::vector<std::string>{"Create a new Network as a result?"});
+    EXPECT_EQ(large.s.CurrentNetwork->nasl, nullptr); // changed in place
+}
+
+// Design (McCabe) needs a partition of the network's size; the menu item
+// says so even without a network. The large editions hide the item and
+// make nothing.
+TEST(DefinedCommandsDrift, McCabeMenuAndMacroAgree) {
+    for (vint size : {6, 5}) {
+        World menuWorld(true, false), macroWorld(true, false);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            AppendPartitionNode(w->s, w->s.PartitionList, w->s.CurrentPartition, size, true);
+            for (vint v = 1; v <= size; ++v)
+                w->s.CurrentPartition->p[static_cast<std::size_t>(v)] = v == 3 || v == 4 ? 0 : 1;
+        }
+        const std::string before = menuWorld.Result().network;
+        const Outcome menu = menuWorld.Menu("McCabe1", "", false);
+        const Outcome macro = macroWorld.Macro("N 2 MCCABE 1 1");
+        const std::vector<std::string> want =
+            size == 6 ? std::vector<std::string>{}
+                      : std::vector<std::string>{"Natwork and Partition of equal size needed."};
+        EXPECT_EQ(menu.messages, want) << size;
+        EXPECT_EQ(macro.messages, want) << size;
+        EXPECT_EQ(menu.network, macro.network) << size;
+        EXPECT_EQ(menu.lines, macro.lines) << size;
+        EXPECT_EQ(menu.network != before, size == 6 && !LargeEdition) << size;
+    }
+    Session s;
+    ScriptedDialogs d{{}};
+    TForm1 f{s, d};
+    f.Created();
+    f.Item("McCabe1").OnClick();
+    EXPECT_EQ(d.MessageTexts(),
+              std::vector<std::string>{"Natwork and Partition of equal size needed."});
+}
+
+// Pathfinder's r: out of its range the dialog asks again and a cancelled
+// dialog keeps r as it was; the macro line refuses an r above the range with
+// the dialog's prompt. Degree kinds other than 0 and 1 and generalized core
+// kinds other than 1 to 12 are refused on the line.
+TEST(DefinedCommandsDrift, RefusalsOfValuesTheItemsFix) {
+    World w(true, false);
+    w.f.Remembered.PathfinderR = "1.00000";
+    const Outcome o = w.Menu("Pathfinder1", "-1", true);
+    EXPECT_EQ(o.network, World(true, false).Result().network);
+    EXPECT_EQ(w.f.Remembered.PathfinderR, "1.00000");
+    // A line's real is read without its sign, so only too large an r is refused.
+    for (const char* line : {"N 2 PATHFINDER 1 1000000000.00000 (6)"}) {
+        World m(true, false);
+        EXPECT_EQ(m.Macro(line).messages,
+                  std::vector<std::string>{"Input r>0, or r=0 for Infinity"})
+            << line;
+        EXPECT_EQ(m.s.CurrentNetwork->nasl, nullptr) << line; // no network 2
+    }
+    World m(true, false);
+    EXPECT_EQ(m.Macro("N 1 ASSORTDEG 1 2 0 (6)").messages,
+              std::vector<std::string>{"Degree kinds must be 0 (Input) or 1 (Output)."});
+    for (const char* line : {"V 1 PCORE 1 0 (6)", "V 1 PCORE 1 13 (6)"}) {
+        World w(true, false);
+        const Outcome o = w.Macro(line);
+        EXPECT_EQ(o.messages, std::vector<std::string>{"Kind of generalized core must be 1 to 12."})
+            << line;
+        EXPECT_FALSE(o.vector.has_value()) << line;
+    }
+}
+
 // Without a network the menu items end silently (a macro line cannot name a
 // network that is not there: its mapping refuses it first).
 TEST(DefinedCommandsDrift, WithoutANetwork) {
     for (const char* item : {"Inout1", "All2", "Input28", "Input17", "Betweenness2", "All22",
-                             "LouvainCommunityDetectionAllPasses1"}) {
+                             "LouvainCommunityDetectionAllPasses1", "LongestShortest1",
+                             "GeodesicsMatrix1", "Cyclic1", "Undirected5", "Pathfinder1", "InIn1",
+                             "PcoreMaxAll1", "Betweenness1", "SumValues2", "MinValue2"}) {
         Session s;
         ScriptedDialogs d{{}};
         TForm1 f{s, d};

@@ -46,12 +46,12 @@ TEST_F(DistancesMenu, PathfinderProposesAndKeepsR) {
     Make(3, true);
     d.AddAnswer("<ok>");
     Click("Pathfinder1");
-    EXPECT_EQ(f.Item("Pathfinder1").Hint, "0.00000");
+    EXPECT_EQ(f.Remembered.PathfinderR, "0.00000");
     EXPECT_EQ(s.CurrentNetwork->vsebina, "3. Pathfinder of N2 [Inf] (3)");
     d.AddAnswer("2.5");
     s.CurrentNetwork = s.NetworkList->nasl;
     Click("Pathfinder1");
-    EXPECT_EQ(f.Item("Pathfinder1").Hint, "2.50000");
+    EXPECT_EQ(f.Remembered.PathfinderR, "2.50000");
 }
 
 TEST_F(DistancesMenu, KNeighboursFromClusterAsksTheQuestionFirst) {

@@ -77,7 +77,7 @@ TEST_F(TransformMenus, LinesWithValueKeepsItsThreshold) {
     d.AddAnswers({"2.5", "no"});
     f.Item("lowerthan1").OnClick();
     EXPECT_EQ(net.l, nullptr);
-    EXPECT_EQ(f.Item("lineswithvalue1").Hint, "2.5000");
+    EXPECT_EQ(f.Remembered.LineValueThreshold, "2.5000");
     // Within interval: an upper limit below the lower one is refused and the
     // dialog comes back with the texts as typed.
     d.AddAnswers({"3\t2", "<cancel>"});

@@ -73,6 +73,8 @@ enum class CommandResult : unsigned char {
     NewVector,
     NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
     Network,                // a new network or the changed current one
+    NewNetwork,             // a new current network, added to the selector
+    NetworksRefilled,       // new networks: the network selector is refilled
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
 };
 
@@ -80,8 +82,9 @@ enum class CommandResult : unsigned char {
 // the choice as one more value after the parameters' (1 new, 0 in place):
 // the menu item asks "Create a new Network as a result?" every time, the
 // macro line tells it by its numbers (N 6 TRAN 5 makes network 6, N 5 TRAN 5
-// changes network 5).
-enum class NewNetworkChoice : unsigned char { None, AskedEveryTime };
+// changes network 5). AskedWhenLarge: the menu item asks only above the
+// Limit for Large Network and makes a new network below it.
+enum class NewNetworkChoice : unsigned char { None, AskedEveryTime, AskedWhenLarge };
 
 // How the menu item asks its parameters: a form of every asked field, each
 // refused with its text until valid, or the one-field box of a whole number
@@ -103,6 +106,9 @@ struct CommandDefinition {
     CommandResult result = CommandResult::Report;
     CommandDialog dialog = CommandDialog::Form;
     NewNetworkChoice newNetwork = NewNetworkChoice::None;
+    // When not 0: the macro line's argument that tells the choice (not 0:
+    // new), in place of its numbers.
+    std::size_t newNetworkArg = 0;
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

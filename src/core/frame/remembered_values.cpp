@@ -9,6 +9,10 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LouvainResolution;
     if (name == "LocalTolerance")
         return &r.LocalTolerance;
+    if (name == "LineValueThreshold")
+        return &r.LineValueThreshold;
+    if (name == "PathfinderR")
+        return &r.PathfinderR;
     return nullptr;
 }
 

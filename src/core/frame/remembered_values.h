@@ -25,6 +25,11 @@ struct RememberedValues {
     int PeriodicComponentsSize = 1;
     // Main paths: the tolerance of the local searches as kept (5 decimals).
     std::string LocalTolerance = "0.00000";
+    // Remove > Lines with Value: the threshold of lower than and higher than
+    // as kept (4 decimals); the settings file does not keep it.
+    std::string LineValueThreshold = "0";
+    // Pathfinder: r as kept (5 decimals), 0 for infinity.
+    std::string PathfinderR = "0";
     // Shrink Network: the minimum size of a shrunk cluster and the cluster
     // left unshrunk.
     int ShrinkMinimum = 1;

@@ -136,22 +136,6 @@ void Acyclic1Click(TForm1& f, MenuItem&) {
         ShowPartition(f);
 }
 
-void StoreSourceVerticestoPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    SelectFirstVertices(s);
-    ShowPartition(f);
-}
-
-void SelectSinkVertices1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    SelectLastVertices(s);
-    ShowPartition(f);
-}
-
 void opologicalSort1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)

@@ -15,8 +15,6 @@ void Input10Click(TForm1& f, MenuItem& item);
 void Output11Click(TForm1& f, MenuItem& item);
 void All13Click(TForm1& f, MenuItem& item);
 void Acyclic1Click(TForm1& f, MenuItem& item);
-void StoreSourceVerticestoPartition1Click(TForm1& f, MenuItem& item);
-void SelectSinkVertices1Click(TForm1& f, MenuItem& item);
 void opologicalSort1Click(TForm1& f, MenuItem& item);
 void selectedvertices1Click(TForm1& f, MenuItem& item);
 void Partition2Click(TForm1& f, MenuItem& item);

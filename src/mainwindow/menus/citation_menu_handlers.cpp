@@ -1,12 +1,10 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
 // (traversal weights, probabilistic flow, critical path, main paths,
 // genetic structure), Network > Create Partition > Islands, Operations >
-// Network + Vector > Islands, Network > Create Vector > Generalized Core and
-// Network > 2-Mode Network > Core.
+// Network + Vector > Islands and Network > 2-Mode Network > Core.
 #include "mainwindow/menus/citation_menu_handlers.h"
 
 #include "analysis/critical_path.h"
-#include "analysis/generalized_cores.h"
 #include "analysis/islands.h"
 #include "analysis/main_paths.h"
 #include "analysis/probabilistic_flow.h"
@@ -346,15 +344,6 @@ void VertexWeights1Click(TForm1& f, MenuItem&) {
 }
 void VertexWeights21Click(TForm1& f, MenuItem&) {
     VertexWeightIslandsCommand(f, true);
-}
-
-void klici_pcore(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    const std::optional<GeneralizedCoreKind> kind = GeneralizedCoreKindNumbered(item.Tag);
-    if (s.CurrentNetwork == nullptr || !kind)
-        return;
-    GeneralizedCoreCommand(s, *kind);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
 }
 
 void N2Mode6Click(TForm1& f, MenuItem& item) {

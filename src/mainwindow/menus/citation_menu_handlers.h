@@ -1,8 +1,7 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
 // (traversal weights, probabilistic flow, critical path, main paths,
 // genetic structure), Network > Create Partition > Islands, Operations >
-// Network + Vector > Islands, Network > Create Vector > Generalized Core and
-// Network > 2-Mode Network > Core.
+// Network + Vector > Islands and Network > 2-Mode Network > Core.
 #pragma once
 
 namespace vanzo {
@@ -23,7 +22,6 @@ void LineWeights1Click(TForm1& f, MenuItem& item);
 void LineWeightsSimple1Click(TForm1& f, MenuItem& item);
 void VertexWeights1Click(TForm1& f, MenuItem& item);
 void VertexWeights21Click(TForm1& f, MenuItem& item);
-void klici_pcore(TForm1& f, MenuItem& item);
 void N2Mode6Click(TForm1& f, MenuItem& item);
 void Value2Mode1Click(TForm1& f, MenuItem& item);
 void N2ModeOverview1Click(TForm1& f, MenuItem& item);

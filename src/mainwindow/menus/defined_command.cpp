@@ -24,7 +24,6 @@ namespace vanzo {
 namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
-constexpr std::string_view ItemHint = ".Hint";
 
 // The item of a target "m:<item>.<what>".
 MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
@@ -35,15 +34,12 @@ MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
 
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
 // the main window's remembered values, "m:<item>.Checked" the check mark of
-// an option item ("1" or "0"), "m:<item>.Hint" the value a submenu keeps for
-// its items.
+// an option item ("1" or "0").
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target == "o:alpha")
         return f.S().Options.alpha;
     if (MenuItem* item = ItemOf(f, target, CheckMark))
         return item->Checked ? "1" : "0";
-    if (MenuItem* item = ItemOf(f, target, ItemHint))
-        return item->Hint;
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));
@@ -53,8 +49,6 @@ void RememberOrThrow(TForm1& f, std::string_view target, const std::string& text
     if (target == "o:alpha") {
         f.S().Options.alpha = text;
         f.S().Options.Changed();
-    } else if (MenuItem* item = ItemOf(f, target, ItemHint)) {
-        item->Hint = text;
     } else if (!Remember(f.Remembered, target, text)) {
         throw std::logic_error("no remembered value " + std::string(target));
     }
@@ -86,18 +80,30 @@ std::string KeptText(const Session& s, const CommandParam& p, const std::string&
     return RealToString(ParseRealNumber(typed).value_or(0), 0, p.keptDecimals);
 }
 
-void ShowResult(TForm1& f, CommandResult result, bool asNew, const clu1* idsBefore) {
+// The new VertexIDs of the large editions.
+void ShowNewVertexIds(TForm1& f, const clu1* idsBefore) {
+    const clu1* ids = f.S().CurrentPermutation;
+    if (LargeEdition && ids != nullptr && ids != idsBefore)
+        ShowNewObject(f.Permutation, ids->vsebina);
+}
+
+void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
+                const clu1* idsBefore) {
     Session& s = f.S();
     if (result == CommandResult::NewNetworkAndPartition) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         // The large editions make the VertexIDs of the new network's vertices.
-        const clu1* ids = s.CurrentPermutation;
-        if (LargeEdition && ids != nullptr && ids != idsBefore)
-            ShowNewObject(f.Permutation, ids->vsebina);
+        ShowNewVertexIds(f, idsBefore);
     }
     if (result == CommandResult::Network)
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    if (result == CommandResult::NewNetwork && s.CurrentNetwork != networkBefore) {
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        ShowNewVertexIds(f, idsBefore);
+    }
+    if (result == CommandResult::NetworksRefilled)
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
@@ -196,14 +202,16 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
                                                                  : RememberedOrThrow(f, place)));
     }
     bool asNew = false;
-    if (d.newNetwork == NewNetworkChoice::AskedEveryTime) {
-        asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, true);
+    if (d.newNetwork != NewNetworkChoice::None) {
+        asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
+                                   d.newNetwork == NewNetworkChoice::AskedEveryTime);
         values.push_back(asNew ? 1 : 0);
     }
+    const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
-        ShowResult(f, d.result, asNew, idsBefore);
+        ShowResult(f, d.result, asNew, networkBefore, idsBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

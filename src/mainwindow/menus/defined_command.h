@@ -50,6 +50,10 @@ constexpr MenuCommand Asks(const CommandDefinition& d, std::span<const Need> men
 constexpr MenuCommand Fixed(const CommandDefinition& d, double value) {
     return {.definition = &d, .asked = 0, .fixed = {value}, .fixedCount = 1};
 }
+// An item that asks nothing and runs with these two fixed values.
+constexpr MenuCommand Fixed(const CommandDefinition& d, double first, double second) {
+    return {.definition = &d, .asked = 0, .fixed = {first, second}, .fixedCount = 2};
+}
 
 // An item that asks the first `asked` parameters and gives the next one this
 // fixed value.

@@ -10,7 +10,6 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "platform/dialogs.h"
-#include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/multiple_lines.h"
 
@@ -36,25 +35,6 @@ void RemoveMultipleLinesCommand(TForm1& f, bool loops, int mode, bool ask) {
     s.CurrentNetwork = source;
     if (!changed)
         DialogsOf(s).ShowMessage(loops ? "No loops." : "No multiple lines.");
-}
-
-void BidirectedArcsToEdgesCommand(TForm1& f, int rule) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
-    BidirectedArcsToEdges(s, s.CurrentNetwork, asNew, rule, true);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-void BidirectedArcsToArcCommand(TForm1& f, int rule) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (BidirectedArcsToSingleArc(s, s.CurrentNetwork, asNew, rule))
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
 }
 
 const char* const SymmetrizingWords[] = {"", "SUM", "NUM", "MIN", "MAX", "Single"};
@@ -98,22 +78,6 @@ void All6Click(TForm1& f, MenuItem&) {
                       IntToString(net.dimen) + ")";
     }
     RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-void SumValues2Click(TForm1& f, MenuItem&) {
-    BidirectedArcsToEdgesCommand(f, 1);
-}
-void MinValue1Click(TForm1& f, MenuItem&) {
-    BidirectedArcsToEdgesCommand(f, 2);
-}
-void MaxValue1Click(TForm1& f, MenuItem&) {
-    BidirectedArcsToEdgesCommand(f, 3);
-}
-void MinValue2Click(TForm1& f, MenuItem&) {
-    BidirectedArcsToArcCommand(f, 2);
-}
-void MaxValue2Click(TForm1& f, MenuItem&) {
-    BidirectedArcsToArcCommand(f, 1);
 }
 
 } // namespace vanzo

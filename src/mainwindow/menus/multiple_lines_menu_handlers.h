@@ -14,10 +14,5 @@ void Min1Click(TForm1& f, MenuItem& item);
 void Max2Click(TForm1& f, MenuItem& item);
 void SingleLine1Click(TForm1& f, MenuItem& item);
 void All6Click(TForm1& f, MenuItem& item);
-void SumValues2Click(TForm1& f, MenuItem& item);
-void MinValue1Click(TForm1& f, MenuItem& item);
-void MaxValue1Click(TForm1& f, MenuItem& item);
-void MinValue2Click(TForm1& f, MenuItem& item);
-void MaxValue2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,10 +1,7 @@
 // k-Neighbours of Network > Create Partition and of Operations > Network +
-// Cluster, and the diameter and geodesics matrices of Network > Create New
-// Network > SubNetwork with Paths.
+// Cluster.
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 
-#include "analysis/diameter.h"
-#include "analysis/geodesics.h"
 #include "analysis/neighbourhoods.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -77,25 +74,6 @@ void Output31Click(TForm1& f, MenuItem&) {
 }
 void All35Click(TForm1& f, MenuItem&) {
     KNeighboursFromClusterItem(f, 2);
-}
-
-void LongestShortest1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    DiameterInfo(s);
-}
-
-void GeodesicsMatrix1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    // The message says "less than", and so does the check.
-    if (!Precondition(s, s.CurrentNetwork->dimen < GeodesicsVertexLimit,
-                      "Option can be used for networks with less than 5000 vertices only."))
-        return;
-    if (GeodesicsMatricesCommand(s))
-        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
 }
 
 } // namespace vanzo

@@ -1,6 +1,5 @@
 // k-Neighbours of Network > Create Partition and of Operations > Network +
-// Cluster, and the diameter and geodesics matrices of Network > Create New
-// Network > SubNetwork with Paths.
+// Cluster.
 #pragma once
 
 namespace vanzo {
@@ -14,7 +13,5 @@ void All3Click(TForm1& f, MenuItem& item);
 void Input29Click(TForm1& f, MenuItem& item);
 void Output31Click(TForm1& f, MenuItem& item);
 void All35Click(TForm1& f, MenuItem& item);
-void LongestShortest1Click(TForm1& f, MenuItem& item);
-void GeodesicsMatrix1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,5 +1,6 @@
 // The Network menu: commands on the current network.
 #include "analysis/acyclic.h"
+#include "analysis/acyclic_commands.h"
 #include "analysis/assortativity.h"
 #include "analysis/bicomponents.h"
 #include "analysis/centers.h"
@@ -13,13 +14,16 @@
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
+#include "analysis/distance_commands.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/generalized_core_commands.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/hubs_authorities.h"
 #include "analysis/islands.h"
+#include "analysis/laplacian_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
@@ -69,13 +73,11 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
-#include "mainwindow/menus/pathfinder_assortativity_menu_handlers.h"
 #include "mainwindow/menus/paths_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/product_menu_handlers.h"
 #include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
-#include "mainwindow/menus/ring_count_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/transform_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
@@ -100,6 +102,7 @@
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
 #include "transform/preprint.h"
+#include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
 #include "transform/scale_free.h"
@@ -156,6 +159,35 @@ constexpr MenuCommand RemoveUpper = AsksAll(RemoveUpperCommand);
 constexpr MenuCommand RemoveLowerThan = AsksAll(RemoveLowerThanCommand);
 constexpr MenuCommand RemoveHigherThan = AsksAll(RemoveHigherThanCommand);
 constexpr MenuCommand RemoveWithinInterval = AsksAll(RemoveWithinIntervalCommand);
+// Bidirected arcs to edges ask every time, to one arc only when large.
+constexpr MenuCommand BidirectedToEdgesSum = AsksAll(BidirectedToEdgesSumCommand);
+constexpr MenuCommand BidirectedToEdgesMin = AsksAll(BidirectedToEdgesMinCommand);
+constexpr MenuCommand BidirectedToEdgesMax = AsksAll(BidirectedToEdgesMaxCommand);
+constexpr MenuCommand BidirectedToArcMin = AsksAll(BidirectedToArcMinCommand);
+constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
+
+// Laplacian centrality: the item's direction.
+constexpr MenuCommand LaplaceIn = Fixed(LaplacianCentralityVectorCommand, InputMode);
+constexpr MenuCommand LaplaceOut = Fixed(LaplacianCentralityVectorCommand, OutputMode);
+constexpr MenuCommand LaplaceAll = Fixed(LaplacianCentralityVectorCommand, AllMode);
+
+// Acyclic networks: the partitions of the first and of the last vertices.
+constexpr MenuCommand FirstVertices = AsksAll(FirstVerticesCommand);
+constexpr MenuCommand LastVertices = AsksAll(LastVerticesCommand);
+
+// Generalized cores: the item's kind k is GeneralizedCores[k - 1].
+constexpr MenuCommand GeneralizedCores[] = {
+    Fixed(GeneralizedCoreVectorCommand, 1),  Fixed(GeneralizedCoreVectorCommand, 2),
+    Fixed(GeneralizedCoreVectorCommand, 3),  Fixed(GeneralizedCoreVectorCommand, 4),
+    Fixed(GeneralizedCoreVectorCommand, 5),  Fixed(GeneralizedCoreVectorCommand, 6),
+    Fixed(GeneralizedCoreVectorCommand, 7),  Fixed(GeneralizedCoreVectorCommand, 8),
+    Fixed(GeneralizedCoreVectorCommand, 9),  Fixed(GeneralizedCoreVectorCommand, 10),
+    Fixed(GeneralizedCoreVectorCommand, 11), Fixed(GeneralizedCoreVectorCommand, 12),
+};
+
+// Reductions that ask nothing.
+constexpr MenuCommand Subdivisions = AsksAll(SubdivisionsCommand);
+constexpr MenuCommand McCabe = AsksAll(McCabeCommand);
 
 // Centralities from breadth-first searches: the item's direction; proximity
 // prestige asks the maximal distance first.
@@ -174,6 +206,39 @@ constexpr MenuCommand BackwardLocalMainPath = Asks(BackwardLocalMainPathCommand,
 constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClusterCommand, {}, 1);
 constexpr MenuCommand GlobalMainPathThroughCluster =
     Asks(GlobalMainPathThroughClusterCommand, {}, 0);
+
+// Diameter, geodesics, ring counts, Pathfinder and degree assortativity: the
+// 3-ring, Pathfinder and assortativity items end without a word on a
+// network without lines, the 4-ring items run there.
+constexpr MenuCommand Diameter = AsksAll(DiameterCommand);
+constexpr MenuCommand Geodesics = AsksAll(GeodesicsCommand);
+constexpr MenuCommand ThreeRings(int kind) {
+    MenuCommand c = Fixed(ThreeRingsCommand, kind);
+    c.menuNeeds = distance_params::MenuLinesNeeds;
+    return c;
+}
+constexpr MenuCommand ThreeRingsUndirected = ThreeRings(ThreeUndirected);
+constexpr MenuCommand ThreeRingsShortcuts = ThreeRings(ThreeShortcuts);
+constexpr MenuCommand ThreeRingsTransitive = ThreeRings(ThreeTransitive);
+constexpr MenuCommand ThreeRingsCyclic = ThreeRings(ThreeCyclic);
+constexpr MenuCommand ThreeRingsAll = ThreeRings(ThreeAll);
+constexpr MenuCommand FourRingsCyclic = Fixed(FourRingsCommand, FourCyclic);
+constexpr MenuCommand FourRingsDiamond = Fixed(FourRingsCommand, FourDiamond);
+constexpr MenuCommand FourRingsGenealogical = Fixed(FourRingsCommand, FourGenealogical);
+constexpr MenuCommand FourRingsTransitive = Fixed(FourRingsCommand, FourTransitive);
+constexpr MenuCommand FourRingsAll = Fixed(FourRingsCommand, FourAll);
+constexpr MenuCommand FourRingsShortcuts = Fixed(FourRingsCommand, FourShortcuts);
+constexpr MenuCommand FourRingsUndirected = Fixed(FourRingsCommand, FourUndirected);
+constexpr MenuCommand Pathfinder = Asks(PathfinderCommand, distance_params::MenuLinesNeeds, 1);
+constexpr MenuCommand Assortativity(int source, int target) {
+    MenuCommand c = Fixed(AssortativityByDegreesCommand, source, target);
+    c.menuNeeds = distance_params::MenuLinesNeeds;
+    return c;
+}
+constexpr MenuCommand AssortativityInIn = Assortativity(InputMode, InputMode);
+constexpr MenuCommand AssortativityInOut = Assortativity(InputMode, OutputMode);
+constexpr MenuCommand AssortativityOutIn = Assortativity(OutputMode, InputMode);
+constexpr MenuCommand AssortativityOutOut = Assortativity(OutputMode, OutputMode);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -227,7 +292,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "Max2", "Max Value").Runs(&Max2Click, SimplifyMaxCode),
     Item(5, "SingleLine1", "Single Line").Runs(&SingleLine1Click, SimplifySingleCode),
     Item(4, "Loops1", "Loops").Runs(&Loops1Click, RemoveLoopsCode),
-    Item(4, "lineswithvalue1", "Lines with Value").Hint("0"),
+    Item(4, "lineswithvalue1", "Lines with Value"),
     Item(5, "lowerthan1", "lower than").Runs(RemoveLowerThan),
     Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
     Item(5, "withininterval1", "within interval").Runs(RemoveWithinInterval),
@@ -260,12 +325,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
     Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
     Item(4, "Bidirectedonly1", "Bidirected only"),
-    Item(5, "SumValues2", "Sum Values").Runs(&SumValues2Click, BidirectedToEdgesSumCode),
-    Item(5, "MinValue1", "Min Value").Runs(&MinValue1Click, BidirectedToEdgesMinCode),
-    Item(5, "MaxValue1", "Max Value").Runs(&MaxValue1Click, BidirectedToEdgesMaxCode),
+    Item(5, "SumValues2", "Sum Values").Runs(BidirectedToEdgesSum),
+    Item(5, "MinValue1", "Min Value").Runs(BidirectedToEdgesMin),
+    Item(5, "MaxValue1", "Max Value").Runs(BidirectedToEdgesMax),
     Item(3, "BidirectedArcsToArc1", "Bidirected Arcs -> Arc"),
-    Item(4, "MinValue2", "Select Min Value").Runs(&MinValue2Click, BidirectedToArcMinCode),
-    Item(4, "MaxValue2", "Select Max Value").Runs(&MaxValue2Click, BidirectedToArcMaxCode),
+    Item(4, "MinValue2", "Select Min Value").Runs(BidirectedToArcMin),
+    Item(4, "MaxValue2", "Select Max Value").Runs(BidirectedToArcMax),
     Item(3, "LineValues4", "Line Values"),
     Item(4, "SetAllLineValuesto11", "Set All Line Values to 1")
         .Runs(&SetAllLineValuesto11Click, LineValuesToOneCode),
@@ -294,10 +359,10 @@ constexpr MenuRow Rows[] = {
     Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
     Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
-    Item(4, "Pathfinder1", "Pathfinder*").Hint("0").Runs(&Pathfinder1Click, PathfinderCode),
+    Item(4, "Pathfinder1", "Pathfinder*").Runs(Pathfinder),
     Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
-    Item(4, "Betweenness1", "Subdivisions").Runs(&Betweenness1Click, SubdivisionsCode),
-    Item(4, "McCabe1", "Design (McCabe)").Runs(&McCabe1Click, McCabeCode),
+    Item(4, "Betweenness1", "Subdivisions").Runs(Subdivisions),
+    Item(4, "McCabe1", "Design (McCabe)").Runs(McCabe),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
         .Shown(HideInLarge)
         .Runs(&Structuralflowgraph1Click, FlowReductionCode),
@@ -319,21 +384,21 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
-    Item(4, "Undirected2", "Undirected").Runs(&Undirected2Click, ThreeRingsCode),
+    Item(4, "Undirected2", "Undirected").Runs(ThreeRingsUndirected),
     Item(4, "Directed3", "Directed"),
-    Item(5, "Out2", "Shortcuts").Runs(&Out2Click, ThreeRingsCode),
-    Item(5, "Transitive1", "Transitive").Runs(&Transitive1Click, ThreeRingsCode),
-    Item(5, "Cyclic1", "Cyclic").Runs(&Cyclic1Click, ThreeRingsCode),
-    Item(5, "All23", "All").Runs(&All23Click, ThreeRingsCode),
+    Item(5, "Out2", "Shortcuts").Runs(ThreeRingsShortcuts),
+    Item(5, "Transitive1", "Transitive").Runs(ThreeRingsTransitive),
+    Item(5, "Cyclic1", "Cyclic").Runs(ThreeRingsCyclic),
+    Item(5, "All23", "All").Runs(ThreeRingsAll),
     Item(3, "N4Rings1", "4-Rings"),
     Item(4, "Directed5", "Directed"),
-    Item(5, "Cyclic2", "Cyclic").Runs(&Cyclic2Click, FourRingsCode),
-    Item(5, "Diamond1", "Diamond").Runs(&Diamond1Click, FourRingsCode),
-    Item(5, "Genealogical1", "Genealogical").Runs(&Genealogical1Click, FourRingsCode),
-    Item(5, "Transitive2", "Transitive").Runs(&Transitive2Click, FourRingsCode),
-    Item(5, "All32", "All").Runs(&All32Click, FourRingsCode),
-    Item(5, "Shortcuts1", "Shortcuts").Runs(&Shortcuts1Click, FourRingsCode),
-    Item(4, "Undirected5", "Undirected").Runs(&Undirected5Click, FourRingsCode),
+    Item(5, "Cyclic2", "Cyclic").Runs(FourRingsCyclic),
+    Item(5, "Diamond1", "Diamond").Runs(FourRingsDiamond),
+    Item(5, "Genealogical1", "Genealogical").Runs(FourRingsGenealogical),
+    Item(5, "Transitive2", "Transitive").Runs(FourRingsTransitive),
+    Item(5, "All32", "All").Runs(FourRingsAll),
+    Item(5, "Shortcuts1", "Shortcuts").Runs(FourRingsShortcuts),
+    Item(4, "Undirected5", "Undirected").Runs(FourRingsUndirected),
     Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
         .Tag(3)
         .Runs(&Bicomponents2Click, BicomponentsCode),
@@ -344,12 +409,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&Allshortest1Click, AllShortestPathsCode),
     Item(3, "Porecje1", "Walks with Limited Length between Two Vertices")
         .Runs(&Porecje1Click, AllShortestPathsCode),
-    Item(3, "LongestShortest1", "Info on Diameter")
-        .Shown(HideInLarge)
-        .Runs(&LongestShortest1Click, DiameterCode),
-    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*")
-        .Shown(HideInLarge)
-        .Runs(&GeodesicsMatrix1Click, GeodesicsCode),
+    Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge).Runs(Diameter),
+    Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge).Runs(Geodesics),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
     Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
         .Runs(&SelectedPair1Click, MaximumFlowCode),
@@ -463,9 +524,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output20", "Output").Runs(ProximityOut),
     Item(4, "All22", "All").Runs(ProximityAll),
     Item(3, "Laplace1", "Laplace"),
-    Item(4, "Input30", "Input").Runs(&Input30Click, LaplacianCentralityCode),
-    Item(4, "Output32", "Output").Runs(&Output32Click, LaplacianCentralityCode),
-    Item(4, "All36", "All").Runs(&All36Click, LaplacianCentralityCode),
+    Item(4, "Input30", "Input").Runs(LaplaceIn),
+    Item(4, "Output32", "Output").Runs(LaplaceOut),
+    Item(4, "All36", "All").Runs(LaplaceAll),
     Item(3, "Centers1", "Centers").Runs(&Centers1Click, CentersCode),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
@@ -488,20 +549,20 @@ constexpr MenuRow Rows[] = {
         .Runs(&StructuralHoles1Click, StructuralHolesCode),
     Item(2, "GeneralizedCore1", "Generalized Core"),
     Item(3, "PcoreDegree1", "Degree"),
-    Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreDegreeOutput1", "Output").Tag(2).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreDegreeAll1", "All").Tag(3).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreDegreeInOut1", "Input+Output").Tag(4).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreDegreeMax1", "Max(Input,Output)").Tag(11).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(GeneralizedCores[0]),
+    Item(4, "PcoreDegreeOutput1", "Output").Tag(2).Runs(GeneralizedCores[1]),
+    Item(4, "PcoreDegreeAll1", "All").Tag(3).Runs(GeneralizedCores[2]),
+    Item(4, "PcoreDegreeInOut1", "Input+Output").Tag(4).Runs(GeneralizedCores[3]),
+    Item(4, "PcoreDegreeMax1", "Max(Input,Output)").Tag(11).Runs(GeneralizedCores[10]),
     Item(3, "PcoreSum1", "Sum"),
-    Item(4, "PcoreSumInput1", "Input").Tag(5).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreSumOutput1", "Output").Tag(6).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreSumAll1", "All").Tag(7).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreSumMax1", "Max(Input,Output)").Tag(12).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreSumInput1", "Input").Tag(5).Runs(GeneralizedCores[4]),
+    Item(4, "PcoreSumOutput1", "Output").Tag(6).Runs(GeneralizedCores[5]),
+    Item(4, "PcoreSumAll1", "All").Tag(7).Runs(GeneralizedCores[6]),
+    Item(4, "PcoreSumMax1", "Max(Input,Output)").Tag(12).Runs(GeneralizedCores[11]),
     Item(3, "PcoreMax1", "Max"),
-    Item(4, "PcoreMaxInput1", "Input").Tag(8).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreMaxOutput1", "Output").Tag(9).Runs(&klici_pcore, GeneralizedCoreCode),
-    Item(4, "PcoreMaxAll1", "All").Tag(10).Runs(&klici_pcore, GeneralizedCoreCode),
+    Item(4, "PcoreMaxInput1", "Input").Tag(8).Runs(GeneralizedCores[7]),
+    Item(4, "PcoreMaxOutput1", "Output").Tag(9).Runs(GeneralizedCores[8]),
+    Item(4, "PcoreMaxAll1", "All").Tag(10).Runs(GeneralizedCores[9]),
     Item(2, "AllVertices1", "Distribution of Distances*")
         .Shown(HideInLarge)
         .Runs(&AllVertices1Click, DistanceDistributionCode),
@@ -600,10 +661,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "DAGWuad2", "Generational")
         .Shown(HideInLarge)
         .Runs(&DAGWuad2Click, GenerationalLayersCode),
-    Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices")
-        .Runs(&StoreSourceVerticestoPartition1Click, FirstVerticesCode),
-    Item(3, "SelectSinkVertices1", "Select Last Vertices")
-        .Runs(&SelectSinkVertices1Click, LastVerticesCode),
+    Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices").Runs(FirstVertices),
+    Item(3, "SelectSinkVertices1", "Select Last Vertices").Runs(LastVertices),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
     Item(3, "opologicalSort1", "Topological Ordering")
         .Runs(&opologicalSort1Click, TopologicalOrderCode),
@@ -693,10 +752,10 @@ constexpr MenuRow Rows[] = {
         .Runs(&VertexLabelVertexNumber1Click),
     Item(2, "TriadicCensus1", "Triadic Census").Runs(&TriadicCensus1Click, TriadicCensusCode),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
-    Item(3, "InIn1", "Input-Input").Runs(&InIn1Click, DegreeAssortativityCode),
-    Item(3, "InOut2", "Input-Output").Runs(&InOut2Click, DegreeAssortativityCode),
-    Item(3, "OutputInput1", "Output-Input").Runs(&OutputInput1Click, DegreeAssortativityCode),
-    Item(3, "OutputOutput1", "Output-Output").Runs(&OutputOutput1Click, DegreeAssortativityCode),
+    Item(3, "InIn1", "Input-Input").Runs(AssortativityInIn),
+    Item(3, "InOut2", "Input-Output").Runs(AssortativityInOut),
+    Item(3, "OutputInput1", "Output-Input").Runs(AssortativityOutIn),
+    Item(3, "OutputOutput1", "Output-Output").Runs(AssortativityOutOut),
 };
 
 } // namespace

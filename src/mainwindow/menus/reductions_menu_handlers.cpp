@@ -1,5 +1,5 @@
-// Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
-// Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
+// Network > Create New Network > Transform > Reduction (Degree, Hierarchy),
+// Operations > Network + Hierarchy > Expand Reduction
 // and Hierarchy > Make Network.
 #include "mainwindow/menus/reductions_menu_handlers.h"
 
@@ -56,27 +56,6 @@ void Output4Click(TForm1& f, MenuItem& item) {
 }
 void All5Click(TForm1& f, MenuItem& item) {
     ReduceByDegreeCommand(f, item, 2);
-}
-
-void Betweenness1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const clu1* idsBefore = s.CurrentPermutation;
-    ReduceSubdivisions(s);
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-    ShowVertexIds(f, idsBefore);
-}
-
-void McCabe1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
-                      "Natwork and Partition of equal size needed."))
-        return;
-    ReduceMcCabe(s);
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 void Hierarchy3Click(TForm1& f, MenuItem&) {

@@ -1,5 +1,5 @@
-// Network > Create New Network > Transform > Reduction (Degree, Hierarchy,
-// Subdivisions, Design), Operations > Network + Hierarchy > Expand Reduction
+// Network > Create New Network > Transform > Reduction (Degree, Hierarchy),
+// Operations > Network + Hierarchy > Expand Reduction
 // and Hierarchy > Make Network.
 #pragma once
 
@@ -11,8 +11,6 @@ class MenuItem;
 void Input3Click(TForm1& f, MenuItem& item);
 void Output4Click(TForm1& f, MenuItem& item);
 void All5Click(TForm1& f, MenuItem& item);
-void Betweenness1Click(TForm1& f, MenuItem& item);
-void McCabe1Click(TForm1& f, MenuItem& item);
 void Hierarchy3Click(TForm1& f, MenuItem& item);
 void Reduction1Click(TForm1& f, MenuItem& item);
 void MakeNetwork1Click(TForm1& f, MenuItem& item);

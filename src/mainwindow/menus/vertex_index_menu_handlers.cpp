@@ -1,4 +1,4 @@
-// Network > Create Vector > Centrality > Centers, Laplace, Hubs-Authorities;
+// Network > Create Vector > Centrality > Centers, Hubs-Authorities;
 // Clustering Coefficients; Structural Holes; Network > 2-Mode Network >
 // Important Vertices; Network > Info > Triadic Census; Operations >
 // Network + Partition > Brokerage Roles.
@@ -23,15 +23,6 @@
 namespace vanzo {
 
 namespace {
-
-void LaplaceItem(TForm1& f, int direction) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(direction);
-    LaplacianCentralityCommand(s);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
 
 void ClusteringItem(TForm1& f, bool second) {
     Session& s = f.S();
@@ -60,16 +51,6 @@ std::int64_t Whole(const std::string& text) {
 const std::string DecimalsRefusal = "Input number of valid decimal places needed [1..10].";
 
 } // namespace
-
-void Input30Click(TForm1& f, MenuItem&) {
-    LaplaceItem(f, InputMode);
-}
-void Output32Click(TForm1& f, MenuItem&) {
-    LaplaceItem(f, OutputMode);
-}
-void All36Click(TForm1& f, MenuItem&) {
-    LaplaceItem(f, AllMode);
-}
 
 void Centers1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

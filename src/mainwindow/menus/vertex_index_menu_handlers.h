@@ -1,4 +1,4 @@
-// Network > Create Vector > Centrality > Centers, Laplace, Hubs-Authorities;
+// Network > Create Vector > Centrality > Centers, Hubs-Authorities;
 // Clustering Coefficients; Structural Holes; Network > 2-Mode Network >
 // Important Vertices; Network > Info > Triadic Census; Operations >
 // Network + Partition > Brokerage Roles.
@@ -9,9 +9,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Input30Click(TForm1& f, MenuItem& item);
-void Output32Click(TForm1& f, MenuItem& item);
-void All36Click(TForm1& f, MenuItem& item);
 void Centers1Click(TForm1& f, MenuItem& item);
 void C11Click(TForm1& f, MenuItem& item);
 void C21Click(TForm1& f, MenuItem& item);

@@ -1,0 +1,15 @@
+#include "analysis/acyclic_commands.h"
+
+namespace vanzo {
+
+bool RunSelectFirstVertices(CommandRun& r, std::span<const double>) {
+    SelectFirstVertices(r.s);
+    return true;
+}
+
+bool RunSelectLastVertices(CommandRun& r, std::span<const double>) {
+    SelectLastVertices(r.s);
+    return true;
+}
+
+} // namespace vanzo

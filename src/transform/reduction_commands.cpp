@@ -1,0 +1,24 @@
+#include "transform/reduction_commands.h"
+
+#include "core/base/edition.h"
+#include "core/frame/session.h"
+
+namespace vanzo {
+
+bool HasNetworkAndPartitionOfEqualSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+bool RunSubdivisions(CommandRun& r, std::span<const double>) {
+    ReduceSubdivisions(r.s);
+    return true;
+}
+
+bool RunMcCabe(CommandRun& r, std::span<const double>) {
+    if (!LargeEdition)
+        ReduceMcCabe(r.s);
+    return true;
+}
+
+} // namespace vanzo
