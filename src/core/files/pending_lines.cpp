@@ -341,9 +341,15 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
     // with a table of all vertices. Copies are written on one thread: there
     // the threads would mostly wait on memory, costing more processor time
     // in all than they save.
+    // Into a network without lines one thread with a table of the line seen
+    // last at each vertex is faster than two chunks side by side, and needs
+    // no table for a second chunk.
+    const bool noEntries = net_.l == nullptr;
     std::size_t parts = 1;
     if (sources == nullptr && total >= ParallelLines && total >= 4 * slots)
         parts = std::min(runs_.size(), TeamSize(MaxThreads));
+    if (noEntries && sources == nullptr && parts <= 2)
+        parts = 1;
     std::vector<Chunk> chunks(parts);
     std::size_t run = 0;
     std::size_t seen = 0;
@@ -364,7 +370,6 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
     }
     // Without lines every ring entry is empty: the oldest chunk links its
     // lines in the entries themselves.
-    const bool noEntries = net_.l == nullptr;
     if (noEntries && parts == 1 && sources == nullptr)
         LinkIntoEmptyRings(runs_, net_.vl, chunks.front());
     else
