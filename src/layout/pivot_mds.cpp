@@ -142,10 +142,13 @@ void RunPivotMds(const PivotMdsOptions& o, const LayoutGraph& g, const std::vect
 
 // The whole network's graph, its neighbours built on a thread of its own
 // while the caller counts the components: a connected network (the usual
-// case) needs it next. Built here when no thread can be started.
+// case) needs it next. Built here when no thread can be started, or on one
+// usable processor, where the thread would only take turns with the caller.
 class WholeGraphAhead {
 public:
     explicit WholeGraphAhead(const net1& net) : net_(net) {
+        if (UsableProcessors() < 2)
+            return;
         try {
             ahead_ = std::async(std::launch::async, [&net] { return HopLayoutGraph(net); });
         } catch (const std::system_error&) {

@@ -416,8 +416,11 @@ bool NetworkReader::ReadBody() {
             break;
         }
     }
-    if (!failed_)
+    if (!failed_) {
+        // The blocks' large buffer is not needed while the lines are linked.
+        in_.File.ShrinkBuffer();
         pending_->Flush();
+    }
     return !failed_;
 }
 

@@ -183,6 +183,20 @@ std::string_view TextFileReader::Unread(std::size_t wanted) {
     return std::string_view(buffer_.data() + pos_, end_ - pos_);
 }
 
+void TextFileReader::ShrinkBuffer() {
+    const std::size_t unread = end_ - pos_;
+    const std::size_t size = std::max(ReadBufferSize, unread);
+    if (buffer_.size() <= size) {
+        return;
+    }
+    std::vector<char> smaller(size);
+    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
+              buffer_.begin() + static_cast<std::ptrdiff_t>(end_), smaller.begin());
+    buffer_.swap(smaller);
+    pos_ = 0;
+    end_ = unread;
+}
+
 // ---- writer ----
 
 bool TextFileWriter::Open(const std::string& path, TextWriteOptions options, LinkPolicy links) {

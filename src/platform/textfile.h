@@ -85,6 +85,8 @@ public:
     std::string_view Unread(std::size_t wanted);
     // Passes over bytes of Unread as read.
     void Skip(std::size_t bytes) { pos_ += bytes; }
+    // Gives back the room a large Unread made beyond the bytes not read yet.
+    void ShrinkBuffer();
     // A line cut from Unread (without its line end) as ReadLine gives it.
     std::string DecodedLine(std::string_view raw) const;
 

@@ -246,16 +246,18 @@ TEST_F(BlockReadingTest, PendingLinesJoinExistingRings) {
 // pass: the same as AddLine with each in turn after the lines already there
 // and those waiting. Arcs both ways, edges, loops, labels; the copies fill
 // several blocks in the first case; a transposed source gives the copies
-// its arcs' real directions.
+// its arcs' real directions; into an empty network the copies are all its lines.
 TEST_F(BlockReadingTest, PendingLinesCopies) {
     struct Case {
         vint n;
         int lines;
         unsigned seed;
         bool transposed;
+        bool intoEmpty;
     };
-    for (const Case c : {Case{300, 200000, 4, false}, Case{6, 40, 5, false}, Case{9, 3, 6, false},
-                         Case{40, 300, 7, true}}) {
+    for (const Case c : {Case{300, 200000, 4, false, false}, Case{6, 40, 5, false, false},
+                         Case{9, 3, 6, false, false}, Case{40, 300, 7, true, false},
+                         Case{50, 400, 8, false, true}}) {
         SCOPED_TRACE(c.seed);
         std::mt19937 random(c.seed);
         auto pick = [&](int count) { return static_cast<int>(random() % count); };
@@ -285,11 +287,15 @@ TEST_F(BlockReadingTest, PendingLinesCopies) {
         Session b;
         NewCurrentNetwork(a, kept, 0);
         NewCurrentNetwork(b, kept, 0);
-        AddLine(a, *a.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
-        AddLine(b, *b.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
+        if (!c.intoEmpty) {
+            AddLine(a, *a.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
+            AddLine(b, *b.CurrentNetwork, 1, 2, 1, 1, 1, false, "");
+        }
         PendingLines pending(a, *a.CurrentNetwork);
-        pending.Add(2, 2, 1, 1, 2, false);
-        AddLine(b, *b.CurrentNetwork, 2, 2, 1, 1, 2, false, "");
+        if (!c.intoEmpty) {
+            pending.Add(2, 2, 1, 1, 2, false);
+            AddLine(b, *b.CurrentNetwork, 2, 2, 1, 1, 2, false, "");
+        }
         pending.AddCopies(*src.CurrentNetwork, sources, map.data(), 1);
         for (const lines* line : sources) {
             const vint x = map[static_cast<std::size_t>(line->i)];
@@ -300,7 +306,7 @@ TEST_F(BlockReadingTest, PendingLinesCopies) {
         }
         pending.Flush();
         ExpectSameNetwork(*a.CurrentNetwork, *b.CurrentNetwork);
-        EXPECT_EQ(a.CurrentNetwork->arena.LiveCount(), sources.size() + 2);
+        EXPECT_EQ(a.CurrentNetwork->arena.LiveCount(), sources.size() + (c.intoEmpty ? 0 : 2));
     }
 }
 

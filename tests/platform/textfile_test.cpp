@@ -97,6 +97,38 @@ TEST_F(TextFileTest, LongLinesAcrossBufferBoundaries) {
     EXPECT_EQ(lines[2], "z");
 }
 
+// A block reader takes lines from a large Unread, then gives the room back:
+// the lines not taken still follow, whether more or fewer bytes are left
+// than the normal buffer holds.
+TEST_F(TextFileTest, ShrinkBufferKeepsTheUnreadBytes) {
+    std::string text;
+    std::vector<std::string> lines;
+    for (int k = 0; k < 40000; ++k) {
+        lines.push_back("line " + std::to_string(k));
+        text += lines.back() + "\r\n";
+    }
+    const std::string path = Put("many.txt", text);
+    for (const std::size_t taken : {std::size_t{1000}, std::size_t{39990}}) {
+        SCOPED_TRACE(taken);
+        TextFileReader r;
+        ASSERT_TRUE(r.Open(path));
+        const std::string_view unread = r.Unread(text.size());
+        ASSERT_EQ(unread.size(), text.size());
+        std::size_t bytes = 0;
+        for (std::size_t k = 0; k < taken; ++k)
+            bytes += lines[k].size() + 2;
+        r.Skip(bytes);
+        r.ShrinkBuffer();
+        std::string line;
+        for (std::size_t k = taken; k < lines.size(); ++k) {
+            ASSERT_TRUE(r.ReadLine(line));
+            ASSERT_EQ(line, lines[k]);
+        }
+        EXPECT_FALSE(r.ReadLine(line));
+        EXPECT_TRUE(r.Eof());
+    }
+}
+
 TEST_F(TextFileTest, BomDecidesUtf8OtherwiseCallersChoice) {
     const std::string bom = Put("bom.txt", "\xEF\xBB\xBF"
                                            "caf\xC3\xA9\r\n");

@@ -78,12 +78,15 @@ struct Copies {
 // A stretch of the new lines (the runs first..end), linked on its own: its
 // lines' links within it, the newest of its lines at each vertex, its loops.
 // The newest line's link at a vertex, which the ring closes later, holds
-// meanwhile the chunk's oldest line there: one table of 8 bytes a vertex.
+// meanwhile the chunk's oldest line there: one table of 8 bytes a vertex,
+// its own or, for the oldest chunk of a network without lines, the
+// network's ring entries, which hold exactly that once the rings close.
 struct Chunk {
     std::size_t firstRun = 0;
     std::size_t endRun = 0;
     std::size_t endLine = 0; // the number of records before endRun
-    std::vector<lines*> newest;
+    std::vector<lines*> table;
+    lines** newest = nullptr; // the table in use
     std::vector<lines*> loops;
     lines* first = nullptr; // the chunk's lines, oldest and newest
     lines* last = nullptr;
@@ -102,14 +105,17 @@ lines* OldestAt(lines* newest, vint v) {
 // entries in the table, then the newest lines these name.
 void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
                const Copies* copies) {
-    AssignEmptyPassingMessages(c.newest, slots);
-    std::vector<lines*>& at = c.newest;
-    const auto fetchNewest = [&at](vint v) {
+    if (c.newest == nullptr) {
+        AssignEmptyPassingMessages(c.table, slots);
+        c.newest = c.table.data();
+    }
+    lines** const at = c.newest;
+    const auto fetchNewest = [at](vint v) {
         if (const lines* n = at[static_cast<std::size_t>(v)])
             __builtin_prefetch(n, 1);
     };
     // The line becomes the oldest at v: its successor is the oldest before it.
-    const auto link = [&at](lines* line, vint v) {
+    const auto link = [at](lines* line, vint v) {
         lines*& newest = at[static_cast<std::size_t>(v)];
         if (newest == nullptr) {
             newest = line;
@@ -175,6 +181,133 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
     c.first = after;
 }
 
+// The whole backward pass into a network without lines, on one thread: the
+// ring entries take each vertex's newest line when it is first seen, and a
+// table of its own holds the line seen last at each vertex, which is the
+// successor of the next line there. Each end reads and writes that table
+// only, not a line elsewhere in memory; the rings close afterwards, one
+// newest line a vertex.
+void LinkIntoEmptyRings(std::vector<LineBatch::Run>& runs, std::vector<lines*>& entries, Chunk& c) {
+    const std::size_t slots = entries.size();
+    std::vector<lines*> seenLast;
+    AssignEmptyPassingMessages(seenLast, slots);
+    lines** const at = seenLast.data();
+    lines** const entry = entries.data();
+    const auto link = [at, entry](lines* line, vint v) {
+        lines*& next = at[static_cast<std::size_t>(v)];
+        if (next == nullptr)
+            entry[static_cast<std::size_t>(v)] = line;
+        LinkAt(line, v) = next; // the newest line's link is set when the ring closes
+        next = line;
+    };
+    lines* after = nullptr;
+    for (std::size_t r = runs.size(); r-- > 0;) {
+        LineBatch::Run& run = runs[r];
+        if (c.last == nullptr)
+            c.last = LineInBlock(run.block, run.used - 1);
+        for (std::size_t k = run.used; k-- > 0;) {
+            KeepMessagesFlowing();
+            lines* line = LineInBlock(run.block, k);
+            if (k >= FetchDistance) {
+                const lines* ahead = LineInBlock(run.block, k - FetchDistance);
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->i)], 1);
+                __builtin_prefetch(&at[static_cast<std::size_t>(ahead->j)], 1);
+            }
+            line->nextl = after;
+            after = line;
+            link(line, line->i);
+            if (line->i == line->j) {
+                c.loops.push_back(line);
+                continue;
+            }
+            link(line, line->j);
+        }
+    }
+    c.first = after;
+    // The newest line at a vertex comes before the oldest; a loop's second
+    // link keeps the oldest line of its ring, its successor when it was added.
+    for (std::size_t v = 1; v < slots; ++v) {
+        KeepMessagesFlowing();
+        if (v + FetchDistance < slots)
+            if (lines* ahead = entry[v + FetchDistance])
+                __builtin_prefetch(ahead, 1);
+        if (lines* newest = entry[v])
+            LinkAt(newest, static_cast<vint>(v)) = at[v];
+    }
+    for (lines* loop : c.loops)
+        loop->nextj = at[static_cast<std::size_t>(loop->i)];
+}
+
+// Chunks linked side by side, each with a table of all vertices, then
+// joined vertex by vertex and behind the rings already there.
+void LinkChunksAndJoin(std::vector<LineBatch::Run>& runs, net1& net, std::vector<Chunk>& chunks,
+                       bool noEntries, const Copies* copies) {
+    const std::size_t parts = chunks.size();
+    const std::size_t slots = net.vl.size();
+    if (noEntries)
+        chunks.front().newest = net.vl.data();
+    SideBySide(parts, [&](std::size_t c) { LinkChunk(runs, slots, chunks[c], copies); });
+    for (std::size_t c = 0; c + 1 < parts; ++c)
+        chunks[c].last->nextl = chunks[c + 1].first;
+
+    // A loop's second link keeps the successor it got when it was added: the
+    // oldest line of its ring.
+    for (const Chunk& chunk : chunks) {
+        for (lines* loop : chunk.loops) {
+            const vint v = loop->i;
+            const auto slot = static_cast<std::size_t>(v);
+            if (lines* entry = noEntries ? nullptr : net.vl[slot]) {
+                loop->nextj = NextAt(entry, v);
+                continue;
+            }
+            for (const Chunk& c : chunks)
+                if (lines* newest = c.newest[slot]) {
+                    loop->nextj = OldestAt(newest, v);
+                    break;
+                }
+        }
+    }
+    // Each chunk's newest line at a vertex comes before the next chunk's
+    // oldest there; the newest new line closes the ring: it comes behind the
+    // old entry and before the old oldest line, and becomes the entry.
+    const std::size_t joiners = noEntries && parts == 1 ? 0 : parts;
+    SideBySide(joiners, [&](std::size_t part) {
+        const std::size_t from = std::max<std::size_t>(1, slots / parts * part);
+        const std::size_t to = part + 1 == parts ? slots : slots / parts * (part + 1);
+        for (std::size_t v = from; v < to; ++v) {
+            KeepMessagesFlowing();
+            if (v + FetchDistance < to)
+                for (const Chunk& c : chunks)
+                    if (lines* ahead = c.newest[v + FetchDistance])
+                        __builtin_prefetch(ahead, 1);
+            const vint w = static_cast<vint>(v);
+            lines* oldest = nullptr;
+            lines* newest = nullptr;
+            for (const Chunk& c : chunks) {
+                lines* chunkNewest = c.newest[v];
+                if (chunkNewest == nullptr)
+                    continue;
+                lines* chunkOldest = OldestAt(chunkNewest, w);
+                if (newest != nullptr)
+                    LinkAt(newest, w) = chunkOldest;
+                else
+                    oldest = chunkOldest;
+                newest = chunkNewest;
+            }
+            if (newest == nullptr)
+                continue;
+            lines* entry = noEntries ? nullptr : net.vl[v];
+            if (entry == nullptr) {
+                LinkAt(newest, w) = oldest;
+            } else {
+                LinkAt(newest, w) = NextAt(entry, w);
+                LinkAt(entry, w) = oldest;
+            }
+            net.vl[v] = newest;
+        }
+    });
+}
+
 } // namespace
 
 void PendingLines::Flush() {
@@ -208,9 +341,15 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
     // with a table of all vertices. Copies are written on one thread: there
     // the threads would mostly wait on memory, costing more processor time
     // in all than they save.
+    // Into a network without lines one thread with a table of the line seen
+    // last at each vertex is faster than two chunks side by side, and needs
+    // no table for a second chunk.
+    const bool noEntries = net_.l == nullptr;
     std::size_t parts = 1;
     if (sources == nullptr && total >= ParallelLines && total >= 4 * slots)
         parts = std::min(runs_.size(), TeamSize(MaxThreads));
+    if (noEntries && sources == nullptr && parts <= 2)
+        parts = 1;
     std::vector<Chunk> chunks(parts);
     std::size_t run = 0;
     std::size_t seen = 0;
@@ -229,69 +368,14 @@ void PendingLines::Link(const net1* source, const linesp* sources, const vint* m
         chunks[c].endRun = run;
         chunks[c].endLine = seen;
     }
-    SideBySide(parts, [&](std::size_t c) {
-        LinkChunk(runs_, slots, chunks[c], sources != nullptr ? &copies : nullptr);
-    });
-    for (std::size_t c = 0; c + 1 < parts; ++c)
-        chunks[c].last->nextl = chunks[c + 1].first;
+    // Without lines every ring entry is empty: the oldest chunk links its
+    // lines in the entries themselves.
+    if (noEntries && parts == 1 && sources == nullptr)
+        LinkIntoEmptyRings(runs_, net_.vl, chunks.front());
+    else
+        LinkChunksAndJoin(runs_, net_, chunks, noEntries, sources != nullptr ? &copies : nullptr);
     lines* first = chunks.front().first;
     lines* last = chunks.back().last;
-
-    // A loop's second link keeps the successor it got when it was added: the
-    // oldest line of its ring.
-    for (const Chunk& chunk : chunks) {
-        for (lines* loop : chunk.loops) {
-            const vint v = loop->i;
-            const auto slot = static_cast<std::size_t>(v);
-            if (lines* entry = net_.vl[slot]) {
-                loop->nextj = NextAt(entry, v);
-                continue;
-            }
-            for (const Chunk& c : chunks)
-                if (lines* newest = c.newest[slot]) {
-                    loop->nextj = OldestAt(newest, v);
-                    break;
-                }
-        }
-    }
-    // Each chunk's newest line at a vertex comes before the next chunk's
-    // oldest there; the newest new line closes the ring: it comes behind the
-    // old entry and before the old oldest line, and becomes the entry.
-    SideBySide(parts, [&](std::size_t part) {
-        const std::size_t from = std::max<std::size_t>(1, slots / parts * part);
-        const std::size_t to = part + 1 == parts ? slots : slots / parts * (part + 1);
-        for (std::size_t v = from; v < to; ++v) {
-            KeepMessagesFlowing();
-            if (v + FetchDistance < to)
-                for (const Chunk& c : chunks)
-                    if (lines* ahead = c.newest[v + FetchDistance])
-                        __builtin_prefetch(ahead, 1);
-            const vint w = static_cast<vint>(v);
-            lines* oldest = nullptr;
-            lines* newest = nullptr;
-            for (const Chunk& c : chunks) {
-                lines* chunkNewest = c.newest[v];
-                if (chunkNewest == nullptr)
-                    continue;
-                lines* chunkOldest = OldestAt(chunkNewest, w);
-                if (newest != nullptr)
-                    LinkAt(newest, w) = chunkOldest;
-                else
-                    oldest = chunkOldest;
-                newest = chunkNewest;
-            }
-            if (newest == nullptr)
-                continue;
-            lines* entry = net_.vl[v];
-            if (entry == nullptr) {
-                LinkAt(newest, w) = oldest;
-            } else {
-                LinkAt(newest, w) = NextAt(entry, w);
-                LinkAt(entry, w) = oldest;
-            }
-            net_.vl[v] = newest;
-        }
-    });
     // The ring of all lines.
     if (net_.l == nullptr) {
         last->nextl = first;
