@@ -21,14 +21,10 @@ namespace {
 
 constexpr int TakenMark = 32766;
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 std::string VertexLabel(const net1& net, vint v) {
     if (FullVertexData)
         return net.vd[static_cast<std::size_t>(v)]->id;
-    return Num(v);
+    return IntToString(v);
 }
 
 // The nodes below the root in the order node, its children, its next
@@ -141,12 +137,12 @@ void ReduceByHierarchy(Session& s) {
         s, net, result,
         MapVerticesWhere(net, [&keep](vint v) { return keep[static_cast<std::size_t>(v)] != 0; }),
         false);
-    const std::string r = Num(result->oznaka_tabele);
-    const std::string size = " (" + Num(result->dimen) + ")";
-    result->vsebina = r + ". Reduction (hierarchy) of N" + Num(net.oznaka_tabele) + size;
-    s.Hooks.Log(ReduceByHierarchyCode.Head(r) + Num(net.oznaka_tabele) + size);
+    const std::string r = IntToString(result->oznaka_tabele);
+    const std::string size = " (" + IntToString(result->dimen) + ")";
+    result->vsebina = r + ". Reduction (hierarchy) of N" + IntToString(net.oznaka_tabele) + size;
+    s.Hooks.Log(ReduceByHierarchyCode.Head(r) + IntToString(net.oznaka_tabele) + size);
     s.CurrentNetwork = result;
-    h->vsebina = Num(h->oznaka_tabele) + ". Tree in N" + r + " (" + Num(n) + ")";
+    h->vsebina = IntToString(h->oznaka_tabele) + ". Tree in N" + r + " (" + IntToString(n) + ")";
     s.Hooks.End();
 }
 
@@ -228,16 +224,16 @@ void ExpandReduction(Session& s, Random& random) {
         for (vint v = 1; v <= big; ++v)
             if (made->vd[static_cast<std::size_t>(v)] == nullptr) {
                 auto record = std::make_shared<datav>();
-                record->id = "v" + Num(v);
+                record->id = "v" + IntToString(v);
                 record->opis = std::make_shared<std::string>(" ");
                 made->vd[static_cast<std::size_t>(v)] = record;
             }
-    const std::string x = Num(made->oznaka_tabele);
-    const std::string size = " (" + Num(big) + ")";
-    made->vsebina = x + ". Expand Reduction of N" + Num(reduced.oznaka_tabele) + " [" +
-                    Num(h.oznaka_tabele) + "]" + size;
-    s.Hooks.Log(ExpandReductionCode.Head(x) + Num(reduced.oznaka_tabele) + " " +
-                Num(h.oznaka_tabele) + size);
+    const std::string x = IntToString(made->oznaka_tabele);
+    const std::string size = " (" + IntToString(big) + ")";
+    made->vsebina = x + ". Expand Reduction of N" + IntToString(reduced.oznaka_tabele) + " [" +
+                    IntToString(h.oznaka_tabele) + "]" + size;
+    s.Hooks.Log(ExpandReductionCode.Head(x) + IntToString(reduced.oznaka_tabele) + " " +
+                IntToString(h.oznaka_tabele) + size);
     s.CurrentNetwork = made;
     s.Hooks.End();
 }
@@ -287,20 +283,20 @@ void NetworkFromHierarchy(Session& s, bool withUnits, bool useLabels, const net1
                 const bool named =
                     useLabels && labelNetwork != nullptr && u >= 1 && u <= labelNetwork->dimen;
                 made->vd[static_cast<std::size_t>(k)]->id =
-                    named ? labelNetwork->vd[static_cast<std::size_t>(u)]->id : Num(u);
+                    named ? labelNetwork->vd[static_cast<std::size_t>(u)]->id : IntToString(u);
             }
             AddLine(*made, v, k, 1, 1, 1.0, false);
         });
     }
-    const std::string r = Num(made->oznaka_tabele);
-    const std::string size = " (" + Num(m) + ")";
-    made->vsebina = r + ". From Hierarchy H" + Num(h.oznaka_tabele) + size;
+    const std::string r = IntToString(made->oznaka_tabele);
+    const std::string size = " (" + IntToString(m) + ")";
+    made->vsebina = r + ". From Hierarchy H" + IntToString(h.oznaka_tabele) + size;
     const std::string units = std::string(" [") + (withUnits ? "1" : "0") + "]";
     if (useLabels && labelNetwork != nullptr)
-        s.Hooks.Log(HierarchyNetworkLabelsCode.Head(r) + Num(h.oznaka_tabele) + " " +
-                    Num(labelNetwork->oznaka_tabele) + units + size);
+        s.Hooks.Log(HierarchyNetworkLabelsCode.Head(r) + IntToString(h.oznaka_tabele) + " " +
+                    IntToString(labelNetwork->oznaka_tabele) + units + size);
     else
-        s.Hooks.Log(HierarchyNetworkCode.Head(r) + Num(h.oznaka_tabele) + units + size);
+        s.Hooks.Log(HierarchyNetworkCode.Head(r) + IntToString(h.oznaka_tabele) + units + size);
     s.Hooks.End();
 }
 

@@ -21,10 +21,6 @@ namespace vanzo {
 
 namespace {
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 // The vertices that some line reaches.
 VertexMap MapVerticesWithLines(const net1& net) {
     IntArray degree;
@@ -254,30 +250,30 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
     std::string d = direction == 0 ? "Input " : direction == 1 ? "Output " : "All ";
     if (recursive)
         d += "(recursive) ";
-    const std::string r = Num(result->oznaka_tabele);
-    const std::string m = " [" + Num(minDegree) + "] (";
-    const std::string flags = " [" + Num(direction) + "," + Num(minDegree) + "," +
+    const std::string r = IntToString(result->oznaka_tabele);
+    const std::string m = " [" + IntToString(minDegree) + "] (";
+    const std::string flags = " [" + IntToString(direction) + "," + IntToString(minDegree) + "," +
                               (recursive ? "0" : "1") + "," + (asNewNetwork ? "1" : "0") + "] (" +
-                              Num(result->dimen) + ")";
+                              IntToString(result->dimen) + ")";
     if (inClusterOnly) {
-        const std::string what = d + " degree reduction of N" + Num(src) + " according to S" +
-                                 Num(cluster->oznaka_tabele);
-        result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
-        part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
+        const std::string what = d + " degree reduction of N" + IntToString(src) +
+                                 " according to S" + IntToString(cluster->oznaka_tabele);
+        result->vsebina = r + ". " + what + m + IntToString(result->dimen) + ")";
+        part.vsebina = IntToString(part.oznaka_tabele) + ". " + what + m + IntToString(n) + ")";
     } else {
-        const std::string what = d + "degree reduction of N" + Num(src);
-        result->vsebina = r + ". " + what + m + Num(result->dimen) + ")";
-        part.vsebina = Num(part.oznaka_tabele) + ". " + what + m + Num(n) + ")";
+        const std::string what = d + "degree reduction of N" + IntToString(src);
+        result->vsebina = r + ". " + what + m + IntToString(result->dimen) + ")";
+        part.vsebina = IntToString(part.oznaka_tabele) + ". " + what + m + IntToString(n) + ")";
     }
     if (LargeEdition) {
         MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }
     if (inClusterOnly)
-        s.Hooks.Log(DegreeReductionInClusterCode.Head(r) + Num(src) + " " +
-                    Num(cluster->oznaka_tabele) + flags);
+        s.Hooks.Log(DegreeReductionInClusterCode.Head(r) + IntToString(src) + " " +
+                    IntToString(cluster->oznaka_tabele) + flags);
     else
-        s.Hooks.Log(DegreeReductionCode.Head(r) + Num(src) + flags);
+        s.Hooks.Log(DegreeReductionCode.Head(r) + IntToString(src) + flags);
     s.Hooks.End();
 }
 
@@ -298,14 +294,14 @@ void ReduceSubdivisions(Session& s) {
     DisposeNetwork(s, copy, false, true);
     result->oznaka_tabele -= 1;
     s.CurrentNetwork = result;
-    const std::string r = Num(result->oznaka_tabele);
-    const std::string size = " (" + Num(result->dimen) + ")";
-    result->vsebina = r + ". Reduction (betweenness) of N" + Num(src) + size;
+    const std::string r = IntToString(result->oznaka_tabele);
+    const std::string size = " (" + IntToString(result->dimen) + ")";
+    result->vsebina = r + ". Reduction (betweenness) of N" + IntToString(src) + size;
     if (LargeEdition) {
         MakeVertexIdsOfMap(s, *result, n, kept, idsBefore);
         LogSelectedVertexIds(s, idsBefore);
     }
-    s.Hooks.Log(SubdivisionsCode.Head(r) + Num(src) + " " + size);
+    s.Hooks.Log(SubdivisionsCode.Head(r) + IntToString(src) + " " + size);
     s.Hooks.End();
 }
 
@@ -332,11 +328,12 @@ void ReduceMcCabe(Session& s) {
     DisposeNetwork(s, copy, false, true);
     result->oznaka_tabele -= 1;
     s.CurrentNetwork = result;
-    const std::string r = Num(result->oznaka_tabele);
-    const std::string size = " (" + Num(result->dimen) + ")";
-    result->vsebina = r + ". Reduction (McCabe) of N" + Num(src) + " according to C" +
-                      Num(partition->oznaka_tabele) + size;
-    s.Hooks.Log(McCabeCode.Head(r) + Num(src) + " " + Num(partition->oznaka_tabele) + size);
+    const std::string r = IntToString(result->oznaka_tabele);
+    const std::string size = " (" + IntToString(result->dimen) + ")";
+    result->vsebina = r + ". Reduction (McCabe) of N" + IntToString(src) + " according to C" +
+                      IntToString(partition->oznaka_tabele) + size;
+    s.Hooks.Log(McCabeCode.Head(r) + IntToString(src) + " " +
+                IntToString(partition->oznaka_tabele) + size);
     s.Hooks.End();
 }
 

@@ -20,10 +20,6 @@ constexpr double DivisionByZero = 999999999999999.9;
 
 const char* const CombineNames[] = {"Add", "Sub", "Mul", "Div", "Min", "Max", "1st", "2nd"};
 
-std::string Num(std::int64_t x) {
-    return IntToString(x);
-}
-
 // A new network of first's and second's vertices and lines, second's
 // numbered after first's; the relation labels of both.
 net1* AppendNetworkVertices(Session& s, net1& first, net1& second, bool secondLines) {
@@ -159,9 +155,9 @@ void IntersectOrDifference(Session& s, net1& first, net1& second, bool intersect
     s.Hooks.Begin(title);
     MatchLines(s, first, second, sameRelation, intersection, combine);
     net1& result = *s.CurrentNetwork;
-    const std::string r = Num(result.oznaka_tabele), a = Num(first.oznaka_tabele),
-                      b = Num(second.oznaka_tabele);
-    const std::string size = " (" + Num(first.dimen) + ")";
+    const std::string r = IntToString(result.oznaka_tabele), a = IntToString(first.oznaka_tabele),
+                      b = IntToString(second.oznaka_tabele);
+    const std::string size = " (" + IntToString(first.dimen) + ")";
     const std::string name =
         intersection ? std::string(" [") + CombineNames[combine - 1] + "]" : std::string();
     const std::string what =
@@ -172,7 +168,8 @@ void IntersectOrDifference(Session& s, net1& first, net1& second, bool intersect
     const CommandCode code = sameRelation
                                  ? (intersection ? IntersectCode : DifferenceCode)
                                  : (intersection ? CrossIntersectCode : CrossDifferenceCode);
-    s.Hooks.Log(code.Head(r) + a + " " + b + (intersection ? " " + Num(combine) : "") + size);
+    s.Hooks.Log(code.Head(r) + a + " " + b + (intersection ? " " + IntToString(combine) : "") +
+                size);
     s.Hooks.End();
 }
 
@@ -214,12 +211,13 @@ void FuseNetworks(Session& s, net1& first, net1& second) {
             AddLine(*made, tail, head, line.k, line.nnum, line.val, line.edge, LineLabel(&line));
         });
     }
-    const std::string r = Num(made->oznaka_tabele);
-    const std::string size = " (" + Num(base.dimen) + ")";
-    const std::string ab = Num(first.oznaka_tabele) + " and N" + Num(second.oznaka_tabele);
+    const std::string r = IntToString(made->oznaka_tabele);
+    const std::string size = " (" + IntToString(base.dimen) + ")";
+    const std::string ab =
+        IntToString(first.oznaka_tabele) + " and N" + IntToString(second.oznaka_tabele);
     made->vsebina = r + ". Fusion of N" + ab + size;
-    s.Hooks.Log(FuseCode.Head(r) + Num(first.oznaka_tabele) + " " + Num(second.oznaka_tabele) +
-                size);
+    s.Hooks.Log(FuseCode.Head(r) + IntToString(first.oznaka_tabele) + " " +
+                IntToString(second.oznaka_tabele) + size);
     s.Hooks.End();
 }
 
@@ -230,10 +228,10 @@ void UnionOfVertices(Session& s, net1& first, net1& second,
     net1* made = AppendNetworkVertices(s, first, second, true);
     made->dimen2 = 0;
     const vint n = first.dimen, m = second.dimen;
-    const std::string r = Num(made->oznaka_tabele);
-    const std::string size = " (" + Num(n + m) + ")";
-    made->vsebina =
-        r + ". Adding N" + Num(first.oznaka_tabele) + " and N" + Num(second.oznaka_tabele) + size;
+    const std::string r = IntToString(made->oznaka_tabele);
+    const std::string size = " (" + IntToString(n + m) + ")";
+    made->vsebina = r + ". Adding N" + IntToString(first.oznaka_tabele) + " and N" +
+                    IntToString(second.oznaka_tabele) + size;
     if (LargeEdition) {
         const bool firstFits = idsBefore != nullptr && idsBefore->dimen == n;
         const bool secondFits = secondIds != nullptr && secondIds->dimen == m;
@@ -250,10 +248,10 @@ void UnionOfVertices(Session& s, net1& first, net1& second,
         clu1& made2 = *s.CurrentPermutation;
         for (vint v = 1; v <= n + m; ++v)
             made2.p[v] = ids[static_cast<std::size_t>(v)];
-        made2.vsebina = Num(made2.oznaka_tabele) + ". VertexID of N" + r + size;
+        made2.vsebina = IntToString(made2.oznaka_tabele) + ". VertexID of N" + r + size;
     }
-    s.Hooks.Log(UnionOfVerticesCode.Head(r) + Num(first.oznaka_tabele) + " " +
-                Num(second.oznaka_tabele) + size);
+    s.Hooks.Log(UnionOfVerticesCode.Head(r) + IntToString(first.oznaka_tabele) + " " +
+                IntToString(second.oznaka_tabele) + size);
     s.Hooks.End();
 }
 
@@ -323,21 +321,22 @@ bool AddExpandNetworks(Session& s, net1& first, net1& second) {
             }
         }
     }
-    const std::string r = Num(made->oznaka_tabele);
-    const std::string text = ". Adding/expanding N" + Num(first.oznaka_tabele) + " and N" +
-                             Num(second.oznaka_tabele) + " according to C" + Num(p->oznaka_tabele) +
-                             " (" + Num(n + m) + ")";
+    const std::string r = IntToString(made->oznaka_tabele);
+    const std::string text = ". Adding/expanding N" + IntToString(first.oznaka_tabele) + " and N" +
+                             IntToString(second.oznaka_tabele) + " according to C" +
+                             IntToString(p->oznaka_tabele) + " (" + IntToString(n + m) + ")";
     made->vsebina = r + text;
-    const std::string partNumber = Num(p->oznaka_tabele);
+    const std::string partNumber = IntToString(p->oznaka_tabele);
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n + m, true);
     clu1& part = *s.CurrentPartition;
     for (vint v = 1; v <= n; ++v)
         part.p[v] = p->p[v];
     for (vint c = 1; c <= m; ++c)
         part.p[n + c] = m + c;
-    part.vsebina = Num(part.oznaka_tabele) + text;
-    s.Hooks.Log(ExtendedNetworkCode.Head(r) + Num(first.oznaka_tabele) + " " +
-                Num(second.oznaka_tabele) + " " + partNumber + " (" + Num(n + m) + ")");
+    part.vsebina = IntToString(part.oznaka_tabele) + text;
+    s.Hooks.Log(ExtendedNetworkCode.Head(r) + IntToString(first.oznaka_tabele) + " " +
+                IntToString(second.oznaka_tabele) + " " + partNumber + " (" + IntToString(n + m) +
+                ")");
     s.Hooks.End();
     return true;
 }
