@@ -277,7 +277,7 @@ int main() {
         Run run(n, e);
         // Both start from a circle (igraph's start without a seed).
         run.w->L.Circular1.OnClick();
-        const Timing t = Time([&] { RunEnergyLayout(*run.w, 1); });
+        const Timing t = Time([&] { RunEnergyLayout(*run.w, EnergyLayoutKind::KamadaFree); });
         Report("Kamada-Kawai Vanzo", t, Stress(n, e, run.Places(), n));
 #ifdef VANZO_HAVE_IGRAPH
         IgraphRun ig(n, e);
@@ -291,7 +291,7 @@ int main() {
     if (const vint n = static_cast<vint>(BenchSizeFromEnv("VANZO_BENCH_FR", 10000)); n > 0) {
         const Edges e = ConnectedRandom(n, 2);
         Run run(n, e);
-        const Timing t = Time([&] { RunEnergyLayout(*run.w, 7); });
+        const Timing t = Time([&] { RunEnergyLayout(*run.w, EnergyLayoutKind::Fruchterman2D); });
         Report("Fruchterman-Reingold Vanzo", t, Stress(n, e, run.Places(), 300));
 #ifdef VANZO_HAVE_IGRAPH
         IgraphRun ig(n, e);
