@@ -43,15 +43,20 @@ template <std::size_t W> void OrInto(Mask<W>& a, const Mask<W>& b) {
         a[q] |= b[q];
 }
 
-// Whether the processor stores bytes under a mask (AVX-512BW): the levels
-// of a pass then go to each vertex's own row of bytes, one store per word
-// of arrivals, and are turned into tiles at the end of the pass.
-bool MaskedByteStores() {
+// How a pull stores a vertex's levels in its row of bytes: one by one, under
+// a mask (AVX-512BW, one store per word of arrivals) or blended into 32
+// bytes at a time (AVX2).
+enum class RowStores { OneByOne, Masked, Blended };
+
+RowStores BestRowStores() {
 #if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-    return has;
+    static const RowStores best =
+        __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? RowStores::Masked
+        : __builtin_cpu_supports("avx2")                                        ? RowStores::Blended
+                                         : RowStores::OneByOne;
+    return best;
 #else
-    return false;
+    return RowStores::OneByOne;
 #endif
 }
 
@@ -64,6 +69,35 @@ StoreUnderMask(std::uint8_t* row, const Mask<W>& w, std::uint8_t level) {
     for (std::size_t q = 0; q < W; ++q)
         if (w[q] != 0)
             _mm512_mask_storeu_epi8(row + 64 * q, w[q], value);
+}
+
+// row[b] = level for every bit b of w (all below count): 32 bytes at a time
+// where the row holds them, blended with the bytes there (all the vertex's
+// own), the bits beyond the last whole 32 one by one.
+template <std::size_t W>
+__attribute__((target("avx2"))) inline void BlendUnderMask(std::uint8_t* row, const Mask<W>& w,
+                                                           std::uint8_t level, std::size_t count) {
+    const __m256i value = _mm256_set1_epi8(static_cast<char>(level));
+    // Byte j of the 32 takes byte j / 8 of the bits and tests bit j % 8.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                            2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+    const __m256i bit = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201));
+    for (std::size_t c = 0; c < 2 * W; ++c) {
+        const auto bits = static_cast<std::uint32_t>(w[c / 2] >> (32 * (c % 2)));
+        if (bits == 0)
+            continue;
+        std::uint8_t* at = row + 32 * c;
+        if (32 * c + 32 <= count) {
+            const __m256i spreadBits =
+                _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)), spread);
+            const __m256i m = _mm256_cmpeq_epi8(_mm256_and_si256(spreadBits, bit), bit);
+            const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_blendv_epi8(old, value, m));
+        } else {
+            for (std::uint32_t b = bits; b != 0; b &= b - 1)
+                at[std::countr_zero(b)] = level;
+        }
+    }
 }
 #endif
 
@@ -119,8 +153,8 @@ public:
     Pass(const LayoutGraph& g, PivotLevels<L>& out, std::size_t first, std::size_t count,
          ThreadTeam& team, PivotStores stores)
         : g_(g), out_(out), first_(first), n_(static_cast<std::size_t>(g.n)), count_(count),
-          team_(team), rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best &&
-                             MaskedByteStores()) {
+          team_(team), rows_(std::is_same_v<L, std::uint8_t> && stores == PivotStores::Best),
+          rowStores_(rows_ ? BestRowStores() : RowStores::OneByOne) {
         // The three mask arrays in one block of huge pages, cleared in
         // slices side by side.
         const std::size_t masks = 3 * (n_ + 1);
@@ -238,7 +272,7 @@ private:
 
     // The open vertices open_[from .. to): their arrivals go to got, those
     // still open stay in place from `from` on; returns where they end.
-    template <bool Masked>
+    template <RowStores Stores>
     std::size_t PullSliceBody(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
         // The arrivals written through a pointer and counted in a local: the
         // lists of the slices lie side by side, and growing them one by one
@@ -267,9 +301,12 @@ private:
                 OrInto(s, w);
                 seen[v] = s;
 #if defined(__x86_64__)
-                if constexpr (Masked)
+                if constexpr (Stores == RowStores::Masked)
                     StoreUnderMask(reinterpret_cast<std::uint8_t*>(Row(v)), w,
                                    static_cast<std::uint8_t>(at));
+                else if constexpr (Stores == RowStores::Blended)
+                    BlendUnderMask(reinterpret_cast<std::uint8_t*>(Row(v)), w,
+                                   static_cast<std::uint8_t>(at), count_);
                 else
 #endif
                     Arrive(v, w, at);
@@ -283,14 +320,19 @@ private:
     }
 
     std::size_t PullSlice(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
-        return PullSliceBody<false>(from, to, got, at);
+        return PullSliceBody<RowStores::OneByOne>(from, to, got, at);
     }
 
 #if defined(__x86_64__)
-    // Flattened: the masked stores are inlined in this function alone.
+    // Flattened: the masked or blended stores are inlined in these
+    // functions alone.
     [[gnu::flatten]] __attribute__((target("avx512f,avx512bw"))) std::size_t
     PullSliceMasked(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
-        return PullSliceBody<true>(from, to, got, at);
+        return PullSliceBody<RowStores::Masked>(from, to, got, at);
+    }
+    [[gnu::flatten]] __attribute__((target("avx2"))) std::size_t
+    PullSliceBlended(std::size_t from, std::size_t to, WorkVector<vint>& got, L at) {
+        return PullSliceBody<RowStores::Blended>(from, to, got, at);
     }
 #endif
 
@@ -317,8 +359,11 @@ private:
             const std::size_t from = m * part / p, to = m * (part + 1) / p;
 #if defined(__x86_64__)
             if constexpr (std::is_same_v<L, std::uint8_t>)
-                if (rows_) {
-                    kept[part] = PullSliceMasked(from, to, got_[part], at) - from;
+                if (rowStores_ != RowStores::OneByOne) {
+                    kept[part] = (rowStores_ == RowStores::Masked
+                                      ? PullSliceMasked(from, to, got_[part], at)
+                                      : PullSliceBlended(from, to, got_[part], at)) -
+                                 from;
                     return;
                 }
 #endif
@@ -363,6 +408,7 @@ private:
     std::size_t count_;
     ThreadTeam& team_;
     bool rows_;
+    RowStores rowStores_;
     bool pulling_ = false;
 };
 

@@ -42,9 +42,10 @@ template <class L> struct PivotLevels {
     }
 };
 
-// How a search writes its levels: Best with stores under a mask where the
-// processor has them, Plain one level at a time everywhere (as processors
-// without them do).
+// How a search writes its levels: Best in a row of bytes per vertex during
+// a pass (stores under a mask or blends where the processor has them),
+// turned into tiles at the pass's end; Plain one level at a time straight
+// into the tiles.
 enum class PivotStores { Best, Plain };
 
 // False when a distance does not fit below Unreached<L>. Levels that look

@@ -53,8 +53,9 @@ protected:
 
 // Pivot counts that take one, two and four words a pass, and two passes;
 // the searches push and pull in turn (and push again and pull again across
-// the joining path), on the larger network in slices side by side; levels stored under masks (where
-// the processor has them) and one by one. Every level is the plain search's.
+// the joining path), on the larger network in slices side by side; levels
+// stored in rows (under masks or blended where the processor has them) and
+// straight into the tiles. Every level is the plain search's.
 TEST_F(PivotProductsTest, LevelsAreThoseOfOneSearchAPivot) {
     struct Case {
         vint n;
