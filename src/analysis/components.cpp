@@ -26,20 +26,20 @@ namespace {
 // vertex number, lines in adjacency order. closed(members) is called when a
 // component closes, its members still on the component stack (the closing
 // vertex first). Every line reads the visit number of its other end, which
-// lies anywhere: the visit numbers have a table of their own, half the size
-// of one with the low numbers beside them, and the low numbers are read for
-// the vertices on the search path only. A vertex whose component has closed
-// gets the largest visit number, so that "visited earlier and still on the
-// stack" is one comparison.
+// lies anywhere: the visit numbers are the one table of the search. A
+// vertex's end of lines, visit number and low number are needed only while
+// it is on the search path, so they stay in its frame, at the top of the
+// path, not in tables read again after every subtree. A vertex whose
+// component has closed gets the largest visit number, so that "visited
+// earlier and still on the stack" is one comparison.
 template <class Closed>
 void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed) {
     struct Frame {
-        vint v;
-        std::int64_t next;
+        std::int64_t next, end;
+        vint v, visit, low;
     };
     constexpr vint Done = std::numeric_limits<vint>::max();
     std::vector<vint, HugePageAllocator<vint>> visit(VertexSlot(n) + 1, 0);
-    std::vector<vint, HugePageAllocator<vint>> low(VertexSlot(n) + 1, 0);
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
@@ -47,11 +47,19 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
     auto enter = [&](vint v) {
         if (progress.at)
             progress.at(counter);
-        visit[VertexSlot(v)] = low[VertexSlot(v)] = counter;
-        ++counter;
+        visit[VertexSlot(v)] = counter;
         stack.push_back(v);
         const std::int64_t first = adj.start[VertexSlot(v)];
-        search.push_back({v, first});
+        const std::int64_t end = adj.start[VertexSlot(v) + 1];
+        // The visit numbers and list starts of the first lines' other
+        // ends are asked for at once, those of the lines further on by the
+        // line walk: in a deep search nearly every line enters a new vertex.
+        for (std::int64_t k = first; k < std::min(first + 8, end); ++k) {
+            __builtin_prefetch(&visit[VertexSlot(to[k])]);
+            __builtin_prefetch(&adj.start[VertexSlot(to[k])]);
+        }
+        search.push_back({first, end, v, counter, counter});
+        ++counter;
     };
     for (vint root = 1; root <= n; ++root) {
         if (visit[VertexSlot(root)] != 0)
@@ -59,20 +67,22 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
         enter(root);
         while (!search.empty()) {
             Frame& f = search.back();
-            const vint v = f.v;
-            const std::int64_t end = adj.start[VertexSlot(v) + 1];
-            if (f.next < end) {
-                if (f.next + 8 < end)
+            if (f.next < f.end) {
+                if (f.next + 8 < f.end) {
                     __builtin_prefetch(&visit[VertexSlot(to[f.next + 8])]);
+                    __builtin_prefetch(&adj.start[VertexSlot(to[f.next + 8])]);
+                }
                 const vint w = to[f.next++];
                 const vint seen = visit[VertexSlot(w)];
                 if (seen == 0)
                     enter(w);
-                else if (seen < visit[VertexSlot(v)])
-                    low[VertexSlot(v)] = std::min(low[VertexSlot(v)], seen);
+                else if (seen < f.visit)
+                    f.low = std::min(f.low, seen);
                 continue;
             }
-            if (low[VertexSlot(v)] == visit[VertexSlot(v)]) {
+            const vint v = f.v;
+            const vint vLow = f.low;
+            if (vLow == f.visit) {
                 std::size_t from = stack.size();
                 do
                     --from;
@@ -83,10 +93,9 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
                     visit[VertexSlot(w)] = Done;
                 stack.resize(from);
             }
-            const vint vLow = low[VertexSlot(v)];
             search.pop_back();
             if (!search.empty()) {
-                vint& p = low[VertexSlot(search.back().v)];
+                vint& p = search.back().low;
                 p = std::min(p, vLow);
             }
         }
