@@ -8,6 +8,9 @@
 // best processor time of each and the ratio. Weak and strong components and
 // the core numbers also run in graph-tool (graph_tool_run.h) with as many
 // threads as the process may use, and their ratio is printed beside igraph's.
+// Vanzo's works also run on a network of a tenth the vertices and arcs, and
+// the cost a line on the full network over the cost a line on that one is
+// printed: how the work grows once its tables outgrow the caches.
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/degrees.h"
@@ -43,18 +46,29 @@ struct EdgeList {
     std::vector<vint> from, to;
 };
 
+// The full network, or the one a tenth its size.
+std::int64_t VerticesOf(bool tenth) {
+    return tenth ? std::max<std::int64_t>(1, Vertices / 10) : Vertices;
+}
+std::int64_t ArcsOf(bool tenth) {
+    return tenth ? Arcs / 10 : Arcs;
+}
+
+EdgeList MakeEdges(bool tenth) {
+    EdgeList e;
+    const std::int64_t n = VerticesOf(tenth);
+    e.from.resize(static_cast<std::size_t>(ArcsOf(tenth)));
+    e.to.resize(e.from.size());
+    Random random(20261215);
+    for (std::size_t k = 0; k < e.from.size(); ++k) {
+        e.from[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(n))) + 1;
+        e.to[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(n))) + 1;
+    }
+    return e;
+}
+
 const EdgeList& Edges() {
-    static const EdgeList edges = [] {
-        EdgeList e;
-        e.from.resize(static_cast<std::size_t>(Arcs));
-        e.to.resize(static_cast<std::size_t>(Arcs));
-        Random random(20261215);
-        for (std::size_t k = 0; k < e.from.size(); ++k) {
-            e.from[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(Vertices))) + 1;
-            e.to[k] = static_cast<vint>(random.Below(static_cast<std::uint64_t>(Vertices))) + 1;
-        }
-        return e;
-    }();
+    static const EdgeList edges = MakeEdges(false);
     return edges;
 }
 
@@ -76,23 +90,30 @@ const char* const WorkNames[] = {"weak components", "strong components",
                                  "strong components in closing order", "k-cores",
                                  "extracting half the vertices"};
 double bestVanzo[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
+double bestVanzoTenth[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
 double bestIgraph[WorkCount] = {1e300, 1e300, 1e300, 1e300, 1e300};
 
-// The one network all Vanzo runs read.
-Session& Network() {
-    static std::unique_ptr<Session> session = [] {
-        auto s = std::make_unique<Session>();
-        const EdgeList& e = Edges();
-        NewCurrentNetwork(*s, static_cast<vint>(Vertices), 0);
-        for (std::size_t k = 0; k < e.from.size(); ++k)
-            AddLine(*s->CurrentNetwork, e.from[k], e.to[k], 1, 1, 1.0, false);
-        return s;
-    }();
+std::unique_ptr<Session> MakeNetwork(bool tenth) {
+    auto s = std::make_unique<Session>();
+    const EdgeList tenthEdges = tenth ? MakeEdges(true) : EdgeList{};
+    const EdgeList& e = tenth ? tenthEdges : Edges();
+    NewCurrentNetwork(*s, static_cast<vint>(VerticesOf(tenth)), 0);
+    for (std::size_t k = 0; k < e.from.size(); ++k)
+        AddLine(*s->CurrentNetwork, e.from[k], e.to[k], 1, 1, 1.0, false);
+    return s;
+}
+
+// The networks all Vanzo runs read: the full one, and the tenth.
+Session& Network(bool tenth) {
+    static std::unique_ptr<Session> full, small;
+    std::unique_ptr<Session>& session = tenth ? small : full;
+    if (!session)
+        session = MakeNetwork(tenth);
     return *session;
 }
 
-template <Work W> void VanzoWork(benchmark::State& state) {
-    Session& s = Network();
+template <Work W, bool Tenth = false> void VanzoWork(benchmark::State& state) {
+    Session& s = Network(Tenth);
     const net1& net = *s.CurrentNetwork;
     IntArray out;
     const VertexMap half = MapVerticesWhere(net, [](vint v) { return v % 2 == 1; });
@@ -110,7 +131,8 @@ template <Work W> void VanzoWork(benchmark::State& state) {
             benchmark::DoNotOptimize(ComputeCoreNumbers(net, out, AllMode));
         else
             ExtractByVertexMap(s, net, made, half, true);
-        bestVanzo[W] = std::min(bestVanzo[W], CpuSeconds() - start);
+        double& best = Tenth ? bestVanzoTenth[W] : bestVanzo[W];
+        best = std::min(best, CpuSeconds() - start);
         if (made != nullptr) {
             state.PauseTiming();
             DisposeNetwork(s, made, false, true);
@@ -124,6 +146,11 @@ BENCHMARK(VanzoWork<Strong>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<StrongClosing>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Cores>)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(VanzoWork<Extract>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Weak, true>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Strong, true>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<StrongClosing, true>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Cores, true>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VanzoWork<Extract, true>)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 #ifdef VANZO_HAVE_IGRAPH
 igraph_t& Graph() {
@@ -218,6 +245,15 @@ int main(int argc, char** argv) {
             std::printf(", graph-tool %.3f s, ratio %.3f", bestGraphTool[w],
                         bestVanzo[w] / bestGraphTool[w]);
         std::printf("\n");
+    }
+    for (int w = 0; w < WorkCount; ++w) {
+        if (bestVanzo[w] >= 1e300 || bestVanzoTenth[w] >= 1e300 || ArcsOf(true) < 1)
+            continue;
+        const double perLine = bestVanzo[w] / static_cast<double>(Arcs);
+        const double perLineTenth = bestVanzoTenth[w] / static_cast<double>(ArcsOf(true));
+        std::printf("%s: %s, cost a line on %lld lines %.3f x that on %lld lines\n",
+                    EditionProgramName, WorkNames[w], static_cast<long long>(Arcs),
+                    perLine / perLineTenth, static_cast<long long>(ArcsOf(true)));
     }
     return 0;
 }
