@@ -9,10 +9,36 @@
 
 namespace vanzo {
 
+namespace {
+
+clu1* Numbered(clu1* head, std::int64_t number) {
+    for (; head != nullptr; head = head->nasl)
+        if (head->oznaka_tabele == number)
+            return head;
+    return nullptr;
+}
+
+// The object an argument names (the dispatcher mapped it); the current one
+// of its kind when the list holds none of that number.
+clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
+    const bool permutation =
+        o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
+    clu1* named =
+        Numbered(permutation ? c.s.PermutationList : c.s.PartitionList, c.arg(o.lineArg).whole);
+    if (named != nullptr)
+        return named;
+    return permutation ? c.s.CurrentPermutation : c.s.CurrentPartition;
+}
+
+} // namespace
+
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
-    if (const Need* missing = FirstMissingNeed(c.s, d.needs)) {
+    std::vector<clu1*> objects;
+    for (const ObjectParam& o : d.objects)
+        objects.push_back(ObjectOfLine(c, o));
+    if (const Need* missing = FirstMissingNeed(c.s, objects, d.needs)) {
         const std::string_view message =
-            missing->message.empty() ? missing->lineMessage : missing->message;
+            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
         if (!message.empty())
             ShowWarning(c.s, std::string(message));
         return false;
@@ -36,7 +62,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
-    CommandRun run{c.s, *c.ctx.random};
+    CommandRun run{c.s, *c.ctx.random, objects};
     return d.run(run, values);
 }
 

@@ -11,13 +11,16 @@
 #include "core/model/partition_arrays.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "partitionops/cluster_conversions.h"
 #include "partitionops/compare_partitions.h"
+#include "partitionops/one_object_commands.h"
 #include "partitionops/one_partition.h"
 #include "partitionops/one_permutation.h"
+#include "partitionops/two_partition_commands.h"
 #include "partitionops/two_partitions.h"
 #include "partitionops/vector_partition_ops.h"
 #include "partitionops/vertex_id_conversions.h"
@@ -180,13 +183,6 @@ bool Can(MacroCall& c) {
     CanonizePartition(c.s, c.arg(1).whole == 0);
     return true;
 }
-bool CanDecr(MacroCall& c) {
-    return CanonizePartitionByFrequency(c.s);
-}
-bool MPer(MacroCall& c) {
-    MakePermutationFromPartition(c.s);
-    return true;
-}
 bool IdPerm(MacroCall& c) {
     std::int64_t n = 0;
     if (!DimensionOf(c, 1, "Create Identity Permutation", "Dimension of Permutation", n) ||
@@ -225,12 +221,6 @@ bool Rndp2M(MacroCall& c) {
     CreateRandomTwoModePermutation(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(f));
     return true;
 }
-template <void (*Command)(Session&)> bool OfValidPermutation(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    Command(c.s);
-    return true;
-}
 bool MakePermPar(MacroCall& c) {
     const clu1& p = *c.s.CurrentPermutation;
     std::int64_t k = c.arg(1).whole;
@@ -254,38 +244,6 @@ bool ExtP(MacroCall& c) {
     ExtractSubpartition(c.s, a, b, c.arg(2).text);
     return true;
 }
-template <int Operation> bool TwoPartitions(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    switch (Operation) {
-    case 1:
-        return AddPartitions(c.s, a, b);
-    case 2:
-        MinOfPartitions(c.s, a, b);
-        return true;
-    case 3:
-        MaxOfPartitions(c.s, a, b);
-        return true;
-    default:
-        IntersectPartitions(c.s, a, b);
-        return true;
-    }
-}
-bool FuseP(MacroCall& c) {
-    return FusePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
-}
-bool ExpP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (b.dimen < a.dimen) {
-        ShowWarning(c.s, "First partition must be of lower (or equal) dimension!");
-        return false;
-    }
-    ExpandShrunkPartition(c.s, a, b, static_cast<vint>(c.arg(2).whole));
-    return true;
-}
 bool ExpPExt(MacroCall& c) {
     const clu1& second = PartitionArg(c, 0);
     const clu1& third = PartitionArg(c, 1);
@@ -302,21 +260,6 @@ bool CoverWithP(MacroCall& c) {
     if (c.s.MacroMode && !InputInteger(c.s, "Cluster number", "Input cluster number", k))
         return false;
     CoverPartition(c.s, a, b, static_cast<vint>(k));
-    return true;
-}
-bool MergeP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    const clu1& t = PartitionArg(c, 2);
-    if (a.dimen != b.dimen || a.dimen != t.dimen) {
-        ShowWarning(c.s, "All three partitions must be of same dimensions!");
-        return false;
-    }
-    MergePartitions(c.s, a, b, t);
-    return true;
-}
-bool CompPartPart(MacroCall& c) {
-    ComposePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
     return true;
 }
 bool FusePerm(MacroCall& c) {
@@ -378,13 +321,6 @@ bool WDefLpMox(MacroCall& c) {
     WriteVertexIdsAsNetFile(c.s, c.arg(0).text);
     return true;
 }
-bool MakeIdPar(MacroCall& c) {
-    PartitionFromVertexIds(c.s);
-    return true;
-}
-bool MVertId(MacroCall& c) {
-    return VertexIdsFromPartition(c.s);
-}
 bool ExpandId2Part(MacroCall& c) {
     std::int64_t d = c.arg(1).whole;
     if (!c.arg(1).text.empty() && c.arg(1).text[0] == '?') {
@@ -421,10 +357,6 @@ bool ClsAdj(MacroCall& c) {
         c.s.CurrentCluster = cluster;
     return AdjustClusterToPartition(c.s, *c.s.CurrentPartition, selection);
 }
-bool ClRepr(MacroCall& c) {
-    ClusterRepresentatives(c.s, *c.ctx.random);
-    return true;
-}
 
 // ---- Numberings.
 
@@ -435,13 +367,6 @@ bool ColorN(MacroCall& c) {
 bool ColorE(MacroCall& c) {
     CompleteColoring(c.s);
     return true;
-}
-bool NumbCD(MacroCall& c) {
-    NumberByCoreDegree(c.s);
-    return true;
-}
-bool Becker(MacroCall& c) {
-    return OrderByBeckerHeuristic(c.s);
 }
 
 // ---- Vectors with partitions and permutations.
@@ -465,15 +390,6 @@ bool ShrV(MacroCall& c) {
 }
 template <void (*Command)(Session&)> bool Plain(MacroCall& c) {
     Command(c.s);
-    return true;
-}
-bool MakeTruncPar(MacroCall& c) {
-    return VectorToPartitionByTruncating(c.s);
-}
-bool MakePermVec(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    PermutationToVector(c.s);
     return true;
 }
 // INFPARVEC reads the vector; INFPAR none.
@@ -504,66 +420,64 @@ constexpr MacroCommandRow PartitionRows[] = {
     {BinCode.word, CodeMatch::Whole, 0, "part sel", None, &Bin},
     {FuseClCode.word, CodeMatch::Whole, 0, "part int sel", None, &FuseCl},
     {CanCode.word, CodeMatch::Whole, 0, "part int", None, &Can},
-    {CanDecrCode.word, CodeMatch::Whole, 0, "part", None, &CanDecr},
+    DefinedRow<CanonicalByFrequencyCommand>(),
     {MakePermParCode.word, CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
-    {OrbitsCCode.word, CodeMatch::Whole, 0, "perm", None, &OfValidPermutation<PermutationOrbits>},
+    DefinedRow<PermutationOrbitsCommand>(),
     {ExtPCode.word, CodeMatch::Whole, 0, "part part2 sel", None, &ExtP},
-    {AddpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<1>},
-    {MinpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<2>},
-    {MaxpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<3>},
-    {IntersectpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<4>},
-    {FusePCode.word, CodeMatch::Whole, 0, "part part2", None, &FuseP},
-    {ExpPCode.word, CodeMatch::Whole, 0, "part part2 int", None, &ExpP},
+    DefinedRow<AddPartitionsCommand>(),
+    DefinedRow<MinOfPartitionsCommand>(),
+    DefinedRow<MaxOfPartitionsCommand>(),
+    DefinedRow<IntersectPartitionsCommand>(),
+    DefinedRow<FusePartitionsCommand>(),
+    DefinedRow<ExpandShrunkPartitionCommand>(),
     {ExpPExtCode.word, CodeMatch::Whole, 0, "part part2 part3 sel", None, &ExpPExt},
     {CoverWithPCode.word, CodeMatch::Whole, 0, "part part2 int", None, &CoverWithP},
-    {MergePCode.word, CodeMatch::Whole, 0, "part part2 part3", None, &MergeP},
-    {FunccomppartpartCCode.word, CodeMatch::Whole, 0, "part part", None, &CompPartPart},
+    DefinedRow<MergePartitionsCommand>(),
+    DefinedRow<ComposePartitionsCommand>(),
     {FunccomppermpermCCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
     {ReorPartCode.word, CodeMatch::Whole, 0, "part perm", None, &ReorPart},
     {FunccomppartpermCCode.word, CodeMatch::Whole, 0, "part perm", None, &CompPartPerm},
     {FunccomppermpartCCode.word, CodeMatch::Whole, 0, "perm part", None, &CompPermPart},
     {Info2CluCode.word, CodeMatch::Prefix, 8, "part part2", None, &Info2Clu},
-    {MakeIdParCode.word, CodeMatch::Whole, 0, "perm", None, &MakeIdPar},
+    DefinedRow<PartitionFromVertexIdsCommand>(),
     {ExpandId2PartCode.word, CodeMatch::Whole, 0, "perm dim", None, &ExpandId2Part},
     {MParCode.word, CodeMatch::Whole, 0, "clu int", None, &MPar},
     {BinClsCode.word, CodeMatch::Whole, 0, "part clu", None, &BinCls},
     {ColorNCode.word, CodeMatch::Whole, 0, "net perm", None, &ColorN},
     {ColorECode.word, CodeMatch::Whole, 0, "net perm part", None, &ColorE},
-    {MakeTruncParCode.word, CodeMatch::Whole, 0, "vec", None, &MakeTruncPar},
+    DefinedRow<PartitionByTruncatingCommand>(),
     {InfParCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},
     {InfparCCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {MPerCode.word, CodeMatch::Whole, 0, "part", None, &MPer},
+    DefinedRow<PermutationFromPartitionCommand>(),
     {IdPermCode.word, CodeMatch::Whole, 0, "int dim", None, &IdPerm},
     {RndpCode.word, CodeMatch::Whole, 0, "dim", None, &Rndp},
     {Rndp2MCode.word, CodeMatch::Whole, 0, "word dim", None, &Rndp2M},
-    {InvpermPCode.word, CodeMatch::Whole, 0, "perm", None,
-     &OfValidPermutation<CreateInversePermutation>},
-    {MirrorpermPCode.word, CodeMatch::Whole, 0, "perm", None,
-     &OfValidPermutation<CreateMirrorPermutation>},
+    DefinedRow<InversePermutationCommand>(),
+    DefinedRow<MirrorPermutationCommand>(),
     {FusePermCode.word, CodeMatch::Whole, 0, "perm perm", None, &FusePerm},
     {FunccomppermpermPCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
     {MkPermOxCode.word, CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
     {PerAdjMoxCode.word, CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
     {WDefLpMoxCode.word, CodeMatch::Whole, 0, "file", Perm, &WDefLpMox},
-    {MVertIdCode.word, CodeMatch::Whole, 0, "part", None, &MVertId},
-    {NumbCDCode.word, CodeMatch::Whole, 0, "net", None, &NumbCD},
-    {BeckerCode.word, CodeMatch::Whole, 0, "net", None, &Becker},
-    {MakevecpermPCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<VectorToPermutation>},
+    DefinedRow<VertexIdsFromPartitionCommand>(),
+    DefinedRow<CoreDegreeNumberingCommand>(),
+    DefinedRow<BeckerNumberingCommand>(),
+    DefinedRow<VectorToPermutationCommand>(),
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
     {ClsAdjCode.word, CodeMatch::Whole, 0, "clu part sel", None, &ClsAdj},
-    {ClReprCode.word, CodeMatch::Whole, 0, "part", None, &ClRepr},
+    DefinedRow<ClusterRepresentativesCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {
     {ExtVCode.word, CodeMatch::Whole, 0, "vec part sel", None, &ExtV},
     {ShrVCode.word, CodeMatch::Whole, 0, "vec part int int", None, &ShrV},
-    {MvecVCode.word, CodeMatch::Whole, 0, "part", None, &Plain<PartitionToVector>},
-    {MakePermVecCode.word, CodeMatch::Whole, 0, "perm", None, &MakePermVec},
+    DefinedRow<PartitionToVectorCommand>(),
+    DefinedRow<PermutationToVectorCommand>(),
     {FunccomppartvectVCode.word, CodeMatch::Whole, 0, "part vec", None,
      &Plain<ComposePartitionWithVector>},
     {FunccomppermvectVCode.word, CodeMatch::Whole, 0, "perm vec", None, &CompPermVect},

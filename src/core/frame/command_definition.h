@@ -20,6 +20,7 @@ namespace vanzo {
 
 class Random;
 struct Session;
+struct clu1;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -60,10 +61,29 @@ struct CommandParam {
     int notBelow = -1;
 };
 
-// What a run works with: the session and the run's random generator.
+// A partition or permutation a command works on, besides the current
+// network, vector and cluster. The menu item takes it from the main window:
+// the current one, or the one its second or third selector names (none while
+// that selector is hidden); the macro line takes the one its argument names.
+enum class CommandObject : unsigned char {
+    Partition,
+    SecondPartition,
+    ThirdPartition,
+    Permutation,
+    SecondPermutation,
+};
+
+struct ObjectParam {
+    CommandObject object = CommandObject::Partition;
+    std::size_t lineArg = 0; // the macro line's argument that names it
+};
+
+// What a run works with: the session and the run's random generator, and the
+// definition's objects in their order.
 struct CommandRun {
     Session& s;
     Random& random;
+    std::span<clu1* const> objects{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -76,6 +96,8 @@ enum class CommandResult : unsigned char {
     NewNetwork,             // a new current network, added to the selector
     NetworksRefilled,       // new networks: the network selector is refilled
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
+    NewPermutation,         // a new current permutation (VertexIDs in the large editions)
+    NewCluster,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -109,6 +131,9 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
+    // The partitions and permutations it works on, tested by its needs on
+    // objects and given to its run (CommandRun::objects).
+    std::span<const ObjectParam> objects{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

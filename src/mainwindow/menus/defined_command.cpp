@@ -4,6 +4,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
+#include "core/model/object_lists.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
@@ -108,6 +109,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    if (result == CommandResult::NewPermutation && s.CurrentPermutation != nullptr)
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    if (result == CommandResult::NewCluster && s.CurrentCluster != nullptr)
+        ShowNewObject(f.Cluster, s.CurrentCluster->vsebina);
     if (result == CommandResult::NewPartitionAndVectors) {
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -170,13 +175,33 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     return true;
 }
 
+clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
+    Session& s = f.S();
+    switch (object) {
+    case CommandObject::Partition:
+        return s.CurrentPartition;
+    case CommandObject::SecondPartition:
+        return FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
+    case CommandObject::ThirdPartition:
+        return FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text);
+    case CommandObject::Permutation:
+        return s.CurrentPermutation;
+    case CommandObject::SecondPermutation:
+        return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
+    std::vector<clu1*> objects;
+    for (const ObjectParam& o : d.objects)
+        objects.push_back(ObjectOfWindow(f, o.object));
     for (std::span<const Need> needs : {d.needs, c.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, needs)) {
+        if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
@@ -209,7 +234,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    CommandRun run{s, f.Rng};
+    CommandRun run{s, f.Rng, objects};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
 }

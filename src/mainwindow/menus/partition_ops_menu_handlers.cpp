@@ -71,9 +71,6 @@ void ShowPermutation(TForm1& f) {
 void ShowVector(TForm1& f) {
     ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
 }
-void ShowCluster(TForm1& f) {
-    ShowNewObject(f.Cluster, f.S().CurrentCluster->vsebina);
-}
 
 // Runs a command that may make a partition and shows it when it did.
 template <class F> void ShowingPartition(TForm1& f, F command) {
@@ -81,12 +78,6 @@ template <class F> void ShowingPartition(TForm1& f, F command) {
     command();
     if (f.S().CurrentPartition != nullptr && f.S().CurrentPartition != before)
         ShowPartition(f);
-}
-template <class F> void ShowingPermutation(TForm1& f, F command) {
-    const clu1* before = f.S().CurrentPermutation;
-    command();
-    if (f.S().CurrentPermutation != nullptr && f.S().CurrentPermutation != before)
-        ShowPermutation(f);
 }
 
 clu1* Second(TForm1& f) {
@@ -111,23 +102,6 @@ bool TwoOfSameDimension(TForm1& f, clu1*& a, clu1*& b) {
     b = Second(f);
     return Precondition(f.S(), a != nullptr && b != nullptr && a->dimen == b->dimen,
                         "Select two partitions of same dimensions first!");
-}
-
-template <int Operation> void TwoPartitions(TForm1& f) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    ShowingPartition(f, [&] {
-        if (Operation == 1)
-            AddPartitions(f.S(), *a, *b);
-        else if (Operation == 2)
-            MinOfPartitions(f.S(), *a, *b);
-        else if (Operation == 3)
-            MaxOfPartitions(f.S(), *a, *b);
-        else
-            IntersectPartitions(f.S(), *a, *b);
-    });
 }
 
 void Compare(TForm1& f, int kind) {
@@ -252,11 +226,6 @@ void asd1Click(TForm1& f, MenuItem&) {
     ShowPartition(f);
 }
 
-void CanonicalPartitionDecreasingfrequencies1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && CanonizePartitionByFrequency(f.S()))
-        ShowPartition(f);
-}
-
 void FuseClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const clu1* c = s.CurrentPartition;
@@ -278,32 +247,6 @@ void FuseClusters1Click(TForm1& f, MenuItem&) {
     SpacesToCommas(list);
     FuseClusters(s, *c, "[" + list + "]", WholeOf(fields[1].text));
     ShowPartition(f);
-}
-
-void MakePermutation1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    MakePermutationFromPartition(f.S());
-    ShowPermutation(f);
-}
-
-void MakeVector1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    PartitionToVector(f.S());
-    ShowVector(f);
-}
-
-void MakeVertexID1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && VertexIdsFromPartition(f.S()))
-        ShowPermutation(f);
-}
-
-void PutRepresentativestoCluster1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    ClusterRepresentatives(f.S(), f.Rng);
-    ShowCluster(f);
 }
 
 void MinMaxVector1Click(TForm1& f, MenuItem&) {
@@ -345,19 +288,6 @@ void ExtractSecondFromFirst1Click(TForm1& f, MenuItem&) {
     ShowPartition(f);
 }
 
-void AddPartitions1Click(TForm1& f, MenuItem&) {
-    TwoPartitions<1>(f);
-}
-void Min5Click(TForm1& f, MenuItem&) {
-    TwoPartitions<2>(f);
-}
-void Max6Click(TForm1& f, MenuItem&) {
-    TwoPartitions<3>(f);
-}
-void Intersection2Click(TForm1& f, MenuItem&) {
-    TwoPartitions<4>(f);
-}
-
 void Coverwith2Click(TForm1& f, MenuItem&) {
     clu1* a = nullptr;
     clu1* b = nullptr;
@@ -367,44 +297,6 @@ void Coverwith2Click(TForm1& f, MenuItem&) {
     if (!InputInteger(f.S(), "Cluster number", "Input cluster number", k))
         return;
     CoverPartition(f.S(), *a, *b, k);
-    ShowPartition(f);
-}
-
-void Coverwith1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    clu1* c = Third(f);
-    if (!Precondition(s,
-                      a != nullptr && b != nullptr && c != nullptr && a->dimen == b->dimen &&
-                          a->dimen == c->dimen,
-                      "Select three partitions of same dimensions first!"))
-        return;
-    MergePartitions(s, *a, *b, *c);
-    ShowPartition(f);
-}
-
-void Fuse2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr, "Select two partitions first!"))
-        return;
-    ShowingPartition(f, [&] { FusePartitions(s, *a, *b); });
-}
-
-void ExpandFirstAccordingtoSecondShrink1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr && a->dimen <= b->dimen,
-                      "Select two partitions first - dimension of first must be lower or equal "
-                      "as dimension of second!"))
-        return;
-    vint k = 0;
-    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster which was not shrunk", k))
-        return;
-    ExpandShrunkPartition(s, *a, *b, k);
     ShowPartition(f);
 }
 
@@ -423,16 +315,6 @@ void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem&) {
     if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
         return;
     ShowingPartition(f, [&] { InsertSubpartition(s, *r, *second, *third, "[" + text + "]"); });
-}
-
-void PartitionPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr, "Two Partitions needed. Select them first."))
-        return;
-    ComposePartitions(s, *a, *b);
-    ShowPartition(f);
 }
 
 // ---- Permutation and Permutations menus.
@@ -474,20 +356,6 @@ void Random2Mode1Click(TForm1& f, MenuItem&) {
     ShowPermutation(f);
 }
 
-void Inverse1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    CreateInversePermutation(f.S());
-    ShowPermutation(f);
-}
-
-void Mirror1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    CreateMirrorPermutation(f.S());
-    ShowPermutation(f);
-}
-
 void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!ValidPermutation(s, "This is not a valid Permutation."))
@@ -500,20 +368,6 @@ void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
         return;
     PartitionFromPermutation(s, k);
     ShowPartition(f);
-}
-
-void Orbits1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), " This is not a valid Permutation."))
-        return;
-    PermutationOrbits(f.S());
-    ShowPartition(f);
-}
-
-void MakeVector2Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    PermutationToVector(f.S());
-    ShowVector(f);
 }
 
 namespace {
@@ -573,13 +427,6 @@ void DefaultVertexID1Click(TForm1& f, MenuItem&) {
         return;
     CreateIdentityPermutation(s, n, start);
     ShowPermutation(f);
-}
-
-void MakePartition6Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPermutation == nullptr)
-        return;
-    PartitionFromVertexIds(f.S());
-    ShowPartition(f);
 }
 
 void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem&) {
@@ -748,32 +595,6 @@ void Continue1Click(TForm1& f, MenuItem&) {
 
 // ---- Network menu numberings.
 
-void Heuristic1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork == nullptr)
-        return;
-    NumberByCoreDegree(f.S());
-    ShowPermutation(f);
-}
-
-void Beckersheuristics1Click(TForm1& f, MenuItem&) {
-    const net1* net = f.S().CurrentNetwork;
-    if (net == nullptr || net->l == nullptr)
-        return;
-    ShowingPermutation(f, [&] { OrderByBeckerHeuristic(f.S()); });
-}
-
 // ---- Vector menu.
-
-void byTruncating1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr && VectorToPartitionByTruncating(f.S()))
-        ShowPartition(f);
-}
-
-void MakePermutation2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector == nullptr)
-        return;
-    VectorToPermutation(f.S());
-    ShowPermutation(f);
-}
 
 } // namespace vanzo
