@@ -10,6 +10,7 @@
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "transform/reduction_commands.h"
@@ -103,6 +104,13 @@ constexpr const CommandDefinition* Definitions[] = {
     &VectorToPermutationCommand,
     &CoreDegreeNumberingCommand,
     &BeckerNumberingCommand,
+    &ReorderPartitionCommand,
+    &ComposePartitionPermutationCommand,
+    &ComposePermutationPartitionCommand,
+    &BinarizeByClusterCommand,
+    &ComposePartitionVectorCommand,
+    &ComposePermutationVectorCommand,
+    &ShrinkVectorCommand,
 };
 
 } // namespace

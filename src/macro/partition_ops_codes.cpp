@@ -17,6 +17,7 @@
 #include "macro/macro_context.h"
 #include "partitionops/cluster_conversions.h"
 #include "partitionops/compare_partitions.h"
+#include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/one_partition.h"
 #include "partitionops/one_permutation.h"
@@ -270,24 +271,6 @@ bool CompPermPerm(MacroCall& c) {
     ComposePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
     return true;
 }
-bool ReorPart(MacroCall& c) {
-    const clu1& p = PartitionArg(c, 0);
-    const clu1& q = *c.s.CurrentPermutation;
-    if (p.dimen != q.dimen) {
-        ShowWarning(c.s, "Cannot reorder partition!");
-        return false;
-    }
-    ReorderPartition(c.s, p, q);
-    return true;
-}
-bool CompPartPerm(MacroCall& c) {
-    ComposePartitionPermutation(c.s, PartitionArg(c, 0), *c.s.CurrentPermutation);
-    return true;
-}
-bool CompPermPart(MacroCall& c) {
-    ComposePermutationPartition(c.s, *c.s.CurrentPermutation, PartitionArg(c, 1));
-    return true;
-}
 // INFO2CLU<kind>: the kind is the character after the code word.
 bool Info2Clu(MacroCall& c) {
     const clu1& a = PartitionArg(c, 0);
@@ -343,10 +326,6 @@ bool MPar(MacroCall& c) {
     PartitionFromCluster(c.s, static_cast<vint>(d));
     return true;
 }
-bool BinCls(MacroCall& c) {
-    BinarizePartitionByCluster(c.s);
-    return true;
-}
 bool ClsAdj(MacroCall& c) {
     std::string selection = c.arg(2).text;
     if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
@@ -383,15 +362,6 @@ bool ExtV(MacroCall& c) {
     ExtractSubvector(c.s, c.arg(2).text);
     return true;
 }
-bool ShrV(MacroCall& c) {
-    if (!VectorAndPartition(c) || !InRange(c, c.arg(3).whole, 1, 5, "Rule"))
-        return false;
-    return ShrinkVector(c.s, static_cast<vint>(c.arg(2).whole), static_cast<int>(c.arg(3).whole));
-}
-template <void (*Command)(Session&)> bool Plain(MacroCall& c) {
-    Command(c.s);
-    return true;
-}
 // INFPARVEC reads the vector; INFPAR none.
 bool InfPar(MacroCall& c) {
     bool withVector = false;
@@ -403,12 +373,6 @@ bool InfPar(MacroCall& c) {
             c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen == c.s.CurrentPartition->dimen;
     }
     return CountMinMaxByPartition(c.s, withVector);
-}
-bool CompPermVect(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    ComposePermutationWithVector(c.s);
-    return true;
 }
 
 constexpr MacroCommandRow PartitionRows[] = {
@@ -435,14 +399,14 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<MergePartitionsCommand>(),
     DefinedRow<ComposePartitionsCommand>(),
     {FunccomppermpermCCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
-    {ReorPartCode.word, CodeMatch::Whole, 0, "part perm", None, &ReorPart},
-    {FunccomppartpermCCode.word, CodeMatch::Whole, 0, "part perm", None, &CompPartPerm},
-    {FunccomppermpartCCode.word, CodeMatch::Whole, 0, "perm part", None, &CompPermPart},
+    DefinedRow<ReorderPartitionCommand>(),
+    DefinedRow<ComposePartitionPermutationCommand>(),
+    DefinedRow<ComposePermutationPartitionCommand>(),
     {Info2CluCode.word, CodeMatch::Prefix, 8, "part part2", None, &Info2Clu},
     DefinedRow<PartitionFromVertexIdsCommand>(),
     {ExpandId2PartCode.word, CodeMatch::Whole, 0, "perm dim", None, &ExpandId2Part},
     {MParCode.word, CodeMatch::Whole, 0, "clu int", None, &MPar},
-    {BinClsCode.word, CodeMatch::Whole, 0, "part clu", None, &BinCls},
+    DefinedRow<BinarizeByClusterCommand>(),
     {ColorNCode.word, CodeMatch::Whole, 0, "net perm", None, &ColorN},
     {ColorECode.word, CodeMatch::Whole, 0, "net perm part", None, &ColorE},
     DefinedRow<PartitionByTruncatingCommand>(),
@@ -475,12 +439,11 @@ constexpr MacroCommandRow ClusterRows[] = {
 
 constexpr MacroCommandRow VectorRows[] = {
     {ExtVCode.word, CodeMatch::Whole, 0, "vec part sel", None, &ExtV},
-    {ShrVCode.word, CodeMatch::Whole, 0, "vec part int int", None, &ShrV},
+    DefinedRow<ShrinkVectorCommand>(),
     DefinedRow<PartitionToVectorCommand>(),
     DefinedRow<PermutationToVectorCommand>(),
-    {FunccomppartvectVCode.word, CodeMatch::Whole, 0, "part vec", None,
-     &Plain<ComposePartitionWithVector>},
-    {FunccomppermvectVCode.word, CodeMatch::Whole, 0, "perm vec", None, &CompPermVect},
+    DefinedRow<ComposePartitionVectorCommand>(),
+    DefinedRow<ComposePermutationVectorCommand>(),
 };
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "core/base/edition.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
+#include "core/model/vertex_lists.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
+#include "objects/cluster_object.h"
 #include "objects/partition_object.h"
 #include "objects/vector_object.h"
 #include "platform/scripted_dialogs.h"
@@ -362,6 +364,202 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
     }
     std::unique_ptr<World> w = make(EmptyNet);
     EXPECT_EQ(w->Macro("P 1 BECKER 1 (4)").permutations, 1);
+}
+
+// The partition with the permutation, cluster or vector, and the vector with
+// the permutation. The menu items of the compositions and of Reorder
+// Partition check the permutation; their lines take it as it is.
+TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        std::vector<std::string> answers;
+        vint partition, permutation, vector; // their sizes, 0: none
+        bool validPermutation, cluster;
+        const char* line;        // "": the menu's state has no line
+        const char* menuMessage; // "" when the item runs
+        const char* lineMessage; // nullptr: as the menu's; "": the line runs
+    };
+    const char* const NotValid = "This is not a valid Permutation.";
+    const char* const ShrinkSizes = "Vector and Partition of equal size needed.";
+    const Case cases[] = {
+        {"Partition3", {}, 4, 4, 0, true, false, "C 2 REORPART 1 1 (4)", "", nullptr},
+        {"Partition3",
+         {},
+         4,
+         3,
+         0,
+         true,
+         false,
+         "C 2 REORPART 1 1 (4)",
+         "Cannot Reorder.",
+         "Cannot reorder partition!"},
+        {"Partition3", {}, 4, 4, 0, false, false, "C 2 REORPART 1 1 (4)", NotValid, ""},
+        {"Partition3", {}, 4, 0, 0, true, false, "", "Cannot Reorder.", nullptr},
+        {"PermutationPartition1",
+         {},
+         4,
+         4,
+         0,
+         true,
+         false,
+         "C 2 FUNCCOMPPARTPERM 1 1 (4)",
+         "",
+         nullptr},
+        {"PermutationPartition1",
+         {},
+         4,
+         4,
+         0,
+         false,
+         false,
+         "C 2 FUNCCOMPPARTPERM 1 1 (4)",
+         NotValid,
+         ""},
+        {"PermutationPartition1",
+         {},
+         0,
+         4,
+         0,
+         true,
+         false,
+         "",
+         "Partition and Permutation needed.",
+         nullptr},
+        {"PartitionPermutation1",
+         {},
+         4,
+         3,
+         0,
+         true,
+         false,
+         "C 2 FUNCCOMPPERMPART 1 1 (3)",
+         "",
+         nullptr},
+        {"PartitionPermutation1",
+         {},
+         4,
+         0,
+         0,
+         true,
+         false,
+         "",
+         "Permutation and Partition needed.",
+         nullptr},
+        {"BinarizePartition1", {}, 4, 0, 0, true, true, "C 2 BINCLS 1 1 (4)", "", nullptr},
+        {"BinarizePartition1",
+         {},
+         4,
+         0,
+         0,
+         true,
+         false,
+         "",
+         "Cluster and Partition needed.",
+         nullptr},
+        {"VectorPartition1", {}, 4, 0, 3, true, false, "V 2 FUNCCOMPPARTVECT 1 1 (4)", "", nullptr},
+        {"VectorPartition1", {}, 0, 0, 3, true, false, "", "Partition and Vector needed.", nullptr},
+        {"VectorPermutation1",
+         {},
+         0,
+         4,
+         4,
+         true,
+         false,
+         "V 2 FUNCCOMPPERMVECT 1 1 (4)",
+         "",
+         nullptr},
+        {"VectorPermutation1",
+         {},
+         0,
+         4,
+         4,
+         false,
+         false,
+         "V 2 FUNCCOMPPERMVECT 1 1 (4)",
+         NotValid,
+         nullptr},
+        {"VectorPermutation1",
+         {},
+         0,
+         4,
+         0,
+         true,
+         false,
+         "",
+         "Permutation and Vector needed.",
+         nullptr},
+        {"Sum2", {"0"}, 4, 0, 4, true, false, "V 2 SHRV 1 1 0 1 (3)", "", nullptr},
+        {"Median2", {"2"}, 4, 0, 4, true, false, "V 2 SHRV 1 1 2 5 (3)", "", nullptr},
+        {"Max4",
+         {},
+         4,
+         0,
+         3,
+         true,
+         false,
+         "V 2 SHRV 1 1 0 4 (3)",
+         ShrinkSizes,
+         "Partition and Vector must be of same dimensions!"},
+    };
+    const auto make = [](const Case& k) {
+        std::vector<std::vector<vint>> partitions;
+        if (k.partition > 0)
+            partitions.push_back(std::vector<vint>{2, 1, 2, 3, 1}); // cut to its size below
+        auto w = std::make_unique<World>(partitions);
+        if (k.partition > 0)
+            w->s.CurrentPartition->dimen = k.partition;
+        if (k.permutation > 0) {
+            std::vector<vint> p(static_cast<std::size_t>(k.permutation));
+            for (std::size_t i = 0; i < p.size(); ++i)
+                p[i] = static_cast<vint>(p.size() - i);
+            if (!k.validPermutation)
+                p[0] = p[1];
+            w->AddPermutation(p);
+        }
+        if (k.vector > 0) {
+            std::vector<double> v(static_cast<std::size_t>(k.vector));
+            for (std::size_t i = 0; i < v.size(); ++i)
+                v[i] = 1.5 * static_cast<double>(i) - 1;
+            w->AddVector(v);
+        }
+        if (k.cluster) {
+            NewCluster(w->s, w->s.ClusterList, w->s.CurrentCluster);
+            AppendToRing(w->s.CurrentCluster->k, 2);
+            w->s.CurrentCluster->dimen = 1;
+        }
+        return w;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.item) + ": " + k.line + " / " + k.menuMessage);
+        const bool menuRefused = *k.menuMessage != '\0';
+        std::unique_ptr<World> menuWorld = make(k);
+        const Outcome before = menuWorld->Result();
+        const Outcome menu = menuWorld->Menu(k.item, k.answers);
+        EXPECT_EQ(menu.messages, menuRefused ? std::vector<std::string>{k.menuMessage}
+                                             : std::vector<std::string>{});
+        EXPECT_EQ(menu.partitions + menu.vectors - before.partitions - before.vectors,
+                  menuRefused ? 0 : 1);
+        if (*k.line == '\0')
+            continue;
+        const char* lineMessage = k.lineMessage != nullptr ? k.lineMessage : k.menuMessage;
+        const Outcome macro = make(k)->Macro(k.line);
+        EXPECT_EQ(macro.messages, *lineMessage != '\0' ? std::vector<std::string>{lineMessage}
+                                                       : std::vector<std::string>{});
+        EXPECT_EQ(macro.partitions + macro.vectors - before.partitions - before.vectors,
+                  *lineMessage != '\0' ? 0 : 1);
+        if (!menuRefused) {
+            EXPECT_EQ(macro.values, menu.values);
+            EXPECT_EQ(macro.title, menu.title);
+            EXPECT_EQ(macro.vector, menu.vector);
+            EXPECT_EQ(macro.others, menu.others);
+        }
+    }
+    // A line's rule out of 1..5 is refused; the items fix theirs.
+    World w({{1, 2, 1}});
+    w.AddVector({1, 2, 3});
+    EXPECT_EQ(w.Macro("V 2 SHRV 1 1 0 6 (3)").messages,
+              std::vector<std::string>{"Input Rule [1..5]."});
+    EXPECT_EQ(w.s.VectorList->nasl, nullptr);
 }
 
 } // namespace

@@ -114,21 +114,6 @@ void Compare(TForm1& f, int kind) {
     ComparePartitions(s, *a, *b, kind);
 }
 
-void Shrink(TForm1& f, int rule) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
-                      "Vector and Partition of equal size needed."))
-        return;
-    vint keep = 0;
-    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster that will not be shrunk",
-                      keep))
-        return;
-    if (ShrinkVector(s, keep, rule))
-        ShowVector(f);
-}
-
 } // namespace
 
 // ---- Partition menu.
@@ -463,48 +448,6 @@ void MakePartition1Click(TForm1& f, MenuItem&) {
 
 // ---- Operations menu.
 
-void Partition3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr && c->dimen == p->dimen, "Cannot Reorder.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ReorderPartition(s, *c, *p);
-    ShowPartition(f);
-}
-
-void PermutationPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr, "Partition and Permutation needed.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ComposePartitionPermutation(s, *c, *p);
-    ShowPartition(f);
-}
-
-void PartitionPermutation1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr, "Permutation and Partition needed.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ComposePermutationPartition(s, *p, *c);
-    ShowPartition(f);
-}
-
-void BinarizePartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentCluster != nullptr && s.CurrentPartition != nullptr,
-                      "Cluster and Partition needed."))
-        return;
-    BinarizePartitionByCluster(s);
-    ShowPartition(f);
-}
-
 void Extract2Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!Precondition(s,
@@ -516,41 +459,6 @@ void Extract2Click(TForm1& f, MenuItem&) {
     if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
         return;
     ExtractSubvector(s, "[" + text + "]");
-    ShowVector(f);
-}
-
-void Sum2Click(TForm1& f, MenuItem&) {
-    Shrink(f, 1);
-}
-void a1Click(TForm1& f, MenuItem&) {
-    Shrink(f, 2);
-}
-void Min3Click(TForm1& f, MenuItem&) {
-    Shrink(f, 3);
-}
-void Max4Click(TForm1& f, MenuItem&) {
-    Shrink(f, 4);
-}
-void Median2Click(TForm1& f, MenuItem&) {
-    Shrink(f, 5);
-}
-
-void VectorPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentPartition != nullptr && s.CurrentVector != nullptr,
-                      "Partition and Vector needed."))
-        return;
-    ComposePartitionWithVector(s);
-    ShowVector(f);
-}
-
-void VectorPermutation1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentPermutation != nullptr && s.CurrentVector != nullptr,
-                      "Permutation and Vector needed.") ||
-        !ValidPermutation(s, "This is not a valid Permutation."))
-        return;
-    ComposePermutationWithVector(s);
     ShowVector(f);
 }
 
