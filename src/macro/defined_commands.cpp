@@ -111,6 +111,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &ComposePartitionVectorCommand,
     &ComposePermutationVectorCommand,
     &ShrinkVectorCommand,
+    &CoverPartitionCommand,
+    &FusePermutationsCommand,
+    &ExtractSubpartitionCommand,
+    &InsertSubpartitionCommand,
+    &ExtractSubvectorCommand,
 };
 
 } // namespace

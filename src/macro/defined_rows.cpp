@@ -1,6 +1,7 @@
 #include "macro/defined_rows.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -30,6 +31,22 @@ clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
     return permutation ? c.s.CurrentPermutation : c.s.CurrentPartition;
 }
 
+// The whole-number parameters asked again while a macro is played, the
+// line's values proposed; false on Cancel.
+bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        if (p.prompt.empty() || IsReal(p.kind) || p.kind == ParamKind::Flag)
+            continue;
+        const auto [low, high] = WholeNumberBounds(p);
+        std::int64_t x = static_cast<std::int64_t>(values[i]);
+        if (!InputWholeNumber(c.s, std::string(d.caption), std::string(p.prompt), x, low, high))
+            return false;
+        values[i] = static_cast<double>(x);
+    }
+    return true;
+}
+
 } // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
@@ -54,6 +71,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         else
             values.push_back(static_cast<double>(a.whole));
     }
+    if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
+        return false;
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);
         return false;
@@ -62,7 +81,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
-    CommandRun run{c.s, *c.ctx.random, objects};
+    std::vector<std::string> selections;
+    for (const SelectionParam& p : d.selections)
+        selections.push_back(c.arg(p.lineArg).text);
+    CommandRun run{c.s, *c.ctx.random, objects, selections};
     return d.run(run, values);
 }
 

@@ -79,13 +79,6 @@ bool ValidPermutation(MacroCall& c, const clu1& p, const std::string& text) {
     return false;
 }
 
-bool SameDimensions(MacroCall& c, const clu1& a, const clu1& b, const std::string& text) {
-    if (a.dimen == b.dimen)
-        return true;
-    ShowWarning(c.s, text);
-    return false;
-}
-
 constexpr const char* PartitionsDiffer = "Partitions must be of same dimensions!";
 
 // ---- One partition or permutation.
@@ -237,36 +230,6 @@ bool MakePermPar(MacroCall& c) {
 
 // ---- Two or three partitions.
 
-bool ExtP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    ExtractSubpartition(c.s, a, b, c.arg(2).text);
-    return true;
-}
-bool ExpPExt(MacroCall& c) {
-    const clu1& second = PartitionArg(c, 0);
-    const clu1& third = PartitionArg(c, 1);
-    if (!SameDimensions(c, second, third, "Select two partitions of equal dimension first!"))
-        return false;
-    return InsertSubpartition(c.s, PartitionArg(c, 2), second, third, c.arg(3).text);
-}
-bool CoverWithP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    std::int64_t k = c.arg(2).whole;
-    if (c.s.MacroMode && !InputInteger(c.s, "Cluster number", "Input cluster number", k))
-        return false;
-    CoverPartition(c.s, a, b, static_cast<vint>(k));
-    return true;
-}
-bool FusePerm(MacroCall& c) {
-    FusePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
-    return true;
-}
 bool CompPermPerm(MacroCall& c) {
     ComposePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
     return true;
@@ -350,18 +313,6 @@ bool ColorE(MacroCall& c) {
 
 // ---- Vectors with partitions and permutations.
 
-bool VectorAndPartition(MacroCall& c) {
-    if (c.s.CurrentVector->dimen == c.s.CurrentPartition->dimen)
-        return true;
-    ShowWarning(c.s, "Partition and Vector must be of same dimensions!");
-    return false;
-}
-bool ExtV(MacroCall& c) {
-    if (!VectorAndPartition(c))
-        return false;
-    ExtractSubvector(c.s, c.arg(2).text);
-    return true;
-}
 // INFPARVEC reads the vector; INFPAR none.
 bool InfPar(MacroCall& c) {
     bool withVector = false;
@@ -387,15 +338,15 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<CanonicalByFrequencyCommand>(),
     {MakePermParCode.word, CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
     DefinedRow<PermutationOrbitsCommand>(),
-    {ExtPCode.word, CodeMatch::Whole, 0, "part part2 sel", None, &ExtP},
+    DefinedRow<ExtractSubpartitionCommand>(),
     DefinedRow<AddPartitionsCommand>(),
     DefinedRow<MinOfPartitionsCommand>(),
     DefinedRow<MaxOfPartitionsCommand>(),
     DefinedRow<IntersectPartitionsCommand>(),
     DefinedRow<FusePartitionsCommand>(),
     DefinedRow<ExpandShrunkPartitionCommand>(),
-    {ExpPExtCode.word, CodeMatch::Whole, 0, "part part2 part3 sel", None, &ExpPExt},
-    {CoverWithPCode.word, CodeMatch::Whole, 0, "part part2 int", None, &CoverWithP},
+    DefinedRow<InsertSubpartitionCommand>(),
+    DefinedRow<CoverPartitionCommand>(),
     DefinedRow<MergePartitionsCommand>(),
     DefinedRow<ComposePartitionsCommand>(),
     {FunccomppermpermCCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
@@ -421,7 +372,7 @@ constexpr MacroCommandRow PermutationRows[] = {
     {Rndp2MCode.word, CodeMatch::Whole, 0, "word dim", None, &Rndp2M},
     DefinedRow<InversePermutationCommand>(),
     DefinedRow<MirrorPermutationCommand>(),
-    {FusePermCode.word, CodeMatch::Whole, 0, "perm perm", None, &FusePerm},
+    DefinedRow<FusePermutationsCommand>(),
     {FunccomppermpermPCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
     {MkPermOxCode.word, CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
     {PerAdjMoxCode.word, CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
@@ -438,12 +389,9 @@ constexpr MacroCommandRow ClusterRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {ExtVCode.word, CodeMatch::Whole, 0, "vec part sel", None, &ExtV},
-    DefinedRow<ShrinkVectorCommand>(),
-    DefinedRow<PartitionToVectorCommand>(),
-    DefinedRow<PermutationToVectorCommand>(),
-    DefinedRow<ComposePartitionVectorCommand>(),
-    DefinedRow<ComposePermutationVectorCommand>(),
+    DefinedRow<ExtractSubvectorCommand>(),       DefinedRow<ShrinkVectorCommand>(),
+    DefinedRow<PartitionToVectorCommand>(),      DefinedRow<PermutationToVectorCommand>(),
+    DefinedRow<ComposePartitionVectorCommand>(), DefinedRow<ComposePermutationVectorCommand>(),
 };
 
 } // namespace

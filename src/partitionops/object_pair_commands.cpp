@@ -50,4 +50,9 @@ bool RunShrinkVector(CommandRun& r, std::span<const double> values) {
     return ShrinkVector(r.s, static_cast<vint>(values[0]), static_cast<int>(values[1]));
 }
 
+bool RunExtractSubvector(CommandRun& r, std::span<const double>) {
+    ExtractSubvector(r.s, r.selections[0]);
+    return true;
+}
+
 } // namespace vanzo

@@ -2,7 +2,8 @@
 // with the current permutation, cluster or vector, and on the current vector
 // with the current permutation: Partition + Permutation > Reorder Partition
 // and the functional compositions, Partition + Cluster > Binarize Partition,
-// Vector + Partition > Shrink Vector and Functional Composition, Vector +
+// Vector + Partition > Extract SubVector, Shrink Vector and Functional
+// Composition, Vector +
 // Permutation > Functional Composition. A line always names both objects;
 // where the menu item alone checks the permutation, the line takes it as it is.
 #pragma once
@@ -25,6 +26,7 @@ bool RunReorderPartition(CommandRun& r, std::span<const double>);
 bool RunComposePartitionPermutation(CommandRun& r, std::span<const double>);
 bool RunComposePermutationPartition(CommandRun& r, std::span<const double>);
 bool RunShrinkVector(CommandRun& r, std::span<const double> values);
+bool RunExtractSubvector(CommandRun& r, std::span<const double>);
 
 namespace pair_params {
 
@@ -40,9 +42,9 @@ inline constexpr Need MenuValidPermutationNeeds[] = {
 inline constexpr Need ClusterNeeds[] = {{&HasClusterAndPartition, "Cluster and Partition needed."}};
 inline constexpr Need PartitionVectorNeeds[] = {
     {&HasPartitionAndVector, "Partition and Vector needed."}};
-inline constexpr Need ShrinkNeeds[] = {{&HasPartitionAndVectorOfOneSize,
-                                        "Vector and Partition of equal size needed.",
-                                        "Partition and Vector must be of same dimensions!"}};
+inline constexpr Need SizeOfVectorNeeds[] = {{&HasPartitionAndVectorOfOneSize,
+                                              "Vector and Partition of equal size needed.",
+                                              "Partition and Vector must be of same dimensions!"}};
 inline constexpr Need PermutationVectorNeeds[] = {
     {&HasPermutationAndVector, "Permutation and Vector needed."},
     {&HasValidPermutation, "This is not a valid Permutation."}};
@@ -56,6 +58,9 @@ inline constexpr CommandParam ShrinkParams[] = {
      .lineArg = 2},
     {.low = 1, .high = 5, .refusal = "Input Rule [1..5].", .lineArg = 3},
 };
+
+inline constexpr SelectionParam ClustersSelection[] = {
+    {"Select clusters", "Example: 1-3,6,10-15", 2, "m:Partition2.Hint"}};
 
 constexpr CommandDefinition On(CommandCode code, std::string_view grammar,
                                std::span<const Need> needs,
@@ -87,11 +92,19 @@ inline constexpr CommandDefinition ComposePermutationVectorCommand = pair_params
 
 inline constexpr CommandDefinition ShrinkVectorCommand{.code = ShrVCode,
                                                        .grammar = "vec part int int",
-                                                       .needs = pair_params::ShrinkNeeds,
+                                                       .needs = pair_params::SizeOfVectorNeeds,
                                                        .caption = "Do no shrink selected cluster",
                                                        .params = pair_params::ShrinkParams,
                                                        .run = &RunShrinkVector,
                                                        .result = CommandResult::NewVector,
                                                        .dialog = CommandDialog::OneWholeNumber};
+
+inline constexpr CommandDefinition ExtractSubvectorCommand{.code = ExtVCode,
+                                                           .grammar = "vec part sel",
+                                                           .needs = pair_params::SizeOfVectorNeeds,
+                                                           .run = &RunExtractSubvector,
+                                                           .result = CommandResult::NewVector,
+                                                           .selections =
+                                                               pair_params::ClustersSelection};
 
 } // namespace vanzo

@@ -1,6 +1,7 @@
 #include "partitionops/two_partition_commands.h"
 
 #include "core/frame/session.h"
+#include "core/model/partition_arrays.h"
 #include "partitionops/two_partitions.h"
 
 namespace vanzo {
@@ -23,6 +24,10 @@ bool HasTwoPartitionsOfOneSize(const Session&, std::span<clu1* const> objects) {
 }
 
 bool HasTwoPartitions(const Session&, std::span<clu1* const> objects) {
+    return Present(objects, 2);
+}
+
+bool HasTwoPermutations(const Session&, std::span<clu1* const> objects) {
     return Present(objects, 2);
 }
 
@@ -71,6 +76,37 @@ bool RunComposePartitions(CommandRun& r, std::span<const double>) {
 bool RunExpandShrunkPartition(CommandRun& r, std::span<const double> values) {
     ExpandShrunkPartition(r.s, *r.objects[0], *r.objects[1], static_cast<vint>(values[0]));
     return true;
+}
+
+bool RunCoverPartition(CommandRun& r, std::span<const double> values) {
+    CoverPartition(r.s, *r.objects[0], *r.objects[1], static_cast<vint>(values[0]));
+    return true;
+}
+
+bool RunFusePermutations(CommandRun& r, std::span<const double>) {
+    FusePermutations(r.s, *r.objects[0], *r.objects[1]);
+    return true;
+}
+
+bool HasValidFirstPermutation(const Session&, std::span<clu1* const> objects) {
+    return Present(objects, 1) && IsPermutation(objects[0]->p, objects[0]->dimen);
+}
+
+bool HasValidSecondPermutation(const Session&, std::span<clu1* const> objects) {
+    return Present(objects, 2) && IsPermutation(objects[1]->p, objects[1]->dimen);
+}
+
+bool RunExtractSubpartition(CommandRun& r, std::span<const double>) {
+    ExtractSubpartition(r.s, *r.objects[0], *r.objects[1], r.selections[0]);
+    return true;
+}
+
+bool RunInsertSubpartition(CommandRun& r, std::span<const double>) {
+    return InsertSubpartition(r.s, *r.objects[2], *r.objects[0], *r.objects[1], r.selections[0]);
+}
+
+bool HasThirdObject(const Session&, std::span<clu1* const> objects) {
+    return objects.size() >= 3 && objects[2] != nullptr;
 }
 
 } // namespace vanzo

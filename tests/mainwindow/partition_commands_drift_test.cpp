@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -63,6 +64,7 @@ struct World {
     void AddPermutation(const std::vector<vint>& values) {
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation,
                             static_cast<vint>(values.size()), false);
+        s.CurrentPermutation->vsebina = std::to_string(s.CurrentPermutation->oznaka_tabele) + ". P";
         for (std::size_t i = 0; i < values.size(); ++i)
             s.CurrentPermutation->p[i + 1] = values[i];
     }
@@ -212,6 +214,51 @@ TEST(PartitionCommandsDrift, MenuAndMacroAgree) {
          "",
          "Two Partitions needed. Select them first.",
          ""},
+        {"cover", {a, b}, "Coverwith2", {"3"}, "C 3 COVERWITHP 1 2 3 (4)", "", ""},
+        {"cover, sizes differ",
+         {a, shorter},
+         "Coverwith2",
+         {},
+         "C 3 COVERWITHP 1 2 3 (4)",
+         SameSizes,
+         LineSameSizes},
+        {"extract", {a, b}, "ExtractSecondFromFirst1", {"1 2"}, "C 3 EXTP 1 2 [1,2] (3)", "", ""},
+        {"extract, sizes differ",
+         {a, shorter},
+         "ExtractSecondFromFirst1",
+         {},
+         "C 3 EXTP 1 2 [1] (4)",
+         SameSizes,
+         LineSameSizes},
+        {"insert",
+         {{7, 8, 9}, {5, 5, 5, 5}, {1, 0, 1, 1}},
+         "CurrentAccordingtoFirstandSecondExtract1",
+         {"1"},
+         "C 4 EXPPEXT 2 3 1 [1] (4)",
+         "",
+         ""},
+        {"insert, second and third differ",
+         {{7, 8, 9}, {5, 5}, {1, 0, 1, 1}},
+         "CurrentAccordingtoFirstandSecondExtract1",
+         {},
+         "C 4 EXPPEXT 2 3 1 [1] (4)",
+         "Select three Partitions first. Second and Third must be of the same dimension.",
+         "Select two partitions of equal dimension first!"},
+        {"insert, current of another size",
+         {{7, 8}, {5, 5, 5, 5}, {1, 0, 1, 1}},
+         "CurrentAccordingtoFirstandSecondExtract1",
+         {"1"},
+         "C 4 EXPPEXT 2 3 1 [1] (4)",
+         "Current partition was not obtained by extracting selected clusters from first "
+         "partition according to second partition!",
+         ""},
+        {"insert, no second",
+         {{7, 8, 9}},
+         "CurrentAccordingtoFirstandSecondExtract1",
+         {},
+         "",
+         "Select three Partitions first. Second and Third must be of the same dimension.",
+         ""},
         {"expand by the shrinking",
          {{7, 8}, {1, 1, 0}},
          "ExpandFirstAccordingtoSecondShrink1",
@@ -264,12 +311,80 @@ TEST(PartitionCommandsDrift, MenuAndMacroAgree) {
 
 // A cancelled question makes nothing and says nothing.
 TEST(PartitionCommandsDrift, CancelledQuestionMakesNothing) {
-    World w({{7, 8}, {1, 1, 0}});
-    const Outcome o = w.Menu("ExpandFirstAccordingtoSecondShrink1", {"<cancel>"});
-    EXPECT_TRUE(o.messages.empty());
-    EXPECT_EQ(o.partitions, 2);
-    ASSERT_EQ(w.d.Records().size(), 1u);
-    EXPECT_EQ(w.d.Records().front().caption, "Do no shrink selected cluster");
+    for (const auto& [item, caption] :
+         {std::pair{"ExpandFirstAccordingtoSecondShrink1", "Do no shrink selected cluster"},
+          {"Coverwith2", "Cluster number"},
+          {"ExtractSecondFromFirst1", "Select clusters"}}) {
+        World w({{7, 8, 9}, {1, 1, 0}});
+        const Outcome o = w.Menu(item, {"<cancel>"});
+        EXPECT_TRUE(o.messages.empty()) << item;
+        EXPECT_EQ(o.partitions, 2) << item;
+        ASSERT_EQ(w.d.Records().size(), 1u) << item;
+        EXPECT_EQ(w.d.Records().front().caption, caption);
+    }
+}
+
+// A played macro asks the cluster number of Cover with again, proposing the
+// line's: the answer makes what the menu's does, Cancel makes nothing.
+TEST(PartitionCommandsDrift, PlayedCoverAsksAgain) {
+    const std::vector<std::vector<vint>> given{{1, 2, 3}, {0, 4, 0}};
+    World menuWorld(given), played(given), cancelled(given);
+    const Outcome menu = menuWorld.Menu("Coverwith2", {"5"});
+    played.s.MacroMode = cancelled.s.MacroMode = true;
+    played.d.AddAnswer("5");
+    const Outcome macro = played.Macro("C 3 COVERWITHP 1 2 9 (3)");
+    ASSERT_EQ(played.d.Records().size(), 1u);
+    EXPECT_EQ(played.d.Records().front().caption, "Cluster number");
+    EXPECT_EQ(macro.values, menu.values);
+    EXPECT_EQ(macro.values, (std::vector<vint>{1, 5, 3}));
+    EXPECT_EQ(macro.title, menu.title);
+    cancelled.d.AddAnswer("<cancel>");
+    const Outcome none = cancelled.Macro("C 3 COVERWITHP 1 2 9 (3)");
+    EXPECT_TRUE(none.messages.empty());
+    EXPECT_EQ(none.partitions, 2);
+}
+
+// Fuse Permutations: the menu item tests each permutation; the line fuses
+// them as they are.
+TEST(PartitionCommandsDrift, FusePermutationsMenuAndMacroAgree) {
+    const std::vector<vint> valid{2, 1, 3}, invalid{1, 1, 3};
+    struct Case {
+        std::vector<std::vector<vint>> permutations;
+        const char* menuMessage; // "" when the item runs
+    };
+    const Case cases[] = {
+        {{valid, {1, 2}}, ""},
+        {{invalid, valid}, "First Permutation is not a valid Permutation."},
+        {{valid, invalid}, "Second Permutation is not a valid Permutation."},
+        {{valid}, "Select two permutations first!"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.menuMessage);
+        World menuWorld({}), macroWorld({});
+        for (World* w : {&menuWorld, &macroWorld})
+            for (const std::vector<vint>& p : k.permutations)
+                w->AddPermutation(p);
+        menuWorld.s.CurrentPermutation = menuWorld.s.PermutationList;
+        if (const clu1* second = menuWorld.s.PermutationList->nasl) {
+            menuWorld.f.Drugiperm.Visible = true;
+            menuWorld.f.Drugiperm.Text = second->vsebina;
+        }
+        const bool refused = *k.menuMessage != '\0';
+        const Outcome menu = menuWorld.Menu("FusePermutations1", {});
+        EXPECT_EQ(menu.messages,
+                  refused ? std::vector<std::string>{k.menuMessage} : std::vector<std::string>{});
+        EXPECT_EQ(menu.permutations, static_cast<int>(k.permutations.size()) + (refused ? 0 : 1));
+        if (k.permutations.size() < 2)
+            continue;
+        const Outcome macro = macroWorld.Macro("P 3 FUSEPERM 1 2 (6)");
+        EXPECT_TRUE(macro.messages.empty());
+        EXPECT_EQ(macro.permutations, 3);
+        if (!refused) {
+            EXPECT_EQ(macro.permutation, menu.permutation);
+            EXPECT_EQ(macro.others, menu.others);
+            EXPECT_EQ(menuWorld.f.Permutation.Text, menuWorld.s.CurrentPermutation->vsebina);
+        }
+    }
 }
 
 // The commands that make an object from one current object: the same object
@@ -488,6 +603,17 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
          "",
          "Permutation and Vector needed.",
          nullptr},
+        {"Extract2", {"2"}, 4, 0, 4, true, false, "V 2 EXTV 1 1 [2] (1)", "", nullptr},
+        {"Extract2",
+         {},
+         4,
+         0,
+         3,
+         true,
+         false,
+         "V 2 EXTV 1 1 [2] (1)",
+         ShrinkSizes,
+         "Partition and Vector must be of same dimensions!"},
         {"Sum2", {"0"}, 4, 0, 4, true, false, "V 2 SHRV 1 1 0 1 (3)", "", nullptr},
         {"Median2", {"2"}, 4, 0, 4, true, false, "V 2 SHRV 1 1 2 5 (3)", "", nullptr},
         {"Max4",

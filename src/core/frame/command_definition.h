@@ -11,10 +11,12 @@
 #include "core/frame/command_needs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vanzo {
 
@@ -78,12 +80,24 @@ struct ObjectParam {
     std::size_t lineArg = 0; // the macro line's argument that names it
 };
 
-// What a run works with: the session and the run's random generator, and the
-// definition's objects in their order.
+// A selection of clusters a command asks after its numbers, in its own
+// dialog: the menu item proposes the text the item `proposedFrom` names
+// ("m:<item>.Hint", not stored back) and runs with it in brackets; the macro
+// line carries it, brackets included, in its "sel" argument.
+struct SelectionParam {
+    std::string_view caption{};
+    std::string_view prompt{};
+    std::size_t lineArg = 0;
+    std::string_view proposedFrom{};
+};
+
+// What a run works with: the session and the run's random generator, the
+// definition's objects and selections in their order.
 struct CommandRun {
     Session& s;
     Random& random;
     std::span<clu1* const> objects{};
+    std::span<const std::string> selections{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -133,7 +147,13 @@ struct CommandDefinition {
     std::size_t newNetworkArg = 0;
     // The partitions and permutations it works on, tested by its needs on
     // objects and given to its run (CommandRun::objects).
-    std::span<const ObjectParam> objects{};
+    std::span<const ObjectParam>
+        objects{}; // While a macro is played (Session::MacroMode), the line asks its
+    // whole-number parameters again in the one-field box, proposing the
+    // line's values; Cancel ends the line.
+    bool asksWhenPlayed = false;
+    // Asked after the parameters, given to the run (CommandRun::selections).
+    std::span<const SelectionParam> selections{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or
@@ -141,6 +161,9 @@ struct CommandDefinition {
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
+// The bounds of the one-field box of a whole number: its range, or any
+// number of the kind's width.
+std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p);
 // The refusal of the first value out of its range, in parameter order.
 std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
 

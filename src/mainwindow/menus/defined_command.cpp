@@ -25,6 +25,7 @@ namespace vanzo {
 namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
+constexpr std::string_view HintMark = ".Hint";
 
 // The item of a target "m:<item>.<what>".
 MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
@@ -159,15 +160,7 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                               std::to_chars(text.data(), text.data() + text.size(), x).ptr);
         return true;
     }
-    const bool narrow = p.kind == ParamKind::Whole32;
-    std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
-                              : std::numeric_limits<std::int64_t>::min();
-    std::int64_t high = narrow ? std::numeric_limits<std::int32_t>::max()
-                               : std::numeric_limits<std::int64_t>::max();
-    if (p.ranged) {
-        low = static_cast<std::int64_t>(p.low);
-        high = static_cast<std::int64_t>(p.high);
-    }
+    const auto [low, high] = WholeNumberBounds(p);
     std::int64_t x = StringToInt64(fields[0].text);
     if (!InputWholeNumber(s, caption, std::string(p.prompt), x, low, high))
         return false;
@@ -226,6 +219,16 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    std::vector<std::string> selections;
+    for (const SelectionParam& p : d.selections) {
+        MenuItem* item = ItemOf(f, p.proposedFrom, HintMark);
+        if (item == nullptr)
+            throw std::logic_error("no proposal " + std::string(p.proposedFrom));
+        std::string text = item->Hint;
+        if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
+            return;
+        selections.push_back("[" + text + "]");
+    }
     bool asNew = false;
     if (d.newNetwork != NewNetworkChoice::None) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
@@ -234,7 +237,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    CommandRun run{s, f.Rng, objects};
+    CommandRun run{s, f.Rng, objects, selections};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
 }

@@ -57,6 +57,7 @@ constexpr MenuCommand ComposePermutationPartition =
     Asks(ComposePermutationPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
 constexpr MenuCommand BinarizeByCluster = AsksAll(BinarizeByClusterCommand);
 constexpr MenuCommand ComposePartitionVector = AsksAll(ComposePartitionVectorCommand);
+constexpr MenuCommand ExtractSubvector = AsksAll(ExtractSubvectorCommand);
 constexpr MenuCommand ComposePermutationVector = AsksAll(ComposePermutationVectorCommand);
 constexpr MenuCommand ShrinkBySum = AsksThenFixed(ShrinkVectorCommand, 1, 1);
 constexpr MenuCommand ShrinkByMean = AsksThenFixed(ShrinkVectorCommand, 1, 2);
@@ -306,7 +307,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "PartitionPlusCluster1", "Partition + Cluster"),
     Item(2, "BinarizePartition1", "Binarize Partition").Runs(BinarizeByCluster),
     Item(1, "VectorPlusPartition1", "Vector + Partition"),
-    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, ExtVCode),
+    Item(2, "Extract2", "Extract  SubVector").Runs(ExtractSubvector),
     Item(2, "ShrinkVector1", "Shrink Vector"),
     Item(3, "Sum2", "Sum").Runs(ShrinkBySum),
     Item(3, "a1", "Mean").Runs(ShrinkByMean),

@@ -83,9 +83,6 @@ template <class F> void ShowingPartition(TForm1& f, F command) {
 clu1* Second(TForm1& f) {
     return FindSecondPartition(f.S(), f.Drugipart.Visible, f.Drugipart.Text);
 }
-clu1* Third(TForm1& f) {
-    return FindThirdPartition(f.S(), f.TretjiPart.Visible, f.TretjiPart.Text);
-}
 clu1* SecondPermutation(TForm1& f) {
     return FindSecondPermutation(f.S(), f.Drugiperm.Visible, f.Drugiperm.Text);
 }
@@ -94,14 +91,6 @@ bool ValidPermutation(Session& s, const std::string& warning) {
     return Precondition(s, s.CurrentPermutation != nullptr, "") &&
            Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen),
                         warning);
-}
-
-// The first and second partitions of equal dimensions, or the warning.
-bool TwoOfSameDimension(TForm1& f, clu1*& a, clu1*& b) {
-    a = f.S().CurrentPartition;
-    b = Second(f);
-    return Precondition(f.S(), a != nullptr && b != nullptr && a->dimen == b->dimen,
-                        "Select two partitions of same dimensions first!");
 }
 
 void Compare(TForm1& f, int kind) {
@@ -261,47 +250,6 @@ void SpearmanRank1Click(TForm1& f, MenuItem&) {
     Compare(f, 2);
 }
 
-void ExtractSecondFromFirst1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(f.S(), "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ExtractSubpartition(f.S(), *a, *b, "[" + text + "]");
-    ShowPartition(f);
-}
-
-void Coverwith2Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    vint k = 0;
-    if (!InputInteger(f.S(), "Cluster number", "Input cluster number", k))
-        return;
-    CoverPartition(f.S(), *a, *b, k);
-    ShowPartition(f);
-}
-
-void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* r = s.CurrentPartition;
-    if (r == nullptr)
-        return;
-    clu1* second = Second(f);
-    clu1* third = Third(f);
-    if (!Precondition(s, second != nullptr && third != nullptr && second->dimen == third->dimen,
-                      "Select three Partitions first. Second and Third must be of the same "
-                      "dimension."))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ShowingPartition(f, [&] { InsertSubpartition(s, *r, *second, *third, "[" + text + "]"); });
-}
-
 // ---- Permutation and Permutations menus.
 
 void Identity1Click(TForm1& f, MenuItem&) {
@@ -383,15 +331,6 @@ void PermutationPermutation1Click(TForm1& f, MenuItem&) {
         ShowPartition(f);
 }
 
-void FusePermutations1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoValidPermutations(f, "Select two permutations first!", a, b))
-        return;
-    FusePermutations(f.S(), *a, *b);
-    ShowPermutation(f);
-}
-
 // ---- VertexID menu.
 
 void DefaultVertexID1Click(TForm1& f, MenuItem&) {
@@ -447,20 +386,6 @@ void MakePartition1Click(TForm1& f, MenuItem&) {
 }
 
 // ---- Operations menu.
-
-void Extract2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
-                      "Vector and Partition of equal size needed."))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ExtractSubvector(s, "[" + text + "]");
-    ShowVector(f);
-}
 
 void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

@@ -20,6 +20,9 @@ constexpr MenuCommand MergePartitions = AsksAll(MergePartitionsCommand);
 constexpr MenuCommand FusePartitions = AsksAll(FusePartitionsCommand);
 constexpr MenuCommand ComposePartitions = AsksAll(ComposePartitionsCommand);
 constexpr MenuCommand ExpandShrunkPartition = AsksAll(ExpandShrunkPartitionCommand);
+constexpr MenuCommand CoverPartition = AsksAll(CoverPartitionCommand);
+constexpr MenuCommand InsertSubpartition = AsksAll(InsertSubpartitionCommand);
+constexpr MenuCommand ExtractSubpartition = AsksAll(ExtractSubpartitionCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -28,18 +31,18 @@ constexpr MenuRow Rows[] = {
         .Runs(&CramersV1Click, Info2CluCode),
     Item(2, "SpearmanRank1", "Spearman Rank").Runs(&SpearmanRank1Click, Info2CluCode),
     Item(1, "ExtractSecondFromFirst1", "Extract SubPartition (Second from First)")
-        .Runs(&ExtractSecondFromFirst1Click, ExtPCode),
+        .Runs(ExtractSubpartition),
     Item(1, "ExpandPartition2", "Expand Partition"),
     Item(2, "ExpandFirstAccordingtoSecondShrink1", "First according to Second (Shrink)")
         .Runs(ExpandShrunkPartition),
     Item(2, "CurrentAccordingtoFirstandSecondExtract1",
          "Insert First into Second according to Third (Extract)")
-        .Runs(&CurrentAccordingtoFirstandSecondExtract1Click, ExpPExtCode),
+        .Runs(InsertSubpartition),
     Item(1, "AddPartitions1", "Add (First+Second)").Runs(AddPartitions),
     Item(1, "Min5", "Min (First, Second)").Runs(MinOfPartitions),
     Item(1, "Max6", "Max (First, Second)").Runs(MaxOfPartitions),
     Item(1, "Intersection2", "Intersection of Partitions").Runs(IntersectPartitions),
-    Item(1, "Coverwith2", "Cover with").Runs(&Coverwith2Click, CoverWithPCode),
+    Item(1, "Coverwith2", "Cover with").Runs(CoverPartition),
     Item(1, "Coverwith1", "Merge Partitions").Runs(MergePartitions),
     Item(1, "Fuse2", "Fuse Partitions").Runs(FusePartitions),
     Item(1, "PartitionPartition1", "Functional Composition First*Second").Runs(ComposePartitions),
