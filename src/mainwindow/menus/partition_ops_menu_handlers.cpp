@@ -1,10 +1,8 @@
 // The commands of the Partition, Partitions, Permutation, Permutations,
-// VertexID and Cluster menus that make partitions, permutations, VertexIDs,
-// clusters and vectors from one, two or three objects; of Operations >
-// Partition + Permutation, Partition + Cluster, Vector + Partition, Vector +
-// Permutation, VertexID + Partition and Network + Partition > + Permutation;
-// of the Network menu's numberings and of Vector > Make Partition and Make
-// Permutation.
+// VertexID and Cluster menus that make partitions, permutations, VertexIDs
+// and vectors and have no definition yet: those that ask their dimensions or
+// questions of their own, the comparisons, and of Operations > VertexID +
+// Partition and Network + Partition > + Permutation.
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -70,14 +68,6 @@ void ShowPermutation(TForm1& f) {
 }
 void ShowVector(TForm1& f) {
     ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
-}
-
-// Runs a command that may make a partition and shows it when it did.
-template <class F> void ShowingPartition(TForm1& f, F command) {
-    const clu1* before = f.S().CurrentPartition;
-    command();
-    if (f.S().CurrentPartition != nullptr && f.S().CurrentPartition != before)
-        ShowPartition(f);
 }
 
 clu1* Second(TForm1& f) {
