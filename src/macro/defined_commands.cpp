@@ -116,6 +116,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtractSubpartitionCommand,
     &InsertSubpartitionCommand,
     &ExtractSubvectorCommand,
+    &ComposePermutationsCommand,
+    &ComposePermutationsToPartitionCommand,
 };
 
 } // namespace

@@ -230,10 +230,6 @@ bool MakePermPar(MacroCall& c) {
 
 // ---- Two or three partitions.
 
-bool CompPermPerm(MacroCall& c) {
-    ComposePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
-    return true;
-}
 // INFO2CLU<kind>: the kind is the character after the code word.
 bool Info2Clu(MacroCall& c) {
     const clu1& a = PartitionArg(c, 0);
@@ -349,7 +345,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<CoverPartitionCommand>(),
     DefinedRow<MergePartitionsCommand>(),
     DefinedRow<ComposePartitionsCommand>(),
-    {FunccomppermpermCCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
+    DefinedRow<ComposePermutationsToPartitionCommand>(),
     DefinedRow<ReorderPartitionCommand>(),
     DefinedRow<ComposePartitionPermutationCommand>(),
     DefinedRow<ComposePermutationPartitionCommand>(),
@@ -373,7 +369,7 @@ constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<InversePermutationCommand>(),
     DefinedRow<MirrorPermutationCommand>(),
     DefinedRow<FusePermutationsCommand>(),
-    {FunccomppermpermPCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
+    DefinedRow<ComposePermutationsCommand>(),
     {MkPermOxCode.word, CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
     {PerAdjMoxCode.word, CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
     {WDefLpMoxCode.word, CodeMatch::Whole, 0, "file", Perm, &WDefLpMox},

@@ -88,6 +88,11 @@ bool RunFusePermutations(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+bool RunComposePermutations(CommandRun& r, std::span<const double>) {
+    ComposePermutations(r.s, *r.objects[0], *r.objects[1]);
+    return true;
+}
+
 bool HasValidFirstPermutation(const Session&, std::span<clu1* const> objects) {
     return Present(objects, 1) && IsPermutation(objects[0]->p, objects[0]->dimen);
 }

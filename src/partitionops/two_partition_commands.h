@@ -1,8 +1,8 @@
 // The definitions of the Partitions menu's commands on the first partition
 // with the second (and third), and their C macro rows (ADDP, MINP, MAXP,
 // INTERSECTP, FUSEP, MERGEP, FUNCCOMPPARTPART, EXPP, COVERWITHP, EXTP,
-// EXPPEXT); and of the
-// Permutations menu's Fuse Permutations (P FUSEPERM). The menu item takes the
+// EXPPEXT); and of the Permutations menu's Fuse Permutations and Functional
+// Composition (P FUSEPERM, P and C FUNCCOMPPERMPERM). The menu item takes the
 // current object and those its second and third selectors name; the macro
 // line those its arguments name. Each makes a new object, which becomes
 // current. The menu and the line word a failed test each their own way.
@@ -40,6 +40,7 @@ bool RunInsertSubpartition(CommandRun& r, std::span<const double>);
 bool HasThirdObject(const Session& s, std::span<clu1* const> objects);
 
 bool RunFusePermutations(CommandRun& r, std::span<const double>);
+bool RunComposePermutations(CommandRun& r, std::span<const double>);
 // The first (second) of the objects is a valid permutation.
 bool HasValidFirstPermutation(const Session& s, std::span<clu1* const> objects);
 bool HasValidSecondPermutation(const Session& s, std::span<clu1* const> objects);
@@ -109,6 +110,8 @@ inline constexpr ObjectParam TwoPermutations[] = {{CommandObject::Permutation, 0
 // each after.
 inline constexpr Need FusePermutationNeeds[] = {
     {.message = "Select two permutations first!", .holdsFor = &HasTwoPermutations}};
+inline constexpr Need ComposePermutationNeeds[] = {
+    {.message = "Two Permutations needed. Select them first.", .holdsFor = &HasTwoPermutations}};
 inline constexpr Need MenuValidPermutationsNeeds[] = {
     {.message = "First Permutation is not a valid Permutation.",
      .holdsFor = &HasValidFirstPermutation},
@@ -204,5 +207,22 @@ inline constexpr CommandDefinition InsertSubpartitionCommand{
     .result = CommandResult::NewPartition,
     .objects = two_partition_params::SecondThirdAndFirst,
     .selections = two_partition_params::InsertSelection};
+
+// Of two permutations of one size a permutation, else a partition, logged
+// with its own kind: a line of either kind runs it.
+inline constexpr CommandDefinition ComposePermutationsCommand{
+    .code = FunccomppermpermPCode,
+    .grammar = "perm perm",
+    .needs = two_partition_params::ComposePermutationNeeds,
+    .run = &RunComposePermutations,
+    .result = CommandResult::NewPermutationOrPartition,
+    .objects = two_partition_params::TwoPermutations};
+inline constexpr CommandDefinition ComposePermutationsToPartitionCommand{
+    .code = FunccomppermpermCCode,
+    .grammar = "perm perm",
+    .needs = two_partition_params::ComposePermutationNeeds,
+    .run = &RunComposePermutations,
+    .result = CommandResult::NewPermutationOrPartition,
+    .objects = two_partition_params::TwoPermutations};
 
 } // namespace vanzo

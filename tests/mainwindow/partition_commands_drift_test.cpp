@@ -344,22 +344,38 @@ TEST(PartitionCommandsDrift, PlayedCoverAsksAgain) {
     EXPECT_EQ(none.partitions, 2);
 }
 
-// Fuse Permutations: the menu item tests each permutation; the line fuses
-// them as they are.
-TEST(PartitionCommandsDrift, FusePermutationsMenuAndMacroAgree) {
+// Fuse Permutations and their composition: the menu item tests each
+// permutation; the line takes them as they are. Of two sizes the
+// composition is a partition, logged with kind C.
+TEST(PartitionCommandsDrift, TwoPermutationsMenuAndMacroAgree) {
     const std::vector<vint> valid{2, 1, 3}, invalid{1, 1, 3};
     struct Case {
+        const char* item;
         std::vector<std::vector<vint>> permutations;
+        const char* line;        // "": the menu's state has no line
         const char* menuMessage; // "" when the item runs
     };
     const Case cases[] = {
-        {{valid, {1, 2}}, ""},
-        {{invalid, valid}, "First Permutation is not a valid Permutation."},
-        {{valid, invalid}, "Second Permutation is not a valid Permutation."},
-        {{valid}, "Select two permutations first!"},
+        {"FusePermutations1", {valid, {1, 2}}, "P 3 FUSEPERM 1 2 (5)", ""},
+        {"FusePermutations1",
+         {invalid, valid},
+         "P 3 FUSEPERM 1 2 (5)",
+         "First Permutation is not a valid Permutation."},
+        {"FusePermutations1",
+         {valid, invalid},
+         "P 3 FUSEPERM 1 2 (5)",
+         "Second Permutation is not a valid Permutation."},
+        {"FusePermutations1", {valid}, "", "Select two permutations first!"},
+        {"PermutationPermutation1", {valid, {3, 1, 2}}, "P 3 FUNCCOMPPERMPERM 1 2 (3)", ""},
+        {"PermutationPermutation1", {valid, {2, 1}}, "C 1 FUNCCOMPPERMPERM 1 2 (3)", ""},
+        {"PermutationPermutation1",
+         {valid, invalid},
+         "P 3 FUNCCOMPPERMPERM 1 2 (3)",
+         "Second Permutation is not a valid Permutation."},
+        {"PermutationPermutation1", {valid}, "", "Two Permutations needed. Select them first."},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.menuMessage);
+        SCOPED_TRACE(std::string(k.item) + ": " + k.line + " / " + k.menuMessage);
         World menuWorld({}), macroWorld({});
         for (World* w : {&menuWorld, &macroWorld})
             for (const std::vector<vint>& p : k.permutations)
@@ -370,19 +386,28 @@ TEST(PartitionCommandsDrift, FusePermutationsMenuAndMacroAgree) {
             menuWorld.f.Drugiperm.Text = second->vsebina;
         }
         const bool refused = *k.menuMessage != '\0';
-        const Outcome menu = menuWorld.Menu("FusePermutations1", {});
+        const Outcome menu = menuWorld.Menu(k.item, {});
         EXPECT_EQ(menu.messages,
                   refused ? std::vector<std::string>{k.menuMessage} : std::vector<std::string>{});
-        EXPECT_EQ(menu.permutations, static_cast<int>(k.permutations.size()) + (refused ? 0 : 1));
-        if (k.permutations.size() < 2)
+        const int given = static_cast<int>(k.permutations.size());
+        EXPECT_EQ(menu.permutations + menu.partitions, given + (refused ? 0 : 1));
+        if (*k.line == '\0')
             continue;
-        const Outcome macro = macroWorld.Macro("P 3 FUSEPERM 1 2 (6)");
+        const Outcome macro = macroWorld.Macro(k.line);
         EXPECT_TRUE(macro.messages.empty());
-        EXPECT_EQ(macro.permutations, 3);
+        EXPECT_EQ(macro.permutations + macro.partitions, given + 1);
         if (!refused) {
-            EXPECT_EQ(macro.permutation, menu.permutation);
-            EXPECT_EQ(macro.others, menu.others);
-            EXPECT_EQ(menuWorld.f.Permutation.Text, menuWorld.s.CurrentPermutation->vsebina);
+            // A line leaves the permutation it named last current.
+            EXPECT_EQ(macro.permutations, menu.permutations);
+            if (menu.partitions > 0) {
+                EXPECT_EQ(macro.values, menu.values);
+                EXPECT_EQ(macro.title, menu.title);
+                EXPECT_EQ(menuWorld.f.Clustering.Text, menu.title);
+            } else {
+                EXPECT_EQ(macro.permutation, menu.permutation);
+                EXPECT_EQ(macro.others, menu.others);
+                EXPECT_EQ(menuWorld.f.Permutation.Text, menuWorld.s.CurrentPermutation->vsebina);
+            }
         }
     }
 }
@@ -442,8 +467,8 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.line);
         const bool refused = *k.menuMessage != '\0';
-        const Outcome before = make(k.given)->Result();
         std::unique_ptr<World> menuWorld = make(k.given), macroWorld = make(k.given);
+        const Outcome before = menuWorld->Result();
         const Outcome menu = menuWorld->Menu(k.item, {});
         const Outcome macro = macroWorld->Macro(k.line);
         EXPECT_EQ(menu.messages,

@@ -112,6 +112,7 @@ enum class CommandResult : unsigned char {
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
     NewPermutation,         // a new current permutation (VertexIDs in the large editions)
     NewCluster,
+    NewPermutationOrPartition, // a new current permutation, or else a new partition
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -112,6 +112,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
     if (result == CommandResult::NewPermutation && s.CurrentPermutation != nullptr)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    if (result == CommandResult::NewPermutationOrPartition)
+        ShowNewObject(s.CurrentPermutation != idsBefore ? f.Permutation : f.Clustering,
+                      s.CurrentPermutation != idsBefore ? s.CurrentPermutation->vsebina
+                                                        : s.CurrentPartition->vsebina);
     if (result == CommandResult::NewCluster && s.CurrentCluster != nullptr)
         ShowNewObject(f.Cluster, s.CurrentCluster->vsebina);
     if (result == CommandResult::NewPartitionAndVectors) {

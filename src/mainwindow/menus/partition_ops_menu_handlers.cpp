@@ -73,9 +73,6 @@ void ShowVector(TForm1& f) {
 clu1* Second(TForm1& f) {
     return FindSecondPartition(f.S(), f.Drugipart.Visible, f.Drugipart.Text);
 }
-clu1* SecondPermutation(TForm1& f) {
-    return FindSecondPermutation(f.S(), f.Drugiperm.Visible, f.Drugiperm.Text);
-}
 
 bool ValidPermutation(Session& s, const std::string& warning) {
     return Precondition(s, s.CurrentPermutation != nullptr, "") &&
@@ -291,34 +288,6 @@ void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
         return;
     PartitionFromPermutation(s, k);
     ShowPartition(f);
-}
-
-namespace {
-
-// Both permutations, each valid, or the warnings.
-bool TwoValidPermutations(TForm1& f, const std::string& missing, clu1*& a, clu1*& b) {
-    Session& s = f.S();
-    a = s.CurrentPermutation;
-    b = SecondPermutation(f);
-    return Precondition(s, a != nullptr && b != nullptr, missing) &&
-           Precondition(s, IsPermutation(a->p, a->dimen),
-                        "First Permutation is not a valid Permutation.") &&
-           Precondition(s, IsPermutation(b->p, b->dimen),
-                        "Second Permutation is not a valid Permutation.");
-}
-
-} // namespace
-
-void PermutationPermutation1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoValidPermutations(f, "Two Permutations needed. Select them first.", a, b))
-        return;
-    ComposePermutations(f.S(), *a, *b);
-    if (a->dimen == b->dimen)
-        ShowPermutation(f);
-    else
-        ShowPartition(f);
 }
 
 // ---- VertexID menu.

@@ -26,7 +26,6 @@ void Identity1Click(TForm1& f, MenuItem& item);
 void N1Mode4Click(TForm1& f, MenuItem& item);
 void Random2Mode1Click(TForm1& f, MenuItem& item);
 void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem& item);
-void PermutationPermutation1Click(TForm1& f, MenuItem& item);
 void DefaultVertexID1Click(TForm1& f, MenuItem& item);
 void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem& item);
 void MakePartition1Click(TForm1& f, MenuItem& item);

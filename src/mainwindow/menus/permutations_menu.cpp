@@ -9,14 +9,16 @@ namespace vanzo {
 
 namespace {
 
-// Fuse Permutations tests each permutation after both are there.
+// The items test each permutation after both are there.
 constexpr MenuCommand FusePermutations =
     Asks(FusePermutationsCommand, two_partition_params::MenuValidPermutationsNeeds, 0);
+constexpr MenuCommand ComposePermutations =
+    Asks(ComposePermutationsCommand, two_partition_params::MenuValidPermutationsNeeds, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "PermutationPermutation1", "Functional Composition First*Second")
-        .Runs(&PermutationPermutation1Click, FunccomppermpermPCode),
+        .Runs(ComposePermutations),
     Item(1, "FusePermutations1", "Fuse Permutations").Runs(FusePermutations),
 };
 
