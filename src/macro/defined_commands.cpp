@@ -10,6 +10,9 @@
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/object_pair_commands.h"
+#include "partitionops/one_object_commands.h"
+#include "partitionops/two_partition_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -79,6 +82,42 @@ constexpr const CommandDefinition* Definitions[] = {
     &FirstVerticesCommand,
     &LastVerticesCommand,
     &LaplacianCentralityVectorCommand,
+    &AddPartitionsCommand,
+    &MinOfPartitionsCommand,
+    &MaxOfPartitionsCommand,
+    &IntersectPartitionsCommand,
+    &FusePartitionsCommand,
+    &MergePartitionsCommand,
+    &ComposePartitionsCommand,
+    &ExpandShrunkPartitionCommand,
+    &PermutationFromPartitionCommand,
+    &PartitionToVectorCommand,
+    &VertexIdsFromPartitionCommand,
+    &CanonicalByFrequencyCommand,
+    &ClusterRepresentativesCommand,
+    &InversePermutationCommand,
+    &MirrorPermutationCommand,
+    &PermutationOrbitsCommand,
+    &PermutationToVectorCommand,
+    &PartitionFromVertexIdsCommand,
+    &PartitionByTruncatingCommand,
+    &VectorToPermutationCommand,
+    &CoreDegreeNumberingCommand,
+    &BeckerNumberingCommand,
+    &ReorderPartitionCommand,
+    &ComposePartitionPermutationCommand,
+    &ComposePermutationPartitionCommand,
+    &BinarizeByClusterCommand,
+    &ComposePartitionVectorCommand,
+    &ComposePermutationVectorCommand,
+    &ShrinkVectorCommand,
+    &CoverPartitionCommand,
+    &FusePermutationsCommand,
+    &ExtractSubpartitionCommand,
+    &InsertSubpartitionCommand,
+    &ExtractSubvectorCommand,
+    &ComposePermutationsCommand,
+    &ComposePermutationsToPartitionCommand,
 };
 
 } // namespace

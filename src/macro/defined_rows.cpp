@@ -1,6 +1,7 @@
 #include "macro/defined_rows.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -9,10 +10,52 @@
 
 namespace vanzo {
 
+namespace {
+
+clu1* Numbered(clu1* head, std::int64_t number) {
+    for (; head != nullptr; head = head->nasl)
+        if (head->oznaka_tabele == number)
+            return head;
+    return nullptr;
+}
+
+// The object an argument names (the dispatcher mapped it); the current one
+// of its kind when the list holds none of that number.
+clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
+    const bool permutation =
+        o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
+    clu1* named =
+        Numbered(permutation ? c.s.PermutationList : c.s.PartitionList, c.arg(o.lineArg).whole);
+    if (named != nullptr)
+        return named;
+    return permutation ? c.s.CurrentPermutation : c.s.CurrentPartition;
+}
+
+// The whole-number parameters asked again while a macro is played, the
+// line's values proposed; false on Cancel.
+bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        if (p.prompt.empty() || IsReal(p.kind) || p.kind == ParamKind::Flag)
+            continue;
+        const auto [low, high] = WholeNumberBounds(p);
+        std::int64_t x = static_cast<std::int64_t>(values[i]);
+        if (!InputWholeNumber(c.s, std::string(d.caption), std::string(p.prompt), x, low, high))
+            return false;
+        values[i] = static_cast<double>(x);
+    }
+    return true;
+}
+
+} // namespace
+
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
-    if (const Need* missing = FirstMissingNeed(c.s, d.needs)) {
+    std::vector<clu1*> objects;
+    for (const ObjectParam& o : d.objects)
+        objects.push_back(ObjectOfLine(c, o));
+    if (const Need* missing = FirstMissingNeed(c.s, objects, d.needs)) {
         const std::string_view message =
-            missing->message.empty() ? missing->lineMessage : missing->message;
+            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
         if (!message.empty())
             ShowWarning(c.s, std::string(message));
         return false;
@@ -28,6 +71,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         else
             values.push_back(static_cast<double>(a.whole));
     }
+    if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
+        return false;
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);
         return false;
@@ -36,7 +81,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
-    CommandRun run{c.s, *c.ctx.random};
+    std::vector<std::string> selections;
+    for (const SelectionParam& p : d.selections)
+        selections.push_back(c.arg(p.lineArg).text);
+    CommandRun run{c.s, *c.ctx.random, objects, selections};
     return d.run(run, values);
 }
 

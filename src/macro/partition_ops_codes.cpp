@@ -11,13 +11,17 @@
 #include "core/model/partition_arrays.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "partitionops/cluster_conversions.h"
 #include "partitionops/compare_partitions.h"
+#include "partitionops/object_pair_commands.h"
+#include "partitionops/one_object_commands.h"
 #include "partitionops/one_partition.h"
 #include "partitionops/one_permutation.h"
+#include "partitionops/two_partition_commands.h"
 #include "partitionops/two_partitions.h"
 #include "partitionops/vector_partition_ops.h"
 #include "partitionops/vertex_id_conversions.h"
@@ -70,13 +74,6 @@ bool InRange(MacroCall& c, std::int64_t v, std::int64_t lo, std::int64_t hi,
 
 bool ValidPermutation(MacroCall& c, const clu1& p, const std::string& text) {
     if (IsPermutation(p.p, p.dimen))
-        return true;
-    ShowWarning(c.s, text);
-    return false;
-}
-
-bool SameDimensions(MacroCall& c, const clu1& a, const clu1& b, const std::string& text) {
-    if (a.dimen == b.dimen)
         return true;
     ShowWarning(c.s, text);
     return false;
@@ -180,13 +177,6 @@ bool Can(MacroCall& c) {
     CanonizePartition(c.s, c.arg(1).whole == 0);
     return true;
 }
-bool CanDecr(MacroCall& c) {
-    return CanonizePartitionByFrequency(c.s);
-}
-bool MPer(MacroCall& c) {
-    MakePermutationFromPartition(c.s);
-    return true;
-}
 bool IdPerm(MacroCall& c) {
     std::int64_t n = 0;
     if (!DimensionOf(c, 1, "Create Identity Permutation", "Dimension of Permutation", n) ||
@@ -225,12 +215,6 @@ bool Rndp2M(MacroCall& c) {
     CreateRandomTwoModePermutation(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(f));
     return true;
 }
-template <void (*Command)(Session&)> bool OfValidPermutation(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    Command(c.s);
-    return true;
-}
 bool MakePermPar(MacroCall& c) {
     const clu1& p = *c.s.CurrentPermutation;
     std::int64_t k = c.arg(1).whole;
@@ -246,105 +230,6 @@ bool MakePermPar(MacroCall& c) {
 
 // ---- Two or three partitions.
 
-bool ExtP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    ExtractSubpartition(c.s, a, b, c.arg(2).text);
-    return true;
-}
-template <int Operation> bool TwoPartitions(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    switch (Operation) {
-    case 1:
-        return AddPartitions(c.s, a, b);
-    case 2:
-        MinOfPartitions(c.s, a, b);
-        return true;
-    case 3:
-        MaxOfPartitions(c.s, a, b);
-        return true;
-    default:
-        IntersectPartitions(c.s, a, b);
-        return true;
-    }
-}
-bool FuseP(MacroCall& c) {
-    return FusePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
-}
-bool ExpP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (b.dimen < a.dimen) {
-        ShowWarning(c.s, "First partition must be of lower (or equal) dimension!");
-        return false;
-    }
-    ExpandShrunkPartition(c.s, a, b, static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-bool ExpPExt(MacroCall& c) {
-    const clu1& second = PartitionArg(c, 0);
-    const clu1& third = PartitionArg(c, 1);
-    if (!SameDimensions(c, second, third, "Select two partitions of equal dimension first!"))
-        return false;
-    return InsertSubpartition(c.s, PartitionArg(c, 2), second, third, c.arg(3).text);
-}
-bool CoverWithP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    if (!SameDimensions(c, a, b, PartitionsDiffer))
-        return false;
-    std::int64_t k = c.arg(2).whole;
-    if (c.s.MacroMode && !InputInteger(c.s, "Cluster number", "Input cluster number", k))
-        return false;
-    CoverPartition(c.s, a, b, static_cast<vint>(k));
-    return true;
-}
-bool MergeP(MacroCall& c) {
-    const clu1& a = PartitionArg(c, 0);
-    const clu1& b = PartitionArg(c, 1);
-    const clu1& t = PartitionArg(c, 2);
-    if (a.dimen != b.dimen || a.dimen != t.dimen) {
-        ShowWarning(c.s, "All three partitions must be of same dimensions!");
-        return false;
-    }
-    MergePartitions(c.s, a, b, t);
-    return true;
-}
-bool CompPartPart(MacroCall& c) {
-    ComposePartitions(c.s, PartitionArg(c, 0), PartitionArg(c, 1));
-    return true;
-}
-bool FusePerm(MacroCall& c) {
-    FusePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
-    return true;
-}
-bool CompPermPerm(MacroCall& c) {
-    ComposePermutations(c.s, PermutationArg(c, 0), PermutationArg(c, 1));
-    return true;
-}
-bool ReorPart(MacroCall& c) {
-    const clu1& p = PartitionArg(c, 0);
-    const clu1& q = *c.s.CurrentPermutation;
-    if (p.dimen != q.dimen) {
-        ShowWarning(c.s, "Cannot reorder partition!");
-        return false;
-    }
-    ReorderPartition(c.s, p, q);
-    return true;
-}
-bool CompPartPerm(MacroCall& c) {
-    ComposePartitionPermutation(c.s, PartitionArg(c, 0), *c.s.CurrentPermutation);
-    return true;
-}
-bool CompPermPart(MacroCall& c) {
-    ComposePermutationPartition(c.s, *c.s.CurrentPermutation, PartitionArg(c, 1));
-    return true;
-}
 // INFO2CLU<kind>: the kind is the character after the code word.
 bool Info2Clu(MacroCall& c) {
     const clu1& a = PartitionArg(c, 0);
@@ -378,13 +263,6 @@ bool WDefLpMox(MacroCall& c) {
     WriteVertexIdsAsNetFile(c.s, c.arg(0).text);
     return true;
 }
-bool MakeIdPar(MacroCall& c) {
-    PartitionFromVertexIds(c.s);
-    return true;
-}
-bool MVertId(MacroCall& c) {
-    return VertexIdsFromPartition(c.s);
-}
 bool ExpandId2Part(MacroCall& c) {
     std::int64_t d = c.arg(1).whole;
     if (!c.arg(1).text.empty() && c.arg(1).text[0] == '?') {
@@ -407,10 +285,6 @@ bool MPar(MacroCall& c) {
     PartitionFromCluster(c.s, static_cast<vint>(d));
     return true;
 }
-bool BinCls(MacroCall& c) {
-    BinarizePartitionByCluster(c.s);
-    return true;
-}
 bool ClsAdj(MacroCall& c) {
     std::string selection = c.arg(2).text;
     if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
@@ -420,10 +294,6 @@ bool ClsAdj(MacroCall& c) {
     if (cluster != nullptr)
         c.s.CurrentCluster = cluster;
     return AdjustClusterToPartition(c.s, *c.s.CurrentPartition, selection);
-}
-bool ClRepr(MacroCall& c) {
-    ClusterRepresentatives(c.s, *c.ctx.random);
-    return true;
 }
 
 // ---- Numberings.
@@ -436,46 +306,9 @@ bool ColorE(MacroCall& c) {
     CompleteColoring(c.s);
     return true;
 }
-bool NumbCD(MacroCall& c) {
-    NumberByCoreDegree(c.s);
-    return true;
-}
-bool Becker(MacroCall& c) {
-    return OrderByBeckerHeuristic(c.s);
-}
 
 // ---- Vectors with partitions and permutations.
 
-bool VectorAndPartition(MacroCall& c) {
-    if (c.s.CurrentVector->dimen == c.s.CurrentPartition->dimen)
-        return true;
-    ShowWarning(c.s, "Partition and Vector must be of same dimensions!");
-    return false;
-}
-bool ExtV(MacroCall& c) {
-    if (!VectorAndPartition(c))
-        return false;
-    ExtractSubvector(c.s, c.arg(2).text);
-    return true;
-}
-bool ShrV(MacroCall& c) {
-    if (!VectorAndPartition(c) || !InRange(c, c.arg(3).whole, 1, 5, "Rule"))
-        return false;
-    return ShrinkVector(c.s, static_cast<vint>(c.arg(2).whole), static_cast<int>(c.arg(3).whole));
-}
-template <void (*Command)(Session&)> bool Plain(MacroCall& c) {
-    Command(c.s);
-    return true;
-}
-bool MakeTruncPar(MacroCall& c) {
-    return VectorToPartitionByTruncating(c.s);
-}
-bool MakePermVec(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    PermutationToVector(c.s);
-    return true;
-}
 // INFPARVEC reads the vector; INFPAR none.
 bool InfPar(MacroCall& c) {
     bool withVector = false;
@@ -488,12 +321,6 @@ bool InfPar(MacroCall& c) {
     }
     return CountMinMaxByPartition(c.s, withVector);
 }
-bool CompPermVect(MacroCall& c) {
-    if (!ValidPermutation(c, *c.s.CurrentPermutation, "This is not a valid Permutation."))
-        return false;
-    ComposePermutationWithVector(c.s);
-    return true;
-}
 
 constexpr MacroCommandRow PartitionRows[] = {
     {NullCCode.word, CodeMatch::Whole, 0, "dim", None, &NullC},
@@ -504,69 +331,63 @@ constexpr MacroCommandRow PartitionRows[] = {
     {BinCode.word, CodeMatch::Whole, 0, "part sel", None, &Bin},
     {FuseClCode.word, CodeMatch::Whole, 0, "part int sel", None, &FuseCl},
     {CanCode.word, CodeMatch::Whole, 0, "part int", None, &Can},
-    {CanDecrCode.word, CodeMatch::Whole, 0, "part", None, &CanDecr},
+    DefinedRow<CanonicalByFrequencyCommand>(),
     {MakePermParCode.word, CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
-    {OrbitsCCode.word, CodeMatch::Whole, 0, "perm", None, &OfValidPermutation<PermutationOrbits>},
-    {ExtPCode.word, CodeMatch::Whole, 0, "part part2 sel", None, &ExtP},
-    {AddpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<1>},
-    {MinpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<2>},
-    {MaxpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<3>},
-    {IntersectpCCode.word, CodeMatch::Whole, 0, "part part2", None, &TwoPartitions<4>},
-    {FusePCode.word, CodeMatch::Whole, 0, "part part2", None, &FuseP},
-    {ExpPCode.word, CodeMatch::Whole, 0, "part part2 int", None, &ExpP},
-    {ExpPExtCode.word, CodeMatch::Whole, 0, "part part2 part3 sel", None, &ExpPExt},
-    {CoverWithPCode.word, CodeMatch::Whole, 0, "part part2 int", None, &CoverWithP},
-    {MergePCode.word, CodeMatch::Whole, 0, "part part2 part3", None, &MergeP},
-    {FunccomppartpartCCode.word, CodeMatch::Whole, 0, "part part", None, &CompPartPart},
-    {FunccomppermpermCCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
-    {ReorPartCode.word, CodeMatch::Whole, 0, "part perm", None, &ReorPart},
-    {FunccomppartpermCCode.word, CodeMatch::Whole, 0, "part perm", None, &CompPartPerm},
-    {FunccomppermpartCCode.word, CodeMatch::Whole, 0, "perm part", None, &CompPermPart},
+    DefinedRow<PermutationOrbitsCommand>(),
+    DefinedRow<ExtractSubpartitionCommand>(),
+    DefinedRow<AddPartitionsCommand>(),
+    DefinedRow<MinOfPartitionsCommand>(),
+    DefinedRow<MaxOfPartitionsCommand>(),
+    DefinedRow<IntersectPartitionsCommand>(),
+    DefinedRow<FusePartitionsCommand>(),
+    DefinedRow<ExpandShrunkPartitionCommand>(),
+    DefinedRow<InsertSubpartitionCommand>(),
+    DefinedRow<CoverPartitionCommand>(),
+    DefinedRow<MergePartitionsCommand>(),
+    DefinedRow<ComposePartitionsCommand>(),
+    DefinedRow<ComposePermutationsToPartitionCommand>(),
+    DefinedRow<ReorderPartitionCommand>(),
+    DefinedRow<ComposePartitionPermutationCommand>(),
+    DefinedRow<ComposePermutationPartitionCommand>(),
     {Info2CluCode.word, CodeMatch::Prefix, 8, "part part2", None, &Info2Clu},
-    {MakeIdParCode.word, CodeMatch::Whole, 0, "perm", None, &MakeIdPar},
+    DefinedRow<PartitionFromVertexIdsCommand>(),
     {ExpandId2PartCode.word, CodeMatch::Whole, 0, "perm dim", None, &ExpandId2Part},
     {MParCode.word, CodeMatch::Whole, 0, "clu int", None, &MPar},
-    {BinClsCode.word, CodeMatch::Whole, 0, "part clu", None, &BinCls},
+    DefinedRow<BinarizeByClusterCommand>(),
     {ColorNCode.word, CodeMatch::Whole, 0, "net perm", None, &ColorN},
     {ColorECode.word, CodeMatch::Whole, 0, "net perm part", None, &ColorE},
-    {MakeTruncParCode.word, CodeMatch::Whole, 0, "vec", None, &MakeTruncPar},
+    DefinedRow<PartitionByTruncatingCommand>(),
     {InfParCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},
     {InfparCCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {MPerCode.word, CodeMatch::Whole, 0, "part", None, &MPer},
+    DefinedRow<PermutationFromPartitionCommand>(),
     {IdPermCode.word, CodeMatch::Whole, 0, "int dim", None, &IdPerm},
     {RndpCode.word, CodeMatch::Whole, 0, "dim", None, &Rndp},
     {Rndp2MCode.word, CodeMatch::Whole, 0, "word dim", None, &Rndp2M},
-    {InvpermPCode.word, CodeMatch::Whole, 0, "perm", None,
-     &OfValidPermutation<CreateInversePermutation>},
-    {MirrorpermPCode.word, CodeMatch::Whole, 0, "perm", None,
-     &OfValidPermutation<CreateMirrorPermutation>},
-    {FusePermCode.word, CodeMatch::Whole, 0, "perm perm", None, &FusePerm},
-    {FunccomppermpermPCode.word, CodeMatch::Whole, 0, "perm perm", None, &CompPermPerm},
+    DefinedRow<InversePermutationCommand>(),
+    DefinedRow<MirrorPermutationCommand>(),
+    DefinedRow<FusePermutationsCommand>(),
+    DefinedRow<ComposePermutationsCommand>(),
     {MkPermOxCode.word, CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
     {PerAdjMoxCode.word, CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
     {WDefLpMoxCode.word, CodeMatch::Whole, 0, "file", Perm, &WDefLpMox},
-    {MVertIdCode.word, CodeMatch::Whole, 0, "part", None, &MVertId},
-    {NumbCDCode.word, CodeMatch::Whole, 0, "net", None, &NumbCD},
-    {BeckerCode.word, CodeMatch::Whole, 0, "net", None, &Becker},
-    {MakevecpermPCode.word, CodeMatch::Whole, 0, "vec", None, &Plain<VectorToPermutation>},
+    DefinedRow<VertexIdsFromPartitionCommand>(),
+    DefinedRow<CoreDegreeNumberingCommand>(),
+    DefinedRow<BeckerNumberingCommand>(),
+    DefinedRow<VectorToPermutationCommand>(),
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
     {ClsAdjCode.word, CodeMatch::Whole, 0, "clu part sel", None, &ClsAdj},
-    {ClReprCode.word, CodeMatch::Whole, 0, "part", None, &ClRepr},
+    DefinedRow<ClusterRepresentativesCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {ExtVCode.word, CodeMatch::Whole, 0, "vec part sel", None, &ExtV},
-    {ShrVCode.word, CodeMatch::Whole, 0, "vec part int int", None, &ShrV},
-    {MvecVCode.word, CodeMatch::Whole, 0, "part", None, &Plain<PartitionToVector>},
-    {MakePermVecCode.word, CodeMatch::Whole, 0, "perm", None, &MakePermVec},
-    {FunccomppartvectVCode.word, CodeMatch::Whole, 0, "part vec", None,
-     &Plain<ComposePartitionWithVector>},
-    {FunccomppermvectVCode.word, CodeMatch::Whole, 0, "perm vec", None, &CompPermVect},
+    DefinedRow<ExtractSubvectorCommand>(),       DefinedRow<ShrinkVectorCommand>(),
+    DefinedRow<PartitionToVectorCommand>(),      DefinedRow<PermutationToVectorCommand>(),
+    DefinedRow<ComposePartitionVectorCommand>(), DefinedRow<ComposePermutationVectorCommand>(),
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 
+#include <limits>
+
 namespace vanzo {
 
 namespace {
@@ -38,6 +40,14 @@ double ValueOfText(const CommandParam& p, std::string_view text) {
     if (p.kind == ParamKind::Real)
         return StringToDouble(text);
     return StringToSingle(text);
+}
+
+std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p) {
+    if (p.ranged)
+        return {static_cast<std::int64_t>(p.low), static_cast<std::int64_t>(p.high)};
+    if (p.kind == ParamKind::Whole32)
+        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
 }
 
 std::optional<std::string> FirstRefusal(const CommandDefinition& d,

@@ -11,15 +11,18 @@
 #include "core/frame/command_needs.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vanzo {
 
 class Random;
 struct Session;
+struct clu1;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -60,10 +63,41 @@ struct CommandParam {
     int notBelow = -1;
 };
 
-// What a run works with: the session and the run's random generator.
+// A partition or permutation a command works on, besides the current
+// network, vector and cluster. The menu item takes it from the main window:
+// the current one, or the one its second or third selector names (none while
+// that selector is hidden); the macro line takes the one its argument names.
+enum class CommandObject : unsigned char {
+    Partition,
+    SecondPartition,
+    ThirdPartition,
+    Permutation,
+    SecondPermutation,
+};
+
+struct ObjectParam {
+    CommandObject object = CommandObject::Partition;
+    std::size_t lineArg = 0; // the macro line's argument that names it
+};
+
+// A selection of clusters a command asks after its numbers, in its own
+// dialog: the menu item proposes the text the item `proposedFrom` names
+// ("m:<item>.Hint", not stored back) and runs with it in brackets; the macro
+// line carries it, brackets included, in its "sel" argument.
+struct SelectionParam {
+    std::string_view caption{};
+    std::string_view prompt{};
+    std::size_t lineArg = 0;
+    std::string_view proposedFrom{};
+};
+
+// What a run works with: the session and the run's random generator, the
+// definition's objects and selections in their order.
 struct CommandRun {
     Session& s;
     Random& random;
+    std::span<clu1* const> objects{};
+    std::span<const std::string> selections{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -76,6 +110,9 @@ enum class CommandResult : unsigned char {
     NewNetwork,             // a new current network, added to the selector
     NetworksRefilled,       // new networks: the network selector is refilled
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
+    NewPermutation,         // a new current permutation (VertexIDs in the large editions)
+    NewCluster,
+    NewPermutationOrPartition, // a new current permutation, or else a new partition
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -109,6 +146,15 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
+    // The partitions and permutations it works on, tested by its needs on
+    // objects and given to its run (CommandRun::objects).
+    std::span<const ObjectParam>
+        objects{}; // While a macro is played (Session::MacroMode), the line asks its
+    // whole-number parameters again in the one-field box, proposing the
+    // line's values; Cancel ends the line.
+    bool asksWhenPlayed = false;
+    // Asked after the parameters, given to the run (CommandRun::selections).
+    std::span<const SelectionParam> selections{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or
@@ -116,6 +162,9 @@ struct CommandDefinition {
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
+// The bounds of the one-field box of a whole number: its range, or any
+// number of the kind's width.
+std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p);
 // The refusal of the first value out of its range, in parameter order.
 std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
 

@@ -5,8 +5,13 @@
 namespace vanzo {
 
 const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs) {
+    return FirstMissingNeed(s, {}, needs);
+}
+
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<const Need> needs) {
     for (const Need& n : needs)
-        if (!n.holds(s))
+        if (n.holdsFor != nullptr ? !n.holdsFor(s, objects) : !n.holds(s))
             return &n;
     return nullptr;
 }

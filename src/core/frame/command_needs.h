@@ -9,16 +9,24 @@
 namespace vanzo {
 
 struct Session;
+struct clu1;
 
 struct Need {
     bool (*holds)(const Session&) = nullptr;
     std::string_view message{}; // empty: the command ends without a word
-    // Shown by a macro line when `message` is empty: a line that fails says why.
+    // Shown by a macro line in place of `message`: a line that fails says
+    // why, in its own words where they differ from the menu's.
     std::string_view lineMessage{};
+    // In place of `holds`: a test of the objects the command works on too
+    // (CommandDefinition::objects, in their order; a missing one is null).
+    bool (*holdsFor)(const Session&, std::span<clu1* const> objects) = nullptr;
 };
 
 // The first need that does not hold; nullptr when all hold.
 const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs);
+// The same, the needs on objects tested with these objects.
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<const Need> needs);
 
 bool HasNetwork(const Session& s);
 bool HasNonEmptyNetwork(const Session& s);

@@ -4,6 +4,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
+#include "core/model/object_lists.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
@@ -24,6 +25,7 @@ namespace vanzo {
 namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
+constexpr std::string_view HintMark = ".Hint";
 
 // The item of a target "m:<item>.<what>".
 MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
@@ -108,6 +110,14 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    if (result == CommandResult::NewPermutation && s.CurrentPermutation != nullptr)
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    if (result == CommandResult::NewPermutationOrPartition)
+        ShowNewObject(s.CurrentPermutation != idsBefore ? f.Permutation : f.Clustering,
+                      s.CurrentPermutation != idsBefore ? s.CurrentPermutation->vsebina
+                                                        : s.CurrentPartition->vsebina);
+    if (result == CommandResult::NewCluster && s.CurrentCluster != nullptr)
+        ShowNewObject(f.Cluster, s.CurrentCluster->vsebina);
     if (result == CommandResult::NewPartitionAndVectors) {
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -154,15 +164,7 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                               std::to_chars(text.data(), text.data() + text.size(), x).ptr);
         return true;
     }
-    const bool narrow = p.kind == ParamKind::Whole32;
-    std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
-                              : std::numeric_limits<std::int64_t>::min();
-    std::int64_t high = narrow ? std::numeric_limits<std::int32_t>::max()
-                               : std::numeric_limits<std::int64_t>::max();
-    if (p.ranged) {
-        low = static_cast<std::int64_t>(p.low);
-        high = static_cast<std::int64_t>(p.high);
-    }
+    const auto [low, high] = WholeNumberBounds(p);
     std::int64_t x = StringToInt64(fields[0].text);
     if (!InputWholeNumber(s, caption, std::string(p.prompt), x, low, high))
         return false;
@@ -170,13 +172,33 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     return true;
 }
 
+clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
+    Session& s = f.S();
+    switch (object) {
+    case CommandObject::Partition:
+        return s.CurrentPartition;
+    case CommandObject::SecondPartition:
+        return FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
+    case CommandObject::ThirdPartition:
+        return FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text);
+    case CommandObject::Permutation:
+        return s.CurrentPermutation;
+    case CommandObject::SecondPermutation:
+        return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
+    std::vector<clu1*> objects;
+    for (const ObjectParam& o : d.objects)
+        objects.push_back(ObjectOfWindow(f, o.object));
     for (std::span<const Need> needs : {d.needs, c.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, needs)) {
+        if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
@@ -201,6 +223,16 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    std::vector<std::string> selections;
+    for (const SelectionParam& p : d.selections) {
+        MenuItem* item = ItemOf(f, p.proposedFrom, HintMark);
+        if (item == nullptr)
+            throw std::logic_error("no proposal " + std::string(p.proposedFrom));
+        std::string text = item->Hint;
+        if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
+            return;
+        selections.push_back("[" + text + "]");
+    }
     bool asNew = false;
     if (d.newNetwork != NewNetworkChoice::None) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
@@ -209,7 +241,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
-    CommandRun run{s, f.Rng};
+    CommandRun run{s, f.Rng, objects, selections};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
 }

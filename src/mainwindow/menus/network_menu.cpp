@@ -56,6 +56,7 @@
 #include "mainwindow/menus/clustering_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/constraint_menu_handlers.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
@@ -85,6 +86,7 @@
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/one_object_commands.h"
 #include "partitionops/relational_constraint.h"
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
@@ -115,6 +117,11 @@
 namespace vanzo {
 
 namespace {
+
+// The commands that make an object from one current object and ask nothing.
+constexpr MenuCommand CoreDegreeNumbering = AsksAll(CoreDegreeNumberingCommand);
+constexpr MenuCommand BeckerNumbering =
+    Asks(BeckerNumberingCommand, one_object_params::MenuLinesNeeds, 0);
 
 // Community detection: the plain Louvain items send a network with a negative
 // line to their signed twins and take alpha as remembered; the signed items
@@ -574,7 +581,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Breadthfirst1", "Breadth first"),
     Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
     Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
-    Item(2, "Heuristic1", "Core + Degree").Runs(&Heuristic1Click, NumbCDCode),
+    Item(2, "Heuristic1", "Core + Degree").Runs(CoreDegreeNumbering),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
@@ -666,7 +673,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
     Item(3, "opologicalSort1", "Topological Ordering")
         .Runs(&opologicalSort1Click, TopologicalOrderCode),
-    Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(&Beckersheuristics1Click, BeckerCode),
+    Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(BeckerNumbering),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
     Item(4, "PathsCountMethod1", "Search Path Count (SPC)")

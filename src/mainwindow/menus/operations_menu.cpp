@@ -12,6 +12,7 @@
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
 #include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
@@ -30,6 +31,7 @@
 #include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/object_pair_commands.h"
 #include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
 #include "temporal/multiple_relations.h"
@@ -44,6 +46,24 @@
 namespace vanzo {
 
 namespace {
+
+// The partition with the permutation, cluster or vector; the vector with the
+// permutation. The items that check the permutation test it after the objects.
+constexpr MenuCommand ReorderPartition =
+    Asks(ReorderPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
+constexpr MenuCommand ComposePartitionPermutation =
+    Asks(ComposePartitionPermutationCommand, pair_params::MenuValidPermutationNeeds, 0);
+constexpr MenuCommand ComposePermutationPartition =
+    Asks(ComposePermutationPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
+constexpr MenuCommand BinarizeByCluster = AsksAll(BinarizeByClusterCommand);
+constexpr MenuCommand ComposePartitionVector = AsksAll(ComposePartitionVectorCommand);
+constexpr MenuCommand ExtractSubvector = AsksAll(ExtractSubvectorCommand);
+constexpr MenuCommand ComposePermutationVector = AsksAll(ComposePermutationVectorCommand);
+constexpr MenuCommand ShrinkBySum = AsksThenFixed(ShrinkVectorCommand, 1, 1);
+constexpr MenuCommand ShrinkByMean = AsksThenFixed(ShrinkVectorCommand, 1, 2);
+constexpr MenuCommand ShrinkByMin = AsksThenFixed(ShrinkVectorCommand, 1, 3);
+constexpr MenuCommand ShrinkByMax = AsksThenFixed(ShrinkVectorCommand, 1, 4);
+constexpr MenuCommand ShrinkByMedian = AsksThenFixed(ShrinkVectorCommand, 1, 5);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -279,27 +299,27 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
     Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
-    Item(2, "Partition3", "Reorder Partition").Runs(&Partition3Click, ReorPartCode),
+    Item(2, "Partition3", "Reorder Partition").Runs(ReorderPartition),
     Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation")
-        .Runs(&PermutationPartition1Click, FunccomppartpermCCode),
+        .Runs(ComposePartitionPermutation),
     Item(2, "PartitionPermutation1", "Functional Composition Permutation*Partition")
-        .Runs(&PartitionPermutation1Click, FunccomppermpartCCode),
+        .Runs(ComposePermutationPartition),
     Item(1, "PartitionPlusCluster1", "Partition + Cluster"),
-    Item(2, "BinarizePartition1", "Binarize Partition").Runs(&BinarizePartition1Click, BinClsCode),
+    Item(2, "BinarizePartition1", "Binarize Partition").Runs(BinarizeByCluster),
     Item(1, "VectorPlusPartition1", "Vector + Partition"),
-    Item(2, "Extract2", "Extract  SubVector").Runs(&Extract2Click, ExtVCode),
+    Item(2, "Extract2", "Extract  SubVector").Runs(ExtractSubvector),
     Item(2, "ShrinkVector1", "Shrink Vector"),
-    Item(3, "Sum2", "Sum").Runs(&Sum2Click, ShrVCode),
-    Item(3, "a1", "Mean").Runs(&a1Click, ShrVCode),
-    Item(3, "Min3", "Min").Runs(&Min3Click, ShrVCode),
-    Item(3, "Max4", "Max").Runs(&Max4Click, ShrVCode),
-    Item(3, "Median2", "Median").Runs(&Median2Click, ShrVCode),
+    Item(3, "Sum2", "Sum").Runs(ShrinkBySum),
+    Item(3, "a1", "Mean").Runs(ShrinkByMean),
+    Item(3, "Min3", "Min").Runs(ShrinkByMin),
+    Item(3, "Max4", "Max").Runs(ShrinkByMax),
+    Item(3, "Median2", "Median").Runs(ShrinkByMedian),
     Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
-        .Runs(&VectorPartition1Click, FunccomppartvectVCode),
+        .Runs(ComposePartitionVector),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
     Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, ReorVectCode),
     Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
-        .Runs(&VectorPermutation1Click, FunccomppermvectVCode),
+        .Runs(ComposePermutationVector),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
     Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs")
         .Runs(&ExtractSubclusteraccordingtoPartition1Click, PerAdjMoxCode),

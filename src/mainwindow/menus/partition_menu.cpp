@@ -1,14 +1,23 @@
 // The Partition menu.
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/one_object_commands.h"
 #include "transform/networks_from_partitions.h"
 
 namespace vanzo {
 
 namespace {
+
+// The commands that make an object from one current object and ask nothing.
+constexpr MenuCommand CanonicalByFrequency = AsksAll(CanonicalByFrequencyCommand);
+constexpr MenuCommand PermutationFromPartition = AsksAll(PermutationFromPartitionCommand);
+constexpr MenuCommand PartitionToVector = AsksAll(PartitionToVectorCommand);
+constexpr MenuCommand VertexIdsFromPartition = AsksAll(VertexIdsFromPartitionCommand);
+constexpr MenuCommand ClusterRepresentatives = AsksAll(ClusterRepresentativesCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -24,7 +33,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "CanonicalPartition1", "Canonical Partition"),
     Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(&asd1Click, CanCode),
     Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies")
-        .Runs(&CanonicalPartitionDecreasingfrequencies1Click, CanDecrCode),
+        .Runs(CanonicalByFrequency),
     Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, FuseClCode),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
@@ -36,17 +45,15 @@ constexpr MenuRow Rows[] = {
         .Runs(&ExixtedClassesOnly1Click, TwoModeFromPartitionCode),
     Item(3, "All33", "All").Runs(&All33Click, TwoModeFromPartitionCode),
     Item(1, "MakePermutation1", "Make Permutation")
-        .Runs(&MakePermutation1Click, MPerCode)
+        .Runs(PermutationFromPartition)
         .Key("F3")
         .Shown(HideInLarge),
-    Item(1, "MakeVector1", "Copy to Vector").Runs(&MakeVector1Click, MvecVCode).Key("F5"),
-    Item(1, "MakeVertexID1", "Copy to VertexID")
-        .Runs(&MakeVertexID1Click, MVertIdCode)
-        .Shown(HideInStandard),
+    Item(1, "MakeVector1", "Copy to Vector").Runs(PartitionToVector).Key("F5"),
+    Item(1, "MakeVertexID1", "Copy to VertexID").Runs(VertexIdsFromPartition).Shown(HideInStandard),
     Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(&MakeHierarchy1Click, MHIECode),
     Item(1, "MakeCluster1", "Make Cluster"),
     Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster")
-        .Runs(&PutRepresentativestoCluster1Click, ClReprCode),
+        .Runs(ClusterRepresentatives),
     Item(2, "SelectClusters1", "Vertices from selected Clusters")
         .Runs(&SelectClusters1Click, MCLSCode),
     Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, InfparCCode),

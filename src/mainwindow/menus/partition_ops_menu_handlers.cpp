@@ -1,10 +1,8 @@
 // The commands of the Partition, Partitions, Permutation, Permutations,
-// VertexID and Cluster menus that make partitions, permutations, VertexIDs,
-// clusters and vectors from one, two or three objects; of Operations >
-// Partition + Permutation, Partition + Cluster, Vector + Partition, Vector +
-// Permutation, VertexID + Partition and Network + Partition > + Permutation;
-// of the Network menu's numberings and of Vector > Make Partition and Make
-// Permutation.
+// VertexID and Cluster menus that make partitions, permutations, VertexIDs
+// and vectors and have no definition yet: those that ask their dimensions or
+// questions of their own, the comparisons, and of Operations > VertexID +
+// Partition and Network + Partition > + Permutation.
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -71,63 +69,15 @@ void ShowPermutation(TForm1& f) {
 void ShowVector(TForm1& f) {
     ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
 }
-void ShowCluster(TForm1& f) {
-    ShowNewObject(f.Cluster, f.S().CurrentCluster->vsebina);
-}
-
-// Runs a command that may make a partition and shows it when it did.
-template <class F> void ShowingPartition(TForm1& f, F command) {
-    const clu1* before = f.S().CurrentPartition;
-    command();
-    if (f.S().CurrentPartition != nullptr && f.S().CurrentPartition != before)
-        ShowPartition(f);
-}
-template <class F> void ShowingPermutation(TForm1& f, F command) {
-    const clu1* before = f.S().CurrentPermutation;
-    command();
-    if (f.S().CurrentPermutation != nullptr && f.S().CurrentPermutation != before)
-        ShowPermutation(f);
-}
 
 clu1* Second(TForm1& f) {
     return FindSecondPartition(f.S(), f.Drugipart.Visible, f.Drugipart.Text);
-}
-clu1* Third(TForm1& f) {
-    return FindThirdPartition(f.S(), f.TretjiPart.Visible, f.TretjiPart.Text);
-}
-clu1* SecondPermutation(TForm1& f) {
-    return FindSecondPermutation(f.S(), f.Drugiperm.Visible, f.Drugiperm.Text);
 }
 
 bool ValidPermutation(Session& s, const std::string& warning) {
     return Precondition(s, s.CurrentPermutation != nullptr, "") &&
            Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen),
                         warning);
-}
-
-// The first and second partitions of equal dimensions, or the warning.
-bool TwoOfSameDimension(TForm1& f, clu1*& a, clu1*& b) {
-    a = f.S().CurrentPartition;
-    b = Second(f);
-    return Precondition(f.S(), a != nullptr && b != nullptr && a->dimen == b->dimen,
-                        "Select two partitions of same dimensions first!");
-}
-
-template <int Operation> void TwoPartitions(TForm1& f) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    ShowingPartition(f, [&] {
-        if (Operation == 1)
-            AddPartitions(f.S(), *a, *b);
-        else if (Operation == 2)
-            MinOfPartitions(f.S(), *a, *b);
-        else if (Operation == 3)
-            MaxOfPartitions(f.S(), *a, *b);
-        else
-            IntersectPartitions(f.S(), *a, *b);
-    });
 }
 
 void Compare(TForm1& f, int kind) {
@@ -138,21 +88,6 @@ void Compare(TForm1& f, int kind) {
                       "Select two different partitions of same dimensions first!"))
         return;
     ComparePartitions(s, *a, *b, kind);
-}
-
-void Shrink(TForm1& f, int rule) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
-                      "Vector and Partition of equal size needed."))
-        return;
-    vint keep = 0;
-    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster that will not be shrunk",
-                      keep))
-        return;
-    if (ShrinkVector(s, keep, rule))
-        ShowVector(f);
 }
 
 } // namespace
@@ -252,11 +187,6 @@ void asd1Click(TForm1& f, MenuItem&) {
     ShowPartition(f);
 }
 
-void CanonicalPartitionDecreasingfrequencies1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && CanonizePartitionByFrequency(f.S()))
-        ShowPartition(f);
-}
-
 void FuseClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const clu1* c = s.CurrentPartition;
@@ -278,32 +208,6 @@ void FuseClusters1Click(TForm1& f, MenuItem&) {
     SpacesToCommas(list);
     FuseClusters(s, *c, "[" + list + "]", WholeOf(fields[1].text));
     ShowPartition(f);
-}
-
-void MakePermutation1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    MakePermutationFromPartition(f.S());
-    ShowPermutation(f);
-}
-
-void MakeVector1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    PartitionToVector(f.S());
-    ShowVector(f);
-}
-
-void MakeVertexID1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && VertexIdsFromPartition(f.S()))
-        ShowPermutation(f);
-}
-
-void PutRepresentativestoCluster1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition == nullptr)
-        return;
-    ClusterRepresentatives(f.S(), f.Rng);
-    ShowCluster(f);
 }
 
 void MinMaxVector1Click(TForm1& f, MenuItem&) {
@@ -331,108 +235,6 @@ void CramersV1Click(TForm1& f, MenuItem&) {
 }
 void SpearmanRank1Click(TForm1& f, MenuItem&) {
     Compare(f, 2);
-}
-
-void ExtractSecondFromFirst1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(f.S(), "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ExtractSubpartition(f.S(), *a, *b, "[" + text + "]");
-    ShowPartition(f);
-}
-
-void AddPartitions1Click(TForm1& f, MenuItem&) {
-    TwoPartitions<1>(f);
-}
-void Min5Click(TForm1& f, MenuItem&) {
-    TwoPartitions<2>(f);
-}
-void Max6Click(TForm1& f, MenuItem&) {
-    TwoPartitions<3>(f);
-}
-void Intersection2Click(TForm1& f, MenuItem&) {
-    TwoPartitions<4>(f);
-}
-
-void Coverwith2Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoOfSameDimension(f, a, b))
-        return;
-    vint k = 0;
-    if (!InputInteger(f.S(), "Cluster number", "Input cluster number", k))
-        return;
-    CoverPartition(f.S(), *a, *b, k);
-    ShowPartition(f);
-}
-
-void Coverwith1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    clu1* c = Third(f);
-    if (!Precondition(s,
-                      a != nullptr && b != nullptr && c != nullptr && a->dimen == b->dimen &&
-                          a->dimen == c->dimen,
-                      "Select three partitions of same dimensions first!"))
-        return;
-    MergePartitions(s, *a, *b, *c);
-    ShowPartition(f);
-}
-
-void Fuse2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr, "Select two partitions first!"))
-        return;
-    ShowingPartition(f, [&] { FusePartitions(s, *a, *b); });
-}
-
-void ExpandFirstAccordingtoSecondShrink1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr && a->dimen <= b->dimen,
-                      "Select two partitions first - dimension of first must be lower or equal "
-                      "as dimension of second!"))
-        return;
-    vint k = 0;
-    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster which was not shrunk", k))
-        return;
-    ExpandShrunkPartition(s, *a, *b, k);
-    ShowPartition(f);
-}
-
-void CurrentAccordingtoFirstandSecondExtract1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* r = s.CurrentPartition;
-    if (r == nullptr)
-        return;
-    clu1* second = Second(f);
-    clu1* third = Third(f);
-    if (!Precondition(s, second != nullptr && third != nullptr && second->dimen == third->dimen,
-                      "Select three Partitions first. Second and Third must be of the same "
-                      "dimension."))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ShowingPartition(f, [&] { InsertSubpartition(s, *r, *second, *third, "[" + text + "]"); });
-}
-
-void PartitionPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    clu1* a = s.CurrentPartition;
-    clu1* b = Second(f);
-    if (!Precondition(s, a != nullptr && b != nullptr, "Two Partitions needed. Select them first."))
-        return;
-    ComposePartitions(s, *a, *b);
-    ShowPartition(f);
 }
 
 // ---- Permutation and Permutations menus.
@@ -474,20 +276,6 @@ void Random2Mode1Click(TForm1& f, MenuItem&) {
     ShowPermutation(f);
 }
 
-void Inverse1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    CreateInversePermutation(f.S());
-    ShowPermutation(f);
-}
-
-void Mirror1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    CreateMirrorPermutation(f.S());
-    ShowPermutation(f);
-}
-
 void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!ValidPermutation(s, "This is not a valid Permutation."))
@@ -500,57 +288,6 @@ void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
         return;
     PartitionFromPermutation(s, k);
     ShowPartition(f);
-}
-
-void Orbits1Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), " This is not a valid Permutation."))
-        return;
-    PermutationOrbits(f.S());
-    ShowPartition(f);
-}
-
-void MakeVector2Click(TForm1& f, MenuItem&) {
-    if (!ValidPermutation(f.S(), "This is not a valid Permutation."))
-        return;
-    PermutationToVector(f.S());
-    ShowVector(f);
-}
-
-namespace {
-
-// Both permutations, each valid, or the warnings.
-bool TwoValidPermutations(TForm1& f, const std::string& missing, clu1*& a, clu1*& b) {
-    Session& s = f.S();
-    a = s.CurrentPermutation;
-    b = SecondPermutation(f);
-    return Precondition(s, a != nullptr && b != nullptr, missing) &&
-           Precondition(s, IsPermutation(a->p, a->dimen),
-                        "First Permutation is not a valid Permutation.") &&
-           Precondition(s, IsPermutation(b->p, b->dimen),
-                        "Second Permutation is not a valid Permutation.");
-}
-
-} // namespace
-
-void PermutationPermutation1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoValidPermutations(f, "Two Permutations needed. Select them first.", a, b))
-        return;
-    ComposePermutations(f.S(), *a, *b);
-    if (a->dimen == b->dimen)
-        ShowPermutation(f);
-    else
-        ShowPartition(f);
-}
-
-void FusePermutations1Click(TForm1& f, MenuItem&) {
-    clu1* a = nullptr;
-    clu1* b = nullptr;
-    if (!TwoValidPermutations(f, "Select two permutations first!", a, b))
-        return;
-    FusePermutations(f.S(), *a, *b);
-    ShowPermutation(f);
 }
 
 // ---- VertexID menu.
@@ -573,13 +310,6 @@ void DefaultVertexID1Click(TForm1& f, MenuItem&) {
         return;
     CreateIdentityPermutation(s, n, start);
     ShowPermutation(f);
-}
-
-void MakePartition6Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPermutation == nullptr)
-        return;
-    PartitionFromVertexIds(f.S());
-    ShowPartition(f);
 }
 
 void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem&) {
@@ -615,97 +345,6 @@ void MakePartition1Click(TForm1& f, MenuItem&) {
 }
 
 // ---- Operations menu.
-
-void Partition3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr && c->dimen == p->dimen, "Cannot Reorder.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ReorderPartition(s, *c, *p);
-    ShowPartition(f);
-}
-
-void PermutationPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr, "Partition and Permutation needed.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ComposePartitionPermutation(s, *c, *p);
-    ShowPartition(f);
-}
-
-void PartitionPermutation1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* c = s.CurrentPartition;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, c != nullptr && p != nullptr, "Permutation and Partition needed.") ||
-        !Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ComposePermutationPartition(s, *p, *c);
-    ShowPartition(f);
-}
-
-void BinarizePartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentCluster != nullptr && s.CurrentPartition != nullptr,
-                      "Cluster and Partition needed."))
-        return;
-    BinarizePartitionByCluster(s);
-    ShowPartition(f);
-}
-
-void Extract2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentVector->dimen == s.CurrentPartition->dimen,
-                      "Vector and Partition of equal size needed."))
-        return;
-    std::string text = f.Item("Partition2").Hint;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ExtractSubvector(s, "[" + text + "]");
-    ShowVector(f);
-}
-
-void Sum2Click(TForm1& f, MenuItem&) {
-    Shrink(f, 1);
-}
-void a1Click(TForm1& f, MenuItem&) {
-    Shrink(f, 2);
-}
-void Min3Click(TForm1& f, MenuItem&) {
-    Shrink(f, 3);
-}
-void Max4Click(TForm1& f, MenuItem&) {
-    Shrink(f, 4);
-}
-void Median2Click(TForm1& f, MenuItem&) {
-    Shrink(f, 5);
-}
-
-void VectorPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentPartition != nullptr && s.CurrentVector != nullptr,
-                      "Partition and Vector needed."))
-        return;
-    ComposePartitionWithVector(s);
-    ShowVector(f);
-}
-
-void VectorPermutation1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentPermutation != nullptr && s.CurrentVector != nullptr,
-                      "Permutation and Vector needed.") ||
-        !ValidPermutation(s, "This is not a valid Permutation."))
-        return;
-    ComposePermutationWithVector(s);
-    ShowVector(f);
-}
 
 void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
@@ -748,32 +387,6 @@ void Continue1Click(TForm1& f, MenuItem&) {
 
 // ---- Network menu numberings.
 
-void Heuristic1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork == nullptr)
-        return;
-    NumberByCoreDegree(f.S());
-    ShowPermutation(f);
-}
-
-void Beckersheuristics1Click(TForm1& f, MenuItem&) {
-    const net1* net = f.S().CurrentNetwork;
-    if (net == nullptr || net->l == nullptr)
-        return;
-    ShowingPermutation(f, [&] { OrderByBeckerHeuristic(f.S()); });
-}
-
 // ---- Vector menu.
-
-void byTruncating1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr && VectorToPartitionByTruncating(f.S()))
-        ShowPartition(f);
-}
-
-void MakePermutation2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector == nullptr)
-        return;
-    VectorToPermutation(f.S());
-    ShowPermutation(f);
-}
 
 } // namespace vanzo

@@ -1,12 +1,20 @@
 // The Permutation menu (hidden in the large editions).
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/one_object_commands.h"
 
 namespace vanzo {
 
 namespace {
+
+// The commands that make an object from one current object and ask nothing.
+constexpr MenuCommand InversePermutation = AsksAll(InversePermutationCommand);
+constexpr MenuCommand MirrorPermutation = AsksAll(MirrorPermutationCommand);
+constexpr MenuCommand PermutationOrbits = AsksAll(PermutationOrbitsCommand);
+constexpr MenuCommand PermutationToVector = AsksAll(PermutationToVectorCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -14,13 +22,13 @@ constexpr MenuRow Rows[] = {
     Item(1, "CreateRandomPermutation1", "Create Random Permutation"),
     Item(2, "N1Mode4", "1-Mode").Runs(&N1Mode4Click, RndpCode),
     Item(2, "Random2Mode1", "2-Mode").Runs(&Random2Mode1Click, Rndp2MCode),
-    Item(1, "Inverse1", "Inverse Permutation").Runs(&Inverse1Click, InvpermPCode),
-    Item(1, "Mirror1", "Mirror Permutation").Runs(&Mirror1Click, MirrorpermPCode),
+    Item(1, "Inverse1", "Inverse Permutation").Runs(InversePermutation),
+    Item(1, "Mirror1", "Mirror Permutation").Runs(MirrorPermutation),
     Item(1, "MakePartition4", "Make Partition"),
     Item(2, "IntoGivenNumberofClusters1", "Into Given Number of Clusters")
         .Runs(&IntoGivenNumberofClusters1Click, MakePermParCode),
-    Item(2, "Orbits1", "Orbits").Runs(&Orbits1Click, OrbitsCCode),
-    Item(1, "MakeVector2", "Copy to Vector").Runs(&MakeVector2Click, MakePermVecCode),
+    Item(2, "Orbits1", "Orbits").Runs(PermutationOrbits),
+    Item(1, "MakeVector2", "Copy to Vector").Runs(PermutationToVector),
     Item(1, "Info9", "Info").Runs(&Info9Click, InfoPermCode),
 };
 

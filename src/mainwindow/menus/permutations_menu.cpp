@@ -1,17 +1,25 @@
 // The Permutations menu (hidden in the large editions).
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/two_partition_commands.h"
 
 namespace vanzo {
 
 namespace {
 
+// The items test each permutation after both are there.
+constexpr MenuCommand FusePermutations =
+    Asks(FusePermutationsCommand, two_partition_params::MenuValidPermutationsNeeds, 0);
+constexpr MenuCommand ComposePermutations =
+    Asks(ComposePermutationsCommand, two_partition_params::MenuValidPermutationsNeeds, 0);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "PermutationPermutation1", "Functional Composition First*Second")
-        .Runs(&PermutationPermutation1Click, FunccomppermpermPCode),
-    Item(1, "FusePermutations1", "Fuse Permutations").Runs(&FusePermutations1Click, FusePermCode),
+        .Runs(ComposePermutations),
+    Item(1, "FusePermutations1", "Fuse Permutations").Runs(FusePermutations),
 };
 
 } // namespace

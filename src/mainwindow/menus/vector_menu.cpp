@@ -7,11 +7,16 @@
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/one_object_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
 
 namespace {
+
+// The commands that make an object from one current object and ask nothing.
+constexpr MenuCommand PartitionByTruncating = AsksAll(PartitionByTruncatingCommand);
+constexpr MenuCommand VectorToPermutation = AsksAll(VectorToPermutationCommand);
 
 // The commands on the current vector that ask nothing.
 constexpr MenuCommand MinScalar = AsksAll(MinScalarCommand);
@@ -60,11 +65,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "SelectedThresholds2", "Selected Thresholds")
         .Runs(&OnVectors<SelectedThresholds2Click>, MakeVecParCode),
     Item(2, "byTruncating1", "Copy to Partition by Truncating (Abs)")
-        .Runs(&byTruncating1Click, MakeTruncParCode)
+        .Runs(PartitionByTruncating)
         .Key("F6"),
-    Item(1, "MakePermutation2", "Make Permutation")
-        .Runs(&MakePermutation2Click, MakevecpermPCode)
-        .Shown(HideInLarge),
+    Item(1, "MakePermutation2", "Make Permutation").Runs(VectorToPermutation).Shown(HideInLarge),
     // Hint: the last threshold of both items.
     Item(1, "MakeCluster2", "Make Cluster").Hint("0"),
     Item(2, "lowerthan2", "Vertices with Vector Value lower than")

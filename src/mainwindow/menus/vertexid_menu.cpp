@@ -1,18 +1,22 @@
 // The VertexID menu (shown in the large editions only).
 #include "core/frame/log_codes.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/one_object_commands.h"
 
 namespace vanzo {
 
 namespace {
 
+// The commands that make an object from one current object and ask nothing.
+constexpr MenuCommand PartitionFromVertexIds = AsksAll(PartitionFromVertexIdsCommand);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, IdPermCode),
-    Item(1, "MakePartition6", "Copy VertexIDs to Partition")
-        .Runs(&MakePartition6Click, MakeIdParCode),
+    Item(1, "MakePartition6", "Copy VertexIDs to Partition").Runs(PartitionFromVertexIds),
     Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition")
         .Runs(&ExpandVertexIDtoPartition1Click, ExpandId2PartCode),
     Item(1, "Info10", "Info").Runs(&Info10Click, InfoVertexIdCode),

@@ -1,0 +1,26 @@
+#include "partitionops/one_object_commands.h"
+
+#include "core/frame/session.h"
+#include "core/model/partition_arrays.h"
+
+namespace vanzo {
+
+bool HasPartition(const Session& s) {
+    return s.CurrentPartition != nullptr;
+}
+
+bool HasPermutation(const Session& s) {
+    return s.CurrentPermutation != nullptr;
+}
+
+bool HasValidPermutation(const Session& s) {
+    return s.CurrentPermutation != nullptr &&
+           IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen);
+}
+
+bool RunClusterRepresentatives(CommandRun& r, std::span<const double>) {
+    ClusterRepresentatives(r.s, r.random);
+    return true;
+}
+
+} // namespace vanzo
