@@ -10,8 +10,11 @@
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "temporal/relation_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
+#include "transform/vertex_renumbering_commands.h"
 
 namespace vanzo {
 
@@ -45,6 +48,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &BackwardLocalMainPathCommand,
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
+    &GlobalMainPathCommand,
     &RemoveLowerThanCommand,
     &RemoveHigherThanCommand,
     &RemoveWithinIntervalCommand,
@@ -73,12 +77,22 @@ constexpr const CommandDefinition* Definitions[] = {
     &FourRingsCommand,
     &PathfinderCommand,
     &AssortativityByDegreesCommand,
+    &DistanceDistributionAllCommand,
+    &ClusterDistanceDistributionCommand,
     &SubdivisionsCommand,
     &McCabeCommand,
     &GeneralizedCoreVectorCommand,
     &FirstVerticesCommand,
     &LastVerticesCommand,
+    &DepthPartitionCommand,
+    &ReorderNetworkCommand,
+    &ExtractByClusterCommand,
     &LaplacianCentralityVectorCommand,
+    &ThreeModeNetworkCommand,
+    &RelationsToValuesCommand,
+    &PartitionRelationsCommand,
+    &PartitionRelationsInitialCommand,
+    &PartitionRelationsTerminalCommand,
 };
 
 } // namespace

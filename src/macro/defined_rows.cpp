@@ -4,6 +4,7 @@
 #include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
+#include "platform/dialogs.h"
 
 #include <vector>
 
@@ -37,7 +38,11 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     CommandRun run{c.s, *c.ctx.random};
-    return d.run(run, values);
+    if (d.run(run, values))
+        return true;
+    if (!d.failedLineMessage.empty())
+        DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
+    return false;
 }
 
 } // namespace vanzo

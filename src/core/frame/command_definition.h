@@ -109,6 +109,11 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
+    // Shown when the run returns false without a word of its own: by the
+    // menu item as a warning, by the macro line in a plain message box
+    // (empty: nothing).
+    std::string_view failedWarning{};
+    std::string_view failedLineMessage{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

@@ -102,8 +102,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewVertexIds(f, idsBefore);
     }
-    if (result == CommandResult::NetworksRefilled)
+    if (result == CommandResult::NetworksRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        ShowNewVertexIds(f, idsBefore);
+    }
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
@@ -180,6 +182,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
+    if (c.confirmed != nullptr && !c.confirmed(s))
+        return;
     const std::size_t asked = std::min(c.asked, d.params.size());
     std::vector<InputField> fields;
     if (!AskFields(f, c, asked, fields))
@@ -212,6 +216,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+    else if (!d.failedWarning.empty())
+        ShowWarning(s, std::string(d.failedWarning));
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

@@ -35,6 +35,9 @@ struct MenuCommand {
     // their own values).
     std::string_view caption{};
     std::string_view keptFirst{};
+    // Asked after the needs, before the parameters: false ends the item
+    // without a word (a long computation on a large network).
+    bool (*confirmed)(Session&) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -76,6 +79,12 @@ constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view capti
 constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view caption,
                               std::string_view kept) {
     return {.definition = &d, .asked = 1, .caption = caption, .keptFirst = kept};
+}
+
+// The item asks `confirmed` first.
+constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
+    c.confirmed = confirmed;
+    return c;
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

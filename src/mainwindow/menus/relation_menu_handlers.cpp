@@ -1,5 +1,5 @@
-// Network > Multiple Relations Network (all but Info) and Operations >
-// Network + Partition > Expand Partition > Make Multiple Relations Network.
+// Network > Multiple Relations Network: the items without a definition (all
+// but Info, Generate 3-Mode Network and Relation Numbers -> Line Values).
 #include "mainwindow/menus/relation_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -33,18 +33,6 @@ bool AskAsNew(Session& s) {
 void Refresh(TForm1& f, bool asNew) {
     Session& s = f.S();
     RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-void FromPartition(TForm1& f, int kind) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
-                      "Network and Partition of equal size needed."))
-        return;
-    const bool asNew = s.CurrentNetwork->dimen >= 1 && AskAsNew(s);
-    if (PartitionToMultiRelational(s, asNew, kind))
-        Refresh(f, asNew);
 }
 
 } // namespace
@@ -95,15 +83,6 @@ void LineValuesRelationNumber1Click(TForm1& f, MenuItem&) {
         Refresh(f, asNew);
 }
 
-void RelationNumbersLineValues1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool asNew = AskAsNew(s);
-    RelationNumbersToLineValues(s, asNew);
-    Refresh(f, asNew);
-}
-
 void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!HasLines(s))
@@ -136,24 +115,6 @@ void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
     const bool asNew = AskAsNew(s);
     ChangeRelationNumberAndLabel(s, number, "[" + selection + "]", fields[2].text, asNew);
     Refresh(f, asNew);
-}
-
-void Generate3ModeNetwork1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || !MultiRelationalToThreeMode(s))
-        return;
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void DifferentClustersRelation01Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 0);
-}
-void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 1);
-}
-void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 2);
 }
 
 } // namespace vanzo
