@@ -90,6 +90,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &LaplacianCentralityVectorCommand,
     &ThreeModeNetworkCommand,
     &RelationsToValuesCommand,
+    &ValuesToRelationsLabelsCommand,
+    &ValuesToRelationsCommand,
     &PartitionRelationsCommand,
     &PartitionRelationsInitialCommand,
     &PartitionRelationsTerminalCommand,

@@ -1,8 +1,8 @@
 // The N lines of the networks of multiple relations: MULTEXTR, MULTSELR,
 // CANONREL, LINVALTORELNUML, LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB,
-// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE (the last five have
-// definitions). A line works as new exactly when its result number differs
-// from its source number.
+// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE (all but MULTEXTR,
+// MULTSELR, CANONREL and CHRELNUMLAB have definitions). A line works as new exactly when its result
+// number differs from its source number.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
@@ -45,10 +45,6 @@ bool Canonical(MacroCall& c) {
     return true;
 }
 
-template <bool WithLabels> bool ValuesToRelations(MacroCall& c) {
-    return LineValuesToRelationNumbers(c.s, AsNew(c), WithLabels);
-}
-
 bool Change(MacroCall& c) {
     const std::int64_t number = c.arg(2).whole;
     if (number < 1 || number > MaxRelationNumber) {
@@ -64,10 +60,8 @@ constexpr MacroCommandRow Rows[] = {
     {ExtractRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Extract},
     {SelectRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Select},
     {CanonicalRelationsCode.word, CodeMatch::Whole, 0, "net word", std::nullopt, &Canonical},
-    {ValuesToRelationsLabelsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
-     &ValuesToRelations<true>},
-    {ValuesToRelationsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
-     &ValuesToRelations<false>},
+    DefinedRow<ValuesToRelationsLabelsCommand>(),
+    DefinedRow<ValuesToRelationsCommand>(),
     DefinedRow<RelationsToValuesCommand>(),
     {ChangeRelationCode.word, CodeMatch::Whole, 0, "net sel int file", std::nullopt, &Change},
     DefinedRow<PartitionRelationsCommand>(),

@@ -13,6 +13,14 @@ bool RunRelationsToValues(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunValuesToRelationsLabels(CommandRun& r, std::span<const double> values) {
+    return LineValuesToRelationNumbers(r.s, values[0] != 0, true);
+}
+
+bool RunValuesToRelations(CommandRun& r, std::span<const double> values) {
+    return LineValuesToRelationNumbers(r.s, values[0] != 0, false);
+}
+
 bool RunPartitionRelations(CommandRun& r, std::span<const double> values) {
     return PartitionToMultiRelational(r.s, values[0] != 0, 0);
 }

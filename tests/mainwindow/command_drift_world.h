@@ -14,6 +14,8 @@
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +30,11 @@ struct Outcome {
     std::string vector;             // the current vector's title and values
     bool operator==(const Outcome&) const = default;
 };
+
+inline void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << "network " << o.network << ", " << o.lines.size() << " lines, partition " << o.partition
+         << ", vector " << o.vector << ", " << o.messages.size() << " messages";
+}
 
 // Network 1 of n vertices without lines, made current; no network for 0.
 struct World {
@@ -60,7 +67,7 @@ struct World {
     Outcome Result() const {
         Outcome o;
         for (const std::string& m : d.MessageTexts())
-            if (m != "Create a new Network as a result?") // answered by the case
+            if (std::find(answered.begin(), answered.end(), m) == answered.end())
                 o.messages.push_back(m);
         if (const net1* net = s.CurrentNetwork) {
             o.network = net->vsebina;
@@ -97,6 +104,8 @@ struct World {
         return Result();
     }
 
+    // Questions the cases answer, left out of the messages.
+    std::vector<std::string> answered{"Create a new Network as a result?"};
     Session s;
     ScriptedDialogs d{{}};
     TForm1 f{s, d};

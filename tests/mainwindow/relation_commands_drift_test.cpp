@@ -18,6 +18,7 @@ using drift::Outcome;
 // partition (clusters 1 1 1 2 2 2) of `partitionSize` vertices, or none.
 struct World : drift::World {
     World(bool withLines, vint partitionSize) {
+        answered.push_back("Use Labels of Lines as Relation Labels?");
         if (withLines)
             for (const auto& [u, v, relation] :
                  {std::tuple{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {5, 4, 2}, {6, 1, 1}})
@@ -33,7 +34,9 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
         bool lines;
         vint partition; // its size; 0: none
         const char* item;
-        const char* answer; // to "Create a new Network as a result?"
+        // To the labels question of Line Values -> Relation Numbers, then "|"
+        // and to "Create a new Network as a result?".
+        const char* answer;
         const char* line;
         const char* message; // both paths'; "" when the command runs
     };
@@ -42,6 +45,10 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
          "N 2 RELNUMTOLINVAL 1 (6)", ""},
         {"relation numbers to values in place", true, 0, "RelationNumbersLineValues1", "no",
          "N 1 RELNUMTOLINVAL 1 (6)", ""},
+        {"line values to relations labelled, as new", true, 0, "LineValuesRelationNumber1",
+         "yes|yes", "N 2 LINVALTORELNUML 1 (6)", ""},
+        {"line values to relations, in place", true, 0, "LineValuesRelationNumber1", "no|no",
+         "N 1 LINVALTORELNUMN 1 (6)", ""},
         {"3-mode network", true, 0, "Generate3ModeNetwork1", "", "N 2 MRNTO3MODE 1 (6)", ""},
         {"relation 0 between clusters, as new", true, 6, "DifferentClustersRelation01", "yes",
          "N 2 PARTTOMRN 1 1 (6)", ""},
@@ -71,10 +78,27 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
     }
 }
 
-// Relation Numbers -> Line Values and the 3-mode network end without a word
-// on a network without lines; a RELNUMTOLINVAL line runs there.
+// A line value beyond 32 bits makes no relation numbers: the same warning
+// from the menu item and from the line.
+TEST(RelationCommandsDrift, LineValuesTooLargeForRelations) {
+    World menuWorld(true, 0), macroWorld(true, 0);
+    menuWorld.Arc(1, 3, 3e9);
+    macroWorld.Arc(1, 3, 3e9);
+    const Outcome before = menuWorld.Result();
+    const Outcome menu = menuWorld.Menu("LineValuesRelationNumber1", "no|no");
+    const Outcome macro = macroWorld.Macro("N 1 LINVALTORELNUMN 1 (6)");
+    EXPECT_EQ(menu.messages, std::vector<std::string>{"Line values must be smaller than "
+                                                      "2147483648 in absolute value."});
+    EXPECT_EQ(menu, macro);
+    EXPECT_EQ(menu.lines, before.lines);
+}
+
+// The items between line values and relation numbers and the 3-mode network
+// end without a word on a network without lines; a RELNUMTOLINVAL line runs
+// there.
 TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
-    for (const char* item : {"RelationNumbersLineValues1", "Generate3ModeNetwork1"}) {
+    for (const char* item :
+         {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1"}) {
         World w(false, 0);
         const Outcome o = w.Menu(item, "");
         EXPECT_TRUE(w.d.Records().empty()) << item;

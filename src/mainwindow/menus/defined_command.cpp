@@ -174,16 +174,19 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
 
 } // namespace
 
-void RunMenuCommand(TForm1& f, const MenuCommand& c) {
+void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     Session& s = f.S();
-    const CommandDefinition& d = *c.definition;
-    for (std::span<const Need> needs : {d.needs, c.menuNeeds})
+    for (std::span<const Need> needs : {given.definition->needs, given.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
-    if (c.confirmed != nullptr && !c.confirmed(s))
+    if (given.confirmed != nullptr && !given.confirmed(s))
         return;
+    MenuCommand c = given;
+    if (given.picked != nullptr && (c.definition = given.picked(s)) == nullptr)
+        return;
+    const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     std::vector<InputField> fields;
     if (!AskFields(f, c, asked, fields))

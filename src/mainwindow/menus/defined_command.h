@@ -38,6 +38,10 @@ struct MenuCommand {
     // Asked after the needs, before the parameters: false ends the item
     // without a word (a long computation on a large network).
     bool (*confirmed)(Session&) = nullptr;
+    // Asked next: the definition the item runs in place of `definition`, a
+    // twin of the same parameters that the user picks; nullptr ends the item
+    // without a word.
+    const CommandDefinition* (*picked)(Session&) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -84,6 +88,13 @@ constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view capti
 // The item asks `confirmed` first.
 constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
     c.confirmed = confirmed;
+    return c;
+}
+
+// The item asks `picked` which of two twins it runs, after the needs of
+// the command's own definition.
+constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
     return c;
 }
 

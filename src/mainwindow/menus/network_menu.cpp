@@ -65,8 +65,8 @@
 #include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/line_order_menu_handlers.h"
 #include "mainwindow/menus/line_values_menu_handlers.h"
-#include "mainwindow/menus/long_work_question.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/mode_conversions_menu_handlers.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
@@ -249,11 +249,14 @@ constexpr MenuCommand AssortativityOutOut = Assortativity(OutputMode, OutputMode
 constexpr MenuCommand DistanceDistribution =
     AsksFirst(AsksAll(DistanceDistributionAllCommand), &AllDistancesAccepted);
 
-// Multiple relations: Relation Numbers -> Line Values ends without a word on
-// a network without lines.
+// Multiple relations: the items between line values and relation numbers end
+// without a word on a network without lines; Line Values -> Relation Numbers
+// asks whether the lines' labels label the relations.
 constexpr MenuCommand ThreeModeNetwork = AsksAll(ThreeModeNetworkCommand);
 constexpr MenuCommand RelationsToValues =
     Asks(RelationsToValuesCommand, relation_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ValuesToRelations = AsksWhich(
+    Asks(ValuesToRelationsCommand, relation_params::MenuLinesNeeds, 0), &ValuesToRelationsPicked);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -652,8 +655,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Generate3ModeNetwork1", "Generate 3-Mode Network")
         .Shown(HideInLarge)
         .Runs(ThreeModeNetwork),
-    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers")
-        .Runs(&LineValuesRelationNumber1Click, ValuesToRelationsCode),
+    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers").Runs(ValuesToRelations),
     Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values")
         .Runs(RelationsToValues),
     Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label")

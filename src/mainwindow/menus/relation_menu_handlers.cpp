@@ -1,5 +1,6 @@
-// Network > Multiple Relations Network: the items without a definition (all
-// but Info, Generate 3-Mode Network and Relation Numbers -> Line Values).
+// Network > Multiple Relations Network: the items without a definition
+// (Select Relation(s) into One Network, Extract Relation(s) into Separate
+// Network(s), Canonical Numbering and Change Relation Number - Label).
 #include "mainwindow/menus/relation_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -71,16 +72,6 @@ void CanonicalNumbering1Click(TForm1& f, MenuItem&) {
     const bool zeroLegal = AskYesNo(s, "0 legal relation number?");
     CanonicalRelationNumbering(s, s.CurrentNetwork, asNew, zeroLegal);
     Refresh(f, asNew);
-}
-
-void LineValuesRelationNumber1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool withLabels = !LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?");
-    const bool asNew = AskAsNew(s);
-    if (LineValuesToRelationNumbers(s, asNew, withLabels))
-        Refresh(f, asNew);
 }
 
 void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {

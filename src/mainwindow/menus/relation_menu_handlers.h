@@ -1,5 +1,6 @@
-// Network > Multiple Relations Network: the items without a definition (all
-// but Info, Generate 3-Mode Network and Relation Numbers -> Line Values).
+// Network > Multiple Relations Network: the items without a definition
+// (Select Relation(s) into One Network, Extract Relation(s) into Separate
+// Network(s), Canonical Numbering and Change Relation Number - Label).
 #pragma once
 
 namespace vanzo {
@@ -10,7 +11,6 @@ class MenuItem;
 void SelectNetwork1Click(TForm1& f, MenuItem& item);
 void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item);
 void CanonicalNumbering1Click(TForm1& f, MenuItem& item);
-void LineValuesRelationNumber1Click(TForm1& f, MenuItem& item);
 void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

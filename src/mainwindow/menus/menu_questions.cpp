@@ -1,8 +1,10 @@
-#include "mainwindow/menus/long_work_question.h"
+#include "mainwindow/menus/menu_questions.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "temporal/relation_commands.h"
 
 namespace vanzo {
 
@@ -12,6 +14,12 @@ bool AllDistancesAccepted(Session& s) {
         return true;
     return AskYesNo(s, "The network has " + IntToString(n) +
                            " vertices: computing all distances may take long. Continue?");
+}
+
+const CommandDefinition* ValuesToRelationsPicked(Session& s) {
+    if (!LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?"))
+        return &ValuesToRelationsLabelsCommand;
+    return &ValuesToRelationsCommand;
 }
 
 } // namespace vanzo
