@@ -12,4 +12,8 @@ bool RunSelectLastVertices(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+bool RunDepthPartition(CommandRun& r, std::span<const double>) {
+    return MakeDepthPartition(r.s) > 0;
+}
+
 } // namespace vanzo

@@ -1,6 +1,7 @@
 // The definitions of Info on Diameter, Geodesics Matrices*, the ring counts
-// stored as line values, Pathfinder* and Degree Assortativity, and the
-// DIAMETER, GEODES, RINGS3, RINGS4, PATHFINDER and ASSORTDEG macro rows.
+// stored as line values, Pathfinder*, Degree Assortativity and the
+// Distributions of Distances*, and the DIAMETER, GEODES, RINGS3, RINGS4,
+// PATHFINDER, ASSORTDEG, DISTRDISTALL and DISTRDISTCLS macro rows.
 // The menu items of the ring counts (3-rings), Pathfinder and assortativity
 // end without a word on a network without lines (distance_params::
 // MenuLinesNeeds); a macro line runs there.
@@ -8,6 +9,7 @@
 
 #include "analysis/assortativity.h"
 #include "analysis/diameter.h"
+#include "analysis/distance_distribution.h"
 #include "analysis/geodesics.h"
 #include "analysis/pathfinder.h"
 #include "analysis/ring_counts.h"
@@ -25,7 +27,13 @@ bool RunPathfinder(CommandRun& r, std::span<const double> values);
 // values: the degree kinds at the source and at the target.
 bool RunDegreeAssortativity(CommandRun& r, std::span<const double> values);
 
+// The distribution of the distances from every vertex, or from the members
+// of the current cluster.
+bool RunDistanceDistribution(CommandRun& r, std::span<const double> values);
+bool RunClusterDistanceDistribution(CommandRun& r, std::span<const double> values);
+
 bool HasNetworkBelowGeodesicsLimit(const Session& s);
+bool HasNetworkAndNonEmptyCluster(const Session& s);
 
 namespace distance_params {
 
@@ -35,6 +43,9 @@ inline constexpr Need GeodesicsNeeds[] = {
     {&HasNetworkBelowGeodesicsLimit,
      "Option can be used for networks with less than 5000 vertices only."}};
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, ""}};
+inline constexpr Need DistributionNeeds[] = {{&HasNetwork, "Network needed."}};
+inline constexpr Need ClusterDistributionNeeds[] = {
+    {&HasNetworkAndNonEmptyCluster, "Network and nonempty Cluster needed."}};
 
 inline constexpr CommandParam RingKindParams[] = {{.ranged = false, .lineArg = 1}};
 // Kept with 5 decimals in the settings file; the reduction gets r as typed.
@@ -91,5 +102,17 @@ inline constexpr CommandDefinition AssortativityByDegreesCommand{
     .needs = distance_params::NetworkNeeds,
     .params = distance_params::DegreeSidesParams,
     .run = &RunDegreeAssortativity};
+inline constexpr CommandDefinition DistanceDistributionAllCommand{
+    .code = DistanceDistributionCode,
+    .grammar = "net",
+    .needs = distance_params::DistributionNeeds,
+    .run = &RunDistanceDistribution,
+    .result = CommandResult::NewVector};
+inline constexpr CommandDefinition ClusterDistanceDistributionCommand{
+    .code = ClusterDistanceDistributionCode,
+    .grammar = "net clu",
+    .needs = distance_params::ClusterDistributionNeeds,
+    .run = &RunClusterDistanceDistribution,
+    .result = CommandResult::NewVector};
 
 } // namespace vanzo

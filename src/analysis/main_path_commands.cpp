@@ -32,6 +32,10 @@ bool RunLocalMainPathThroughCluster(CommandRun& r, std::span<const double> value
     return Acyclic(r.s, FindLocalMainPathThroughCluster(r.s, values[0], values[1] != 0));
 }
 
+bool RunGlobalMainPath(CommandRun& r, std::span<const double> values) {
+    return RunStandardGlobalMainPath(r.s, values[0] != 0);
+}
+
 bool RunGlobalMainPathThroughCluster(CommandRun& r, std::span<const double> values) {
     return Acyclic(r.s, FindGlobalMainPathThroughCluster(r.s, values[0] != 0));
 }

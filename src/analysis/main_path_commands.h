@@ -1,13 +1,15 @@
 // The definitions of the main-path searches that ask at most a tolerance:
 // Network > Acyclic Network > Create (Sub)Network > Main Paths > Local
 // Search > Forward, Backward, Through Vertices in Cluster and Global Search >
-// Through Vertices in Cluster, and the LOCALMAINPATHF, LOCALMAINPATHB,
-// LOCALPATHCLUSTER and GLOBALPATHCLUSTER macro rows. Each needs a network
-// with lines; the marking of the input network is the check mark of "Mark
+// Standard, Through Vertices in Cluster, and the LOCALMAINPATHF,
+// LOCALMAINPATHB, LOCALPATHCLUSTER, GLOBALMAINPATH and GLOBALPATHCLUSTER
+// macro rows. Each needs a network with lines (a GLOBALMAINPATH line runs
+// without); the marking of the input network is the check mark of "Mark
 // Main Paths as Multirelational Network" on the menu, the line's last
 // number on a macro line.
 #pragma once
 
+#include "analysis/critical_path.h"
 #include "analysis/main_paths.h"
 #include "core/frame/command_definition.h"
 
@@ -18,6 +20,8 @@ bool RunForwardLocalMainPath(CommandRun& r, std::span<const double> values);
 bool RunBackwardLocalMainPath(CommandRun& r, std::span<const double> values);
 bool RunLocalMainPathThroughCluster(CommandRun& r, std::span<const double> values);
 bool RunGlobalMainPathThroughCluster(CommandRun& r, std::span<const double> values);
+// values: the marking. False, without a word, when the network is not acyclic.
+bool RunGlobalMainPath(CommandRun& r, std::span<const double> values);
 
 bool HasNetworkWithLinesAndCluster(const Session& s);
 
@@ -54,6 +58,8 @@ constexpr CommandParam Marking(std::size_t arg) {
 inline constexpr CommandParam LocalParams[] = {Tolerance(1), Marking(2)};
 inline constexpr CommandParam ClusterLocalParams[] = {Tolerance(2), Marking(3)};
 inline constexpr CommandParam ClusterGlobalParams[] = {Marking(2)};
+inline constexpr CommandParam GlobalParams[] = {Marking(1)};
+inline constexpr Need NetworkNeeds[] = {Needs::Network};
 
 constexpr CommandDefinition Local(CommandCode code, std::string_view caption,
                                   bool (*run)(CommandRun&, std::span<const double>)) {
@@ -89,5 +95,17 @@ inline constexpr CommandDefinition GlobalMainPathThroughClusterCommand{
     .params = main_path_params::ClusterGlobalParams,
     .run = &RunGlobalMainPathThroughCluster,
     .result = CommandResult::NewNetworkAndPartition};
+// The standard global search: the menu item ends without a word on a network
+// without lines (main_path_params::LinesNeeds) and warns of a cycle, a macro
+// line says so in a plain message.
+inline constexpr CommandDefinition GlobalMainPathCommand{
+    .code = GlobalMainPathCode,
+    .grammar = "net one",
+    .needs = main_path_params::NetworkNeeds,
+    .params = main_path_params::GlobalParams,
+    .run = &RunGlobalMainPath,
+    .result = CommandResult::NewNetworkAndPartition,
+    .failedWarning = "Network is not acyclic.",
+    .failedLineMessage = "Network is not acyclic!"};
 
 } // namespace vanzo

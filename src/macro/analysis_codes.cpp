@@ -9,14 +9,12 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
-#include "core/model/partition_arrays.h"
 #include "core/text/text_case.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
-#include "platform/dialogs.h"
-#include "transform/subnetworks.h"
-#include "transform/vertex_renumbering.h"
+#include "transform/subnetwork_commands.h"
+#include "transform/vertex_renumbering_commands.h"
 
 #include <cmath>
 
@@ -72,20 +70,6 @@ bool RemVert(MacroCall& c) {
     return true;
 }
 
-bool Exts(MacroCall& c) {
-    return ExtractSubnetworkByCluster(c.s, c.arg(2).truth);
-}
-
-bool Reor(MacroCall& c) {
-    const clu1& p = *c.s.CurrentPermutation;
-    if (p.dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Cannot Reorder.");
-    if (!IsPermutation(p.p, p.dimen))
-        return Refuse(c, "This is not a valid Permutation.");
-    ReorderNetwork(c.s);
-    return true;
-}
-
 template <bool FromVertex> bool VertexCluster(MacroCall& c) {
     vint vertex = static_cast<vint>(c.arg(2).whole);
     if (!InputVertexNumber(c.s, vertex, "Select vertex"))
@@ -101,8 +85,8 @@ constexpr MacroCommandRow NetworkRows[] = {
     {ExtractEachClusterCode.word, CodeMatch::Whole, 0, "net part sel word", None, &ExtNetAll},
     {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", None, &Ext2M},
     {RemoveVerticesCode.word, CodeMatch::Whole, 0, "net sel byte", None, &RemVert},
-    {ExtractByClusterCode.word, CodeMatch::Whole, 0, "net clu byte", None, &Exts},
-    {ReorderNetworkCode.word, CodeMatch::Whole, 0, "net perm", None, &Reor},
+    DefinedRow<ExtractByClusterCommand>(),
+    DefinedRow<ReorderNetworkCommand>(),
     {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<true>},
     {ArcsToVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<false>},
 };
@@ -142,13 +126,6 @@ bool ValCoreS(MacroCall& c) {
     return true;
 }
 
-bool Dep(MacroCall& c) {
-    if (MakeDepthPartition(c.s) > 0)
-        return true;
-    DialogsOf(c.s).ShowMessage("Depth partition not possible!");
-    return false;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<DegreePartitionCommand>(),
     DefinedRow<ComponentsCommand>(),
@@ -156,7 +133,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<CorePartitionCommand>(),
     {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
     {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},
-    {DepthPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Dep},
+    DefinedRow<DepthPartitionCommand>(),
     DefinedRow<FirstVerticesCommand>(),
     DefinedRow<LastVerticesCommand>(),
 };

@@ -59,13 +59,6 @@ bool Cpm(MacroCall& c) {
     return false;
 }
 
-bool GlobalMainPath(MacroCall& c) {
-    if (CriticalPathCommand(c.s, true, true, false, c.arg(1).truth))
-        return true;
-    DialogsOf(c.s).ShowMessage("Network is not acyclic!");
-    return false;
-}
-
 bool LocalKeyRoute(MacroCall& c) {
     double t = 0;
     if (!Tolerance(c, 2, t))
@@ -164,7 +157,7 @@ bool CoreBorder(MacroCall& c) {
 
 constexpr MacroCommandRow NetworkRows[] = {
     {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
-    {GlobalMainPathCode.word, CodeMatch::Whole, 0, "net one", None, &GlobalMainPath},
+    DefinedRow<GlobalMainPathCommand>(),
     DefinedRow<ForwardLocalMainPathCommand>(),
     DefinedRow<BackwardLocalMainPathCommand>(),
     DefinedRow<LocalMainPathThroughClusterCommand>(),

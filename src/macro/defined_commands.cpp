@@ -13,8 +13,11 @@
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/two_partition_commands.h"
+#include "temporal/relation_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
+#include "transform/vertex_renumbering_commands.h"
 
 namespace vanzo {
 
@@ -48,6 +51,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &BackwardLocalMainPathCommand,
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
+    &GlobalMainPathCommand,
     &RemoveLowerThanCommand,
     &RemoveHigherThanCommand,
     &RemoveWithinIntervalCommand,
@@ -76,11 +80,16 @@ constexpr const CommandDefinition* Definitions[] = {
     &FourRingsCommand,
     &PathfinderCommand,
     &AssortativityByDegreesCommand,
+    &DistanceDistributionAllCommand,
+    &ClusterDistanceDistributionCommand,
     &SubdivisionsCommand,
     &McCabeCommand,
     &GeneralizedCoreVectorCommand,
     &FirstVerticesCommand,
     &LastVerticesCommand,
+    &DepthPartitionCommand,
+    &ReorderNetworkCommand,
+    &ExtractByClusterCommand,
     &LaplacianCentralityVectorCommand,
     &AddPartitionsCommand,
     &MinOfPartitionsCommand,
@@ -118,6 +127,13 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtractSubvectorCommand,
     &ComposePermutationsCommand,
     &ComposePermutationsToPartitionCommand,
+    &ThreeModeNetworkCommand,
+    &RelationsToValuesCommand,
+    &ValuesToRelationsLabelsCommand,
+    &ValuesToRelationsCommand,
+    &PartitionRelationsCommand,
+    &PartitionRelationsInitialCommand,
+    &PartitionRelationsTerminalCommand,
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
+#include "platform/dialogs.h"
 
 #include <vector>
 
@@ -85,7 +86,11 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     for (const SelectionParam& p : d.selections)
         selections.push_back(c.arg(p.lineArg).text);
     CommandRun run{c.s, *c.ctx.random, objects, selections};
-    return d.run(run, values);
+    if (d.run(run, values))
+        return true;
+    if (!d.failedLineMessage.empty())
+        DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
+    return false;
 }
 
 } // namespace vanzo

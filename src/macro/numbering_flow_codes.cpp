@@ -1,17 +1,18 @@
 // The lines of the search numberings (P NUMB, RCM), the bicomponents and
 // the maximum flows (N BIC, BIC1, MAXF..., MAFL...) and the distributions of
-// distances (V DISTRDISTALL, DISTRDISTCLS). The letter after MAXF is L when
+// distances (V DISTRDISTALL, DISTRDISTCLS, which have definitions). The letter after MAXF is L when
 // line values are the capacities and 1 when every path carries one unit, as
 // in SHP; after MAFL the letters are the other way round (L when units are
 // counted, 1 when line values are used). The next letter is C when the
 // vertices were identified in the source.
 #include "analysis/bicomponents.h"
-#include "analysis/distance_distribution.h"
+#include "analysis/distance_commands.h"
 #include "analysis/max_flow.h"
 #include "analysis/numberings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -86,18 +87,6 @@ bool Rcm(MacroCall& c) {
     return true;
 }
 
-// ---- V
-
-bool DistrDistAll(MacroCall& c) {
-    return DistanceDistributionCommand(c.s, false);
-}
-
-bool DistrDistCls(MacroCall& c) {
-    if (c.s.CurrentCluster->k == nullptr)
-        return Refuse(c, "Network and nonempty Cluster needed.");
-    return DistanceDistributionCommand(c.s, true);
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
     {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
@@ -111,8 +100,8 @@ constexpr MacroCommandRow PermutationRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {ClusterDistanceDistributionCode.word, CodeMatch::Whole, 0, "net clu", None, &DistrDistCls},
-    {DistanceDistributionCode.word, CodeMatch::Whole, 0, "net", None, &DistrDistAll},
+    DefinedRow<ClusterDistanceDistributionCommand>(),
+    DefinedRow<DistanceDistributionAllCommand>(),
 };
 
 } // namespace

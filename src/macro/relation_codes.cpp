@@ -1,15 +1,18 @@
 // The N lines of the networks of multiple relations: MULTEXTR, MULTSELR,
 // CANONREL, LINVALTORELNUML, LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB,
-// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE. A line works as new
-// exactly when its result number differs from its source number.
+// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE (all but MULTEXTR,
+// MULTSELR, CANONREL and CHRELNUMLAB have definitions). A line works as new exactly when its result
+// number differs from its source number.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "temporal/multiple_relations.h"
+#include "temporal/relation_commands.h"
 
 namespace vanzo {
 
@@ -42,15 +45,6 @@ bool Canonical(MacroCall& c) {
     return true;
 }
 
-template <bool WithLabels> bool ValuesToRelations(MacroCall& c) {
-    return LineValuesToRelationNumbers(c.s, AsNew(c), WithLabels);
-}
-
-bool RelationsToValues(MacroCall& c) {
-    RelationNumbersToLineValues(c.s, AsNew(c));
-    return true;
-}
-
 bool Change(MacroCall& c) {
     const std::int64_t number = c.arg(2).whole;
     if (number < 1 || number > MaxRelationNumber) {
@@ -62,34 +56,18 @@ bool Change(MacroCall& c) {
     return true;
 }
 
-template <int Kind> bool FromPartition(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
-        ShowWarning(c.s, "Network and Partition of equal size needed.");
-        return false;
-    }
-    return PartitionToMultiRelational(c.s, AsNew(c), Kind);
-}
-
-bool ThreeMode(MacroCall& c) {
-    return MultiRelationalToThreeMode(c.s);
-}
-
 constexpr MacroCommandRow Rows[] = {
     {ExtractRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Extract},
     {SelectRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Select},
     {CanonicalRelationsCode.word, CodeMatch::Whole, 0, "net word", std::nullopt, &Canonical},
-    {ValuesToRelationsLabelsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
-     &ValuesToRelations<true>},
-    {ValuesToRelationsCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
-     &ValuesToRelations<false>},
-    {RelationsToValuesCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &RelationsToValues},
+    DefinedRow<ValuesToRelationsLabelsCommand>(),
+    DefinedRow<ValuesToRelationsCommand>(),
+    DefinedRow<RelationsToValuesCommand>(),
     {ChangeRelationCode.word, CodeMatch::Whole, 0, "net sel int file", std::nullopt, &Change},
-    {PartitionRelationsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &FromPartition<0>},
-    {PartitionRelationsInitialCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
-     &FromPartition<1>},
-    {PartitionRelationsTerminalCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
-     &FromPartition<2>},
-    {ThreeModeCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &ThreeMode},
+    DefinedRow<PartitionRelationsCommand>(),
+    DefinedRow<PartitionRelationsInitialCommand>(),
+    DefinedRow<PartitionRelationsTerminalCommand>(),
+    DefinedRow<ThreeModeNetworkCommand>(),
 };
 
 } // namespace

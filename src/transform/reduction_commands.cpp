@@ -5,11 +5,6 @@
 
 namespace vanzo {
 
-bool HasNetworkAndPartitionOfEqualSize(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
-}
-
 bool RunSubdivisions(CommandRun& r, std::span<const double>) {
     ReduceSubdivisions(r.s);
     return true;

@@ -11,9 +11,6 @@ bool RunSubdivisions(CommandRun& r, std::span<const double> values);
 // Nothing in the large editions, which hide the item.
 bool RunMcCabe(CommandRun& r, std::span<const double> values);
 
-// A network and a partition of its size, with or without lines.
-bool HasNetworkAndPartitionOfEqualSize(const Session& s);
-
 namespace reduction_params {
 
 inline constexpr Need NetworkNeeds[] = {Needs::Network};

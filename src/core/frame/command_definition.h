@@ -148,13 +148,18 @@ struct CommandDefinition {
     std::size_t newNetworkArg = 0;
     // The partitions and permutations it works on, tested by its needs on
     // objects and given to its run (CommandRun::objects).
-    std::span<const ObjectParam>
-        objects{}; // While a macro is played (Session::MacroMode), the line asks its
+    std::span<const ObjectParam> objects{};
+    // While a macro is played (Session::MacroMode), the line asks its
     // whole-number parameters again in the one-field box, proposing the
     // line's values; Cancel ends the line.
     bool asksWhenPlayed = false;
     // Asked after the parameters, given to the run (CommandRun::selections).
     std::span<const SelectionParam> selections{};
+    // Shown when the run returns false without a word of its own: by the
+    // menu item as a warning, by the macro line in a plain message box
+    // (empty: nothing).
+    std::string_view failedWarning{};
+    std::string_view failedLineMessage{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

@@ -29,6 +29,11 @@ bool HasNetworkAndPartitionOfItsSize(const Session& s) {
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
 }
 
+bool HasNetworkAndPartitionOfEqualSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
 bool HasNetworkOfTwoVertices(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen >= 2;
 }

@@ -32,6 +32,8 @@ bool HasNetwork(const Session& s);
 bool HasNonEmptyNetwork(const Session& s);
 bool HasNetworkAndPartitionOfItsSize(const Session& s);
 bool HasNetworkOfTwoVertices(const Session& s);
+// A network, with or without lines, and a partition of its size.
+bool HasNetworkAndPartitionOfEqualSize(const Session& s);
 
 namespace Needs {
 

@@ -1,6 +1,7 @@
-// The built commands of Network > Create Partition > Valued Core; Network >
-// Acyclic Network; Remove > Selected Vertices; and the Extract,
-// Reorder Network and Network + Cluster items of the Operations menu.
+// The built commands without a definition of Network > Create Partition >
+// Valued Core; Network > Acyclic Network > Topological Ordering; Remove >
+// Selected Vertices; and the Extract and Add Arcs items of the Operations
+// menu.
 #include "mainwindow/menus/analysis_menu_handlers.h"
 
 #include "analysis/acyclic.h"
@@ -9,7 +10,6 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
-#include "core/model/partition_arrays.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
@@ -81,11 +81,6 @@ bool NetworkAndPartition(Session& s) {
                         "Network and Partition of equal size needed.");
 }
 
-bool NetworkAndCluster(Session& s) {
-    return Precondition(s, s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr,
-                        "Network and Cluster needed.");
-}
-
 // Without a question up to Limit for Large Network vertices.
 bool AsNewWhenLarge(Session& s) {
     return NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
@@ -124,16 +119,6 @@ void Output11Click(TForm1& f, MenuItem&) {
 }
 void All13Click(TForm1& f, MenuItem&) {
     ValuedCoreVectorCommand(f, AllMode);
-}
-
-void Acyclic1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (MakeDepthPartition(s) <= 0)
-        ShowWarning(s, "Network is not acyclic.");
-    else
-        ShowPartition(f);
 }
 
 void opologicalSort1Click(TForm1& f, MenuItem&) {
@@ -193,33 +178,6 @@ void asTwo1Click(TForm1& f, MenuItem& item) {
         return;
     RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
     ShowPartition(f);
-}
-
-void Network2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, net != nullptr && p != nullptr && net->dimen == p->dimen,
-                      "Cannot Reorder."))
-        return;
-    if (!Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    ReorderNetwork(s);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
-}
-
-void Cluster3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!NetworkAndCluster(s))
-        return;
-    const bool asNew = AsNewWhenLarge(s);
-    const clu1* ids = s.CurrentPermutation;
-    if (!ExtractSubnetworkByCluster(s, asNew)) {
-        ShowWarning(s, "Vertex number in Cluster too big.");
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    ShowVertexIds(f, ids);
 }
 
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem&) {

@@ -251,17 +251,6 @@ void CPM1Click(TForm1& f, MenuItem&) {
     ShowVertexIds(f, before);
 }
 
-void Global2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const clu1* before = s.CurrentPermutation;
-    if (RunStandardGlobalMainPath(s, MarkMainPaths(f)))
-        ShowMainPath(f, before);
-    else
-        ShowWarning(s, NotAcyclic);
-}
-
 void Local1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!HasNetworkWithLines(s))

@@ -14,7 +14,6 @@ void SPLCMethod1Click(TForm1& f, MenuItem& item);
 void SPNC1Click(TForm1& f, MenuItem& item);
 void ProbabilisticFlow1Click(TForm1& f, MenuItem& item);
 void CPM1Click(TForm1& f, MenuItem& item);
-void Global2Click(TForm1& f, MenuItem& item);
 void Global1Click(TForm1& f, MenuItem& item);
 void Local1Click(TForm1& f, MenuItem& item);
 void GeneticStructure1Click(TForm1& f, MenuItem& item);

@@ -104,8 +104,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewVertexIds(f, idsBefore);
     }
-    if (result == CommandResult::NetworksRefilled)
+    if (result == CommandResult::NetworksRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        ShowNewVertexIds(f, idsBefore);
+    }
     if (result == CommandResult::NewPartition && s.CurrentPartition != nullptr)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NewVector && s.CurrentVector != nullptr)
@@ -191,17 +193,22 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
 
 } // namespace
 
-void RunMenuCommand(TForm1& f, const MenuCommand& c) {
+void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     Session& s = f.S();
-    const CommandDefinition& d = *c.definition;
     std::vector<clu1*> objects;
-    for (const ObjectParam& o : d.objects)
+    for (const ObjectParam& o : given.definition->objects)
         objects.push_back(ObjectOfWindow(f, o.object));
-    for (std::span<const Need> needs : {d.needs, c.menuNeeds})
+    for (std::span<const Need> needs : {given.definition->needs, given.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
+    if (given.confirmed != nullptr && !given.confirmed(s))
+        return;
+    MenuCommand c = given;
+    if (given.picked != nullptr && (c.definition = given.picked(s)) == nullptr)
+        return;
+    const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     std::vector<InputField> fields;
     if (!AskFields(f, c, asked, fields))
@@ -244,6 +251,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     CommandRun run{s, f.Rng, objects, selections};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+    else if (!d.failedWarning.empty())
+        ShowWarning(s, std::string(d.failedWarning));
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

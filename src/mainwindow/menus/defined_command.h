@@ -35,6 +35,13 @@ struct MenuCommand {
     // their own values).
     std::string_view caption{};
     std::string_view keptFirst{};
+    // Asked after the needs, before the parameters: false ends the item
+    // without a word (a long computation on a large network).
+    bool (*confirmed)(Session&) = nullptr;
+    // Asked next: the definition the item runs in place of `definition`, a
+    // twin of the same parameters that the user picks; nullptr ends the item
+    // without a word.
+    const CommandDefinition* (*picked)(Session&) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -76,6 +83,19 @@ constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view capti
 constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view caption,
                               std::string_view kept) {
     return {.definition = &d, .asked = 1, .caption = caption, .keptFirst = kept};
+}
+
+// The item asks `confirmed` first.
+constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
+    c.confirmed = confirmed;
+    return c;
+}
+
+// The item asks `picked` which of two twins it runs, after the needs of
+// the command's own definition.
+constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
+    return c;
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

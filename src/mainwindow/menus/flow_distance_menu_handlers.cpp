@@ -1,9 +1,6 @@
-// Network > Create New Network > SubNetwork with Flows, Network > Create
-// Vector > Distribution of Distances* and Operations > Network + Cluster >
-// Distribution of Distances from Vertices in Cluster*.
+// Network > Create New Network > SubNetwork with Flows.
 #include "mainwindow/menus/flow_distance_menu_handlers.h"
 
-#include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -17,27 +14,6 @@
 #include <algorithm>
 
 namespace vanzo {
-
-namespace {
-
-// Every distance from every source: on a large network the user decides.
-bool LongWorkAccepted(Session& s) {
-    const vint n = s.CurrentNetwork->dimen;
-    if (n <= s.Options.LargeNetworkLimit)
-        return true;
-    return AskYesNo(s, "The network has " + IntToString(n) +
-                           " vertices: computing all distances may take long. Continue?");
-}
-
-void DistanceItem(TForm1& f, bool fromCluster) {
-    Session& s = f.S();
-    if (!LongWorkAccepted(s))
-        return;
-    if (DistanceDistributionCommand(s, fromCluster))
-        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
-} // namespace
 
 void SelectedPair1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
@@ -72,23 +48,6 @@ void PairsinCluster1Click(TForm1& f, MenuItem&) {
     const bool forgetValues = AskYesNo(s, "Forget values on lines?");
     if (ClusterFlowsCommand(s, forgetValues))
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-}
-
-void AllVertices1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
-        return;
-    DistanceItem(f, false);
-}
-
-void FromVerticesinCluster1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
-                          s.CurrentCluster->k != nullptr,
-                      "Network and nonempty Cluster needed."))
-        return;
-    DistanceItem(f, true);
 }
 
 } // namespace vanzo

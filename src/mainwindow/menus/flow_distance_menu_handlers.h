@@ -1,6 +1,4 @@
-// Network > Create New Network > SubNetwork with Flows, Network > Create
-// Vector > Distribution of Distances* and Operations > Network + Cluster >
-// Distribution of Distances from Vertices in Cluster*.
+// Network > Create New Network > SubNetwork with Flows.
 #pragma once
 
 namespace vanzo {
@@ -10,7 +8,5 @@ class MenuItem;
 
 void SelectedPair1Click(TForm1& f, MenuItem& item);
 void PairsinCluster1Click(TForm1& f, MenuItem& item);
-void AllVertices1Click(TForm1& f, MenuItem& item);
-void FromVerticesinCluster1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -67,6 +67,7 @@
 #include "mainwindow/menus/line_order_menu_handlers.h"
 #include "mainwindow/menus/line_values_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/mode_conversions_menu_handlers.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
@@ -91,6 +92,7 @@
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
+#include "temporal/relation_commands.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
@@ -178,9 +180,11 @@ constexpr MenuCommand LaplaceIn = Fixed(LaplacianCentralityVectorCommand, InputM
 constexpr MenuCommand LaplaceOut = Fixed(LaplacianCentralityVectorCommand, OutputMode);
 constexpr MenuCommand LaplaceAll = Fixed(LaplacianCentralityVectorCommand, AllMode);
 
-// Acyclic networks: the partitions of the first and of the last vertices.
+// Acyclic networks: the partitions of the first and of the last vertices, and
+// the depth partition.
 constexpr MenuCommand FirstVertices = AsksAll(FirstVerticesCommand);
 constexpr MenuCommand LastVertices = AsksAll(LastVerticesCommand);
+constexpr MenuCommand DepthPartition = AsksAll(DepthPartitionCommand);
 
 // Generalized cores: the item's kind k is GeneralizedCores[k - 1].
 constexpr MenuCommand GeneralizedCores[] = {
@@ -213,6 +217,7 @@ constexpr MenuCommand BackwardLocalMainPath = Asks(BackwardLocalMainPathCommand,
 constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClusterCommand, {}, 1);
 constexpr MenuCommand GlobalMainPathThroughCluster =
     Asks(GlobalMainPathThroughClusterCommand, {}, 0);
+constexpr MenuCommand GlobalMainPath = Asks(GlobalMainPathCommand, main_path_params::LinesNeeds, 0);
 
 // Diameter, geodesics, ring counts, Pathfinder and degree assortativity: the
 // 3-ring, Pathfinder and assortativity items end without a word on a
@@ -246,6 +251,19 @@ constexpr MenuCommand AssortativityInIn = Assortativity(InputMode, InputMode);
 constexpr MenuCommand AssortativityInOut = Assortativity(InputMode, OutputMode);
 constexpr MenuCommand AssortativityOutIn = Assortativity(OutputMode, InputMode);
 constexpr MenuCommand AssortativityOutOut = Assortativity(OutputMode, OutputMode);
+// Above the Limit for Large Network the item asks before it computes every
+// distance.
+constexpr MenuCommand DistanceDistribution =
+    AsksFirst(AsksAll(DistanceDistributionAllCommand), &AllDistancesAccepted);
+
+// Multiple relations: the items between line values and relation numbers end
+// without a word on a network without lines; Line Values -> Relation Numbers
+// asks whether the lines' labels label the relations.
+constexpr MenuCommand ThreeModeNetwork = AsksAll(ThreeModeNetworkCommand);
+constexpr MenuCommand RelationsToValues =
+    Asks(RelationsToValuesCommand, relation_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ValuesToRelations = AsksWhich(
+    Asks(ValuesToRelationsCommand, relation_params::MenuLinesNeeds, 0), &ValuesToRelationsPicked);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -572,7 +590,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "PcoreMaxAll1", "All").Tag(10).Runs(GeneralizedCores[9]),
     Item(2, "AllVertices1", "Distribution of Distances*")
         .Shown(HideInLarge)
-        .Runs(&AllVertices1Click, DistanceDistributionCode),
+        .Runs(DistanceDistribution),
     Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
@@ -643,11 +661,10 @@ constexpr MenuRow Rows[] = {
         .Runs(&CanonicalNumbering1Click, CanonicalRelationsCode),
     Item(2, "Generate3ModeNetwork1", "Generate 3-Mode Network")
         .Shown(HideInLarge)
-        .Runs(&Generate3ModeNetwork1Click, ThreeModeCode),
-    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers")
-        .Runs(&LineValuesRelationNumber1Click, ValuesToRelationsCode),
+        .Runs(ThreeModeNetwork),
+    Item(2, "LineValuesRelationNumber1", "Line Values -> Relation Numbers").Runs(ValuesToRelations),
     Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values")
-        .Runs(&RelationNumbersLineValues1Click, RelationsToValuesCode),
+        .Runs(RelationsToValues),
     Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label")
         .Runs(&ChangeRelationNumberLabel1Click, ChangeRelationCode),
     Item(2, "MultipleRelations1", "Info").Runs(&MultipleRelations1Click, RelationsInfoCode),
@@ -661,7 +678,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, NetindicesNCode),
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
-    Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
+    Item(4, "Acyclic1", "Acyclic").Runs(DepthPartition),
     Item(4, "Genealogy21", "Genealogical")
         .Shown(HideInLarge)
         .Runs(&Genealogy21Click, GenealogyLayersCode),
@@ -692,7 +709,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
-    Item(5, "Global2", "Standard").Runs(&Global2Click, GlobalMainPathCode),
+    Item(5, "Global2", "Standard").Runs(GlobalMainPath),
     Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
     Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
         .Runs(GlobalMainPathThroughCluster),

@@ -1,6 +1,6 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
-#include "analysis/distance_distribution.h"
+#include "analysis/distance_commands.h"
 #include "analysis/genealogies.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
@@ -14,18 +14,17 @@
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
-#include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/reductions_menu_handlers.h"
-#include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vertex_index_menu_handlers.h"
@@ -36,12 +35,13 @@
 #include "partitionops/vector_network_changes.h"
 #include "temporal/multiple_relations.h"
 #include "temporal/networks_in_time.h"
+#include "temporal/relation_commands.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_net.h"
 #include "transform/shrink.h"
-#include "transform/subnetworks.h"
-#include "transform/vertex_renumbering.h"
+#include "transform/subnetwork_commands.h"
+#include "transform/vertex_renumbering_commands.h"
 
 namespace vanzo {
 
@@ -64,6 +64,22 @@ constexpr MenuCommand ShrinkByMean = AsksThenFixed(ShrinkVectorCommand, 1, 2);
 constexpr MenuCommand ShrinkByMin = AsksThenFixed(ShrinkVectorCommand, 1, 3);
 constexpr MenuCommand ShrinkByMax = AsksThenFixed(ShrinkVectorCommand, 1, 4);
 constexpr MenuCommand ShrinkByMedian = AsksThenFixed(ShrinkVectorCommand, 1, 5);
+// Network + Cluster > Distribution of Distances from Vertices in Cluster*:
+// above the Limit for Large Network the item asks before it computes.
+constexpr MenuCommand ClusterDistanceDistribution =
+    AsksFirst(AsksAll(ClusterDistanceDistributionCommand), &AllDistancesAccepted);
+
+// Network + Cluster > Extract SubNetwork asks above the Limit for Large
+// Network whether the result is a new network.
+constexpr MenuCommand ExtractByCluster = AsksAll(ExtractByClusterCommand);
+
+// Network + Permutation > Reorder Network.
+constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
+
+// Make Multiple Relations Network asks whether the result is a new network.
+constexpr MenuCommand PartitionRelations = AsksAll(PartitionRelationsCommand);
+constexpr MenuCommand PartitionRelationsInitial = AsksAll(PartitionRelationsInitialCommand);
+constexpr MenuCommand PartitionRelationsTerminal = AsksAll(PartitionRelationsTerminalCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -109,11 +125,11 @@ constexpr MenuRow Rows[] = {
     Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0")
-        .Runs(&DifferentClustersRelation01Click, PartitionRelationsCode),
+        .Runs(PartitionRelations),
     Item(4, "DifferentClustersRelationInitial1", "Different Clusters -> Relation := Initial")
-        .Runs(&DifferentClustersRelationInitial1Click, PartitionRelationsInitialCode),
+        .Runs(PartitionRelationsInitial),
     Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal")
-        .Runs(&DifferentClustersRelationTerminal1Click, PartitionRelationsTerminalCode),
+        .Runs(PartitionRelationsTerminal),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
@@ -225,7 +241,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Assortativity2", "Assortativity")
         .Runs(&Assortativity2Click, AssortativityByVectorsCode),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
-    Item(2, "Network2", "Reorder Network").Runs(&Network2Click, ReorderNetworkCode),
+    Item(2, "Network2", "Reorder Network").Runs(Reorder),
     Item(2, "Numbering1", "Numbering*"),
     Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
     Item(3, "Seriation1", "Seriation"),
@@ -244,7 +260,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&ValueofAdditionalvertice1Click),
     Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0").Runs(&ChangeLinrValue0to01Click),
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
-    Item(2, "Cluster3", "Extract SubNetwork").Runs(&Cluster3Click, ExtractByClusterCode),
+    Item(2, "Cluster3", "Extract SubNetwork").Runs(ExtractByCluster),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
     Item(3, "Input29", "Input").Runs(&Input29Click, KNeighboursFromClusterCode),
     Item(3, "Output31", "Output").Runs(&Output31Click, KNeighboursFromClusterCode),
@@ -290,7 +306,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
         .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
-        .Runs(&FromVerticesinCluster1Click, ClusterDistanceDistributionCode),
+        .Runs(ClusterDistanceDistribution),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
     Item(2, "Reduction1", "Expand Reduction")

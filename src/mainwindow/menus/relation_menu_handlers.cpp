@@ -1,5 +1,6 @@
-// Network > Multiple Relations Network (all but Info) and Operations >
-// Network + Partition > Expand Partition > Make Multiple Relations Network.
+// Network > Multiple Relations Network: the items without a definition
+// (Select Relation(s) into One Network, Extract Relation(s) into Separate
+// Network(s), Canonical Numbering and Change Relation Number - Label).
 #include "mainwindow/menus/relation_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -33,18 +34,6 @@ bool AskAsNew(Session& s) {
 void Refresh(TForm1& f, bool asNew) {
     Session& s = f.S();
     RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-void FromPartition(TForm1& f, int kind) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
-                      "Network and Partition of equal size needed."))
-        return;
-    const bool asNew = s.CurrentNetwork->dimen >= 1 && AskAsNew(s);
-    if (PartitionToMultiRelational(s, asNew, kind))
-        Refresh(f, asNew);
 }
 
 } // namespace
@@ -85,25 +74,6 @@ void CanonicalNumbering1Click(TForm1& f, MenuItem&) {
     Refresh(f, asNew);
 }
 
-void LineValuesRelationNumber1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool withLabels = !LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?");
-    const bool asNew = AskAsNew(s);
-    if (LineValuesToRelationNumbers(s, asNew, withLabels))
-        Refresh(f, asNew);
-}
-
-void RelationNumbersLineValues1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool asNew = AskAsNew(s);
-    RelationNumbersToLineValues(s, asNew);
-    Refresh(f, asNew);
-}
-
 void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!HasLines(s))
@@ -136,24 +106,6 @@ void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
     const bool asNew = AskAsNew(s);
     ChangeRelationNumberAndLabel(s, number, "[" + selection + "]", fields[2].text, asNew);
     Refresh(f, asNew);
-}
-
-void Generate3ModeNetwork1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || !MultiRelationalToThreeMode(s))
-        return;
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void DifferentClustersRelation01Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 0);
-}
-void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 1);
-}
-void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem&) {
-    FromPartition(f, 2);
 }
 
 } // namespace vanzo

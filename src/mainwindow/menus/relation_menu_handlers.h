@@ -1,5 +1,6 @@
-// Network > Multiple Relations Network (all but Info) and Operations >
-// Network + Partition > Expand Partition > Make Multiple Relations Network.
+// Network > Multiple Relations Network: the items without a definition
+// (Select Relation(s) into One Network, Extract Relation(s) into Separate
+// Network(s), Canonical Numbering and Change Relation Number - Label).
 #pragma once
 
 namespace vanzo {
@@ -10,12 +11,6 @@ class MenuItem;
 void SelectNetwork1Click(TForm1& f, MenuItem& item);
 void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item);
 void CanonicalNumbering1Click(TForm1& f, MenuItem& item);
-void LineValuesRelationNumber1Click(TForm1& f, MenuItem& item);
-void RelationNumbersLineValues1Click(TForm1& f, MenuItem& item);
 void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item);
-void Generate3ModeNetwork1Click(TForm1& f, MenuItem& item);
-void DifferentClustersRelation01Click(TForm1& f, MenuItem& item);
-void DifferentClustersRelationInitial1Click(TForm1& f, MenuItem& item);
-void DifferentClustersRelationTerminal1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,0 +1,25 @@
+#include "mainwindow/menus/menu_questions.h"
+
+#include "core/base/edition.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/session.h"
+#include "core/text/number_text.h"
+#include "temporal/relation_commands.h"
+
+namespace vanzo {
+
+bool AllDistancesAccepted(Session& s) {
+    const vint n = s.CurrentNetwork->dimen;
+    if (n <= s.Options.LargeNetworkLimit)
+        return true;
+    return AskYesNo(s, "The network has " + IntToString(n) +
+                           " vertices: computing all distances may take long. Continue?");
+}
+
+const CommandDefinition* ValuesToRelationsPicked(Session& s) {
+    if (!LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?"))
+        return &ValuesToRelationsLabelsCommand;
+    return &ValuesToRelationsCommand;
+}
+
+} // namespace vanzo

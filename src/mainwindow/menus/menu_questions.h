@@ -1,0 +1,18 @@
+// The questions menu items of defined commands ask of their own, which a
+// macro line never asks.
+#pragma once
+
+namespace vanzo {
+
+struct CommandDefinition;
+struct Session;
+
+// Before every distance from every source is computed: true on a network up
+// to the Limit for Large Network, or when the user continues.
+bool AllDistancesAccepted(Session& s);
+
+// Line Values -> Relation Numbers: with the lines' labels as the relations'
+// labels when the user wants them; the large editions do not ask.
+const CommandDefinition* ValuesToRelationsPicked(Session& s);
+
+} // namespace vanzo

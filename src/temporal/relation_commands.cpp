@@ -1,0 +1,36 @@
+#include "temporal/relation_commands.h"
+
+#include "core/frame/session.h"
+
+namespace vanzo {
+
+bool RunThreeModeNetwork(CommandRun& r, std::span<const double>) {
+    return MultiRelationalToThreeMode(r.s);
+}
+
+bool RunRelationsToValues(CommandRun& r, std::span<const double> values) {
+    RelationNumbersToLineValues(r.s, values[0] != 0);
+    return true;
+}
+
+bool RunValuesToRelationsLabels(CommandRun& r, std::span<const double> values) {
+    return LineValuesToRelationNumbers(r.s, values[0] != 0, true);
+}
+
+bool RunValuesToRelations(CommandRun& r, std::span<const double> values) {
+    return LineValuesToRelationNumbers(r.s, values[0] != 0, false);
+}
+
+bool RunPartitionRelations(CommandRun& r, std::span<const double> values) {
+    return PartitionToMultiRelational(r.s, values[0] != 0, 0);
+}
+
+bool RunPartitionRelationsInitial(CommandRun& r, std::span<const double> values) {
+    return PartitionToMultiRelational(r.s, values[0] != 0, 1);
+}
+
+bool RunPartitionRelationsTerminal(CommandRun& r, std::span<const double> values) {
+    return PartitionToMultiRelational(r.s, values[0] != 0, 2);
+}
+
+} // namespace vanzo

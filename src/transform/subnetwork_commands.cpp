@@ -1,0 +1,15 @@
+#include "transform/subnetwork_commands.h"
+
+#include "core/frame/session.h"
+
+namespace vanzo {
+
+bool HasNetworkAndCluster(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr;
+}
+
+bool RunExtractByCluster(CommandRun& r, std::span<const double> values) {
+    return ExtractSubnetworkByCluster(r.s, values[0] != 0);
+}
+
+} // namespace vanzo

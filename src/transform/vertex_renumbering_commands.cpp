@@ -1,0 +1,23 @@
+#include "transform/vertex_renumbering_commands.h"
+
+#include "core/frame/session.h"
+#include "core/model/partition_arrays.h"
+
+namespace vanzo {
+
+bool HasNetworkAndPermutationOfItsSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+           s.CurrentPermutation->dimen == s.CurrentNetwork->dimen;
+}
+
+bool HasValidPermutation(const Session& s) {
+    const clu1& p = *s.CurrentPermutation;
+    return IsPermutation(p.p, p.dimen);
+}
+
+bool RunReorderNetwork(CommandRun& r, std::span<const double>) {
+    ReorderNetwork(r.s);
+    return true;
+}
+
+} // namespace vanzo

@@ -1,0 +1,114 @@
+// The commands of multiple relations that have definitions, from their menu
+// items and from their macro lines on the same states: the same messages, the
+// same networks (relation numbers included) and partitions.
+#include "mainwindow/command_drift_world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+using drift::Outcome;
+
+// Network 1 of 6 vertices: arcs of relations 1 and 2, or no lines; and a
+// partition (clusters 1 1 1 2 2 2) of `partitionSize` vertices, or none.
+struct World : drift::World {
+    World(bool withLines, vint partitionSize) {
+        answered.push_back("Use Labels of Lines as Relation Labels?");
+        if (withLines)
+            for (const auto& [u, v, relation] :
+                 {std::tuple{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {5, 4, 2}, {6, 1, 1}})
+                Arc(u, v, 2.5, relation);
+        if (partitionSize != 0)
+            Partition(partitionSize, 3);
+    }
+};
+
+TEST(RelationCommandsDrift, MenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        bool lines;
+        vint partition; // its size; 0: none
+        const char* item;
+        // To the labels question of Line Values -> Relation Numbers, then "|"
+        // and to "Create a new Network as a result?".
+        const char* answer;
+        const char* line;
+        const char* message; // both paths'; "" when the command runs
+    };
+    constexpr Case Cases[] = {
+        {"relation numbers to values as new", true, 0, "RelationNumbersLineValues1", "yes",
+         "N 2 RELNUMTOLINVAL 1 (6)", ""},
+        {"relation numbers to values in place", true, 0, "RelationNumbersLineValues1", "no",
+         "N 1 RELNUMTOLINVAL 1 (6)", ""},
+        {"line values to relations labelled, as new", true, 0, "LineValuesRelationNumber1",
+         "yes|yes", "N 2 LINVALTORELNUML 1 (6)", ""},
+        {"line values to relations, in place", true, 0, "LineValuesRelationNumber1", "no|no",
+         "N 1 LINVALTORELNUMN 1 (6)", ""},
+        {"3-mode network", true, 0, "Generate3ModeNetwork1", "", "N 2 MRNTO3MODE 1 (6)", ""},
+        {"relation 0 between clusters, as new", true, 6, "DifferentClustersRelation01", "yes",
+         "N 2 PARTTOMRN 1 1 (6)", ""},
+        {"relation of the initial cluster, in place", true, 6, "DifferentClustersRelationInitial1",
+         "no", "N 1 PARTTOMRNIN 1 1 (6)", ""},
+        {"relation of the terminal cluster, as new", true, 6, "DifferentClustersRelationTerminal1",
+         "yes", "N 2 PARTTOMRNTE 1 1 (6)", ""},
+        {"from a partition, no lines", false, 6, "DifferentClustersRelation01", "yes",
+         "N 2 PARTTOMRN 1 1 (6)", ""},
+        {"from a partition of another size", true, 5, "DifferentClustersRelationTerminal1", "",
+         "N 2 PARTTOMRNTE 1 1 (6)", "Network and Partition of equal size needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.lines, c.partition), macroWorld(c.lines, c.partition);
+        const Outcome before = menuWorld.Result();
+        const Outcome menu = menuWorld.Menu(c.item, c.answer);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(menu, macro);
+        EXPECT_EQ(menu.network != before.network || menu.lines != before.lines, !*c.message);
+        if (!*c.message) { // the new or changed network is shown
+            EXPECT_EQ(menuWorld.f.Relations.Text, menu.network);
+        }
+    }
+}
+
+// A line value beyond 32 bits makes no relation numbers: the same warning
+// from the menu item and from the line.
+TEST(RelationCommandsDrift, LineValuesTooLargeForRelations) {
+    World menuWorld(true, 0), macroWorld(true, 0);
+    menuWorld.Arc(1, 3, 3e9);
+    macroWorld.Arc(1, 3, 3e9);
+    const Outcome before = menuWorld.Result();
+    const Outcome menu = menuWorld.Menu("LineValuesRelationNumber1", "no|no");
+    const Outcome macro = macroWorld.Macro("N 1 LINVALTORELNUMN 1 (6)");
+    EXPECT_EQ(menu.messages, std::vector<std::string>{"Line values must be smaller than "
+                                                      "2147483648 in absolute value."});
+    EXPECT_EQ(menu, macro);
+    EXPECT_EQ(menu.lines, before.lines);
+}
+
+// The items between line values and relation numbers and the 3-mode network
+// end without a word on a network without lines; a RELNUMTOLINVAL line runs
+// there.
+TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
+    for (const char* item :
+         {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1"}) {
+        World w(false, 0);
+        const Outcome o = w.Menu(item, "");
+        EXPECT_TRUE(w.d.Records().empty()) << item;
+        EXPECT_EQ(o, World(false, 0).Result()) << item;
+    }
+    World w(false, 0);
+    const Outcome o = w.Macro("N 2 RELNUMTOLINVAL 1 (6)");
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_NE(w.s.NetworkList->nasl, nullptr); // network 2
+}
+
+} // namespace
+} // namespace vanzo
