@@ -13,11 +13,6 @@ bool HasPermutation(const Session& s) {
     return s.CurrentPermutation != nullptr;
 }
 
-bool HasValidPermutation(const Session& s) {
-    return s.CurrentPermutation != nullptr &&
-           IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen);
-}
-
 bool RunClusterRepresentatives(CommandRun& r, std::span<const double>) {
     ClusterRepresentatives(r.s, r.random);
     return true;

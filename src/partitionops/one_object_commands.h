@@ -24,7 +24,6 @@ namespace vanzo {
 bool HasPartition(const Session& s);
 bool HasPermutation(const Session& s);
 // The current permutation holds each of 1..n once.
-bool HasValidPermutation(const Session& s);
 
 namespace one_object_params {
 

@@ -10,11 +10,6 @@ bool HasNetworkAndPermutationOfItsSize(const Session& s) {
            s.CurrentPermutation->dimen == s.CurrentNetwork->dimen;
 }
 
-bool HasValidPermutation(const Session& s) {
-    const clu1& p = *s.CurrentPermutation;
-    return IsPermutation(p.p, p.dimen);
-}
-
 bool RunReorderNetwork(CommandRun& r, std::span<const double>) {
     ReorderNetwork(r.s);
     return true;

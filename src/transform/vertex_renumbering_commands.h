@@ -10,7 +10,6 @@ namespace vanzo {
 bool RunReorderNetwork(CommandRun& r, std::span<const double> values);
 
 bool HasNetworkAndPermutationOfItsSize(const Session& s);
-bool HasValidPermutation(const Session& s);
 
 namespace renumbering_params {
 

@@ -1,6 +1,7 @@
 #include "core/frame/command_needs.h"
 
 #include "core/frame/session.h"
+#include "core/model/partition_arrays.h"
 
 namespace vanzo {
 
@@ -36,6 +37,11 @@ bool HasNetworkAndPartitionOfEqualSize(const Session& s) {
 
 bool HasNetworkOfTwoVertices(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen >= 2;
+}
+
+bool HasValidPermutation(const Session& s) {
+    return s.CurrentPermutation != nullptr &&
+           IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen);
 }
 
 } // namespace vanzo

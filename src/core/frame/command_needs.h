@@ -34,6 +34,8 @@ bool HasNetworkAndPartitionOfItsSize(const Session& s);
 bool HasNetworkOfTwoVertices(const Session& s);
 // A network, with or without lines, and a partition of its size.
 bool HasNetworkAndPartitionOfEqualSize(const Session& s);
+// A current permutation that is a permutation of 1..n.
+bool HasValidPermutation(const Session& s);
 
 namespace Needs {
 
