@@ -10,6 +10,8 @@
 #include "analysis/main_path_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/network_partition_commands.h"
+#include "partitionops/network_vector_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -79,6 +81,22 @@ constexpr const CommandDefinition* Definitions[] = {
     &FirstVerticesCommand,
     &LastVerticesCommand,
     &LaplacianCentralityVectorCommand,
+    // Partitions and vectors of the current network that ask nothing.
+    &LabelsPartitionCommand,
+    &ShapesPartitionCommand,
+    &ModesPartitionCommand,
+    &BowTieCommand,
+    &LineValuesSumCommand,
+    &LineValuesMinCommand,
+    &LineValuesMaxCommand,
+    &GetCoordinateCommand,
+    &GetAllCoordinatesCommand,
+    &GetLoopsCommand,
+    // The transforms of the current vector by a constant.
+    &MultiplyVectorCommand,
+    &DivideVectorCommand,
+    &AddConstantToVectorCommand,
+    &PowerVectorCommand,
 };
 
 } // namespace

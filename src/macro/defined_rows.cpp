@@ -1,6 +1,7 @@
 #include "macro/defined_rows.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -8,6 +9,29 @@
 #include <vector>
 
 namespace vanzo {
+
+namespace {
+
+// The line's values asked again while a macro is played; false on Cancel.
+bool ReaskValues(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+    const std::string caption(d.caption);
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
+        if (IsReal(p.kind)) {
+            if (!InputReal(c.s, caption, prompt, values[i], p.proposedDecimals))
+                return false;
+        } else if (p.kind != ParamKind::Flag) {
+            auto x = static_cast<std::int64_t>(values[i]);
+            if (!InputInteger(c.s, caption, prompt, x))
+                return false;
+            values[i] = static_cast<double>(x);
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (const Need* missing = FirstMissingNeed(c.s, d.needs)) {
@@ -28,6 +52,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         else
             values.push_back(static_cast<double>(a.whole));
     }
+    if (d.reasksInMacroMode && c.s.MacroMode && !ReaskValues(c, d, values))
+        return false;
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);
         return false;

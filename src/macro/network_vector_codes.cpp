@@ -12,9 +12,12 @@
 #include "core/text/regex_validity.h"
 #include "core/text/token_readers.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "partitionops/network_partition_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_vector_commands.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
@@ -61,30 +64,6 @@ bool VecSum(MacroCall& c) {
         return false;
     Direction(c, 2);
     NeighboursSum(c.s, c.arg(3).truth, true);
-    return true;
-}
-bool LineSum(MacroCall& c) {
-    Direction(c, 1);
-    NeighboursSum(c.s, false, false);
-    return true;
-}
-template <bool IsMax> bool LineMinMax(MacroCall& c) {
-    Direction(c, 1);
-    NeighboursMinMax(c.s, false, IsMax, false);
-    return true;
-}
-bool GetCoord(MacroCall& c) {
-    const std::int64_t axis = c.arg(1).whole;
-    if (axis < 1 || axis > 3)
-        return Refuse(c, "Coordinate must be 1 (x), 2 (y) or 3 (z).");
-    return GetCoordinate(c.s, static_cast<int>(axis)) ||
-           Refuse(c, "Network with vertex coordinates needed.");
-}
-bool GetAllCoord(MacroCall& c) {
-    return GetAllCoordinates(c.s) || Refuse(c, "Network with vertex coordinates needed.");
-}
-bool GetLoopsRow(MacroCall& c) {
-    GetLoops(c.s);
     return true;
 }
 bool NetVec(MacroCall& c) {
@@ -180,18 +159,6 @@ bool PCliques(MacroCall& c) {
     PCliquesPartition(c.s, t);
     return true;
 }
-template <void (*Command)(Session&)> bool Labelled(MacroCall& c) {
-    if (!WithRecords(c))
-        return false;
-    Command(c.s);
-    return true;
-}
-bool TwoModeC(MacroCall& c) {
-    if (c.s.CurrentNetwork->dimen2 == 0)
-        return Refuse(c, "Selected network is not a 2-Mode network.");
-    PartitionByModes(c.s);
-    return true;
-}
 // The pattern is the next word: a pattern with blanks was cut at the first.
 bool RegexpC(MacroCall& c) {
     const std::string pattern = ReadWord(c.line, c.cursor);
@@ -204,11 +171,6 @@ bool RegexpC(MacroCall& c) {
     PartitionByRegularExpression(c.s, pattern);
     return true;
 }
-bool BowTie(MacroCall& c) {
-    BowTiePartition(c.s);
-    return true;
-}
-
 // ---- P: R-enumeration.
 
 template <bool Weighted> bool REnum(MacroCall& c) {
@@ -329,12 +291,12 @@ constexpr MacroCommandRow VectorRows[] = {
     {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
     {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
     {NeighboursMaxCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<true>},
-    {LineSumCode.word, CodeMatch::Whole, 0, "net byte", None, &LineSum},
-    {LineMinCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<false>},
-    {LineMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<true>},
-    {GetLoopsCode.word, CodeMatch::Whole, 0, "net", None, &GetLoopsRow},
-    {GetCoordinateCode.word, CodeMatch::Whole, 0, "net byte", None, &GetCoord},
-    {GetAllCoordinatesCode.word, CodeMatch::Whole, 0, "net int", None, &GetAllCoord},
+    DefinedRow<LineValuesSumCommand>(),
+    DefinedRow<LineValuesMinCommand>(),
+    DefinedRow<LineValuesMaxCommand>(),
+    DefinedRow<GetLoopsCommand>(),
+    DefinedRow<GetCoordinateCommand>(),
+    DefinedRow<GetAllCoordinatesCommand>(),
     {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
     {HarmonicFunctionCode.word, CodeMatch::Whole, 0, "net vec perm part byte TRUEany TRUEany", None,
      &HarmFunc},
@@ -347,11 +309,11 @@ constexpr MacroCommandRow PartitionRows[] = {
     {InfluencePartitionCode.word, CodeMatch::Whole, 0, "net part byte", None, &Influence},
     {RefinePartitionCode.word, CodeMatch::Whole, 0, "part net byte", None, &Refine},
     {PCliquesCode.word, CodeMatch::Whole, 0, "net byte real", None, &PCliques},
-    {LabelsPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByLabels>},
-    {ShapesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByShapes>},
+    DefinedRow<LabelsPartitionCommand>(),
+    DefinedRow<ShapesPartitionCommand>(),
     {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},
-    {ModesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &TwoModeC},
-    {BowTieCode.word, CodeMatch::Whole, 0, "net", None, &BowTie},
+    DefinedRow<ModesPartitionCommand>(),
+    DefinedRow<BowTieCommand>(),
 };
 
 // ---- P: seriation and clumping.

@@ -21,4 +21,25 @@ void NormalizeVectorByDimensionMinus1(Session& s) {
     NormalizeVector(s, "DimMinus1");
 }
 
+bool RunMultiplyVector(CommandRun& r, std::span<const double> values) {
+    MultiplyVectorByConstant(r.s, values[0]);
+    return true;
+}
+
+bool RunDivideVector(CommandRun& r, std::span<const double> values) {
+    if (values[0] == 0)
+        return false;
+    DivideVectorByConstant(r.s, values[0]);
+    return true;
+}
+
+bool RunAddConstantToVector(CommandRun& r, std::span<const double> values) {
+    AddConstantToVector(r.s, values[0]);
+    return true;
+}
+
+bool RunPowerVector(CommandRun& r, std::span<const double> values) {
+    return PowerVector(r.s, values[0]);
+}
+
 } // namespace vanzo

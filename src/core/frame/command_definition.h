@@ -58,6 +58,9 @@ struct CommandParam {
     // When 0 or more: the value may not be below that parameter's value,
     // refused with `refusal` as well.
     int notBelow = -1;
+    // The prompt of the question a played macro asks again
+    // (`reasksInMacroMode`) when it differs from the dialog's.
+    std::string_view reaskPrompt{};
 };
 
 // What a run works with: the session and the run's random generator.
@@ -76,6 +79,7 @@ enum class CommandResult : unsigned char {
     NewNetwork,             // a new current network, added to the selector
     NetworksRefilled,       // new networks: the network selector is refilled
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
+    VectorsRefilled,        // new vectors: the vector selector is refilled
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -109,6 +113,10 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
+    // While a macro is played (MacroMode) its line asks each value again in
+    // the one-field box, proposing the line's (a real with
+    // `proposedDecimals`); Cancel ends the line.
+    bool reasksInMacroMode = false;
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

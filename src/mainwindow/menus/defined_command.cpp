@@ -112,6 +112,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     }
+    if (result == CommandResult::VectorsRefilled)
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 // The asked fields' texts as accepted; false on Cancel.

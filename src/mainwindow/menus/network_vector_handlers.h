@@ -12,14 +12,6 @@ class MenuItem;
 void NeighboursSumClick(TForm1& f, MenuItem& item);
 void NeighboursMinClick(TForm1& f, MenuItem& item);
 void NeighboursMaxClick(TForm1& f, MenuItem& item);
-// Network > Create Vector > Centrality > Weighted Degree, Line Values > Min, Max.
-void WeightedDegreeClick(TForm1& f, MenuItem& item);
-void LineValuesMinClick(TForm1& f, MenuItem& item);
-void LineValuesMaxClick(TForm1& f, MenuItem& item);
-// Network > Create Vector > Get Coordinate > x, y, z, All; Get Loops.
-void GetCoordinateClick(TForm1& f, MenuItem& item);
-void aLL7Click(TForm1& f, MenuItem& item);
-void Getdiagonal1Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector: Network * Vector, Harmonic Function,
 // Diffusion Partition, Info > Assortativity.
 void NetworkVector1Click(TForm1& f, MenuItem& item);
@@ -32,15 +24,10 @@ void GreedyPartitionClick(TForm1& f, MenuItem& item);
 void InfluencePartitionClick(TForm1& f, MenuItem& item);
 void RefinePartitionClick(TForm1& f, MenuItem& item);
 void Negopy1Click(TForm1& f, MenuItem& item);
-// Network > Create Partition > p-Cliques > Strong, Weak; Bow-Tie; Vertex
-// Labels; Vertex Labels matching Regular Expression; Vertex Shapes; Network >
-// 2-Mode Network > Partition into 2 Modes.
+// Network > Create Partition > p-Cliques > Strong, Weak; Vertex Labels
+// matching Regular Expression.
 void PCliquesClick(TForm1& f, MenuItem& item);
-void BowTie11Click(TForm1& f, MenuItem& item);
-void VertexLabels1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
-void VertexShapes1Click(TForm1& f, MenuItem& item);
-void N2Mode5Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
 // Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
 // Remove Lines > Inside Clusters with value; Network + Scalar > Line Values;

@@ -80,18 +80,6 @@ void NeighboursItem(TForm1& f, MenuItem& item, int which) {
     ShowVector(f);
 }
 
-void LineValuesItem(TForm1& f, MenuItem& item, int which) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    if (which == 0)
-        NeighboursSum(s, false, false);
-    else
-        NeighboursMinMax(s, false, which == 2, false);
-    ShowVector(f);
-}
-
 } // namespace
 
 void NeighboursSumClick(TForm1& f, MenuItem& item) {
@@ -103,40 +91,6 @@ void NeighboursMinClick(TForm1& f, MenuItem& item) {
 void NeighboursMaxClick(TForm1& f, MenuItem& item) {
     NeighboursItem(f, item, 2);
 }
-void WeightedDegreeClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 0);
-}
-void LineValuesMinClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 1);
-}
-void LineValuesMaxClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 2);
-}
-
-void GetCoordinateClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
-        return;
-    if (GetCoordinate(s, static_cast<int>(item.Tag)))
-        ShowVector(f);
-}
-
-void aLL7Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
-        return;
-    if (GetAllCoordinates(s))
-        FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
-void Getdiagonal1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    GetLoops(s);
-    ShowVector(f);
-}
-
 void NetworkVector1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const net1* net = s.CurrentNetwork;
@@ -263,27 +217,6 @@ void PCliquesClick(TForm1& f, MenuItem& item) {
     ShowPartition(f);
 }
 
-void BowTie11Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork == nullptr)
-        return;
-    BowTiePartition(f.S());
-    ShowPartition(f);
-}
-
-void VertexLabels1Click(TForm1& f, MenuItem&) {
-    if (!NetworkWithRecords(f.S()))
-        return;
-    PartitionByLabels(f.S());
-    ShowPartition(f);
-}
-
-void VertexShapes1Click(TForm1& f, MenuItem&) {
-    if (!NetworkWithRecords(f.S()))
-        return;
-    PartitionByShapes(f.S());
-    ShowPartition(f);
-}
-
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!NetworkWithRecords(s))
@@ -302,15 +235,6 @@ void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
     }
     PartitionByRegularExpression(s, pattern);
     item.Hint = pattern;
-    ShowPartition(f);
-}
-
-void N2Mode5Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr ||
-        !Precondition(s, s.CurrentNetwork->dimen2 > 0, "Selected network is not a 2-Mode network."))
-        return;
-    PartitionByModes(s);
     ShowPartition(f);
 }
 

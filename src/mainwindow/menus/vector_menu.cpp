@@ -33,6 +33,11 @@ constexpr MenuCommand NormalizeByMax = AsksAll(NormalizeByMaxCommand);
 constexpr MenuCommand NormalizeByDimension = AsksAll(NormalizeByDimensionCommand);
 constexpr MenuCommand NormalizeByDimensionMinus1 = AsksAll(NormalizeByDimensionMinus1Command);
 constexpr MenuCommand StandardizeVector = AsksAll(StandardizeVectorCommand);
+// The transforms that ask a constant.
+constexpr MenuCommand MultiplyVector = AsksAll(MultiplyVectorCommand);
+constexpr MenuCommand DivideVector = AsksAll(DivideVectorCommand);
+constexpr MenuCommand AddConstantToVector = AsksAll(AddConstantToVectorCommand);
+constexpr MenuCommand PowerVector = AsksAll(PowerVectorCommand);
 
 constexpr MenuRow Rows[] = {
     // Tag: the last dimension; Hint: the last constant.
@@ -76,9 +81,9 @@ constexpr MenuRow Rows[] = {
     Item(2, "col1", "Col").Tag(0).Runs(&MakeTwoModeNetworkClick, VectorToColumnCode),
     Separator(1, "VecMenuSep2"),
     Item(1, "Transform2", "Transform"),
-    Item(2, "Multiplyby1", "Multiply by").Runs(&OnVectors<Multiplyby1Click>, Mul1VecCode),
-    Item(2, "Divideby1", "Divide by").Runs(&OnVectors<Divideby1Click>, Div1VecCode),
-    Item(2, "AddConstant2", "Add Constant").Runs(&OnVectors<AddConstant2Click>, AddConstVecCode),
+    Item(2, "Multiplyby1", "Multiply by").Runs(MultiplyVector),
+    Item(2, "Divideby1", "Divide by").Runs(DivideVector),
+    Item(2, "AddConstant2", "Add Constant").Runs(AddConstantToVector),
     Item(2, "Abs1", "Absolute").Runs(AbsoluteVector),
     Item(2, "Sqrt1", "Absolute + Sqrt").Runs(SqrtAbsVector),
     Item(2, "Truncate1", "Truncate").Runs(TruncateVector),
@@ -86,7 +91,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Cumulatives1", "Cumulatives").Runs(CumulateVector),
     Item(2, "Exp1", "Exp").Runs(ExpVector),
     Item(2, "Ln1", "Ln").Runs(LnVector),
-    Item(2, "Power1", "Power").Runs(&OnVectors<Power1Click>, Power1VecCode),
+    Item(2, "Power1", "Power").Runs(PowerVector),
     Item(2, "Normalize1", "Normalize"),
     Item(3, "Sum1", "Sum").Runs(NormalizeBySum),
     Item(3, "Max1", "Max").Runs(NormalizeByMax),
