@@ -12,6 +12,7 @@
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
+#include "partitionops/scalar_line_value_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -86,6 +87,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &ShapesPartitionCommand,
     &ModesPartitionCommand,
     &BowTieCommand,
+    &PCliquesCommand,
+    &GreedyPartitionCommand,
+    &InfluencePartitionCommand,
+    &RefinePartitionCommand,
     &LineValuesSumCommand,
     &LineValuesMinCommand,
     &LineValuesMaxCommand,
@@ -97,6 +102,13 @@ constexpr const CommandDefinition* Definitions[] = {
     &DivideVectorCommand,
     &AddConstantToVectorCommand,
     &PowerVectorCommand,
+    // The line values of a network with a scalar.
+    &MultiplyByScalarCommand,
+    &AddScalarCommand,
+    &SubtractScalarCommand,
+    &DivideByScalarCommand,
+    &MinWithScalarCommand,
+    &MaxWithScalarCommand,
 };
 
 } // namespace

@@ -17,6 +17,9 @@ bool ReaskValues(MacroCall& c, const CommandDefinition& d, std::vector<double>& 
     const std::string caption(d.caption);
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
+        // A value the dialog does not ask (a direction) is not asked again.
+        if (p.prompt.empty())
+            continue;
         const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
         if (IsReal(p.kind)) {
             if (!InputReal(c.s, caption, prompt, values[i], p.proposedDecimals))

@@ -19,6 +19,7 @@
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation.h"
 #include "partitionops/vector_network_changes.h"
 
@@ -118,47 +119,10 @@ bool Diffus(MacroCall& c) {
 
 // ---- C: partitions computed from a network.
 
-bool PartitionOfNetworkSize(MacroCall& c) {
-    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
-           Refuse(c, "Network and Partition of equal size needed.");
-}
 bool WithRecords(MacroCall& c) {
     return !c.s.CurrentNetwork->vd.empty() || Refuse(c, "Network with vertex labels needed.");
 }
 
-bool Greedy(MacroCall& c) {
-    if (!PartitionOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    std::int64_t depth = c.arg(3).whole;
-    if (!ReaskNumber(c, depth, true, "Greedy", "Depth to go"))
-        return false;
-    GreedyPartition(c.s, static_cast<vint>(depth));
-    return true;
-}
-bool Influence(MacroCall& c) {
-    if (!PartitionOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    InfluencePartition(c.s);
-    return true;
-}
-bool Refine(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Cannot Refine Partition.");
-    Direction(c, 2);
-    RefinePartition(c.s);
-    return true;
-}
-bool PCliques(MacroCall& c) {
-    Direction(c, 1);
-    double t = c.arg(2).real;
-    if (c.s.MacroMode &&
-        !InputReal(c.s, "Negopy", "Proportion of linkage with members of group", t, 6))
-        return false;
-    PCliquesPartition(c.s, t);
-    return true;
-}
 // The pattern is the next word: a pattern with blanks was cut at the first.
 bool RegexpC(MacroCall& c) {
     const std::string pattern = ReadWord(c.line, c.cursor);
@@ -258,13 +222,6 @@ bool RemLinCluV(MacroCall& c) {
 template <bool Row> bool Vec2M(MacroCall& c) {
     return VectorToTwoModeNetwork(c.s, Row);
 }
-template <ScalarOperation Operation> bool Scalar(MacroCall& c) {
-    if (c.s.CurrentVector->dimen != 1)
-        return Refuse(c, "Network and Scalar (Vector with dimension 1) needed.");
-    LineValuesWithScalar(c.s, Operation, c.arg(2).whole == 1);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
     {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
@@ -274,17 +231,12 @@ constexpr MacroCommandRow NetworkRows[] = {
     {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
     {VectorToRowCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<true>},
     {VectorToColumnCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<false>},
-    {MultiplyByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Multiply>},
-    {AddScalarCode.word, CodeMatch::Whole, 0, "net vec int", None, &Scalar<ScalarOperation::Add>},
-    {SubtractScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Subtract>},
-    {DivideByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Divide>},
-    {MinWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Min>},
-    {MaxWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Max>},
+    DefinedRow<MultiplyByScalarCommand>(),
+    DefinedRow<AddScalarCommand>(),
+    DefinedRow<SubtractScalarCommand>(),
+    DefinedRow<DivideByScalarCommand>(),
+    DefinedRow<MinWithScalarCommand>(),
+    DefinedRow<MaxWithScalarCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {
@@ -305,10 +257,10 @@ constexpr MacroCommandRow VectorRows[] = {
 
 constexpr MacroCommandRow PartitionRows[] = {
     {DiffusionPartitionCode.word, CodeMatch::Whole, 0, "net vec clu", None, &Diffus},
-    {GreedyPartitionCode.word, CodeMatch::Whole, 0, "net part byte int", None, &Greedy},
-    {InfluencePartitionCode.word, CodeMatch::Whole, 0, "net part byte", None, &Influence},
-    {RefinePartitionCode.word, CodeMatch::Whole, 0, "part net byte", None, &Refine},
-    {PCliquesCode.word, CodeMatch::Whole, 0, "net byte real", None, &PCliques},
+    DefinedRow<GreedyPartitionCommand>(),
+    DefinedRow<InfluencePartitionCommand>(),
+    DefinedRow<RefinePartitionCommand>(),
+    DefinedRow<PCliquesCommand>(),
     DefinedRow<LabelsPartitionCommand>(),
     DefinedRow<ShapesPartitionCommand>(),
     {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},

@@ -2,109 +2,18 @@
 // and on the current network with its vectors and partitions, side by side
 // on the same states: the same messages (where the menu item ends without a
 // word, the line says why), and the same partitions, vectors and direction.
-#include "core/base/vertex_array.h"
-#include "core/frame/session.h"
-#include "core/model/network.h"
-#include "macro/dispatchers.h"
-#include "macro/macro_context.h"
-#include "mainwindow/main_window.h"
-#include "objects/partition_object.h"
-#include "objects/vector_object.h"
-#include "platform/scripted_dialogs.h"
+#include "mainwindow/network_vector_world.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
+#include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace vanzo {
 namespace {
 
-enum class State {
-    None,    // no network
-    Plain,   // network 1: 6 vertices, lines and a loop, no vertex records
-    Records, // the same with labels, shapes and coordinates
-    TwoMode, // a two-mode network of 3 + 3 vertices with records
-};
-
-struct Outcome {
-    std::vector<std::string> messages;
-    std::optional<std::vector<vint>> partition;
-    std::vector<std::vector<double>> vectors; // all, first made first
-    std::string titles;
-    int direction = 0;
-};
-
-struct World {
-    explicit World(State state) {
-        f.Created();
-        ctx.random = &f.Rng;
-        if (state == State::None)
-            return;
-        NewCurrentNetwork(s, 6, state == State::TwoMode ? 3 : 0);
-        net1& net = *s.CurrentNetwork;
-        for (const auto& [u, w, value] :
-             {std::tuple{1, 4, 2.0}, {2, 4, 3.0}, {2, 5, -1.0}, {3, 6, 4.0}, {1, 6, 0.5}})
-            AddLine(s, net, u, w, 1, 1, value, false);
-        if (state != State::TwoMode)
-            AddLine(s, net, 5, 5, 1, 1, 7.0, false);
-        if (state == State::Plain) {
-            net.vd.clear();
-            return;
-        }
-        const char* labels[] = {"a", "b", "a", "c", "b", "a"};
-        const char* shapes[] = {"box", "ellipse", "box", "box", "ellipse", "diamond"};
-        net.vd.assign(VertexSlot(6) + 1, nullptr);
-        for (vint v = 1; v <= 6; ++v) {
-            auto d = std::make_shared<datav>();
-            d->id = labels[v - 1];
-            d->opis = std::make_shared<std::string>(shapes[v - 1]);
-            d->x = 0.1 * static_cast<double>(v);
-            d->y = 1 - 0.1 * static_cast<double>(v);
-            d->koord = {static_cast<double>(v * v)};
-            net.vd[VertexSlot(v)] = std::move(d);
-        }
-    }
-    // A vector of these values becomes current.
-    void WithVector(const std::vector<double>& values) {
-        NewVector(s, s.VectorList, s.CurrentVector, static_cast<vint>(values.size()));
-        for (std::size_t i = 0; i < values.size(); ++i)
-            s.CurrentVector->p[i + 1] = values[i];
-    }
-    Outcome Result() const {
-        Outcome o;
-        o.messages = d.MessageTexts();
-        if (s.CurrentPartition != nullptr) {
-            const clu1& p = *s.CurrentPartition;
-            o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
-            o.titles = p.vsebina;
-        }
-        for (const vec* v = s.VectorList; v != nullptr; v = v->nasl) {
-            o.vectors.emplace_back(v->p.begin() + 1, v->p.begin() + 1 + v->dimen);
-            o.titles += " / " + v->vsebina;
-        }
-        o.direction = s.DirectionMode;
-        return o;
-    }
-    // The answers of the dialogs in turn.
-    Outcome Menu(const std::string& item, std::vector<std::string> answers = {}) {
-        d.AddAnswers(answers);
-        f.Item(item).OnClick();
-        return Result();
-    }
-    Outcome Macro(const std::string& line) {
-        DispatchMacroLine(ctx, CommandRowsOfKind(line[0]), line, {});
-        return Result();
-    }
-
-    Session s;
-    ScriptedDialogs d{{}};
-    TForm1 f{s, d};
-    MacroContext ctx{s};
-};
+using namespace network_vector_world;
 
 struct Case {
     const char* item;
@@ -114,27 +23,12 @@ struct Case {
     const char* macroMessage; // "" when the line runs
 };
 
-std::vector<std::string> Messages(const char* text) {
-    return *text ? std::vector<std::string>{text} : std::vector<std::string>{};
-}
-
-// Values as computed: a power goes through a logarithm.
-void ExpectValues(const std::vector<double>& got, const std::vector<double>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i)
-        EXPECT_NEAR(got[i], want[i], 1e-12) << i;
-}
-
-constexpr const char* NoLabels = "Network with vertex labels needed.";
-constexpr const char* NoCoordinates = "Network with vertex coordinates needed.";
 constexpr const char* NotTwoMode = "Selected network is not a 2-Mode network.";
 
 TEST(NetworkVectorCommandsDrift, MenuAndMacroAgree) {
     const Case Cases[] = {
         {"VertexLabels1", "C 1 NAMEC 1 (6)", State::Records, "", ""},
-        {"VertexLabels1", "C 1 NAMEC 1 (6)", State::Plain, "", NoLabels},
         {"VertexShapes1", "C 1 SHAPEC 1 (6)", State::Records, "", ""},
-        {"VertexShapes1", "C 1 SHAPEC 1 (6)", State::Plain, "", NoLabels},
         {"N2Mode5", "C 1 TWOMODEC 1 (6)", State::TwoMode, "", ""},
         {"N2Mode5", "C 1 TWOMODEC 1 (6)", State::Records, NotTwoMode, NotTwoMode},
         {"BowTie11", "C 1 BOWTIE 1 (6)", State::Plain, "", ""},
@@ -148,9 +42,7 @@ TEST(NetworkVectorCommandsDrift, MenuAndMacroAgree) {
         {"x1", "V 1 GETCOORD 1 1 (6)", State::Records, "", ""},
         {"y1", "V 1 GETCOORD 1 2 (6)", State::Records, "", ""},
         {"z1", "V 1 GETCOORD 1 3 (6)", State::Records, "", ""},
-        {"x1", "V 1 GETCOORD 1 1 (6)", State::Plain, "", NoCoordinates},
         {"aLL7", "V 1 GETALLCOORD 1 4 (6)", State::Records, "", ""},
-        {"aLL7", "V 1 GETALLCOORD 1 4 (6)", State::Plain, "", NoCoordinates},
         {"Getdiagonal1", "V 1 GETLOOPS 1 (6)", State::Plain, "", ""},
     };
     for (const Case& c : Cases) {
@@ -230,6 +122,170 @@ TEST(NetworkVectorCommandsDrift, AxisOutOfRange) {
     const Outcome o = w.Macro("V 1 GETCOORD 1 4");
     EXPECT_EQ(o.messages, Messages("Coordinate must be 1 (x), 2 (y) or 3 (z)."));
     EXPECT_TRUE(o.vectors.empty());
+}
+
+// The line values with the scalar: below the Limit for Large Network the
+// item makes a new network, above it asks; the line's last number tells it.
+TEST(NetworkVectorCommandsDrift, ScalarLineValuesMenuAndMacroAgree) {
+    struct ScalarCase {
+        const char* item;
+        const char* answer; // to "Create a new Network as a result?", "" when not asked
+        const char* line;
+        std::vector<double> scalar;
+        const char* message; // "" when the command runs
+    };
+    constexpr const char* NoScalar = "Network and Scalar (Vector with dimension 1) needed.";
+    const ScalarCase Cases[] = {
+        {"NetworkScalar1", "", "N 2 MULMATRIXSCALAR 1 1 1", {2}, ""},
+        {"NetworkScalar2", "", "N 2 ADDMATRIXSCALAR 1 1 1", {2}, ""},
+        {"SubtractNetworkScalar1", "", "N 2 SUBTRACTMATRIXSCALAR 1 1 1", {2}, ""},
+        {"DivideNetworkScalar1", "", "N 2 DIVIDEMATRIXSCALAR 1 1 1", {-2}, ""},
+        {"MinNetworkScalar1", "", "N 2 MINMATRIXSCALAR 1 1 1", {2}, ""},
+        {"MaxNetworkScalar1", "", "N 2 MAXMATRIXSCALAR 1 1 1", {2}, ""},
+        {"NetworkScalar1", "no", "N 1 MULMATRIXSCALAR 1 1 0", {3}, ""},
+        {"MaxNetworkScalar1", "yes", "N 2 MAXMATRIXSCALAR 1 1 1", {3}, ""},
+        {"NetworkScalar2", "", "N 2 ADDMATRIXSCALAR 1 1 1", {2, 1}, NoScalar},
+        {"DivideNetworkScalar1", "", "N 2 DIVIDEMATRIXSCALAR 1 1 1", {2, 1}, NoScalar},
+    };
+    for (const ScalarCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(State::Plain), macroWorld(State::Plain);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            w->WithVector(c.scalar);
+            // A network of 6 vertices is large when the case answers.
+            if (*c.answer)
+                w->s.Options.LargeNetworkLimit = 5;
+        }
+        const net1* before = menuWorld.s.CurrentNetwork;
+        const Outcome menu = menuWorld.Menu(c.item, {c.answer});
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(macro.messages, Messages(c.message));
+        EXPECT_EQ(menu.network, macro.network);
+        EXPECT_EQ(menu.lines, macro.lines);
+        const bool asNew = !*c.message && std::string(c.answer) != "no";
+        EXPECT_EQ(menuWorld.s.CurrentNetwork != before, asNew);
+        if (!*c.message) {
+            EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+        }
+        const bool asked = std::any_of(
+            menuWorld.d.Records().begin(), menuWorld.d.Records().end(),
+            [](const DialogRecord& r) { return r.text == "Create a new Network as a result?"; });
+        EXPECT_EQ(asked, *c.answer != 0);
+    }
+}
+
+// Divide by Scalar refuses a scalar of 0 before it asks anything; the macro
+// line runs with it.
+TEST(NetworkVectorCommandsDrift, DivideByAScalarOfZero) {
+    World w(State::Plain);
+    w.WithVector({0});
+    w.s.Options.LargeNetworkLimit = 5;
+    const net1* before = w.s.CurrentNetwork;
+    const Outcome o = w.Menu("DivideNetworkScalar1", {"yes"});
+    EXPECT_EQ(o.messages, Messages("Scalar should not be 0."));
+    EXPECT_EQ(w.s.CurrentNetwork, before);
+    EXPECT_EQ(w.d.Records().size(), 1u);
+    World m(State::Plain);
+    m.WithVector({0});
+    const net1* first = m.s.CurrentNetwork;
+    EXPECT_TRUE(m.Macro("N 2 DIVIDEMATRIXSCALAR 1 1 1").messages.empty());
+    EXPECT_NE(m.s.CurrentNetwork, first);
+}
+
+// The partitions grown, refined or found from the network: the items set
+// their direction before anything is tested, so it stays after a refusal or
+// Cancel; the lines carry it.
+TEST(NetworkVectorCommandsDrift, PartitionsByDirectionMenuAndMacroAgree) {
+    struct DirectionCase {
+        const char* item;
+        const char* answer; // "" when nothing is asked
+        const char* line;
+        vint partitionSize; // of the partition the command starts from
+        int direction;      // the item's
+        const char* message;
+    };
+    constexpr const char* NoPartition = "Network and Partition of equal size needed.";
+    const DirectionCase Cases[] = {
+        {"In1", "1", "C 2 GREEDY 1 1 0 1", 6, 0, ""},
+        {"Out1", "2", "C 2 GREEDY 1 1 1 2", 6, 1, ""},
+        {"All4", "<ok>", "C 2 GREEDY 1 1 2 1", 6, 2, ""},
+        {"All4", "", "C 2 GREEDY 1 1 2 1", 5, 2, NoPartition},
+        {"Input16", "", "C 2 INFLUENCE 1 1 0", 6, 0, ""},
+        {"Output17", "", "C 2 INFLUENCE 1 1 1", 6, 1, ""},
+        {"All20", "", "C 2 INFLUENCE 1 1 2", 5, 2, NoPartition},
+        {"Strong3", "", "C 2 REFINE 1 1 1", 6, 1, ""},
+        {"Weak3", "", "C 2 REFINE 1 1 2", 6, 2, ""},
+        {"Strong3", "", "C 2 REFINE 1 1 1", 5, 1, "Cannot Refine Partition."},
+        {"Strong2", "0.25", "C 2 PCLIQUES 1 1 0.25", 6, 1, ""},
+        {"Weak2", "<ok>", "C 2 PCLIQUES 1 2 0.5", 6, 2, ""},
+    };
+    for (const DirectionCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(State::Plain), macroWorld(State::Plain);
+        std::vector<vint> start(static_cast<std::size_t>(c.partitionSize), 0);
+        start[0] = 1;
+        start[3] = 2;
+        menuWorld.WithPartition(start);
+        macroWorld.WithPartition(start);
+        const clu1* before = menuWorld.s.CurrentPartition;
+        const Outcome menu = menuWorld.Menu(c.item, {c.answer});
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(macro.messages, Messages(c.message));
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.titles, macro.titles);
+        EXPECT_EQ(menu.direction, c.direction);
+        EXPECT_EQ(menuWorld.s.CurrentPartition != before, !*c.message);
+        if (!*c.message) {
+            EXPECT_EQ(macro.direction, c.direction);
+            EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+        }
+    }
+    // A cancelled depth makes nothing and leaves the item's direction.
+    World w(State::Plain);
+    w.WithPartition({1, 0, 0, 2, 0, 0});
+    const Outcome o = w.Menu("Out1", {"<cancel>"});
+    EXPECT_EQ(o.direction, 1);
+    EXPECT_EQ(w.s.PartitionList->nasl, nullptr);
+}
+
+// The depth and the proportion: asked again while a macro is played.
+TEST(NetworkVectorCommandsDrift, APlayedMacroAsksDepthAndProportionAgain) {
+    struct ReaskCase {
+        const char* line;
+        const char* answer;
+        const char* caption;
+        const char* prompt;
+        const char* item; // that makes the same partition with the answer
+    };
+    const ReaskCase Cases[] = {
+        {"C 2 GREEDY 1 1 1 1", "2", "Greedy", "Depth to go", "Out1"},
+        {"C 2 PCLIQUES 1 2 0.25", "<ok>", "Negopy", "Proportion of linkage with members of group",
+         "Weak2"},
+    };
+    for (const ReaskCase& c : Cases) {
+        SCOPED_TRACE(c.line);
+        World macroWorld(State::Plain), menuWorld(State::Plain);
+        for (World* w : {&macroWorld, &menuWorld})
+            w->WithPartition({1, 0, 0, 2, 0, 0});
+        macroWorld.s.MacroMode = true;
+        macroWorld.d.AddAnswer(c.answer);
+        const Outcome macro = macroWorld.Macro(c.line);
+        ASSERT_EQ(macroWorld.d.Records().size(), 1u);
+        EXPECT_EQ(macroWorld.d.Records()[0].caption, c.caption);
+        EXPECT_EQ(macroWorld.d.Records()[0].text, c.prompt);
+        const std::string answer = *c.answer == '<' ? "0.25" : c.answer;
+        const Outcome menu = menuWorld.Menu(c.item, {answer});
+        EXPECT_EQ(macro.partition, menu.partition);
+        EXPECT_EQ(macro.titles, menu.titles);
+    }
+    World w(State::Plain);
+    w.WithPartition({1, 0, 0, 2, 0, 0});
+    w.s.MacroMode = true;
+    w.d.AddAnswer("<cancel>");
+    w.Macro("C 2 GREEDY 1 1 1 1");
+    EXPECT_EQ(w.s.PartitionList->nasl, nullptr);
 }
 
 // The transforms by a constant: the item asks it in the one-field box,

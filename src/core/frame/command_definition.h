@@ -113,9 +113,9 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
-    // While a macro is played (MacroMode) its line asks each value again in
-    // the one-field box, proposing the line's (a real with
-    // `proposedDecimals`); Cancel ends the line.
+    // While a macro is played (MacroMode) its line asks each value the
+    // dialog asks again in the one-field box, proposing the line's (a real
+    // with `proposedDecimals`); Cancel ends the line.
     bool reasksInMacroMode = false;
 };
 

@@ -177,6 +177,8 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
 void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
+    if (c.directionFirst)
+        s.DirectionMode = static_cast<std::uint8_t>(c.fixed[0]);
     for (std::span<const Need> needs : {d.needs, c.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, needs)) {
             Precondition(s, false, std::string(missing->message));

@@ -35,6 +35,9 @@ struct MenuCommand {
     // their own values).
     std::string_view caption{};
     std::string_view keptFirst{};
+    // The first fixed value is a direction that becomes the session's
+    // DirectionMode before the needs are tested; it stays after a refusal.
+    bool directionFirst = false;
 };
 
 // An item that asks every parameter.
@@ -76,6 +79,17 @@ constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view capti
 constexpr MenuCommand AsksOwn(const CommandDefinition& d, std::string_view caption,
                               std::string_view kept) {
     return {.definition = &d, .asked = 1, .caption = caption, .keptFirst = kept};
+}
+
+// An item that sets its direction first, then asks the first `asked`
+// parameters; the direction is the next one.
+constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t asked,
+                                         double direction) {
+    return {.definition = &d,
+            .asked = asked,
+            .fixed = {direction},
+            .fixedCount = 1,
+            .directionFirst = true};
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

@@ -445,8 +445,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
-    Item(3, "Strong2", "Strong").Tag(1).Runs(&PCliquesClick, PCliquesCode),
-    Item(3, "Weak2", "Weak").Tag(2).Runs(&PCliquesClick, PCliquesCode),
+    Item(3, "Strong2", "Strong").Tag(1).Runs(network_vector_items::PCliquesStrong),
+    Item(3, "Weak2", "Weak").Tag(2).Runs(network_vector_items::PCliquesWeak),
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")

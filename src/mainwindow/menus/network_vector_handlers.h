@@ -18,19 +18,13 @@ void NetworkVector1Click(TForm1& f, MenuItem& item);
 void HarmonicFunctionClick(TForm1& f, MenuItem& item);
 void DiffusionPartition1Click(TForm1& f, MenuItem& item);
 void Assortativity2Click(TForm1& f, MenuItem& item);
-// Operations > Network + Partition > Expand Partition > Greedy, Influence;
-// Refine Partition > Strong, Weak; Network + Permutation > R-Enumeration.
-void GreedyPartitionClick(TForm1& f, MenuItem& item);
-void InfluencePartitionClick(TForm1& f, MenuItem& item);
-void RefinePartitionClick(TForm1& f, MenuItem& item);
+// Operations > Network + Permutation > R-Enumeration; Network > Create
+// Partition > Vertex Labels matching Regular Expression.
 void Negopy1Click(TForm1& f, MenuItem& item);
-// Network > Create Partition > p-Cliques > Strong, Weak; Vertex Labels
-// matching Regular Expression.
-void PCliquesClick(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
 // Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
-// Remove Lines > Inside Clusters with value; Network + Scalar > Line Values;
+// Remove Lines > Inside Clusters with value;
 // Vector > Make 2-Mode Network.
 void PutCoordinateClick(TForm1& f, MenuItem& item);
 void RadiusClick(TForm1& f, MenuItem& item);
@@ -40,7 +34,6 @@ void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);
 void higherthanVector1Click(TForm1& f, MenuItem& item);
-void ScalarLineValuesClick(TForm1& f, MenuItem& item);
 void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item);
 // Operations > Network + Permutation > Numbering* > Seriation, Clumping >
 // 1-Mode, 2-Mode.

@@ -7,6 +7,7 @@
 #include "mainwindow/menus/defined_command.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
+#include "partitionops/scalar_line_value_commands.h"
 
 namespace vanzo::network_vector_items {
 
@@ -15,6 +16,20 @@ inline constexpr MenuCommand LabelsPartition = AsksAll(LabelsPartitionCommand);
 inline constexpr MenuCommand ShapesPartition = AsksAll(ShapesPartitionCommand);
 inline constexpr MenuCommand ModesPartition = AsksAll(ModesPartitionCommand);
 inline constexpr MenuCommand BowTie = AsksAll(BowTieCommand);
+// The items of a direction set it before anything is tested.
+inline constexpr MenuCommand PCliquesStrong = AsksAfterDirection(PCliquesCommand, 1, 1);
+inline constexpr MenuCommand PCliquesWeak = AsksAfterDirection(PCliquesCommand, 1, 2);
+inline constexpr MenuCommand GreedyIn = AsksAfterDirection(GreedyPartitionCommand, 1, InputMode);
+inline constexpr MenuCommand GreedyOut = AsksAfterDirection(GreedyPartitionCommand, 1, OutputMode);
+inline constexpr MenuCommand GreedyAll = AsksAfterDirection(GreedyPartitionCommand, 1, AllMode);
+inline constexpr MenuCommand InfluenceIn =
+    AsksAfterDirection(InfluencePartitionCommand, 0, InputMode);
+inline constexpr MenuCommand InfluenceOut =
+    AsksAfterDirection(InfluencePartitionCommand, 0, OutputMode);
+inline constexpr MenuCommand InfluenceAll =
+    AsksAfterDirection(InfluencePartitionCommand, 0, AllMode);
+inline constexpr MenuCommand RefineStrong = AsksAfterDirection(RefinePartitionCommand, 0, 1);
+inline constexpr MenuCommand RefineWeak = AsksAfterDirection(RefinePartitionCommand, 0, 2);
 
 // Weighted degrees and line values: the item's direction.
 inline constexpr MenuCommand LineSumIn = Fixed(LineValuesSumCommand, InputMode);
@@ -33,5 +48,14 @@ inline constexpr MenuCommand CoordinateY = Fixed(GetCoordinateCommand, 2);
 inline constexpr MenuCommand CoordinateZ = Fixed(GetCoordinateCommand, 3);
 inline constexpr MenuCommand AllCoordinates = AsksAll(GetAllCoordinatesCommand);
 inline constexpr MenuCommand Loops = AsksAll(GetLoopsCommand);
+
+// Line values with the scalar; Divide refuses a scalar of 0.
+inline constexpr Need ScalarNotZero[] = {scalar_params::NotZero};
+inline constexpr MenuCommand MultiplyByScalar = AsksAll(MultiplyByScalarCommand);
+inline constexpr MenuCommand AddScalar = AsksAll(AddScalarCommand);
+inline constexpr MenuCommand SubtractScalar = AsksAll(SubtractScalarCommand);
+inline constexpr MenuCommand DivideByScalar = Asks(DivideByScalarCommand, ScalarNotZero, 0);
+inline constexpr MenuCommand MinWithScalar = AsksAll(MinWithScalarCommand);
+inline constexpr MenuCommand MaxWithScalar = AsksAll(MaxWithScalarCommand);
 
 } // namespace vanzo::network_vector_items

@@ -33,13 +33,6 @@ void ShowPermutation(TForm1& f) {
     ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
 }
 
-bool NetworkAndPartition(Session& s, const std::string& warning) {
-    return Precondition(s,
-                        s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                            s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
-                        warning);
-}
-
 bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
@@ -157,36 +150,6 @@ void Assortativity2Click(TForm1& f, MenuItem&) {
 
 // ---- Partitions computed from a network.
 
-void GreedyPartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
-        return;
-    vint depth = 1;
-    if (!InputInteger(s, "Greedy", "Depth to go", depth))
-        return;
-    GreedyPartition(s, depth);
-    ShowPartition(f);
-}
-
-void InfluencePartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
-        return;
-    InfluencePartition(s);
-    ShowPartition(f);
-}
-
-void RefinePartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Cannot Refine Partition."))
-        return;
-    RefinePartition(s);
-    ShowPartition(f);
-}
-
 void Negopy1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!Precondition(s,
@@ -203,18 +166,6 @@ void Negopy1Click(TForm1& f, MenuItem&) {
     const bool weighted = AskYesNo(s, "Use weighted average?");
     NumberByREnumeration(s, steps, weighted);
     ShowPermutation(f);
-}
-
-void PCliquesClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (s.CurrentNetwork == nullptr)
-        return;
-    double threshold = 0.5;
-    if (!InputReal(s, "Negopy", "Proportion of linkage with members of group", threshold, 6))
-        return;
-    PCliquesPartition(s, threshold);
-    ShowPartition(f);
 }
 
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
@@ -358,22 +309,6 @@ void lowerthanVector1Click(TForm1& f, MenuItem&) {
 }
 void higherthanVector1Click(TForm1& f, MenuItem&) {
     RemoveLinesItem(f, false);
-}
-
-void ScalarLineValuesClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                          s.CurrentVector->dimen == 1,
-                      "Network and Scalar (Vector with dimension 1) needed."))
-        return;
-    const auto operation = static_cast<ScalarOperation>(item.Tag);
-    if (operation == ScalarOperation::Divide &&
-        !Precondition(s, s.CurrentVector->p[1] != 0, "Scalar should not be 0."))
-        return;
-    const bool asNew = AsNewBySize(s);
-    LineValuesWithScalar(s, operation, asNew);
-    Refresh(f, asNew);
 }
 
 void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {

@@ -20,6 +20,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
@@ -51,17 +52,17 @@ constexpr MenuRow Rows[] = {
     Item(2, "LineValues5", "Line Values"),
     Item(3, "NetworkScalar1", "Multiply by Scalar")
         .Tag(1)
-        .Runs(&ScalarLineValuesClick, MultiplyByScalarCode),
-    Item(3, "NetworkScalar2", "Add Scalar").Tag(2).Runs(&ScalarLineValuesClick, AddScalarCode),
+        .Runs(network_vector_items::MultiplyByScalar),
+    Item(3, "NetworkScalar2", "Add Scalar").Tag(2).Runs(network_vector_items::AddScalar),
     Item(3, "SubtractNetworkScalar1", "Subtract Scalar")
         .Tag(3)
-        .Runs(&ScalarLineValuesClick, SubtractScalarCode),
+        .Runs(network_vector_items::SubtractScalar),
     Item(3, "DivideNetworkScalar1", "Divide by Scalar")
         .Tag(4)
-        .Runs(&ScalarLineValuesClick, DivideByScalarCode),
+        .Runs(network_vector_items::DivideByScalar),
     Item(3, "Scalar1", "Scalar"),
-    Item(4, "MinNetworkScalar1", "Min").Tag(5).Runs(&ScalarLineValuesClick, MinWithScalarCode),
-    Item(4, "MaxNetworkScalar1", "Max").Tag(6).Runs(&ScalarLineValuesClick, MaxWithScalarCode),
+    Item(4, "MinNetworkScalar1", "Min").Tag(5).Runs(network_vector_items::MinWithScalar),
+    Item(4, "MaxNetworkScalar1", "Max").Tag(6).Runs(network_vector_items::MaxWithScalar),
     Item(1, "NetworkPlusPartition1", "Network + Partition"),
     Item(2, "Extract1", "Extract"),
     Item(3, "Partition2", "SubNetwork Induced by Union of Selected Clusters")
@@ -80,13 +81,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
-    Item(4, "In1", "Input").Tag(0).Runs(&GreedyPartitionClick, GreedyPartitionCode),
-    Item(4, "Out1", "Output").Tag(1).Runs(&GreedyPartitionClick, GreedyPartitionCode),
-    Item(4, "All4", "All").Tag(2).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "In1", "Input").Tag(0).Runs(network_vector_items::GreedyIn),
+    Item(4, "Out1", "Output").Tag(1).Runs(network_vector_items::GreedyOut),
+    Item(4, "All4", "All").Tag(2).Runs(network_vector_items::GreedyAll),
     Item(3, "InfluencePartition1", "Influence Partition"),
-    Item(4, "Input16", "Input").Tag(0).Runs(&InfluencePartitionClick, InfluencePartitionCode),
-    Item(4, "Output17", "Output").Tag(1).Runs(&InfluencePartitionClick, InfluencePartitionCode),
-    Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "Input16", "Input").Tag(0).Runs(network_vector_items::InfluenceIn),
+    Item(4, "Output17", "Output").Tag(1).Runs(network_vector_items::InfluenceOut),
+    Item(4, "All20", "All").Tag(2).Runs(network_vector_items::InfluenceAll),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0")
         .Runs(&DifferentClustersRelation01Click, PartitionRelationsCode),
@@ -96,8 +97,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&DifferentClustersRelationTerminal1Click, PartitionRelationsTerminalCode),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
-    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
-    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Strong3", "Strong").Tag(1).Runs(network_vector_items::RefineStrong),
+    Item(3, "Weak3", "Weak").Tag(2).Runs(network_vector_items::RefineWeak),
     Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
