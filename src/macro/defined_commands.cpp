@@ -97,6 +97,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &GetCoordinateCommand,
     &GetAllCoordinatesCommand,
     &GetLoopsCommand,
+    &NeighboursSumCommand,
+    &NeighboursMinCommand,
+    &NeighboursMaxCommand,
     // The transforms of the current vector by a constant.
     &MultiplyVectorCommand,
     &DivideVectorCommand,
@@ -109,6 +112,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &DivideByScalarCommand,
     &MinWithScalarCommand,
     &MaxWithScalarCommand,
+    &VectorToRowCommand,
+    &VectorToColumnCommand,
 };
 
 } // namespace

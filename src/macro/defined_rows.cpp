@@ -24,7 +24,7 @@ bool ReaskValues(MacroCall& c, const CommandDefinition& d, std::vector<double>& 
         if (IsReal(p.kind)) {
             if (!InputReal(c.s, caption, prompt, values[i], p.proposedDecimals))
                 return false;
-        } else if (p.kind != ParamKind::Flag) {
+        } else if (p.kind != ParamKind::Flag && p.kind != ParamKind::YesNo) {
             auto x = static_cast<std::int64_t>(values[i]);
             if (!InputInteger(c.s, caption, prompt, x))
                 return false;
@@ -50,7 +50,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         const MacroArg& a = c.arg(p.lineArg);
         if (IsReal(p.kind))
             values.push_back(a.real);
-        else if (p.kind == ParamKind::Flag)
+        else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
         else
             values.push_back(static_cast<double>(a.whole));

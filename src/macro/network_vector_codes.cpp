@@ -53,20 +53,6 @@ bool VectorOfNetworkSize(MacroCall& c) {
 
 // ---- V: network and vector.
 
-template <bool IsMax> bool VecMinMax(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    NeighboursMinMax(c.s, c.arg(3).truth, IsMax, true);
-    return true;
-}
-bool VecSum(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    NeighboursSum(c.s, c.arg(3).truth, true);
-    return true;
-}
 bool NetVec(MacroCall& c) {
     const net1& net = *c.s.CurrentNetwork;
     const vint needed = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
@@ -219,9 +205,6 @@ bool RemLinCluV(MacroCall& c) {
                                       c.code.size() > 10 && c.code[10] == 'L');
     return true;
 }
-template <bool Row> bool Vec2M(MacroCall& c) {
-    return VectorToTwoModeNetwork(c.s, Row);
-}
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
     {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
@@ -229,8 +212,8 @@ constexpr MacroCommandRow NetworkRows[] = {
     {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
     {VectorsToLineValuesCode.word, CodeMatch::Whole, 0, "net vec vec byte byte", None, &NetVect},
     {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
-    {VectorToRowCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<true>},
-    {VectorToColumnCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<false>},
+    DefinedRow<VectorToRowCommand>(),
+    DefinedRow<VectorToColumnCommand>(),
     DefinedRow<MultiplyByScalarCommand>(),
     DefinedRow<AddScalarCommand>(),
     DefinedRow<SubtractScalarCommand>(),
@@ -240,9 +223,9 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
-    {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
-    {NeighboursMaxCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<true>},
+    DefinedRow<NeighboursSumCommand>(),
+    DefinedRow<NeighboursMinCommand>(),
+    DefinedRow<NeighboursMaxCommand>(),
     DefinedRow<LineValuesSumCommand>(),
     DefinedRow<LineValuesMinCommand>(),
     DefinedRow<LineValuesMaxCommand>(),

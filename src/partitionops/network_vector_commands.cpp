@@ -14,6 +14,29 @@ void SetDirection(Session& s, double direction) {
 
 } // namespace
 
+bool HasNetworkAndVectorOfItsSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
+           s.CurrentNetwork->dimen == s.CurrentVector->dimen;
+}
+
+bool RunNeighboursSum(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[1]);
+    NeighboursSum(r.s, values[0] != 0, true);
+    return true;
+}
+
+bool RunNeighboursMin(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[1]);
+    NeighboursMinMax(r.s, values[0] != 0, false, true);
+    return true;
+}
+
+bool RunNeighboursMax(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[1]);
+    NeighboursMinMax(r.s, values[0] != 0, true, true);
+    return true;
+}
+
 bool RunLineValuesSum(CommandRun& r, std::span<const double> values) {
     SetDirection(r.s, values[0]);
     NeighboursSum(r.s, false, false);

@@ -1,9 +1,10 @@
-// The definitions of the vectors of the current network that ask nothing:
-// Network > Create Vector > Centrality > Weighted Degree and Line Values >
-// Min, Max (each Input, Output, All), Get Coordinate > x, y, z, All and Get
-// Loops, and their V macro rows (LINESUM, LINEMIN, LINEMAX, GETCOORD,
-// GETALLCOORD, GETLOOPS). The menu items give the direction or the axis
-// of their own; the macro line carries it.
+// The definitions of the vectors of the current network: Network > Create
+// Vector > Centrality > Weighted Degree and Line Values > Min, Max (each
+// Input, Output, All), Get Coordinate > x, y, z, All and Get Loops, and
+// Operations > Network + Vector > Neighbours > Sum, Min, Max (each Input,
+// Output, All), and their V macro rows (LINESUM, LINEMIN, LINEMAX, GETCOORD,
+// GETALLCOORD, GETLOOPS, VECSUM, VECMIN, VECMAX). The menu items give the
+// direction or the axis of their own; the macro line carries it.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -18,6 +19,10 @@ bool RunLineValuesMax(CommandRun& r, std::span<const double> values);
 bool RunGetCoordinate(CommandRun& r, std::span<const double> values);
 bool RunGetAllCoordinates(CommandRun& r, std::span<const double> values);
 bool RunGetLoops(CommandRun& r, std::span<const double> values);
+bool RunNeighboursSum(CommandRun& r, std::span<const double> values);
+bool RunNeighboursMin(CommandRun& r, std::span<const double> values);
+bool RunNeighboursMax(CommandRun& r, std::span<const double> values);
+bool HasNetworkAndVectorOfItsSize(const Session& s);
 
 namespace network_vector_params {
 
@@ -39,6 +44,28 @@ inline constexpr CommandParam AxisParams[] = {
      .refusal = "Coordinate must be 1 (x), 2 (y) or 3 (z).",
      .lineArg = 1}};
 
+// The neighbours' values of the current vector: asked whether each vertex
+// counts too, then the direction.
+inline constexpr Need NeighboursNeeds[] = {
+    {&HasNetworkAndVectorOfItsSize, "Network and Vector of equal size needed."}};
+inline constexpr CommandParam NeighboursParams[] = {
+    {.kind = ParamKind::YesNo,
+     .prompt = "Include each vertex to its neighbourhood?",
+     .ranged = false,
+     .lineArg = 3},
+    {.kind = ParamKind::Whole, .ranged = false, .lineArg = 2}};
+
+constexpr CommandDefinition Neighbours(CommandCode code,
+                                       bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net vec byte TRUEany",
+            .needs = NeighboursNeeds,
+            .caption = "Neighbours",
+            .params = NeighboursParams,
+            .run = run,
+            .result = CommandResult::NewVector};
+}
+
 constexpr CommandDefinition LineValues(CommandCode code,
                                        bool (*run)(CommandRun&, std::span<const double>)) {
     return {.code = code,
@@ -57,6 +84,13 @@ inline constexpr CommandDefinition LineValuesMinCommand =
     network_vector_params::LineValues(LineMinCode, &RunLineValuesMin);
 inline constexpr CommandDefinition LineValuesMaxCommand =
     network_vector_params::LineValues(LineMaxCode, &RunLineValuesMax);
+
+inline constexpr CommandDefinition NeighboursSumCommand =
+    network_vector_params::Neighbours(NeighboursSumCode, &RunNeighboursSum);
+inline constexpr CommandDefinition NeighboursMinCommand =
+    network_vector_params::Neighbours(NeighboursMinCode, &RunNeighboursMin);
+inline constexpr CommandDefinition NeighboursMaxCommand =
+    network_vector_params::Neighbours(NeighboursMaxCode, &RunNeighboursMax);
 
 inline constexpr CommandDefinition GetCoordinateCommand{.code = GetCoordinateCode,
                                                         .grammar = "net byte",

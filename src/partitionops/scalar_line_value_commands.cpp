@@ -12,4 +12,8 @@ bool HasScalarNotZero(const Session& s) {
     return s.CurrentVector->p[1] != 0;
 }
 
+bool scalar_params::HasVectorForNetwork(const Session& s) {
+    return s.CurrentVector != nullptr;
+}
+
 } // namespace vanzo

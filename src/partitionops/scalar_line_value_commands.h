@@ -2,7 +2,9 @@
 // values of the current network with the scalar (the current vector of
 // dimension 1), and their N macro rows (MULMATRIXSCALAR .. MAXMATRIXSCALAR).
 // Above the Limit for Large Network the menu item asks whether to make a new
-// network; the macro line's last number tells it (1 new).
+// network; the macro line's last number tells it (1 new). And Vector > Make
+// 2-Mode Network > Row, Col (VEC2MROW, VEC2MCOL): a new network from the
+// current vector.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -19,7 +21,22 @@ bool RunLineValuesWithScalar(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+template <bool Row> bool RunVectorToTwoModeNetwork(CommandRun& r, std::span<const double>) {
+    return VectorToTwoModeNetwork(r.s, Row);
+}
+
 namespace scalar_params {
+
+bool HasVectorForNetwork(const Session& s);
+inline constexpr Need VectorNeeds[] = {{&HasVectorForNetwork, ""}};
+
+template <bool Row> constexpr CommandDefinition TwoModeOfVector(CommandCode code) {
+    return {.code = code,
+            .grammar = "vec",
+            .needs = VectorNeeds,
+            .run = &RunVectorToTwoModeNetwork<Row>,
+            .result = CommandResult::NetworkAsNew};
+}
 
 inline constexpr Need ScalarNeeds[] = {
     {&HasNetworkAndScalar, "Network and Scalar (Vector with dimension 1) needed."}};
@@ -50,5 +67,10 @@ inline constexpr CommandDefinition MinWithScalarCommand =
     scalar_params::WithScalar<ScalarOperation::Min>(MinWithScalarCode);
 inline constexpr CommandDefinition MaxWithScalarCommand =
     scalar_params::WithScalar<ScalarOperation::Max>(MaxWithScalarCode);
+
+inline constexpr CommandDefinition VectorToRowCommand =
+    scalar_params::TwoModeOfVector<true>(VectorToRowCode);
+inline constexpr CommandDefinition VectorToColumnCommand =
+    scalar_params::TwoModeOfVector<false>(VectorToColumnCode);
 
 } // namespace vanzo

@@ -39,6 +39,9 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                     << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)
                 EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::YesNo)
+                EXPECT_TRUE(got == ArgKind::True || got == ArgKind::TrueAnyCase)
+                    << name << ": " << p.prompt;
             else
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
                     << name << ": " << p.prompt;

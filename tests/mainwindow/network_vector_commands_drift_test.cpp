@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -286,6 +287,83 @@ TEST(NetworkVectorCommandsDrift, APlayedMacroAsksDepthAndProportionAgain) {
     w.d.AddAnswer("<cancel>");
     w.Macro("C 2 GREEDY 1 1 1 1");
     EXPECT_EQ(w.s.PartitionList->nasl, nullptr);
+}
+
+// The neighbours' values of the current vector: the item asks whether each
+// vertex counts too, the line carries TRUE or FALSE; the direction is set
+// only once the network and vector have passed.
+TEST(NetworkVectorCommandsDrift, NeighboursMenuAndMacroAgree) {
+    struct NeighboursCase {
+        const char* item;
+        const char* answer; // to the question, "" when not asked
+        const char* line;
+        std::size_t size; // of the vector
+        int direction;    // after the command
+        const char* menuMessage;
+        const char* macroMessage;
+    };
+    constexpr const char* NoVector = "Network and Vector of equal size needed.";
+    const NeighboursCase Cases[] = {
+        {"Input6", "yes", "V 2 VECSUM 1 1 0 TRUE (6)", 6, 0, "", ""},
+        {"Output7", "no", "V 2 VECSUM 1 1 1 FALSE (6)", 6, 1, "", ""},
+        {"All8", "yes", "V 2 VECSUM 1 1 2 true (6)", 6, 2, "", ""},
+        {"Input7", "no", "V 2 VECMIN 1 1 0 FALSE (6)", 6, 0, "", ""},
+        {"All9", "yes", "V 2 VECMIN 1 1 2 TRUE (6)", 6, 2, "", ""},
+        {"Output9", "yes", "V 2 VECMAX 1 1 1 TRUE (6)", 6, 1, "", ""},
+        {"All10", "no", "V 2 VECMAX 1 1 2 FALSE (6)", 6, 2, "", ""},
+        {"Input6", "", "V 2 VECSUM 1 1 0 TRUE (5)", 5, 0, NoVector, NoVector},
+        {"Output7", "", "V 2 VECSUM 1 1 1 TRUE (5)", 5, 0,
+         "Network and Vecor of equal size needed.", NoVector},
+        {"Output8", "", "V 2 VECMIN 1 1 1 TRUE (5)", 5, 0, NoVector, NoVector},
+    };
+    for (const NeighboursCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(State::Plain), macroWorld(State::Plain);
+        std::vector<double> values(c.size);
+        for (std::size_t i = 0; i < c.size; ++i)
+            values[i] = static_cast<double>(i + 1);
+        menuWorld.WithVector(values);
+        macroWorld.WithVector(values);
+        const Outcome menu = menuWorld.Menu(c.item, {c.answer});
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.menuMessage));
+        EXPECT_EQ(macro.messages, Messages(c.macroMessage));
+        EXPECT_EQ(menu.vectors, macro.vectors);
+        EXPECT_EQ(menu.titles, macro.titles);
+        EXPECT_EQ(menu.direction, c.direction);
+        EXPECT_EQ(macro.direction, c.direction);
+        EXPECT_EQ(menu.vectors.size(), *c.menuMessage ? 1u : 2u);
+        const bool asked =
+            !menuWorld.d.Records().empty() &&
+            menuWorld.d.Records()[0].text == "Include each vertex to its neighbourhood?";
+        EXPECT_EQ(asked, *c.answer != 0);
+    }
+}
+
+// A 2-mode network of the current vector's positive values, as a row or a
+// column; without a vector the item ends without a word.
+TEST(NetworkVectorCommandsDrift, TwoModeNetworkOfAVector) {
+    for (const auto& [item, line] :
+         {std::pair{"Row1", "N 1 VEC2MROW 1 (4)"}, std::pair{"col1", "N 1 VEC2MCOL 1 (4)"}}) {
+        SCOPED_TRACE(item);
+        World menuWorld(State::None), macroWorld(State::None);
+        menuWorld.WithVector({2, 0, 3});
+        macroWorld.WithVector({2, 0, 3});
+        const Outcome menu = menuWorld.Menu(item);
+        const Outcome macro = macroWorld.Macro(line);
+        EXPECT_TRUE(menu.messages.empty());
+        EXPECT_TRUE(macro.messages.empty());
+        ASSERT_NE(menuWorld.s.CurrentNetwork, nullptr);
+        EXPECT_EQ(menuWorld.s.CurrentNetwork->dimen2, std::string(item) == "Row1" ? 1 : 3);
+        EXPECT_EQ(menu.network, macro.network);
+        EXPECT_EQ(menu.lines, macro.lines);
+        EXPECT_EQ(menu.lines.size(), 2u);
+        EXPECT_EQ(menuWorld.f.Relations.Items,
+                  std::vector<std::string>{menuWorld.s.CurrentNetwork->vsebina});
+        World w(State::None);
+        EXPECT_TRUE(w.Menu(item).messages.empty());
+        EXPECT_EQ(w.s.CurrentNetwork, nullptr);
+    }
 }
 
 // The transforms by a constant: the item asks it in the one-field box,

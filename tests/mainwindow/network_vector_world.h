@@ -87,8 +87,10 @@ struct World {
     }
     Outcome Result() const {
         Outcome o;
+        // The questions, answered by the cases, are no messages.
         for (const std::string& m : d.MessageTexts())
-            if (m != "Create a new Network as a result?") // a question, answered by the case
+            if (m != "Create a new Network as a result?" &&
+                m != "Include each vertex to its neighbourhood?")
                 o.messages.push_back(m);
         if (s.CurrentPartition != nullptr) {
             const clu1& p = *s.CurrentPartition;

@@ -27,6 +27,9 @@ enum class ParamKind : unsigned char {
     Real32,  // a real number; a dialog's text is read as a 32-bit real
     Real,    // a real number read in 64 bits
     Flag,    // a truth value, 1 or 0: the macro line's "one" (true when 1)
+    // A Yes/No question (1 Yes, 0 No): the menu item asks its prompt after
+    // the dialog's fields, which come first; the macro line's TRUE or FALSE.
+    YesNo,
 };
 
 constexpr bool IsReal(ParamKind k) {
@@ -80,6 +83,7 @@ enum class CommandResult : unsigned char {
     NetworksRefilled,       // new networks: the network selector is refilled
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
     VectorsRefilled,        // new vectors: the vector selector is refilled
+    NetworkAsNew,           // a new current network, refreshed into the selector as new
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -96,8 +96,9 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         // The large editions make the VertexIDs of the new network's vertices.
         ShowNewVertexIds(f, idsBefore);
     }
-    if (result == CommandResult::Network)
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    if (result == CommandResult::Network || result == CommandResult::NetworkAsNew)
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations,
+                            asNew || result == CommandResult::NetworkAsNew);
     if (result == CommandResult::NewNetwork && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewVertexIds(f, idsBefore);
@@ -179,18 +180,27 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     const CommandDefinition& d = *c.definition;
     if (c.directionFirst)
         s.DirectionMode = static_cast<std::uint8_t>(c.fixed[0]);
-    for (std::span<const Need> needs : {d.needs, c.menuNeeds})
+    for (std::span<const Need> needs :
+         {c.needsInstead.empty() ? d.needs : c.needsInstead, c.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
         }
     const std::size_t asked = std::min(c.asked, d.params.size());
+    // The dialog's fields, then the Yes/No questions.
+    std::size_t inDialog = 0;
+    while (inDialog < asked && d.params[inDialog].kind != ParamKind::YesNo)
+        ++inDialog;
     std::vector<InputField> fields;
-    if (!AskFields(f, c, asked, fields))
+    if (!AskFields(f, c, inDialog, fields))
         return;
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
+        if (i >= inDialog && i < asked && p.kind == ParamKind::YesNo) {
+            values.push_back(AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
+            continue;
+        }
         if (i >= asked && i - asked < c.fixedCount) {
             values.push_back(c.fixed[i - asked]);
             continue;

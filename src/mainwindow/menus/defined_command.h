@@ -38,6 +38,9 @@ struct MenuCommand {
     // The first fixed value is a direction that becomes the session's
     // DirectionMode before the needs are tested; it stays after a refusal.
     bool directionFirst = false;
+    // In place of the definition's needs (an item whose message has always
+    // differed from its twins').
+    std::span<const Need> needsInstead{};
 };
 
 // An item that asks every parameter.
@@ -90,6 +93,12 @@ constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t
             .fixed = {direction},
             .fixedCount = 1,
             .directionFirst = true};
+}
+
+// The item, with its own needs in place of the definition's.
+constexpr MenuCommand WithOwnNeeds(MenuCommand c, std::span<const Need> needsInstead) {
+    c.needsInstead = needsInstead;
+    return c;
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

@@ -8,10 +8,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// Operations > Network + Vector > Neighbours > Sum, Min, Max > Input, Output, All.
-void NeighboursSumClick(TForm1& f, MenuItem& item);
-void NeighboursMinClick(TForm1& f, MenuItem& item);
-void NeighboursMaxClick(TForm1& f, MenuItem& item);
 // Operations > Network + Vector: Network * Vector, Harmonic Function,
 // Diffusion Partition, Info > Assortativity.
 void NetworkVector1Click(TForm1& f, MenuItem& item);
@@ -24,8 +20,7 @@ void Negopy1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
 // Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
-// Remove Lines > Inside Clusters with value;
-// Vector > Make 2-Mode Network.
+// Remove Lines > Inside Clusters with value.
 void PutCoordinateClick(TForm1& f, MenuItem& item);
 void RadiusClick(TForm1& f, MenuItem& item);
 void Angle1Click(TForm1& f, MenuItem& item);
@@ -34,7 +29,6 @@ void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);
 void higherthanVector1Click(TForm1& f, MenuItem& item);
-void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item);
 // Operations > Network + Permutation > Numbering* > Seriation, Clumping >
 // 1-Mode, 2-Mode.
 void Mode1Click(TForm1& f, MenuItem& item);

@@ -42,6 +42,21 @@ inline constexpr MenuCommand LineMaxIn = Fixed(LineValuesMaxCommand, InputMode);
 inline constexpr MenuCommand LineMaxOut = Fixed(LineValuesMaxCommand, OutputMode);
 inline constexpr MenuCommand LineMaxAll = Fixed(LineValuesMaxCommand, AllMode);
 
+// Neighbours: asked whether each vertex counts too, then the item's
+// direction. The Output item of Sum has always said "Vecor".
+inline constexpr Need NeighboursSumOutputNeeds[] = {
+    {&HasNetworkAndVectorOfItsSize, "Network and Vecor of equal size needed."}};
+inline constexpr MenuCommand NeighboursSumIn = AsksThenFixed(NeighboursSumCommand, 1, InputMode);
+inline constexpr MenuCommand NeighboursSumOut =
+    WithOwnNeeds(AsksThenFixed(NeighboursSumCommand, 1, OutputMode), NeighboursSumOutputNeeds);
+inline constexpr MenuCommand NeighboursSumAll = AsksThenFixed(NeighboursSumCommand, 1, AllMode);
+inline constexpr MenuCommand NeighboursMinIn = AsksThenFixed(NeighboursMinCommand, 1, InputMode);
+inline constexpr MenuCommand NeighboursMinOut = AsksThenFixed(NeighboursMinCommand, 1, OutputMode);
+inline constexpr MenuCommand NeighboursMinAll = AsksThenFixed(NeighboursMinCommand, 1, AllMode);
+inline constexpr MenuCommand NeighboursMaxIn = AsksThenFixed(NeighboursMaxCommand, 1, InputMode);
+inline constexpr MenuCommand NeighboursMaxOut = AsksThenFixed(NeighboursMaxCommand, 1, OutputMode);
+inline constexpr MenuCommand NeighboursMaxAll = AsksThenFixed(NeighboursMaxCommand, 1, AllMode);
+
 // Coordinates: the item's axis (1 x, 2 y, 3 z), or all; loops.
 inline constexpr MenuCommand CoordinateX = Fixed(GetCoordinateCommand, 1);
 inline constexpr MenuCommand CoordinateY = Fixed(GetCoordinateCommand, 2);
@@ -57,5 +72,9 @@ inline constexpr MenuCommand SubtractScalar = AsksAll(SubtractScalarCommand);
 inline constexpr MenuCommand DivideByScalar = Asks(DivideByScalarCommand, ScalarNotZero, 0);
 inline constexpr MenuCommand MinWithScalar = AsksAll(MinWithScalarCommand);
 inline constexpr MenuCommand MaxWithScalar = AsksAll(MaxWithScalarCommand);
+
+// A 2-mode network from the current vector.
+inline constexpr MenuCommand VectorToRow = AsksAll(VectorToRowCommand);
+inline constexpr MenuCommand VectorToColumn = AsksAll(VectorToColumnCommand);
 
 } // namespace vanzo::network_vector_items

@@ -57,33 +57,8 @@ vec& SecondVector(TForm1& f) {
                                                                         : *s.CurrentVector;
 }
 
-void NeighboursItem(TForm1& f, MenuItem& item, int which) {
-    Session& s = f.S();
-    // The Output item of Sum has always said so.
-    const bool typo = which == 0 && item.Tag == 1;
-    if (!NetworkAndVector(s, typo ? "Network and Vecor of equal size needed."
-                                  : "Network and Vector of equal size needed."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    const bool include = AskYesNo(s, "Include each vertex to its neighbourhood?");
-    if (which == 0)
-        NeighboursSum(s, include, true);
-    else
-        NeighboursMinMax(s, include, which == 2, true);
-    ShowVector(f);
-}
-
 } // namespace
 
-void NeighboursSumClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 0);
-}
-void NeighboursMinClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 1);
-}
-void NeighboursMaxClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 2);
-}
 void NetworkVector1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const net1* net = s.CurrentNetwork;
@@ -309,14 +284,6 @@ void lowerthanVector1Click(TForm1& f, MenuItem&) {
 }
 void higherthanVector1Click(TForm1& f, MenuItem&) {
     RemoveLinesItem(f, false);
-}
-
-void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (s.CurrentVector == nullptr)
-        return;
-    if (VectorToTwoModeNetwork(s, item.Tag == 1))
-        Refresh(f, true);
 }
 
 // ---- Seriation and clumping.

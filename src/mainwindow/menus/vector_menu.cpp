@@ -2,7 +2,7 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
@@ -77,8 +77,8 @@ constexpr MenuRow Rows[] = {
     Item(2, "higherthan2", "Vertices with Vector Value higher than")
         .Runs(&higherthan2Click, VecClsHigherCode),
     Item(1, "Make2ModeNetwork1", "Make 2-Mode Network"),
-    Item(2, "Row1", "Row").Tag(1).Runs(&MakeTwoModeNetworkClick, VectorToRowCode),
-    Item(2, "col1", "Col").Tag(0).Runs(&MakeTwoModeNetworkClick, VectorToColumnCode),
+    Item(2, "Row1", "Row").Tag(1).Runs(network_vector_items::VectorToRow),
+    Item(2, "col1", "Col").Tag(0).Runs(network_vector_items::VectorToColumn),
     Separator(1, "VecMenuSep2"),
     Item(1, "Transform2", "Transform"),
     Item(2, "Multiplyby1", "Multiply by").Runs(MultiplyVector),
