@@ -13,6 +13,7 @@
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
+#include "partitionops/seriation_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -114,6 +115,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &MaxWithScalarCommand,
     &VectorToRowCommand,
     &VectorToColumnCommand,
+    &SeriationOneModeCommand,
+    &SeriationTwoModeCommand,
+    &ClumpingOneModeCommand,
+    &ClumpingTwoModeCommand,
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "partitionops/network_vectors.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation.h"
+#include "partitionops/seriation_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
@@ -253,46 +254,11 @@ constexpr MacroCommandRow PartitionRows[] = {
 
 // ---- P: seriation and clumping.
 
-bool OneModeStart(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and initial Permutation needed.");
-    return IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
-           Refuse(c, "This is not a valid Permutation.");
-}
-bool TwoModeStart(MacroCall& c, bool valid) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "2-Mode Network and initial Permutation needed.");
-    return !valid || IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
-           Refuse(c, "This is not a valid Permutation.");
-}
-bool Seriat1M(MacroCall& c) {
-    if (!OneModeStart(c))
-        return false;
-    SeriateOneMode(c.s, c.arg(2).whole);
-    return true;
-}
-bool Clumping1M(MacroCall& c) {
-    if (!OneModeStart(c))
-        return false;
-    ClumpOneMode(c.s);
-    return true;
-}
-bool Seriat2M(MacroCall& c) {
-    return TwoModeStart(c, false) && (SeriateTwoMode(c.s, c.arg(2).whole) ||
-                                      Refuse(c, "Selected network is not a 2-Mode network."));
-}
-bool Clumping2M(MacroCall& c) {
-    return TwoModeStart(c, true) &&
-           (ClumpTwoMode(c.s) || Refuse(c, "Selected network is not a 2-Mode network."));
-}
-
 constexpr MacroCommandRow PermutationRows[] = {
-    {SeriationOneModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat1M},
-    {SeriationTwoModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat2M},
-    {ClumpingOneModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping1M},
-    {ClumpingTwoModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping2M},
+    DefinedRow<SeriationOneModeCommand>(),
+    DefinedRow<SeriationTwoModeCommand>(),
+    DefinedRow<ClumpingOneModeCommand>(),
+    DefinedRow<ClumpingTwoModeCommand>(),
     {REnumerationWeightedCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<true>},
     {REnumerationCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<false>},
 };

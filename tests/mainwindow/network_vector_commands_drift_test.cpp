@@ -340,6 +340,64 @@ TEST(NetworkVectorCommandsDrift, NeighboursMenuAndMacroAgree) {
     }
 }
 
+// Seriation and clumping from the current permutation: the seriations ask
+// the most repetitions, the lines carry them.
+TEST(NetworkVectorCommandsDrift, SeriationAndClumpingMenuAndMacroAgree) {
+    struct SeriationCase {
+        const char* item;
+        const char* answer; // "" when nothing is asked
+        const char* line;
+        State state;
+        std::vector<vint> start;
+        const char* message;
+    };
+    const std::vector<vint> identity{1, 2, 3, 4, 5, 6};
+    const std::vector<vint> repeated{1, 1, 2, 3, 4, 5};
+    const std::vector<vint> short5{1, 2, 3, 4, 5};
+    constexpr const char* Invalid = "This is not a valid Permutation.";
+    constexpr const char* NoStart = "Network and initial Permutation needed.";
+    constexpr const char* NoTwoModeStart = "2-Mode Network and initial Permutation needed.";
+    const SeriationCase Cases[] = {
+        {"Mode1", "<ok>", "P 2 SERIAT1M 1 1 10000 (6)", State::Plain, identity, ""},
+        {"Mode1", "3", "P 2 SERIAT1M 1 1 3 (6)", State::Plain, identity, ""},
+        {"Mode1", "", "P 2 SERIAT1M 1 1 10000 (6)", State::Plain, repeated, Invalid},
+        {"Mode1", "", "P 2 SERIAT1M 1 1 10000 (6)", State::Plain, short5, NoStart},
+        {"N2Mode3", "<ok>", "P 2 SERIAT2M 1 1 10000 (6)", State::TwoMode, identity, ""},
+        {"N2Mode3", "<ok>", "P 2 SERIAT2M 1 1 10000 (6)", State::TwoMode, repeated, ""},
+        {"N2Mode3", "<ok>", "P 2 SERIAT2M 1 1 10000 (6)", State::Plain, identity,
+         "Selected network is not a 2-Mode network."},
+        {"N2Mode3", "", "P 2 SERIAT2M 1 1 10000 (6)", State::TwoMode, short5, NoTwoModeStart},
+        {"N1Mode1", "", "P 2 CLUMPING1M 1 1 (6)", State::Plain, identity, ""},
+        {"N1Mode1", "", "P 2 CLUMPING1M 1 1 (6)", State::Plain, repeated, Invalid},
+        {"N2Mode2", "", "P 2 CLUMPING2M 1 1 (6)", State::TwoMode, identity, ""},
+        {"N2Mode2", "", "P 2 CLUMPING2M 1 1 (6)", State::TwoMode, repeated, Invalid},
+        {"N2Mode2", "", "P 2 CLUMPING2M 1 1 (6)", State::Plain, identity,
+         "Selected network is not a 2-Mode network."},
+    };
+    for (const SeriationCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(c.state), macroWorld(c.state);
+        menuWorld.WithPermutation(c.start);
+        macroWorld.WithPermutation(c.start);
+        const clu1* before = menuWorld.s.CurrentPermutation;
+        const Outcome menu = menuWorld.Menu(c.item, {c.answer});
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(macro.messages, Messages(c.message));
+        EXPECT_EQ(menu.permutation, macro.permutation);
+        EXPECT_EQ(menu.titles, macro.titles);
+        EXPECT_EQ(menuWorld.s.CurrentPermutation != before, !*c.message);
+        if (!*c.message) {
+            EXPECT_EQ(menuWorld.f.Permutation.Text, menuWorld.s.CurrentPermutation->vsebina);
+        }
+        if (*c.answer) {
+            ASSERT_FALSE(menuWorld.d.Records().empty());
+            EXPECT_EQ(menuWorld.d.Records()[0].caption,
+                      std::string(c.item) == "Mode1" ? "1-Mode Seriation" : "2-Mode Seriation");
+        }
+    }
+}
+
 // A 2-mode network of the current vector's positive values, as a row or a
 // column; without a vector the item ends without a word.
 TEST(NetworkVectorCommandsDrift, TwoModeNetworkOfAVector) {

@@ -36,7 +36,8 @@ enum class State {
 struct Outcome {
     std::vector<std::string> messages;
     std::optional<std::vector<vint>> partition;
-    std::vector<std::vector<double>> vectors; // all, first made first
+    std::optional<std::vector<vint>> permutation; // the current one, if any
+    std::vector<std::vector<double>> vectors;     // all, first made first
     std::string titles;
     int direction = 0;
     // The current network: its title and its lines (ends and value).
@@ -85,6 +86,13 @@ struct World {
         for (std::size_t i = 0; i < values.size(); ++i)
             s.CurrentPartition->p[i + 1] = values[i];
     }
+    // A permutation of these values becomes current.
+    void WithPermutation(const std::vector<vint>& values) {
+        AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation,
+                            static_cast<vint>(values.size()), false);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            s.CurrentPermutation->p[i + 1] = values[i];
+    }
     Outcome Result() const {
         Outcome o;
         // The questions, answered by the cases, are no messages.
@@ -96,6 +104,11 @@ struct World {
             const clu1& p = *s.CurrentPartition;
             o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
             o.titles = p.vsebina;
+        }
+        if (s.CurrentPermutation != nullptr) {
+            const clu1& p = *s.CurrentPermutation;
+            o.permutation.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
+            o.titles += " / " + p.vsebina;
         }
         for (const vec* v = s.VectorList; v != nullptr; v = v->nasl) {
             o.vectors.emplace_back(v->p.begin() + 1, v->p.begin() + 1 + v->dimen);

@@ -84,6 +84,7 @@ enum class CommandResult : unsigned char {
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
     VectorsRefilled,        // new vectors: the vector selector is refilled
     NetworkAsNew,           // a new current network, refreshed into the selector as new
+    NewPermutation,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

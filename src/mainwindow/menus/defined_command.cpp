@@ -113,6 +113,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     }
+    if (result == CommandResult::NewPermutation && s.CurrentPermutation != nullptr)
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
     if (result == CommandResult::VectorsRefilled)
         FillVectorCombo(s, s.CurrentVector, f.Vector);
 }

@@ -29,11 +29,5 @@ void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);
 void higherthanVector1Click(TForm1& f, MenuItem& item);
-// Operations > Network + Permutation > Numbering* > Seriation, Clumping >
-// 1-Mode, 2-Mode.
-void Mode1Click(TForm1& f, MenuItem& item);
-void N2Mode3Click(TForm1& f, MenuItem& item);
-void N1Mode1Click(TForm1& f, MenuItem& item);
-void N2Mode2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

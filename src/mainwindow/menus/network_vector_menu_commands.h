@@ -8,6 +8,7 @@
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
+#include "partitionops/seriation_commands.h"
 
 namespace vanzo::network_vector_items {
 
@@ -76,5 +77,11 @@ inline constexpr MenuCommand MaxWithScalar = AsksAll(MaxWithScalarCommand);
 // A 2-mode network from the current vector.
 inline constexpr MenuCommand VectorToRow = AsksAll(VectorToRowCommand);
 inline constexpr MenuCommand VectorToColumn = AsksAll(VectorToColumnCommand);
+
+// Seriation and clumping of the current permutation.
+inline constexpr MenuCommand SeriationOneMode = AsksAll(SeriationOneModeCommand);
+inline constexpr MenuCommand SeriationTwoMode = AsksAll(SeriationTwoModeCommand);
+inline constexpr MenuCommand ClumpingOneMode = AsksAll(ClumpingOneModeCommand);
+inline constexpr MenuCommand ClumpingTwoMode = AsksAll(ClumpingTwoModeCommand);
 
 } // namespace vanzo::network_vector_items
