@@ -101,6 +101,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &NeighboursSumCommand,
     &NeighboursMinCommand,
     &NeighboursMaxCommand,
+    &HarmonicFunctionCommand,
     // The transforms of the current vector by a constant.
     &MultiplyVectorCommand,
     &DivideVectorCommand,

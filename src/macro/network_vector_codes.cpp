@@ -42,11 +42,6 @@ template <class T> T* Numbered(T* head, std::int64_t number) {
     return nullptr;
 }
 
-// The direction token; the direction mode keeps it after the line.
-void Direction(MacroCall& c, std::size_t at) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
-}
-
 bool VectorOfNetworkSize(MacroCall& c) {
     return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
            Refuse(c, "Network and Vector of equal size needed.");
@@ -60,18 +55,6 @@ bool NetVec(MacroCall& c) {
     if (c.s.CurrentVector->dimen != needed)
         return Refuse(c, "Network and compatible Vector needed.");
     MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-bool HarmFunc(MacroCall& c) {
-    const Session& s = c.s;
-    const vint n = s.CurrentNetwork->dimen;
-    if (s.CurrentVector->dimen != n || s.CurrentPermutation->dimen != n ||
-        s.CurrentPartition->dimen != n)
-        return Refuse(c, "Network, Vector, Partition and Permutation of equal size needed.");
-    if (!IsPermutation(s.CurrentPermutation->p, n))
-        return Refuse(c, "This is not a valid Permutation.");
-    Direction(c, 4);
-    HarmonicFunction(c.s, c.arg(5).truth, c.arg(6).truth);
     return true;
 }
 bool AssortVec(MacroCall& c) {
@@ -234,8 +217,7 @@ constexpr MacroCommandRow VectorRows[] = {
     DefinedRow<GetCoordinateCommand>(),
     DefinedRow<GetAllCoordinatesCommand>(),
     {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
-    {HarmonicFunctionCode.word, CodeMatch::Whole, 0, "net vec perm part byte TRUEany TRUEany", None,
-     &HarmFunc},
+    DefinedRow<HarmonicFunctionCommand>(),
     {AssortativityByVectorsCode.word, CodeMatch::Whole, 0, "net vec vec2", None, &AssortVec},
 };
 

@@ -1,6 +1,7 @@
 #include "partitionops/network_vector_commands.h"
 
 #include "core/frame/session.h"
+#include "core/model/partition_arrays.h"
 
 #include <cstdint>
 
@@ -34,6 +35,23 @@ bool RunNeighboursMin(CommandRun& r, std::span<const double> values) {
 bool RunNeighboursMax(CommandRun& r, std::span<const double> values) {
     SetDirection(r.s, values[1]);
     NeighboursMinMax(r.s, values[0] != 0, true, true);
+    return true;
+}
+
+bool HasVectorPartitionAndPermutationOfItsSize(const Session& s) {
+    const net1* net = s.CurrentNetwork;
+    return net != nullptr && s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPermutation != nullptr && s.CurrentVector->dimen == net->dimen &&
+           s.CurrentPartition->dimen == net->dimen && s.CurrentPermutation->dimen == net->dimen;
+}
+
+bool HasValidPermutationOfItsSize(const Session& s) {
+    return IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen);
+}
+
+bool RunHarmonicFunction(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[2]);
+    HarmonicFunction(r.s, values[0] != 0, values[1] != 0);
     return true;
 }
 

@@ -2,8 +2,9 @@
 // Vector > Centrality > Weighted Degree and Line Values > Min, Max (each
 // Input, Output, All), Get Coordinate > x, y, z, All and Get Loops, and
 // Operations > Network + Vector > Neighbours > Sum, Min, Max (each Input,
-// Output, All), and their V macro rows (LINESUM, LINEMIN, LINEMAX, GETCOORD,
-// GETALLCOORD, GETLOOPS, VECSUM, VECMIN, VECMAX). The menu items give the
+// Output, All) and Harmonic Function (Input, Output, All), and their V
+// macro rows (LINESUM, LINEMIN, LINEMAX, GETCOORD, GETALLCOORD, GETLOOPS,
+// VECSUM, VECMIN, VECMAX, HARMFUNC). The menu items give the
 // direction or the axis of their own; the macro line carries it.
 #pragma once
 
@@ -23,6 +24,9 @@ bool RunNeighboursSum(CommandRun& r, std::span<const double> values);
 bool RunNeighboursMin(CommandRun& r, std::span<const double> values);
 bool RunNeighboursMax(CommandRun& r, std::span<const double> values);
 bool HasNetworkAndVectorOfItsSize(const Session& s);
+bool RunHarmonicFunction(CommandRun& r, std::span<const double> values);
+bool HasVectorPartitionAndPermutationOfItsSize(const Session& s);
+bool HasValidPermutationOfItsSize(const Session& s);
 
 namespace network_vector_params {
 
@@ -66,6 +70,22 @@ constexpr CommandDefinition Neighbours(CommandCode code,
             .result = CommandResult::NewVector};
 }
 
+// The harmonic function asks two questions, then takes the direction.
+inline constexpr Need HarmonicNeeds[] = {
+    {&HasVectorPartitionAndPermutationOfItsSize,
+     "Network, Vector, Partition and Permutation of equal size needed."},
+    {&HasValidPermutationOfItsSize, "This is not a valid Permutation."}};
+inline constexpr CommandParam HarmonicParams[] = {
+    {.kind = ParamKind::YesNo,
+     .prompt = "Execute iteration only once?",
+     .ranged = false,
+     .lineArg = 5},
+    {.kind = ParamKind::YesNo,
+     .prompt = "Modify new vector completely at the end of each iteration?",
+     .ranged = false,
+     .lineArg = 6},
+    {.kind = ParamKind::Whole, .ranged = false, .lineArg = 4}};
+
 constexpr CommandDefinition LineValues(CommandCode code,
                                        bool (*run)(CommandRun&, std::span<const double>)) {
     return {.code = code,
@@ -91,6 +111,15 @@ inline constexpr CommandDefinition NeighboursMinCommand =
     network_vector_params::Neighbours(NeighboursMinCode, &RunNeighboursMin);
 inline constexpr CommandDefinition NeighboursMaxCommand =
     network_vector_params::Neighbours(NeighboursMaxCode, &RunNeighboursMax);
+
+inline constexpr CommandDefinition HarmonicFunctionCommand{
+    .code = HarmonicFunctionCode,
+    .grammar = "net vec perm part byte TRUEany TRUEany",
+    .needs = network_vector_params::HarmonicNeeds,
+    .caption = "Harmonic Function",
+    .params = network_vector_params::HarmonicParams,
+    .run = &RunHarmonicFunction,
+    .result = CommandResult::NewVector};
 
 inline constexpr CommandDefinition GetCoordinateCommand{.code = GetCoordinateCode,
                                                         .grammar = "net byte",

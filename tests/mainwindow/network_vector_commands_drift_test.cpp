@@ -398,6 +398,58 @@ TEST(NetworkVectorCommandsDrift, SeriationAndClumpingMenuAndMacroAgree) {
     }
 }
 
+// The harmonic function asks its two questions after the checks; the line
+// carries the answers.
+TEST(NetworkVectorCommandsDrift, HarmonicFunctionMenuAndMacroAgree) {
+    struct HarmonicCase {
+        const char* item;
+        std::vector<std::string> answers;
+        const char* line;
+        vint partitionSize;
+        std::vector<vint> permutation;
+        const char* message;
+    };
+    const std::vector<vint> identity{6, 5, 4, 3, 2, 1};
+    const HarmonicCase Cases[] = {
+        {"Input5", {"yes", "no"}, "V 2 HARMFUNC 1 1 1 1 0 TRUE FALSE (6)", 6, identity, ""},
+        {"Output6", {"no", "no"}, "V 2 HARMFUNC 1 1 1 1 1 FALSE FALSE (6)", 6, identity, ""},
+        {"All11", {"no", "yes"}, "V 2 HARMFUNC 1 1 1 1 2 FALSE TRUE (6)", 6, identity, ""},
+        {"All11",
+         {},
+         "V 2 HARMFUNC 1 1 1 1 2 FALSE TRUE (6)",
+         5,
+         identity,
+         "Network, Vector, Partition and Permutation of equal size needed."},
+        {"Input5",
+         {},
+         "V 2 HARMFUNC 1 1 1 1 0 TRUE FALSE (6)",
+         6,
+         {1, 1, 2, 3, 4, 5},
+         "This is not a valid Permutation."},
+    };
+    for (const HarmonicCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(State::Plain), macroWorld(State::Plain);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            w->WithVector({1, 0, 0, 0, 0, 0.5});
+            std::vector<vint> fixed(static_cast<std::size_t>(c.partitionSize), 0);
+            fixed[0] = 1;
+            fixed[4] = 1;
+            w->WithPartition(fixed);
+            w->WithPermutation(c.permutation);
+        }
+        const Outcome menu = menuWorld.Menu(c.item, c.answers);
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(macro.messages, Messages(c.message));
+        EXPECT_EQ(menu.vectors, macro.vectors);
+        EXPECT_EQ(menu.titles, macro.titles);
+        EXPECT_EQ(menu.direction, macro.direction);
+        EXPECT_EQ(menu.vectors.size(), *c.message ? 1u : 2u);
+        EXPECT_EQ(menuWorld.d.Records().size(), *c.message ? 1u : 2u);
+    }
+}
+
 // A 2-mode network of the current vector's positive values, as a row or a
 // column; without a vector the item ends without a word.
 TEST(NetworkVectorCommandsDrift, TwoModeNetworkOfAVector) {

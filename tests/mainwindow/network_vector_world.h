@@ -98,7 +98,9 @@ struct World {
         // The questions, answered by the cases, are no messages.
         for (const std::string& m : d.MessageTexts())
             if (m != "Create a new Network as a result?" &&
-                m != "Include each vertex to its neighbourhood?")
+                m != "Include each vertex to its neighbourhood?" &&
+                m != "Execute iteration only once?" &&
+                m != "Modify new vector completely at the end of each iteration?")
                 o.messages.push_back(m);
         if (s.CurrentPartition != nullptr) {
             const clu1& p = *s.CurrentPartition;

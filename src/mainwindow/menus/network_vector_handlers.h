@@ -8,10 +8,9 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// Operations > Network + Vector: Network * Vector, Harmonic Function,
-// Diffusion Partition, Info > Assortativity.
+// Operations > Network + Vector: Network * Vector, Diffusion Partition,
+// Info > Assortativity.
 void NetworkVector1Click(TForm1& f, MenuItem& item);
-void HarmonicFunctionClick(TForm1& f, MenuItem& item);
 void DiffusionPartition1Click(TForm1& f, MenuItem& item);
 void Assortativity2Click(TForm1& f, MenuItem& item);
 // Operations > Network + Permutation > R-Enumeration; Network > Create

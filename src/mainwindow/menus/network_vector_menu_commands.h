@@ -58,6 +58,11 @@ inline constexpr MenuCommand NeighboursMaxIn = AsksThenFixed(NeighboursMaxComman
 inline constexpr MenuCommand NeighboursMaxOut = AsksThenFixed(NeighboursMaxCommand, 1, OutputMode);
 inline constexpr MenuCommand NeighboursMaxAll = AsksThenFixed(NeighboursMaxCommand, 1, AllMode);
 
+// The harmonic function: its two questions, then the item's direction.
+inline constexpr MenuCommand HarmonicIn = AsksThenFixed(HarmonicFunctionCommand, 2, InputMode);
+inline constexpr MenuCommand HarmonicOut = AsksThenFixed(HarmonicFunctionCommand, 2, OutputMode);
+inline constexpr MenuCommand HarmonicAll = AsksThenFixed(HarmonicFunctionCommand, 2, AllMode);
+
 // Coordinates: the item's axis (1 x, 2 y, 3 z), or all; loops.
 inline constexpr MenuCommand CoordinateX = Fixed(GetCoordinateCommand, 1);
 inline constexpr MenuCommand CoordinateY = Fixed(GetCoordinateCommand, 2);

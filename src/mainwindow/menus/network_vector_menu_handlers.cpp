@@ -1,7 +1,7 @@
-// The handlers of the commands on the current network with vectors,
-// partitions computed from a network, networks changed by vectors and
-// scalars, and seriation and clumping. The direction of a family of items
-// is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
+// The handlers of the commands on the current network with vectors that
+// have no definition yet: Network * Vector, the diffusion partition, the
+// assortativity by vectors, R-enumeration, the partition by a regular
+// expression, and networks changed by vectors.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -37,10 +37,6 @@ bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
-std::uint8_t DirectionOf(const MenuItem& item) {
-    return static_cast<std::uint8_t>(item.Tag);
-}
-
 bool NetworkAndVector(Session& s, const std::string& warning) {
     return Precondition(s,
                         s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
@@ -73,24 +69,6 @@ void NetworkVector1Click(TForm1& f, MenuItem&) {
     if (!twoMode && !InputInteger(s, "Network * Vector", "Number of repetitions", times))
         return;
     MultiplyNetworkByVector(s, times);
-    ShowVector(f);
-}
-
-void HarmonicFunctionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const bool all =
-        net != nullptr && s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-        s.CurrentPermutation != nullptr && s.CurrentVector->dimen == net->dimen &&
-        s.CurrentPartition->dimen == net->dimen && s.CurrentPermutation->dimen == net->dimen;
-    if (!Precondition(s, all, "Network, Vector, Partition and Permutation of equal size needed.") ||
-        !Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
-                      "This is not a valid Permutation."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    const bool once = AskYesNo(s, "Execute iteration only once?");
-    const bool atEnd = AskYesNo(s, "Modify new vector completely at the end of each iteration?");
-    HarmonicFunction(s, once, atEnd);
     ShowVector(f);
 }
 

@@ -189,9 +189,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
-    Item(4, "Input5", "Input").Tag(0).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
-    Item(4, "Output6", "Output").Tag(1).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
-    Item(4, "All11", "All").Tag(2).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "Input5", "Input").Tag(0).Runs(network_vector_items::HarmonicIn),
+    Item(4, "Output6", "Output").Tag(1).Runs(network_vector_items::HarmonicOut),
+    Item(4, "All11", "All").Tag(2).Runs(network_vector_items::HarmonicAll),
     Item(2, "PlusCluster2", "+ Cluster"),
     Item(3, "DiffusionPartition1", "Diffusion Partition")
         .Runs(&DiffusionPartition1Click, DiffusionPartitionCode),
