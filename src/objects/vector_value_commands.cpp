@@ -27,10 +27,12 @@ bool RunMultiplyVector(CommandRun& r, std::span<const double> values) {
 }
 
 bool RunDivideVector(CommandRun& r, std::span<const double> values) {
-    if (values[0] == 0)
-        return false;
     DivideVectorByConstant(r.s, values[0]);
     return true;
+}
+
+bool IsNotZero(std::span<const double> values) {
+    return values[0] != 0;
 }
 
 bool RunAddConstantToVector(CommandRun& r, std::span<const double> values) {

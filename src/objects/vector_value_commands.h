@@ -26,6 +26,7 @@ bool RunMultiplyVector(CommandRun& r, std::span<const double> values);
 bool RunDivideVector(CommandRun& r, std::span<const double> values);
 bool RunAddConstantToVector(CommandRun& r, std::span<const double> values);
 bool RunPowerVector(CommandRun& r, std::span<const double> values);
+bool IsNotZero(std::span<const double> values);
 
 namespace vector_params {
 
@@ -129,7 +130,8 @@ inline constexpr CommandDefinition NormalizeByDimensionMinus1Command = vector_pa
 inline constexpr CommandDefinition StandardizeVectorCommand =
     vector_params::OnVector(Stand1vecVCode, &vector_params::Run<&StandardizeVector>);
 
-// Transforms by a constant. Dividing by 0 ends without a word.
+// Transforms by a constant. The Divide by item ends without a word on an
+// accepted 0; a macro line divides by it.
 inline constexpr CommandDefinition MultiplyVectorCommand =
     vector_params::ByConstant(Mul1VecCode, "vec word sreal", "Multiply by",
                               vector_params::MultiplyParams, &RunMultiplyVector);

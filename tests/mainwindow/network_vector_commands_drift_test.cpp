@@ -491,7 +491,6 @@ TEST(VectorCommandsDrift, ConstantsMenuAndMacroAgree) {
         {"Multiplyby1", "3", "V 2 MUL1VEC 1 by 3 (2)", {2, -4}, "", {6, -12}},
         {"Multiplyby1", "<ok>", "V 2 MUL1VEC 1 by 1 (2)", {2, -4}, "", {2, -4}},
         {"Divideby1", "-4", "V 2 DIV1VEC 1 by -4 (2)", {2, -4}, "", {-0.5, 1}},
-        {"Divideby1", "0", "V 2 DIV1VEC 1 by 0 (2)", {2, -4}, "", {}},
         {"AddConstant2", "-1.5", "V 2 ADDCONSTVEC 1 -1.5 (2)", {2, -4}, "", {0.5, -5.5}},
         {"AddConstant2", "<ok>", "V 2 ADDCONSTVEC 1 0 (2)", {2, -4}, "", {2, -4}},
         {"Power1", "2", "V 2 POWER1VEC 1 to 2 (2)", {2, 3}, "", {4, 9}},
@@ -527,6 +526,23 @@ TEST(VectorCommandsDrift, ConstantsMenuAndMacroAgree) {
             EXPECT_TRUE(menuWorld.f.Vector.Items.empty());
         }
     }
+}
+
+// An accepted 0 ends the Divide by item without a word; a macro line
+// divides by it.
+TEST(VectorCommandsDrift, DividingByZero) {
+    World menuWorld(State::None), macroWorld(State::None);
+    menuWorld.WithVector({2, 0});
+    macroWorld.WithVector({2, 0});
+    const Outcome menu = menuWorld.Menu("Divideby1", {"0"});
+    EXPECT_TRUE(menu.messages.empty());
+    EXPECT_EQ(menu.vectors.size(), 1u);
+    EXPECT_TRUE(menuWorld.f.Vector.Items.empty());
+    const Outcome macro = macroWorld.Macro("V 2 DIV1VEC 1 by 0 (2)");
+    EXPECT_TRUE(macro.messages.empty());
+    ASSERT_EQ(macro.vectors.size(), 2u);
+    EXPECT_EQ(macro.vectors[1], (std::vector<double>{macroWorld.s.Options.DivideByZeroResult,
+                                                     macroWorld.s.Options.ZeroByZeroResult}));
 }
 
 // Without a vector the items end before they ask.

@@ -217,6 +217,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    if (c.accepts != nullptr && !c.accepts(values))
+        return;
     bool asNew = false;
     if (d.newNetwork != NewNetworkChoice::None) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,

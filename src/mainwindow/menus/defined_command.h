@@ -41,6 +41,9 @@ struct MenuCommand {
     // In place of the definition's needs (an item whose message has always
     // differed from its twins').
     std::span<const Need> needsInstead{};
+    // When set: the item ends without a word when its values (as the run
+    // would get them) are not accepted, as Divide by ends on 0.
+    bool (*accepts)(std::span<const double> values) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -99,6 +102,13 @@ constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t
 constexpr MenuCommand WithOwnNeeds(MenuCommand c, std::span<const Need> needsInstead) {
     c.needsInstead = needsInstead;
     return c;
+}
+
+// An item that asks every parameter and ends without a word on values it
+// does not accept.
+constexpr MenuCommand AsksAllAccepting(const CommandDefinition& d,
+                                       bool (*accepts)(std::span<const double>)) {
+    return {.definition = &d, .accepts = accepts};
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

@@ -33,9 +33,9 @@ constexpr MenuCommand NormalizeByMax = AsksAll(NormalizeByMaxCommand);
 constexpr MenuCommand NormalizeByDimension = AsksAll(NormalizeByDimensionCommand);
 constexpr MenuCommand NormalizeByDimensionMinus1 = AsksAll(NormalizeByDimensionMinus1Command);
 constexpr MenuCommand StandardizeVector = AsksAll(StandardizeVectorCommand);
-// The transforms that ask a constant.
+// The transforms that ask a constant; Divide by ends on 0.
 constexpr MenuCommand MultiplyVector = AsksAll(MultiplyVectorCommand);
-constexpr MenuCommand DivideVector = AsksAll(DivideVectorCommand);
+constexpr MenuCommand DivideVector = AsksAllAccepting(DivideVectorCommand, &IsNotZero);
 constexpr MenuCommand AddConstantToVector = AsksAll(AddConstantToVectorCommand);
 constexpr MenuCommand PowerVector = AsksAll(PowerVectorCommand);
 
