@@ -107,6 +107,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &DivideVectorCommand,
     &AddConstantToVectorCommand,
     &PowerVectorCommand,
+    &ReorderVectorCommand,
     // The line values of a network with a scalar.
     &MultiplyByScalarCommand,
     &AddScalarCommand,

@@ -44,17 +44,6 @@ bool IthScalar(MacroCall& c) {
     return IthValueScalar(c.s, static_cast<vint>(c.arg(1).whole));
 }
 
-bool ReorVect(MacroCall& c) {
-    // Both are current once mapped: the vector first, then the permutation.
-    const vec* v = c.s.CurrentVector;
-    const clu1* p = c.s.CurrentPermutation;
-    if (v == nullptr || p == nullptr || v->dimen != p->dimen) {
-        ShowWarning(c.s, "Cannot reorder vector!");
-        return false;
-    }
-    return ReorderVector(c.s);
-}
-
 // The first vector (mapped first) and the second (current after mapping).
 bool Pair(MacroCall& c, vec*& first, vec*& second) {
     first = VectorNumbered(c.s, c.arg(0).whole);
@@ -212,7 +201,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<MedianScalarCommand>(),
     DefinedRow<StdDevScalarCommand>(),
     {IthScalarCode.word, CodeMatch::Whole, 0, "vec sint", None, &IthScalar},
-    {ReorVectCode.word, CodeMatch::Whole, 0, "vec perm", None, &ReorVect},
+    DefinedRow<ReorderVectorCommand>(),
     {AddvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<1>},
     {SubvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<2>},
     {MulvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<3>},

@@ -3,7 +3,8 @@
 // Absolute .. Ln and Normalize > Sum .. Standardize, and their V macro rows
 // (MINSCALAR .. STDEVSCALAR, ABS1VEC .. STAND1VEC); and the transforms by a
 // constant that ask it, Multiply by, Divide by, Add Constant and Power
-// (MUL1VEC, DIV1VEC, ADDCONSTVEC, POWER1VEC). Each makes a new vector,
+// (MUL1VEC, DIV1VEC, ADDCONSTVEC, POWER1VEC); and Operations > Vector +
+// Permutation > Reorder Vector (REORVECT). Each makes a new vector,
 // which becomes current; the menu item ends without a word when there is no
 // vector.
 #pragma once
@@ -27,6 +28,8 @@ bool RunDivideVector(CommandRun& r, std::span<const double> values);
 bool RunAddConstantToVector(CommandRun& r, std::span<const double> values);
 bool RunPowerVector(CommandRun& r, std::span<const double> values);
 bool IsNotZero(std::span<const double> values);
+bool HasVectorAndPermutationOfItsSize(const Session& s);
+bool HasValidPermutationOfVector(const Session& s);
 
 namespace vector_params {
 
@@ -83,6 +86,14 @@ constexpr CommandDefinition ByConstant(CommandCode code, std::string_view gramma
             .dialog = CommandDialog::OneRealNumber,
             .reasksInMacroMode = true};
 }
+
+// Reordering: the line warns in its own words; the menu item tests the
+// permutation's values too.
+inline constexpr Need ReorderNeeds[] = {
+    {&HasVectorAndPermutationOfItsSize, "Cannot reorder vector!"}};
+inline constexpr Need ReorderMenuNeeds[] = {
+    {&HasVectorAndPermutationOfItsSize, "Cannot Reorder."},
+    {&HasValidPermutationOfVector, "This is not a valid Permutation."}};
 
 } // namespace vector_params
 
@@ -142,5 +153,12 @@ inline constexpr CommandDefinition AddConstantToVectorCommand =
                               vector_params::AddConstantParams, &RunAddConstantToVector);
 inline constexpr CommandDefinition PowerVectorCommand = vector_params::ByConstant(
     Power1VecCode, "vec word sreal", "Power", vector_params::PowerParams, &RunPowerVector);
+
+inline constexpr CommandDefinition ReorderVectorCommand{
+    .code = ReorVectCode,
+    .grammar = "vec perm",
+    .needs = vector_params::ReorderNeeds,
+    .run = &vector_params::RunChecked<&ReorderVector>,
+    .result = CommandResult::NewVector};
 
 } // namespace vanzo

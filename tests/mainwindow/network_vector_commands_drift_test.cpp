@@ -545,6 +545,43 @@ TEST(VectorCommandsDrift, DividingByZero) {
                                                      macroWorld.s.Options.ZeroByZeroResult}));
 }
 
+// Reorder Vector: the item says "Cannot Reorder." and tests the
+// permutation's values; the line says "Cannot reorder vector!" and leaves
+// the values to the reordering, which refuses only one outside the vector.
+TEST(VectorCommandsDrift, ReorderVector) {
+    struct ReorderCase {
+        std::vector<vint> permutation;
+        const char* menuMessage;
+        const char* macroMessage;
+    };
+    constexpr const char* Invalid = "This is not a valid Permutation.";
+    const ReorderCase Cases[] = {
+        {{3, 1, 2}, "", ""},
+        {{3, 1}, "Cannot Reorder.", "Cannot reorder vector!"},
+        {{4, 1, 2}, Invalid, Invalid},
+        {{1, 1, 2}, Invalid, ""},
+    };
+    for (const ReorderCase& c : Cases) {
+        SCOPED_TRACE(c.permutation.size());
+        World menuWorld(State::None), macroWorld(State::None);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            w->WithVector({10, 20, 30});
+            w->WithPermutation(c.permutation);
+        }
+        const Outcome menu = menuWorld.Menu("Vector4");
+        const Outcome macro = macroWorld.Macro("V 2 REORVECT 1 1 (3)");
+        EXPECT_EQ(menu.messages, Messages(c.menuMessage));
+        EXPECT_EQ(macro.messages, Messages(c.macroMessage));
+        EXPECT_EQ(menu.vectors.size(), *c.menuMessage ? 1u : 2u);
+        EXPECT_EQ(macro.vectors.size(), *c.macroMessage ? 1u : 2u);
+        if (!*c.menuMessage) {
+            EXPECT_EQ(menu.vectors, macro.vectors);
+            EXPECT_EQ(menu.vectors[1], (std::vector<double>{30, 10, 20}));
+            EXPECT_EQ(menuWorld.f.Vector.Text, menuWorld.s.CurrentVector->vsebina);
+        }
+    }
+}
+
 // Without a vector the items end before they ask.
 TEST(VectorCommandsDrift, ConstantsWithoutAVectorAskNothing) {
     for (const char* item : {"Multiplyby1", "Divideby1", "AddConstant2", "Power1"}) {

@@ -1,10 +1,11 @@
 // The menu items of the Network, Operations and Vector menus that run the
 // definitions of the commands on the current network with its vectors and
-// partitions (partitionops/network_*_commands.h).
+// partitions (partitionops/*_commands.h), and of Reorder Vector.
 #pragma once
 
 #include "core/model/degree_counts.h"
 #include "mainwindow/menus/defined_command.h"
+#include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
@@ -88,5 +89,9 @@ inline constexpr MenuCommand SeriationOneMode = AsksAll(SeriationOneModeCommand)
 inline constexpr MenuCommand SeriationTwoMode = AsksAll(SeriationTwoModeCommand);
 inline constexpr MenuCommand ClumpingOneMode = AsksAll(ClumpingOneModeCommand);
 inline constexpr MenuCommand ClumpingTwoMode = AsksAll(ClumpingTwoModeCommand);
+
+// Operations > Vector + Permutation > Reorder Vector: the item's own words.
+inline constexpr MenuCommand ReorderVector =
+    WithOwnNeeds(AsksAll(ReorderVectorCommand), vector_params::ReorderMenuNeeds);
 
 } // namespace vanzo::network_vector_items

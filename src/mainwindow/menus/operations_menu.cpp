@@ -298,7 +298,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
         .Runs(&VectorPartition1Click, FunccomppartvectVCode),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
-    Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, ReorVectCode),
+    Item(2, "Vector4", "Reorder Vector").Runs(network_vector_items::ReorderVector),
     Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
         .Runs(&VectorPermutation1Click, FunccomppermvectVCode),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
