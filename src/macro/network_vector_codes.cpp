@@ -1,8 +1,9 @@
 // The lines of the commands that combine a network with vectors, compute
 // partitions from a network, change a network by vectors and scalars, and
-// seriate and clump: N, C, P and V rows. Every row checks what its line
-// carries as strictly as the menu command checks the current objects, since
-// the procedures themselves read the objects unchecked.
+// seriate and clump: N, C, P and V rows. A command with a definition reads
+// it (DefinedRow); every other row checks what its line carries as strictly
+// as the menu command checks the current objects, since the procedures
+// themselves read the objects unchecked.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -189,6 +190,7 @@ bool RemLinCluV(MacroCall& c) {
                                       c.code.size() > 10 && c.code[10] == 'L');
     return true;
 }
+
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
     {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
@@ -234,7 +236,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<BowTieCommand>(),
 };
 
-// ---- P: seriation and clumping.
+// ---- P: seriation, clumping and R-enumeration.
 
 constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<SeriationOneModeCommand>(),
