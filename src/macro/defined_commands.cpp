@@ -14,6 +14,10 @@
 #include "partitionops/one_object_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "temporal/relation_commands.h"
+#include "partitionops/network_partition_commands.h"
+#include "partitionops/network_vector_commands.h"
+#include "partitionops/scalar_line_value_commands.h"
+#include "partitionops/seriation_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -134,6 +138,44 @@ constexpr const CommandDefinition* Definitions[] = {
     &PartitionRelationsCommand,
     &PartitionRelationsInitialCommand,
     &PartitionRelationsTerminalCommand,
+    // Partitions and vectors of the current network that ask nothing.
+    &LabelsPartitionCommand,
+    &ShapesPartitionCommand,
+    &ModesPartitionCommand,
+    &BowTieCommand,
+    &PCliquesCommand,
+    &GreedyPartitionCommand,
+    &InfluencePartitionCommand,
+    &RefinePartitionCommand,
+    &LineValuesSumCommand,
+    &LineValuesMinCommand,
+    &LineValuesMaxCommand,
+    &GetCoordinateCommand,
+    &GetAllCoordinatesCommand,
+    &GetLoopsCommand,
+    &NeighboursSumCommand,
+    &NeighboursMinCommand,
+    &NeighboursMaxCommand,
+    &HarmonicFunctionCommand,
+    // The transforms of the current vector by a constant.
+    &MultiplyVectorCommand,
+    &DivideVectorCommand,
+    &AddConstantToVectorCommand,
+    &PowerVectorCommand,
+    &ReorderVectorCommand,
+    // The line values of a network with a scalar.
+    &MultiplyByScalarCommand,
+    &AddScalarCommand,
+    &SubtractScalarCommand,
+    &DivideByScalarCommand,
+    &MinWithScalarCommand,
+    &MaxWithScalarCommand,
+    &VectorToRowCommand,
+    &VectorToColumnCommand,
+    &SeriationOneModeCommand,
+    &SeriationTwoModeCommand,
+    &ClumpingOneModeCommand,
+    &ClumpingTwoModeCommand,
 };
 
 } // namespace

@@ -48,6 +48,29 @@ bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& v
     return true;
 }
 
+// The line's values asked again while a macro is played, reals too, each
+// with its own prompt where the replay's differs; false on Cancel.
+bool ReaskValues(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+    const std::string caption(d.caption);
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        // A value the dialog does not ask (a direction) is not asked again.
+        if (p.prompt.empty())
+            continue;
+        const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
+        if (IsReal(p.kind)) {
+            if (!InputReal(c.s, caption, prompt, values[i], p.proposedDecimals))
+                return false;
+        } else if (p.kind != ParamKind::Flag && p.kind != ParamKind::YesNo) {
+            auto x = static_cast<std::int64_t>(values[i]);
+            if (!InputInteger(c.s, caption, prompt, x))
+                return false;
+            values[i] = static_cast<double>(x);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
@@ -67,12 +90,14 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         const MacroArg& a = c.arg(p.lineArg);
         if (IsReal(p.kind))
             values.push_back(a.real);
-        else if (p.kind == ParamKind::Flag)
+        else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
         else
             values.push_back(static_cast<double>(a.whole));
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
+        return false;
+    if (d.reasksInMacroMode && c.s.MacroMode && !ReaskValues(c, d, values))
         return false;
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);

@@ -1,8 +1,9 @@
 // The lines of the commands that combine a network with vectors, compute
 // partitions from a network, change a network by vectors and scalars, and
-// seriate and clump: N, C, P and V rows. Every row checks what its line
-// carries as strictly as the menu command checks the current objects, since
-// the procedures themselves read the objects unchecked.
+// seriate and clump: N, C, P and V rows. A command with a definition reads
+// it (DefinedRow); every other row checks what its line carries as strictly
+// as the menu command checks the current objects, since the procedures
+// themselves read the objects unchecked.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -12,11 +13,16 @@
 #include "core/text/regex_validity.h"
 #include "core/text/token_readers.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "partitionops/network_partition_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_vector_commands.h"
 #include "partitionops/network_vectors.h"
+#include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation.h"
+#include "partitionops/seriation_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
@@ -37,11 +43,6 @@ template <class T> T* Numbered(T* head, std::int64_t number) {
     return nullptr;
 }
 
-// The direction token; the direction mode keeps it after the line.
-void Direction(MacroCall& c, std::size_t at) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
-}
-
 bool VectorOfNetworkSize(MacroCall& c) {
     return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
            Refuse(c, "Network and Vector of equal size needed.");
@@ -49,62 +50,12 @@ bool VectorOfNetworkSize(MacroCall& c) {
 
 // ---- V: network and vector.
 
-template <bool IsMax> bool VecMinMax(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    NeighboursMinMax(c.s, c.arg(3).truth, IsMax, true);
-    return true;
-}
-bool VecSum(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    NeighboursSum(c.s, c.arg(3).truth, true);
-    return true;
-}
-bool LineSum(MacroCall& c) {
-    Direction(c, 1);
-    NeighboursSum(c.s, false, false);
-    return true;
-}
-template <bool IsMax> bool LineMinMax(MacroCall& c) {
-    Direction(c, 1);
-    NeighboursMinMax(c.s, false, IsMax, false);
-    return true;
-}
-bool GetCoord(MacroCall& c) {
-    const std::int64_t axis = c.arg(1).whole;
-    if (axis < 1 || axis > 3)
-        return Refuse(c, "Coordinate must be 1 (x), 2 (y) or 3 (z).");
-    return GetCoordinate(c.s, static_cast<int>(axis)) ||
-           Refuse(c, "Network with vertex coordinates needed.");
-}
-bool GetAllCoord(MacroCall& c) {
-    return GetAllCoordinates(c.s) || Refuse(c, "Network with vertex coordinates needed.");
-}
-bool GetLoopsRow(MacroCall& c) {
-    GetLoops(c.s);
-    return true;
-}
 bool NetVec(MacroCall& c) {
     const net1& net = *c.s.CurrentNetwork;
     const vint needed = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
     if (c.s.CurrentVector->dimen != needed)
         return Refuse(c, "Network and compatible Vector needed.");
     MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-bool HarmFunc(MacroCall& c) {
-    const Session& s = c.s;
-    const vint n = s.CurrentNetwork->dimen;
-    if (s.CurrentVector->dimen != n || s.CurrentPermutation->dimen != n ||
-        s.CurrentPartition->dimen != n)
-        return Refuse(c, "Network, Vector, Partition and Permutation of equal size needed.");
-    if (!IsPermutation(s.CurrentPermutation->p, n))
-        return Refuse(c, "This is not a valid Permutation.");
-    Direction(c, 4);
-    HarmonicFunction(c.s, c.arg(5).truth, c.arg(6).truth);
     return true;
 }
 bool AssortVec(MacroCall& c) {
@@ -139,59 +90,10 @@ bool Diffus(MacroCall& c) {
 
 // ---- C: partitions computed from a network.
 
-bool PartitionOfNetworkSize(MacroCall& c) {
-    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
-           Refuse(c, "Network and Partition of equal size needed.");
-}
 bool WithRecords(MacroCall& c) {
     return !c.s.CurrentNetwork->vd.empty() || Refuse(c, "Network with vertex labels needed.");
 }
 
-bool Greedy(MacroCall& c) {
-    if (!PartitionOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    std::int64_t depth = c.arg(3).whole;
-    if (!ReaskNumber(c, depth, true, "Greedy", "Depth to go"))
-        return false;
-    GreedyPartition(c.s, static_cast<vint>(depth));
-    return true;
-}
-bool Influence(MacroCall& c) {
-    if (!PartitionOfNetworkSize(c))
-        return false;
-    Direction(c, 2);
-    InfluencePartition(c.s);
-    return true;
-}
-bool Refine(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Cannot Refine Partition.");
-    Direction(c, 2);
-    RefinePartition(c.s);
-    return true;
-}
-bool PCliques(MacroCall& c) {
-    Direction(c, 1);
-    double t = c.arg(2).real;
-    if (c.s.MacroMode &&
-        !InputReal(c.s, "Negopy", "Proportion of linkage with members of group", t, 6))
-        return false;
-    PCliquesPartition(c.s, t);
-    return true;
-}
-template <void (*Command)(Session&)> bool Labelled(MacroCall& c) {
-    if (!WithRecords(c))
-        return false;
-    Command(c.s);
-    return true;
-}
-bool TwoModeC(MacroCall& c) {
-    if (c.s.CurrentNetwork->dimen2 == 0)
-        return Refuse(c, "Selected network is not a 2-Mode network.");
-    PartitionByModes(c.s);
-    return true;
-}
 // The pattern is the next word: a pattern with blanks was cut at the first.
 bool RegexpC(MacroCall& c) {
     const std::string pattern = ReadWord(c.line, c.cursor);
@@ -204,11 +106,6 @@ bool RegexpC(MacroCall& c) {
     PartitionByRegularExpression(c.s, pattern);
     return true;
 }
-bool BowTie(MacroCall& c) {
-    BowTiePartition(c.s);
-    return true;
-}
-
 // ---- P: R-enumeration.
 
 template <bool Weighted> bool REnum(MacroCall& c) {
@@ -293,15 +190,6 @@ bool RemLinCluV(MacroCall& c) {
                                       c.code.size() > 10 && c.code[10] == 'L');
     return true;
 }
-template <bool Row> bool Vec2M(MacroCall& c) {
-    return VectorToTwoModeNetwork(c.s, Row);
-}
-template <ScalarOperation Operation> bool Scalar(MacroCall& c) {
-    if (c.s.CurrentVector->dimen != 1)
-        return Refuse(c, "Network and Scalar (Vector with dimension 1) needed.");
-    LineValuesWithScalar(c.s, Operation, c.arg(2).whole == 1);
-    return true;
-}
 
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
@@ -310,92 +198,51 @@ constexpr MacroCommandRow NetworkRows[] = {
     {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
     {VectorsToLineValuesCode.word, CodeMatch::Whole, 0, "net vec vec byte byte", None, &NetVect},
     {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
-    {VectorToRowCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<true>},
-    {VectorToColumnCode.word, CodeMatch::Whole, 0, "vec", None, &Vec2M<false>},
-    {MultiplyByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Multiply>},
-    {AddScalarCode.word, CodeMatch::Whole, 0, "net vec int", None, &Scalar<ScalarOperation::Add>},
-    {SubtractScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Subtract>},
-    {DivideByScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Divide>},
-    {MinWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Min>},
-    {MaxWithScalarCode.word, CodeMatch::Whole, 0, "net vec int", None,
-     &Scalar<ScalarOperation::Max>},
+    DefinedRow<VectorToRowCommand>(),
+    DefinedRow<VectorToColumnCommand>(),
+    DefinedRow<MultiplyByScalarCommand>(),
+    DefinedRow<AddScalarCommand>(),
+    DefinedRow<SubtractScalarCommand>(),
+    DefinedRow<DivideByScalarCommand>(),
+    DefinedRow<MinWithScalarCommand>(),
+    DefinedRow<MaxWithScalarCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {NeighboursSumCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecSum},
-    {NeighboursMinCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<false>},
-    {NeighboursMaxCode.word, CodeMatch::Whole, 0, "net vec byte TRUEany", None, &VecMinMax<true>},
-    {LineSumCode.word, CodeMatch::Whole, 0, "net byte", None, &LineSum},
-    {LineMinCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<false>},
-    {LineMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &LineMinMax<true>},
-    {GetLoopsCode.word, CodeMatch::Whole, 0, "net", None, &GetLoopsRow},
-    {GetCoordinateCode.word, CodeMatch::Whole, 0, "net byte", None, &GetCoord},
-    {GetAllCoordinatesCode.word, CodeMatch::Whole, 0, "net int", None, &GetAllCoord},
+    DefinedRow<NeighboursSumCommand>(),
+    DefinedRow<NeighboursMinCommand>(),
+    DefinedRow<NeighboursMaxCommand>(),
+    DefinedRow<LineValuesSumCommand>(),
+    DefinedRow<LineValuesMinCommand>(),
+    DefinedRow<LineValuesMaxCommand>(),
+    DefinedRow<GetLoopsCommand>(),
+    DefinedRow<GetCoordinateCommand>(),
+    DefinedRow<GetAllCoordinatesCommand>(),
     {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
-    {HarmonicFunctionCode.word, CodeMatch::Whole, 0, "net vec perm part byte TRUEany TRUEany", None,
-     &HarmFunc},
+    DefinedRow<HarmonicFunctionCommand>(),
     {AssortativityByVectorsCode.word, CodeMatch::Whole, 0, "net vec vec2", None, &AssortVec},
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
     {DiffusionPartitionCode.word, CodeMatch::Whole, 0, "net vec clu", None, &Diffus},
-    {GreedyPartitionCode.word, CodeMatch::Whole, 0, "net part byte int", None, &Greedy},
-    {InfluencePartitionCode.word, CodeMatch::Whole, 0, "net part byte", None, &Influence},
-    {RefinePartitionCode.word, CodeMatch::Whole, 0, "part net byte", None, &Refine},
-    {PCliquesCode.word, CodeMatch::Whole, 0, "net byte real", None, &PCliques},
-    {LabelsPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByLabels>},
-    {ShapesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &Labelled<PartitionByShapes>},
+    DefinedRow<GreedyPartitionCommand>(),
+    DefinedRow<InfluencePartitionCommand>(),
+    DefinedRow<RefinePartitionCommand>(),
+    DefinedRow<PCliquesCommand>(),
+    DefinedRow<LabelsPartitionCommand>(),
+    DefinedRow<ShapesPartitionCommand>(),
     {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},
-    {ModesPartitionCode.word, CodeMatch::Whole, 0, "net", None, &TwoModeC},
-    {BowTieCode.word, CodeMatch::Whole, 0, "net", None, &BowTie},
+    DefinedRow<ModesPartitionCommand>(),
+    DefinedRow<BowTieCommand>(),
 };
 
-// ---- P: seriation and clumping.
-
-bool OneModeStart(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and initial Permutation needed.");
-    return IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
-           Refuse(c, "This is not a valid Permutation.");
-}
-bool TwoModeStart(MacroCall& c, bool valid) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork->l == nullptr || s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "2-Mode Network and initial Permutation needed.");
-    return !valid || IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen) ||
-           Refuse(c, "This is not a valid Permutation.");
-}
-bool Seriat1M(MacroCall& c) {
-    if (!OneModeStart(c))
-        return false;
-    SeriateOneMode(c.s, c.arg(2).whole);
-    return true;
-}
-bool Clumping1M(MacroCall& c) {
-    if (!OneModeStart(c))
-        return false;
-    ClumpOneMode(c.s);
-    return true;
-}
-bool Seriat2M(MacroCall& c) {
-    return TwoModeStart(c, false) && (SeriateTwoMode(c.s, c.arg(2).whole) ||
-                                      Refuse(c, "Selected network is not a 2-Mode network."));
-}
-bool Clumping2M(MacroCall& c) {
-    return TwoModeStart(c, true) &&
-           (ClumpTwoMode(c.s) || Refuse(c, "Selected network is not a 2-Mode network."));
-}
+// ---- P: seriation, clumping and R-enumeration.
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {SeriationOneModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat1M},
-    {SeriationTwoModeCode.word, CodeMatch::Whole, 0, "net perm int", None, &Seriat2M},
-    {ClumpingOneModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping1M},
-    {ClumpingTwoModeCode.word, CodeMatch::Whole, 0, "net perm", None, &Clumping2M},
+    DefinedRow<SeriationOneModeCommand>(),
+    DefinedRow<SeriationTwoModeCommand>(),
+    DefinedRow<ClumpingOneModeCommand>(),
+    DefinedRow<ClumpingTwoModeCommand>(),
     {REnumerationWeightedCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<true>},
     {REnumerationCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<false>},
 };

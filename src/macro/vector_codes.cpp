@@ -31,12 +31,6 @@ vec* VectorNumbered(Session& s, std::int64_t number) {
     return nullptr;
 }
 
-// The line's constant; in MacroMode asked again, proposing it.
-bool Constant(MacroCall& c, std::size_t arg, const char* caption, const char* prompt, double& x) {
-    x = c.arg(arg).real;
-    return !c.s.MacroMode || InputReal(c.s, caption, prompt, x, 6);
-}
-
 // The line's dimension; in MacroMode asked again as a number.
 bool Dimension(MacroCall& c, std::size_t arg, const char* caption, vint& n) {
     std::int64_t d = c.arg(arg).whole;
@@ -46,47 +40,8 @@ bool Dimension(MacroCall& c, std::size_t arg, const char* caption, vint& n) {
     return true;
 }
 
-bool Mul1Vec(MacroCall& c) {
-    double x = 0;
-    if (!Constant(c, 2, "Multiply by", "Multiply vector by", x))
-        return false;
-    MultiplyVectorByConstant(c.s, x);
-    return true;
-}
-bool Div1Vec(MacroCall& c) {
-    double x = 0;
-    if (!Constant(c, 2, "Divide by", "Divide vector by", x))
-        return false;
-    DivideVectorByConstant(c.s, x);
-    return true;
-}
-bool AddConstVec(MacroCall& c) {
-    double x = 0;
-    if (!Constant(c, 1, "Add Constant", "Constant to add to vector values", x))
-        return false;
-    AddConstantToVector(c.s, x);
-    return true;
-}
-bool Power1Vec(MacroCall& c) {
-    double p = 0;
-    if (!Constant(c, 2, "Power", "Exponent", p))
-        return false;
-    return PowerVector(c.s, p);
-}
-
 bool IthScalar(MacroCall& c) {
     return IthValueScalar(c.s, static_cast<vint>(c.arg(1).whole));
-}
-
-bool ReorVect(MacroCall& c) {
-    // Both are current once mapped: the vector first, then the permutation.
-    const vec* v = c.s.CurrentVector;
-    const clu1* p = c.s.CurrentPermutation;
-    if (v == nullptr || p == nullptr || v->dimen != p->dimen) {
-        ShowWarning(c.s, "Cannot reorder vector!");
-        return false;
-    }
-    return ReorderVector(c.s);
 }
 
 // The first vector (mapped first) and the second (current after mapping).
@@ -222,15 +177,15 @@ bool InfoVec(MacroCall& c) {
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
-    {Mul1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Mul1Vec},
-    {Div1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Div1Vec},
-    {AddConstVecCode.word, CodeMatch::Whole, 0, "vec sreal", None, &AddConstVec},
+    DefinedRow<MultiplyVectorCommand>(),
+    DefinedRow<DivideVectorCommand>(),
+    DefinedRow<AddConstantToVectorCommand>(),
     DefinedRow<AbsoluteVectorCommand>(),
     DefinedRow<CumulateVectorCommand>(),
     DefinedRow<InvertVectorCommand>(),
     DefinedRow<ExpVectorCommand>(),
     DefinedRow<LnVectorCommand>(),
-    {Power1VecCode.word, CodeMatch::Whole, 0, "vec word sreal", None, &Power1Vec},
+    DefinedRow<PowerVectorCommand>(),
     DefinedRow<SqrtAbsVectorCommand>(),
     DefinedRow<TruncateVectorCommand>(),
     DefinedRow<NormalizeBySumCommand>(),
@@ -246,7 +201,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<MedianScalarCommand>(),
     DefinedRow<StdDevScalarCommand>(),
     {IthScalarCode.word, CodeMatch::Whole, 0, "vec sint", None, &IthScalar},
-    {ReorVectCode.word, CodeMatch::Whole, 0, "vec perm", None, &ReorVect},
+    DefinedRow<ReorderVectorCommand>(),
     {AddvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<1>},
     {SubvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<2>},
     {MulvVCode.word, CodeMatch::Whole, 0, "vec vec2", None, &ElementwiseRow<3>},

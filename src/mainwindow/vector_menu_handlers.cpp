@@ -31,13 +31,6 @@ void ShowVector(VectorMenuContext& c) {
     ShowNewObject(c.Vector, c.s.CurrentVector->vsebina);
 }
 
-// Asks a constant proposed the same every time (6 decimals shown).
-bool AskConstant(VectorMenuContext& c, const char* caption, const char* prompt, double proposed,
-                 double& x) {
-    x = proposed;
-    return InputReal(c.s, caption, prompt, x, 6);
-}
-
 std::string SecondTitle(const VectorMenuContext& c) {
     return c.Drugivekt.Showing() ? c.Drugivekt.Text : std::string();
 }
@@ -95,38 +88,6 @@ void Selectithvalue1Click(VectorMenuContext& c) {
     if (IthValueScalar(c.s, i))
         ShowVector(c);
     c.Selectithvalue1.Tag = static_cast<int>(i);
-}
-
-void Multiplyby1Click(VectorMenuContext& c) {
-    double x = 0;
-    if (!HasVector(c) || !AskConstant(c, "Multiply by", "Multiply vector by", 1, x))
-        return;
-    MultiplyVectorByConstant(c.s, x);
-    ShowVector(c);
-}
-
-void Divideby1Click(VectorMenuContext& c) {
-    double x = 0;
-    if (!HasVector(c) || !AskConstant(c, "Divide by", "Divide vector by", 1, x) || x == 0)
-        return;
-    DivideVectorByConstant(c.s, x);
-    ShowVector(c);
-}
-
-void AddConstant2Click(VectorMenuContext& c) {
-    double x = 0;
-    if (!HasVector(c) || !AskConstant(c, "Add Constant", "Constant to add to vector values", 0, x))
-        return;
-    AddConstantToVector(c.s, x);
-    ShowVector(c);
-}
-
-void Power1Click(VectorMenuContext& c) {
-    double p = 0;
-    if (!HasVector(c) || !AskConstant(c, "Power", "Exponent ", 1, p))
-        return;
-    if (PowerVector(c.s, p))
-        ShowVector(c);
 }
 
 void AddVectors1Click(VectorMenuContext& c) {

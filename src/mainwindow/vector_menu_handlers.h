@@ -36,11 +36,6 @@ void SelectedThresholds2Click(VectorMenuContext& c);
 void FirstThresholdandStep1Click(VectorMenuContext& c);
 // Vector > Info (F9).
 void Vector3Click(VectorMenuContext& c);
-// Vector > Transform.
-void Multiplyby1Click(VectorMenuContext& c);
-void Divideby1Click(VectorMenuContext& c);
-void AddConstant2Click(VectorMenuContext& c);
-void Power1Click(VectorMenuContext& c);
 // Vector > Transform > Normalize: Sum, Max, Number of Vertices, Number of
 // Vertices -1, Standardize.
 // Vectors > Add, Subtract, Multiply, Divide, Min, Max, Fuse Vectors.

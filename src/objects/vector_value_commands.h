@@ -1,7 +1,10 @@
 // The definitions of the commands on the current vector that ask nothing:
 // Vector > Create Scalar > Min .. Standard deviation, Vector > Transform >
 // Absolute .. Ln and Normalize > Sum .. Standardize, and their V macro rows
-// (MINSCALAR .. STDEVSCALAR, ABS1VEC .. STAND1VEC). Each makes a new vector,
+// (MINSCALAR .. STDEVSCALAR, ABS1VEC .. STAND1VEC); and the transforms by a
+// constant that ask it, Multiply by, Divide by, Add Constant and Power
+// (MUL1VEC, DIV1VEC, ADDCONSTVEC, POWER1VEC); and Operations > Vector +
+// Permutation > Reorder Vector (REORVECT). Each makes a new vector,
 // which becomes current; the menu item ends without a word when there is no
 // vector.
 #pragma once
@@ -19,6 +22,14 @@ void NormalizeVectorBySum(Session& s);
 void NormalizeVectorByMax(Session& s);
 void NormalizeVectorByDimension(Session& s);
 void NormalizeVectorByDimensionMinus1(Session& s);
+
+bool RunMultiplyVector(CommandRun& r, std::span<const double> values);
+bool RunDivideVector(CommandRun& r, std::span<const double> values);
+bool RunAddConstantToVector(CommandRun& r, std::span<const double> values);
+bool RunPowerVector(CommandRun& r, std::span<const double> values);
+bool IsNotZero(std::span<const double> values);
+bool HasVectorAndPermutationOfItsSize(const Session& s);
+bool HasValidPermutationOfVector(const Session& s);
 
 namespace vector_params {
 
@@ -41,6 +52,48 @@ constexpr CommandDefinition OnVector(CommandCode code,
             .run = run,
             .result = CommandResult::NewVector};
 }
+
+// A constant asked in the one-field box, proposed the same every time and
+// shown with 6 decimals; a played macro asks it again, proposing the line's.
+constexpr CommandParam Constant(std::string_view prompt, double proposed, std::size_t lineArg,
+                                std::string_view reaskPrompt = {}) {
+    return {.kind = ParamKind::Real,
+            .prompt = prompt,
+            .ranged = false,
+            .lineArg = lineArg,
+            .proposedDecimals = 6,
+            .proposed = proposed,
+            .reaskPrompt = reaskPrompt};
+}
+inline constexpr CommandParam MultiplyParams[] = {Constant("Multiply vector by", 1, 2)};
+inline constexpr CommandParam DivideParams[] = {Constant("Divide vector by", 1, 2)};
+inline constexpr CommandParam AddConstantParams[] = {
+    Constant("Constant to add to vector values", 0, 1)};
+// The menu's prompt has always ended with a blank; the macro's has not.
+inline constexpr CommandParam PowerParams[] = {Constant("Exponent ", 1, 2, "Exponent")};
+
+constexpr CommandDefinition ByConstant(CommandCode code, std::string_view grammar,
+                                       std::string_view caption,
+                                       std::span<const CommandParam> params,
+                                       bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = grammar,
+            .needs = VectorNeeds,
+            .caption = caption,
+            .params = params,
+            .run = run,
+            .result = CommandResult::NewVector,
+            .dialog = CommandDialog::OneRealNumber,
+            .reasksInMacroMode = true};
+}
+
+// Reordering: the line warns in its own words; the menu item tests the
+// permutation's values too.
+inline constexpr Need ReorderNeeds[] = {
+    {&HasVectorAndPermutationOfItsSize, "Cannot reorder vector!"}};
+inline constexpr Need ReorderMenuNeeds[] = {
+    {&HasVectorAndPermutationOfItsSize, "Cannot Reorder."},
+    {&HasValidPermutationOfVector, "This is not a valid Permutation."}};
 
 } // namespace vector_params
 
@@ -87,5 +140,25 @@ inline constexpr CommandDefinition NormalizeByDimensionMinus1Command = vector_pa
     Nordimminus11vecVCode, &vector_params::Run<&NormalizeVectorByDimensionMinus1>);
 inline constexpr CommandDefinition StandardizeVectorCommand =
     vector_params::OnVector(Stand1vecVCode, &vector_params::Run<&StandardizeVector>);
+
+// Transforms by a constant. The Divide by item ends without a word on an
+// accepted 0; a macro line divides by it.
+inline constexpr CommandDefinition MultiplyVectorCommand =
+    vector_params::ByConstant(Mul1VecCode, "vec word sreal", "Multiply by",
+                              vector_params::MultiplyParams, &RunMultiplyVector);
+inline constexpr CommandDefinition DivideVectorCommand = vector_params::ByConstant(
+    Div1VecCode, "vec word sreal", "Divide by", vector_params::DivideParams, &RunDivideVector);
+inline constexpr CommandDefinition AddConstantToVectorCommand =
+    vector_params::ByConstant(AddConstVecCode, "vec sreal", "Add Constant",
+                              vector_params::AddConstantParams, &RunAddConstantToVector);
+inline constexpr CommandDefinition PowerVectorCommand = vector_params::ByConstant(
+    Power1VecCode, "vec word sreal", "Power", vector_params::PowerParams, &RunPowerVector);
+
+inline constexpr CommandDefinition ReorderVectorCommand{
+    .code = ReorVectCode,
+    .grammar = "vec perm",
+    .needs = vector_params::ReorderNeeds,
+    .run = &vector_params::RunChecked<&ReorderVector>,
+    .result = CommandResult::NewVector};
 
 } // namespace vanzo

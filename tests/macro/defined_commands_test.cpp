@@ -35,10 +35,13 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
             if (IsReal(p.kind))
-                EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal)
+                EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal || got == ArgKind::SReal)
                     << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)
                 EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::YesNo)
+                EXPECT_TRUE(got == ArgKind::True || got == ArgKind::TrueAnyCase)
+                    << name << ": " << p.prompt;
             else
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
                     << name << ": " << p.prompt;

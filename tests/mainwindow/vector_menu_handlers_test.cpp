@@ -53,41 +53,12 @@ protected:
 };
 
 TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {
-    for (auto* handler : {Multiplyby1Click, Divideby1Click, Power1Click, Selectithvalue1Click}) {
+    for (auto* handler : {Selectithvalue1Click}) {
         handler(c);
     }
     EXPECT_TRUE(dialogs.Records().empty());
     EXPECT_EQ(s.VectorList, nullptr);
     EXPECT_TRUE(Vector.Items.empty());
-}
-
-TEST_F(VectorMenuTest, ConstantsAreProposedEveryTimeAndResultsShown) {
-    Make({2, 4});
-    dialogs.AddAnswers({"<ok>", "3"});
-    Multiplyby1Click(c); // proposes 1
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2, 4}));
-    Multiplyby1Click(c);
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 12}));
-    EXPECT_EQ(Vector.Items.size(), 2u);
-    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
-
-    dialogs.AddAnswers({"<ok>", "0", "<cancel>"});
-    AddConstant2Click(c); // proposes 0
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 12}));
-    const std::size_t before = VectorCount();
-    Divideby1Click(c); // 0 ends silently
-    AddConstant2Click(c);
-    EXPECT_EQ(VectorCount(), before);
-    EXPECT_EQ(Vector.Items.size(), 3u);
-}
-
-TEST_F(VectorMenuTest, RefusedTransformsLeaveTheSelector) {
-    Make({30});
-    dialogs.AddAnswer("10");
-    Power1Click(c);
-    EXPECT_TRUE(Vector.Items.empty());
-    EXPECT_EQ(dialogs.MessageTexts(),
-              (std::vector<std::string>{"Number in vector or exponent too large!"}));
 }
 
 TEST_F(VectorMenuTest, ConstantVectorDialog) {

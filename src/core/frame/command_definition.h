@@ -30,6 +30,9 @@ enum class ParamKind : unsigned char {
     Real32,  // a real number; a dialog's text is read as a 32-bit real
     Real,    // a real number read in 64 bits
     Flag,    // a truth value, 1 or 0: the macro line's "one" (true when 1)
+    // A Yes/No question (1 Yes, 0 No): the menu item asks its prompt after
+    // the dialog's fields, which come first; the macro line's TRUE or FALSE.
+    YesNo,
 };
 
 constexpr bool IsReal(ParamKind k) {
@@ -61,6 +64,9 @@ struct CommandParam {
     // When 0 or more: the value may not be below that parameter's value,
     // refused with `refusal` as well.
     int notBelow = -1;
+    // The prompt of the question a played macro asks again
+    // (`reasksInMacroMode`) when it differs from the dialog's.
+    std::string_view reaskPrompt{};
 };
 
 // A partition or permutation a command works on, besides the current
@@ -113,6 +119,8 @@ enum class CommandResult : unsigned char {
     NewPermutation,         // a new current permutation (VertexIDs in the large editions)
     NewCluster,
     NewPermutationOrPartition, // a new current permutation, or else a new partition
+    VectorsRefilled,        // new vectors: the vector selector is refilled
+    NetworkAsNew,           // a new current network, refreshed into the selector as new
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -160,6 +168,10 @@ struct CommandDefinition {
     // (empty: nothing).
     std::string_view failedWarning{};
     std::string_view failedLineMessage{};
+    // While a macro is played (MacroMode) its line asks each value the
+    // dialog asks again in the one-field box, proposing the line's (a real
+    // with `proposedDecimals`); Cancel ends the line.
+    bool reasksInMacroMode = false;
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

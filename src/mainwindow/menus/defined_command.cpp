@@ -98,8 +98,9 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         // The large editions make the VertexIDs of the new network's vertices.
         ShowNewVertexIds(f, idsBefore);
     }
-    if (result == CommandResult::Network)
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+    if (result == CommandResult::Network || result == CommandResult::NetworkAsNew)
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations,
+                            asNew || result == CommandResult::NetworkAsNew);
     if (result == CommandResult::NewNetwork && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewVertexIds(f, idsBefore);
@@ -124,6 +125,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     }
+    if (result == CommandResult::VectorsRefilled)
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 // The asked fields' texts as accepted; false on Cancel.
@@ -195,10 +198,14 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
 
 void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     Session& s = f.S();
+    if (given.directionFirst)
+        s.DirectionMode = static_cast<std::uint8_t>(given.fixed[0]);
     std::vector<clu1*> objects;
     for (const ObjectParam& o : given.definition->objects)
         objects.push_back(ObjectOfWindow(f, o.object));
-    for (std::span<const Need> needs : {given.definition->needs, given.menuNeeds})
+    for (std::span<const Need> needs :
+         {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
+          given.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
             Precondition(s, false, std::string(missing->message));
             return;
@@ -210,12 +217,20 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         return;
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
+    // The dialog's fields, then the Yes/No questions.
+    std::size_t inDialog = 0;
+    while (inDialog < asked && d.params[inDialog].kind != ParamKind::YesNo)
+        ++inDialog;
     std::vector<InputField> fields;
-    if (!AskFields(f, c, asked, fields))
+    if (!AskFields(f, c, inDialog, fields))
         return;
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
+        if (i >= inDialog && i < asked && p.kind == ParamKind::YesNo) {
+            values.push_back(AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
+            continue;
+        }
         if (i >= asked && i - asked < c.fixedCount) {
             values.push_back(c.fixed[i - asked]);
             continue;
@@ -240,6 +255,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             return;
         selections.push_back("[" + text + "]");
     }
+    if (c.accepts != nullptr && !c.accepts(values))
+        return;
     bool asNew = false;
     if (d.newNetwork != NewNetworkChoice::None) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,

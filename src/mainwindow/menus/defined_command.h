@@ -42,6 +42,15 @@ struct MenuCommand {
     // twin of the same parameters that the user picks; nullptr ends the item
     // without a word.
     const CommandDefinition* (*picked)(Session&) = nullptr;
+    // The first fixed value is a direction that becomes the session's
+    // DirectionMode before the needs are tested; it stays after a refusal.
+    bool directionFirst = false;
+    // In place of the definition's needs (an item whose message has always
+    // differed from its twins').
+    std::span<const Need> needsInstead{};
+    // When set: the item ends without a word when its values (as the run
+    // would get them) are not accepted, as Divide by ends on 0.
+    bool (*accepts)(std::span<const double> values) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -96,6 +105,28 @@ constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
 constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
     return c;
+// An item that sets its direction first, then asks the first `asked`
+// parameters; the direction is the next one.
+constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t asked,
+                                         double direction) {
+    return {.definition = &d,
+            .asked = asked,
+            .fixed = {direction},
+            .fixedCount = 1,
+            .directionFirst = true};
+}
+
+// The item, with its own needs in place of the definition's.
+constexpr MenuCommand WithOwnNeeds(MenuCommand c, std::span<const Need> needsInstead) {
+    c.needsInstead = needsInstead;
+    return c;
+}
+
+// An item that asks every parameter and ends without a word on values it
+// does not accept.
+constexpr MenuCommand AsksAllAccepting(const CommandDefinition& d,
+                                       bool (*accepts)(std::span<const double>)) {
+    return {.definition = &d, .accepts = accepts};
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

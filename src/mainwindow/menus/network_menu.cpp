@@ -73,6 +73,7 @@
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/paths_menu_handlers.h"
@@ -469,8 +470,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
-    Item(3, "Strong2", "Strong").Tag(1).Runs(&PCliquesClick, PCliquesCode),
-    Item(3, "Weak2", "Weak").Tag(2).Runs(&PCliquesClick, PCliquesCode),
+    Item(3, "Strong2", "Strong").Tag(1).Runs(network_vector_items::PCliquesStrong),
+    Item(3, "Weak2", "Weak").Tag(2).Runs(network_vector_items::PCliquesWeak),
     Item(2, "Communities1", "Communities"),
     Item(3, "LouvainMethod1", "Louvain Method"),
     Item(4, "LouvainCommunityDetectionAllPasses1", "Multi-Level Coarsening + Single Refinement")
@@ -513,16 +514,16 @@ constexpr MenuRow Rows[] = {
         .When(&HasBlockmodelingWindows),
     Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
     Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
-    Item(2, "BowTie11", "Bow-Tie").Runs(&BowTie11Click, BowTieCode),
+    Item(2, "BowTie11", "Bow-Tie").Runs(network_vector_items::BowTie),
     Item(2, "VertexLabels1", "Vertex Labels")
         .Shown(HideInLarge)
-        .Runs(&VertexLabels1Click, LabelsPartitionCode),
+        .Runs(network_vector_items::LabelsPartition),
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
         .Shown(HideInLarge)
         .Runs(&RegularExpressiononVertexLabels1Click, RegexPartitionCode),
     Item(2, "VertexShapes1", "Vertex Shapes")
         .Shown(HideInLarge)
-        .Runs(&VertexShapes1Click, ShapesPartitionCode),
+        .Runs(network_vector_items::ShapesPartition),
     Item(2, "Defaultlabelspartition1", "Default Labels Partition")
         .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
         .Shown(HideInLarge),
@@ -533,9 +534,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output30", "Output").Runs(DegreeCentralityOut),
     Item(4, "All34", "All").Key("Ctrl+D").Runs(DegreeCentralityAll),
     Item(3, "WeightedDegree1", "Weighted Degree"),
-    Item(4, "Input22", "Input").Tag(0).Runs(&WeightedDegreeClick, LineSumCode),
-    Item(4, "Output23", "Output").Tag(1).Runs(&WeightedDegreeClick, LineSumCode),
-    Item(4, "All25", "All").Tag(2).Runs(&WeightedDegreeClick, LineSumCode),
+    Item(4, "Input22", "Input").Tag(0).Runs(network_vector_items::LineSumIn),
+    Item(4, "Output23", "Output").Tag(1).Runs(network_vector_items::LineSumOut),
+    Item(4, "All25", "All").Tag(2).Runs(network_vector_items::LineSumAll),
     Item(3, "Closeness1", "Closeness"),
     Item(4, "Input17", "Input").Runs(ClosenessIn),
     Item(4, "Output18", "Output").Runs(ClosenessOut),
@@ -555,18 +556,18 @@ constexpr MenuRow Rows[] = {
     Item(3, "Centers1", "Centers").Runs(&Centers1Click, CentersCode),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
-    Item(5, "Input23", "Input").Tag(0).Runs(&LineValuesMinClick, LineMinCode),
-    Item(5, "Output24", "Output").Tag(1).Runs(&LineValuesMinClick, LineMinCode),
-    Item(5, "All26", "All").Tag(2).Runs(&LineValuesMinClick, LineMinCode),
+    Item(5, "Input23", "Input").Tag(0).Runs(network_vector_items::LineMinIn),
+    Item(5, "Output24", "Output").Tag(1).Runs(network_vector_items::LineMinOut),
+    Item(5, "All26", "All").Tag(2).Runs(network_vector_items::LineMinAll),
     Item(4, "Max8", "Max"),
-    Item(5, "Min4", "Input").Tag(0).Runs(&LineValuesMaxClick, LineMaxCode),
-    Item(5, "Output25", "Output").Tag(1).Runs(&LineValuesMaxClick, LineMaxCode),
-    Item(5, "All27", "All").Tag(2).Runs(&LineValuesMaxClick, LineMaxCode),
+    Item(5, "Min4", "Input").Tag(0).Runs(network_vector_items::LineMaxIn),
+    Item(5, "Output25", "Output").Tag(1).Runs(network_vector_items::LineMaxOut),
+    Item(5, "All27", "All").Tag(2).Runs(network_vector_items::LineMaxAll),
     Item(2, "GetCoordinate1", "Get Coordinate").Shown(HideInLarge),
-    Item(3, "x1", "x").Tag(1).Runs(&GetCoordinateClick, GetCoordinateCode),
-    Item(3, "y1", "y").Tag(2).Runs(&GetCoordinateClick, GetCoordinateCode),
-    Item(3, "z1", "z").Tag(3).Runs(&GetCoordinateClick, GetCoordinateCode),
-    Item(3, "aLL7", "All").Runs(&aLL7Click, GetAllCoordinatesCode),
+    Item(3, "x1", "x").Tag(1).Runs(network_vector_items::CoordinateX),
+    Item(3, "y1", "y").Tag(2).Runs(network_vector_items::CoordinateY),
+    Item(3, "z1", "z").Tag(3).Runs(network_vector_items::CoordinateZ),
+    Item(3, "aLL7", "All").Runs(network_vector_items::AllCoordinates),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
     Item(3, "C11", "CC1").Runs(&C11Click, ClusteringCC1Code),
     Item(3, "C21", "CC2").Runs(&C21Click, ClusteringCC2Code),
@@ -592,6 +593,8 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge)
         .Runs(DistanceDistribution),
     Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
+        .Runs(&AllVertices1Click, DistanceDistributionCode),
+    Item(2, "Getdiagonal1", "Get Loops").Runs(network_vector_items::Loops),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
     Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
@@ -619,7 +622,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy")
         .Runs(&MakeHierarchy2Click, SubtreeHierarchyCode),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
-    Item(2, "N2Mode5", "Partition into 2 Modes").Runs(&N2Mode5Click, ModesPartitionCode),
+    Item(2, "N2Mode5", "Partition into 2 Modes").Runs(network_vector_items::ModesPartition),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
     Item(3, "Rows1", "Rows").Runs(&Rows1Click, AffiliationValuedCode),

@@ -8,43 +8,18 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// Operations > Network + Vector > Neighbours > Sum, Min, Max > Input, Output, All.
-void NeighboursSumClick(TForm1& f, MenuItem& item);
-void NeighboursMinClick(TForm1& f, MenuItem& item);
-void NeighboursMaxClick(TForm1& f, MenuItem& item);
-// Network > Create Vector > Centrality > Weighted Degree, Line Values > Min, Max.
-void WeightedDegreeClick(TForm1& f, MenuItem& item);
-void LineValuesMinClick(TForm1& f, MenuItem& item);
-void LineValuesMaxClick(TForm1& f, MenuItem& item);
-// Network > Create Vector > Get Coordinate > x, y, z, All; Get Loops.
-void GetCoordinateClick(TForm1& f, MenuItem& item);
-void aLL7Click(TForm1& f, MenuItem& item);
-void Getdiagonal1Click(TForm1& f, MenuItem& item);
-// Operations > Network + Vector: Network * Vector, Harmonic Function,
-// Diffusion Partition, Info > Assortativity.
+// Operations > Network + Vector: Network * Vector, Diffusion Partition,
+// Info > Assortativity.
 void NetworkVector1Click(TForm1& f, MenuItem& item);
-void HarmonicFunctionClick(TForm1& f, MenuItem& item);
 void DiffusionPartition1Click(TForm1& f, MenuItem& item);
 void Assortativity2Click(TForm1& f, MenuItem& item);
-// Operations > Network + Partition > Expand Partition > Greedy, Influence;
-// Refine Partition > Strong, Weak; Network + Permutation > R-Enumeration.
-void GreedyPartitionClick(TForm1& f, MenuItem& item);
-void InfluencePartitionClick(TForm1& f, MenuItem& item);
-void RefinePartitionClick(TForm1& f, MenuItem& item);
+// Operations > Network + Permutation > R-Enumeration; Network > Create
+// Partition > Vertex Labels matching Regular Expression.
 void Negopy1Click(TForm1& f, MenuItem& item);
-// Network > Create Partition > p-Cliques > Strong, Weak; Bow-Tie; Vertex
-// Labels; Vertex Labels matching Regular Expression; Vertex Shapes; Network >
-// 2-Mode Network > Partition into 2 Modes.
-void PCliquesClick(TForm1& f, MenuItem& item);
-void BowTie11Click(TForm1& f, MenuItem& item);
-void VertexLabels1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
-void VertexShapes1Click(TForm1& f, MenuItem& item);
-void N2Mode5Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
 // Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
-// Remove Lines > Inside Clusters with value; Network + Scalar > Line Values;
-// Vector > Make 2-Mode Network.
+// Remove Lines > Inside Clusters with value.
 void PutCoordinateClick(TForm1& f, MenuItem& item);
 void RadiusClick(TForm1& f, MenuItem& item);
 void Angle1Click(TForm1& f, MenuItem& item);
@@ -53,13 +28,5 @@ void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);
 void higherthanVector1Click(TForm1& f, MenuItem& item);
-void ScalarLineValuesClick(TForm1& f, MenuItem& item);
-void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item);
-// Operations > Network + Permutation > Numbering* > Seriation, Clumping >
-// 1-Mode, 2-Mode.
-void Mode1Click(TForm1& f, MenuItem& item);
-void N2Mode3Click(TForm1& f, MenuItem& item);
-void N1Mode1Click(TForm1& f, MenuItem& item);
-void N2Mode2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,7 +1,7 @@
-// The handlers of the commands on the current network with vectors,
-// partitions computed from a network, networks changed by vectors and
-// scalars, and seriation and clumping. The direction of a family of items
-// is the item's Tag (0 Input, 1 Output, 2 All), set in its menu row.
+// The handlers of the commands on the current network with vectors that
+// have no definition yet: Network * Vector, the diffusion partition, the
+// assortativity by vectors, R-enumeration, the partition by a regular
+// expression, and networks changed by vectors.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -33,19 +33,8 @@ void ShowPermutation(TForm1& f) {
     ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
 }
 
-bool NetworkAndPartition(Session& s, const std::string& warning) {
-    return Precondition(s,
-                        s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                            s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
-                        warning);
-}
-
 bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
-}
-
-std::uint8_t DirectionOf(const MenuItem& item) {
-    return static_cast<std::uint8_t>(item.Tag);
 }
 
 bool NetworkAndVector(Session& s, const std::string& warning) {
@@ -64,78 +53,7 @@ vec& SecondVector(TForm1& f) {
                                                                         : *s.CurrentVector;
 }
 
-void NeighboursItem(TForm1& f, MenuItem& item, int which) {
-    Session& s = f.S();
-    // The Output item of Sum has always said so.
-    const bool typo = which == 0 && item.Tag == 1;
-    if (!NetworkAndVector(s, typo ? "Network and Vecor of equal size needed."
-                                  : "Network and Vector of equal size needed."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    const bool include = AskYesNo(s, "Include each vertex to its neighbourhood?");
-    if (which == 0)
-        NeighboursSum(s, include, true);
-    else
-        NeighboursMinMax(s, include, which == 2, true);
-    ShowVector(f);
-}
-
-void LineValuesItem(TForm1& f, MenuItem& item, int which) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr, "Network needed."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    if (which == 0)
-        NeighboursSum(s, false, false);
-    else
-        NeighboursMinMax(s, false, which == 2, false);
-    ShowVector(f);
-}
-
 } // namespace
-
-void NeighboursSumClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 0);
-}
-void NeighboursMinClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 1);
-}
-void NeighboursMaxClick(TForm1& f, MenuItem& item) {
-    NeighboursItem(f, item, 2);
-}
-void WeightedDegreeClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 0);
-}
-void LineValuesMinClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 1);
-}
-void LineValuesMaxClick(TForm1& f, MenuItem& item) {
-    LineValuesItem(f, item, 2);
-}
-
-void GetCoordinateClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
-        return;
-    if (GetCoordinate(s, static_cast<int>(item.Tag)))
-        ShowVector(f);
-}
-
-void aLL7Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
-        return;
-    if (GetAllCoordinates(s))
-        FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
-void Getdiagonal1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    GetLoops(s);
-    ShowVector(f);
-}
 
 void NetworkVector1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
@@ -151,24 +69,6 @@ void NetworkVector1Click(TForm1& f, MenuItem&) {
     if (!twoMode && !InputInteger(s, "Network * Vector", "Number of repetitions", times))
         return;
     MultiplyNetworkByVector(s, times);
-    ShowVector(f);
-}
-
-void HarmonicFunctionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const bool all =
-        net != nullptr && s.CurrentVector != nullptr && s.CurrentPartition != nullptr &&
-        s.CurrentPermutation != nullptr && s.CurrentVector->dimen == net->dimen &&
-        s.CurrentPartition->dimen == net->dimen && s.CurrentPermutation->dimen == net->dimen;
-    if (!Precondition(s, all, "Network, Vector, Partition and Permutation of equal size needed.") ||
-        !Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
-                      "This is not a valid Permutation."))
-        return;
-    s.DirectionMode = DirectionOf(item);
-    const bool once = AskYesNo(s, "Execute iteration only once?");
-    const bool atEnd = AskYesNo(s, "Modify new vector completely at the end of each iteration?");
-    HarmonicFunction(s, once, atEnd);
     ShowVector(f);
 }
 
@@ -203,36 +103,6 @@ void Assortativity2Click(TForm1& f, MenuItem&) {
 
 // ---- Partitions computed from a network.
 
-void GreedyPartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
-        return;
-    vint depth = 1;
-    if (!InputInteger(s, "Greedy", "Depth to go", depth))
-        return;
-    GreedyPartition(s, depth);
-    ShowPartition(f);
-}
-
-void InfluencePartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Network and Partition of equal size needed."))
-        return;
-    InfluencePartition(s);
-    ShowPartition(f);
-}
-
-void RefinePartitionClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (!NetworkAndPartition(s, "Cannot Refine Partition."))
-        return;
-    RefinePartition(s);
-    ShowPartition(f);
-}
-
 void Negopy1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!Precondition(s,
@@ -249,39 +119,6 @@ void Negopy1Click(TForm1& f, MenuItem&) {
     const bool weighted = AskYesNo(s, "Use weighted average?");
     NumberByREnumeration(s, steps, weighted);
     ShowPermutation(f);
-}
-
-void PCliquesClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    s.DirectionMode = DirectionOf(item);
-    if (s.CurrentNetwork == nullptr)
-        return;
-    double threshold = 0.5;
-    if (!InputReal(s, "Negopy", "Proportion of linkage with members of group", threshold, 6))
-        return;
-    PCliquesPartition(s, threshold);
-    ShowPartition(f);
-}
-
-void BowTie11Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork == nullptr)
-        return;
-    BowTiePartition(f.S());
-    ShowPartition(f);
-}
-
-void VertexLabels1Click(TForm1& f, MenuItem&) {
-    if (!NetworkWithRecords(f.S()))
-        return;
-    PartitionByLabels(f.S());
-    ShowPartition(f);
-}
-
-void VertexShapes1Click(TForm1& f, MenuItem&) {
-    if (!NetworkWithRecords(f.S()))
-        return;
-    PartitionByShapes(f.S());
-    ShowPartition(f);
 }
 
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
@@ -302,15 +139,6 @@ void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
     }
     PartitionByRegularExpression(s, pattern);
     item.Hint = pattern;
-    ShowPartition(f);
-}
-
-void N2Mode5Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr ||
-        !Precondition(s, s.CurrentNetwork->dimen2 > 0, "Selected network is not a 2-Mode network."))
-        return;
-    PartitionByModes(s);
     ShowPartition(f);
 }
 
@@ -434,92 +262,6 @@ void lowerthanVector1Click(TForm1& f, MenuItem&) {
 }
 void higherthanVector1Click(TForm1& f, MenuItem&) {
     RemoveLinesItem(f, false);
-}
-
-void ScalarLineValuesClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                          s.CurrentVector->dimen == 1,
-                      "Network and Scalar (Vector with dimension 1) needed."))
-        return;
-    const auto operation = static_cast<ScalarOperation>(item.Tag);
-    if (operation == ScalarOperation::Divide &&
-        !Precondition(s, s.CurrentVector->p[1] != 0, "Scalar should not be 0."))
-        return;
-    const bool asNew = AsNewBySize(s);
-    LineValuesWithScalar(s, operation, asNew);
-    Refresh(f, asNew);
-}
-
-void MakeTwoModeNetworkClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (s.CurrentVector == nullptr)
-        return;
-    if (VectorToTwoModeNetwork(s, item.Tag == 1))
-        Refresh(f, true);
-}
-
-// ---- Seriation and clumping.
-
-namespace {
-
-bool StartingPermutation(Session& s, const std::string& warning, bool valid) {
-    const net1* net = s.CurrentNetwork;
-    return Precondition(s,
-                        net != nullptr && net->l != nullptr && s.CurrentPermutation != nullptr &&
-                            s.CurrentPermutation->dimen == net->dimen,
-                        warning) &&
-           (!valid || Precondition(s, IsPermutation(s.CurrentPermutation->p, net->dimen),
-                                   "This is not a valid Permutation."));
-}
-
-bool Repetitions(Session& s, const std::string& caption, std::int64_t& limit) {
-    limit = 10000;
-    return InputInteger(s, caption, "Maximum number of repetitions", limit);
-}
-
-} // namespace
-
-void Mode1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    std::int64_t limit = 0;
-    if (!StartingPermutation(s, "Network and initial Permutation needed.", true) ||
-        !Repetitions(s, "1-Mode Seriation", limit))
-        return;
-    SeriateOneMode(s, limit);
-    ShowPermutation(f);
-}
-
-void N2Mode3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    std::int64_t limit = 0;
-    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", false) ||
-        !Repetitions(s, "2-Mode Seriation", limit))
-        return;
-    if (SeriateTwoMode(s, limit))
-        ShowPermutation(f);
-    else
-        ShowWarning(s, "Selected network is not a 2-Mode network.");
-}
-
-void N1Mode1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!StartingPermutation(s, "Network and initial Permutation needed.", true))
-        return;
-    ClumpOneMode(s);
-    ShowPermutation(f);
-}
-
-// The starting values are read as vertex numbers, so they are checked too.
-void N2Mode2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!StartingPermutation(s, "2-Mode Network and initial Permutation needed.", true))
-        return;
-    if (ClumpTwoMode(s))
-        ShowPermutation(f);
-    else
-        ShowWarning(s, "Selected network is not a 2-Mode network.");
 }
 
 } // namespace vanzo

@@ -187,18 +187,6 @@ void Hierarchy4Click(TForm1& f, MenuItem&) {
         HierarchyInfoCommand(s, 0, 0, -1);
 }
 
-void Vector4Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const vec* v = s.CurrentVector;
-    const clu1* p = s.CurrentPermutation;
-    if (!Precondition(s, v != nullptr && p != nullptr && v->dimen == p->dimen, "Cannot Reorder."))
-        return;
-    if (!Precondition(s, IsPermutation(p->p, p->dimen), "This is not a valid Permutation."))
-        return;
-    if (ReorderVector(s))
-        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
 void lowerthan2Click(TForm1& f, MenuItem&) {
     VectorThresholdCluster(f, true);
 }

@@ -1,6 +1,5 @@
 // The built commands of the Partition, Permutation, VertexID, Cluster and
-// Hierarchy menus, of Vector > Make Cluster and of Operations > Vector +
-// Permutation.
+// Hierarchy menus and of Vector > Make Cluster.
 #pragma once
 
 namespace vanzo {
@@ -21,7 +20,6 @@ void ExtractCluster1Click(TForm1& f, MenuItem& item);
 void MakePartition2Click(TForm1& f, MenuItem& item);
 void MakePermutation3Click(TForm1& f, MenuItem& item);
 void Hierarchy4Click(TForm1& f, MenuItem& item);
-void Vector4Click(TForm1& f, MenuItem& item);
 void lowerthan2Click(TForm1& f, MenuItem& item);
 void higherthan2Click(TForm1& f, MenuItem& item);
 

@@ -21,6 +21,7 @@
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
@@ -87,17 +88,17 @@ constexpr MenuRow Rows[] = {
     Item(2, "LineValues5", "Line Values"),
     Item(3, "NetworkScalar1", "Multiply by Scalar")
         .Tag(1)
-        .Runs(&ScalarLineValuesClick, MultiplyByScalarCode),
-    Item(3, "NetworkScalar2", "Add Scalar").Tag(2).Runs(&ScalarLineValuesClick, AddScalarCode),
+        .Runs(network_vector_items::MultiplyByScalar),
+    Item(3, "NetworkScalar2", "Add Scalar").Tag(2).Runs(network_vector_items::AddScalar),
     Item(3, "SubtractNetworkScalar1", "Subtract Scalar")
         .Tag(3)
-        .Runs(&ScalarLineValuesClick, SubtractScalarCode),
+        .Runs(network_vector_items::SubtractScalar),
     Item(3, "DivideNetworkScalar1", "Divide by Scalar")
         .Tag(4)
-        .Runs(&ScalarLineValuesClick, DivideByScalarCode),
+        .Runs(network_vector_items::DivideByScalar),
     Item(3, "Scalar1", "Scalar"),
-    Item(4, "MinNetworkScalar1", "Min").Tag(5).Runs(&ScalarLineValuesClick, MinWithScalarCode),
-    Item(4, "MaxNetworkScalar1", "Max").Tag(6).Runs(&ScalarLineValuesClick, MaxWithScalarCode),
+    Item(4, "MinNetworkScalar1", "Min").Tag(5).Runs(network_vector_items::MinWithScalar),
+    Item(4, "MaxNetworkScalar1", "Max").Tag(6).Runs(network_vector_items::MaxWithScalar),
     Item(1, "NetworkPlusPartition1", "Network + Partition"),
     Item(2, "Extract1", "Extract"),
     Item(3, "Partition2", "SubNetwork Induced by Union of Selected Clusters")
@@ -116,13 +117,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
-    Item(4, "In1", "Input").Tag(0).Runs(&GreedyPartitionClick, GreedyPartitionCode),
-    Item(4, "Out1", "Output").Tag(1).Runs(&GreedyPartitionClick, GreedyPartitionCode),
-    Item(4, "All4", "All").Tag(2).Runs(&GreedyPartitionClick, GreedyPartitionCode),
+    Item(4, "In1", "Input").Tag(0).Runs(network_vector_items::GreedyIn),
+    Item(4, "Out1", "Output").Tag(1).Runs(network_vector_items::GreedyOut),
+    Item(4, "All4", "All").Tag(2).Runs(network_vector_items::GreedyAll),
     Item(3, "InfluencePartition1", "Influence Partition"),
-    Item(4, "Input16", "Input").Tag(0).Runs(&InfluencePartitionClick, InfluencePartitionCode),
-    Item(4, "Output17", "Output").Tag(1).Runs(&InfluencePartitionClick, InfluencePartitionCode),
-    Item(4, "All20", "All").Tag(2).Runs(&InfluencePartitionClick, InfluencePartitionCode),
+    Item(4, "Input16", "Input").Tag(0).Runs(network_vector_items::InfluenceIn),
+    Item(4, "Output17", "Output").Tag(1).Runs(network_vector_items::InfluenceOut),
+    Item(4, "All20", "All").Tag(2).Runs(network_vector_items::InfluenceAll),
     Item(3, "MakeMultipleRelationsNetwork1", "Make Multiple Relations Network"),
     Item(4, "DifferentClustersRelation01", "Different Clusters -> Relation := 0")
         .Runs(PartitionRelations),
@@ -132,8 +133,8 @@ constexpr MenuRow Rows[] = {
         .Runs(PartitionRelationsTerminal),
     Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
     Item(2, "RefinePartition1", "Refine Partition"),
-    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
-    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Strong3", "Strong").Tag(1).Runs(network_vector_items::RefineStrong),
+    Item(3, "Weak3", "Weak").Tag(2).Runs(network_vector_items::RefineWeak),
     Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
@@ -180,17 +181,17 @@ constexpr MenuRow Rows[] = {
         .Runs(&NetworkVector1Click, NetworkTimesVectorCode),
     Item(2, "Neighbours1", "Neighbours"),
     Item(3, "Sum5", "Sum"),
-    Item(4, "Input6", "Input").Tag(0).Runs(&NeighboursSumClick, NeighboursSumCode),
-    Item(4, "Output7", "Output").Tag(1).Runs(&NeighboursSumClick, NeighboursSumCode),
-    Item(4, "All8", "All").Tag(2).Runs(&NeighboursSumClick, NeighboursSumCode),
+    Item(4, "Input6", "Input").Tag(0).Runs(network_vector_items::NeighboursSumIn),
+    Item(4, "Output7", "Output").Tag(1).Runs(network_vector_items::NeighboursSumOut),
+    Item(4, "All8", "All").Tag(2).Runs(network_vector_items::NeighboursSumAll),
     Item(3, "Min13", "Min"),
-    Item(4, "Input7", "Input").Tag(0).Runs(&NeighboursMinClick, NeighboursMinCode),
-    Item(4, "Output8", "Output").Tag(1).Runs(&NeighboursMinClick, NeighboursMinCode),
-    Item(4, "All9", "All").Tag(2).Runs(&NeighboursMinClick, NeighboursMinCode),
+    Item(4, "Input7", "Input").Tag(0).Runs(network_vector_items::NeighboursMinIn),
+    Item(4, "Output8", "Output").Tag(1).Runs(network_vector_items::NeighboursMinOut),
+    Item(4, "All9", "All").Tag(2).Runs(network_vector_items::NeighboursMinAll),
     Item(3, "Max13", "Max"),
-    Item(4, "Input8", "Input").Tag(0).Runs(&NeighboursMaxClick, NeighboursMaxCode),
-    Item(4, "Output9", "Output").Tag(1).Runs(&NeighboursMaxClick, NeighboursMaxCode),
-    Item(4, "All10", "All").Tag(2).Runs(&NeighboursMaxClick, NeighboursMaxCode),
+    Item(4, "Input8", "Input").Tag(0).Runs(network_vector_items::NeighboursMaxIn),
+    Item(4, "Output9", "Output").Tag(1).Runs(network_vector_items::NeighboursMaxOut),
+    Item(4, "All10", "All").Tag(2).Runs(network_vector_items::NeighboursMaxAll),
     Item(2, "Transform7", "Transform"),
     Item(3, "PutCoordinate1", "Put Coordinate").Shown(HideInLarge),
     Item(4, "x2", "x").Key("Ctrl+X").Tag(1).Runs(&PutCoordinateClick, PutCoordinateCode),
@@ -224,9 +225,9 @@ constexpr MenuRow Rows[] = {
     Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
-    Item(4, "Input5", "Input").Tag(0).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
-    Item(4, "Output6", "Output").Tag(1).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
-    Item(4, "All11", "All").Tag(2).Runs(&HarmonicFunctionClick, HarmonicFunctionCode),
+    Item(4, "Input5", "Input").Tag(0).Runs(network_vector_items::HarmonicIn),
+    Item(4, "Output6", "Output").Tag(1).Runs(network_vector_items::HarmonicOut),
+    Item(4, "All11", "All").Tag(2).Runs(network_vector_items::HarmonicAll),
     Item(2, "PlusCluster2", "+ Cluster"),
     Item(3, "DiffusionPartition1", "Diffusion Partition")
         .Runs(&DiffusionPartition1Click, DiffusionPartitionCode),
@@ -245,11 +246,11 @@ constexpr MenuRow Rows[] = {
     Item(2, "Numbering1", "Numbering*"),
     Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
     Item(3, "Seriation1", "Seriation"),
-    Item(4, "N2Mode3", "2-Mode").Runs(&N2Mode3Click, SeriationTwoModeCode),
-    Item(4, "Mode1", "1-Mode").Runs(&Mode1Click, SeriationOneModeCode),
+    Item(4, "N2Mode3", "2-Mode").Runs(network_vector_items::SeriationTwoMode),
+    Item(4, "Mode1", "1-Mode").Runs(network_vector_items::SeriationOneMode),
     Item(3, "Clumping1", "Clumping"),
-    Item(4, "N2Mode2", "2-Mode").Runs(&N2Mode2Click, ClumpingTwoModeCode),
-    Item(4, "N1Mode1", "1-Mode").Runs(&N1Mode1Click, ClumpingOneModeCode),
+    Item(4, "N2Mode2", "2-Mode").Runs(network_vector_items::ClumpingTwoMode),
+    Item(4, "N1Mode1", "1-Mode").Runs(network_vector_items::ClumpingOneMode),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
     Item(4, "rUN3", "Run").Runs(&rUN3Click, TravellingSalesmanCode),
     Item(4, "Options1", "Options"),
@@ -333,7 +334,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "VectorPartition1", "Functional Composition Partition*Vector")
         .Runs(ComposePartitionVector),
     Item(1, "VectorPlusPermutation1", "Vector + Permutation").Shown(HideInLarge),
-    Item(2, "Vector4", "Reorder Vector").Runs(&Vector4Click, ReorVectCode),
+    Item(2, "Vector4", "Reorder Vector").Runs(network_vector_items::ReorderVector),
     Item(2, "VectorPermutation1", "Functional Composition Permutation*Vector")
         .Runs(ComposePermutationVector),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),

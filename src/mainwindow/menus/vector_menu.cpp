@@ -2,7 +2,7 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/network_vector_handlers.h"
+#include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
@@ -38,6 +38,11 @@ constexpr MenuCommand NormalizeByMax = AsksAll(NormalizeByMaxCommand);
 constexpr MenuCommand NormalizeByDimension = AsksAll(NormalizeByDimensionCommand);
 constexpr MenuCommand NormalizeByDimensionMinus1 = AsksAll(NormalizeByDimensionMinus1Command);
 constexpr MenuCommand StandardizeVector = AsksAll(StandardizeVectorCommand);
+// The transforms that ask a constant; Divide by ends on 0.
+constexpr MenuCommand MultiplyVector = AsksAll(MultiplyVectorCommand);
+constexpr MenuCommand DivideVector = AsksAllAccepting(DivideVectorCommand, &IsNotZero);
+constexpr MenuCommand AddConstantToVector = AsksAll(AddConstantToVectorCommand);
+constexpr MenuCommand PowerVector = AsksAll(PowerVectorCommand);
 
 constexpr MenuRow Rows[] = {
     // Tag: the last dimension; Hint: the last constant.
@@ -75,13 +80,13 @@ constexpr MenuRow Rows[] = {
     Item(2, "higherthan2", "Vertices with Vector Value higher than")
         .Runs(&higherthan2Click, VecClsHigherCode),
     Item(1, "Make2ModeNetwork1", "Make 2-Mode Network"),
-    Item(2, "Row1", "Row").Tag(1).Runs(&MakeTwoModeNetworkClick, VectorToRowCode),
-    Item(2, "col1", "Col").Tag(0).Runs(&MakeTwoModeNetworkClick, VectorToColumnCode),
+    Item(2, "Row1", "Row").Tag(1).Runs(network_vector_items::VectorToRow),
+    Item(2, "col1", "Col").Tag(0).Runs(network_vector_items::VectorToColumn),
     Separator(1, "VecMenuSep2"),
     Item(1, "Transform2", "Transform"),
-    Item(2, "Multiplyby1", "Multiply by").Runs(&OnVectors<Multiplyby1Click>, Mul1VecCode),
-    Item(2, "Divideby1", "Divide by").Runs(&OnVectors<Divideby1Click>, Div1VecCode),
-    Item(2, "AddConstant2", "Add Constant").Runs(&OnVectors<AddConstant2Click>, AddConstVecCode),
+    Item(2, "Multiplyby1", "Multiply by").Runs(MultiplyVector),
+    Item(2, "Divideby1", "Divide by").Runs(DivideVector),
+    Item(2, "AddConstant2", "Add Constant").Runs(AddConstantToVector),
     Item(2, "Abs1", "Absolute").Runs(AbsoluteVector),
     Item(2, "Sqrt1", "Absolute + Sqrt").Runs(SqrtAbsVector),
     Item(2, "Truncate1", "Truncate").Runs(TruncateVector),
@@ -89,7 +94,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Cumulatives1", "Cumulatives").Runs(CumulateVector),
     Item(2, "Exp1", "Exp").Runs(ExpVector),
     Item(2, "Ln1", "Ln").Runs(LnVector),
-    Item(2, "Power1", "Power").Runs(&OnVectors<Power1Click>, Power1VecCode),
+    Item(2, "Power1", "Power").Runs(PowerVector),
     Item(2, "Normalize1", "Normalize"),
     Item(3, "Sum1", "Sum").Runs(NormalizeBySum),
     Item(3, "Max1", "Max").Runs(NormalizeByMax),

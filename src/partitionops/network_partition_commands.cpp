@@ -1,0 +1,74 @@
+#include "partitionops/network_partition_commands.h"
+
+#include "core/frame/session.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+bool HasNetworkWithRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
+bool HasTwoModeNetwork(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
+}
+
+bool network_partition_params::HasPartitionOfNetworkSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+namespace {
+
+void SetDirection(Session& s, double direction) {
+    s.DirectionMode = static_cast<std::uint8_t>(direction);
+}
+
+} // namespace
+
+bool RunPartitionByLabels(CommandRun& r, std::span<const double>) {
+    PartitionByLabels(r.s);
+    return true;
+}
+
+bool RunPartitionByShapes(CommandRun& r, std::span<const double>) {
+    PartitionByShapes(r.s);
+    return true;
+}
+
+bool RunPartitionByModes(CommandRun& r, std::span<const double>) {
+    PartitionByModes(r.s);
+    return true;
+}
+
+bool RunBowTiePartition(CommandRun& r, std::span<const double>) {
+    BowTiePartition(r.s);
+    return true;
+}
+
+bool RunPCliquesPartition(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[1]);
+    PCliquesPartition(r.s, values[0]);
+    return true;
+}
+
+bool RunGreedyPartition(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[1]);
+    GreedyPartition(r.s, static_cast<vint>(values[0]));
+    return true;
+}
+
+bool RunInfluencePartition(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[0]);
+    InfluencePartition(r.s);
+    return true;
+}
+
+bool RunRefinePartition(CommandRun& r, std::span<const double> values) {
+    SetDirection(r.s, values[0]);
+    RefinePartition(r.s);
+    return true;
+}
+
+} // namespace vanzo
