@@ -20,10 +20,6 @@ bool HasLinesAndPermutationOfItsSize(const Session& s) {
            s.CurrentPermutation->dimen == s.CurrentNetwork->dimen;
 }
 
-bool HasValidPermutation(const Session& s) {
-    return IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen);
-}
-
 bool RunSeriateOneMode(CommandRun& r, std::span<const double> values) {
     SeriateOneMode(r.s, static_cast<std::int64_t>(values[0]));
     return true;

@@ -11,7 +11,6 @@
 namespace vanzo {
 
 bool HasLinesAndPermutationOfItsSize(const Session& s);
-bool HasValidPermutation(const Session& s);
 
 bool RunSeriateOneMode(CommandRun& r, std::span<const double> values);
 bool RunSeriateTwoMode(CommandRun& r, std::span<const double> values);

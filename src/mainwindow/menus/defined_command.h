@@ -105,6 +105,8 @@ constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
 constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
     return c;
+}
+
 // An item that sets its direction first, then asks the first `asked`
 // parameters; the direction is the next one.
 constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t asked,

@@ -592,8 +592,6 @@ constexpr MenuRow Rows[] = {
     Item(2, "AllVertices1", "Distribution of Distances*")
         .Shown(HideInLarge)
         .Runs(DistanceDistribution),
-    Item(2, "Getdiagonal1", "Get Loops").Runs(&Getdiagonal1Click, GetLoopsCode),
-        .Runs(&AllVertices1Click, DistanceDistributionCode),
     Item(2, "Getdiagonal1", "Get Loops").Runs(network_vector_items::Loops),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
