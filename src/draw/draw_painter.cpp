@@ -17,6 +17,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -30,7 +31,12 @@ int Round(double x) {
     constexpr double far = 1e9;
     if (std::isnan(x))
         return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(x, -far, far)));
+    // Adding and taking away 1.5 * 2^52 leaves no fraction bits, so the sum
+    // is rounded as nearbyint rounds (to nearest, halves to even), without
+    // the call into the maths library.
+    constexpr double shift = 0x1.8p52;
+    const double sum = std::clamp(x, -far, far) + shift;
+    return static_cast<int>(sum - shift);
 }
 
 const std::string& Description(const datav& d) {
@@ -577,29 +583,15 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     c.Line(Round(npx), Round(npy), Round(nqx), Round(nqy));
 }
 
-void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
+bool TForm8::ArrowCorners(const lines& l, std::array<Point, 3>& corners) const {
     const net1& net = *s_.CurrentNetwork;
     const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     if (from == to)
-        return;
+        return false;
     const double wf = SizeX(from), hf = SizeY(from);
     const double wt = SizeX(to), ht = SizeY(to);
     if (Dreaattachedlines1.Checked && (wf == 0 || wt == 0))
-        return;
-    const linelab* label = LineLabel(&l);
-    const std::string_view desc =
-        label != nullptr ? std::string_view(label->op) : std::string_view();
-    vanzo::Color color = ArcColor;
-    if (Greyscale1.Checked)
-        color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), ArcColor);
-    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::InputFile)
-        color = FindColorInDescription(" c ", desc, ArcColor);
-    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::RelationNumber)
-        color = ClusterColor(l.nnum, s_.RelationColors).i;
-    if (erase)
-        color = BackGroundColor;
-    c.pen = Pen{color, 1, PenStyle::Solid};
-    c.brush = Brush{color, BrushStyle::Solid};
+        return false;
     double L = SizeofArrows;
     if (DifferentWidths2.Checked)
         L *= std::fabs(l.val);
@@ -621,9 +613,33 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
     // Perpendicular unit vector.
     const double len = std::sqrt(dx * dx + dy * dy);
     const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
-    c.Polygon({{Round(tipx), Round(tipy)},
-               {Round(bx + ux * L / 3), Round(by + uy * L / 3)},
-               {Round(bx - ux * L / 3), Round(by - uy * L / 3)}});
+    corners = {Point{Round(tipx), Round(tipy)},
+               Point{Round(bx + ux * L / 3), Round(by + uy * L / 3)},
+               Point{Round(bx - ux * L / 3), Round(by - uy * L / 3)}};
+    return true;
+}
+
+void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
+    std::array<Point, 3> corners;
+    if (!ArrowCorners(l, corners))
+        return;
+    const linelab* label = LineLabel(&l);
+    const std::string_view desc =
+        label != nullptr ? std::string_view(label->op) : std::string_view();
+    vanzo::Color color = ArcColor;
+    if (Greyscale1.Checked)
+        color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), ArcColor);
+    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::InputFile)
+        color = FindColorInDescription(" c ", desc, ArcColor);
+    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::RelationNumber)
+        color = ClusterColor(l.nnum, s_.RelationColors).i;
+    if (erase)
+        color = BackGroundColor;
+    c.pen = Pen{color, 1, PenStyle::Solid};
+    c.brush = Brush{color, BrushStyle::Solid};
+    // One vector for every arrow: no allocation per arrow.
+    arrow_.assign(corners.begin(), corners.end());
+    c.Polygon(arrow_);
 }
 
 void TForm8::DrawLineLabel(Canvas& c, const lines& l) {

@@ -54,8 +54,9 @@ struct LineSteps {
         if (first > last)
             return;
         const std::int64_t twoMajor = 2 * major;
-        std::int64_t q = 0, r = 0;
-        if (major > 0)
+        // From the first step (every side of a triangle) without dividing.
+        std::int64_t q = 0, r = major;
+        if (major > 0 && first > 0)
             Split(first, q, r);
         std::int64_t a = a0 + sa * first;
         std::int64_t b = b0 + sb * q;
