@@ -126,20 +126,29 @@ void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel)
     line.Walk(lo, hi, [&](std::int64_t x, std::int64_t y) { b.bits[y * b.stride + x] = pixel; });
 }
 
-bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel) {
-    int left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+namespace {
+
+// The rows a triangle spans, top to bottom; false when it spans more than
+// MaxRasterTriangle pixels either way.
+bool TriangleBounds(const Point corners[3], int& top, int& bottom) {
+    int left = corners[0].x, right = left;
+    top = corners[0].y, bottom = top;
     for (int k = 1; k < 3; ++k) {
         left = std::min(left, corners[k].x);
         right = std::max(right, corners[k].x);
         top = std::min(top, corners[k].y);
         bottom = std::max(bottom, corners[k].y);
     }
-    if (std::int64_t{right} - left > MaxRasterTriangle ||
-        std::int64_t{bottom} - top > MaxRasterTriangle)
-        return false;
-    // The leftmost and rightmost outline pixel of every row: a triangle is
-    // convex, so its pixels in a row lie between them.
-    std::array<int, MaxRasterTriangle + 1> first, last;
+    return std::int64_t{right} - left <= MaxRasterTriangle &&
+           std::int64_t{bottom} - top <= MaxRasterTriangle;
+}
+
+// The leftmost and rightmost outline pixel of every row from top: a
+// triangle is convex, so its pixels in a row lie between them (first above
+// last in a row without any).
+using TriangleRows = std::array<int, MaxRasterTriangle + 1>;
+void OutlineRows(const Point corners[3], int top, int bottom, TriangleRows& first,
+                 TriangleRows& last) {
     const auto rows = static_cast<std::size_t>(bottom - top) + 1;
     std::fill_n(first.begin(), rows, INT_MAX);
     std::fill_n(last.begin(), rows, INT_MIN);
@@ -151,13 +160,71 @@ bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t 
             last[row] = std::max(last[row], static_cast<int>(x));
         });
     }
+}
+
+void FillRow(const PixelBuffer& b, int y, int first, int last, std::uint32_t pixel) {
+    const int from = std::max(first, 0), to = std::min(last, b.width - 1);
+    std::uint32_t* p = b.bits + y * b.stride;
+    for (int x = from; x <= to; ++x)
+        p[x] = pixel;
+}
+
+} // namespace
+
+bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel) {
+    int top = 0, bottom = 0;
+    if (!TriangleBounds(corners, top, bottom))
+        return false;
+    TriangleRows first, last;
+    OutlineRows(corners, top, bottom, first, last);
     for (int y = std::max(top, 0); y <= std::min(bottom, b.height - 1); ++y) {
         const auto row = static_cast<std::size_t>(y - top);
-        const int from = std::max(first[row], 0), to = std::min(last[row], b.width - 1);
-        std::uint32_t* p = b.bits + y * b.stride;
-        for (int x = from; x <= to; ++x)
-            p[x] = pixel;
+        FillRow(b, y, first[row], last[row], pixel);
     }
+    return true;
+}
+
+bool TriangleRaster::Draw(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel) {
+    int top = 0, bottom = 0;
+    if (!TriangleBounds(corners, top, bottom))
+        return false;
+    // The other corners relative to the first, each within +-MaxRasterTriangle:
+    // 10 bits apiece; bit 40 keeps every key from 0.
+    const Point o = corners[0];
+    std::uint64_t key = std::uint64_t{1} << 40;
+    for (int k = 1; k < 3; ++k) {
+        key |= static_cast<std::uint64_t>(corners[k].x - o.x + 512) << (20 * (k - 1));
+        key |= static_cast<std::uint64_t>(corners[k].y - o.y + 512) << (20 * (k - 1) + 10);
+    }
+    if (used_ == Slots / 2 || shapes_.empty()) {
+        // A picture repeats few shapes: past that many, start afresh.
+        shapes_.assign(Slots, Shape{});
+        spans_.clear();
+        used_ = 0;
+    }
+    const std::size_t mask = shapes_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+    while (shapes_[slot].key != 0 && shapes_[slot].key != key)
+        slot = (slot + 1) & mask;
+    Shape& shape = shapes_[slot];
+    if (shape.key == 0) {
+        TriangleRows first, last;
+        OutlineRows(corners, top, bottom, first, last);
+        shape = {key, spans_.size()};
+        for (int row = 0; row <= bottom - top; ++row) {
+            const auto r = static_cast<std::size_t>(row);
+            const bool empty = first[r] > last[r];
+            spans_.push_back(empty ? 1 : first[r] - o.x);
+            spans_.push_back(empty ? 0 : last[r] - o.x);
+        }
+        ++used_;
+    }
+    const int from = std::max(top, 0), to = std::min(bottom, b.height - 1);
+    if (from > to)
+        return true;
+    const int* span = spans_.data() + shape.at + 2 * static_cast<std::size_t>(from - top);
+    for (int y = from; y <= to; ++y, span += 2)
+        FillRow(b, y, o.x + span[0], o.x + span[1], pixel);
     return true;
 }
 

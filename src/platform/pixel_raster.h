@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vanzo {
 
@@ -30,6 +31,26 @@ void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel)
 // MaxRasterTriangle pixels either way: the caller then draws it otherwise.
 constexpr int MaxRasterTriangle = 256;
 bool RasterTriangle(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel);
+
+// RasterTriangle with the rows of each shape kept: a triangle's pixels move
+// with its corners, so triangles whose corners lie alike relative to the
+// first (the arrows of a picture: a few directions and sizes) are walked
+// once and their rows then only filled.
+class TriangleRaster {
+public:
+    // As RasterTriangle.
+    bool Draw(const PixelBuffer& b, const Point corners[3], std::uint32_t pixel);
+
+private:
+    struct Shape {
+        std::uint64_t key = 0; // 0: a free slot
+        std::size_t at = 0;    // its rows' first and last pixels in spans_
+    };
+    static constexpr std::size_t Slots = 4096;
+    std::vector<Shape> shapes_; // open addressing by key
+    std::size_t used_ = 0;
+    std::vector<int> spans_; // per row: first, last, relative to the first corner
+};
 
 // A picture of premultiplied pixels laid over b with its top left corner
 // at (x, y).

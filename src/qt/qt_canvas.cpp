@@ -202,7 +202,7 @@ void QtCanvas::Polygon(const std::vector<Point>& points) {
     if (points.size() == 3 && ThinSolidPen() && brush.style == BrushStyle::Solid &&
         brush.color == pen.color) {
         Flush();
-        if (RasterTriangle(Pixels(image_), points.data(), OpaquePixel(pen.color)))
+        if (triangles_.Draw(Pixels(image_), points.data(), OpaquePixel(pen.color)))
             return;
     }
     Use(true);

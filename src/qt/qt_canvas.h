@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/draw_surface.h"
+#include "platform/pixel_raster.h"
 
 #include <QImage>
 #include <QLine>
@@ -59,6 +60,7 @@ private:
         }
     };
     std::map<Pen, QPen, PenLess> pens_;
+    TriangleRaster triangles_;
     std::vector<QLine> batch_;
     Pen batchPen_;
     Pen lastPen_;

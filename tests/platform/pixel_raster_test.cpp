@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 #include <vector>
@@ -126,6 +127,37 @@ TEST(PixelRasterTest, TrianglesAreTheirOutlineAndInside) {
     Picture p(10, 10);
     const Point big[3] = {{0, 0}, {MaxRasterTriangle + 1, 0}, {0, 5}};
     EXPECT_FALSE(RasterTriangle(p.Buffer(), big, 1));
+    EXPECT_TRUE(p.Set(1).empty());
+}
+
+// The kept shapes give the pixels RasterTriangle gives, wherever a shape is
+// met again (also cut by the picture's edges), and after the shapes kept
+// are dropped for new ones.
+TEST(PixelRasterTest, KeptTriangleShapesGiveTheSamePixels) {
+    Random random(6);
+    TriangleRaster kept;
+    std::vector<std::array<Point, 3>> shapes;
+    for (int k = 0; k < 5000; ++k) {
+        std::array<Point, 3> c;
+        if (k % 2 == 0 || shapes.empty()) {
+            for (Point& q : c)
+                q = {static_cast<int>(random.Below(60)), static_cast<int>(random.Below(60))};
+            shapes.push_back(c);
+        } else {
+            c = shapes[random.Below(shapes.size())];
+        }
+        const int dx = static_cast<int>(random.Below(70)) - 45;
+        const int dy = static_cast<int>(random.Below(70)) - 45;
+        for (Point& q : c)
+            q = {q.x + dx, q.y + dy};
+        Picture want(30, 25), got(30, 25);
+        ASSERT_TRUE(RasterTriangle(want.Buffer(), c.data(), 1));
+        ASSERT_TRUE(kept.Draw(got.Buffer(), c.data(), 1));
+        ASSERT_EQ(got.pixels, want.pixels) << k;
+    }
+    Picture p(10, 10);
+    const Point big[3] = {{0, 0}, {0, MaxRasterTriangle + 1}, {5, 0}};
+    EXPECT_FALSE(kept.Draw(p.Buffer(), big, 1));
     EXPECT_TRUE(p.Set(1).empty());
 }
 
