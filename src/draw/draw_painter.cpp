@@ -124,15 +124,19 @@ constexpr double PixelsPerInch = 96;
 
 // The cosine and sine of the direction angle arctan(|dy / dx|) of a line; a
 // vertical line (or none) has the angle pi / 2.
-void DirectionOf(double dx, double dy, double& ca, double& sa) {
+// len is the line's length, sqrt(dx * dx + dy * dy).
+void DirectionOf(double dx, double dy, double len, double& ca, double& sa) {
     if (dx == 0) {
         ca = 0;
         sa = 1;
         return;
     }
-    const double len = std::sqrt(dx * dx + dy * dy);
     ca = std::fabs(dx) / len;
     sa = std::fabs(dy) / len;
+}
+
+void DirectionOf(double dx, double dy, double& ca, double& sa) {
+    DirectionOf(dx, dy, dx == 0 ? 0 : std::sqrt(dx * dx + dy * dy), ca, sa);
 }
 
 } // namespace
@@ -600,18 +604,16 @@ bool TForm8::ArrowCorners(const lines& l, std::array<Point, 3>& corners) const {
     const double fx = PointX(from), fy = PointY(from);
     const double tx = PointX(to), ty = PointY(to);
     const double dx = tx - fx, dy = ty - fy;
-    if (Arrowsinthemiddle1.Checked) {
-        const double D = std::sqrt(dx * dx + dy * dy);
-        B = Round((D - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
-    }
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (Arrowsinthemiddle1.Checked)
+        B = Round((len - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
     double ca = 0, sa = 1;
-    DirectionOf(dx, dy, ca, sa);
+    DirectionOf(dx, dy, len, ca, sa);
     const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     const double tipx = tx - sx * Round(B * ca), tipy = ty - sy * Round(B * sa);
     const double back = Round(L) + B;
     const double bx = tx - sx * Round(back * ca), by = ty - sy * Round(back * sa);
     // Perpendicular unit vector.
-    const double len = std::sqrt(dx * dx + dy * dy);
     const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
     corners = {Point{Round(tipx), Round(tipy)},
                Point{Round(bx + ux * L / 3), Round(by + uy * L / 3)},

@@ -228,30 +228,69 @@ bool TriangleRaster::Draw(const PixelBuffer& b, const Point corners[3], std::uin
     return true;
 }
 
+namespace {
+
+// Premultiplied "over": each byte of the picture plus the background's byte
+// scaled by the picture's transparency.
+std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 255)
+        return s;
+    if (a == 0)
+        return d;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t dc = (d >> shift) & 0xFF, sc = (s >> shift) & 0xFF;
+        out |= std::min<std::uint32_t>(255, sc + (dc * (255 - a) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+} // namespace
+
 void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture) {
+    BlendPicture(b, x, y, picture, PictureRows(picture));
+}
+
+std::vector<PictureRow> PictureRows(const PixelBuffer& picture) {
+    std::vector<PictureRow> rows(static_cast<std::size_t>(std::max(picture.height, 0)));
+    for (int row = 0; row < picture.height; ++row) {
+        const std::uint32_t* s = picture.bits + row * picture.stride;
+        PictureRow& r = rows[static_cast<std::size_t>(row)];
+        int first = 0, last = picture.width - 1;
+        while (first <= last && (s[first] >> 24) == 0)
+            ++first;
+        while (last >= first && (s[last] >> 24) == 0)
+            --last;
+        r.first = first;
+        r.last = last;
+        r.opaque =
+            std::all_of(s + first, s + last + 1, [](std::uint32_t p) { return (p >> 24) == 255; });
+    }
+    return rows;
+}
+
+void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture,
+                  const std::vector<PictureRow>& rows) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const auto x1 =
         static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + picture.width, b.width));
     const auto y1 =
         static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + picture.height, b.height));
     for (int row = y0; row < y1; ++row) {
-        const std::uint32_t* s = picture.bits + (row - y) * picture.stride + (x0 - x);
-        std::uint32_t* d = b.bits + row * b.stride + x0;
-        for (int col = x0; col < x1; ++col, ++s, ++d) {
-            const std::uint32_t a = *s >> 24;
-            if (a == 255) {
-                *d = *s;
-            } else if (a != 0) {
-                // Premultiplied "over": each byte of the picture plus the
-                // background's byte scaled by the picture's transparency.
-                std::uint32_t out = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const std::uint32_t dc = (*d >> shift) & 0xFF, sc = (*s >> shift) & 0xFF;
-                    out |= std::min<std::uint32_t>(255, sc + (dc * (255 - a) + 127) / 255) << shift;
-                }
-                *d = out;
-            }
+        const PictureRow& r = rows[static_cast<std::size_t>(row - y)];
+        // The columns of the picture's row that are laid over.
+        const int from = std::max(r.first, x0 - x), to = std::min(r.last, x1 - 1 - x);
+        if (from > to)
+            continue;
+        const std::uint32_t* s = picture.bits + (row - y) * picture.stride;
+        std::uint32_t* d = b.bits + row * b.stride + x;
+        if (r.opaque) {
+            std::copy(s + from, s + to + 1, d + from);
+            continue;
         }
+        for (int col = from; col <= to; ++col)
+            d[col] = Over(s[col], d[col]);
     }
 }
 

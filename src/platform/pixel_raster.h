@@ -56,4 +56,16 @@ private:
 // at (x, y).
 void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture);
 
+// Where a row of a picture is not transparent, first .. last (first above
+// last when all of it is), and whether every pixel between is opaque.
+struct PictureRow {
+    int first = 1, last = 0;
+    bool opaque = false;
+};
+std::vector<PictureRow> PictureRows(const PixelBuffer& picture);
+// BlendPicture with the picture's rows known (a picture laid over many
+// times): the transparent ends of each row are skipped, opaque rows copied.
+void BlendPicture(const PixelBuffer& b, int x, int y, const PixelBuffer& picture,
+                  const std::vector<PictureRow>& rows);
+
 } // namespace vanzo

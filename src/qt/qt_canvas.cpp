@@ -191,10 +191,11 @@ void QtCanvas::Ellipse(const Rect& r) {
         p.setBrush(ToQColor(brush.color));
         p.drawEllipse(QRect(QPoint(margin, margin), QPoint(margin + w - 1, margin + h - 1)));
         p.end();
-        it = sprites_.emplace(key, std::move(sprite)).first;
+        std::vector<PictureRow> rows = PictureRows(Pixels(std::as_const(sprite)));
+        it = sprites_.emplace(key, Sprite{std::move(sprite), std::move(rows)}).first;
     }
     BlendPicture(Pixels(image_), r.left - margin, r.top - margin,
-                 Pixels(std::as_const(it->second)));
+                 Pixels(std::as_const(it->second.image)), it->second.rows);
 }
 
 void QtCanvas::Polygon(const std::vector<Point>& points) {

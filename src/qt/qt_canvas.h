@@ -53,7 +53,11 @@ private:
     std::unique_ptr<QPainter> painter_;
     Point pos_;
     using SpriteKey = std::tuple<int, int, int, Color, Color, int>;
-    std::map<SpriteKey, QImage> sprites_;
+    struct Sprite {
+        QImage image;
+        std::vector<PictureRow> rows;
+    };
+    std::map<SpriteKey, Sprite> sprites_;
     struct PenLess {
         bool operator()(const Pen& a, const Pen& b) const {
             return std::tuple(a.color, a.width, a.style) < std::tuple(b.color, b.width, b.style);

@@ -161,6 +161,38 @@ TEST(PixelRasterTest, KeptTriangleShapesGiveTheSamePixels) {
     EXPECT_TRUE(p.Set(1).empty());
 }
 
+// With the rows of the picture known, each pixel comes out as when it alone
+// is laid over: rows all opaque, with transparent ends or holes, or none,
+// cut by every edge.
+TEST(PixelRasterTest, PicturesLaidOverByTheirRowsAsPixelByPixel) {
+    Random random(8);
+    const std::uint32_t looks[] = {0x00000000u, 0xFF123456u, 0x80402010u, 0xFFFFFFFFu};
+    for (int k = 0; k < 200; ++k) {
+        Picture sprite(1 + static_cast<int>(random.Below(9)),
+                       1 + static_cast<int>(random.Below(9)));
+        for (int y = 0; y < sprite.height; ++y) {
+            const int kind = static_cast<int>(random.Below(3));
+            for (int x = 0; x < sprite.width; ++x) {
+                const bool end = x == 0 || x == sprite.width - 1;
+                sprite.pixels[static_cast<std::size_t>(y * sprite.width + x)] =
+                    kind == 0   ? (end && random.Below(2) == 0 ? looks[0] : looks[1])
+                    : kind == 1 ? looks[random.Below(4)]
+                                : looks[0];
+            }
+        }
+        const int x = static_cast<int>(random.Below(20)) - 8;
+        const int y = static_cast<int>(random.Below(16)) - 8;
+        Picture got(12, 8, 0xFF0000FFu), want(12, 8, 0xFF0000FFu);
+        BlendPicture(got.Buffer(), x, y, sprite.Buffer(), PictureRows(sprite.Buffer()));
+        for (int row = 0; row < sprite.height; ++row)
+            for (int col = 0; col < sprite.width; ++col) {
+                Picture one(1, 1, sprite.At(col, row));
+                BlendPicture(want.Buffer(), x + col, y + row, one.Buffer());
+            }
+        ASSERT_EQ(got.pixels, want.pixels) << k;
+    }
+}
+
 TEST(PixelRasterTest, PicturesAreLaidOverWithTheirTransparency) {
     Picture back(4, 3, 0xFF0000FFu);
     Picture sprite(2, 2);
