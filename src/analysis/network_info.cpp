@@ -186,6 +186,13 @@ void ReportHighestLowest(Session& s, const net1& net, const NetworkInfoOptions& 
     }
 }
 
+// The first place of the sorted lines that the listing reads: the lowest
+// values are the first the heap sort moves to the end, so it can stop
+// there; the highest are the last.
+vint Settled(vint m, std::int64_t last, bool lowest) {
+    return lowest ? static_cast<vint>(m + 1 - std::min<std::int64_t>(last, m)) : 1;
+}
+
 // The lines at ranks first..last of the order LinesByDecreasingValue gives
 // (increasing values, the reverse of that order, when lowest), of m lines in
 // all, by the heap sort of HeapSortLines: the same comparisons and moves, so
@@ -217,7 +224,8 @@ std::vector<const lines*> RankedLinesByValue(const net1& net, std::int64_t first
             [&progress] {
                 if (progress)
                     progress();
-            });
+            },
+            Settled(m, last, lowest));
     std::vector<const lines*> listed;
     for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
         listed.push_back(sorted[static_cast<std::size_t>(lowest ? m + 1 - r : r)].line);
@@ -264,7 +272,8 @@ std::vector<std::uint64_t> RankedPlaces(std::vector<Record>& records, vint m,
         [&progress] {
             if (progress)
                 progress();
-        });
+        },
+        Settled(m, last, lowest));
     std::vector<std::uint64_t> places;
     for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
         places.push_back(records[static_cast<std::size_t>(lowest ? m + 1 - r : r)] & place);
