@@ -253,7 +253,7 @@ std::vector<const lines*> LinesAtPlaces(const net1& net, const std::vector<std::
 
 // The places in the ring of the lines at ranks first..last (as
 // RankedLinesByValue), sorting records that hold the rank of a line's value
-// among the distinct values above the line's place: sorted by the rank
+// among the distinct values in the bits above the line's place: sorted by the rank
 // alone, they meet exactly the outcomes the values would give, in a half or
 // a quarter of the memory. The records hold the values' numbers on entry.
 template <class Record>
@@ -319,7 +319,7 @@ std::vector<const lines*> RankedLines(const net1& net, std::int64_t first, std::
     const std::vector<std::uint32_t> ranks = distinct.Ranks();
     const int placeBits = std::bit_width(static_cast<std::uint64_t>(m));
     const int rankBits = std::bit_width(static_cast<std::uint64_t>(ranks.size() - 1));
-    if (placeBits + rankBits <= 32) {
+    if (placeBits + rankBits <= 32 && placeBits < 32) {
         places = RankedPlaces(numbers, m, ranks, placeBits, first, last, lowest, progress);
     } else {
         std::vector<std::uint64_t> records(numbers.begin(), numbers.end());
