@@ -7,14 +7,17 @@
 #include "core/frame/session.h"
 #include "core/model/network_sorts.h"
 #include "core/model/network_walks.h"
+#include "core/numeric/distinct_values.h"
 #include "core/numeric/heap_sort.h"
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "core/text/size_text.h"
 #include "core/text/text_helpers.h"
 #include "platform/huge_pages.h"
+#include "platform/message_pump.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -37,16 +40,24 @@ std::string Count(double x) {
 }
 
 // Visits the lines in the order of the ring of all lines, oldest first,
-// calling progress after every 2^20 lines.
-template <class Visit>
+// calling progress after every 2^20 lines. visit(line, ahead) gets beside
+// each line the one Ahead places further on (the last line near the end),
+// so that the tables read at its ends can be asked for in advance and the
+// cache misses of a pass overlap.
+template <int Ahead, class Visit>
 void ForEachLineOfNetwork(const net1& net, const std::function<void()>& progress, Visit visit) {
     if (net.l == nullptr)
         return;
     const lines* first = net.l->nextl;
+    const lines* ahead = first;
+    for (int k = 0; k < Ahead && ahead != net.l; ++k)
+        ahead = ahead->nextl;
     const lines* line = first;
     std::int64_t k = 0;
     do {
-        visit(line);
+        visit(line, ahead);
+        if (ahead != net.l)
+            ahead = ahead->nextl;
         line = line->nextl;
         if ((++k & 0xFFFFF) == 0 && progress)
             progress();
@@ -56,22 +67,25 @@ void ForEachLineOfNetwork(const net1& net, const std::function<void()>& progress
 // One pass over the ring of all lines for the counts, a second that files
 // each line under its tail (an edge under its lower end), and a walk over
 // the vertices that finds the repeated heads: a line repeats one of the
-// same kind when its head was last reached from the same vertex.
+// same kind when its head was last reached from the same vertex. Offset
+// holds a place among the lines: 32 bits while they are fewer than 2^32,
+// which halves the tables read at scattered places.
+template <class Offset>
 LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
     LineCounts c;
     const vint n = net.dimen;
-    std::vector<std::int64_t> start(static_cast<std::size_t>(n) + 2, 0);
-    ForEachLineOfNetwork(net, progress, [&](const lines* line) {
+    // The lines at each tail, then the end of the tail's block.
+    std::vector<Offset> end(static_cast<std::size_t>(n) + 2, 0);
+    Offset* const e = end.data();
+    ForEachLineOfNetwork<16>(net, progress, [&](const lines* line, const lines* ahead) {
+        __builtin_prefetch(e + ArcTail(net, ahead), 1);
         const bool one = line->val == 1;
         const bool loop = line->i == line->j;
-        vint tail = line->i;
         if (line->edge) {
             c.edges += 1;
             c.edgesOne += one ? 1 : 0;
             c.edgeLoops += loop ? 1 : 0;
         } else {
-            vint head = 0;
-            LineEnds(net, line, tail, head);
             c.arcs += 1;
             c.arcsOne += one ? 1 : 0;
             c.arcLoops += loop ? 1 : 0;
@@ -80,35 +94,55 @@ LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
             c.multipleRelations = true;
         if (line->val < 0)
             c.isSigned = true;
-        ++start[static_cast<std::size_t>(tail) + 1];
+        ++e[ArcTail(net, line)];
     });
-    for (std::size_t v = 1; v < start.size(); ++v)
-        start[v] += start[v - 1];
-    // The heads filed by tail; an edge's other end is kept negated.
-    std::vector<vint> heads(static_cast<std::size_t>(start.back()));
-    std::vector<std::int64_t> next(start.begin(), start.end() - 1);
-    ForEachLineOfNetwork(net, progress, [&](const lines* line) {
+    for (std::size_t v = 1; v < end.size(); ++v)
+        end[v] += end[v - 1];
+    // The heads filed by tail, each block filled from its end, so that the
+    // ends become the starts: the lines at v are heads[end[v] .. end[v + 1] - 1].
+    // An edge's other end is kept negated. Only the number of repeats at a
+    // vertex is wanted, which does not depend on the order in its block.
+    std::vector<vint> heads(static_cast<std::size_t>(end.back()));
+    vint* const h = heads.data();
+    ForEachLineOfNetwork<16>(net, progress, [&](const lines* line, const lines* ahead) {
+        const vint aheadTail = ArcTail(net, ahead);
+        __builtin_prefetch(e + aheadTail, 1);
+        if (e[aheadTail] > 0)
+            __builtin_prefetch(h + e[aheadTail] - 1, 1);
         vint tail = line->i;
         vint head = -line->j;
         if (!line->edge)
             LineEnds(net, line, tail, head);
-        heads[static_cast<std::size_t>(next[static_cast<std::size_t>(tail)]++)] = head;
+        h[--e[tail]] = head;
     });
     std::vector<vint> byArc(static_cast<std::size_t>(n) + 1, 0);
     std::vector<vint> byEdge(static_cast<std::size_t>(n) + 1, 0);
+    vint* const arcFrom = byArc.data();
+    vint* const edgeFrom = byEdge.data();
+    constexpr std::size_t Ahead = 16;
+    const std::size_t lineCount = heads.size();
     for (vint v = 1; v <= n; ++v) {
-        const auto from = static_cast<std::size_t>(start[static_cast<std::size_t>(v)]);
-        const auto to = static_cast<std::size_t>(start[static_cast<std::size_t>(v) + 1]);
+        const auto from = static_cast<std::size_t>(e[v]);
+        const auto to = static_cast<std::size_t>(e[v + 1]);
         for (std::size_t k = from; k < to; ++k) {
-            const vint w = heads[k];
-            vint& last =
-                w > 0 ? byArc[static_cast<std::size_t>(w)] : byEdge[static_cast<std::size_t>(-w)];
+            if (k + Ahead < lineCount) {
+                const vint a = h[k + Ahead];
+                __builtin_prefetch(a > 0 ? arcFrom + a : edgeFrom - a, 1);
+            }
+            const vint w = h[k];
+            vint& last = w > 0 ? arcFrom[w] : edgeFrom[-w];
             if (last == v)
                 (w > 0 ? c.multipleArcs : c.multipleEdges) += 1;
             last = v;
         }
     }
     return c;
+}
+
+LineCounts CountLines(const net1& net, const std::function<void()>& progress) {
+    if (net.arena.LiveCount() < (std::size_t{1} << 32) - 1)
+        return CountLines<std::uint32_t>(net, progress);
+    return CountLines<std::int64_t>(net, progress);
 }
 
 // The densities and the average degree; entries 4-6.
@@ -152,14 +186,21 @@ void ReportHighestLowest(Session& s, const net1& net, const NetworkInfoOptions& 
     }
 }
 
+// The first place of the sorted lines that the listing reads: the lowest
+// values are the first the heap sort moves to the end, so it can stop
+// there; the highest are the last.
+vint Settled(vint m, std::int64_t last, bool lowest) {
+    return lowest ? static_cast<vint>(m + 1 - std::min<std::int64_t>(last, m)) : 1;
+}
+
 // The lines at ranks first..last of the order LinesByDecreasingValue gives
 // (increasing values, the reverse of that order, when lowest), of m lines in
-// all. The heap sort makes the same comparisons and moves as HeapSortLines,
-// so equal values keep exactly that order; it sorts the values with their
-// lines beside them in one record, so that each step of the heap reads one
-// place in memory, and nothing else is copied.
-std::vector<const lines*> RankedLines(const net1& net, std::int64_t first, std::int64_t last,
-                                      bool lowest, const std::function<void()>& progress) {
+// all, by the heap sort of HeapSortLines: the same comparisons and moves, so
+// equal values keep exactly that order. It sorts the values with their lines
+// beside them in one record, so that each step of the heap reads one place
+// in memory, and nothing else is copied.
+std::vector<const lines*> RankedLinesByValue(const net1& net, std::int64_t first, std::int64_t last,
+                                             bool lowest, const std::function<void()>& progress) {
     struct ValueAndLine {
         double val;
         const lines* line;
@@ -183,11 +224,109 @@ std::vector<const lines*> RankedLines(const net1& net, std::int64_t first, std::
             [&progress] {
                 if (progress)
                     progress();
-            });
+            },
+            Settled(m, last, lowest));
     std::vector<const lines*> listed;
     for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
         listed.push_back(sorted[static_cast<std::size_t>(lowest ? m + 1 - r : r)].line);
     return listed;
+}
+
+// The lines at the given places of the ring of all lines (1 for the first).
+std::vector<const lines*> LinesAtPlaces(const net1& net, const std::vector<std::uint64_t>& places) {
+    std::vector<std::size_t> byPlace(places.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        byPlace[k] = k;
+    std::sort(byPlace.begin(), byPlace.end(),
+              [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+    std::vector<const lines*> found(places.size(), nullptr);
+    std::size_t next = 0;
+    std::uint64_t place = 0;
+    for (const lines* line = net.l->nextl; next < byPlace.size(); line = line->nextl) {
+        KeepMessagesFlowing();
+        ++place;
+        for (; next < byPlace.size() && places[byPlace[next]] == place; ++next)
+            found[byPlace[next]] = line;
+    }
+    return found;
+}
+
+// The places in the ring of the lines at ranks first..last (as
+// RankedLinesByValue), sorting records that hold the rank of a line's value
+// among the distinct values in the bits above the line's place: sorted by the rank
+// alone, they meet exactly the outcomes the values would give, in a half or
+// a quarter of the memory. The records hold the values' numbers on entry.
+template <class Record>
+std::vector<std::uint64_t> RankedPlaces(std::vector<Record>& records, vint m,
+                                        const std::vector<std::uint32_t>& rankOfNumber,
+                                        int placeBits, std::int64_t first, std::int64_t last,
+                                        bool lowest, const std::function<void()>& progress) {
+    for (vint k = 1; k <= m; ++k) {
+        Record& r = records[static_cast<std::size_t>(k)];
+        r = static_cast<Record>(static_cast<Record>(rankOfNumber[r]) << placeBits) |
+            static_cast<Record>(k);
+    }
+    const Record place = (Record{1} << placeBits) - 1;
+    WirthHeapSortArray(
+        records, m, [place](Record x, Record y) { return (x | place) <= (y | place); },
+        [&progress] {
+            if (progress)
+                progress();
+        },
+        Settled(m, last, lowest));
+    std::vector<std::uint64_t> places;
+    for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
+        places.push_back(records[static_cast<std::size_t>(lowest ? m + 1 - r : r)] & place);
+    return places;
+}
+
+// RankedLinesByValue's lines; when the lines have few distinct values, by
+// RankedPlaces.
+std::vector<const lines*> RankedLines(const net1& net, std::int64_t first, std::int64_t last,
+                                      bool lowest, const std::function<void()>& progress) {
+    constexpr std::size_t MostDistinct = 1 << 16;
+    const std::size_t lineCount = net.arena.LiveCount();
+    if (lineCount >= (std::size_t{1} << 32) - 1)
+        return RankedLinesByValue(net, first, last, lowest, progress);
+    // The number of each line's value, by place in the ring; whether the
+    // values already decrease (the step from the last line back to the
+    // first is not compared).
+    DistinctValues distinct(MostDistinct);
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(lineCount + 1);
+    AdviseHugePages(numbers.data(), numbers.capacity() * sizeof(std::uint32_t));
+    numbers.push_back(0);
+    bool ordered = true;
+    const lines* line = net.l->nextl;
+    for (double before = line->val;; line = line->nextl) {
+        KeepMessagesFlowing();
+        std::uint32_t number = 0;
+        if (!distinct.Number(line->val, number))
+            return RankedLinesByValue(net, first, last, lowest, progress);
+        numbers.push_back(number);
+        ordered = ordered && before >= line->val;
+        before = line->val;
+        if (line == net.l)
+            break;
+    }
+    const auto m = static_cast<vint>(numbers.size() - 1);
+    std::vector<std::uint64_t> places;
+    if (ordered) {
+        for (std::int64_t r = first; r <= std::min<std::int64_t>(last, m); ++r)
+            places.push_back(static_cast<std::uint64_t>(lowest ? m + 1 - r : r));
+        return LinesAtPlaces(net, places);
+    }
+    const std::vector<std::uint32_t> ranks = distinct.Ranks();
+    const int placeBits = std::bit_width(static_cast<std::uint64_t>(m));
+    const int rankBits = std::bit_width(static_cast<std::uint64_t>(ranks.size() - 1));
+    if (placeBits + rankBits <= 32 && placeBits < 32) {
+        places = RankedPlaces(numbers, m, ranks, placeBits, first, last, lowest, progress);
+    } else {
+        std::vector<std::uint64_t> records(numbers.begin(), numbers.end());
+        numbers = {};
+        places = RankedPlaces(records, m, ranks, placeBits, first, last, lowest, progress);
+    }
+    return LinesAtPlaces(net, places);
 }
 
 } // namespace

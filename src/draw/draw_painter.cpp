@@ -17,6 +17,7 @@
 #include "platform/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -30,7 +31,12 @@ int Round(double x) {
     constexpr double far = 1e9;
     if (std::isnan(x))
         return 0;
-    return static_cast<int>(std::nearbyint(std::clamp(x, -far, far)));
+    // Adding and taking away 1.5 * 2^52 leaves no fraction bits, so the sum
+    // is rounded as nearbyint rounds (to nearest, halves to even), without
+    // the call into the maths library.
+    constexpr double shift = 0x1.8p52;
+    const double sum = std::clamp(x, -far, far) + shift;
+    return static_cast<int>(sum - shift);
 }
 
 const std::string& Description(const datav& d) {
@@ -118,15 +124,19 @@ constexpr double PixelsPerInch = 96;
 
 // The cosine and sine of the direction angle arctan(|dy / dx|) of a line; a
 // vertical line (or none) has the angle pi / 2.
-void DirectionOf(double dx, double dy, double& ca, double& sa) {
+// len is the line's length, sqrt(dx * dx + dy * dy).
+void DirectionOf(double dx, double dy, double len, double& ca, double& sa) {
     if (dx == 0) {
         ca = 0;
         sa = 1;
         return;
     }
-    const double len = std::sqrt(dx * dx + dy * dy);
     ca = std::fabs(dx) / len;
     sa = std::fabs(dy) / len;
+}
+
+void DirectionOf(double dx, double dy, double& ca, double& sa) {
+    DirectionOf(dx, dy, dx == 0 ? 0 : std::sqrt(dx * dx + dy * dy), ca, sa);
 }
 
 } // namespace
@@ -577,14 +587,43 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     c.Line(Round(npx), Round(npy), Round(nqx), Round(nqy));
 }
 
-void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
+bool TForm8::ArrowCorners(const lines& l, std::array<Point, 3>& corners) const {
     const net1& net = *s_.CurrentNetwork;
     const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     if (from == to)
-        return;
+        return false;
     const double wf = SizeX(from), hf = SizeY(from);
     const double wt = SizeX(to), ht = SizeY(to);
     if (Dreaattachedlines1.Checked && (wf == 0 || wt == 0))
+        return false;
+    double L = SizeofArrows;
+    if (DifferentWidths2.Checked)
+        L *= std::fabs(l.val);
+    double B = Round(std::max(wt + 1, ht + 1));
+    const double u = Round(std::max(wf + 1, hf + 1));
+    const double fx = PointX(from), fy = PointY(from);
+    const double tx = PointX(to), ty = PointY(to);
+    const double dx = tx - fx, dy = ty - fy;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (Arrowsinthemiddle1.Checked)
+        B = Round((len - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
+    double ca = 0, sa = 1;
+    DirectionOf(dx, dy, len, ca, sa);
+    const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    const double tipx = tx - sx * Round(B * ca), tipy = ty - sy * Round(B * sa);
+    const double back = Round(L) + B;
+    const double bx = tx - sx * Round(back * ca), by = ty - sy * Round(back * sa);
+    // Perpendicular unit vector.
+    const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
+    corners = {Point{Round(tipx), Round(tipy)},
+               Point{Round(bx + ux * L / 3), Round(by + uy * L / 3)},
+               Point{Round(bx - ux * L / 3), Round(by - uy * L / 3)}};
+    return true;
+}
+
+void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
+    std::array<Point, 3> corners;
+    if (!ArrowCorners(l, corners))
         return;
     const linelab* label = LineLabel(&l);
     const std::string_view desc =
@@ -600,30 +639,9 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
         color = BackGroundColor;
     c.pen = Pen{color, 1, PenStyle::Solid};
     c.brush = Brush{color, BrushStyle::Solid};
-    double L = SizeofArrows;
-    if (DifferentWidths2.Checked)
-        L *= std::fabs(l.val);
-    double B = Round(std::max(wt + 1, ht + 1));
-    const double u = Round(std::max(wf + 1, hf + 1));
-    const double fx = PointX(from), fy = PointY(from);
-    const double tx = PointX(to), ty = PointY(to);
-    const double dx = tx - fx, dy = ty - fy;
-    if (Arrowsinthemiddle1.Checked) {
-        const double D = std::sqrt(dx * dx + dy * dy);
-        B = Round((D - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
-    }
-    double ca = 0, sa = 1;
-    DirectionOf(dx, dy, ca, sa);
-    const double sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
-    const double tipx = tx - sx * Round(B * ca), tipy = ty - sy * Round(B * sa);
-    const double back = Round(L) + B;
-    const double bx = tx - sx * Round(back * ca), by = ty - sy * Round(back * sa);
-    // Perpendicular unit vector.
-    const double len = std::sqrt(dx * dx + dy * dy);
-    const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
-    c.Polygon({{Round(tipx), Round(tipy)},
-               {Round(bx + ux * L / 3), Round(by + uy * L / 3)},
-               {Round(bx - ux * L / 3), Round(by - uy * L / 3)}});
+    // One vector for every arrow: no allocation per arrow.
+    arrow_.assign(corners.begin(), corners.end());
+    c.Polygon(arrow_);
 }
 
 void TForm8::DrawLineLabel(Canvas& c, const lines& l) {

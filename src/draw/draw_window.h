@@ -487,6 +487,10 @@ private:
     void FitLabels(std::uint8_t markMode);
     void DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMode);
     void DrawArrow(Canvas& c, const lines& l, bool erase);
+    // The arrow's tip and the two corners of its back; false when the arc
+    // has no arrow.
+    bool ArrowCorners(const lines& l, std::array<Point, 3>& corners) const;
+    std::vector<Point> arrow_; // the corners handed to the canvas
     void DrawLineLabel(Canvas& c, const lines& l);
     void DrawGrid(Canvas& c);
     bool LineDrawn(const lines& l) const;

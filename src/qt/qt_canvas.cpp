@@ -191,10 +191,11 @@ void QtCanvas::Ellipse(const Rect& r) {
         p.setBrush(ToQColor(brush.color));
         p.drawEllipse(QRect(QPoint(margin, margin), QPoint(margin + w - 1, margin + h - 1)));
         p.end();
-        it = sprites_.emplace(key, std::move(sprite)).first;
+        std::vector<PictureRow> rows = PictureRows(Pixels(std::as_const(sprite)));
+        it = sprites_.emplace(key, Sprite{std::move(sprite), std::move(rows)}).first;
     }
     BlendPicture(Pixels(image_), r.left - margin, r.top - margin,
-                 Pixels(std::as_const(it->second)));
+                 Pixels(std::as_const(it->second.image)), it->second.rows);
 }
 
 void QtCanvas::Polygon(const std::vector<Point>& points) {
@@ -202,7 +203,7 @@ void QtCanvas::Polygon(const std::vector<Point>& points) {
     if (points.size() == 3 && ThinSolidPen() && brush.style == BrushStyle::Solid &&
         brush.color == pen.color) {
         Flush();
-        if (RasterTriangle(Pixels(image_), points.data(), OpaquePixel(pen.color)))
+        if (triangles_.Draw(Pixels(image_), points.data(), OpaquePixel(pen.color)))
             return;
     }
     Use(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/draw_surface.h"
+#include "platform/pixel_raster.h"
 
 #include <QImage>
 #include <QLine>
@@ -52,13 +53,18 @@ private:
     std::unique_ptr<QPainter> painter_;
     Point pos_;
     using SpriteKey = std::tuple<int, int, int, Color, Color, int>;
-    std::map<SpriteKey, QImage> sprites_;
+    struct Sprite {
+        QImage image;
+        std::vector<PictureRow> rows;
+    };
+    std::map<SpriteKey, Sprite> sprites_;
     struct PenLess {
         bool operator()(const Pen& a, const Pen& b) const {
             return std::tuple(a.color, a.width, a.style) < std::tuple(b.color, b.width, b.style);
         }
     };
     std::map<Pen, QPen, PenLess> pens_;
+    TriangleRaster triangles_;
     std::vector<QLine> batch_;
     Pen batchPen_;
     Pen lastPen_;

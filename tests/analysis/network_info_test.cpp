@@ -9,6 +9,7 @@
 #include "support/session_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace vanzo {
@@ -260,7 +261,11 @@ TEST_F(InfoTest, NetworkInfoListsEqualValuesInTheOrderOfTheSortOfAllLines) {
         for (int k = 0; k < lineCount; ++k)
             AddLine(s, net, 1 + static_cast<vint>(random.Below(40)),
                     1 + static_cast<vint>(random.Below(40)), 1, 1,
-                    static_cast<double>(random.Below(round % 3 == 0 ? 2 : 5)), k % 4 == 0);
+                    round % 4 == 3 ? (random.Below(2) == 0   ? 1.0
+                                      : random.Below(2) == 0 ? 0.0
+                                                             : -0.0)
+                                   : static_cast<double>(random.Below(round % 3 == 0 ? 2 : 5)),
+                    k % 4 == 0);
         vint m = 0;
         const std::vector<linesp> all = LinesByDecreasingValue(net, m, {});
         for (const int count : {1, 5, 40, -1, -7, -400}) {
@@ -270,6 +275,31 @@ TEST_F(InfoTest, NetworkInfoListsEqualValuesInTheOrderOfTheSortOfAllLines) {
             for (std::int64_t r = first; r <= std::min<std::int64_t>(std::abs(count), m); ++r)
                 want.push_back(all[static_cast<std::size_t>(count > 0 ? r : m + 1 - r)]);
             EXPECT_EQ(info.listed, want) << count << " " << first;
+        }
+    }
+}
+
+// With more distinct values than the sort by their ranks takes, and with a
+// NaN among them, the listing is the same.
+TEST_F(InfoTest, NetworkInfoListsManyDistinctValuesInTheOrderOfTheSortOfAllLines) {
+    Random random(55);
+    for (const bool withNaN : {false, true}) {
+        net1& net = Network(300);
+        for (int k = 0; k < 120000; ++k)
+            AddLine(net, 1 + static_cast<vint>(random.Below(300)),
+                    1 + static_cast<vint>(random.Below(300)), 1, 1,
+                    withNaN && k == 600 ? std::nan("")
+                    : k % 4 == 0        ? 1.0
+                                        : static_cast<double>(random.Below(1 << 30)),
+                    false);
+        vint m = 0;
+        const std::vector<linesp> all = LinesByDecreasingValue(net, m, {});
+        for (const int count : {30, -30}) {
+            const NetworkInfo info = ComputeNetworkInfo(net, {count, 1, {}});
+            std::vector<const lines*> want;
+            for (vint r = 1; r <= 30; ++r)
+                want.push_back(all[static_cast<std::size_t>(count > 0 ? r : m + 1 - r)]);
+            EXPECT_EQ(info.listed, want) << count << " " << withNaN;
         }
     }
 }

@@ -101,6 +101,11 @@ TEST(HeapSort, ArrayFormsAgainstGeneralForm) {
             along[i] = i;
         }
         auto ahead = [](const Entry& x, const Entry& y) { return x.first <= y.first; };
+        // Stopped once the entries from settled on are in place: those
+        // entries are the whole sort's.
+        auto part = a;
+        const vint settled = 1 + static_cast<vint>(gen() % (static_cast<unsigned>(n) + 1));
+        WirthHeapSortArray(part, n, ahead, NoProgress{}, settled);
         WirthHeapSortArray(a, n, ahead);
         WirthHeapSort(
             n, [&](vint i) { return b[i]; }, [&](vint i, const Entry& x) { b[i] = x; }, ahead);
@@ -108,6 +113,9 @@ TEST(HeapSort, ArrayFormsAgainstGeneralForm) {
         for (vint i = 1; i <= n; ++i) {
             ASSERT_EQ(a[i].second, b[i].second) << "round " << round << " entry " << i;
             ASSERT_EQ(along[i], b[i].second) << "round " << round << " entry " << i;
+            if (i >= settled) {
+                ASSERT_EQ(part[i].second, b[i].second) << "round " << round << " entry " << i;
+            }
             ASSERT_EQ(std::isnan(keys[i]), std::isnan(b[i].first));
         }
     }

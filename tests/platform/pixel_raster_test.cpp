@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <utility>
 #include <vector>
@@ -127,6 +128,69 @@ TEST(PixelRasterTest, TrianglesAreTheirOutlineAndInside) {
     const Point big[3] = {{0, 0}, {MaxRasterTriangle + 1, 0}, {0, 5}};
     EXPECT_FALSE(RasterTriangle(p.Buffer(), big, 1));
     EXPECT_TRUE(p.Set(1).empty());
+}
+
+// The kept shapes give the pixels RasterTriangle gives, wherever a shape is
+// met again (also cut by the picture's edges), and after the shapes kept
+// are dropped for new ones.
+TEST(PixelRasterTest, KeptTriangleShapesGiveTheSamePixels) {
+    Random random(6);
+    TriangleRaster kept;
+    std::vector<std::array<Point, 3>> shapes;
+    for (int k = 0; k < 5000; ++k) {
+        std::array<Point, 3> c;
+        if (k % 2 == 0 || shapes.empty()) {
+            for (Point& q : c)
+                q = {static_cast<int>(random.Below(60)), static_cast<int>(random.Below(60))};
+            shapes.push_back(c);
+        } else {
+            c = shapes[random.Below(shapes.size())];
+        }
+        const int dx = static_cast<int>(random.Below(70)) - 45;
+        const int dy = static_cast<int>(random.Below(70)) - 45;
+        for (Point& q : c)
+            q = {q.x + dx, q.y + dy};
+        Picture want(30, 25), got(30, 25);
+        ASSERT_TRUE(RasterTriangle(want.Buffer(), c.data(), 1));
+        ASSERT_TRUE(kept.Draw(got.Buffer(), c.data(), 1));
+        ASSERT_EQ(got.pixels, want.pixels) << k;
+    }
+    Picture p(10, 10);
+    const Point big[3] = {{0, 0}, {0, MaxRasterTriangle + 1}, {5, 0}};
+    EXPECT_FALSE(kept.Draw(p.Buffer(), big, 1));
+    EXPECT_TRUE(p.Set(1).empty());
+}
+
+// With the rows of the picture known, each pixel comes out as when it alone
+// is laid over: rows all opaque, with transparent ends or holes, or none,
+// cut by every edge.
+TEST(PixelRasterTest, PicturesLaidOverByTheirRowsAsPixelByPixel) {
+    Random random(8);
+    const std::uint32_t looks[] = {0x00000000u, 0xFF123456u, 0x80402010u, 0xFFFFFFFFu};
+    for (int k = 0; k < 200; ++k) {
+        Picture sprite(1 + static_cast<int>(random.Below(9)),
+                       1 + static_cast<int>(random.Below(9)));
+        for (int y = 0; y < sprite.height; ++y) {
+            const int kind = static_cast<int>(random.Below(3));
+            for (int x = 0; x < sprite.width; ++x) {
+                const bool end = x == 0 || x == sprite.width - 1;
+                sprite.pixels[static_cast<std::size_t>(y * sprite.width + x)] =
+                    kind == 0   ? (end && random.Below(2) == 0 ? looks[0] : looks[1])
+                    : kind == 1 ? looks[random.Below(4)]
+                                : looks[0];
+            }
+        }
+        const int x = static_cast<int>(random.Below(20)) - 8;
+        const int y = static_cast<int>(random.Below(16)) - 8;
+        Picture got(12, 8, 0xFF0000FFu), want(12, 8, 0xFF0000FFu);
+        BlendPicture(got.Buffer(), x, y, sprite.Buffer(), PictureRows(sprite.Buffer()));
+        for (int row = 0; row < sprite.height; ++row)
+            for (int col = 0; col < sprite.width; ++col) {
+                Picture one(1, 1, sprite.At(col, row));
+                BlendPicture(want.Buffer(), x + col, y + row, one.Buffer());
+            }
+        ASSERT_EQ(got.pixels, want.pixels) << k;
+    }
 }
 
 TEST(PixelRasterTest, PicturesAreLaidOverWithTheirTransparency) {

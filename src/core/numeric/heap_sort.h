@@ -54,13 +54,17 @@ void WirthHeapSort(vint n, Load load, Store store, Ahead ahead, Progress progres
 // comparisons and moves, so the same order of equal keys. Each level fetches
 // the memory of the level after next ahead, so that it is on its way while
 // this one is compared.
+// With settled > 1 it stops once the entries settled..n are in place (the
+// first n + 1 - settled the sort moves to the end): those are the entries
+// the whole sort leaves there, and the others are left unsorted.
 template <class T, class Ahead, class Progress = NoProgress>
-void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progress = {}) {
+void WirthHeapSortArray(std::vector<T>& a, vint n, Ahead ahead, Progress progress = {},
+                        vint settled = 1) {
     T* const e = a.data();
     vint l = n / 2 + 1;
     vint r = n;
     std::int64_t steps = 0;
-    while (r > 1) {
+    while (r > 1 && (l > 1 || r >= settled)) {
         if ((++steps & 0xFFFFF) == 0)
             progress();
         const T x = e[l > 1 ? l - 1 : r];

@@ -1,0 +1,116 @@
+// The Draw window's redraw of a laid-out network of 100,000 vertices and
+// 1,000,000 lines (half of them edges, or all arcs) into a Qt picture of
+// 1000 x 800, as the Release speed test draws it (tests/qt). Prints a hash
+// of each picture's pixels, so that a change of the drawing code can be
+// checked to leave the picture as it was.
+#include "core/frame/session.h"
+#include "core/model/network.h"
+#include "draw/draw_window.h"
+#include "export/palette.h"
+#include "platform/random.h"
+#include "platform/scripted_dialogs.h"
+#include "qt/qt_canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+using namespace vanzo;
+
+struct Window {
+    Session s;
+    ScriptedDialogs dialogs;
+    TForm8 form{s};
+    Window() {
+        s.dialogs = &dialogs;
+        BuildPaletteOrders(s);
+        s.PartitionSymbols = "\u25A0\u25CF\u25C6\u2605";
+        form.MakeSurface = MakeQtSurface;
+        form.SetClientWidth(1000);
+        form.SetClientHeight(800);
+        form.SetMarkMode(0);
+    }
+    // The test's network: the vertices on a jittered grid, each line to a
+    // vertex at most three grid steps away.
+    void Build(vint n, std::int64_t m, bool alsoEdges) {
+        Random random(7);
+        NewCurrentNetwork(s, n, 0);
+        net1& net = *s.CurrentNetwork;
+        const vint side = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(n))));
+        for (vint v = 1; v <= n; ++v) {
+            const vint r = (v - 1) / side, c = (v - 1) % side;
+            net.vd[static_cast<std::size_t>(v)]->x = (c + 0.2 + 0.6 * random.NextDouble()) / side;
+            net.vd[static_cast<std::size_t>(v)]->y = (r + 0.2 + 0.6 * random.NextDouble()) / side;
+        }
+        for (std::int64_t k = 0; k < m; ++k) {
+            const vint a = 1 + static_cast<vint>(random.Below(n));
+            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
+            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
+                                            0, side - 1);
+            const vint b = std::min<vint>(n, r * side + c + 1);
+            AddLine(net, a, b, 1, 1, 1.0, alsoEdges && k % 2 == 0);
+        }
+    }
+    std::uint64_t PictureHash() const {
+        const QImage& image = static_cast<const QtSurface&>(*form.Picture).Image();
+        std::uint64_t h = 1469598103934665603ULL;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                h = (h ^ row[x]) * 1099511628211ULL;
+        }
+        return h;
+    }
+};
+
+void Redraw(benchmark::State& state, bool alsoEdges) {
+    Window w;
+    w.Build(100000, 1000000, alsoEdges);
+    w.form.RedrawNetwork(0, false);
+    for (auto _ : state)
+        w.form.RedrawNetwork(0, false);
+    std::printf("picture hash %s: %016llx\n", alsoEdges ? "edges and arcs" : "arcs",
+                static_cast<unsigned long long>(w.PictureHash()));
+}
+
+// Pictures where every line and arrow shows: hashes only, to check that a
+// change leaves them as they were.
+void SparsePictures(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const bool alsoEdges : {true, false}) {
+            Window w;
+            w.Build(3000, 6000, alsoEdges);
+            w.form.RedrawNetwork(0, false);
+            std::printf("sparse picture hash %s: %016llx\n", alsoEdges ? "edges and arcs" : "arcs",
+                        static_cast<unsigned long long>(w.PictureHash()));
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("RedrawEdgesAndArcs", Redraw, true)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("RedrawArcs", Redraw, false)
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SparsePictures", SparsePictures)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
