@@ -7,8 +7,9 @@
 #include "analysis/islands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/probabilistic_flow.h"
-#include "analysis/traversal_weights.h"
-#include "analysis/two_mode_cores.h"
+#include "analysis/probabilistic_flow_commands.h"
+#include "analysis/traversal_weight_commands.h"
+#include "analysis/two_mode_core_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "macro/defined_rows.h"
@@ -137,31 +138,6 @@ bool ValuedTwoModeCore(MacroCall& c) {
     return true;
 }
 
-// "V k CIT<M> net normalisation asNew (n)"
-template <int Method> bool Citation(MacroCall& c) {
-    const std::int64_t normalization = c.arg(1).whole;
-    if (normalization < 0 || normalization > 3)
-        return Refuse(c, "Normalization of weights must be 0, 1, 2 or 3.");
-    CitationWeightsCommand(c.s, Method, static_cast<int>(normalization), c.arg(2).truth);
-    return true;
-}
-
-bool ProbFlow(MacroCall& c) {
-    ProbabilisticFlowCommand(c.s, c.arg(1).truth);
-    return true;
-}
-
-bool Genetic(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Acyclic Network and Partition of equal size needed.");
-    return GeneticStructureCommand(c.s) == GeneticDone;
-}
-
-bool CoreBorder(MacroCall& c) {
-    TwoModeCoreBorderCommand(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
     {GlobalMainPathCode.word, CodeMatch::Whole, 0, "net one", None, &GlobalMainPath},
@@ -182,15 +158,10 @@ constexpr MacroCommandRow PartitionRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {CitationSpcCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Citation<SearchPathCount>},
-    {CitationSplcCode.word, CodeMatch::Whole, 0, "net byte byte", None,
-     &Citation<SearchPathLinkCount>},
-    {CitationSpnpCode.word, CodeMatch::Whole, 0, "net byte byte", None,
-     &Citation<SearchPathNodePair>},
-    {ProbabilisticFlowCode.word, CodeMatch::Whole, 0, "net byte", None, &ProbFlow},
-    {GeneticStructureCode.word, CodeMatch::Whole, 0, "net part", None, &Genetic},
-    DefinedRow<GeneralizedCoreVectorCommand>(),
-    {TwoModeCoreBorderCode.word, CodeMatch::Whole, 0, "net", None, &CoreBorder},
+    DefinedRow<SearchPathCountCommand>(),          DefinedRow<SearchPathLinkCountCommand>(),
+    DefinedRow<SearchPathNodePairCommand>(),       DefinedRow<ProbabilisticFlowVectorCommand>(),
+    DefinedRow<GeneticStructureVectorsCommand>(),  DefinedRow<GeneralizedCoreVectorCommand>(),
+    DefinedRow<TwoModeCoreBorderVectorsCommand>(),
 };
 
 } // namespace

@@ -5,9 +5,15 @@
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
 #include "analysis/distance_commands.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
+#include "analysis/network_index_commands.h"
+#include "analysis/partition_index_commands.h"
+#include "analysis/probabilistic_flow_commands.h"
+#include "analysis/traversal_weight_commands.h"
+#include "analysis/two_mode_core_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
 #include "transform/reduction_commands.h"
@@ -79,6 +85,20 @@ constexpr const CommandDefinition* Definitions[] = {
     &FirstVerticesCommand,
     &LastVerticesCommand,
     &LaplacianCentralityVectorCommand,
+    &NetworkIndicesInfoCommand,
+    &AcyclicNetworkInfoCommand,
+    &InternalExternalMinCommand,
+    &InternalExternalMaxCommand,
+    &LeaderPartitionCommand,
+    &ZelenyIndicesVectorsCommand,
+    &GenealogicalLayersCommand,
+    &GenerationalLayersCommand,
+    &GeneticStructureVectorsCommand,
+    &ProbabilisticFlowVectorCommand,
+    &SearchPathCountCommand,
+    &SearchPathLinkCountCommand,
+    &SearchPathNodePairCommand,
+    &TwoModeCoreBorderVectorsCommand,
 };
 
 } // namespace

@@ -42,7 +42,8 @@ struct CommandParam {
     std::size_t lineArg = 0;    // the macro line's argument that carries it
     // Where the value is remembered for the next dialog: a target of the
     // settings file's key table ("s:LouvainRestarts", "o:alpha",
-    // core/frame/remembered_values.h); empty: `proposed` every time.
+    // core/frame/remembered_values.h); empty: `proposed` every time. A
+    // submenu's "m:<item>.CheckedItem" is the position of its checked item.
     std::string_view kept{};
     // How an accepted value is kept and proposed: the text as typed (-1) or
     // with this many decimals.
@@ -71,11 +72,13 @@ enum class CommandResult : unsigned char {
     Report,
     NewPartition,
     NewVector,
-    NewPartitionAndVectors, // a partition and vectors: the vector selector is refilled
-    Network,                // a new network or the changed current one
-    NewNetwork,             // a new current network, added to the selector
-    NetworksRefilled,       // new networks: the network selector is refilled
-    NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
+    NewPartitionAndVectors,     // a partition and vectors: the vector selector is refilled
+    Network,                    // a new network or the changed current one
+    NewNetwork,                 // a new current network, added to the selector
+    NetworksRefilled,           // new networks: the network selector is refilled
+    NewNetworkAndPartition,     // a new current network and its partition (and VertexIDs)
+    VectorsRefilled,            // new vectors: the vector selector is refilled
+    NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

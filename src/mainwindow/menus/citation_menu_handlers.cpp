@@ -1,14 +1,11 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (traversal weights, probabilistic flow, critical path, main paths,
-// genetic structure), Network > Create Partition > Islands, Operations >
-// Network + Vector > Islands and Network > 2-Mode Network > Core.
+// (critical path and main paths), Network > Create Partition > Islands,
+// Operations > Network + Vector > Islands and Network > 2-Mode Network > Core.
 #include "mainwindow/menus/citation_menu_handlers.h"
 
 #include "analysis/critical_path.h"
 #include "analysis/islands.h"
 #include "analysis/main_paths.h"
-#include "analysis/probabilistic_flow.h"
-#include "analysis/traversal_weights.h"
 #include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -51,32 +48,6 @@ void ShowMainPath(TForm1& f, const clu1* idsBefore) {
 
 bool MarkMainPaths(TForm1& f) {
     return f.Item("MarkMainMulti1").Checked;
-}
-
-// ---- Traversal weights
-
-int Normalization(TForm1& f) {
-    if (f.Item("LogarithmicWeights1").Checked)
-        return LogarithmicWeights;
-    if (f.Item("WithoutNormalization1").Checked)
-        return WithoutNormalization;
-    if (f.Item("NormalizeFlow1").Checked)
-        return NormalizeByFlow;
-    return NormalizeByMax;
-}
-
-void CitationItem(TForm1& f, int method) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!CitationWeightsCommand(s, method, Normalization(f), asNew)) {
-        ShowWarning(s, NotAcyclic);
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 // ---- Main paths
@@ -212,30 +183,6 @@ double HintField(const std::string& hint, std::size_t from) {
 
 } // namespace
 
-void PathsCountMethod1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathCount);
-}
-void SPLCMethod1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathLinkCount);
-}
-void SPNC1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathNodePair);
-}
-
-void ProbabilisticFlow1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!ProbabilisticFlowCommand(s, asNew)) {
-        ShowWarning(s, NotAcyclic);
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
 void CPM1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!HasNetworkWithLines(s))
@@ -315,24 +262,6 @@ void Global1Click(TForm1& f, MenuItem&) {
     kept.Hint = list;
 }
 
-void GeneticStructure1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
-                      "Acyclic Network and Partition of equal size needed."))
-        return;
-    const GeneticResult result = GeneticStructureCommand(s);
-    if (result == GeneticNotAcyclic) {
-        ShowWarning(s, "Network is not acyclic!");
-        return;
-    }
-    if (result != GeneticDone)
-        return;
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
 void LineWeights1Click(TForm1& f, MenuItem&) {
     LineWeightIslandsCommand(f, false);
 }
@@ -382,14 +311,6 @@ void Value2Mode1Click(TForm1& f, MenuItem& item) {
     MakeValuedTwoModeCorePartition(s, t1, t2);
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     item.Hint = RealToString(t1, 20, 5) + RealToString(t2, 20, 5);
-}
-
-void N2ModeBorder1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!TwoModeReady(s))
-        return;
-    TwoModeCoreBorderCommand(s);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 } // namespace vanzo

@@ -1,6 +1,5 @@
-// Network > Acyclic Network > Create Partition > Depth Partition >
-// Genealogical and Generational; Operations > Network + Partition > Refine
-// Partition > Layers and Extract > to GEDCOM.
+// Operations > Network + Partition > Refine Partition > Layers and Extract >
+// to GEDCOM.
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 
 #include "analysis/genealogies.h"
@@ -50,25 +49,6 @@ bool HasEdge(const net1& net) {
 }
 
 } // namespace
-
-void Genealogy21Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (s.Options.GedcomPGraph) {
-        if (!GenealogyLayers(s))
-            return;
-    } else {
-        GenealogyLayersSimple(s);
-    }
-    ShowPartition(f);
-}
-
-void DAGWuad2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork != nullptr && GenerationalDepthPartition(s))
-        ShowPartition(f);
-}
 
 void Layers1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

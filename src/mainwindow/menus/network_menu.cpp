@@ -17,6 +17,7 @@
 #include "analysis/distance_commands.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
@@ -29,16 +30,19 @@
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
+#include "analysis/network_index_commands.h"
 #include "analysis/numberings.h"
+#include "analysis/partition_index_commands.h"
 #include "analysis/partition_indices.h"
 #include "analysis/pathfinder.h"
 #include "analysis/paths.h"
-#include "analysis/probabilistic_flow.h"
+#include "analysis/probabilistic_flow_commands.h"
 #include "analysis/ring_counts.h"
 #include "analysis/structural_holes.h"
 #include "analysis/symmetric_acyclic.h"
-#include "analysis/traversal_weights.h"
+#include "analysis/traversal_weight_commands.h"
 #include "analysis/triadic_census.h"
+#include "analysis/two_mode_core_commands.h"
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
 #include "communities/balance.h"
@@ -239,6 +243,27 @@ constexpr MenuCommand AssortativityInIn = Assortativity(InputMode, InputMode);
 constexpr MenuCommand AssortativityInOut = Assortativity(InputMode, OutputMode);
 constexpr MenuCommand AssortativityOutIn = Assortativity(OutputMode, InputMode);
 constexpr MenuCommand AssortativityOutOut = Assortativity(OutputMode, OutputMode);
+
+// Reports, partitions and vectors that ask nothing.
+constexpr MenuCommand NetworkIndices = AsksAll(NetworkIndicesInfoCommand);
+constexpr MenuCommand AcyclicInfo = AsksAll(AcyclicNetworkInfoCommand);
+constexpr MenuCommand GenealogicalLayers = AsksAll(GenealogicalLayersCommand);
+constexpr MenuCommand GenerationalLayers = AsksAll(GenerationalLayersCommand);
+constexpr MenuCommand GeneticStructure = AsksAll(GeneticStructureVectorsCommand);
+// Traversal weights and probabilistic flow end without a word on a network
+// without lines.
+constexpr MenuCommand SearchPathCount =
+    Asks(SearchPathCountCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SearchPathLinkCount =
+    Asks(SearchPathLinkCountCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SearchPathNodePair =
+    Asks(SearchPathNodePairCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ProbabilisticFlow =
+    Asks(ProbabilisticFlowVectorCommand, flow_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ZelenyIndices =
+    Asks(ZelenyIndicesVectorsCommand, partition_index_params::MenuLinesNeeds, 0);
+constexpr MenuCommand TwoModeCoreBorder =
+    Asks(TwoModeCoreBorderVectorsCommand, two_mode_core_params::MenuTwoModeNeeds, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -623,7 +648,7 @@ constexpr MenuRow Rows[] = {
         .Tag(2)
         .Hint("2")
         .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
-    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
+    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(TwoModeCoreBorder),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
     Item(2, "Info4", "Info").Runs(&Info4Click, InfoNetCode),
@@ -651,16 +676,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
     Item(2, "Info7", "Info").Runs(&Info7Click, TemporalInfoCode),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
-    Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, NetindicesNCode),
+    Item(2, "RelinkingIndex1", "Info").Runs(AcyclicInfo),
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(&Acyclic1Click, DepthPartitionCode),
-    Item(4, "Genealogy21", "Genealogical")
-        .Shown(HideInLarge)
-        .Runs(&Genealogy21Click, GenealogyLayersCode),
-    Item(4, "DAGWuad2", "Generational")
-        .Shown(HideInLarge)
-        .Runs(&DAGWuad2Click, GenerationalLayersCode),
+    Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge).Runs(GenealogicalLayers),
+    Item(4, "DAGWuad2", "Generational").Shown(HideInLarge).Runs(GenerationalLayers),
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices").Runs(FirstVertices),
     Item(3, "SelectSinkVertices1", "Select Last Vertices").Runs(LastVertices),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
@@ -669,18 +690,15 @@ constexpr MenuRow Rows[] = {
     Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(&Beckersheuristics1Click, BeckerCode),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
-    Item(4, "PathsCountMethod1", "Search Path Count (SPC)")
-        .Runs(&PathsCountMethod1Click, CitationSpcCode),
-    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)")
-        .Runs(&SPLCMethod1Click, CitationSplcCode),
-    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(&SPNC1Click, CitationSpnpCode),
+    Item(4, "PathsCountMethod1", "Search Path Count (SPC)").Runs(SearchPathCount),
+    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)").Runs(SearchPathLinkCount),
+    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(SearchPathNodePair),
     Item(4, "NormalizationofWeights1", "Normalization of Weights"),
     Item(5, "NormalizeFlow1", "Normalize - Flow").Runs(&ToggleCheck).Radio().Checked(),
     Item(5, "LogarithmicWeights1", "Logarithmic Weights").Runs(&ToggleCheck).Radio(),
     Item(5, "WithoutNormalization1", "Without Normalization").Runs(&ToggleCheck).Radio(),
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
-    Item(3, "ProbabilisticFlow1", "Probabilistic Flow")
-        .Runs(&ProbabilisticFlow1Click, ProbabilisticFlowCode),
+    Item(3, "ProbabilisticFlow1", "Probabilistic Flow").Runs(ProbabilisticFlow),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
     Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
     Item(3, "MainPaths1", "Main Paths"),
@@ -703,8 +721,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&PreprintTransformation1Click, PreprintCode),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
-    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure")
-        .Runs(&GeneticStructure1Click, GeneticStructureCode),
+    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure").Runs(GeneticStructure),
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")
@@ -735,7 +752,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&OptimizeMoraleIndex1Click, MoraleCode),
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
-    Item(3, "MoraleScores1", "Zeleny Indices").Runs(&MoraleScores1Click, ZelenyIndicesCode),
+    Item(3, "MoraleScores1", "Zeleny Indices").Runs(ZelenyIndices),
     Item(3, "SignedModularity1", "Signed Modularity")
         .Runs(&SignedModularity1Click, ModularityInfoCode),
     Item(3, "SeignedEIIndices1", "Signed E-I Indices")
@@ -743,7 +760,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, InfoNetCode).Key("F7"),
-    Item(2, "Indices1", "Indices").Runs(&Indices1Click, Netindices1NCode),
+    Item(2, "Indices1", "Indices").Runs(NetworkIndices),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")

@@ -4,7 +4,7 @@
 #include "analysis/genealogies.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
-#include "analysis/partition_indices.h"
+#include "analysis/partition_index_commands.h"
 #include "analysis/triadic_census.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
@@ -45,6 +45,12 @@ namespace vanzo {
 
 namespace {
 
+// Indices of the network by the partition that ask nothing.
+constexpr MenuCommand InternalExternalMin = AsksAll(InternalExternalMinCommand);
+constexpr MenuCommand InternalExternalMax = AsksAll(InternalExternalMaxCommand);
+constexpr MenuCommand Leader =
+    Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusScalar1", "Network + Scalar"),
@@ -76,8 +82,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
-    Item(3, "Min10", "Min Line Value").Runs(&Min10Click, InternalExternalMinCode),
-    Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
+    Item(3, "Min10", "Min Line Value").Runs(InternalExternalMin),
+    Item(3, "Max11", "Max Line Value").Runs(InternalExternalMax),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
     Item(4, "In1", "Input").Tag(0).Runs(&GreedyPartitionClick, GreedyPartitionCode),
@@ -99,9 +105,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
-    Item(2, "Median1", "Leader Partition")
-        .Shown(HideInLarge)
-        .Runs(&Median1Click, LeaderPartitionCode),
+    Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),

@@ -1,0 +1,33 @@
+#include "analysis/partition_index_commands.h"
+
+#include "core/frame/session.h"
+
+namespace vanzo {
+
+bool HasPartitionOfNetworkSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
+           s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
+}
+
+bool HasNetworkWithVertexRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
+bool RunInternalExternalMin(CommandRun& r, std::span<const double>) {
+    return InternalExternalMinMax(r.s, true);
+}
+
+bool RunInternalExternalMax(CommandRun& r, std::span<const double>) {
+    return InternalExternalMinMax(r.s, false);
+}
+
+bool RunLeaderPartition(CommandRun& r, std::span<const double>) {
+    LeaderPartition(r.s, r.random);
+    return true;
+}
+
+bool RunZelenyIndices(CommandRun& r, std::span<const double>) {
+    return ZelenyIndicesCommand(r.s);
+}
+
+} // namespace vanzo

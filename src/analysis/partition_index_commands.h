@@ -1,0 +1,60 @@
+// The definitions of the indices of the current network by the current
+// partition that ask nothing: Operations > Network + Partition > Internal/
+// External Cluster (Min and Max Line Value) and Leader Partition, Network >
+// Signed Network > Info > Zeleny Indices; the INTEXTMIN, INTEXTMAX, LEADERC
+// and INFOMORALE macro rows.
+#pragma once
+
+#include "analysis/partition_indices.h"
+#include "analysis/zeleny.h"
+#include "core/frame/command_definition.h"
+
+namespace vanzo {
+
+bool RunInternalExternalMin(CommandRun& r, std::span<const double> values);
+bool RunInternalExternalMax(CommandRun& r, std::span<const double> values);
+bool RunLeaderPartition(CommandRun& r, std::span<const double> values);
+bool RunZelenyIndices(CommandRun& r, std::span<const double> values);
+
+// A network and a partition of its size, lines or none.
+bool HasPartitionOfNetworkSize(const Session& s);
+bool HasNetworkWithVertexRecords(const Session& s);
+
+namespace partition_index_params {
+
+inline constexpr std::string_view EqualSize = "Network and Partition of equal size needed.";
+inline constexpr Need SameSizeNeeds[] = {{&HasPartitionOfNetworkSize, EqualSize}};
+// The menu items of Leader Partition and of the Zeleny indices refuse a
+// network without vertex records and one without lines as well; the macro
+// lines run there.
+inline constexpr Need MenuRecordsNeeds[] = {{&HasNetworkWithVertexRecords, EqualSize}};
+inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, EqualSize}};
+
+} // namespace partition_index_params
+
+inline constexpr CommandDefinition InternalExternalMinCommand{
+    .code = InternalExternalMinCode,
+    .grammar = "net part",
+    .needs = partition_index_params::SameSizeNeeds,
+    .run = &RunInternalExternalMin,
+    .result = CommandResult::VectorsRefilled};
+inline constexpr CommandDefinition InternalExternalMaxCommand{
+    .code = InternalExternalMaxCode,
+    .grammar = "net part",
+    .needs = partition_index_params::SameSizeNeeds,
+    .run = &RunInternalExternalMax,
+    .result = CommandResult::VectorsRefilled};
+inline constexpr CommandDefinition LeaderPartitionCommand{.code = LeaderPartitionCode,
+                                                          .grammar = "part net",
+                                                          .needs =
+                                                              partition_index_params::SameSizeNeeds,
+                                                          .run = &RunLeaderPartition,
+                                                          .result = CommandResult::NewPartition};
+inline constexpr CommandDefinition ZelenyIndicesVectorsCommand{
+    .code = ZelenyIndicesCode,
+    .grammar = "net part",
+    .needs = partition_index_params::SameSizeNeeds,
+    .run = &RunZelenyIndices,
+    .result = CommandResult::VectorsRefilled};
+
+} // namespace vanzo
