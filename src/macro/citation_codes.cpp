@@ -78,12 +78,6 @@ bool GlobalKeyRoute(MacroCall& c) {
     return KeyRoute(c, FindKeyRouteGlobalMainPath(c.s, c.arg(1).text, c.arg(2).truth));
 }
 
-bool CoreReview(MacroCall& c) {
-    ReportTwoModeCoreReview(c.s, static_cast<vint>(c.arg(1).whole),
-                            static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
 // The island sizes as the dialogs accept them: 1 <= minimum <= maximum <= n.
 bool IslandSizes(MacroCall& c, std::size_t at, vint& minSize, vint& maxSize) {
     const std::int64_t n = c.s.CurrentNetwork->dimen;
@@ -127,17 +121,6 @@ bool VertexIslands(MacroCall& c) {
     return true;
 }
 
-bool TwoModeCore(MacroCall& c) {
-    MakeTwoModeCorePartition(c.s, static_cast<vint>(c.arg(1).whole),
-                             static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
-bool ValuedTwoModeCore(MacroCall& c) {
-    MakeValuedTwoModeCorePartition(c.s, c.arg(1).real, c.arg(2).real);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
     {GlobalMainPathCode.word, CodeMatch::Whole, 0, "net one", None, &GlobalMainPath},
@@ -147,12 +130,12 @@ constexpr MacroCommandRow NetworkRows[] = {
     DefinedRow<GlobalMainPathThroughClusterCommand>(),
     {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", None, &LocalKeyRoute},
     {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", None, &GlobalKeyRoute},
-    {TwoModeCoreReviewCode.word, CodeMatch::Whole, 0, "net int int", None, &CoreReview},
+    DefinedRow<TwoModeCoreReviewCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {TwoModeCoreCode.word, CodeMatch::Whole, 0, "net int int", None, &TwoModeCore},
-    {ValuedTwoModeCoreCode.word, CodeMatch::Whole, 0, "net real real", None, &ValuedTwoModeCore},
+    DefinedRow<TwoModeCoreCommand>(),
+    DefinedRow<ValuedTwoModeCoreCommand>(),
     {LineIslandsCode.word, CodeMatch::Prefix, 9, "net int int int", None, &LineIslands},
     {VertexIslandsCode.word, CodeMatch::Prefix, 9, "net vec int int", None, &VertexIslands},
 };

@@ -99,6 +99,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &SearchPathLinkCountCommand,
     &SearchPathNodePairCommand,
     &TwoModeCoreBorderVectorsCommand,
+    &TwoModeCoreCommand,
+    &ValuedTwoModeCoreCommand,
+    &TwoModeCoreReviewCommand,
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 // The menu items and macro lines of the network reports, the indices by a
-// partition, the genealogical layers, the genetic structure and the 2-mode
-// core border, side by side on the same states: the same messages, Report
-// and objects, and the menu shows the new ones.
+// partition, the genealogical layers, probabilistic flow, genetic structure,
+// the traversal weights and the 2-mode cores, side by side on the same
+// states: the same messages, Report and objects, and the menu shows the new
+// ones.
 #include "core/base/edition.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
@@ -94,7 +95,10 @@ struct World {
         }
         return o;
     }
-    Outcome Menu(const char* item) {
+    // The dialog's fields, tab-separated; "<cancel>" cancels it.
+    Outcome Menu(const char* item, const char* answers = "") {
+        if (*answers)
+            d.AddAnswer(answers);
         f.Item(item).OnClick();
         return Result();
     }
@@ -267,6 +271,8 @@ TEST(NetworkCommandsDrift, MenuOnlyRefusals) {
         {Shape::Acyclic, true, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (6)",
          "Selected network is not a 2-Mode network."},
         {Shape::NoLines, true, "ProbabilisticFlow1", "V 2 PROBFLOW 1 1 (6)", ""},
+        {Shape::Acyclic, true, "N2Mode6", "C 2 CORE2M 1 1 1 (6)",
+         "Selected network is not a 2-Mode network."},
         {Shape::NoLines, true, "SPLCMethod1", "V 2 CITSPLC 1 0 1 (6)", ""},
     };
     for (const Case& c : Cases) {
@@ -283,6 +289,44 @@ TEST(NetworkCommandsDrift, MenuOnlyRefusals) {
     }
 }
 
+// The 2-mode cores ask the two minimum degrees (or weighted degrees), refuse
+// a text that is not a number and keep what they ran with.
+TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* line;
+    };
+    constexpr Case Cases[] = {
+        {"N2Mode6", "2\t1", "C 2 CORE2M 1 2 1 (5)"},
+        {"Value2Mode1", "0.5\t1", "C 2 CORE2MS 1 0.50000 1.00000 (5)"},
+        {"N2ModeOverview1", "1\t1", "N 1 CORE2MOVER 1 1 1 (5)"},
+    };
+    for (const Case& c : Cases) {
+        World menuWorld(Shape::TwoMode, Part::None, true),
+            macroWorld(Shape::TwoMode, Part::None, true);
+        const Outcome menu = menuWorld.Menu(c.item, c.answers);
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_TRUE(menu.messages.empty()) << c.item;
+        EXPECT_TRUE(macro.messages.empty()) << c.item;
+        EXPECT_EQ(menu.report, macro.report) << c.item;
+        EXPECT_EQ(menu.partition, macro.partition) << c.item;
+        EXPECT_EQ(menu.partitions, macro.partitions) << c.item;
+        if (menu.partition) {
+            EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+        }
+    }
+    World w(Shape::TwoMode, Part::None, true);
+    w.Menu("N2Mode6", "3\t2");
+    EXPECT_EQ(w.f.Remembered.TwoModeCoreFirst, 3);
+    EXPECT_EQ(w.f.Remembered.TwoModeCoreSecond, 2);
+    EXPECT_EQ(w.f.Remembered.TwoModeReviewFirst, 2); // the review keeps its own
+    w.d.AddAnswers({"1\tx", "<cancel>"});
+    const Outcome o = w.Menu("N2ModeOverview1");
+    EXPECT_EQ(o.messages, std::vector<std::string>{"Input Min Degree in the Second Mode."});
+    EXPECT_EQ(w.f.Remembered.TwoModeReviewSecond, 2);
+}
+
 // Without a network the items that need only one end without a word; those
 // that need a partition of its size say so.
 TEST(NetworkCommandsDrift, WithoutANetwork) {
@@ -294,6 +338,9 @@ TEST(NetworkCommandsDrift, WithoutANetwork) {
         {"DAGWuad2", ""},
         {"N2ModeBorder1", ""},
         {"ProbabilisticFlow1", ""},
+        {"N2Mode6", ""},
+        {"Value2Mode1", ""},
+        {"N2ModeOverview1", ""},
         {"PathsCountMethod1", ""},
         {"Min10", equalSize},
         {"Max11", equalSize},

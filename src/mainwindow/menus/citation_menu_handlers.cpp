@@ -1,12 +1,11 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (critical path and main paths), Network > Create Partition > Islands,
-// Operations > Network + Vector > Islands and Network > 2-Mode Network > Core.
+// (critical path and main paths), Network > Create Partition > Islands and
+// Operations > Network + Vector > Islands.
 #include "mainwindow/menus/citation_menu_handlers.h"
 
 #include "analysis/critical_path.h"
 #include "analysis/islands.h"
 #include "analysis/main_paths.h"
-#include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
@@ -17,8 +16,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-
-#include <limits>
 
 namespace vanzo {
 
@@ -140,47 +137,6 @@ void VertexWeightIslandsCommand(TForm1& f, bool simple) {
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
 }
 
-// ---- Two-mode cores
-
-bool TwoModeReady(Session& s) {
-    if (s.CurrentNetwork == nullptr)
-        return false;
-    return Precondition(s, s.CurrentNetwork->dimen2 > 0,
-                        "Selected network is not a 2-Mode network.");
-}
-
-// k1 from the item's Tag, k2 from its Hint; both kept there.
-bool AskMinimumDegrees(TForm1& f, MenuItem& item, const std::string& caption, vint& k1, vint& k2) {
-    Session& s = f.S();
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    std::vector<InputField> fields{
-        {"Min Degree in the First Mode", IntToString(item.Tag),
-         WholeNumberField(low, high, "Input Min Degree in the First Mode.")},
-        {"Min Degree in the Second Mode", item.Hint,
-         WholeNumberField(low, high, "Input Min Degree in the Second Mode.")},
-    };
-    if (!TwoModeReady(s) || !AskFieldsUntilValid(s, caption, fields))
-        return false;
-    k1 = static_cast<vint>(StringToInt64(fields[0].text));
-    k2 = static_cast<vint>(StringToInt64(fields[1].text));
-    return true;
-}
-
-void KeepMinimumDegrees(MenuItem& item, vint k1, vint k2) {
-    item.Tag = static_cast<int>(k1);
-    item.Hint = IntToString(k2);
-}
-
-// The two thresholds of the valued core: characters 1-20 and 21-40 of the
-// Hint, 0 where a field does not read as a number.
-double HintField(const std::string& hint, std::size_t from) {
-    if (hint.size() <= from)
-        return 0;
-    const std::string field = hint.substr(from, 20);
-    return ParseRealNumber(field).value_or(0.0);
-}
-
 } // namespace
 
 void CPM1Click(TForm1& f, MenuItem&) {
@@ -273,44 +229,6 @@ void VertexWeights1Click(TForm1& f, MenuItem&) {
 }
 void VertexWeights21Click(TForm1& f, MenuItem&) {
     VertexWeightIslandsCommand(f, true);
-}
-
-void N2Mode6Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    vint k1 = 0;
-    vint k2 = 0;
-    if (!AskMinimumDegrees(f, item, "2-Mode Core", k1, k2))
-        return;
-    MakeTwoModeCorePartition(s, k1, k2);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    KeepMinimumDegrees(item, k1, k2);
-}
-
-void N2ModeOverview1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    vint k1 = 0;
-    vint k2 = 0;
-    if (!AskMinimumDegrees(f, item, "2-Mode Review", k1, k2))
-        return;
-    ReportTwoModeCoreReview(s, k1, k2);
-    KeepMinimumDegrees(item, k1, k2);
-}
-
-void Value2Mode1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    std::vector<InputField> fields{
-        {"Min Weighted Degree in the First Mode", RealToString(HintField(item.Hint, 0), 0, 6),
-         RealField("Input Min Weighted Degree in the First Mode.")},
-        {"Min Weighted Degree in the Second Mode", RealToString(HintField(item.Hint, 20), 0, 6),
-         RealField("Input Min Weighted Degree in the Second Mode.")},
-    };
-    if (!TwoModeReady(s) || !AskFieldsUntilValid(s, "Valued 2-Mode Core", fields))
-        return;
-    const double t1 = StringToDouble(fields[0].text);
-    const double t2 = StringToDouble(fields[1].text);
-    MakeValuedTwoModeCorePartition(s, t1, t2);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    item.Hint = RealToString(t1, 20, 5) + RealToString(t2, 20, 5);
 }
 
 } // namespace vanzo

@@ -1,6 +1,6 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (critical path and main paths), Network > Create Partition > Islands,
-// Operations > Network + Vector > Islands and Network > 2-Mode Network > Core.
+// (critical path and main paths), Network > Create Partition > Islands and
+// Operations > Network + Vector > Islands.
 #pragma once
 
 namespace vanzo {
@@ -16,8 +16,5 @@ void LineWeights1Click(TForm1& f, MenuItem& item);
 void LineWeightsSimple1Click(TForm1& f, MenuItem& item);
 void VertexWeights1Click(TForm1& f, MenuItem& item);
 void VertexWeights21Click(TForm1& f, MenuItem& item);
-void N2Mode6Click(TForm1& f, MenuItem& item);
-void Value2Mode1Click(TForm1& f, MenuItem& item);
-void N2ModeOverview1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -262,6 +262,13 @@ constexpr MenuCommand ProbabilisticFlow =
     Asks(ProbabilisticFlowVectorCommand, flow_params::MenuLinesNeeds, 0);
 constexpr MenuCommand ZelenyIndices =
     Asks(ZelenyIndicesVectorsCommand, partition_index_params::MenuLinesNeeds, 0);
+// The 2-mode cores refuse a 1-mode network.
+constexpr MenuCommand TwoModeCore =
+    Asks(TwoModeCoreCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
+constexpr MenuCommand ValuedTwoModeCore =
+    Asks(ValuedTwoModeCoreCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
+constexpr MenuCommand TwoModeCoreReview =
+    Asks(TwoModeCoreReviewCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
 constexpr MenuCommand TwoModeCoreBorder =
     Asks(TwoModeCoreBorderVectorsCommand, two_mode_core_params::MenuTwoModeNeeds, 0);
 
@@ -642,12 +649,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
-    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1").Runs(&N2Mode6Click, TwoModeCoreCode),
-    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(&Value2Mode1Click, ValuedTwoModeCoreCode),
-    Item(3, "N2ModeOverview1", "2-Mode Review")
-        .Tag(2)
-        .Hint("2")
-        .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
+    Item(3, "N2Mode6", "2-Mode").Runs(TwoModeCore),
+    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(ValuedTwoModeCore),
+    Item(3, "N2ModeOverview1", "2-Mode Review").Runs(TwoModeCoreReview),
     Item(3, "N2ModeBorder1", "2-Mode Border").Runs(TwoModeCoreBorder),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
