@@ -16,6 +16,7 @@
 #include "analysis/two_mode_core_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
+#include "transform/acyclic_transform_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -102,6 +103,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &TwoModeCoreCommand,
     &ValuedTwoModeCoreCommand,
     &TwoModeCoreReviewCommand,
+    &FlowGraphReductionCommand,
+    &PreprintTransformationCommand,
 };
 
 } // namespace

@@ -37,7 +37,11 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     CommandRun run{c.s, *c.ctx.random};
-    return d.run(run, values);
+    if (d.run(run, values))
+        return true;
+    if (!d.lineFailure.empty())
+        ShowWarning(c.s, std::string(d.lineFailure));
+    return false;
 }
 
 } // namespace vanzo

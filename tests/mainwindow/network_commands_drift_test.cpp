@@ -24,7 +24,9 @@
 namespace vanzo {
 namespace {
 
-enum class Shape { Acyclic, Cyclic, NoLines, TwoMode };
+// FlowGraph: the acyclic network with one exit more (6 -> 5), so that it
+// has one entry and one exit.
+enum class Shape { Acyclic, Cyclic, NoLines, TwoMode, FlowGraph };
 // The current partition: none, of the network's size, one vertex short, or
 // of the network's size with a 0 in it.
 enum class Part { None, Same, Short, WithZero };
@@ -56,7 +58,7 @@ struct World {
         net1& net = *s.CurrentNetwork;
         if (!records)
             net.vd.clear();
-        if (shape == Shape::Acyclic || shape == Shape::Cyclic)
+        if (shape == Shape::Acyclic || shape == Shape::Cyclic || shape == Shape::FlowGraph)
             for (const auto& [u, w, value] : {std::tuple{1, 2, 3.0},
                                               {1, 4, 2.0},
                                               {2, 3, 1.0},
@@ -66,6 +68,8 @@ struct World {
                 AddLine(s, net, u, w, 1, 1, value, false);
         if (shape == Shape::Cyclic)
             AddLine(s, net, 5, 1, 1, 1, 1.0, false);
+        if (shape == Shape::FlowGraph)
+            AddLine(s, net, 6, 5, 1, 1, 1.0, false);
         if (part == Part::None)
             return;
         const vint n = part == Part::Short ? net.dimen - 1 : net.dimen;
@@ -327,6 +331,48 @@ TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
     EXPECT_EQ(w.f.Remembered.TwoModeReviewSecond, 2);
 }
 
+// The structural reduction of a flow graph and the preprint transformation:
+// the same networks, and the refusals as each path words them.
+TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        const char* item;
+        const char* line;
+        const char* menuMessage; // "" when the command runs or ends without a word
+        const char* lineMessage;
+        bool made;
+    };
+    constexpr Case Cases[] = {
+        {"flow graph", Shape::FlowGraph, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)", "", "", true},
+        {"two exits", Shape::Acyclic, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)",
+         "Network does not represent data flow.", "Network does not represent data flow!", false},
+        {"preprint", Shape::Cyclic, "PreprintTransformation1", "N 2 PREPRINT 1 (6)", "", "", true},
+        {"preprint of an acyclic network", Shape::Acyclic, "PreprintTransformation1",
+         "N 2 PREPRINT 1 (6)", "Network is already acyclic.", "", false},
+        {"preprint without lines", Shape::NoLines, "PreprintTransformation1", "N 2 PREPRINT 1 (6)",
+         "", "", false},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const auto messages = [](const char* m) {
+            return *m ? std::vector<std::string>{m} : std::vector<std::string>{};
+        };
+        EXPECT_EQ(menu.messages, messages(c.menuMessage));
+        EXPECT_EQ(macro.messages, messages(c.lineMessage));
+        EXPECT_EQ(menu.networks, macro.networks);
+        EXPECT_EQ(menu.lineValues, macro.lineValues);
+        EXPECT_EQ(menu.partitions, macro.partitions);
+        EXPECT_EQ(menu.networks.size() > 1, c.made);
+        if (c.made) {
+            EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+        }
+    }
+}
+
 // Without a network the items that need only one end without a word; those
 // that need a partition of its size say so.
 TEST(NetworkCommandsDrift, WithoutANetwork) {
@@ -338,6 +384,8 @@ TEST(NetworkCommandsDrift, WithoutANetwork) {
         {"DAGWuad2", ""},
         {"N2ModeBorder1", ""},
         {"ProbabilisticFlow1", ""},
+        {"Structuralflowgraph1", ""},
+        {"PreprintTransformation1", ""},
         {"N2Mode6", ""},
         {"Value2Mode1", ""},
         {"N2ModeOverview1", ""},

@@ -112,6 +112,10 @@ struct CommandDefinition {
     // When not 0: the macro line's argument that tells the choice (not 0:
     // new), in place of its numbers.
     std::size_t newNetworkArg = 0;
+    // Shown when the run returns false: by the menu item, and by the macro
+    // line (which may say it otherwise); empty: nothing more is shown.
+    std::string_view failure{};
+    std::string_view lineFailure{};
 };
 
 // The refusal of a text typed for the parameter: not a number of its kind, or

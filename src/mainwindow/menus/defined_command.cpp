@@ -231,6 +231,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     CommandRun run{s, f.Rng};
     if (d.run(run, values))
         ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+    else if (!d.failure.empty())
+        ShowWarning(s, std::string(d.failure));
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

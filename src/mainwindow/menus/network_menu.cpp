@@ -93,19 +93,18 @@
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
+#include "transform/acyclic_transform_commands.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
-#include "transform/flow_graph_reduction.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
-#include "transform/preprint.h"
 #include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
@@ -262,6 +261,12 @@ constexpr MenuCommand ProbabilisticFlow =
     Asks(ProbabilisticFlowVectorCommand, flow_params::MenuLinesNeeds, 0);
 constexpr MenuCommand ZelenyIndices =
     Asks(ZelenyIndicesVectorsCommand, partition_index_params::MenuLinesNeeds, 0);
+// The structural reduction and the preprint transformation; the latter ends
+// without a word on a network without lines.
+constexpr MenuCommand FlowGraphReduction = AsksAll(FlowGraphReductionCommand);
+constexpr MenuCommand Preprint =
+    Asks(PreprintTransformationCommand, acyclic_transform_params::MenuLinesNeeds, 0);
+
 // The 2-mode cores refuse a 1-mode network.
 constexpr MenuCommand TwoModeCore =
     Asks(TwoModeCoreCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
@@ -397,7 +402,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "McCabe1", "Design (McCabe)").Runs(McCabe),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
         .Shown(HideInLarge)
-        .Runs(&Structuralflowgraph1Click, FlowReductionCode),
+        .Runs(FlowGraphReduction),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")
         .Runs(&AroundVertices1Click, SortLinesCode),
@@ -721,8 +726,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&ToggleCheck)
         .Checked(),
     Item(2, "Transform5", "Transform"),
-    Item(3, "PreprintTransformation1", "Preprint Transformation")
-        .Runs(&PreprintTransformation1Click, PreprintCode),
+    Item(3, "PreprintTransformation1", "Preprint Transformation").Runs(Preprint),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure").Runs(GeneticStructure),
