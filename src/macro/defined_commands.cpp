@@ -17,6 +17,7 @@
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
 #include "transform/acyclic_transform_commands.h"
+#include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/transform_commands.h"
 
@@ -105,6 +106,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &TwoModeCoreReviewCommand,
     &FlowGraphReductionCommand,
     &PreprintTransformationCommand,
+    &PetriRandomCommand,
 };
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
 #include "transform/networks_from_partitions.h"
-#include "transform/petri_net.h"
+#include "transform/petri_commands.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
@@ -149,13 +149,6 @@ template <bool Simple> bool Extended(MacroCall& c) {
         static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
 }
 
-bool Petri(MacroCall& c) {
-    if (RunPetriNetRandom(c.s, Rng(c)))
-        return true;
-    ShowWarning(c.s, "Network and compatible partition (marking of places) needed.");
-    return false;
-}
-
 // A played macro asks the depth again, proposing the logged one.
 bool PetriH(MacroCall& c) {
     std::int64_t depth = c.arg(2).whole;
@@ -197,7 +190,7 @@ constexpr MacroCommandRow Rows[] = {
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {PetriRandomCode.word, CodeMatch::Whole, 0, "net part", None, &Petri},
+    DefinedRow<PetriRandomCommand>(),
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {

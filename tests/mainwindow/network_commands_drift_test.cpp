@@ -373,6 +373,46 @@ TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
     }
 }
 
+// Petri > Random on the marking of the places (the partition's vertices come
+// first): the firings are shuffled from the clock, so only what is made is
+// compared. Lines that do not join a place and a transition: the procedure
+// says so, and a macro line adds why it failed.
+TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
+    const auto marked = [](World& w, vint places) {
+        AppendPartitionNode(w.s, w.s.PartitionList, w.s.CurrentPartition, places, true);
+        for (vint v = 1; v <= places; ++v)
+            w.s.CurrentPartition->p[static_cast<std::size_t>(v)] = 1;
+        w.partitionBefore = w.s.CurrentPartition;
+    };
+    World menuWorld(Shape::TwoMode, Part::None, true), macroWorld(Shape::TwoMode, Part::None, true);
+    marked(menuWorld, 2);
+    marked(macroWorld, 2);
+    const Outcome menu = menuWorld.Menu("RandomExecution1");
+    const Outcome macro = macroWorld.Macro("C 3 PETRI 1 1 (2)");
+    EXPECT_TRUE(menu.messages.empty());
+    EXPECT_TRUE(macro.messages.empty());
+    ASSERT_TRUE(menu.partition.has_value());
+    EXPECT_EQ(menu.partition->size(), macro.partition->size());
+    EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+
+    World badMenu(Shape::Cyclic, Part::None, true), badMacro(Shape::Cyclic, Part::None, true);
+    marked(badMenu, 3);
+    marked(badMacro, 3);
+    const Outcome refused = badMenu.Menu("RandomExecution1");
+    const Outcome failed = badMacro.Macro("C 3 PETRI 1 1 (3)");
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(failed.messages,
+              (std::vector<std::string>{refused.messages[0], "Network and compatible partition "
+                                                             "(marking of places) needed."}));
+    EXPECT_FALSE(refused.partition.has_value());
+    EXPECT_FALSE(failed.partition.has_value());
+
+    World unmarked(Shape::Cyclic, Part::None, true);
+    EXPECT_EQ(
+        unmarked.Menu("RandomExecution1").messages,
+        std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
+}
+
 // Without a network the items that need only one end without a word; those
 // that need a partition of its size say so.
 TEST(NetworkCommandsDrift, WithoutANetwork) {
@@ -395,6 +435,7 @@ TEST(NetworkCommandsDrift, WithoutANetwork) {
         {"Median1", equalSize},
         {"MoraleScores1", equalSize},
         {"GeneticStructure1", "Acyclic Network and Partition of equal size needed."},
+        {"RandomExecution1", "Network and appropriate partition (marking of places) needed."},
     };
     for (const auto& [item, message] : Items) {
         Session s;

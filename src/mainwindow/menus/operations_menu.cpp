@@ -36,7 +36,7 @@
 #include "temporal/networks_in_time.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
-#include "transform/petri_net.h"
+#include "transform/petri_commands.h"
 #include "transform/shrink.h"
 #include "transform/subnetworks.h"
 #include "transform/vertex_renumbering.h"
@@ -50,6 +50,9 @@ constexpr MenuCommand InternalExternalMin = AsksAll(InternalExternalMinCommand);
 constexpr MenuCommand InternalExternalMax = AsksAll(InternalExternalMaxCommand);
 constexpr MenuCommand Leader =
     Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
+
+// Petri > Random: the current partition is the marking.
+constexpr MenuCommand PetriRandom = AsksAll(PetriRandomCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -108,7 +111,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
-    Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
+    Item(3, "RandomExecution1", "Random").Runs(PetriRandom),
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),

@@ -1,4 +1,4 @@
-// The built commands of Operations > Network + Partition > Petri.
+// The built command of Operations > Network + Partition > Petri > Complete.
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -22,12 +22,6 @@ bool HasNetAndMarking(Session& s) {
 }
 
 } // namespace
-
-void RandomExecution1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (HasNetAndMarking(s) && RunPetriNetRandom(s, f.Rng))
-        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
 
 void Complete1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

@@ -1,4 +1,4 @@
-// The built commands of Operations > Network + Partition > Petri.
+// The built command of Operations > Network + Partition > Petri > Complete.
 #pragma once
 
 namespace vanzo {
@@ -6,7 +6,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void RandomExecution1Click(TForm1& f, MenuItem& item);
 void Complete1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
