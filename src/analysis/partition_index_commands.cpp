@@ -1,6 +1,9 @@
 #include "analysis/partition_index_commands.h"
 
 #include "core/frame/session.h"
+#include "core/model/degree_counts.h"
+
+#include <cstdint>
 
 namespace vanzo {
 
@@ -23,6 +26,15 @@ bool RunInternalExternalMax(CommandRun& r, std::span<const double>) {
 
 bool RunLeaderPartition(CommandRun& r, std::span<const double>) {
     LeaderPartition(r.s, r.random);
+    return true;
+}
+
+bool RunNeighbourClusters(CommandRun& r, std::span<const double> values) {
+    r.s.DirectionMode = static_cast<std::uint8_t>(static_cast<std::int64_t>(values[0]));
+    if (!NeighbourClustersPossible(r.s))
+        return false;
+    const int mode = r.s.DirectionMode;
+    CountNeighbourClusters(r.s, mode == InputMode || mode == OutputMode ? mode : AllMode);
     return true;
 }
 

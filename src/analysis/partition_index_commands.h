@@ -1,8 +1,8 @@
 // The definitions of the indices of the current network by the current
 // partition that ask nothing: Operations > Network + Partition > Internal/
-// External Cluster (Min and Max Line Value) and Leader Partition, Network >
-// Signed Network > Info > Zeleny Indices; the INTEXTMIN, INTEXTMAX, LEADERC
-// and INFOMORALE macro rows.
+// External Cluster (Min and Max Line Value), Leader Partition and + Cluster >
+// Count Neighbour Clusters, Network > Signed Network > Info > Zeleny Indices;
+// the INTEXTMIN, INTEXTMAX, LEADERC, DEGCOL and INFOMORALE macro rows.
 #pragma once
 
 #include "analysis/partition_indices.h"
@@ -15,6 +15,10 @@ bool RunInternalExternalMin(CommandRun& r, std::span<const double> values);
 bool RunInternalExternalMax(CommandRun& r, std::span<const double> values);
 bool RunLeaderPartition(CommandRun& r, std::span<const double> values);
 bool RunZelenyIndices(CommandRun& r, std::span<const double> values);
+// values: the direction, kept as the direction mode; a direction other than
+// Input and Output counts all neighbours. The checks of the counts say what
+// is missing.
+bool RunNeighbourClusters(CommandRun& r, std::span<const double> values);
 
 // A network and a partition of its size, lines or none.
 bool HasPartitionOfNetworkSize(const Session& s);
@@ -29,6 +33,8 @@ inline constexpr Need SameSizeNeeds[] = {{&HasPartitionOfNetworkSize, EqualSize}
 // lines run there.
 inline constexpr Need MenuRecordsNeeds[] = {{&HasNetworkWithVertexRecords, EqualSize}};
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, EqualSize}};
+
+inline constexpr CommandParam DirectionParams[] = {{.ranged = false, .lineArg = 3}};
 
 } // namespace partition_index_params
 
@@ -55,6 +61,13 @@ inline constexpr CommandDefinition ZelenyIndicesVectorsCommand{
     .grammar = "net part",
     .needs = partition_index_params::SameSizeNeeds,
     .run = &RunZelenyIndices,
+    .result = CommandResult::VectorsRefilled};
+
+inline constexpr CommandDefinition NeighbourClustersCommand{
+    .code = NeighbourClustersCode,
+    .grammar = "net part clu byte",
+    .params = partition_index_params::DirectionParams,
+    .run = &RunNeighbourClusters,
     .result = CommandResult::VectorsRefilled};
 
 } // namespace vanzo

@@ -93,6 +93,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &InternalExternalMaxCommand,
     &LeaderPartitionCommand,
     &ZelenyIndicesVectorsCommand,
+    &NeighbourClustersCommand,
     &GenealogicalLayersCommand,
     &GenerationalLayersCommand,
     &GeneticStructureVectorsCommand,

@@ -76,16 +76,6 @@ bool MatchLabels(MacroCall& c) {
     return MatchVertexLabels(c.s, *first, *second);
 }
 
-// "V k DEGCOL net part clu [mode] (n)"
-bool DegCol(MacroCall& c) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(3).whole);
-    if (!NeighbourClustersPossible(c.s))
-        return false;
-    const int mode = c.s.DirectionMode;
-    CountNeighbourClusters(c.s, mode == InputMode || mode == OutputMode ? mode : AllMode);
-    return true;
-}
-
 bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
     if (measure >= first && measure <= last)
         return true;
@@ -166,7 +156,7 @@ constexpr MacroCommandRow PartitionRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {NeighbourClustersCode.word, CodeMatch::Whole, 0, "net part clu byte", None, &DegCol},
+    DefinedRow<NeighbourClustersCommand>(),
     DefinedRow<InternalExternalMinCommand>(),
     DefinedRow<InternalExternalMaxCommand>(),
     DefinedRow<ZelenyIndicesVectorsCommand>(),

@@ -7,10 +7,12 @@
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
+#include "core/model/vertex_lists.h"
 #include "core/report/report_window.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
+#include "objects/cluster_object.h"
 #include "objects/partition_object.h"
 #include "platform/scripted_dialogs.h"
 
@@ -411,6 +413,46 @@ TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
     EXPECT_EQ(
         unmarked.Menu("RandomExecution1").messages,
         std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
+}
+
+// Count Neighbour Clusters: the item's direction, kept as the direction mode,
+// against the line's; the checks of the counts refuse alike.
+TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* line;
+        Part part;
+        const char* message;
+    };
+    constexpr Case Cases[] = {
+        {"Input15", "V 2 DEGCOL 1 1 1 [0] (6)", Part::Same, ""},
+        {"Output16", "V 2 DEGCOL 1 1 1 [1] (6)", Part::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Short,
+         "Network and Partition must be of equal size."},
+    };
+    for (const Case& c : Cases) {
+        World menuWorld(Shape::Cyclic, c.part, true), macroWorld(Shape::Cyclic, c.part, true);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            NewCluster(w->s, w->s.ClusterList, w->s.CurrentCluster);
+            AppendToRing(w->s.CurrentCluster->k, 1);
+            AppendToRing(w->s.CurrentCluster->k, 2);
+            w->s.CurrentCluster->dimen = 2;
+        }
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want) << c.line;
+        EXPECT_EQ(macro.messages, want) << c.line;
+        EXPECT_EQ(menu.vectors, macro.vectors) << c.line;
+        EXPECT_EQ(menu.values, macro.values) << c.line;
+        EXPECT_EQ(menuWorld.s.DirectionMode, macroWorld.s.DirectionMode) << c.line;
+        EXPECT_EQ(menu.vectors.empty(), *c.message != '\0') << c.line;
+        if (!menu.vectors.empty()) {
+            EXPECT_EQ(menuWorld.f.Vector.Items, menu.vectors) << c.line;
+        }
+    }
 }
 
 // Without a network the items that need only one end without a word; those

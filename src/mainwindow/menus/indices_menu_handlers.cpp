@@ -1,6 +1,6 @@
 // The indices of a network by a partition: Operations > Network + Partition
-// > + Cluster > Count Neighbour Clusters and Info > E-I Index; Network >
-// Signed Network > Info > Signed E-I Indices; Networks > Match Vertex Labels.
+// > + Cluster > Info > E-I Index; Network > Signed Network > Info > Signed
+// E-I Indices; Networks > Match Vertex Labels.
 #include "mainwindow/menus/indices_menu_handlers.h"
 
 #include "analysis/degrees.h"
@@ -27,26 +27,7 @@ bool WithLines(Session& s) {
     return Precondition(s, SameSize(s) && s.CurrentNetwork->l != nullptr, EqualSize);
 }
 
-void NeighbourClustersItem(TForm1& f, int mode) {
-    Session& s = f.S();
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    if (!NeighbourClustersPossible(s))
-        return;
-    CountNeighbourClusters(s, mode);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
 } // namespace
-
-void Input15Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, InputMode);
-}
-void Output16Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, OutputMode);
-}
-void All19Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, AllMode);
-}
 
 void EIIndex1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

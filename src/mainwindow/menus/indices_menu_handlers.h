@@ -1,6 +1,6 @@
 // The indices of a network by a partition: Operations > Network + Partition
-// > + Cluster > Count Neighbour Clusters and Info > E-I Index; Network >
-// Signed Network > Info > Signed E-I Indices; Networks > Match Vertex Labels.
+// > + Cluster > Info > E-I Index; Network > Signed Network > Info > Signed
+// E-I Indices; Networks > Match Vertex Labels.
 #pragma once
 
 namespace vanzo {
@@ -8,9 +8,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Input15Click(TForm1& f, MenuItem& item);
-void Output16Click(TForm1& f, MenuItem& item);
-void All19Click(TForm1& f, MenuItem& item);
 void EIIndex1Click(TForm1& f, MenuItem& item);
 void SeignedEIIndices1Click(TForm1& f, MenuItem& item);
 void MatchVertexLabels1Click(TForm1& f, MenuItem& item);

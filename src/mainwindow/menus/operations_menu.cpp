@@ -9,6 +9,7 @@
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
+#include "core/model/degree_counts.h"
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
@@ -48,6 +49,9 @@ namespace {
 // Indices of the network by the partition that ask nothing.
 constexpr MenuCommand InternalExternalMin = AsksAll(InternalExternalMinCommand);
 constexpr MenuCommand InternalExternalMax = AsksAll(InternalExternalMaxCommand);
+constexpr MenuCommand NeighbourClustersIn = Fixed(NeighbourClustersCommand, InputMode);
+constexpr MenuCommand NeighbourClustersOut = Fixed(NeighbourClustersCommand, OutputMode);
+constexpr MenuCommand NeighbourClustersAll = Fixed(NeighbourClustersCommand, AllMode);
 constexpr MenuCommand Leader =
     Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
 
@@ -135,9 +139,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&TimeintervalsdetermindebyPartitions1Click, AddTimeIntervalsCode),
     Item(2, "PlusCluster1", "+ Cluster"),
     Item(3, "CountNeighbourClusters1", "Count Neighbour Clusters"),
-    Item(4, "Input15", "Input").Runs(&Input15Click, NeighbourClustersCode),
-    Item(4, "Output16", "Output").Runs(&Output16Click, NeighbourClustersCode),
-    Item(4, "All19", "All").Runs(&All19Click, NeighbourClustersCode),
+    Item(4, "Input15", "Input").Runs(NeighbourClustersIn),
+    Item(4, "Output16", "Output").Runs(NeighbourClustersOut),
+    Item(4, "All19", "All").Runs(NeighbourClustersAll),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
     Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, ColorNCode),
