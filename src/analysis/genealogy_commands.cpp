@@ -11,6 +11,11 @@ bool RunGenealogicalLayers(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+bool RunRefineLayers(CommandRun& r, std::span<const double>) {
+    RefineLayers(r.s);
+    return true;
+}
+
 bool RunGenerationalLayers(CommandRun& r, std::span<const double>) {
     return GenerationalDepthPartition(r.s);
 }

@@ -96,6 +96,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &NeighbourClustersCommand,
     &GenealogicalLayersCommand,
     &GenerationalLayersCommand,
+    &RefineLayersCommand,
     &GeneticStructureVectorsCommand,
     &ProbabilisticFlowVectorCommand,
     &SearchPathCountCommand,

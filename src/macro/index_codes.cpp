@@ -137,20 +137,10 @@ constexpr MacroCommandRow NetworkRows[] = {
      &SignedEIIndicesLine},
 };
 
-bool RefLay(MacroCall& c) {
-    if (c.s.CurrentNetwork == nullptr || c.s.CurrentPartition == nullptr ||
-        c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
-        ShowWarning(c.s, "Cannot Refine Partition.");
-        return false;
-    }
-    RefineLayers(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<GenealogicalLayersCommand>(),
     DefinedRow<GenerationalLayersCommand>(),
-    {RefineLayersCode.word, CodeMatch::Whole, 0, "part net", None, &RefLay},
+    DefinedRow<RefineLayersCommand>(),
     DefinedRow<LeaderPartitionCommand>(),
     {MatchVertexLabelsCode.word, CodeMatch::Whole, 0, "net net2", None, &MatchLabels},
 };

@@ -455,6 +455,45 @@ TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {
     }
 }
 
+// Refine Partition > Layers: a refused refinement (arcs inside one layer in
+// a cycle) says why on both paths; the menu shows no partition then, and the
+// macro line still holds.
+TEST(NetworkCommandsDrift, RefineLayersMenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        std::vector<vint> layers;
+        bool made;
+    };
+    const Case Cases[] = {
+        {"arcs inside layers", Shape::Acyclic, {2, 1, 2, 1, 2, 1}, true},
+        {"a cycle inside a layer", Shape::Cyclic, {1, 1, 1, 1, 1, 1}, false},
+        {"too few layers", Shape::Acyclic, {1, 1, 1, 1, 1}, false},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            const vint n = static_cast<vint>(c.layers.size());
+            AppendPartitionNode(w->s, w->s.PartitionList, w->s.CurrentPartition, n, true);
+            for (vint v = 1; v <= n; ++v)
+                w->s.CurrentPartition->p[static_cast<std::size_t>(v)] =
+                    c.layers[static_cast<std::size_t>(v - 1)];
+            w->partitionBefore = w->s.CurrentPartition;
+        }
+        const Outcome menu = menuWorld.Menu("Layers1");
+        const bool held =
+            DispatchMacroLine(macroWorld.ctx, CommandRowsOfKind('C'), "C 2 REFLAY 1 1 (6)", {});
+        const Outcome macro = macroWorld.Result();
+        EXPECT_EQ(menu.messages, macro.messages);
+        EXPECT_EQ(menu.messages.empty(), c.made);
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.partition.has_value(), c.made);
+        EXPECT_EQ(held, c.made || c.layers.size() == 6);
+        EXPECT_EQ(menuWorld.f.Clustering.Items.size(), c.made ? 1u : 0u);
+    }
+}
+
 // Without a network the items that need only one end without a word; those
 // that need a partition of its size say so.
 TEST(NetworkCommandsDrift, WithoutANetwork) {
@@ -477,6 +516,7 @@ TEST(NetworkCommandsDrift, WithoutANetwork) {
         {"Median1", equalSize},
         {"MoraleScores1", equalSize},
         {"GeneticStructure1", "Acyclic Network and Partition of equal size needed."},
+        {"Layers1", "Cannot Refine Partition."},
         {"RandomExecution1", "Network and appropriate partition (marking of places) needed."},
     };
     for (const auto& [item, message] : Items) {

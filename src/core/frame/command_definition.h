@@ -79,6 +79,7 @@ enum class CommandResult : unsigned char {
     NewNetworkAndPartition,     // a new current network and its partition (and VertexIDs)
     VectorsRefilled,            // new vectors: the vector selector is refilled
     NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
+    NewPartitionWhenMade,       // as NewPartition, when the run made one (it holds when not)
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

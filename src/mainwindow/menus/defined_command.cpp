@@ -127,6 +127,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::VectorsRefilled)
         FillVectorCombo(s, s.CurrentVector, f.Vector);
+    if (result == CommandResult::NewPartitionWhenMade)
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     if (result == CommandResult::NetworksAndVectorsRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -228,10 +230,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& c) {
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
+    const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng};
-    if (d.run(run, values))
-        ShowResult(f, d.result, asNew, networkBefore, idsBefore);
-    else if (!d.failure.empty())
+    if (d.run(run, values)) {
+        if (d.result != CommandResult::NewPartitionWhenMade ||
+            s.CurrentPartition != partitionBefore)
+            ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+    } else if (!d.failure.empty())
         ShowWarning(s, std::string(d.failure));
 }
 

@@ -1,11 +1,9 @@
-// Operations > Network + Partition > Refine Partition > Layers and Extract >
-// to GEDCOM.
+// Operations > Network + Partition > Extract > to GEDCOM.
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 
 #include "analysis/genealogies.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
-#include "core/report/object_combos.h"
 #include "core/text/token_readers.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
@@ -20,10 +18,6 @@ namespace {
 bool SameSize(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
-}
-
-void ShowPartition(TForm1& f) {
-    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
 }
 
 // The description part of a title "<number>. <description> (<n>)": for a
@@ -49,14 +43,6 @@ bool HasEdge(const net1& net) {
 }
 
 } // namespace
-
-void Layers1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, SameSize(s), "Cannot Refine Partition."))
-        return;
-    if (RefineLayers(s))
-        ShowPartition(f);
-}
 
 void toGEDCOM1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

@@ -1,5 +1,4 @@
-// Operations > Network + Partition > Refine Partition > Layers and Extract >
-// to GEDCOM.
+// Operations > Network + Partition > Extract > to GEDCOM.
 #pragma once
 
 namespace vanzo {
@@ -7,7 +6,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Layers1Click(TForm1& f, MenuItem& item);
 void toGEDCOM1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

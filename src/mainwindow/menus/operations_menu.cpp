@@ -1,7 +1,7 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
 #include "analysis/distance_distribution.h"
-#include "analysis/genealogies.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_index_commands.h"
@@ -52,6 +52,7 @@ constexpr MenuCommand InternalExternalMax = AsksAll(InternalExternalMaxCommand);
 constexpr MenuCommand NeighbourClustersIn = Fixed(NeighbourClustersCommand, InputMode);
 constexpr MenuCommand NeighbourClustersOut = Fixed(NeighbourClustersCommand, OutputMode);
 constexpr MenuCommand NeighbourClustersAll = Fixed(NeighbourClustersCommand, AllMode);
+constexpr MenuCommand Layers = AsksAll(RefineLayersCommand);
 constexpr MenuCommand Leader =
     Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
 
@@ -111,7 +112,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
-    Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
+    Item(3, "Layers1", "Layers").Runs(Layers),
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
