@@ -28,8 +28,8 @@ namespace partition_index_params {
 
 inline constexpr std::string_view EqualSize = "Network and Partition of equal size needed.";
 inline constexpr Need SameSizeNeeds[] = {{&HasPartitionOfNetworkSize, EqualSize}};
-// The menu items of Leader Partition and of the Zeleny indices refuse a
-// network without vertex records and one without lines as well; the macro
+// The menu item of Leader Partition refuses a network without vertex
+// records as well, that of the Zeleny indices one without lines; the macro
 // lines run there.
 inline constexpr Need MenuRecordsNeeds[] = {{&HasNetworkWithVertexRecords, EqualSize}};
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, EqualSize}};
