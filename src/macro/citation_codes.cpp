@@ -7,8 +7,9 @@
 #include "analysis/islands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/probabilistic_flow.h"
-#include "analysis/traversal_weights.h"
-#include "analysis/two_mode_cores.h"
+#include "analysis/probabilistic_flow_commands.h"
+#include "analysis/traversal_weight_commands.h"
+#include "analysis/two_mode_core_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "macro/defined_rows.h"
@@ -70,12 +71,6 @@ bool GlobalKeyRoute(MacroCall& c) {
     return KeyRoute(c, FindKeyRouteGlobalMainPath(c.s, c.arg(1).text, c.arg(2).truth));
 }
 
-bool CoreReview(MacroCall& c) {
-    ReportTwoModeCoreReview(c.s, static_cast<vint>(c.arg(1).whole),
-                            static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
 // The island sizes as the dialogs accept them: 1 <= minimum <= maximum <= n.
 bool IslandSizes(MacroCall& c, std::size_t at, vint& minSize, vint& maxSize) {
     const std::int64_t n = c.s.CurrentNetwork->dimen;
@@ -119,42 +114,6 @@ bool VertexIslands(MacroCall& c) {
     return true;
 }
 
-bool TwoModeCore(MacroCall& c) {
-    MakeTwoModeCorePartition(c.s, static_cast<vint>(c.arg(1).whole),
-                             static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
-bool ValuedTwoModeCore(MacroCall& c) {
-    MakeValuedTwoModeCorePartition(c.s, c.arg(1).real, c.arg(2).real);
-    return true;
-}
-
-// "V k CIT<M> net normalisation asNew (n)"
-template <int Method> bool Citation(MacroCall& c) {
-    const std::int64_t normalization = c.arg(1).whole;
-    if (normalization < 0 || normalization > 3)
-        return Refuse(c, "Normalization of weights must be 0, 1, 2 or 3.");
-    CitationWeightsCommand(c.s, Method, static_cast<int>(normalization), c.arg(2).truth);
-    return true;
-}
-
-bool ProbFlow(MacroCall& c) {
-    ProbabilisticFlowCommand(c.s, c.arg(1).truth);
-    return true;
-}
-
-bool Genetic(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Acyclic Network and Partition of equal size needed.");
-    return GeneticStructureCommand(c.s) == GeneticDone;
-}
-
-bool CoreBorder(MacroCall& c) {
-    TwoModeCoreBorderCommand(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
     DefinedRow<GlobalMainPathCommand>(),
@@ -164,26 +123,21 @@ constexpr MacroCommandRow NetworkRows[] = {
     DefinedRow<GlobalMainPathThroughClusterCommand>(),
     {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", None, &LocalKeyRoute},
     {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", None, &GlobalKeyRoute},
-    {TwoModeCoreReviewCode.word, CodeMatch::Whole, 0, "net int int", None, &CoreReview},
+    DefinedRow<TwoModeCoreReviewCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {TwoModeCoreCode.word, CodeMatch::Whole, 0, "net int int", None, &TwoModeCore},
-    {ValuedTwoModeCoreCode.word, CodeMatch::Whole, 0, "net real real", None, &ValuedTwoModeCore},
+    DefinedRow<TwoModeCoreCommand>(),
+    DefinedRow<ValuedTwoModeCoreCommand>(),
     {LineIslandsCode.word, CodeMatch::Prefix, 9, "net int int int", None, &LineIslands},
     {VertexIslandsCode.word, CodeMatch::Prefix, 9, "net vec int int", None, &VertexIslands},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {CitationSpcCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Citation<SearchPathCount>},
-    {CitationSplcCode.word, CodeMatch::Whole, 0, "net byte byte", None,
-     &Citation<SearchPathLinkCount>},
-    {CitationSpnpCode.word, CodeMatch::Whole, 0, "net byte byte", None,
-     &Citation<SearchPathNodePair>},
-    {ProbabilisticFlowCode.word, CodeMatch::Whole, 0, "net byte", None, &ProbFlow},
-    {GeneticStructureCode.word, CodeMatch::Whole, 0, "net part", None, &Genetic},
-    DefinedRow<GeneralizedCoreVectorCommand>(),
-    {TwoModeCoreBorderCode.word, CodeMatch::Whole, 0, "net", None, &CoreBorder},
+    DefinedRow<SearchPathCountCommand>(),          DefinedRow<SearchPathLinkCountCommand>(),
+    DefinedRow<SearchPathNodePairCommand>(),       DefinedRow<ProbabilisticFlowVectorCommand>(),
+    DefinedRow<GeneticStructureVectorsCommand>(),  DefinedRow<GeneralizedCoreVectorCommand>(),
+    DefinedRow<TwoModeCoreBorderVectorsCommand>(),
 };
 
 } // namespace

@@ -5,9 +5,15 @@
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
 #include "analysis/distance_commands.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
+#include "analysis/network_index_commands.h"
+#include "analysis/partition_index_commands.h"
+#include "analysis/probabilistic_flow_commands.h"
+#include "analysis/traversal_weight_commands.h"
+#include "analysis/two_mode_core_commands.h"
 #include "communities/community_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/object_pair_commands.h"
@@ -18,6 +24,8 @@
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
+#include "transform/acyclic_transform_commands.h"
+#include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -176,6 +184,28 @@ constexpr const CommandDefinition* Definitions[] = {
     &SeriationTwoModeCommand,
     &ClumpingOneModeCommand,
     &ClumpingTwoModeCommand,
+    &NetworkIndicesInfoCommand,
+    &AcyclicNetworkInfoCommand,
+    &InternalExternalMinCommand,
+    &InternalExternalMaxCommand,
+    &LeaderPartitionCommand,
+    &ZelenyIndicesVectorsCommand,
+    &NeighbourClustersCommand,
+    &GenealogicalLayersCommand,
+    &GenerationalLayersCommand,
+    &RefineLayersCommand,
+    &GeneticStructureVectorsCommand,
+    &ProbabilisticFlowVectorCommand,
+    &SearchPathCountCommand,
+    &SearchPathLinkCountCommand,
+    &SearchPathNodePairCommand,
+    &TwoModeCoreBorderVectorsCommand,
+    &TwoModeCoreCommand,
+    &ValuedTwoModeCoreCommand,
+    &TwoModeCoreReviewCommand,
+    &FlowGraphReductionCommand,
+    &PreprintTransformationCommand,
+    &PetriRandomCommand,
 };
 
 } // namespace

@@ -115,6 +115,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         return true;
     if (!d.failedLineMessage.empty())
         DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
+    if (!d.failedLineWarning.empty())
+        ShowWarning(c.s, std::string(d.failedLineWarning));
     return false;
 }
 

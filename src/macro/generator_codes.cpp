@@ -6,15 +6,15 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "macro/command_table.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "platform/random.h"
+#include "transform/acyclic_transform_commands.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
-#include "transform/flow_graph_reduction.h"
 #include "transform/networks_from_partitions.h"
-#include "transform/petri_net.h"
-#include "transform/preprint.h"
+#include "transform/petri_commands.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
@@ -149,24 +149,6 @@ template <bool Simple> bool Extended(MacroCall& c) {
         static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
 }
 
-bool FlowRed(MacroCall& c) {
-    if (ReduceFlowGraph(c.s))
-        return true;
-    ShowWarning(c.s, "Network does not represent data flow!");
-    return false;
-}
-
-bool Preprint(MacroCall& c) {
-    return PreprintTransformation(c.s) > 0;
-}
-
-bool Petri(MacroCall& c) {
-    if (RunPetriNetRandom(c.s, Rng(c)))
-        return true;
-    ShowWarning(c.s, "Network and compatible partition (marking of places) needed.");
-    return false;
-}
-
 // A played macro asks the depth again, proposing the logged one.
 bool PetriH(MacroCall& c) {
     std::int64_t depth = c.arg(2).whole;
@@ -196,8 +178,8 @@ constexpr MacroCommandRow Rows[] = {
     {DegreesNetworkCode.word, CodeMatch::Whole, 0, "part byte TRUEany", None, &RndNP},
     {UndirectedDegreesNetworkCode.word, CodeMatch::Whole, 0, "part", None, &RndNPUn},
     {InOutDegreesNetworkCode.word, CodeMatch::Whole, 0, "part part2", None, &RndNPInOut},
-    {PreprintCode.word, CodeMatch::Whole, 0, "net", None, &Preprint},
-    {FlowReductionCode.word, CodeMatch::Whole, 0, "net", None, &FlowRed},
+    DefinedRow<PreprintTransformationCommand>(),
+    DefinedRow<FlowGraphReductionCommand>(),
     {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},
     {CompleteDirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<true>},
     {CompleteUndirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<false>},
@@ -208,7 +190,7 @@ constexpr MacroCommandRow Rows[] = {
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {PetriRandomCode.word, CodeMatch::Whole, 0, "net part", None, &Petri},
+    DefinedRow<PetriRandomCommand>(),
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {

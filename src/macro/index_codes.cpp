@@ -3,10 +3,11 @@
 #include "analysis/degrees.h"
 #include "analysis/dissimilarities.h"
 #include "analysis/genealogies.h"
-#include "analysis/partition_indices.h"
-#include "analysis/zeleny.h"
+#include "analysis/genealogy_commands.h"
+#include "analysis/partition_index_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 
@@ -57,13 +58,6 @@ bool SignedEIIndicesLine(MacroCall& c) {
     return true;
 }
 
-bool LeaderC(MacroCall& c) {
-    if (!SameSize(c))
-        return false;
-    LeaderPartition(c.s, *c.ctx.random);
-    return true;
-}
-
 net1* NetworkNumbered(Session& s, std::int64_t number) {
     for (net1* n = s.NetworkList; n != nullptr; n = n->nasl)
         if (n->oznaka_tabele == number)
@@ -80,24 +74,6 @@ bool MatchLabels(MacroCall& c) {
         return false;
     c.s.CurrentNetwork = first;
     return MatchVertexLabels(c.s, *first, *second);
-}
-
-// "V k DEGCOL net part clu [mode] (n)"
-bool DegCol(MacroCall& c) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(3).whole);
-    if (!NeighbourClustersPossible(c.s))
-        return false;
-    const int mode = c.s.DirectionMode;
-    CountNeighbourClusters(c.s, mode == InputMode || mode == OutputMode ? mode : AllMode);
-    return true;
-}
-
-template <bool IsMin> bool IntExt(MacroCall& c) {
-    return SameSize(c) && InternalExternalMinMax(c.s, IsMin);
-}
-
-bool InfoMorale(MacroCall& c) {
-    return SameSize(c) && ZelenyIndicesCommand(c.s);
 }
 
 bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
@@ -161,41 +137,19 @@ constexpr MacroCommandRow NetworkRows[] = {
      &SignedEIIndicesLine},
 };
 
-// The option "GEDCOM - Pgraph" at replay chooses the method.
-bool GenLayer(MacroCall& c) {
-    if (c.s.Options.GedcomPGraph)
-        return GenealogyLayers(c.s);
-    GenealogyLayersSimple(c.s);
-    return true;
-}
-
-bool Generation(MacroCall& c) {
-    return GenerationalDepthPartition(c.s);
-}
-
-bool RefLay(MacroCall& c) {
-    if (c.s.CurrentNetwork == nullptr || c.s.CurrentPartition == nullptr ||
-        c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen) {
-        ShowWarning(c.s, "Cannot Refine Partition.");
-        return false;
-    }
-    RefineLayers(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
-    {GenealogyLayersCode.word, CodeMatch::Whole, 0, "net", None, &GenLayer},
-    {GenerationalLayersCode.word, CodeMatch::Whole, 0, "net", None, &Generation},
-    {RefineLayersCode.word, CodeMatch::Whole, 0, "part net", None, &RefLay},
-    {LeaderPartitionCode.word, CodeMatch::Whole, 0, "part net", None, &LeaderC},
+    DefinedRow<GenealogicalLayersCommand>(),
+    DefinedRow<GenerationalLayersCommand>(),
+    DefinedRow<RefineLayersCommand>(),
+    DefinedRow<LeaderPartitionCommand>(),
     {MatchVertexLabelsCode.word, CodeMatch::Whole, 0, "net net2", None, &MatchLabels},
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {NeighbourClustersCode.word, CodeMatch::Whole, 0, "net part clu byte", None, &DegCol},
-    {InternalExternalMinCode.word, CodeMatch::Whole, 0, "net part", None, &IntExt<true>},
-    {InternalExternalMaxCode.word, CodeMatch::Whole, 0, "net part", None, &IntExt<false>},
-    {ZelenyIndicesCode.word, CodeMatch::Whole, 0, "net part", None, &InfoMorale},
+    DefinedRow<NeighbourClustersCommand>(),
+    DefinedRow<InternalExternalMinCommand>(),
+    DefinedRow<InternalExternalMaxCommand>(),
+    DefinedRow<ZelenyIndicesVectorsCommand>(),
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 // The N lines: networks read, written, renamed and disposed.
-#include "analysis/acyclic_info.h"
 #include "analysis/line_rank.h"
 #include "analysis/line_value_info.h"
-#include "analysis/network_indices.h"
+#include "analysis/network_index_commands.h"
 #include "analysis/network_info.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
@@ -12,6 +11,7 @@
 #include "core/text/number_text.h"
 #include "draw/layout_info.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "networkfiles/labels_from_net_files.h"
@@ -121,10 +121,6 @@ bool InfoLineRank(MacroCall& c) {
     LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
     return true;
 }
-template <void (*Report)(Session&)> bool Plain(MacroCall& c) {
-    Report(c.s);
-    return true;
-}
 
 // Asked again while a macro file is played, proposing the logged number.
 bool NCopy(MacroCall& c) {
@@ -212,9 +208,8 @@ constexpr MacroCommandRow Rows[] = {
     {NetNameCode.word, CodeMatch::Whole, 0, "rest300", Net, &NetName},
     {InfoNetCode.word, CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
     {InfoLineRankCode.word, CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
-    {NetindicesNCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Plain<AcyclicInfoCommand>},
-    {Netindices1NCode.word, CodeMatch::Whole, 0, "net", std::nullopt,
-     &Plain<NetworkIndicesCommand>},
+    DefinedRow<AcyclicNetworkInfoCommand>(),
+    DefinedRow<NetworkIndicesInfoCommand>(),
     {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
     {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
     {RelationsInfoCode.word, CodeMatch::Prefix, 10, "net sint", std::nullopt, &InfoMulNet},

@@ -55,17 +55,20 @@ TEST_F(CitationMenus, TwoModeCoreDialogs) {
     f.Item("N2Mode6").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Input Min Degree in the Second Mode.");
     EXPECT_EQ(s.CurrentPartition->p, (std::vector<vint>{0, 1, 0, 1, 0}));
-    // The valued core keeps both thresholds in 40 characters of its Hint.
+    EXPECT_EQ(f.Remembered.TwoModeCoreFirst, 1);
+    EXPECT_EQ(f.Remembered.TwoModeCoreSecond, 1);
+    // The valued core keeps both thresholds with 5 decimals and proposes them
+    // with 6.
     d.AddAnswers({"0.5\t2"});
     f.Item("Value2Mode1").OnClick();
-    const std::string hint = f.Item("Value2Mode1").Hint;
-    EXPECT_EQ(hint.size(), 40u);
-    EXPECT_EQ(hint.substr(13, 7), "0.50000");
-    EXPECT_EQ(hint.substr(33, 7), "2.00000");
-    d.AddAnswers({"<cancel>"});
+    EXPECT_EQ(f.Remembered.ValuedTwoModeCoreFirst, "0.50000");
+    EXPECT_EQ(f.Remembered.ValuedTwoModeCoreSecond, "2.00000");
+    d.AddAnswers({"<ok>"});
     f.Item("Value2Mode1").OnClick();
     EXPECT_EQ(d.Records().back().text,
               "Min Weighted Degree in the First Mode\nMin Weighted Degree in the Second Mode");
+    EXPECT_EQ(s.DialogValues[0], "0.500000");
+    EXPECT_EQ(s.DialogValues[1], "2.000000");
 }
 
 TEST_F(CitationMenus, MainPathRefusalsAndKeptValues) {

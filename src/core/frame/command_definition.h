@@ -48,7 +48,8 @@ struct CommandParam {
     std::size_t lineArg = 0;    // the macro line's argument that carries it
     // Where the value is remembered for the next dialog: a target of the
     // settings file's key table ("s:LouvainRestarts", "o:alpha",
-    // core/frame/remembered_values.h); empty: `proposed` every time.
+    // core/frame/remembered_values.h); empty: `proposed` every time. A
+    // submenu's "m:<item>.CheckedItem" is the position of its checked item.
     std::string_view kept{};
     // How an accepted value is kept and proposed: the text as typed (-1) or
     // with this many decimals.
@@ -121,6 +122,8 @@ enum class CommandResult : unsigned char {
     NewPermutationOrPartition, // a new current permutation, or else a new partition
     VectorsRefilled,        // new vectors: the vector selector is refilled
     NetworkAsNew,           // a new current network, refreshed into the selector as new
+    NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
+    NewPartitionWhenMade, // as NewPartition, when the run made one (it holds when not)
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -164,10 +167,11 @@ struct CommandDefinition {
     // Asked after the parameters, given to the run (CommandRun::selections).
     std::span<const SelectionParam> selections{};
     // Shown when the run returns false without a word of its own: by the
-    // menu item as a warning, by the macro line in a plain message box
-    // (empty: nothing).
+    // menu item as a warning; by the macro line in a plain message box, or
+    // as a warning in its own words (empty: nothing).
     std::string_view failedWarning{};
     std::string_view failedLineMessage{};
+    std::string_view failedLineWarning{};
     // While a macro is played (MacroMode) its line asks each value the
     // dialog asks again in the one-field box, proposing the line's (a real
     // with `proposedDecimals`); Cancel ends the line.

@@ -13,6 +13,10 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LineValueThreshold;
     if (name == "PathfinderR")
         return &r.PathfinderR;
+    if (name == "ValuedTwoModeCoreFirst")
+        return &r.ValuedTwoModeCoreFirst;
+    if (name == "ValuedTwoModeCoreSecond")
+        return &r.ValuedTwoModeCoreSecond;
     return nullptr;
 }
 
@@ -35,6 +39,14 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ShrinkMinimum;
     if (name == "ShrinkKept")
         return &r.ShrinkKept;
+    if (name == "TwoModeCoreFirst")
+        return &r.TwoModeCoreFirst;
+    if (name == "TwoModeCoreSecond")
+        return &r.TwoModeCoreSecond;
+    if (name == "TwoModeReviewFirst")
+        return &r.TwoModeReviewFirst;
+    if (name == "TwoModeReviewSecond")
+        return &r.TwoModeReviewSecond;
     return nullptr;
 }
 

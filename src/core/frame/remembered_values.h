@@ -37,6 +37,15 @@ struct RememberedValues {
     // The blockmodeling windows' start mode: on after Random Start, off after
     // Optimize Partition.
     bool BlockmodelRandomStart = false;
+    // 2-mode cores: the minimum degrees of the first and the second mode of
+    // 2-Mode Core and of 2-Mode Review, the thresholds of Valued 2-Mode Core
+    // as kept (5 decimals).
+    int TwoModeCoreFirst = 1;
+    int TwoModeCoreSecond = 1;
+    int TwoModeReviewFirst = 2;
+    int TwoModeReviewSecond = 2;
+    std::string ValuedTwoModeCoreFirst = "0";
+    std::string ValuedTwoModeCoreSecond = "0";
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

@@ -1,15 +1,11 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (traversal weights, probabilistic flow, critical path, main paths,
-// genetic structure), Network > Create Partition > Islands, Operations >
-// Network + Vector > Islands and Network > 2-Mode Network > Core.
+// (critical path and main paths), Network > Create Partition > Islands and
+// Operations > Network + Vector > Islands.
 #include "mainwindow/menus/citation_menu_handlers.h"
 
 #include "analysis/critical_path.h"
 #include "analysis/islands.h"
 #include "analysis/main_paths.h"
-#include "analysis/probabilistic_flow.h"
-#include "analysis/traversal_weights.h"
-#include "analysis/two_mode_cores.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
@@ -20,8 +16,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-
-#include <limits>
 
 namespace vanzo {
 
@@ -51,32 +45,6 @@ void ShowMainPath(TForm1& f, const clu1* idsBefore) {
 
 bool MarkMainPaths(TForm1& f) {
     return f.Item("MarkMainMulti1").Checked;
-}
-
-// ---- Traversal weights
-
-int Normalization(TForm1& f) {
-    if (f.Item("LogarithmicWeights1").Checked)
-        return LogarithmicWeights;
-    if (f.Item("WithoutNormalization1").Checked)
-        return WithoutNormalization;
-    if (f.Item("NormalizeFlow1").Checked)
-        return NormalizeByFlow;
-    return NormalizeByMax;
-}
-
-void CitationItem(TForm1& f, int method) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!CitationWeightsCommand(s, method, Normalization(f), asNew)) {
-        ShowWarning(s, NotAcyclic);
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 // ---- Main paths
@@ -169,72 +137,7 @@ void VertexWeightIslandsCommand(TForm1& f, bool simple) {
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
 }
 
-// ---- Two-mode cores
-
-bool TwoModeReady(Session& s) {
-    if (s.CurrentNetwork == nullptr)
-        return false;
-    return Precondition(s, s.CurrentNetwork->dimen2 > 0,
-                        "Selected network is not a 2-Mode network.");
-}
-
-// k1 from the item's Tag, k2 from its Hint; both kept there.
-bool AskMinimumDegrees(TForm1& f, MenuItem& item, const std::string& caption, vint& k1, vint& k2) {
-    Session& s = f.S();
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    std::vector<InputField> fields{
-        {"Min Degree in the First Mode", IntToString(item.Tag),
-         WholeNumberField(low, high, "Input Min Degree in the First Mode.")},
-        {"Min Degree in the Second Mode", item.Hint,
-         WholeNumberField(low, high, "Input Min Degree in the Second Mode.")},
-    };
-    if (!TwoModeReady(s) || !AskFieldsUntilValid(s, caption, fields))
-        return false;
-    k1 = static_cast<vint>(StringToInt64(fields[0].text));
-    k2 = static_cast<vint>(StringToInt64(fields[1].text));
-    return true;
-}
-
-void KeepMinimumDegrees(MenuItem& item, vint k1, vint k2) {
-    item.Tag = static_cast<int>(k1);
-    item.Hint = IntToString(k2);
-}
-
-// The two thresholds of the valued core: characters 1-20 and 21-40 of the
-// Hint, 0 where a field does not read as a number.
-double HintField(const std::string& hint, std::size_t from) {
-    if (hint.size() <= from)
-        return 0;
-    const std::string field = hint.substr(from, 20);
-    return ParseRealNumber(field).value_or(0.0);
-}
-
 } // namespace
-
-void PathsCountMethod1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathCount);
-}
-void SPLCMethod1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathLinkCount);
-}
-void SPNC1Click(TForm1& f, MenuItem&) {
-    CitationItem(f, SearchPathNodePair);
-}
-
-void ProbabilisticFlow1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (!ProbabilisticFlowCommand(s, asNew)) {
-        ShowWarning(s, NotAcyclic);
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
 
 void CPM1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
@@ -304,24 +207,6 @@ void Global1Click(TForm1& f, MenuItem&) {
     kept.Hint = list;
 }
 
-void GeneticStructure1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentPartition->dimen == s.CurrentNetwork->dimen,
-                      "Acyclic Network and Partition of equal size needed."))
-        return;
-    const GeneticResult result = GeneticStructureCommand(s);
-    if (result == GeneticNotAcyclic) {
-        ShowWarning(s, "Network is not acyclic!");
-        return;
-    }
-    if (result != GeneticDone)
-        return;
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
 void LineWeights1Click(TForm1& f, MenuItem&) {
     LineWeightIslandsCommand(f, false);
 }
@@ -333,52 +218,6 @@ void VertexWeights1Click(TForm1& f, MenuItem&) {
 }
 void VertexWeights21Click(TForm1& f, MenuItem&) {
     VertexWeightIslandsCommand(f, true);
-}
-
-void N2Mode6Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    vint k1 = 0;
-    vint k2 = 0;
-    if (!AskMinimumDegrees(f, item, "2-Mode Core", k1, k2))
-        return;
-    MakeTwoModeCorePartition(s, k1, k2);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    KeepMinimumDegrees(item, k1, k2);
-}
-
-void N2ModeOverview1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    vint k1 = 0;
-    vint k2 = 0;
-    if (!AskMinimumDegrees(f, item, "2-Mode Review", k1, k2))
-        return;
-    ReportTwoModeCoreReview(s, k1, k2);
-    KeepMinimumDegrees(item, k1, k2);
-}
-
-void Value2Mode1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    std::vector<InputField> fields{
-        {"Min Weighted Degree in the First Mode", RealToString(HintField(item.Hint, 0), 0, 6),
-         RealField("Input Min Weighted Degree in the First Mode.")},
-        {"Min Weighted Degree in the Second Mode", RealToString(HintField(item.Hint, 20), 0, 6),
-         RealField("Input Min Weighted Degree in the Second Mode.")},
-    };
-    if (!TwoModeReady(s) || !AskFieldsUntilValid(s, "Valued 2-Mode Core", fields))
-        return;
-    const double t1 = StringToDouble(fields[0].text);
-    const double t2 = StringToDouble(fields[1].text);
-    MakeValuedTwoModeCorePartition(s, t1, t2);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    item.Hint = RealToString(t1, 20, 5) + RealToString(t2, 20, 5);
-}
-
-void N2ModeBorder1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!TwoModeReady(s))
-        return;
-    TwoModeCoreBorderCommand(s);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 } // namespace vanzo

@@ -1,7 +1,6 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (traversal weights, probabilistic flow, critical path, main paths,
-// genetic structure), Network > Create Partition > Islands, Operations >
-// Network + Vector > Islands and Network > 2-Mode Network > Core.
+// (critical path and main paths), Network > Create Partition > Islands and
+// Operations > Network + Vector > Islands.
 #pragma once
 
 namespace vanzo {
@@ -9,21 +8,12 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void PathsCountMethod1Click(TForm1& f, MenuItem& item);
-void SPLCMethod1Click(TForm1& f, MenuItem& item);
-void SPNC1Click(TForm1& f, MenuItem& item);
-void ProbabilisticFlow1Click(TForm1& f, MenuItem& item);
 void CPM1Click(TForm1& f, MenuItem& item);
 void Global1Click(TForm1& f, MenuItem& item);
 void Local1Click(TForm1& f, MenuItem& item);
-void GeneticStructure1Click(TForm1& f, MenuItem& item);
 void LineWeights1Click(TForm1& f, MenuItem& item);
 void LineWeightsSimple1Click(TForm1& f, MenuItem& item);
 void VertexWeights1Click(TForm1& f, MenuItem& item);
 void VertexWeights21Click(TForm1& f, MenuItem& item);
-void N2Mode6Click(TForm1& f, MenuItem& item);
-void Value2Mode1Click(TForm1& f, MenuItem& item);
-void N2ModeOverview1Click(TForm1& f, MenuItem& item);
-void N2ModeBorder1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

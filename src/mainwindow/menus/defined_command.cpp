@@ -26,6 +26,16 @@ namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
 constexpr std::string_view HintMark = ".Hint";
+constexpr std::string_view CheckedItemMark = ".CheckedItem";
+
+// The position of a submenu's checked item; the last one when none is.
+int CheckedPosition(const MenuItem& menu) {
+    const std::vector<MenuItem*>& items = menu.Children();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->Checked)
+            return static_cast<int>(i);
+    return static_cast<int>(items.size()) - 1;
+}
 
 // The item of a target "m:<item>.<what>".
 MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
@@ -36,12 +46,15 @@ MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
 
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
 // the main window's remembered values, "m:<item>.Checked" the check mark of
-// an option item ("1" or "0").
+// an option item ("1" or "0"), "m:<submenu>.CheckedItem" the position of the
+// submenu's checked item.
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target == "o:alpha")
         return f.S().Options.alpha;
     if (MenuItem* item = ItemOf(f, target, CheckMark))
         return item->Checked ? "1" : "0";
+    if (MenuItem* menu = ItemOf(f, target, CheckedItemMark))
+        return IntToString(CheckedPosition(*menu));
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));
@@ -127,6 +140,12 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::VectorsRefilled)
         FillVectorCombo(s, s.CurrentVector, f.Vector);
+    if (result == CommandResult::NewPartitionWhenMade)
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    if (result == CommandResult::NetworksAndVectorsRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+    }
 }
 
 // The asked fields' texts as accepted; false on Cancel.
@@ -265,10 +284,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
+    const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections};
-    if (d.run(run, values))
-        ShowResult(f, d.result, asNew, networkBefore, idsBefore);
-    else if (!d.failedWarning.empty())
+    if (d.run(run, values)) {
+        if (d.result != CommandResult::NewPartitionWhenMade ||
+            s.CurrentPartition != partitionBefore)
+            ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+    } else if (!d.failedWarning.empty())
         ShowWarning(s, std::string(d.failedWarning));
 }
 

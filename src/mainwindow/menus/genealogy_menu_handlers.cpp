@@ -1,12 +1,9 @@
-// Network > Acyclic Network > Create Partition > Depth Partition >
-// Genealogical and Generational; Operations > Network + Partition > Refine
-// Partition > Layers and Extract > to GEDCOM.
+// Operations > Network + Partition > Extract > to GEDCOM.
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 
 #include "analysis/genealogies.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
-#include "core/report/object_combos.h"
 #include "core/text/token_readers.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
@@ -21,10 +18,6 @@ namespace {
 bool SameSize(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
-}
-
-void ShowPartition(TForm1& f) {
-    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
 }
 
 // The description part of a title "<number>. <description> (<n>)": for a
@@ -50,33 +43,6 @@ bool HasEdge(const net1& net) {
 }
 
 } // namespace
-
-void Genealogy21Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (s.Options.GedcomPGraph) {
-        if (!GenealogyLayers(s))
-            return;
-    } else {
-        GenealogyLayersSimple(s);
-    }
-    ShowPartition(f);
-}
-
-void DAGWuad2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork != nullptr && GenerationalDepthPartition(s))
-        ShowPartition(f);
-}
-
-void Layers1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, SameSize(s), "Cannot Refine Partition."))
-        return;
-    if (RefineLayers(s))
-        ShowPartition(f);
-}
 
 void toGEDCOM1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

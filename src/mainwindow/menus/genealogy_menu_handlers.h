@@ -1,6 +1,4 @@
-// Network > Acyclic Network > Create Partition > Depth Partition >
-// Genealogical and Generational; Operations > Network + Partition > Refine
-// Partition > Layers and Extract > to GEDCOM.
+// Operations > Network + Partition > Extract > to GEDCOM.
 #pragma once
 
 namespace vanzo {
@@ -8,9 +6,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Genealogy21Click(TForm1& f, MenuItem& item);
-void DAGWuad2Click(TForm1& f, MenuItem& item);
-void Layers1Click(TForm1& f, MenuItem& item);
 void toGEDCOM1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

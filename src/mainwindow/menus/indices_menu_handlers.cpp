@@ -1,12 +1,10 @@
 // The indices of a network by a partition: Operations > Network + Partition
-// > Leader Partition, + Cluster > Count Neighbour Clusters, Internal/External
-// Cluster and Info > E-I Index; Network > Signed Network > Info > Zeleny
-// Indices and Signed E-I Indices; Networks > Match Vertex Labels.
+// > + Cluster > Info > E-I Index; Network > Signed Network > Info > Signed
+// E-I Indices; Networks > Match Vertex Labels.
 #include "mainwindow/menus/indices_menu_handlers.h"
 
 #include "analysis/degrees.h"
 #include "analysis/partition_indices.h"
-#include "analysis/zeleny.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
@@ -29,49 +27,7 @@ bool WithLines(Session& s) {
     return Precondition(s, SameSize(s) && s.CurrentNetwork->l != nullptr, EqualSize);
 }
 
-void NeighbourClustersItem(TForm1& f, int mode) {
-    Session& s = f.S();
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    if (!NeighbourClustersPossible(s))
-        return;
-    CountNeighbourClusters(s, mode);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
-void InternalExternalItem(TForm1& f, bool isMin) {
-    Session& s = f.S();
-    if (!Precondition(s, SameSize(s), EqualSize))
-        return;
-    if (InternalExternalMinMax(s, isMin))
-        FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
 } // namespace
-
-void Median1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, SameSize(s) && !s.CurrentNetwork->vd.empty(), EqualSize))
-        return;
-    LeaderPartition(s, f.Rng);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void Input15Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, InputMode);
-}
-void Output16Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, OutputMode);
-}
-void All19Click(TForm1& f, MenuItem&) {
-    NeighbourClustersItem(f, AllMode);
-}
-
-void Min10Click(TForm1& f, MenuItem&) {
-    InternalExternalItem(f, true);
-}
-void Max11Click(TForm1& f, MenuItem&) {
-    InternalExternalItem(f, false);
-}
 
 void EIIndex1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
@@ -91,14 +47,6 @@ void SeignedEIIndices1Click(TForm1& f, MenuItem&) {
     if (!WithLines(s))
         return;
     SignedEIIndices(s, AskYesNo(s, "Treat all positive lines as +1, negative as -1?"));
-}
-
-void MoraleScores1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!WithLines(s))
-        return;
-    if (ZelenyIndicesCommand(s))
-        FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
 void MatchVertexLabels1Click(TForm1& f, MenuItem&) {

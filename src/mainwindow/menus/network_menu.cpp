@@ -17,6 +17,7 @@
 #include "analysis/distance_commands.h"
 #include "analysis/distance_distribution.h"
 #include "analysis/genealogies.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
@@ -29,16 +30,19 @@
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
+#include "analysis/network_index_commands.h"
 #include "analysis/numberings.h"
+#include "analysis/partition_index_commands.h"
 #include "analysis/partition_indices.h"
 #include "analysis/pathfinder.h"
 #include "analysis/paths.h"
-#include "analysis/probabilistic_flow.h"
+#include "analysis/probabilistic_flow_commands.h"
 #include "analysis/ring_counts.h"
 #include "analysis/structural_holes.h"
 #include "analysis/symmetric_acyclic.h"
-#include "analysis/traversal_weights.h"
+#include "analysis/traversal_weight_commands.h"
 #include "analysis/triadic_census.h"
+#include "analysis/two_mode_core_commands.h"
 #include "analysis/two_mode_cores.h"
 #include "analysis/zeleny.h"
 #include "communities/balance.h"
@@ -94,19 +98,18 @@
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/relation_commands.h"
+#include "transform/acyclic_transform_commands.h"
 #include "transform/adding.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
-#include "transform/flow_graph_reduction.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
-#include "transform/preprint.h"
 #include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
@@ -266,6 +269,40 @@ constexpr MenuCommand RelationsToValues =
 constexpr MenuCommand ValuesToRelations = AsksWhich(
     Asks(ValuesToRelationsCommand, relation_params::MenuLinesNeeds, 0), &ValuesToRelationsPicked);
 
+// Reports, partitions and vectors that ask nothing.
+constexpr MenuCommand NetworkIndices = AsksAll(NetworkIndicesInfoCommand);
+constexpr MenuCommand AcyclicInfo = AsksAll(AcyclicNetworkInfoCommand);
+constexpr MenuCommand GenealogicalLayers = AsksAll(GenealogicalLayersCommand);
+constexpr MenuCommand GenerationalLayers = AsksAll(GenerationalLayersCommand);
+constexpr MenuCommand GeneticStructure = AsksAll(GeneticStructureVectorsCommand);
+// Traversal weights and probabilistic flow end without a word on a network
+// without lines.
+constexpr MenuCommand SearchPathCount =
+    Asks(SearchPathCountCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SearchPathLinkCount =
+    Asks(SearchPathLinkCountCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SearchPathNodePair =
+    Asks(SearchPathNodePairCommand, traversal_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ProbabilisticFlow =
+    Asks(ProbabilisticFlowVectorCommand, flow_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ZelenyIndices =
+    Asks(ZelenyIndicesVectorsCommand, partition_index_params::MenuLinesNeeds, 0);
+// The structural reduction and the preprint transformation; the latter ends
+// without a word on a network without lines.
+constexpr MenuCommand FlowGraphReduction = AsksAll(FlowGraphReductionCommand);
+constexpr MenuCommand Preprint =
+    Asks(PreprintTransformationCommand, acyclic_transform_params::MenuLinesNeeds, 0);
+
+// The 2-mode cores refuse a 1-mode network.
+constexpr MenuCommand TwoModeCore =
+    Asks(TwoModeCoreCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
+constexpr MenuCommand ValuedTwoModeCore =
+    Asks(ValuedTwoModeCoreCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
+constexpr MenuCommand TwoModeCoreReview =
+    Asks(TwoModeCoreReviewCommand, two_mode_core_params::MenuTwoModeNeeds, 2);
+constexpr MenuCommand TwoModeCoreBorder =
+    Asks(TwoModeCoreBorderVectorsCommand, two_mode_core_params::MenuTwoModeNeeds, 0);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
@@ -391,7 +428,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "McCabe1", "Design (McCabe)").Runs(McCabe),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")
         .Shown(HideInLarge)
-        .Runs(&Structuralflowgraph1Click, FlowReductionCode),
+        .Runs(FlowGraphReduction),
     Item(3, "SortLines1", "Sort Lines"),
     Item(4, "AroundVertices1", "Neighbours around Vertices")
         .Runs(&AroundVertices1Click, SortLinesCode),
@@ -643,13 +680,10 @@ constexpr MenuRow Rows[] = {
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
-    Item(3, "N2Mode6", "2-Mode").Tag(1).Hint("1").Runs(&N2Mode6Click, TwoModeCoreCode),
-    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(&Value2Mode1Click, ValuedTwoModeCoreCode),
-    Item(3, "N2ModeOverview1", "2-Mode Review")
-        .Tag(2)
-        .Hint("2")
-        .Runs(&N2ModeOverview1Click, TwoModeCoreReviewCode),
-    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(&N2ModeBorder1Click, TwoModeCoreBorderCode),
+    Item(3, "N2Mode6", "2-Mode").Runs(TwoModeCore),
+    Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(ValuedTwoModeCore),
+    Item(3, "N2ModeOverview1", "2-Mode Review").Runs(TwoModeCoreReview),
+    Item(3, "N2ModeBorder1", "2-Mode Border").Runs(TwoModeCoreBorder),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
     Item(2, "Info4", "Info").Runs(&Info4Click, InfoNetCode),
@@ -676,16 +710,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
     Item(2, "Info7", "Info").Runs(&Info7Click, TemporalInfoCode),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
-    Item(2, "RelinkingIndex1", "Info").Runs(&RelinkingIndex1Click, NetindicesNCode),
+    Item(2, "RelinkingIndex1", "Info").Runs(AcyclicInfo),
     Item(2, "CreatePartition3", "Create Partition"),
     Item(3, "DepthPartition1", "Depth Partition"),
     Item(4, "Acyclic1", "Acyclic").Runs(DepthPartition),
-    Item(4, "Genealogy21", "Genealogical")
-        .Shown(HideInLarge)
-        .Runs(&Genealogy21Click, GenealogyLayersCode),
-    Item(4, "DAGWuad2", "Generational")
-        .Shown(HideInLarge)
-        .Runs(&DAGWuad2Click, GenerationalLayersCode),
+    Item(4, "Genealogy21", "Genealogical").Shown(HideInLarge).Runs(GenealogicalLayers),
+    Item(4, "DAGWuad2", "Generational").Shown(HideInLarge).Runs(GenerationalLayers),
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices").Runs(FirstVertices),
     Item(3, "SelectSinkVertices1", "Select Last Vertices").Runs(LastVertices),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
@@ -694,18 +724,15 @@ constexpr MenuRow Rows[] = {
     Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(BeckerNumbering),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
-    Item(4, "PathsCountMethod1", "Search Path Count (SPC)")
-        .Runs(&PathsCountMethod1Click, CitationSpcCode),
-    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)")
-        .Runs(&SPLCMethod1Click, CitationSplcCode),
-    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(&SPNC1Click, CitationSpnpCode),
+    Item(4, "PathsCountMethod1", "Search Path Count (SPC)").Runs(SearchPathCount),
+    Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)").Runs(SearchPathLinkCount),
+    Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(SearchPathNodePair),
     Item(4, "NormalizationofWeights1", "Normalization of Weights"),
     Item(5, "NormalizeFlow1", "Normalize - Flow").Runs(&ToggleCheck).Radio().Checked(),
     Item(5, "LogarithmicWeights1", "Logarithmic Weights").Runs(&ToggleCheck).Radio(),
     Item(5, "WithoutNormalization1", "Without Normalization").Runs(&ToggleCheck).Radio(),
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
-    Item(3, "ProbabilisticFlow1", "Probabilistic Flow")
-        .Runs(&ProbabilisticFlow1Click, ProbabilisticFlowCode),
+    Item(3, "ProbabilisticFlow1", "Probabilistic Flow").Runs(ProbabilisticFlow),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
     Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
     Item(3, "MainPaths1", "Main Paths"),
@@ -724,12 +751,10 @@ constexpr MenuRow Rows[] = {
         .Runs(&ToggleCheck)
         .Checked(),
     Item(2, "Transform5", "Transform"),
-    Item(3, "PreprintTransformation1", "Preprint Transformation")
-        .Runs(&PreprintTransformation1Click, PreprintCode),
+    Item(3, "PreprintTransformation1", "Preprint Transformation").Runs(Preprint),
     Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
     Item(2, "PlusPartition1", "+ Partition"),
-    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure")
-        .Runs(&GeneticStructure1Click, GeneticStructureCode),
+    Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure").Runs(GeneticStructure),
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")
@@ -760,7 +785,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&OptimizeMoraleIndex1Click, MoraleCode),
     Item(2, "Info6", "Info").Tag(4),
     Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
-    Item(3, "MoraleScores1", "Zeleny Indices").Runs(&MoraleScores1Click, ZelenyIndicesCode),
+    Item(3, "MoraleScores1", "Zeleny Indices").Runs(ZelenyIndices),
     Item(3, "SignedModularity1", "Signed Modularity")
         .Runs(&SignedModularity1Click, ModularityInfoCode),
     Item(3, "SeignedEIIndices1", "Signed E-I Indices")
@@ -768,7 +793,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(&General1Click, InfoNetCode).Key("F7"),
-    Item(2, "Indices1", "Indices").Runs(&Indices1Click, Netindices1NCode),
+    Item(2, "Indices1", "Indices").Runs(NetworkIndices),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")

@@ -2,9 +2,7 @@
 // commands of Transform.
 #include "mainwindow/menus/network_menu_handlers.h"
 
-#include "analysis/acyclic_info.h"
 #include "analysis/line_rank.h"
-#include "analysis/network_indices.h"
 #include "analysis/network_info.h"
 #include "analysis/vertex_number.h"
 #include "core/files/network_file_settings.h"
@@ -71,11 +69,6 @@ void General1Click(TForm1& f, MenuItem&) {
         NetworkInfoCommand(f.S(), 0, AskLineValues);
 }
 
-void Indices1Click(TForm1& f, MenuItem&) {
-    if (HasNetwork(f))
-        NetworkIndicesCommand(f.S());
-}
-
 void LineRank1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
@@ -113,11 +106,6 @@ void Info4Click(TForm1& f, MenuItem&) {
     if (Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0,
                      "Select a 2-Mode Network first."))
         NetworkInfoCommand(s, 0, AskLineValues);
-}
-
-void RelinkingIndex1Click(TForm1& f, MenuItem&) {
-    if (HasNetwork(f))
-        AcyclicInfoCommand(f.S());
 }
 
 void CopyEnlarge1Click(TForm1& f, MenuItem&) {

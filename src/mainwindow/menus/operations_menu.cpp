@@ -2,13 +2,16 @@
 #include "analysis/dissimilarities.h"
 #include "analysis/distance_commands.h"
 #include "analysis/genealogies.h"
+#include "analysis/distance_distribution.h"
+#include "analysis/genealogy_commands.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
-#include "analysis/partition_indices.h"
+#include "analysis/partition_index_commands.h"
 #include "analysis/triadic_census.h"
 #include "communities/quality.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
+#include "core/model/degree_counts.h"
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
@@ -39,7 +42,7 @@
 #include "temporal/relation_commands.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/lines_by_partition.h"
-#include "transform/petri_net.h"
+#include "transform/petri_commands.h"
 #include "transform/shrink.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/vertex_renumbering_commands.h"
@@ -81,6 +84,18 @@ constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
 constexpr MenuCommand PartitionRelations = AsksAll(PartitionRelationsCommand);
 constexpr MenuCommand PartitionRelationsInitial = AsksAll(PartitionRelationsInitialCommand);
 constexpr MenuCommand PartitionRelationsTerminal = AsksAll(PartitionRelationsTerminalCommand);
+// Indices of the network by the partition that ask nothing.
+constexpr MenuCommand InternalExternalMin = AsksAll(InternalExternalMinCommand);
+constexpr MenuCommand InternalExternalMax = AsksAll(InternalExternalMaxCommand);
+constexpr MenuCommand NeighbourClustersIn = Fixed(NeighbourClustersCommand, InputMode);
+constexpr MenuCommand NeighbourClustersOut = Fixed(NeighbourClustersCommand, OutputMode);
+constexpr MenuCommand NeighbourClustersAll = Fixed(NeighbourClustersCommand, AllMode);
+constexpr MenuCommand Layers = AsksAll(RefineLayersCommand);
+constexpr MenuCommand Leader =
+    Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
+
+// Petri > Random: the current partition is the marking.
+constexpr MenuCommand PetriRandom = AsksAll(PetriRandomCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -113,8 +128,8 @@ constexpr MenuRow Rows[] = {
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
-    Item(3, "Min10", "Min Line Value").Runs(&Min10Click, InternalExternalMinCode),
-    Item(3, "Max11", "Max Line Value").Runs(&Max11Click, InternalExternalMaxCode),
+    Item(3, "Min10", "Min Line Value").Runs(InternalExternalMin),
+    Item(3, "Max11", "Max Line Value").Runs(InternalExternalMax),
     Item(2, "ExpandPartition1", "Expand Partition"),
     Item(3, "GreedyPartition1", "Greedy Partition"),
     Item(4, "In1", "Input").Tag(0).Runs(network_vector_items::GreedyIn),
@@ -139,9 +154,13 @@ constexpr MenuRow Rows[] = {
     Item(2, "Median1", "Leader Partition")
         .Shown(HideInLarge)
         .Runs(&Median1Click, LeaderPartitionCode),
+    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
+    Item(3, "Layers1", "Layers").Runs(Layers),
+    Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
-    Item(3, "RandomExecution1", "Random").Runs(&RandomExecution1Click, PetriRandomCode),
+    Item(3, "RandomExecution1", "Random").Runs(PetriRandom),
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
@@ -165,9 +184,9 @@ constexpr MenuRow Rows[] = {
         .Runs(&TimeintervalsdetermindebyPartitions1Click, AddTimeIntervalsCode),
     Item(2, "PlusCluster1", "+ Cluster"),
     Item(3, "CountNeighbourClusters1", "Count Neighbour Clusters"),
-    Item(4, "Input15", "Input").Runs(&Input15Click, NeighbourClustersCode),
-    Item(4, "Output16", "Output").Runs(&Output16Click, NeighbourClustersCode),
-    Item(4, "All19", "All").Runs(&All19Click, NeighbourClustersCode),
+    Item(4, "Input15", "Input").Runs(NeighbourClustersIn),
+    Item(4, "Output16", "Output").Runs(NeighbourClustersOut),
+    Item(4, "All19", "All").Runs(NeighbourClustersAll),
     Item(2, "PlusPermutation1", "+ Permutation").Shown(HideInLarge),
     Item(3, "Coloring1", "Coloring"),
     Item(4, "Permutation2", "Create New").Runs(&Permutation2Click, ColorNCode),

@@ -1,6 +1,4 @@
-// The built commands of Network > Acyclic Network > Transform > Preprint
-// Transformation, Network > Create New Network > Transform > Reduction >
-// Structural (Flow Graph) and Operations > Network + Partition > Petri.
+// The built command of Operations > Network + Partition > Petri > Complete.
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -8,38 +6,11 @@
 #include "core/frame/session.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "transform/flow_graph_reduction.h"
 #include "transform/petri_net.h"
-#include "transform/preprint.h"
 
 #include <cstdint>
 
 namespace vanzo {
-
-void PreprintTransformation1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
-        return;
-    if (PreprintTransformation(s) <= 0) {
-        ShowWarning(s, "Network is already acyclic.");
-        return;
-    }
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    if (LargeEdition)
-        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
-void Structuralflowgraph1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    if (!ReduceFlowGraph(s)) {
-        ShowWarning(s, "Network does not represent data flow.");
-        return;
-    }
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-}
 
 namespace {
 
@@ -51,12 +22,6 @@ bool HasNetAndMarking(Session& s) {
 }
 
 } // namespace
-
-void RandomExecution1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (HasNetAndMarking(s) && RunPetriNetRandom(s, f.Rng))
-        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
 
 void Complete1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

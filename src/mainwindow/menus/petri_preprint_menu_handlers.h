@@ -1,6 +1,4 @@
-// The built commands of Network > Acyclic Network > Transform > Preprint
-// Transformation, Network > Create New Network > Transform > Reduction >
-// Structural (Flow Graph) and Operations > Network + Partition > Petri.
+// The built command of Operations > Network + Partition > Petri > Complete.
 #pragma once
 
 namespace vanzo {
@@ -8,9 +6,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void PreprintTransformation1Click(TForm1& f, MenuItem& item);
-void Structuralflowgraph1Click(TForm1& f, MenuItem& item);
-void RandomExecution1Click(TForm1& f, MenuItem& item);
 void Complete1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,0 +1,537 @@
+// The menu items and macro lines of the network reports, the indices by a
+// partition, the genealogical layers, probabilistic flow, genetic structure,
+// the traversal weights and the 2-mode cores, side by side on the same
+// states: the same messages, Report and objects, and the menu shows the new
+// ones.
+#include "core/base/edition.h"
+#include "core/frame/session.h"
+#include "core/model/network.h"
+#include "core/model/network_walks.h"
+#include "core/model/vertex_lists.h"
+#include "core/report/report_window.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "mainwindow/main_window.h"
+#include "objects/cluster_object.h"
+#include "objects/partition_object.h"
+#include "platform/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+// FlowGraph: the acyclic network with one exit more (6 -> 5), so that it
+// has one entry and one exit.
+enum class Shape { Acyclic, Cyclic, NoLines, TwoMode, FlowGraph };
+// The current partition: none, of the network's size, one vertex short, or
+// of the network's size with a 0 in it.
+enum class Part { None, Same, Short, WithZero };
+
+struct Outcome {
+    std::vector<std::string> messages;
+    std::vector<std::string> report;
+    std::optional<std::vector<vint>> partition; // the current one
+    std::vector<std::string> partitions;        // every title
+    std::vector<std::string> vectors;           // every title
+    std::vector<std::vector<double>> values;    // of every vector
+    std::vector<std::string> networks;          // every title
+    std::vector<double> lineValues;             // of the current network
+};
+
+struct World {
+    World(Shape shape, Part part, bool records) {
+        s.Report = &report;
+        f.Created();
+        ctx.random = &f.Rng;
+        f.Rng.Seed(11);
+        if (shape == Shape::TwoMode) {
+            NewCurrentNetwork(s, 5, 2);
+            for (const auto& [u, v] : {std::pair{1, 3}, {1, 4}, {2, 4}, {2, 5}})
+                AddLine(s, *s.CurrentNetwork, u, v, 1, 1, 1.0, true);
+        } else {
+            NewCurrentNetwork(s, 6, 0);
+        }
+        net1& net = *s.CurrentNetwork;
+        if (!records)
+            net.vd.clear();
+        if (shape == Shape::Acyclic || shape == Shape::Cyclic || shape == Shape::FlowGraph)
+            for (const auto& [u, w, value] : {std::tuple{1, 2, 3.0},
+                                              {1, 4, 2.0},
+                                              {2, 3, 1.0},
+                                              {4, 3, 2.0},
+                                              {3, 5, 1.0},
+                                              {4, 6, 1.0}})
+                AddLine(s, net, u, w, 1, 1, value, false);
+        if (shape == Shape::Cyclic)
+            AddLine(s, net, 5, 1, 1, 1, 1.0, false);
+        if (shape == Shape::FlowGraph)
+            AddLine(s, net, 6, 5, 1, 1, 1.0, false);
+        if (part == Part::None)
+            return;
+        const vint n = part == Part::Short ? net.dimen - 1 : net.dimen;
+        AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
+        for (vint v = 1; v <= n; ++v)
+            s.CurrentPartition->p[static_cast<std::size_t>(v)] = v % 2 + 1;
+        if (part == Part::WithZero)
+            s.CurrentPartition->p[2] = 0;
+        partitionBefore = s.CurrentPartition;
+    }
+    Outcome Result() const {
+        Outcome o;
+        o.messages = d.MessageTexts();
+        o.report = report.Lines();
+        if (s.CurrentPartition != nullptr && s.CurrentPartition != partitionBefore) {
+            const clu1& p = *s.CurrentPartition;
+            o.partition.emplace(p.p.begin() + 1, p.p.begin() + 1 + p.dimen);
+        }
+        for (const clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
+            o.partitions.push_back(p->vsebina);
+        for (const net1* n = s.NetworkList; n != nullptr; n = n->nasl)
+            o.networks.push_back(n->vsebina);
+        ForEachLine(*s.CurrentNetwork, [&o](const lines& l) { o.lineValues.push_back(l.val); });
+        for (const vec* v = s.VectorList; v != nullptr; v = v->nasl) {
+            o.vectors.push_back(v->vsebina);
+            o.values.emplace_back(v->p.begin() + 1, v->p.begin() + 1 + v->dimen);
+        }
+        return o;
+    }
+    // The dialog's fields, tab-separated; "<cancel>" cancels it.
+    Outcome Menu(const char* item, const char* answers = "") {
+        if (*answers)
+            d.AddAnswer(answers);
+        f.Item(item).OnClick();
+        return Result();
+    }
+    Outcome Macro(const char* line) {
+        DispatchMacroLine(ctx, CommandRowsOfKind(line[0]), line, {});
+        return Result();
+    }
+
+    Session s;
+    TForm4 report{s};
+    ScriptedDialogs d{{}};
+    TForm1 f{s, d};
+    MacroContext ctx{s};
+    const clu1* partitionBefore = nullptr;
+};
+
+// What the menu shows after a run: the new partition, the refilled vectors
+// (and networks).
+enum class Shows { Nothing, Partition, Vectors, PartitionAndVectors, NetworkAndVectors };
+
+TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        Part part;
+        const char* item;
+        const char* line;
+        const char* message; // both paths'; "" when the command runs
+        Shows shows;
+        bool pgraph = false; // the option "GEDCOM - Pgraph"
+        // The leader partition's passes are shuffled from the clock: only
+        // their number in the Report may differ.
+        bool shuffled = false;
+        // The item of Normalization of Weights checked in place of Normalize -
+        // Flow; "": none.
+        const char* normalization = "NormalizeFlow1";
+    };
+    const std::string equalSize = "Network and Partition of equal size needed.";
+    const Case Cases[] = {
+        {"network indices", Shape::Acyclic, Part::None, "Indices1", "N 1 NETINDICES1 1 (6)", "",
+         Shows::Nothing},
+        {"acyclic info", Shape::Acyclic, Part::None, "RelinkingIndex1", "N 1 NETINDICES 1 (6)", "",
+         Shows::Nothing},
+        {"acyclic info of a cycle", Shape::Cyclic, Part::None, "RelinkingIndex1",
+         "N 1 NETINDICES 1 (6)", "Network is not acyclic.", Shows::Nothing},
+        {"internal/external min", Shape::Acyclic, Part::Same, "Min10", "V 1 INTEXTMIN 1 1 (6)", "",
+         Shows::Vectors},
+        {"internal/external max", Shape::Cyclic, Part::Same, "Max11", "V 1 INTEXTMAX 1 1 (6)", "",
+         Shows::Vectors},
+        {"internal/external max, no lines", Shape::NoLines, Part::Same, "Max11",
+         "V 1 INTEXTMAX 1 1 (6)", "", Shows::Vectors},
+        {"internal/external min, partition too short", Shape::Acyclic, Part::Short, "Min10",
+         "V 1 INTEXTMIN 1 1 (6)", equalSize.c_str(), Shows::Nothing},
+        {"internal/external min, value 0", Shape::Acyclic, Part::WithZero, "Min10",
+         "V 1 INTEXTMIN 1 1 (6)", "In this operation: Value 0 in Partition not allowed.",
+         Shows::Nothing},
+        {"leader partition", Shape::Cyclic, Part::Same, "Median1", "C 2 LEADERC 1 1 (6)", "",
+         Shows::Partition, false, true},
+        {"leader partition, partition too short", Shape::Cyclic, Part::Short, "Median1",
+         "C 2 LEADERC 1 1 (6)", equalSize.c_str(), Shows::Nothing},
+        {"zeleny indices", Shape::Cyclic, Part::Same, "MoraleScores1", "V 1 INFOMORALE 1 1 (6)", "",
+         Shows::Vectors},
+        {"zeleny indices, partition too short", Shape::Cyclic, Part::Short, "MoraleScores1",
+         "V 1 INFOMORALE 1 1 (6)", equalSize.c_str(), Shows::Nothing},
+        {"simple genealogical layers", Shape::Cyclic, Part::None, "Genealogy21",
+         "C 1 GENLAYER 1 (6)", "", Shows::Partition},
+        {"p-graph genealogical layers", Shape::Acyclic, Part::None, "Genealogy21",
+         "C 1 GENLAYER 1 (6)", "", Shows::Partition, true},
+        {"p-graph genealogical layers of a cycle", Shape::Cyclic, Part::None, "Genealogy21",
+         "C 1 GENLAYER 1 (6)", "Network is not acyclic!", Shows::Nothing, true},
+        {"generational layers", Shape::Acyclic, Part::None, "DAGWuad2", "C 1 GENERATION 1 (6)", "",
+         Shows::Partition},
+        {"generational layers of a cycle", Shape::Cyclic, Part::None, "DAGWuad2",
+         "C 1 GENERATION 1 (6)", "Network is not acyclic!", Shows::Nothing},
+        {"genetic structure", Shape::Acyclic, Part::Same, "GeneticStructure1",
+         "V 1 GENETIC 1 1 (6)", "", Shows::PartitionAndVectors},
+        {"genetic structure of a cycle", Shape::Cyclic, Part::Same, "GeneticStructure1",
+         "V 1 GENETIC 1 1 (6)", "Network is not acyclic!", Shows::Nothing},
+        {"genetic structure, partition too short", Shape::Acyclic, Part::Short, "GeneticStructure1",
+         "V 1 GENETIC 1 1 (6)", "Acyclic Network and Partition of equal size needed.",
+         Shows::Nothing},
+        {"probabilistic flow", Shape::Acyclic, Part::None, "ProbabilisticFlow1",
+         "V 2 PROBFLOW 1 1 (6)", "", Shows::NetworkAndVectors},
+        {"probabilistic flow of a cycle", Shape::Cyclic, Part::None, "ProbabilisticFlow1",
+         "V 2 PROBFLOW 1 1 (6)", "Network is not acyclic.", Shows::Nothing},
+        {"search path count", Shape::Acyclic, Part::None, "PathsCountMethod1",
+         "V 2 CITSPC 1 0 1 (6)", "", Shows::NetworkAndVectors},
+        {"search path link count, logarithmic", Shape::Acyclic, Part::None, "SPLCMethod1",
+         "V 2 CITSPLC 1 1 1 (6)", "", Shows::NetworkAndVectors, false, false,
+         "LogarithmicWeights1"},
+        {"search path node pair, not normalized", Shape::Acyclic, Part::None, "SPNC1",
+         "V 2 CITSPNP 1 2 1 (6)", "", Shows::NetworkAndVectors, false, false,
+         "WithoutNormalization1"},
+        {"search path count, none checked is by max", Shape::Acyclic, Part::None,
+         "PathsCountMethod1", "V 2 CITSPC 1 3 1 (6)", "", Shows::NetworkAndVectors, false, false,
+         ""},
+        {"search path count of a cycle", Shape::Cyclic, Part::None, "PathsCountMethod1",
+         "V 2 CITSPC 1 0 1 (6)", "Network is not acyclic.", Shows::Nothing},
+        {"2-mode border", Shape::TwoMode, Part::None, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (5)", "",
+         Shows::Vectors},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.shape, c.part, true), macroWorld(c.shape, c.part, true);
+        menuWorld.s.Options.GedcomPGraph = macroWorld.s.Options.GedcomPGraph = c.pgraph;
+        menuWorld.f.Item("NormalizeFlow1").Checked = false;
+        if (*c.normalization)
+            menuWorld.f.Item(c.normalization).Checked = true;
+        const Outcome before = menuWorld.Result();
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want);
+        EXPECT_EQ(macro.messages, want);
+        if (c.shuffled) {
+            EXPECT_EQ(menu.report.size(), macro.report.size());
+        } else {
+            EXPECT_EQ(menu.report, macro.report);
+        }
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.partitions, macro.partitions);
+        EXPECT_EQ(menu.vectors, macro.vectors);
+        EXPECT_EQ(menu.values, macro.values);
+        EXPECT_EQ(menu.networks, macro.networks);
+        EXPECT_EQ(menu.lineValues, macro.lineValues);
+        const bool partition = c.shows == Shows::Partition || c.shows == Shows::PartitionAndVectors;
+        const bool vectors = c.shows != Shows::Nothing && c.shows != Shows::Partition;
+        const bool network = c.shows == Shows::NetworkAndVectors;
+        EXPECT_EQ(menu.networks.size() > before.networks.size(), network);
+        if (network) {
+            EXPECT_EQ(menuWorld.f.Relations.Items, menu.networks);
+            EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+        }
+        EXPECT_EQ(menu.partition.has_value(), partition);
+        EXPECT_EQ(menu.vectors.size() > before.vectors.size(), vectors);
+        if (partition) {
+            EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+        }
+        if (vectors) {
+            EXPECT_EQ(menuWorld.f.Vector.Items, menu.vectors);
+            EXPECT_EQ(menuWorld.f.Vector.Text, menuWorld.s.CurrentVector->vsebina);
+        }
+        if (!partition && !vectors) {
+            EXPECT_TRUE(menuWorld.f.Clustering.Items.empty() ||
+                        menuWorld.f.Clustering.Items.size() == before.partitions.size());
+            EXPECT_TRUE(menuWorld.f.Vector.Items.empty());
+        }
+    }
+}
+
+// The menu items refuse what a macro line runs on: Leader Partition a
+// network without vertex records (the large editions keep none and hide the
+// item), the Zeleny indices a network without lines, 2-Mode Border a 1-mode
+// network; Probabilistic Flow and the traversal weights end without a word
+// on a network without lines.
+TEST(NetworkCommandsDrift, MenuOnlyRefusals) {
+    struct Case {
+        Shape shape;
+        bool records;
+        const char* item;
+        const char* line;
+        const char* message;
+    };
+    const Case Cases[] = {
+        {Shape::Cyclic, false, "Median1", "C 2 LEADERC 1 1 (6)",
+         "Network and Partition of equal size needed."},
+        {Shape::NoLines, true, "MoraleScores1", "V 1 INFOMORALE 1 1 (6)",
+         "Network and Partition of equal size needed."},
+        {Shape::Acyclic, true, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (6)",
+         "Selected network is not a 2-Mode network."},
+        {Shape::NoLines, true, "ProbabilisticFlow1", "V 2 PROBFLOW 1 1 (6)", ""},
+        {Shape::Acyclic, true, "N2Mode6", "C 2 CORE2M 1 1 1 (6)",
+         "Selected network is not a 2-Mode network."},
+        {Shape::NoLines, true, "SPLCMethod1", "V 2 CITSPLC 1 0 1 (6)", ""},
+    };
+    for (const Case& c : Cases) {
+        World menuWorld(c.shape, Part::Same, c.records), macroWorld(c.shape, Part::Same, c.records);
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages,
+                  *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.item;
+        EXPECT_TRUE(menu.vectors.empty()) << c.item;
+        EXPECT_FALSE(menu.partition.has_value()) << c.item;
+        EXPECT_TRUE(macro.messages.empty()) << c.item;
+        EXPECT_TRUE(!macro.vectors.empty() || macro.partition.has_value()) << c.item;
+    }
+}
+
+// The 2-mode cores ask the two minimum degrees (or weighted degrees), refuse
+// a text that is not a number and keep what they ran with.
+TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* line;
+    };
+    constexpr Case Cases[] = {
+        {"N2Mode6", "2\t1", "C 2 CORE2M 1 2 1 (5)"},
+        {"Value2Mode1", "0.5\t1", "C 2 CORE2MS 1 0.50000 1.00000 (5)"},
+        {"N2ModeOverview1", "1\t1", "N 1 CORE2MOVER 1 1 1 (5)"},
+    };
+    for (const Case& c : Cases) {
+        World menuWorld(Shape::TwoMode, Part::None, true),
+            macroWorld(Shape::TwoMode, Part::None, true);
+        const Outcome menu = menuWorld.Menu(c.item, c.answers);
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_TRUE(menu.messages.empty()) << c.item;
+        EXPECT_TRUE(macro.messages.empty()) << c.item;
+        EXPECT_EQ(menu.report, macro.report) << c.item;
+        EXPECT_EQ(menu.partition, macro.partition) << c.item;
+        EXPECT_EQ(menu.partitions, macro.partitions) << c.item;
+        if (menu.partition) {
+            EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+        }
+    }
+    World w(Shape::TwoMode, Part::None, true);
+    w.Menu("N2Mode6", "3\t2");
+    EXPECT_EQ(w.f.Remembered.TwoModeCoreFirst, 3);
+    EXPECT_EQ(w.f.Remembered.TwoModeCoreSecond, 2);
+    EXPECT_EQ(w.f.Remembered.TwoModeReviewFirst, 2); // the review keeps its own
+    w.d.AddAnswers({"1\tx", "<cancel>"});
+    const Outcome o = w.Menu("N2ModeOverview1");
+    EXPECT_EQ(o.messages, std::vector<std::string>{"Input Min Degree in the Second Mode."});
+    EXPECT_EQ(w.f.Remembered.TwoModeReviewSecond, 2);
+}
+
+// The structural reduction of a flow graph and the preprint transformation:
+// the same networks, and the refusals as each path words them.
+TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        const char* item;
+        const char* line;
+        const char* menuMessage; // "" when the command runs or ends without a word
+        const char* lineMessage;
+        bool made;
+    };
+    constexpr Case Cases[] = {
+        {"flow graph", Shape::FlowGraph, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)", "", "", true},
+        {"two exits", Shape::Acyclic, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)",
+         "Network does not represent data flow.", "Network does not represent data flow!", false},
+        {"preprint", Shape::Cyclic, "PreprintTransformation1", "N 2 PREPRINT 1 (6)", "", "", true},
+        {"preprint of an acyclic network", Shape::Acyclic, "PreprintTransformation1",
+         "N 2 PREPRINT 1 (6)", "Network is already acyclic.", "", false},
+        {"preprint without lines", Shape::NoLines, "PreprintTransformation1", "N 2 PREPRINT 1 (6)",
+         "", "", false},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const auto messages = [](const char* m) {
+            return *m ? std::vector<std::string>{m} : std::vector<std::string>{};
+        };
+        EXPECT_EQ(menu.messages, messages(c.menuMessage));
+        EXPECT_EQ(macro.messages, messages(c.lineMessage));
+        EXPECT_EQ(menu.networks, macro.networks);
+        EXPECT_EQ(menu.lineValues, macro.lineValues);
+        EXPECT_EQ(menu.partitions, macro.partitions);
+        EXPECT_EQ(menu.networks.size() > 1, c.made);
+        if (c.made) {
+            EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+        }
+    }
+}
+
+// Petri > Random on the marking of the places (the partition's vertices come
+// first): the firings are shuffled from the clock, so only what is made is
+// compared. Lines that do not join a place and a transition: the procedure
+// says so, and a macro line adds why it failed.
+TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
+    const auto marked = [](World& w, vint places) {
+        AppendPartitionNode(w.s, w.s.PartitionList, w.s.CurrentPartition, places, true);
+        for (vint v = 1; v <= places; ++v)
+            w.s.CurrentPartition->p[static_cast<std::size_t>(v)] = 1;
+        w.partitionBefore = w.s.CurrentPartition;
+    };
+    World menuWorld(Shape::TwoMode, Part::None, true), macroWorld(Shape::TwoMode, Part::None, true);
+    marked(menuWorld, 2);
+    marked(macroWorld, 2);
+    const Outcome menu = menuWorld.Menu("RandomExecution1");
+    const Outcome macro = macroWorld.Macro("C 3 PETRI 1 1 (2)");
+    EXPECT_TRUE(menu.messages.empty());
+    EXPECT_TRUE(macro.messages.empty());
+    ASSERT_TRUE(menu.partition.has_value());
+    EXPECT_EQ(menu.partition->size(), macro.partition->size());
+    EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
+
+    World badMenu(Shape::Cyclic, Part::None, true), badMacro(Shape::Cyclic, Part::None, true);
+    marked(badMenu, 3);
+    marked(badMacro, 3);
+    const Outcome refused = badMenu.Menu("RandomExecution1");
+    const Outcome failed = badMacro.Macro("C 3 PETRI 1 1 (3)");
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(failed.messages,
+              (std::vector<std::string>{refused.messages[0], "Network and compatible partition "
+                                                             "(marking of places) needed."}));
+    EXPECT_FALSE(refused.partition.has_value());
+    EXPECT_FALSE(failed.partition.has_value());
+
+    World unmarked(Shape::Cyclic, Part::None, true);
+    EXPECT_EQ(
+        unmarked.Menu("RandomExecution1").messages,
+        std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
+}
+
+// Count Neighbour Clusters: the item's direction, kept as the direction mode,
+// against the line's; the checks of the counts refuse alike.
+TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {
+    struct Case {
+        const char* item;
+        const char* line;
+        Part part;
+        const char* message;
+    };
+    constexpr Case Cases[] = {
+        {"Input15", "V 2 DEGCOL 1 1 1 [0] (6)", Part::Same, ""},
+        {"Output16", "V 2 DEGCOL 1 1 1 [1] (6)", Part::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Short,
+         "Network and Partition must be of equal size."},
+    };
+    for (const Case& c : Cases) {
+        World menuWorld(Shape::Cyclic, c.part, true), macroWorld(Shape::Cyclic, c.part, true);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            NewCluster(w->s, w->s.ClusterList, w->s.CurrentCluster);
+            AppendToRing(w->s.CurrentCluster->k, 1);
+            AppendToRing(w->s.CurrentCluster->k, 2);
+            w->s.CurrentCluster->dimen = 2;
+        }
+        const Outcome menu = menuWorld.Menu(c.item);
+        const Outcome macro = macroWorld.Macro(c.line);
+        const std::vector<std::string> want =
+            *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(menu.messages, want) << c.line;
+        EXPECT_EQ(macro.messages, want) << c.line;
+        EXPECT_EQ(menu.vectors, macro.vectors) << c.line;
+        EXPECT_EQ(menu.values, macro.values) << c.line;
+        EXPECT_EQ(menuWorld.s.DirectionMode, macroWorld.s.DirectionMode) << c.line;
+        EXPECT_EQ(menu.vectors.empty(), *c.message != '\0') << c.line;
+        if (!menu.vectors.empty()) {
+            EXPECT_EQ(menuWorld.f.Vector.Items, menu.vectors) << c.line;
+        }
+    }
+}
+
+// Refine Partition > Layers: a refused refinement (arcs inside one layer in
+// a cycle) says why on both paths; the menu shows no partition then, and the
+// macro line still holds.
+TEST(NetworkCommandsDrift, RefineLayersMenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        std::vector<vint> layers;
+        bool made;
+    };
+    const Case Cases[] = {
+        {"arcs inside layers", Shape::Acyclic, {2, 1, 2, 1, 2, 1}, true},
+        {"a cycle inside a layer", Shape::Cyclic, {1, 1, 1, 1, 1, 1}, false},
+        {"too few layers", Shape::Acyclic, {1, 1, 1, 1, 1}, false},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            const vint n = static_cast<vint>(c.layers.size());
+            AppendPartitionNode(w->s, w->s.PartitionList, w->s.CurrentPartition, n, true);
+            for (vint v = 1; v <= n; ++v)
+                w->s.CurrentPartition->p[static_cast<std::size_t>(v)] =
+                    c.layers[static_cast<std::size_t>(v - 1)];
+            w->partitionBefore = w->s.CurrentPartition;
+        }
+        const Outcome menu = menuWorld.Menu("Layers1");
+        const bool held =
+            DispatchMacroLine(macroWorld.ctx, CommandRowsOfKind('C'), "C 2 REFLAY 1 1 (6)", {});
+        const Outcome macro = macroWorld.Result();
+        EXPECT_EQ(menu.messages, macro.messages);
+        EXPECT_EQ(menu.messages.empty(), c.made);
+        EXPECT_EQ(menu.partition, macro.partition);
+        EXPECT_EQ(menu.partition.has_value(), c.made);
+        EXPECT_EQ(held, c.made || c.layers.size() == 6);
+        EXPECT_EQ(menuWorld.f.Clustering.Items.size(), c.made ? 1u : 0u);
+    }
+}
+
+// Without a network the items that need only one end without a word; those
+// that need a partition of its size say so.
+TEST(NetworkCommandsDrift, WithoutANetwork) {
+    const std::string equalSize = "Network and Partition of equal size needed.";
+    const std::pair<const char*, std::string> Items[] = {
+        {"Indices1", ""},
+        {"RelinkingIndex1", ""},
+        {"Genealogy21", ""},
+        {"DAGWuad2", ""},
+        {"N2ModeBorder1", ""},
+        {"ProbabilisticFlow1", ""},
+        {"Structuralflowgraph1", ""},
+        {"PreprintTransformation1", ""},
+        {"N2Mode6", ""},
+        {"Value2Mode1", ""},
+        {"N2ModeOverview1", ""},
+        {"PathsCountMethod1", ""},
+        {"Min10", equalSize},
+        {"Max11", equalSize},
+        {"Median1", equalSize},
+        {"MoraleScores1", equalSize},
+        {"GeneticStructure1", "Acyclic Network and Partition of equal size needed."},
+        {"Layers1", "Cannot Refine Partition."},
+        {"RandomExecution1", "Network and appropriate partition (marking of places) needed."},
+    };
+    for (const auto& [item, message] : Items) {
+        Session s;
+        ScriptedDialogs d{{}};
+        TForm1 f{s, d};
+        f.Created();
+        f.Item(item).OnClick();
+        EXPECT_EQ(d.MessageTexts(),
+                  message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message})
+            << item;
+        EXPECT_EQ(s.PartitionList, nullptr) << item;
+        EXPECT_EQ(s.VectorList, nullptr) << item;
+    }
+}
+
+} // namespace
+} // namespace vanzo
