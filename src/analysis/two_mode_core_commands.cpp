@@ -4,10 +4,6 @@
 
 namespace vanzo {
 
-bool HasTwoModeNetwork(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
-}
-
 bool RunTwoModeCore(CommandRun& r, std::span<const double> values) {
     MakeTwoModeCorePartition(r.s, static_cast<vint>(values[0]), static_cast<vint>(values[1]));
     return true;

@@ -10,10 +10,6 @@ bool HasNetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
-bool HasTwoModeNetwork(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
-}
-
 bool network_partition_params::HasPartitionOfNetworkSize(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;

@@ -15,7 +15,6 @@
 namespace vanzo {
 
 bool HasNetworkWithRecords(const Session& s);
-bool HasTwoModeNetwork(const Session& s);
 
 bool RunPartitionByLabels(CommandRun& r, std::span<const double> values);
 bool RunPartitionByShapes(CommandRun& r, std::span<const double> values);

@@ -44,4 +44,8 @@ bool HasValidPermutation(const Session& s) {
            IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen);
 }
 
+bool HasTwoModeNetwork(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
+}
+
 } // namespace vanzo

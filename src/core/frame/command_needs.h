@@ -36,6 +36,8 @@ bool HasNetworkOfTwoVertices(const Session& s);
 bool HasNetworkAndPartitionOfEqualSize(const Session& s);
 // A current permutation that is a permutation of 1..n.
 bool HasValidPermutation(const Session& s);
+// A network of two modes.
+bool HasTwoModeNetwork(const Session& s);
 
 namespace Needs {
 

@@ -150,12 +150,6 @@ constexpr MenuRow Rows[] = {
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong").Tag(1).Runs(network_vector_items::RefineStrong),
     Item(3, "Weak3", "Weak").Tag(2).Runs(network_vector_items::RefineWeak),
-    Item(3, "Layers1", "Layers").Runs(&Layers1Click, RefineLayersCode),
-    Item(2, "Median1", "Leader Partition")
-        .Shown(HideInLarge)
-        .Runs(&Median1Click, LeaderPartitionCode),
-    Item(3, "Strong3", "Strong").Tag(1).Runs(&RefinePartitionClick, RefinePartitionCode),
-    Item(3, "Weak3", "Weak").Tag(2).Runs(&RefinePartitionClick, RefinePartitionCode),
     Item(3, "Layers1", "Layers").Runs(Layers),
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
