@@ -6,8 +6,10 @@ share are parsed, and their inline functions and templates compiled, once.
 Two files whose file-scope names clash (a helper of the same name in each
 anonymous namespace, a `using` alias, a constant) cannot share a batch: this
 script reads the names each file declares at namespace scope and puts files
-together only where those names are disjoint. Files that define or undefine
-macros stay alone, since a macro would reach the files after them.
+together only where those names are disjoint, and where no name one file
+keeps to itself is used by another. Files that define or undefine macros, or
+use another namespace at file scope, stay alone, since the macro or the names
+would reach the files after them.
 
     unity_groups.py <batch size> <prefix> <sources file> <output .cmake file>
 
@@ -74,7 +76,8 @@ GTEST_MACROS = {
 def names_of(path):
     """What a file declares at namespace scope, and which of those names are
     its own (an anonymous namespace, `static`), with every name it uses; None
-    when the file defines macros (and so must be compiled alone)."""
+    when the file defines macros or uses a namespace other than the
+    project's at file scope (and so must be compiled alone)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     body = []
@@ -127,6 +130,9 @@ def names_of(path):
                 i += 1
             i += 1
             continue
+        if t == "using" and at_ns and i + 2 < n and tokens[i + 1] == "namespace" \
+                and tokens[i + 2] != "vanzo":
+            return None  # it would reach the files after it
         if t in ("namespace", "extern"):
             pending_ns = True
             if t == "namespace" and i + 2 < n and tokens[i + 2] == "=" and at_ns:
