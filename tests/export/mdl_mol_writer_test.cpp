@@ -82,7 +82,7 @@ TEST_F(MolTest, RefusesWhatTheFormatCannotHold) {
 // Open Babel reads the file with the same numbers of atoms and bonds, also
 // at the format's limits.
 TEST_F(MolTest, OpenBabelReadsTheCounts) {
-    if (!HaveProgram({"obabel", "-V"}))
+    if (!ProgramAnswers({"obabel", "-V"}))
         GTEST_SKIP() << "obabel (package openbabel) is not installed";
     struct Case {
         vint atoms;

@@ -42,7 +42,7 @@ inline void ExpectLines(const std::vector<std::string>& actual,
 }
 
 // True when the program answers; a check that needs it is skipped otherwise.
-inline bool HaveProgram(const std::vector<std::string>& argv) {
+inline bool ProgramAnswers(const std::vector<std::string>& argv) {
     std::string out;
     return RunAndCapture(argv, out, {}, true) == 0;
 }

@@ -236,7 +236,7 @@ TEST_F(VrmlTest, TextsEscapedAndSceneLoads) {
         quoted += l.find("description \"\"") != std::string::npos;
     }
     EXPECT_EQ(quoted, 2);
-    if (!HaveProgram({"tovrmlx3d", "--version"}))
+    if (!ProgramAnswers({"tovrmlx3d", "--version"}))
         GTEST_SKIP() << "tovrmlx3d (package view3dscene) is not installed";
     std::string out;
     EXPECT_EQ(RunAndCapture({"tovrmlx3d", Path("esc.wrl"), "--encoding=classic"}, out, {}, true),

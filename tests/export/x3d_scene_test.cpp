@@ -142,11 +142,11 @@ TEST_F(X3dTest, TextsEscapedAndSceneLoads) {
         std::find(lines.begin(), lines.end(),
                   "<meta name='title' content='1. &#60;a &#38; &#39;b&#39;&#62; &#34;c&#34;'/>"),
         lines.end());
-    if (!HaveProgram({"xmllint", "--version"}))
+    if (!ProgramAnswers({"xmllint", "--version"}))
         GTEST_SKIP() << "xmllint is not installed";
     std::string out;
     EXPECT_EQ(RunAndCapture({"xmllint", "--noout", Path("esc.x3d")}, out, {}, true), 0) << out;
-    if (!HaveProgram({"tovrmlx3d", "--version"}))
+    if (!ProgramAnswers({"tovrmlx3d", "--version"}))
         GTEST_SKIP() << "tovrmlx3d (package view3dscene) is not installed";
     EXPECT_EQ(RunAndCapture({"tovrmlx3d", Path("esc.x3d"), "--encoding=xml"}, out, {}, true), 0);
     EXPECT_EQ(out.find("Warning"), std::string::npos) << out;
@@ -185,11 +185,11 @@ TEST_F(X3dTest, ForbiddenCharactersAndScriptAddressesLeftOut) {
     EXPECT_NE(text.find("  <Anchor description='2: efgh&#233;'>"), std::string::npos);
     EXPECT_NE(text.find("<Anchor url='&#34;https://a.example/x&#34;'"), std::string::npos);
     EXPECT_NE(text.find("tab\tok"), std::string::npos);
-    if (!HaveProgram({"xmllint", "--version"}))
+    if (!ProgramAnswers({"xmllint", "--version"}))
         GTEST_SKIP() << "xmllint is not installed";
     std::string out;
     EXPECT_EQ(RunAndCapture({"xmllint", "--noout", Path("ctl.x3d")}, out, {}, true), 0) << out;
-    if (!HaveProgram({"tovrmlx3d", "--version"}))
+    if (!ProgramAnswers({"tovrmlx3d", "--version"}))
         GTEST_SKIP() << "tovrmlx3d (package view3dscene) is not installed";
     EXPECT_EQ(RunAndCapture({"tovrmlx3d", Path("ctl.x3d"), "--encoding=xml"}, out, {}, true), 0)
         << out;
@@ -211,7 +211,7 @@ TEST_F(X3dTest, HugeCoordinatesStayFinite) {
     }
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
-    if (!HaveProgram({"xmllint", "--version"}))
+    if (!ProgramAnswers({"xmllint", "--version"}))
         GTEST_SKIP() << "xmllint is not installed";
     std::string out;
     EXPECT_EQ(RunAndCapture({"xmllint", "--noout", Path("huge.x3d")}, out, {}, true), 0) << out;

@@ -66,7 +66,7 @@ TEST_F(LongCommandQt, HashTypedInTheReportStopsBetweenness) {
     });
     live.start(5);
     bool typed = false;
-    QTimer::singleShot(4000, [&] {
+    QTimer::singleShot(4000, &window, [&] {
         if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
             window.grab().save(QString(dir) + "/long_command_running.png");
         QTest::keyClick(memo, '#');
@@ -123,7 +123,7 @@ TEST_F(LongCommandQt, StopAndExitAnswersDuringTheCommand) {
         s.StopRequested = true; // in the program the process ends here
     };
     dialogs.AddAnswer("yes");
-    QTimer::singleShot(1000, [&] {
+    QTimer::singleShot(1000, &window, [&] {
         QAction* stop = window.ActionOf(report.StopandExitVanzo1);
         ASSERT_NE(stop, nullptr);
         EXPECT_TRUE(stop->isVisible());

@@ -156,14 +156,16 @@ TEST(WindowPlaces, EnterClosesTheAboutBox) {
     QtRenderer renderer;
     FormWindow& w = renderer.Render(about);
     bool closedByEnter = false;
-    QTimer::singleShot(0, [&] {
+    // The window is the timers' context: a timer left when the test ends
+    // goes with it instead of firing into a later test.
+    QTimer::singleShot(0, &w, [&] {
         if (QTest::qWaitForWindowActive(&w)) {
             QWidget* focus = QApplication::focusWidget();
             QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(&w), Qt::Key_Return);
             closedByEnter = !about.Visible;
         }
     });
-    QTimer::singleShot(3000, [&] { about.Hide(); }); // a way out if Enter fails
+    QTimer::singleShot(3000, &w, [&] { about.Hide(); }); // a way out if Enter fails
     ShowFormModal(renderer, about);
     EXPECT_TRUE(closedByEnter);
 }
