@@ -17,8 +17,43 @@ The sources file lists one absolute path a line; the output sets the
 UNITY_GROUP property of each grouped file. A file left alone gets none.
 """
 
+import os
 import re
 import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+INCLUDE_ROOTS = [os.path.join(ROOT, "src"), os.path.join(ROOT, "tests")]
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+_header_names = {}
+
+
+def header_names(path, seen):
+    """The names used in a project header and in the project headers it
+    includes, each header read once."""
+    if path in _header_names:
+        return _header_names[path]
+    if path in seen:
+        return set()
+    seen.add(path)
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    names = set(re.findall(r"[A-Za-z_][A-Za-z_0-9]*", strip(text)))
+    for inc in included(path, text):
+        names |= header_names(inc, seen)
+    _header_names[path] = names
+    return names
+
+
+def included(path, text):
+    """The project headers a file includes."""
+    found = []
+    for name in INCLUDE.findall(text):
+        for base in [os.path.dirname(path)] + INCLUDE_ROOTS:
+            p = os.path.normpath(os.path.join(base, name))
+            if os.path.isfile(p):
+                found.append(p)
+                break
+    return found
 
 KEYWORDS = {
     "alignas", "alignof", "auto", "bool", "case", "char", "const", "consteval",
@@ -90,7 +125,11 @@ def names_of(path):
         body.append(line)
     tokens = TOKEN.findall("\n".join(body))
     declared, internal = set(), set()
+    # The names the file uses, and those its headers use: a header read after
+    # another file's own helper of the same name would see that helper.
     used = {t for t in tokens if re.match(r"[A-Za-z_]", t)}
+    for inc in included(path, text):
+        used |= header_names(inc, set())
     scopes = []  # "anon", "named" (namespace blocks) or None (any other block)
     paren = 0
     i, n = 0, len(tokens)
