@@ -425,7 +425,7 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
         const char* menuMessage; // "" when the command runs
         const char* lineMessage; // the line's, where it words it its own way
     };
-    const char* const NotValid = "This is not a valid Permutation.";
+    constexpr const char* NotValid = "This is not a valid Permutation.";
     constexpr Case cases[] = {
         {"MakePermutation1", Part, "P 1 MPER 1 (4)", "", ""},
         {"MakeVector1", Part, "V 1 MVEC 1 (4)", "", ""},
