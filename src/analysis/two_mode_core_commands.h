@@ -15,7 +15,6 @@ bool RunValuedTwoModeCore(CommandRun& r, std::span<const double> values);
 bool RunTwoModeCoreReview(CommandRun& r, std::span<const double> values);
 bool RunTwoModeCoreBorder(CommandRun& r, std::span<const double> values);
 
-
 namespace two_mode_core_params {
 
 inline constexpr Need NetworkNeeds[] = {Needs::Network};

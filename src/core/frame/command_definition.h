@@ -119,11 +119,11 @@ enum class CommandResult : unsigned char {
     NewNetworkAndPartition, // a new current network and its partition (and VertexIDs)
     NewPermutation,         // a new current permutation (VertexIDs in the large editions)
     NewCluster,
-    NewPermutationOrPartition, // a new current permutation, or else a new partition
-    VectorsRefilled,        // new vectors: the vector selector is refilled
-    NetworkAsNew,           // a new current network, refreshed into the selector as new
+    NewPermutationOrPartition,  // a new current permutation, or else a new partition
+    VectorsRefilled,            // new vectors: the vector selector is refilled
+    NetworkAsNew,               // a new current network, refreshed into the selector as new
     NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
-    NewPartitionWhenMade, // as NewPartition, when the run made one (it holds when not)
+    NewPartitionWhenMade,       // as NewPartition, when the run made one (it holds when not)
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -1,8 +1,8 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
 #include "analysis/distance_commands.h"
-#include "analysis/genealogies.h"
 #include "analysis/distance_distribution.h"
+#include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhoods.h"
