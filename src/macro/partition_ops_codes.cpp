@@ -298,11 +298,26 @@ bool ClsAdj(MacroCall& c) {
 
 // ---- Numberings.
 
+// The colourings read the permutation (and the partition) at every vertex
+// of the network: a line refuses objects of another size, as the menu does.
 bool ColorN(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentNetwork == nullptr || s.CurrentPermutation == nullptr ||
+        s.CurrentNetwork->dimen != s.CurrentPermutation->dimen) {
+        ShowWarning(c.s, "Network and Permutation of equal size needed.");
+        return false;
+    }
     ColorVertices(c.s);
     return true;
 }
 bool ColorE(MacroCall& c) {
+    const Session& s = c.s;
+    if (s.CurrentNetwork == nullptr || s.CurrentPermutation == nullptr ||
+        s.CurrentPartition == nullptr || s.CurrentNetwork->dimen != s.CurrentPermutation->dimen ||
+        s.CurrentNetwork->dimen != s.CurrentPartition->dimen) {
+        ShowWarning(c.s, "Network, Partition and Permutation of equal size needed.");
+        return false;
+    }
     CompleteColoring(c.s);
     return true;
 }

@@ -447,6 +447,20 @@ TEST_F(MacroTest, InfoLinesNeedANetworkOfTheObjectsDimension) {
     EXPECT_EQ(messages[2], "Network of same dimension as partition must be selected!");
 }
 
+TEST_F(MacroTest, ColoringLinesNeedObjectsOfTheNetworksSize) {
+    AddNetwork(6);
+    AddPermutation(4);
+    AddPartition(6);
+    const clu1* before = s.CurrentPartition;
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 2 COLORN 1 1 (6)"));
+    EXPECT_FALSE(RunMacro(ctx, "", RoleOffsets{}, "C 2 COLORE 1 1 1 (6)"));
+    EXPECT_EQ(s.CurrentPartition, before); // no colouring made from a short permutation
+    const std::vector<std::string> messages = dialogs.MessageTexts();
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "Network and Permutation of equal size needed.");
+    EXPECT_EQ(messages[2], "Network, Partition and Permutation of equal size needed.");
+}
+
 TEST_F(MacroTest, RenameDecodesTheTitleAndLogsTheLineAsWritten) {
     AddNetwork(30);
     AddNetwork(30);
