@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/scripted_dialogs.h"
 #include "qt/qt_canvas.h"
+#include "support/laid_out_network.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,27 +37,10 @@ struct Window {
         form.SetClientHeight(800);
         form.SetMarkMode(0);
     }
-    // The test's network: the vertices on a jittered grid, each line to a
-    // vertex at most three grid steps away.
+    // The speed test's network.
     void Build(vint n, std::int64_t m, bool alsoEdges) {
         Random random(7);
-        NewCurrentNetwork(s, n, 0);
-        net1& net = *s.CurrentNetwork;
-        const vint side = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(n))));
-        for (vint v = 1; v <= n; ++v) {
-            const vint r = (v - 1) / side, c = (v - 1) % side;
-            net.vd[static_cast<std::size_t>(v)]->x = (c + 0.2 + 0.6 * random.NextDouble()) / side;
-            net.vd[static_cast<std::size_t>(v)]->y = (r + 0.2 + 0.6 * random.NextDouble()) / side;
-        }
-        for (std::int64_t k = 0; k < m; ++k) {
-            const vint a = 1 + static_cast<vint>(random.Below(n));
-            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3,
-                                            0, side - 1);
-            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
-                                            0, side - 1);
-            const vint b = std::min<vint>(n, r * side + c + 1);
-            AddLine(net, a, b, 1, 1, 1.0, alsoEdges && k % 2 == 0);
-        }
+        BuildLaidOutNetwork(s, random, n, m, alsoEdges);
     }
     std::uint64_t PictureHash() const {
         const QImage& image = static_cast<const QtSurface&>(*form.Picture).Image();

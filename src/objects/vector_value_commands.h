@@ -35,15 +35,6 @@ namespace vector_params {
 
 inline constexpr Need VectorNeeds[] = {{&HasVector, ""}};
 
-template <void (*Operation)(Session&)> bool Run(CommandRun& r, std::span<const double>) {
-    Operation(r.s);
-    return true;
-}
-// An operation that can refuse (and says why).
-template <bool (*Operation)(Session&)> bool RunChecked(CommandRun& r, std::span<const double>) {
-    return Operation(r.s);
-}
-
 constexpr CommandDefinition OnVector(CommandCode code,
                                      bool (*run)(CommandRun&, std::span<const double>)) {
     return {.code = code,
@@ -99,47 +90,47 @@ inline constexpr Need ReorderMenuNeeds[] = {
 
 // Scalars: a vector of one value.
 inline constexpr CommandDefinition MinScalarCommand =
-    vector_params::OnVector(MinscalarVCode, &vector_params::Run<&MinScalar>);
+    vector_params::OnVector(MinscalarVCode, &RunOperation<&MinScalar>);
 inline constexpr CommandDefinition MaxScalarCommand =
-    vector_params::OnVector(MaxscalarVCode, &vector_params::Run<&MaxScalar>);
+    vector_params::OnVector(MaxscalarVCode, &RunOperation<&MaxScalar>);
 inline constexpr CommandDefinition NumberScalarCommand =
-    vector_params::OnVector(NumberscalarVCode, &vector_params::Run<&NumberScalar>);
+    vector_params::OnVector(NumberscalarVCode, &RunOperation<&NumberScalar>);
 inline constexpr CommandDefinition SumScalarCommand =
-    vector_params::OnVector(SumscalarVCode, &vector_params::Run<&SumScalar>);
+    vector_params::OnVector(SumscalarVCode, &RunOperation<&SumScalar>);
 inline constexpr CommandDefinition MeanScalarCommand =
-    vector_params::OnVector(AveragescalarVCode, &vector_params::Run<&MeanScalar>);
+    vector_params::OnVector(AveragescalarVCode, &RunOperation<&MeanScalar>);
 inline constexpr CommandDefinition MedianScalarCommand =
-    vector_params::OnVector(MedianscalarVCode, &vector_params::Run<&MedianScalar>);
+    vector_params::OnVector(MedianscalarVCode, &RunOperation<&MedianScalar>);
 inline constexpr CommandDefinition StdDevScalarCommand =
-    vector_params::OnVector(StdevscalarVCode, &vector_params::Run<&StdDevScalar>);
+    vector_params::OnVector(StdevscalarVCode, &RunOperation<&StdDevScalar>);
 
 // Transforms value by value.
 inline constexpr CommandDefinition AbsoluteVectorCommand =
-    vector_params::OnVector(Abs1vecVCode, &vector_params::Run<&AbsoluteVector>);
+    vector_params::OnVector(Abs1vecVCode, &RunOperation<&AbsoluteVector>);
 inline constexpr CommandDefinition SqrtAbsVectorCommand =
-    vector_params::OnVector(Sqrt1vecVCode, &vector_params::Run<&SqrtAbsVector>);
+    vector_params::OnVector(Sqrt1vecVCode, &RunOperation<&SqrtAbsVector>);
 inline constexpr CommandDefinition TruncateVectorCommand =
-    vector_params::OnVector(Trunc1vecVCode, &vector_params::Run<&TruncateVector>);
+    vector_params::OnVector(Trunc1vecVCode, &RunOperation<&TruncateVector>);
 inline constexpr CommandDefinition InvertVectorCommand =
-    vector_params::OnVector(Inv1vecVCode, &vector_params::Run<&InvertVector>);
+    vector_params::OnVector(Inv1vecVCode, &RunOperation<&InvertVector>);
 inline constexpr CommandDefinition CumulateVectorCommand =
-    vector_params::OnVector(CumulvecVCode, &vector_params::Run<&CumulateVector>);
+    vector_params::OnVector(CumulvecVCode, &RunOperation<&CumulateVector>);
 inline constexpr CommandDefinition ExpVectorCommand =
-    vector_params::OnVector(Exp1vecVCode, &vector_params::RunChecked<&ExpVector>);
+    vector_params::OnVector(Exp1vecVCode, &RunCheckedOperation<&ExpVector>);
 inline constexpr CommandDefinition LnVectorCommand =
-    vector_params::OnVector(Ln1vecVCode, &vector_params::RunChecked<&LnVector>);
+    vector_params::OnVector(Ln1vecVCode, &RunCheckedOperation<&LnVector>);
 
 // Normalized and standardized.
 inline constexpr CommandDefinition NormalizeBySumCommand =
-    vector_params::OnVector(Norsum1vecVCode, &vector_params::Run<&NormalizeVectorBySum>);
+    vector_params::OnVector(Norsum1vecVCode, &RunOperation<&NormalizeVectorBySum>);
 inline constexpr CommandDefinition NormalizeByMaxCommand =
-    vector_params::OnVector(Normax1vecVCode, &vector_params::Run<&NormalizeVectorByMax>);
+    vector_params::OnVector(Normax1vecVCode, &RunOperation<&NormalizeVectorByMax>);
 inline constexpr CommandDefinition NormalizeByDimensionCommand =
-    vector_params::OnVector(Nordim1vecVCode, &vector_params::Run<&NormalizeVectorByDimension>);
+    vector_params::OnVector(Nordim1vecVCode, &RunOperation<&NormalizeVectorByDimension>);
 inline constexpr CommandDefinition NormalizeByDimensionMinus1Command = vector_params::OnVector(
-    Nordimminus11vecVCode, &vector_params::Run<&NormalizeVectorByDimensionMinus1>);
+    Nordimminus11vecVCode, &RunOperation<&NormalizeVectorByDimensionMinus1>);
 inline constexpr CommandDefinition StandardizeVectorCommand =
-    vector_params::OnVector(Stand1vecVCode, &vector_params::Run<&StandardizeVector>);
+    vector_params::OnVector(Stand1vecVCode, &RunOperation<&StandardizeVector>);
 
 // Transforms by a constant. The Divide by item ends without a word on an
 // accepted 0; a macro line divides by it.
@@ -154,11 +145,10 @@ inline constexpr CommandDefinition AddConstantToVectorCommand =
 inline constexpr CommandDefinition PowerVectorCommand = vector_params::ByConstant(
     Power1VecCode, "vec word sreal", "Power", vector_params::PowerParams, &RunPowerVector);
 
-inline constexpr CommandDefinition ReorderVectorCommand{
-    .code = ReorVectCode,
-    .grammar = "vec perm",
-    .needs = vector_params::ReorderNeeds,
-    .run = &vector_params::RunChecked<&ReorderVector>,
-    .result = CommandResult::NewVector};
+inline constexpr CommandDefinition ReorderVectorCommand{.code = ReorVectCode,
+                                                        .grammar = "vec perm",
+                                                        .needs = vector_params::ReorderNeeds,
+                                                        .run = &RunCheckedOperation<&ReorderVector>,
+                                                        .result = CommandResult::NewVector};
 
 } // namespace vanzo

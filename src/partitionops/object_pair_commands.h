@@ -80,15 +80,15 @@ inline constexpr CommandDefinition ComposePartitionPermutationCommand =
 inline constexpr CommandDefinition ComposePermutationPartitionCommand =
     pair_params::On(FunccomppermpartCCode, "perm part", pair_params::PermutationPartitionNeeds,
                     &RunComposePermutationPartition, CommandResult::NewPartition);
-inline constexpr CommandDefinition BinarizeByClusterCommand = pair_params::On(
-    BinClsCode, "part clu", pair_params::ClusterNeeds,
-    &one_object_params::Run<&BinarizePartitionByCluster>, CommandResult::NewPartition);
+inline constexpr CommandDefinition BinarizeByClusterCommand =
+    pair_params::On(BinClsCode, "part clu", pair_params::ClusterNeeds,
+                    &RunOperation<&BinarizePartitionByCluster>, CommandResult::NewPartition);
 inline constexpr CommandDefinition ComposePartitionVectorCommand =
     pair_params::On(FunccomppartvectVCode, "part vec", pair_params::PartitionVectorNeeds,
-                    &one_object_params::Run<&ComposePartitionWithVector>, CommandResult::NewVector);
-inline constexpr CommandDefinition ComposePermutationVectorCommand = pair_params::On(
-    FunccomppermvectVCode, "perm vec", pair_params::PermutationVectorNeeds,
-    &one_object_params::Run<&ComposePermutationWithVector>, CommandResult::NewVector);
+                    &RunOperation<&ComposePartitionWithVector>, CommandResult::NewVector);
+inline constexpr CommandDefinition ComposePermutationVectorCommand =
+    pair_params::On(FunccomppermvectVCode, "perm vec", pair_params::PermutationVectorNeeds,
+                    &RunOperation<&ComposePermutationWithVector>, CommandResult::NewVector);
 
 inline constexpr CommandDefinition ShrinkVectorCommand{.code = ShrVCode,
                                                        .grammar = "vec part int int",

@@ -41,15 +41,6 @@ inline constexpr Need VectorNeeds[] = {{&HasVector, ""}};
 // without lines.
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, ""}};
 
-template <void (*Operation)(Session&)> bool Run(CommandRun& r, std::span<const double>) {
-    Operation(r.s);
-    return true;
-}
-// An operation that can refuse (and says why).
-template <bool (*Operation)(Session&)> bool RunChecked(CommandRun& r, std::span<const double>) {
-    return Operation(r.s);
-}
-
 constexpr CommandDefinition On(CommandCode code, std::string_view grammar,
                                std::span<const Need> needs,
                                bool (*run)(CommandRun&, std::span<const double>),
@@ -64,52 +55,52 @@ bool RunClusterRepresentatives(CommandRun& r, std::span<const double>);
 // ---- From the current partition.
 inline constexpr CommandDefinition PermutationFromPartitionCommand = one_object_params::On(
     MPerCode, "part", one_object_params::PartitionNeeds,
-    &one_object_params::Run<&MakePermutationFromPartition>, CommandResult::NewPermutation);
+    &RunOperation<&MakePermutationFromPartition>, CommandResult::NewPermutation);
 inline constexpr CommandDefinition PartitionToVectorCommand =
     one_object_params::On(MvecVCode, "part", one_object_params::PartitionNeeds,
-                          &one_object_params::Run<&PartitionToVector>, CommandResult::NewVector);
+                          &RunOperation<&PartitionToVector>, CommandResult::NewVector);
 inline constexpr CommandDefinition VertexIdsFromPartitionCommand = one_object_params::On(
     MVertIdCode, "part", one_object_params::PartitionNeeds,
-    &one_object_params::RunChecked<&VertexIdsFromPartition>, CommandResult::NewPermutation);
+    &RunCheckedOperation<&VertexIdsFromPartition>, CommandResult::NewPermutation);
 inline constexpr CommandDefinition CanonicalByFrequencyCommand = one_object_params::On(
     CanDecrCode, "part", one_object_params::PartitionNeeds,
-    &one_object_params::RunChecked<&CanonizePartitionByFrequency>, CommandResult::NewPartition);
+    &RunCheckedOperation<&CanonizePartitionByFrequency>, CommandResult::NewPartition);
 inline constexpr CommandDefinition ClusterRepresentativesCommand =
     one_object_params::On(ClReprCode, "part", one_object_params::PartitionNeeds,
                           &RunClusterRepresentatives, CommandResult::NewCluster);
 
 // ---- From the current permutation (VertexIDs).
-inline constexpr CommandDefinition InversePermutationCommand = one_object_params::On(
-    InvpermPCode, "perm", one_object_params::ValidPermutationNeeds,
-    &one_object_params::Run<&CreateInversePermutation>, CommandResult::NewPermutation);
-inline constexpr CommandDefinition MirrorPermutationCommand = one_object_params::On(
-    MirrorpermPCode, "perm", one_object_params::ValidPermutationNeeds,
-    &one_object_params::Run<&CreateMirrorPermutation>, CommandResult::NewPermutation);
+inline constexpr CommandDefinition InversePermutationCommand =
+    one_object_params::On(InvpermPCode, "perm", one_object_params::ValidPermutationNeeds,
+                          &RunOperation<&CreateInversePermutation>, CommandResult::NewPermutation);
+inline constexpr CommandDefinition MirrorPermutationCommand =
+    one_object_params::On(MirrorpermPCode, "perm", one_object_params::ValidPermutationNeeds,
+                          &RunOperation<&CreateMirrorPermutation>, CommandResult::NewPermutation);
 inline constexpr CommandDefinition PermutationOrbitsCommand =
     one_object_params::On(OrbitsCCode, "perm", one_object_params::OrbitsNeeds,
-                          &one_object_params::Run<&PermutationOrbits>, CommandResult::NewPartition);
+                          &RunOperation<&PermutationOrbits>, CommandResult::NewPartition);
 inline constexpr CommandDefinition PermutationToVectorCommand =
     one_object_params::On(MakePermVecCode, "perm", one_object_params::ValidPermutationNeeds,
-                          &one_object_params::Run<&PermutationToVector>, CommandResult::NewVector);
-inline constexpr CommandDefinition PartitionFromVertexIdsCommand = one_object_params::On(
-    MakeIdParCode, "perm", one_object_params::PermutationNeeds,
-    &one_object_params::Run<&PartitionFromVertexIds>, CommandResult::NewPartition);
+                          &RunOperation<&PermutationToVector>, CommandResult::NewVector);
+inline constexpr CommandDefinition PartitionFromVertexIdsCommand =
+    one_object_params::On(MakeIdParCode, "perm", one_object_params::PermutationNeeds,
+                          &RunOperation<&PartitionFromVertexIds>, CommandResult::NewPartition);
 
 // ---- From the current vector.
 inline constexpr CommandDefinition PartitionByTruncatingCommand = one_object_params::On(
     MakeTruncParCode, "vec", one_object_params::VectorNeeds,
-    &one_object_params::RunChecked<&VectorToPartitionByTruncating>, CommandResult::NewPartition);
-inline constexpr CommandDefinition VectorToPermutationCommand = one_object_params::On(
-    MakevecpermPCode, "vec", one_object_params::VectorNeeds,
-    &one_object_params::Run<&VectorToPermutation>, CommandResult::NewPermutation);
+    &RunCheckedOperation<&VectorToPartitionByTruncating>, CommandResult::NewPartition);
+inline constexpr CommandDefinition VectorToPermutationCommand =
+    one_object_params::On(MakevecpermPCode, "vec", one_object_params::VectorNeeds,
+                          &RunOperation<&VectorToPermutation>, CommandResult::NewPermutation);
 
 // ---- Numberings of the current network. Becker's heuristic runs on a
 // network without lines from a line; its menu item needs lines.
-inline constexpr CommandDefinition CoreDegreeNumberingCommand = one_object_params::On(
-    NumbCDCode, "net", one_object_params::NetworkNeeds,
-    &one_object_params::Run<&NumberByCoreDegree>, CommandResult::NewPermutation);
+inline constexpr CommandDefinition CoreDegreeNumberingCommand =
+    one_object_params::On(NumbCDCode, "net", one_object_params::NetworkNeeds,
+                          &RunOperation<&NumberByCoreDegree>, CommandResult::NewPermutation);
 inline constexpr CommandDefinition BeckerNumberingCommand = one_object_params::On(
     BeckerCode, "net", one_object_params::NetworkNeeds,
-    &one_object_params::RunChecked<&OrderByBeckerHeuristic>, CommandResult::NewPermutation);
+    &RunCheckedOperation<&OrderByBeckerHeuristic>, CommandResult::NewPermutation);
 
 } // namespace vanzo

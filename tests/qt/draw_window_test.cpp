@@ -15,6 +15,7 @@
 #include "qt/qt_canvas.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
+#include "support/laid_out_network.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -196,26 +197,8 @@ TEST_F(DrawWindowQt, RightDragZoomsAndTheMenusFollow) {
 // the frames per second of a drag in a 10,000-vertex layout.
 TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     Random random(7);
-    // A laid-out network: the vertices on a jittered grid, each line to a
-    // vertex at most three grid steps away (as a layout puts neighbours).
     auto build = [&](vint n, std::int64_t m, bool alsoEdges = true) {
-        NewCurrentNetwork(s, n, 0);
-        net1& net = *s.CurrentNetwork;
-        const vint side = static_cast<vint>(std::ceil(std::sqrt(static_cast<double>(n))));
-        for (vint v = 1; v <= n; ++v) {
-            const vint r = (v - 1) / side, c = (v - 1) % side;
-            net.vd[static_cast<std::size_t>(v)]->x = (c + 0.2 + 0.6 * random.NextDouble()) / side;
-            net.vd[static_cast<std::size_t>(v)]->y = (r + 0.2 + 0.6 * random.NextDouble()) / side;
-        }
-        for (std::int64_t k = 0; k < m; ++k) {
-            const vint a = 1 + static_cast<vint>(random.Below(n));
-            const vint r = std::clamp<vint>((a - 1) / side + static_cast<vint>(random.Below(7)) - 3,
-                                            0, side - 1);
-            const vint c = std::clamp<vint>((a - 1) % side + static_cast<vint>(random.Below(7)) - 3,
-                                            0, side - 1);
-            const vint b = std::min<vint>(n, r * side + c + 1);
-            AddLine(net, a, b, 1, 1, 1.0, alsoEdges && k % 2 == 0);
-        }
+        BuildLaidOutNetwork(s, random, n, m, alsoEdges);
     };
     form.SetClientWidth(1000);
     form.SetClientHeight(800);

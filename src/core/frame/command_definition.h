@@ -178,6 +178,17 @@ struct CommandDefinition {
     bool reasksInMacroMode = false;
 };
 
+// The run of a command that calls one procedure on the session and asks
+// nothing; RunCheckedOperation: a procedure that can refuse (and says why).
+template <void (*Operation)(Session&)> bool RunOperation(CommandRun& r, std::span<const double>) {
+    Operation(r.s);
+    return true;
+}
+template <bool (*Operation)(Session&)>
+bool RunCheckedOperation(CommandRun& r, std::span<const double>) {
+    return Operation(r.s);
+}
+
 // The refusal of a text typed for the parameter: not a number of its kind, or
 // out of its range; nullopt when the text is accepted.
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
