@@ -32,41 +32,27 @@ clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
     return permutation ? c.s.CurrentPermutation : c.s.CurrentPartition;
 }
 
-// The whole-number parameters asked again while a macro is played, the
-// line's values proposed; false on Cancel.
+// The line's values asked again while a macro is played, the line's
+// proposed, each with its own prompt where the replay's differs; whole
+// numbers within their bounds for the width; false on Cancel.
 bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam& p = d.params[i];
-        if (p.prompt.empty() || IsReal(p.kind) || p.kind == ParamKind::Flag)
-            continue;
-        const auto [low, high] = WholeNumberBounds(p);
-        std::int64_t x = static_cast<std::int64_t>(values[i]);
-        if (!InputWholeNumber(c.s, std::string(d.caption), std::string(p.prompt), x, low, high))
-            return false;
-        values[i] = static_cast<double>(x);
-    }
-    return true;
-}
-
-// The line's values asked again while a macro is played, reals too, each
-// with its own prompt where the replay's differs; false on Cancel.
-bool ReaskValues(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
     const std::string caption(d.caption);
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
         // A value the dialog does not ask (a direction) is not asked again.
-        if (p.prompt.empty())
+        if (p.prompt.empty() || p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             continue;
         const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
         if (IsReal(p.kind)) {
             if (!InputReal(c.s, caption, prompt, values[i], p.proposedDecimals))
                 return false;
-        } else if (p.kind != ParamKind::Flag && p.kind != ParamKind::YesNo) {
-            auto x = static_cast<std::int64_t>(values[i]);
-            if (!InputInteger(c.s, caption, prompt, x))
-                return false;
-            values[i] = static_cast<double>(x);
+            continue;
         }
+        const auto [low, high] = WholeNumberBounds(p);
+        auto x = static_cast<std::int64_t>(values[i]);
+        if (!InputWholeNumber(c.s, caption, prompt, x, low, high))
+            return false;
+        values[i] = static_cast<double>(x);
     }
     return true;
 }
@@ -96,8 +82,6 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(static_cast<double>(a.whole));
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
-        return false;
-    if (d.reasksInMacroMode && c.s.MacroMode && !ReaskValues(c, d, values))
         return false;
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);

@@ -75,7 +75,7 @@ constexpr CommandDefinition ByConstant(CommandCode code, std::string_view gramma
             .run = run,
             .result = CommandResult::NewVector,
             .dialog = CommandDialog::OneRealNumber,
-            .reasksInMacroMode = true};
+            .asksWhenPlayed = true};
 }
 
 // Reordering: the line warns in its own words; the menu item tests the

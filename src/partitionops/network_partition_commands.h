@@ -93,7 +93,7 @@ inline constexpr CommandDefinition PCliquesCommand{.code = PCliquesCode,
                                                    .run = &RunPCliquesPartition,
                                                    .result = CommandResult::NewPartition,
                                                    .dialog = CommandDialog::OneRealNumber,
-                                                   .reasksInMacroMode = true};
+                                                   .asksWhenPlayed = true};
 inline constexpr CommandDefinition GreedyPartitionCommand{
     .code = GreedyPartitionCode,
     .grammar = "net part byte int",
@@ -103,7 +103,7 @@ inline constexpr CommandDefinition GreedyPartitionCommand{
     .run = &RunGreedyPartition,
     .result = CommandResult::NewPartition,
     .dialog = CommandDialog::OneWholeNumber,
-    .reasksInMacroMode = true};
+    .asksWhenPlayed = true};
 inline constexpr CommandDefinition InfluencePartitionCommand{
     .code = InfluencePartitionCode,
     .grammar = "net part byte",

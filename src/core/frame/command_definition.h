@@ -66,7 +66,7 @@ struct CommandParam {
     // refused with `refusal` as well.
     int notBelow = -1;
     // The prompt of the question a played macro asks again
-    // (`reasksInMacroMode`) when it differs from the dialog's.
+    // (`asksWhenPlayed`) when it differs from the dialog's.
     std::string_view reaskPrompt{};
 };
 
@@ -160,9 +160,10 @@ struct CommandDefinition {
     // The partitions and permutations it works on, tested by its needs on
     // objects and given to its run (CommandRun::objects).
     std::span<const ObjectParam> objects{};
-    // While a macro is played (Session::MacroMode), the line asks its
-    // whole-number parameters again in the one-field box, proposing the
-    // line's values; Cancel ends the line.
+    // While a macro is played (Session::MacroMode), the line asks each value
+    // the dialog asks again in the one-field box, proposing the line's (a
+    // real with `proposedDecimals`, a whole number within its bounds for the
+    // width); Cancel ends the line.
     bool asksWhenPlayed = false;
     // Asked after the parameters, given to the run (CommandRun::selections).
     std::span<const SelectionParam> selections{};
@@ -172,10 +173,6 @@ struct CommandDefinition {
     std::string_view failedWarning{};
     std::string_view failedLineMessage{};
     std::string_view failedLineWarning{};
-    // While a macro is played (MacroMode) its line asks each value the
-    // dialog asks again in the one-field box, proposing the line's (a real
-    // with `proposedDecimals`); Cancel ends the line.
-    bool reasksInMacroMode = false;
 };
 
 // The run of a command that calls one procedure on the session and asks
