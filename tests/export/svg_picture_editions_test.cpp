@@ -581,9 +581,14 @@ TEST(HtmlPageNames, SeriesNumbersAndLinks) {
               0);
 }
 
-// The nested page in a browser: a click on the third of four checkboxes
-// hides the groups before it and its own, and shows the one after it.
+// The pages in a browser, all in one driver page (one browser start): on the
+// nested page a click on the third of four checkboxes hides the groups before
+// it and its own, and shows the one after it; every kind's page opens without
+// a script error and its title stays text. The pages' scripts do not depend
+// on the vertex number's width, so the large editions leave this to Vanzo.
 TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
+    if (!FullVertexData)
+        GTEST_SKIP() << "the pages are the standard edition's";
     if (!HaveProgram("chromium"))
         GTEST_SKIP() << "chromium is not installed";
     net = &Network(4);
@@ -597,19 +602,35 @@ TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
     o.fileName = Path("nested0001.svg");
     o.nextObjectsExist = true;
     Export();
+    const std::vector<int> kinds = {1, 2, 3, 5, 8};
+    for (int kind : kinds) {
+        o.kind = static_cast<PictureKind>(kind);
+        o.fileName = Path("kind" + std::to_string(kind) + ".svg");
+        Export();
+        ASSERT_TRUE(std::filesystem::exists(HtmlPageFileName(o.fileName))) << kind;
+    }
     const std::string driver = Path("driver.htm");
     {
         TextFileWriter f;
         ASSERT_TRUE(f.Open(driver));
         f.WriteLine("<html><body><pre id=\"out\">none</pre><iframe id=\"f\" src=\"nested0001.htm\" "
-                    "width=\"800\" height=\"600\"></iframe><script>");
+                    "width=\"800\" height=\"600\"></iframe>");
+        for (int kind : kinds) {
+            const std::string k = std::to_string(kind);
+            f.WriteLine("<iframe id=\"k" + k + "\" src=\"kind" + k +
+                        ".htm\"></iframe><pre id=\"dom" + k + "\"></pre>");
+        }
+        f.WriteLine("<script>");
         f.WriteLine("function run() { var d = document.getElementById('f').contentDocument;");
         f.WriteLine(
             " var svg = d.network.getSVGDocument(); if (!svg) { setTimeout(run, 50); return; }");
         f.WriteLine(" d.hilite_form.elements[2].click(); var s = '';");
         f.WriteLine(" for (var i = 0; i < 4; i++) s += (d.hilite_form.elements[i].checked ? 'x' : "
                     "'-') + (svg.getElementById(i).getAttribute('display') || 'inline') + ' ';");
-        f.WriteLine(" document.getElementById('out').textContent = s; }");
+        f.WriteLine(" document.getElementById('out').textContent = s;");
+        f.WriteLine(
+            " for (var k of [1, 2, 3, 5, 8]) document.getElementById('dom' + k).textContent ="
+            " document.getElementById('k' + k).contentDocument.documentElement.outerHTML; }");
         f.WriteLine("window.onload = run;</script></body></html>");
         ASSERT_TRUE(f.Close());
     }
@@ -617,17 +638,10 @@ TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
     ASSERT_TRUE(OpenInChromium(driver, dom, errors));
     EXPECT_EQ(errors, "");
     EXPECT_TRUE(Has(dom, "<pre id=\"out\">-none -none -none xinline </pre>")) << dom;
-
-    // Every kind's page opens without a script error, the title stays text.
-    for (int kind : {1, 2, 3, 5, 8}) {
-        o.kind = static_cast<PictureKind>(kind);
-        o.fileName = Path("kind" + std::to_string(kind) + ".svg");
-        Export();
-        ASSERT_TRUE(OpenInChromium(HtmlPageFileName(o.fileName), dom, errors)) << kind;
-        EXPECT_EQ(errors, "") << kind;
-        EXPECT_FALSE(Has(dom, "<script>alert")) << kind;
-        EXPECT_TRUE(Has(dom, "<embed src=\"kind" + std::to_string(kind) + ".svg\"")) << dom;
-    }
+    // The kinds' pages stand in the driver as text, their markup escaped.
+    EXPECT_FALSE(Has(dom, "&lt;script&gt;alert")) << dom;
+    for (int kind : kinds)
+        EXPECT_TRUE(Has(dom, "&lt;embed src=\"kind" + std::to_string(kind) + ".svg\"")) << dom;
 }
 
 } // namespace
