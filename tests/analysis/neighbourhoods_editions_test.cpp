@@ -6,6 +6,7 @@
 #include "platform/message_pump.h"
 #include "support/session_fixture.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace vanzo {
@@ -214,9 +215,15 @@ TEST_F(NeighbourhoodsTest, DiameterAsksAboveTheLimitAndCanBeStopped) {
         Messages().back(),
         "Network has more than 10 vertices - Operation may take some time. Cancel operation?");
     EXPECT_TRUE(LogLines().empty());
-    // Going on, and "#" typed in the Report at the first progress line.
+    // Going on, and "#" typed in the Report at the first progress line (not
+    // before: on a slow machine messages pass before the first line).
     dialogs.AddAnswer("no");
     SetMessagePump([this] {
+        const std::vector<std::string>& lines = ReportLines();
+        if (std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("% finished.") != std::string::npos;
+            }))
+            return;
         char key = '#';
         report.Memo1KeyPress(key);
     });
