@@ -6,9 +6,9 @@
 #include "communities/balance.h"
 #include "communities/block_balance.h"
 #include "communities/community_commands.h"
-#include "communities/label_propagation.h"
+#include "communities/label_propagation_commands.h"
 #include "communities/morale.h"
-#include "communities/quality.h"
+#include "communities/quality_commands.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
@@ -54,49 +54,12 @@ bool InfoModularity(MacroCall& c) {
     return true;
 }
 
-bool InfoVosQuality(MacroCall& c) {
-    if (!NetworkAndPartition(c))
-        return false;
-    const double resolution = c.arg(2).real;
-    if (!InRange(resolution, 0, 1000000000))
-        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
-    ReportVosQuality(c.s, resolution);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {ModularityInfoCode.word, CodeMatch::Whole, 0, "net part real real", None, &InfoModularity},
-    {VosQualityInfoCode.word, CodeMatch::Whole, 0, "net part real", None, &InfoVosQuality},
+    DefinedRow<VosQualityInfoCommand>(),
 };
 
 // ---- C
-
-// Label propagation: the standard form's line carries the loops
-// iteration, the maximum and the tie rule; the fast form's the maximum.
-template <bool Fast, bool Optimize, bool Signed> bool Propagate(MacroCall& c) {
-    if (c.s.CurrentNetwork->l == nullptr)
-        return false;
-    if (Optimize && c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and Partition of equal size needed.");
-    const std::size_t at = Optimize ? 2 : 1;
-    if constexpr (Fast) {
-        return RunFastLabelPropagation(c.s, *c.ctx.random, !Optimize, c.arg(at).whole, Signed);
-    } else {
-        const std::int64_t loops = c.arg(at).whole, iterations = c.arg(at + 1).whole;
-        const std::int64_t tie = c.arg(at + 2).whole;
-        if (iterations < 1)
-            return Refuse(c, "Input maximum number of iterations.");
-        if (tie < 0 || tie > 2)
-            return Refuse(c, "In case of selecting between two clusters with equal sizes:\n 0: "
-                             "select one cluster by random\n 1: always select smaller cluster\n "
-                             "2: always select larger cluster");
-        if (loops < 1)
-            return Refuse(c, "Input iteration number from which on loops are included in "
-                             "optimization.");
-        return RunLabelPropagation(c.s, *c.ctx.random, !Optimize, iterations, loops,
-                                   static_cast<int>(tie), Signed);
-    }
-}
 
 // BALANCE and its variants, told apart by the characters after "BALANCE":
 // "2M_PRE", "1M_PRE", "2M", "1M", "1P"; any other is the plain form. The line
@@ -181,22 +144,14 @@ bool Morale(MacroCall& c) {
 
 constexpr MacroCommandRow PartitionRows[] = {
     {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", None, &Morale},
-    {LabelPropagationCode.word, CodeMatch::Whole, 0, "net int int int", None,
-     &Propagate<false, false, false>},
-    {LabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int int int", None,
-     &Propagate<false, false, true>},
-    {LabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int int int", None,
-     &Propagate<false, true, false>},
-    {LabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int int int", None,
-     &Propagate<false, true, true>},
-    {FastLabelPropagationCode.word, CodeMatch::Whole, 0, "net int", None,
-     &Propagate<true, false, false>},
-    {FastLabelPropagationSignedCode.word, CodeMatch::Whole, 0, "net int", None,
-     &Propagate<true, false, true>},
-    {FastLabelPropagationOptimizeCode.word, CodeMatch::Whole, 0, "net part int", None,
-     &Propagate<true, true, false>},
-    {FastLabelPropagationOptimizeSignedCode.word, CodeMatch::Whole, 0, "net part int", None,
-     &Propagate<true, true, true>},
+    DefinedRow<LabelPropagationCommand>(),
+    DefinedRow<LabelPropagationSignedCommand>(),
+    DefinedRow<LabelPropagationOptimizeCommand>(),
+    DefinedRow<LabelPropagationOptimizeSignedCommand>(),
+    DefinedRow<FastLabelPropagationCommand>(),
+    DefinedRow<FastLabelPropagationSignedCommand>(),
+    DefinedRow<FastLabelPropagationOptimizeCommand>(),
+    DefinedRow<FastLabelPropagationOptimizeSignedCommand>(),
     {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", None, &Balance},
     DefinedRow<LouvainCommand>(),
     DefinedRow<LouvainMultiLevelCommand>(),

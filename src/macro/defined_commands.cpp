@@ -15,6 +15,8 @@
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/two_mode_core_commands.h"
 #include "communities/community_commands.h"
+#include "communities/label_propagation_commands.h"
+#include "communities/quality_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
@@ -40,6 +42,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,
+    &LabelPropagationCommand,
+    &LabelPropagationOptimizeCommand,
+    &LabelPropagationSignedCommand,
+    &LabelPropagationOptimizeSignedCommand,
+    &FastLabelPropagationCommand,
+    &FastLabelPropagationOptimizeCommand,
+    &FastLabelPropagationSignedCommand,
+    &FastLabelPropagationOptimizeSignedCommand,
+    &VosQualityInfoCommand,
     &DegreePartitionCommand,
     &CorePartitionCommand,
     &DegreeVectorCommand,

@@ -68,18 +68,19 @@ TEST_F(CommunitiesMenu, OrdinaryAndSignedItemsTestTheSigns) {
 }
 
 TEST_F(CommunitiesMenu, LabelPropagationDialogsAndTheirItems) {
-    // A tie rule of 3 is refused; the values go back to their items.
+    // A tie rule of 3 is refused; the values are kept for the next run.
     d.AddAnswers({"50\t3\t7", "50\t1\t7"});
     Click("RandomStart1");
     EXPECT_EQ(Messages().at(0).rfind("In case of selecting between two clusters", 0), 0u);
-    EXPECT_EQ(f.Item("RandomStart1").Tag, 50);
-    EXPECT_EQ(f.Item("RandomStart1").Hint, "1");
-    EXPECT_EQ(f.Item("LabelPropagation1").Hint, "7");
-    EXPECT_EQ(f.Item("LabelPropagation1").Tag, 999);
+    EXPECT_EQ(f.Remembered.LabelPropagationIterations, 50);
+    EXPECT_EQ(f.Remembered.LabelPropagationTie, "1");
+    EXPECT_EQ(f.Remembered.LabelPropagationLoops, "7");
+    EXPECT_EQ(f.Remembered.LabelPropagationOptimizeLoops, 999);
     ASSERT_NE(s.CurrentPartition, nullptr);
     d.AddAnswers({"33"});
     Click("OptimizePartition2");
-    EXPECT_EQ(f.Item("OptimizePartition2").Tag, 33);
+    EXPECT_EQ(f.Remembered.FastLabelPropagationOptimizeIterations, 33);
+    EXPECT_EQ(f.Remembered.FastLabelPropagationIterations, 100);
     EXPECT_NE(s.CurrentPartition->vsebina.find("Optimized with Fast Label Propagation"),
               std::string::npos);
     // The signed items need a negative line.

@@ -17,6 +17,12 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ValuedTwoModeCoreFirst;
     if (name == "ValuedTwoModeCoreSecond")
         return &r.ValuedTwoModeCoreSecond;
+    if (name == "LabelPropagationTie")
+        return &r.LabelPropagationTie;
+    if (name == "LabelPropagationOptimizeTie")
+        return &r.LabelPropagationOptimizeTie;
+    if (name == "LabelPropagationLoops")
+        return &r.LabelPropagationLoops;
     return nullptr;
 }
 
@@ -47,6 +53,16 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.TwoModeReviewFirst;
     if (name == "TwoModeReviewSecond")
         return &r.TwoModeReviewSecond;
+    if (name == "LabelPropagationIterations")
+        return &r.LabelPropagationIterations;
+    if (name == "LabelPropagationOptimizeIterations")
+        return &r.LabelPropagationOptimizeIterations;
+    if (name == "LabelPropagationOptimizeLoops")
+        return &r.LabelPropagationOptimizeLoops;
+    if (name == "FastLabelPropagationIterations")
+        return &r.FastLabelPropagationIterations;
+    if (name == "FastLabelPropagationOptimizeIterations")
+        return &r.FastLabelPropagationOptimizeIterations;
     return nullptr;
 }
 

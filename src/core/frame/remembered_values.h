@@ -46,6 +46,20 @@ struct RememberedValues {
     int TwoModeReviewSecond = 2;
     std::string ValuedTwoModeCoreFirst = "0";
     std::string ValuedTwoModeCoreSecond = "0";
+    // Label propagation, its random start and its optimising form apart
+    // (the signed forms share them): the maximum number of iterations, the
+    // tie rule and the iteration from which loops count of the standard
+    // form, the maximum of the fast one. The settings file keeps the tie
+    // rules and the random start's loop iteration as tokens; it does not
+    // keep the fast form's maximums.
+    int LabelPropagationIterations = 100;
+    int LabelPropagationOptimizeIterations = 100;
+    std::string LabelPropagationTie = "0";
+    std::string LabelPropagationOptimizeTie = "0";
+    std::string LabelPropagationLoops = "999";
+    int LabelPropagationOptimizeLoops = 999;
+    int FastLabelPropagationIterations = 100;
+    int FastLabelPropagationOptimizeIterations = 100;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

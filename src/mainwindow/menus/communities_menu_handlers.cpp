@@ -1,7 +1,7 @@
 // Network > Create Partition > Communities (Louvain method, VOS clustering),
 // their signed twins under Network > Signed Network > Create Partition, the
-// quality Info items: Operations > Network + Partition > Info > Modularity
-// and VOS Quality, Network > Signed Network > Info > Signed Modularity; and
+// quality Info items: Operations > Network + Partition > Info > Modularity,
+// Network > Signed Network > Info > Signed Modularity; and
 // Operations > Network + Permutation > Numbering* > Travelling Salesman.
 #include "mainwindow/menus/communities_menu_handlers.h"
 
@@ -156,15 +156,6 @@ void SignedModularity1Click(TForm1& f, MenuItem&) {
     s.Options.alpha = RealToString(alpha, 0, 2);
     s.Options.Changed();
     ReportModularity(s, resolution, alpha);
-}
-
-void VOSQuality1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, HasNetworkAndPartition(s), "Network and Partition of equal size needed."))
-        return;
-    double resolution = 0;
-    if (AskResolution(f, resolution))
-        ReportVosQuality(s, resolution);
 }
 
 } // namespace vanzo

@@ -12,7 +12,6 @@ class MenuItem;
 
 void Modularity1Click(TForm1& f, MenuItem& item);
 void SignedModularity1Click(TForm1& f, MenuItem& item);
-void VOSQuality1Click(TForm1& f, MenuItem& item);
 void rUN3Click(TForm1& f, MenuItem& item);
 void Diagonal1Click(TForm1& f, MenuItem& item);
 void AdditionalVertices01Click(TForm1& f, MenuItem& item);

@@ -48,6 +48,7 @@
 #include "communities/balance.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation.h"
+#include "communities/label_propagation_commands.h"
 #include "communities/louvain.h"
 #include "communities/morale.h"
 #include "communities/quality.h"
@@ -140,6 +141,28 @@ constexpr MenuCommand SignedLouvain = AsksAll(LouvainCommand);
 constexpr MenuCommand SignedLouvainMultiLevel = AsksAll(LouvainMultiLevelCommand);
 constexpr MenuCommand VosSingle = AsksAll(VosSingleCommand);
 constexpr MenuCommand VosMultiLevel = AsksAll(VosMultiLevelCommand);
+
+// Label propagation: the plain items send a network with a negative line to
+// their signed twins, the signed items one without to the plain ones.
+using label_propagation_params::PlainMenuNeeds;
+using label_propagation_params::SignedMenuNeeds;
+constexpr std::size_t AllAsked = std::numeric_limits<std::size_t>::max();
+constexpr MenuCommand PlainLabelPropagation =
+    Asks(LabelPropagationCommand, PlainMenuNeeds, AllAsked);
+constexpr MenuCommand PlainLabelPropagationOptimize =
+    Asks(LabelPropagationOptimizeCommand, PlainMenuNeeds, AllAsked);
+constexpr MenuCommand PlainFastLabelPropagation =
+    Asks(FastLabelPropagationCommand, PlainMenuNeeds, AllAsked);
+constexpr MenuCommand PlainFastLabelPropagationOptimize =
+    Asks(FastLabelPropagationOptimizeCommand, PlainMenuNeeds, AllAsked);
+constexpr MenuCommand SignedLabelPropagation =
+    Asks(LabelPropagationSignedCommand, SignedMenuNeeds, AllAsked);
+constexpr MenuCommand SignedLabelPropagationOptimize =
+    Asks(LabelPropagationOptimizeSignedCommand, SignedMenuNeeds, AllAsked);
+constexpr MenuCommand SignedFastLabelPropagation =
+    Asks(FastLabelPropagationSignedCommand, SignedMenuNeeds, AllAsked);
+constexpr MenuCommand SignedFastLabelPropagationOptimize =
+    Asks(FastLabelPropagationOptimizeSignedCommand, SignedMenuNeeds, AllAsked);
 
 // Degrees and cores: the item's direction.
 constexpr MenuCommand DegreesIn = Fixed(DegreePartitionCommand, InputMode);
@@ -521,23 +544,13 @@ constexpr MenuRow Rows[] = {
     Item(4, "MultiLevelCoarseningMultiLevelRefinement1",
          "Multi-Level Coarsening + Multi-Level Refinement")
         .Runs(VosMultiLevel),
-    Item(2, "LabelPropagation1", "Label Propagation").Tag(999).Hint("999"),
+    Item(2, "LabelPropagation1", "Label Propagation"),
     Item(3, "Standard1", "Standard"),
-    Item(4, "RandomStart1", "Random Start")
-        .Tag(100)
-        .Hint("0")
-        .Runs(&RandomStart1Click, LabelPropagationCode),
-    Item(4, "OptimizePartition1", "Optimize Partition")
-        .Tag(100)
-        .Hint("0")
-        .Runs(&OptimizePartition1Click, LabelPropagationOptimizeCode),
+    Item(4, "RandomStart1", "Random Start").Runs(PlainLabelPropagation),
+    Item(4, "OptimizePartition1", "Optimize Partition").Runs(PlainLabelPropagationOptimize),
     Item(3, "Fast1", "Fast"),
-    Item(4, "RandomStart2", "Random Start")
-        .Tag(100)
-        .Runs(&RandomStart2Click, FastLabelPropagationCode),
-    Item(4, "OptimizePartition2", "Optimize Partition")
-        .Tag(100)
-        .Runs(&OptimizePartition2Click, FastLabelPropagationOptimizeCode),
+    Item(4, "RandomStart2", "Random Start").Runs(PlainFastLabelPropagation),
+    Item(4, "OptimizePartition2", "Optimize Partition").Runs(PlainFastLabelPropagationOptimize),
     Item(2, "Islands1", "Islands").Tag(1),
     Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
     Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
@@ -768,14 +781,11 @@ constexpr MenuRow Rows[] = {
         .Runs(SignedLouvainMultiLevel),
     Item(3, "LabelPropagation3", "Label Propagation"),
     Item(4, "Standard2", "Standard"),
-    Item(5, "RandomStart3", "Random Start").Runs(&RandomStart3Click, LabelPropagationSignedCode),
-    Item(5, "OptimizePartition3", "Optimize Partition")
-        .Runs(&OptimizePartition3Click, LabelPropagationOptimizeSignedCode),
+    Item(5, "RandomStart3", "Random Start").Runs(SignedLabelPropagation),
+    Item(5, "OptimizePartition3", "Optimize Partition").Runs(SignedLabelPropagationOptimize),
     Item(4, "Fast2", "Fast"),
-    Item(5, "RandomStart4", "Random Start")
-        .Runs(&RandomStart4Click, FastLabelPropagationSignedCode),
-    Item(5, "OptimizePartition4", "Optimize Partition")
-        .Runs(&OptimizePartition4Click, FastLabelPropagationOptimizeSignedCode),
+    Item(5, "RandomStart4", "Random Start").Runs(SignedFastLabelPropagation),
+    Item(5, "OptimizePartition4", "Optimize Partition").Runs(SignedFastLabelPropagationOptimize),
     Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning")
         .Runs(&StructuralBalanceMethod1Click)
         .When(&OptionsConnected),

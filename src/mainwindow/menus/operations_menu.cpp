@@ -9,6 +9,7 @@
 #include "analysis/partition_index_commands.h"
 #include "analysis/triadic_census.h"
 #include "communities/quality.h"
+#include "communities/quality_commands.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
 #include "core/model/degree_counts.h"
@@ -53,6 +54,7 @@ namespace {
 
 // The partition with the permutation, cluster or vector; the vector with the
 // permutation. The items that check the permutation test it after the objects.
+constexpr MenuCommand VosQualityInfo = AsksAll(VosQualityInfoCommand);
 constexpr MenuCommand ReorderPartition =
     Asks(ReorderPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
 constexpr MenuCommand ComposePartitionPermutation =
@@ -187,7 +189,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "Continue1", "Complete Old").Runs(&Continue1Click, ColorECode),
     Item(2, "Info3", "Info"),
     Item(3, "Modularity1", "Modularity").Runs(&Modularity1Click, ModularityInfoCode),
-    Item(3, "VOSQuality1", "VOS Quality").Runs(&VOSQuality1Click, VosQualityInfoCode),
+    Item(3, "VOSQuality1", "VOS Quality").Runs(VosQualityInfo),
     Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
     Item(2, "NetworkVector1", "Network * Vector")
