@@ -27,6 +27,8 @@
 #include "partitionops/two_partition_commands.h"
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
+#include "transform/hierarchy_reduction_commands.h"
+#include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/subnetwork_commands.h"
@@ -217,6 +219,13 @@ constexpr const CommandDefinition* Definitions[] = {
     &FlowGraphReductionCommand,
     &PreprintTransformationCommand,
     &PetriRandomCommand,
+    &ReduceByHierarchyCommand,
+    &ExpandReductionCommand,
+    &DegreesNetworkCommand,
+    &UndirectedDegreesNetworkCommand,
+    &InOutDegreesNetworkCommand,
+    &TwoModeFromPartitionCommand,
+    &TwoModeFromPartitionNetCommand,
 };
 
 } // namespace

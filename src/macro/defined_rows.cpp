@@ -66,7 +66,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (const Need* missing = FirstMissingNeed(c.s, objects, d.needs)) {
         const std::string_view message =
             missing->lineMessage.empty() ? missing->message : missing->lineMessage;
-        if (!message.empty())
+        if (!message.empty() && missing->plain)
+            DialogsOf(c.s).ShowMessage(std::string(message));
+        else if (!message.empty())
             ShowWarning(c.s, std::string(message));
         return false;
     }

@@ -13,7 +13,7 @@
 #include "transform/acyclic_transform_commands.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
-#include "transform/networks_from_partitions.h"
+#include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
@@ -111,38 +111,6 @@ bool ScaleF(MacroCall& c) {
     return GenerateScaleFreeRetrying(c.s, Rng(c), p);
 }
 
-bool RndNP(MacroCall& c) {
-    return RandomNetworkFromDegrees(c.s, Rng(c), c.arg(1).truth, c.arg(2).truth);
-}
-
-bool RndNPUn(MacroCall& c) {
-    return RandomUndirectedNetworkFromDegrees(c.s, Rng(c));
-}
-
-clu1* PartitionNumbered(Session& s, std::int64_t number) {
-    for (clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
-        if (p->oznaka_tabele == number)
-            return p;
-    return nullptr;
-}
-
-// Both partitions are mapped as the current one in turn, so the second is
-// the current one afterwards.
-bool RndNPInOut(MacroCall& c) {
-    clu1* in = PartitionNumbered(c.s, c.arg(0).whole);
-    clu1* out = PartitionNumbered(c.s, c.arg(1).whole);
-    if (in == nullptr || out == nullptr || in->dimen != out->dimen) {
-        ShowWarning(c.s, "Select two partitions of same dimensions first!");
-        return false;
-    }
-    return RandomNetworkFromInOutDegrees(c.s, Rng(c), *in, *out);
-}
-
-bool Part2Mode(MacroCall& c) {
-    const std::size_t flag = c.args.size() - 1;
-    return TwoModeNetworkFromPartition(c.s, c.arg(flag).whole == 1);
-}
-
 template <bool Simple> bool Extended(MacroCall& c) {
     return GenerateExtendedRandomNetwork(
         c.s, Rng(c), static_cast<vint>(c.arg(4).whole), static_cast<vint>(c.arg(0).whole),
@@ -173,11 +141,11 @@ constexpr MacroCommandRow Rows[] = {
     {FixedOutDegreeCode.word, CodeMatch::Whole, 0, "int int int", None, &FixedOutDegree<false>},
     {FixedArcsSimpleCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<true>},
     {FixedArcsCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<false>},
-    {TwoModeFromPartitionCode.word, CodeMatch::Whole, 0, "part byte", None, &Part2Mode},
-    {TwoModeFromPartitionNetCode.word, CodeMatch::Whole, 0, "part net byte", None, &Part2Mode},
-    {DegreesNetworkCode.word, CodeMatch::Whole, 0, "part byte TRUEany", None, &RndNP},
-    {UndirectedDegreesNetworkCode.word, CodeMatch::Whole, 0, "part", None, &RndNPUn},
-    {InOutDegreesNetworkCode.word, CodeMatch::Whole, 0, "part part2", None, &RndNPInOut},
+    DefinedRow<TwoModeFromPartitionCommand>(),
+    DefinedRow<TwoModeFromPartitionNetCommand>(),
+    DefinedRow<DegreesNetworkCommand>(),
+    DefinedRow<UndirectedDegreesNetworkCommand>(),
+    DefinedRow<InOutDegreesNetworkCommand>(),
     DefinedRow<PreprintTransformationCommand>(),
     DefinedRow<FlowGraphReductionCommand>(),
     {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},

@@ -1,6 +1,6 @@
 // The N lines of the reductions and of the networks of hierarchies: DEGRED,
-// DEGREDCLS, RED, INVRED, HIERNET and HIERNETUL, and the rows of REDB and
-// MCCABE, which have definitions.
+// DEGREDCLS, HIERNET and HIERNETUL, and the rows of REDB, MCCABE, RED and
+// INVRED, which have definitions.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -9,7 +9,7 @@
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
-#include "transform/hierarchy_reduction.h"
+#include "transform/hierarchy_reduction_commands.h"
 #include "transform/reduction_commands.h"
 
 namespace vanzo {
@@ -43,25 +43,8 @@ bool DegRedCls(MacroCall& c) {
     return Degree(c, 2, true);
 }
 
-// The hierarchy commands need vertex records: nothing in the large editions.
-bool Red(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    ReduceByHierarchy(c.s);
-    return true;
-}
-
-bool InvRed(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    if (c.s.CurrentHierarchy->dimen < c.s.CurrentNetwork->dimen) {
-        ShowWarning(c.s, "Hierarchy smaller than the network.");
-        return false;
-    }
-    ExpandReduction(c.s, *c.ctx.random);
-    return true;
-}
-
+// The networks of hierarchies need vertex records: nothing in the large
+// editions.
 bool HierNet(MacroCall& c) {
     if (LargeEdition)
         return true;
@@ -83,8 +66,8 @@ constexpr MacroCommandRow Rows[] = {
      std::nullopt, &DegRedCls},
     DefinedRow<SubdivisionsCommand>(),
     DefinedRow<McCabeCommand>(),
-    {ReduceByHierarchyCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Red},
-    {ExpandReductionCode.word, CodeMatch::Whole, 0, "net hier", std::nullopt, &InvRed},
+    DefinedRow<ReduceByHierarchyCommand>(),
+    DefinedRow<ExpandReductionCommand>(),
     {HierarchyNetworkCode.word, CodeMatch::Whole, 0, "hier one", std::nullopt, &HierNet},
     {HierarchyNetworkLabelsCode.word, CodeMatch::Whole, 0, "hier net one", std::nullopt,
      &HierNetUl},

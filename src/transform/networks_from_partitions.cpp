@@ -168,15 +168,6 @@ bool RandomNetworkFromInOutDegrees(Session& s, Random& random, const clu1& in, c
     return true;
 }
 
-bool RandomNetworkFromInOutDegreesCommand(Session& s, Random& random, const clu1* second) {
-    const clu1* first = s.CurrentPartition;
-    if (first == nullptr || second == nullptr || first->dimen != second->dimen) {
-        ShowWarning(s, "Select two partitions of same dimensions first!");
-        return false;
-    }
-    return RandomNetworkFromInOutDegrees(s, random, *first, *second);
-}
-
 bool TwoModeNetworkFromPartition(Session& s, bool existingOnly) {
     const clu1* c = s.CurrentPartition;
     if (c == nullptr)

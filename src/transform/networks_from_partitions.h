@@ -27,8 +27,6 @@ bool RandomUndirectedNetworkFromDegrees(Session& s, Random& random);
 // Arcs with the input degrees of one partition and the output degrees of
 // the other; false when their sums differ or a value is negative.
 bool RandomNetworkFromInOutDegrees(Session& s, Random& random, const clu1& in, const clu1& out);
-// The current partition and the second one (nullptr when none is selected).
-bool RandomNetworkFromInOutDegreesCommand(Session& s, Random& random, const clu1* second);
 // The vertices, then one vertex per cluster value (only the values that
 // occur with existingOnly); an arc from every vertex to its cluster's vertex.
 bool TwoModeNetworkFromPartition(Session& s, bool existingOnly);

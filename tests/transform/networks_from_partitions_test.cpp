@@ -71,8 +71,6 @@ TEST_F(NetworksFromPartitions, Refusals) {
     EXPECT_FALSE(RandomNetworkFromInOutDegrees(s, random, in, out));
     EXPECT_EQ(Messages().back(),
               "Partitions cannot represent input and output degrees of vertices!");
-    EXPECT_FALSE(RandomNetworkFromInOutDegreesCommand(s, random, nullptr));
-    EXPECT_EQ(Messages().back(), "Select two partitions of same dimensions first!");
     EXPECT_EQ(s.NetworkList, nullptr);
 }
 

@@ -124,6 +124,7 @@ enum class CommandResult : unsigned char {
     NetworkAsNew,               // a new current network, refreshed into the selector as new
     NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
     NewPartitionWhenMade,       // as NewPartition, when the run made one (it holds when not)
+    NewHierarchyAndNetwork,     // a new current hierarchy and a new current network
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -20,6 +20,8 @@ struct Need {
     // In place of `holds`: a test of the objects the command works on too
     // (CommandDefinition::objects, in their order; a missing one is null).
     bool (*holdsFor)(const Session&, std::span<clu1* const> objects) = nullptr;
+    // The message is shown in a plain message box, not as a warning.
+    bool plain = false;
 };
 
 // The first need that does not hold; nullptr when all hold.

@@ -11,6 +11,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "platform/dialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -142,6 +143,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     if (result == CommandResult::NewPartitionWhenMade)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    if (result == CommandResult::NewHierarchyAndNetwork) {
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+    }
     if (result == CommandResult::NetworksAndVectorsRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -226,7 +231,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
          {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
           given.menuNeeds})
         if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
-            Precondition(s, false, std::string(missing->message));
+            if (missing->plain)
+                DialogsOf(s).ShowMessage(std::string(missing->message));
+            else
+                Precondition(s, false, std::string(missing->message));
             return;
         }
     if (given.confirmed != nullptr && !given.confirmed(s))

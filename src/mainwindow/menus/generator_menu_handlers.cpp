@@ -10,11 +10,9 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "platform/dialogs.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
 #include "transform/generated_network.h"
-#include "transform/networks_from_partitions.h"
 #include "transform/scale_free.h"
 #include "transform/simple_random_networks.h"
 #include "transform/small_world.h"
@@ -211,56 +209,6 @@ bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
     if (made)
         ShowNetwork(f);
     return made;
-}
-
-// Partition > Make Network and Partitions > Make Random Network.
-namespace {
-
-bool HasPartition(TForm1& f, const char* refusal) {
-    if (f.S().CurrentPartition != nullptr)
-        return true;
-    DialogsOf(f.S()).ShowMessage(refusal);
-    return false;
-}
-
-void FromDegrees(TForm1& f, bool output) {
-    if (!HasPartition(f, "Partition must be defined first."))
-        return;
-    const bool simple = AskYesNo(f.S(), "Network without multiple lines?");
-    if (RandomNetworkFromDegrees(f.S(), f.Rng, output, simple))
-        ShowNetwork(f);
-}
-
-void TwoMode(TForm1& f, bool existingOnly) {
-    if (HasPartition(f, "Partition must be selected first.") &&
-        TwoModeNetworkFromPartition(f.S(), existingOnly))
-        ShowNetwork(f);
-}
-
-} // namespace
-
-void Input4Click(TForm1& f, MenuItem&) {
-    FromDegrees(f, false);
-}
-void Output5Click(TForm1& f, MenuItem&) {
-    FromDegrees(f, true);
-}
-void Undirected4Click(TForm1& f, MenuItem&) {
-    if (HasPartition(f, "Partition must be defined first.") &&
-        RandomUndirectedNetworkFromDegrees(f.S(), f.Rng))
-        ShowNetwork(f);
-}
-void ExixtedClassesOnly1Click(TForm1& f, MenuItem&) {
-    TwoMode(f, true);
-}
-void All33Click(TForm1& f, MenuItem&) {
-    TwoMode(f, false);
-}
-void MakeRandomNetwork2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* second = FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
-    if (RandomNetworkFromInOutDegreesCommand(s, f.Rng, second))
-        ShowNetwork(f);
 }
 
 void ExtendedModel1Click(TForm1& f, MenuItem& item) {

@@ -25,11 +25,5 @@ void VertexDegree1Click(TForm1& f, MenuItem& item);
 void EmptyNetwork1Click(TForm1& f, MenuItem& item);
 void Undio1Click(TForm1& f, MenuItem& item);
 void Directed4Click(TForm1& f, MenuItem& item);
-void Input4Click(TForm1& f, MenuItem& item);
-void Output5Click(TForm1& f, MenuItem& item);
-void Undirected4Click(TForm1& f, MenuItem& item);
-void ExixtedClassesOnly1Click(TForm1& f, MenuItem& item);
-void All33Click(TForm1& f, MenuItem& item);
-void MakeRandomNetwork2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

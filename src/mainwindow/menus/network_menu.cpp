@@ -105,7 +105,7 @@
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
-#include "transform/hierarchy_reduction.h"
+#include "transform/hierarchy_reduction_commands.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
 #include "transform/line_values.h"
@@ -226,6 +226,8 @@ constexpr MenuCommand GeneralizedCores[] = {
 // Reductions that ask nothing.
 constexpr MenuCommand Subdivisions = AsksAll(SubdivisionsCommand);
 constexpr MenuCommand McCabe = AsksAll(McCabeCommand);
+constexpr MenuCommand HierarchyReduction =
+    Asks(ReduceByHierarchyCommand, hierarchy_reduction_params::MenuReduceNeeds, 0);
 
 // Centralities from breadth-first searches: the item's direction; proximity
 // prestige asks the maximal distance first.
@@ -446,7 +448,7 @@ constexpr MenuRow Rows[] = {
     Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
     Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
     Item(4, "Pathfinder1", "Pathfinder*").Runs(Pathfinder),
-    Item(4, "Hierarchy3", "Hierarchy").Runs(&Hierarchy3Click, ReduceByHierarchyCode),
+    Item(4, "Hierarchy3", "Hierarchy").Runs(HierarchyReduction),
     Item(4, "Betweenness1", "Subdivisions").Runs(Subdivisions),
     Item(4, "McCabe1", "Design (McCabe)").Runs(McCabe),
     Item(4, "Structuralflowgraph1", "Structural (Flow Graph)")

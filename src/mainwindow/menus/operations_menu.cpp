@@ -41,7 +41,7 @@
 #include "temporal/multiple_relations.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/relation_commands.h"
-#include "transform/hierarchy_reduction.h"
+#include "transform/hierarchy_reduction_commands.h"
 #include "transform/lines_by_partition.h"
 #include "transform/petri_commands.h"
 #include "transform/shrink.h"
@@ -98,6 +98,10 @@ constexpr MenuCommand Leader =
 
 // Petri > Random: the current partition is the marking.
 constexpr MenuCommand PetriRandom = AsksAll(PetriRandomCommand);
+
+// Expand Reduction: a hierarchy read from a file is refused.
+constexpr MenuCommand ExpandReductionItem =
+    Asks(ExpandReductionCommand, hierarchy_reduction_params::MenuExpandNeeds, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -325,9 +329,7 @@ constexpr MenuRow Rows[] = {
         .Runs(ClusterDistanceDistribution),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
     Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
-    Item(2, "Reduction1", "Expand Reduction")
-        .Shown(HideInLarge)
-        .Runs(&Reduction1Click, ExpandReductionCode),
+    Item(2, "Reduction1", "Expand Reduction").Shown(HideInLarge).Runs(ExpandReductionItem),
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
     Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),

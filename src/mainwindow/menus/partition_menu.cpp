@@ -1,12 +1,11 @@
 // The Partition menu.
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
-#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "partitionops/one_object_commands.h"
-#include "transform/networks_from_partitions.h"
+#include "transform/networks_from_partitions_commands.h"
 
 namespace vanzo {
 
@@ -18,6 +17,15 @@ constexpr MenuCommand PermutationFromPartition = AsksAll(PermutationFromPartitio
 constexpr MenuCommand PartitionToVector = AsksAll(PartitionToVectorCommand);
 constexpr MenuCommand VertexIdsFromPartition = AsksAll(VertexIdsFromPartitionCommand);
 constexpr MenuCommand ClusterRepresentatives = AsksAll(ClusterRepresentativesCommand);
+
+// Make Network: the random networks ask whether the network is simple, then
+// take the item's direction (1 output); the 2-mode network's items say
+// whether only the clusters that occur get a vertex.
+constexpr MenuCommand InputDegreesNetwork = AsksThenFixed(DegreesNetworkCommand, 1, 0);
+constexpr MenuCommand OutputDegreesNetwork = AsksThenFixed(DegreesNetworkCommand, 1, 1);
+constexpr MenuCommand UndirectedDegreesNetwork = AsksAll(UndirectedDegreesNetworkCommand);
+constexpr MenuCommand TwoModeOfExistingClusters = Fixed(TwoModeFromPartitionCommand, 1);
+constexpr MenuCommand TwoModeOfAllClusters = Fixed(TwoModeFromPartitionCommand, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -37,13 +45,12 @@ constexpr MenuRow Rows[] = {
     Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, FuseClCode),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
-    Item(3, "Input4", "Input").Runs(&Input4Click, DegreesNetworkCode),
-    Item(3, "Output5", "Output").Runs(&Output5Click, DegreesNetworkCode),
-    Item(3, "Undirected4", "Undirected").Runs(&Undirected4Click, UndirectedDegreesNetworkCode),
+    Item(3, "Input4", "Input").Runs(InputDegreesNetwork),
+    Item(3, "Output5", "Output").Runs(OutputDegreesNetwork),
+    Item(3, "Undirected4", "Undirected").Runs(UndirectedDegreesNetwork),
     Item(2, "N2ModeNetwork2", "2-Mode Network"),
-    Item(3, "ExixtedClassesOnly1", "Existing Clusters only")
-        .Runs(&ExixtedClassesOnly1Click, TwoModeFromPartitionCode),
-    Item(3, "All33", "All").Runs(&All33Click, TwoModeFromPartitionCode),
+    Item(3, "ExixtedClassesOnly1", "Existing Clusters only").Runs(TwoModeOfExistingClusters),
+    Item(3, "All33", "All").Runs(TwoModeOfAllClusters),
     Item(1, "MakePermutation1", "Make Permutation")
         .Runs(PermutationFromPartition)
         .Key("F3")

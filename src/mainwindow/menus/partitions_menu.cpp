@@ -1,11 +1,10 @@
 // The Partitions menu: the first partition with the second and third.
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
-#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "partitionops/two_partition_commands.h"
-#include "transform/networks_from_partitions.h"
+#include "transform/networks_from_partitions_commands.h"
 
 namespace vanzo {
 
@@ -23,6 +22,8 @@ constexpr MenuCommand ExpandShrunkPartition = AsksAll(ExpandShrunkPartitionComma
 constexpr MenuCommand CoverPartition = AsksAll(CoverPartitionCommand);
 constexpr MenuCommand InsertSubpartition = AsksAll(InsertSubpartitionCommand);
 constexpr MenuCommand ExtractSubpartition = AsksAll(ExtractSubpartitionCommand);
+// Input degrees from the first partition, output degrees from the second.
+constexpr MenuCommand InOutDegreesNetwork = AsksAll(InOutDegreesNetworkCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -46,8 +47,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "Coverwith1", "Merge Partitions").Runs(MergePartitions),
     Item(1, "Fuse2", "Fuse Partitions").Runs(FusePartitions),
     Item(1, "PartitionPartition1", "Functional Composition First*Second").Runs(ComposePartitions),
-    Item(1, "MakeRandomNetwork2", "Make Random Network")
-        .Runs(&MakeRandomNetwork2Click, InOutDegreesNetworkCode),
+    Item(1, "MakeRandomNetwork2", "Make Random Network").Runs(InOutDegreesNetwork),
 };
 
 } // namespace

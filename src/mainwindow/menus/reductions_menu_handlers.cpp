@@ -1,6 +1,5 @@
-// Network > Create New Network > Transform > Reduction (Degree, Hierarchy),
-// Operations > Network + Hierarchy > Expand Reduction
-// and Hierarchy > Make Network.
+// Network > Create New Network > Transform > Reduction > Degree and
+// Hierarchy > Make Network.
 #include "mainwindow/menus/reductions_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -10,7 +9,6 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "platform/dialogs.h"
 #include "transform/hierarchy_reduction.h"
 #include "transform/reductions.h"
 
@@ -56,28 +54,6 @@ void Output4Click(TForm1& f, MenuItem& item) {
 }
 void All5Click(TForm1& f, MenuItem& item) {
     ReduceByDegreeCommand(f, item, 2);
-}
-
-void Hierarchy3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!FullVertexData || s.CurrentNetwork == nullptr)
-        return;
-    ReduceByHierarchy(s);
-    ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-}
-
-void Reduction1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!FullVertexData || s.CurrentNetwork == nullptr || s.CurrentHierarchy == nullptr ||
-        s.CurrentHierarchy->dimen < s.CurrentNetwork->dimen)
-        return;
-    if (s.CurrentHierarchy->vsebina.find(':') != std::string::npos) {
-        DialogsOf(s).ShowMessage("Hierarchy must be built, not read from file.");
-        return;
-    }
-    ExpandReduction(s, f.Rng);
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 void MakeNetwork1Click(TForm1& f, MenuItem&) {

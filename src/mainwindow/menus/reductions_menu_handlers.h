@@ -1,6 +1,5 @@
-// Network > Create New Network > Transform > Reduction (Degree, Hierarchy),
-// Operations > Network + Hierarchy > Expand Reduction
-// and Hierarchy > Make Network.
+// Network > Create New Network > Transform > Reduction > Degree and
+// Hierarchy > Make Network.
 #pragma once
 
 namespace vanzo {
@@ -11,8 +10,6 @@ class MenuItem;
 void Input3Click(TForm1& f, MenuItem& item);
 void Output4Click(TForm1& f, MenuItem& item);
 void All5Click(TForm1& f, MenuItem& item);
-void Hierarchy3Click(TForm1& f, MenuItem& item);
-void Reduction1Click(TForm1& f, MenuItem& item);
 void MakeNetwork1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
