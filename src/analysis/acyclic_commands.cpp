@@ -16,4 +16,8 @@ bool RunDepthPartition(CommandRun& r, std::span<const double>) {
     return MakeDepthPartition(r.s) > 0;
 }
 
+bool RunTopologicalOrdering(CommandRun& r, std::span<const double>) {
+    return MakeTopologicalOrdering(r.s);
+}
+
 } // namespace vanzo

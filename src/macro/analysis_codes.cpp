@@ -3,20 +3,17 @@
 #include "analysis/acyclic.h"
 #include "analysis/acyclic_commands.h"
 #include "analysis/component_commands.h"
-#include "analysis/cores.h"
 #include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
+#include "analysis/valued_core_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
-#include "core/text/text_case.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/vertex_renumbering_commands.h"
-
-#include <cmath>
 
 namespace vanzo {
 
@@ -33,13 +30,6 @@ bool Refuse(MacroCall& c, const std::string& text) {
 bool SamePartitionSize(MacroCall& c) {
     return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
            Refuse(c, "Network and Partition of equal size needed.");
-}
-
-// The direction token, kept for the commands that read it later.
-int Direction(MacroCall& c, std::size_t at) {
-    c.s.DirectionMode = static_cast<std::uint8_t>(c.arg(at).whole);
-    const int mode = c.s.DirectionMode;
-    return mode == InputMode || mode == OutputMode ? mode : AllMode;
 }
 
 // ---- N
@@ -93,60 +83,18 @@ constexpr MacroCommandRow NetworkRows[] = {
 
 // ---- C
 
-bool IsMax(const MacroArg& word) {
-    return UpperCase(word.text) == "MAX";
-}
-
-bool ValCoreT(MacroCall& c) {
-    const vec& v = *c.s.CurrentVector;
-    for (vint i = 2; i <= v.dimen; ++i)
-        if (!(v.p[static_cast<std::size_t>(i)] > v.p[static_cast<std::size_t>(i) - 1]))
-            return Refuse(c, "Thresholds in vector must be increasing numbers.");
-    if (v.dimen < 1)
-        return Refuse(c, "Thresholds in vector must be increasing numbers.");
-    ValuedCoreOptions o;
-    o.mode = Direction(c, 3);
-    o.useMax = IsMax(c.arg(2));
-    o.byVector = true;
-    o.first = o.step = -1;
-    o.thresholds = &v;
-    ValuedCorePartition(c.s, o);
-    return true;
-}
-
-bool ValCoreS(MacroCall& c) {
-    ValuedCoreOptions o;
-    o.first = c.arg(1).real;
-    o.step = c.arg(2).real;
-    if (!(o.step > 0) || !std::isfinite(o.first) || !std::isfinite(o.step))
-        return Refuse(c, "Input Step (>0).");
-    o.useMax = IsMax(c.arg(3));
-    o.mode = Direction(c, 4);
-    ValuedCorePartition(c.s, o);
-    return true;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
-    DefinedRow<DegreePartitionCommand>(),
-    DefinedRow<ComponentsCommand>(),
-    DefinedRow<PeriodicComponentsCommand>(),
-    DefinedRow<CorePartitionCommand>(),
-    {ValuedCoresByVectorCode.word, CodeMatch::Whole, 0, "net vec word byte", None, &ValCoreT},
-    {ValuedCoresByStepCode.word, CodeMatch::Whole, 0, "net kreal kreal word byte", None, &ValCoreS},
-    DefinedRow<DepthPartitionCommand>(),
-    DefinedRow<FirstVerticesCommand>(),
+    DefinedRow<DegreePartitionCommand>(),     DefinedRow<ComponentsCommand>(),
+    DefinedRow<PeriodicComponentsCommand>(),  DefinedRow<CorePartitionCommand>(),
+    DefinedRow<ValuedCoresByVectorCommand>(), DefinedRow<ValuedCoresByStepCommand>(),
+    DefinedRow<DepthPartitionCommand>(),      DefinedRow<FirstVerticesCommand>(),
     DefinedRow<LastVerticesCommand>(),
 };
 
 // ---- P and V
 
-bool TopSort(MacroCall& c) {
-    MakeTopologicalOrdering(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow PermutationRows[] = {
-    {TopologicalOrderCode.word, CodeMatch::Whole, 0, "net", None, &TopSort},
+    DefinedRow<TopologicalOrderingCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {

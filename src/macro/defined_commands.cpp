@@ -10,10 +10,13 @@
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/network_index_commands.h"
+#include "analysis/numbering_commands.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/probabilistic_flow_commands.h"
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/two_mode_core_commands.h"
+#include "analysis/valued_core_commands.h"
+#include "analysis/vertex_index_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
@@ -113,9 +116,18 @@ constexpr const CommandDefinition* Definitions[] = {
     &FirstVerticesCommand,
     &LastVerticesCommand,
     &DepthPartitionCommand,
+    &TopologicalOrderingCommand,
+    &SearchNumberingCommand,
+    &ValuedCoresByStepCommand,
+    &ValuedCoresByVectorCommand,
     &ReorderNetworkCommand,
     &ExtractByClusterCommand,
     &LaplacianCentralityVectorCommand,
+    &StructuralHolesVectorCommand,
+    &ClusteringCC1Command,
+    &ClusteringCC2Command,
+    &BrokerageRolesCommand,
+    &TriadicCensusCommand,
     &AddPartitionsCommand,
     &MinOfPartitionsCommand,
     &MaxOfPartitionsCommand,

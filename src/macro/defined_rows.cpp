@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
+#include "core/text/text_case.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -40,7 +41,7 @@ bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& v
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
         // A value the dialog does not ask (a direction) is not asked again.
-        if (p.prompt.empty() || p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
+        if (p.prompt.empty() || p.kind == ParamKind::Flag || IsYesNo(p.kind))
             continue;
         const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
         if (IsReal(p.kind)) {
@@ -78,6 +79,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         const MacroArg& a = c.arg(p.lineArg);
         if (IsReal(p.kind))
             values.push_back(a.real);
+        else if (!p.lineWord.empty())
+            values.push_back(UpperCase(a.text) == p.lineWord ? 1 : 0);
+        else if (p.kind == ParamKind::YesNoByNumber)
+            values.push_back(a.whole == 1 ? 1 : 0);
         else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
         else
@@ -103,7 +108,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
     if (!d.failedLineWarning.empty())
         ShowWarning(c.s, std::string(d.failedLineWarning));
-    return false;
+    return d.lineHoldsWhenFailed;
 }
 
 } // namespace vanzo

@@ -8,7 +8,7 @@
 #include "analysis/bicomponents.h"
 #include "analysis/distance_commands.h"
 #include "analysis/max_flow.h"
-#include "analysis/numberings.h"
+#include "analysis/numbering_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -69,16 +69,6 @@ bool Mafl(MacroCall& c) {
 
 // ---- P
 
-bool Numb(MacroCall& c) {
-    const auto kind = static_cast<int>(c.arg(1).whole);
-    const auto strength = static_cast<int>(c.arg(2).whole);
-    if ((kind != DepthFirst && kind != BreadthFirst) ||
-        (strength != StrongSearch && strength != WeakSearch))
-        return false;
-    MakeSearchNumbering(c.s, kind, strength);
-    return true;
-}
-
 bool Rcm(MacroCall& c) {
     const std::int64_t start = c.arg(1).whole;
     if (start < 0 || start > c.s.CurrentNetwork->dimen)
@@ -95,7 +85,7 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {SearchNumberingCode.word, CodeMatch::Whole, 0, "net byte byte", None, &Numb},
+    DefinedRow<SearchNumberingCommand>(),
     {CuthillMcKeeCode.word, CodeMatch::Whole, 0, "net int", None, &Rcm},
 };
 

@@ -2,12 +2,11 @@
 // vertices, structural holes, the triadic census and brokerage roles: N, C
 // and V rows.
 #include "analysis/centers.h"
-#include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
 #include "analysis/hubs_authorities.h"
 #include "analysis/laplacian_commands.h"
-#include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
+#include "analysis/vertex_index_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
@@ -35,14 +34,8 @@ const std::string DecimalsRefusal = "Input number of valid decimal places needed
 
 // ---- N
 
-// "N net TRIADS net m (n)": m 1 with models, else without.
-bool Triads(MacroCall& c) {
-    TriadicCensusAndBrokerageCommand(c.s, false, false, c.arg(1).whole == 1);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
-    {TriadicCensusCode.word, CodeMatch::Whole, 0, "net sint", None, &Triads},
+    DefinedRow<TriadicCensusCommand>(),
 };
 
 // ---- C
@@ -101,33 +94,13 @@ bool Centers(MacroCall& c) {
     return true;
 }
 
-bool ClustCC1(MacroCall& c) {
-    return ClusteringCoefficientsCommand(c.s, false);
-}
-bool ClustCC2(MacroCall& c) {
-    return ClusteringCoefficientsCommand(c.s, true);
-}
-
-bool StrHoles(MacroCall& c) {
-    StructuralHolesCommand(c.s);
-    return true;
-}
-
-// "V k BROKERAGE net partition (n)"
-bool Brokerage(MacroCall& c) {
-    if (c.s.CurrentPartition->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and Partition of equal size needed.");
-    TriadicCensusAndBrokerageCommand(c.s, true, false, false);
-    return true;
-}
-
 constexpr MacroCommandRow VectorRows[] = {
     DefinedRow<LaplacianCentralityVectorCommand>(),
     {CentersCode.word, CodeMatch::Whole, 0, "net word word", None, &Centers},
-    {BrokerageCode.word, CodeMatch::Whole, 0, "net part", None, &Brokerage},
-    {StructuralHolesCode.word, CodeMatch::Whole, 0, "net", None, &StrHoles},
-    {ClusteringCC1Code.word, CodeMatch::Whole, 0, "net", None, &ClustCC1},
-    {ClusteringCC2Code.word, CodeMatch::Whole, 0, "net", None, &ClustCC2},
+    DefinedRow<BrokerageRolesCommand>(),
+    DefinedRow<StructuralHolesVectorCommand>(),
+    DefinedRow<ClusteringCC1Command>(),
+    DefinedRow<ClusteringCC2Command>(),
 };
 
 } // namespace

@@ -38,9 +38,13 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal || got == ArgKind::SReal)
                     << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)
-                EXPECT_EQ(got, ArgKind::One) << name << ": " << p.prompt;
+                EXPECT_EQ(got, p.lineWord.empty() ? ArgKind::One : ArgKind::Word)
+                    << name << ": " << p.prompt;
             else if (p.kind == ParamKind::YesNo)
                 EXPECT_TRUE(got == ArgKind::True || got == ArgKind::TrueAnyCase)
+                    << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::YesNoByNumber)
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt)
                     << name << ": " << p.prompt;
             else
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)

@@ -33,10 +33,16 @@ enum class ParamKind : unsigned char {
     // A Yes/No question (1 Yes, 0 No): the menu item asks its prompt after
     // the dialog's fields, which come first; the macro line's TRUE or FALSE.
     YesNo,
+    // A Yes/No question as YesNo; the macro line carries a whole number, 1
+    // for Yes and any other for No.
+    YesNoByNumber,
 };
 
 constexpr bool IsReal(ParamKind k) {
     return k == ParamKind::Real32 || k == ParamKind::Real;
+}
+constexpr bool IsYesNo(ParamKind k) {
+    return k == ParamKind::YesNo || k == ParamKind::YesNoByNumber;
 }
 
 struct CommandParam {
@@ -68,6 +74,9 @@ struct CommandParam {
     // The prompt of the question a played macro asks again
     // (`asksWhenPlayed`) when it differs from the dialog's.
     std::string_view reaskPrompt{};
+    // A Flag the macro line carries as a word: 1 when the word is this one,
+    // in any case ("MAX" for the maximum in place of the sum).
+    std::string_view lineWord{};
 };
 
 // A partition or permutation a command works on, besides the current
@@ -125,6 +134,10 @@ enum class CommandResult : unsigned char {
     NetworksAndVectorsRefilled, // a network and vectors: both selectors are refilled
     NewPartitionWhenMade,       // as NewPartition, when the run made one (it holds when not)
     NewHierarchyAndNetwork,     // a new current hierarchy and a new current network
+    // New networks and a new current vector.
+    NetworksRefilledAndNewVector,
+    // A new partition and two new vectors, the first of them made current.
+    NewPartitionAndFirstOfTwoVectors,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -174,6 +187,9 @@ struct CommandDefinition {
     std::string_view failedWarning{};
     std::string_view failedLineMessage{};
     std::string_view failedLineWarning{};
+    // The macro line holds (goes on) when the run returns false: the
+    // procedure's refusals leave the line true.
+    bool lineHoldsWhenFailed = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -1,11 +1,7 @@
-// The built commands without a definition of Network > Create Partition >
-// Valued Core; Network > Acyclic Network > Topological Ordering; Remove >
-// Selected Vertices; and the Extract and Add Arcs items of the Operations
-// menu.
+// The built commands without a definition of Remove > Selected Vertices and
+// the Extract and Add Arcs items of the Operations menu.
 #include "mainwindow/menus/analysis_menu_handlers.h"
 
-#include "analysis/acyclic.h"
-#include "analysis/cores.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -31,47 +27,6 @@ void ShowVertexIds(TForm1& f, const clu1* before) {
         if (now != nullptr && now != before)
             ShowNewObject(f.Permutation, now->vsebina);
     }
-}
-
-// The minimum size is asked, proposing the item's Tag, and kept there.
-bool UseMax(TForm1& f) {
-    return f.Item("UseMaxinsteadofSum1").Checked;
-}
-
-void ValuedCoreStepCommand(TForm1& f, int mode) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    ValuedCoreOptions o;
-    if (!InputThresholdAndStep(s, o.first, o.step))
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    o.mode = mode;
-    o.useMax = UseMax(f);
-    ValuedCorePartition(s, o);
-    ShowPartition(f);
-}
-
-void ValuedCoreVectorCommand(TForm1& f, int mode) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentVector != nullptr,
-                      "Network and Vector containing threshold values needed."))
-        return;
-    const vec& v = *s.CurrentVector;
-    bool increasing = v.dimen >= 1;
-    for (vint i = 2; i <= v.dimen && increasing; ++i)
-        increasing = v.p[static_cast<std::size_t>(i)] > v.p[static_cast<std::size_t>(i) - 1];
-    if (!Precondition(s, increasing, "Thresholds in vector must be increasing numbers."))
-        return;
-    s.DirectionMode = static_cast<std::uint8_t>(mode);
-    ValuedCoreOptions o;
-    o.mode = mode;
-    o.useMax = UseMax(f);
-    o.byVector = true;
-    o.first = o.step = -1;
-    o.thresholds = &v;
-    ValuedCorePartition(s, o);
-    ShowPartition(f);
 }
 
 bool NetworkAndPartition(Session& s) {
@@ -101,35 +56,6 @@ void VertexClusterArcsCommand(TForm1& f, bool fromVertex) {
 }
 
 } // namespace
-
-void Input9Click(TForm1& f, MenuItem&) {
-    ValuedCoreStepCommand(f, InputMode);
-}
-void Output10Click(TForm1& f, MenuItem&) {
-    ValuedCoreStepCommand(f, OutputMode);
-}
-void All12Click(TForm1& f, MenuItem&) {
-    ValuedCoreStepCommand(f, AllMode);
-}
-void Input10Click(TForm1& f, MenuItem&) {
-    ValuedCoreVectorCommand(f, InputMode);
-}
-void Output11Click(TForm1& f, MenuItem&) {
-    ValuedCoreVectorCommand(f, OutputMode);
-}
-void All13Click(TForm1& f, MenuItem&) {
-    ValuedCoreVectorCommand(f, AllMode);
-}
-
-void opologicalSort1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
-        return;
-    if (MakeTopologicalOrdering(s))
-        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-    else
-        ShowWarning(s, "Network is not acyclic.");
-}
 
 void selectedvertices1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();

@@ -1,7 +1,5 @@
-// The built commands without a definition of Network > Create Partition >
-// Valued Core; Network > Acyclic Network > Topological Ordering; Remove >
-// Selected Vertices; and the Extract and Add Arcs items of the Operations
-// menu.
+// The built commands without a definition of Remove > Selected Vertices and
+// the Extract and Add Arcs items of the Operations menu.
 #pragma once
 
 namespace vanzo {
@@ -9,13 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Input9Click(TForm1& f, MenuItem& item);
-void Output10Click(TForm1& f, MenuItem& item);
-void All12Click(TForm1& f, MenuItem& item);
-void Input10Click(TForm1& f, MenuItem& item);
-void Output11Click(TForm1& f, MenuItem& item);
-void All13Click(TForm1& f, MenuItem& item);
-void opologicalSort1Click(TForm1& f, MenuItem& item);
 void selectedvertices1Click(TForm1& f, MenuItem& item);
 void Partition2Click(TForm1& f, MenuItem& item);
 void ExtractSubNetworksintoSeparateNetworks1Click(TForm1& f, MenuItem& item);

@@ -103,6 +103,22 @@ void ShowNewVertexIds(TForm1& f, const clu1* idsBefore) {
         ShowNewObject(f.Permutation, ids->vsebina);
 }
 
+// The new partition, and the first of the two new vectors (the last but one)
+// made current and shown.
+void ShowFirstOfTwoNewVectors(TForm1& f) {
+    Session& s = f.S();
+    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    FillVectorCombo(s, s.CurrentVector, f.Vector);
+    for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        if (v->nasl == s.CurrentVector) {
+            s.CurrentVector = v;
+            f.Vector.ItemIndex = static_cast<int>(f.Vector.Items.size()) - 2;
+            f.Vector.Text = v->vsebina;
+            f.Vector.Owner().Changed();
+            break;
+        }
+}
+
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
                 const clu1* idsBefore) {
     Session& s = f.S();
@@ -151,6 +167,12 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     }
+    if (result == CommandResult::NetworksRefilledAndNewVector) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    }
+    if (result == CommandResult::NewPartitionAndFirstOfTwoVectors)
+        ShowFirstOfTwoNewVectors(f);
 }
 
 // The asked fields' texts as accepted; false on Cancel.
@@ -246,7 +268,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const std::size_t asked = std::min(c.asked, d.params.size());
     // The dialog's fields, then the Yes/No questions.
     std::size_t inDialog = 0;
-    while (inDialog < asked && d.params[inDialog].kind != ParamKind::YesNo)
+    while (inDialog < asked && !IsYesNo(d.params[inDialog].kind))
         ++inDialog;
     std::vector<InputField> fields;
     if (!AskFields(f, c, inDialog, fields))
@@ -254,7 +276,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
-        if (i >= inDialog && i < asked && p.kind == ParamKind::YesNo) {
+        if (i >= inDialog && i < asked && IsYesNo(p.kind)) {
             values.push_back(AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
             continue;
         }

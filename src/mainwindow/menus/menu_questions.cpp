@@ -16,6 +16,12 @@ bool AllDistancesAccepted(Session& s) {
                            " vertices: computing all distances may take long. Continue?");
 }
 
+bool BrokerageAccepted(Session& s) {
+    return s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
+           AskYesNo(s, "Counting brokerage roles on large networks can be slow. Do you want to "
+                       "continue?");
+}
+
 const CommandDefinition* ValuesToRelationsPicked(Session& s) {
     if (!LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?"))
         return &ValuesToRelationsLabelsCommand;

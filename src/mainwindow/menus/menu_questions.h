@@ -10,6 +10,9 @@ struct Session;
 // Before every distance from every source is computed: true on a network up
 // to the Limit for Large Network, or when the user continues.
 bool AllDistancesAccepted(Session& s);
+// Before brokerage roles are counted: true on a network up to the Limit for
+// Large Network, or when the user continues.
+bool BrokerageAccepted(Session& s);
 
 // Line Values -> Relation Numbers: with the lines' labels as the relations'
 // labels when the user wants them; the large editions do not ask.

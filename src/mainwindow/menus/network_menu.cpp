@@ -31,6 +31,7 @@
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/network_index_commands.h"
+#include "analysis/numbering_commands.h"
 #include "analysis/numberings.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/partition_indices.h"
@@ -44,6 +45,8 @@
 #include "analysis/triadic_census.h"
 #include "analysis/two_mode_core_commands.h"
 #include "analysis/two_mode_cores.h"
+#include "analysis/valued_core_commands.h"
+#include "analysis/vertex_index_commands.h"
 #include "analysis/zeleny.h"
 #include "communities/balance.h"
 #include "communities/community_commands.h"
@@ -212,6 +215,29 @@ constexpr MenuCommand LaplaceAll = Fixed(LaplacianCentralityVectorCommand, AllMo
 constexpr MenuCommand FirstVertices = AsksAll(FirstVerticesCommand);
 constexpr MenuCommand LastVertices = AsksAll(LastVerticesCommand);
 constexpr MenuCommand DepthPartition = AsksAll(DepthPartitionCommand);
+constexpr MenuCommand TopologicalOrdering =
+    Asks(TopologicalOrderingCommand, acyclic_params::MenuLinesNeeds, 0);
+
+// The search numberings: the item's kind and strength.
+constexpr MenuCommand DepthFirstStrong = Fixed(SearchNumberingCommand, DepthFirst, StrongSearch);
+constexpr MenuCommand DepthFirstWeak = Fixed(SearchNumberingCommand, DepthFirst, WeakSearch);
+constexpr MenuCommand BreadthFirstStrong =
+    Fixed(SearchNumberingCommand, BreadthFirst, StrongSearch);
+constexpr MenuCommand BreadthFirstWeak = Fixed(SearchNumberingCommand, BreadthFirst, WeakSearch);
+
+// Vertex indices that ask nothing.
+constexpr MenuCommand ClusteringCC1 = AsksAll(ClusteringCC1Command);
+constexpr MenuCommand ClusteringCC2 = AsksAll(ClusteringCC2Command);
+constexpr MenuCommand StructuralHoles = AsksAll(StructuralHolesVectorCommand);
+constexpr MenuCommand TriadicCensus = AsksAll(TriadicCensusCommand);
+
+// Valued cores: the thresholds asked or the vector's, the item's direction.
+constexpr MenuCommand ValuedCoresByStepIn = AsksThenFixed(ValuedCoresByStepCommand, 2, InputMode);
+constexpr MenuCommand ValuedCoresByStepOut = AsksThenFixed(ValuedCoresByStepCommand, 2, OutputMode);
+constexpr MenuCommand ValuedCoresByStepAll = AsksThenFixed(ValuedCoresByStepCommand, 2, AllMode);
+constexpr MenuCommand ValuedCoresByVectorIn = Fixed(ValuedCoresByVectorCommand, InputMode);
+constexpr MenuCommand ValuedCoresByVectorOut = Fixed(ValuedCoresByVectorCommand, OutputMode);
+constexpr MenuCommand ValuedCoresByVectorAll = Fixed(ValuedCoresByVectorCommand, AllMode);
 
 // Generalized cores: the item's kind k is GeneralizedCores[k - 1].
 constexpr MenuCommand GeneralizedCores[] = {
@@ -523,13 +549,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "All2", "All").Key("Ctrl+O").Runs(CoresAll),
     Item(2, "ValuedCore1", "Valued Core"),
     Item(3, "FirstThresholdandStep2", "First Threshold and Step"),
-    Item(4, "Input9", "Input").Runs(&Input9Click, ValuedCoresByStepCode),
-    Item(4, "Output10", "Output").Runs(&Output10Click, ValuedCoresByStepCode),
-    Item(4, "All12", "All").Runs(&All12Click, ValuedCoresByStepCode),
+    Item(4, "Input9", "Input").Runs(ValuedCoresByStepIn),
+    Item(4, "Output10", "Output").Runs(ValuedCoresByStepOut),
+    Item(4, "All12", "All").Runs(ValuedCoresByStepAll),
     Item(3, "SelectedThresholds1", "Selected Thresholds"),
-    Item(4, "Input10", "Input").Runs(&Input10Click, ValuedCoresByVectorCode),
-    Item(4, "Output11", "Output").Runs(&Output11Click, ValuedCoresByVectorCode),
-    Item(4, "All13", "All").Runs(&All13Click, ValuedCoresByVectorCode),
+    Item(4, "Input10", "Input").Runs(ValuedCoresByVectorIn),
+    Item(4, "Output11", "Output").Runs(ValuedCoresByVectorOut),
+    Item(4, "All13", "All").Runs(ValuedCoresByVectorAll),
     Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
     Item(2, "pCliques1", "p-Cliques"),
     Item(3, "Strong2", "Strong").Tag(1).Runs(network_vector_items::PCliquesStrong),
@@ -621,10 +647,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "z1", "z").Tag(3).Runs(network_vector_items::CoordinateZ),
     Item(3, "aLL7", "All").Runs(network_vector_items::AllCoordinates),
     Item(2, "ClusteringCoefficients1", "Clustering Coefficients"),
-    Item(3, "C11", "CC1").Runs(&C11Click, ClusteringCC1Code),
-    Item(3, "C21", "CC2").Runs(&C21Click, ClusteringCC2Code),
-    Item(2, "StructuralHoles1", "Structural Holes")
-        .Runs(&StructuralHoles1Click, StructuralHolesCode),
+    Item(3, "C11", "CC1").Runs(ClusteringCC1),
+    Item(3, "C21", "CC2").Runs(ClusteringCC2),
+    Item(2, "StructuralHoles1", "Structural Holes").Runs(StructuralHoles),
     Item(2, "GeneralizedCore1", "Generalized Core"),
     Item(3, "PcoreDegree1", "Degree"),
     Item(4, "PcoreDegreeInput1", "Input").Tag(1).Runs(GeneralizedCores[0]),
@@ -647,11 +672,11 @@ constexpr MenuRow Rows[] = {
     Item(2, "Getdiagonal1", "Get Loops").Runs(network_vector_items::Loops),
     Item(1, "CreatePermutation1", "Create Permutation").Shown(HideInLarge),
     Item(2, "Depthfirst1", "Depth first"),
-    Item(3, "Strong4", "Strong").Runs(&Strong4Click, SearchNumberingCode),
-    Item(3, "Weak4", "Weak").Runs(&Weak4Click, SearchNumberingCode),
+    Item(3, "Strong4", "Strong").Runs(DepthFirstStrong),
+    Item(3, "Weak4", "Weak").Runs(DepthFirstWeak),
     Item(2, "Breadthfirst1", "Breadth first"),
-    Item(3, "Strong5", "Strong").Runs(&Strong5Click, SearchNumberingCode),
-    Item(3, "Weak5", "Weak").Runs(&Weak5Click, SearchNumberingCode),
+    Item(3, "Strong5", "Strong").Runs(BreadthFirstStrong),
+    Item(3, "Weak5", "Weak").Runs(BreadthFirstWeak),
     Item(2, "Heuristic1", "Core + Degree").Runs(CoreDegreeNumbering),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
         .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
@@ -734,8 +759,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "StoreSourceVerticestoPartition1", "Select First Vertices").Runs(FirstVertices),
     Item(3, "SelectSinkVertices1", "Select Last Vertices").Runs(LastVertices),
     Item(2, "CreatePermutation2", "Create Permutation").Shown(HideInLarge),
-    Item(3, "opologicalSort1", "Topological Ordering")
-        .Runs(&opologicalSort1Click, TopologicalOrderCode),
+    Item(3, "opologicalSort1", "Topological Ordering").Runs(TopologicalOrdering),
     Item(3, "Beckersheuristics1", "Becker's Heuristic").Runs(BeckerNumbering),
     Item(2, "CreateWeightedNetworkPlusVector1", "Create Weighted Network + Vector"),
     Item(3, "TraversalWeights1", "Traversal Weights"),
@@ -812,7 +836,7 @@ constexpr MenuRow Rows[] = {
         .LargeCaption("VertexID -> Vertex Number")
         .Tag(1)
         .Runs(&VertexLabelVertexNumber1Click),
-    Item(2, "TriadicCensus1", "Triadic Census").Runs(&TriadicCensus1Click, TriadicCensusCode),
+    Item(2, "TriadicCensus1", "Triadic Census").Runs(TriadicCensus),
     Item(2, "DegreeAssortativity1", "Degree Assortativity"),
     Item(3, "InIn1", "Input-Input").Runs(AssortativityInIn),
     Item(3, "InOut2", "Input-Output").Runs(AssortativityInOut),

@@ -1,6 +1,6 @@
-// Network > Create Permutation > Depth first, Breadth first and Reverse
-// Cuthill-McKee, and Network > Create New Network > with Bi-Connected
-// Components stored as Relation Numbers.
+// Network > Create Permutation > Reverse Cuthill-McKee, and Network >
+// Create New Network > with Bi-Connected Components stored as Relation
+// Numbers.
 #include "mainwindow/menus/numbering_menu_handlers.h"
 
 #include "analysis/bicomponents.h"
@@ -13,31 +13,6 @@
 #include "mainwindow/main_window.h"
 
 namespace vanzo {
-
-namespace {
-
-void SearchPermutationCommand(TForm1& f, int kind, int strength) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    MakeSearchNumbering(s, kind, strength);
-    ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
-} // namespace
-
-void Strong4Click(TForm1& f, MenuItem&) {
-    SearchPermutationCommand(f, DepthFirst, StrongSearch);
-}
-void Weak4Click(TForm1& f, MenuItem&) {
-    SearchPermutationCommand(f, DepthFirst, WeakSearch);
-}
-void Strong5Click(TForm1& f, MenuItem&) {
-    SearchPermutationCommand(f, BreadthFirst, StrongSearch);
-}
-void Weak5Click(TForm1& f, MenuItem&) {
-    SearchPermutationCommand(f, BreadthFirst, WeakSearch);
-}
 
 void ReverseCuthillMcKee1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

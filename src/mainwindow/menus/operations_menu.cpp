@@ -8,6 +8,7 @@
 #include "analysis/neighbourhoods.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/triadic_census.h"
+#include "analysis/vertex_index_commands.h"
 #include "communities/quality.h"
 #include "communities/quality_commands.h"
 #include "communities/travelling_salesman.h"
@@ -74,6 +75,11 @@ constexpr MenuCommand ShrinkByMedian = AsksThenFixed(ShrinkVectorCommand, 1, 5);
 // above the Limit for Large Network the item asks before it computes.
 constexpr MenuCommand ClusterDistanceDistribution =
     AsksFirst(AsksAll(ClusterDistanceDistributionCommand), &AllDistancesAccepted);
+
+// Brokerage Roles: above the Limit for Large Network the item asks before it
+// counts.
+constexpr MenuCommand BrokerageRoles =
+    AsksFirst(AsksAll(BrokerageRolesCommand), &BrokerageAccepted);
 
 // Network + Cluster > Extract SubNetwork asks above the Limit for Large
 // Network whether the result is a new network.
@@ -158,7 +164,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Weak3", "Weak").Tag(2).Runs(network_vector_items::RefineWeak),
     Item(3, "Layers1", "Layers").Runs(Layers),
     Item(2, "Median1", "Leader Partition").Shown(HideInLarge).Runs(Leader),
-    Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(&BrokerageRoles1Click, BrokerageCode),
+    Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(BrokerageRoles),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(PetriRandom),
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),

@@ -1,15 +1,10 @@
-// Network > Create Vector > Centrality > Centers, Hubs-Authorities;
-// Clustering Coefficients; Structural Holes; Network > 2-Mode Network >
-// Important Vertices; Network > Info > Triadic Census; Operations >
-// Network + Partition > Brokerage Roles.
+// Network > Create Vector > Centrality > Centers, Hubs-Authorities and
+// Network > 2-Mode Network > Important Vertices.
 #include "mainwindow/menus/vertex_index_menu_handlers.h"
 
 #include "analysis/centers.h"
-#include "analysis/clustering_coefficients.h"
 #include "analysis/degrees.h"
 #include "analysis/hubs_authorities.h"
-#include "analysis/structural_holes.h"
-#include "analysis/triadic_census.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
@@ -23,26 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-void ClusteringItem(TForm1& f, bool second) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || !ClusteringCoefficientsCommand(s, second))
-        return;
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-    if (second)
-        return;
-    // The first of the two new vectors (CC1), the last but one, becomes
-    // current and shown.
-    for (vec* v = s.VectorList; v != nullptr; v = v->nasl)
-        if (v->nasl == s.CurrentVector) {
-            s.CurrentVector = v;
-            f.Vector.ItemIndex = static_cast<int>(f.Vector.Items.size()) - 2;
-            f.Vector.Text = v->vsebina;
-            f.Vector.Owner().Changed();
-            break;
-        }
-}
 
 std::int64_t Whole(const std::string& text) {
     return ParseWholeNumber<std::int64_t>(text).value_or(0);
@@ -60,13 +35,6 @@ void Centers1Click(TForm1& f, MenuItem&) {
     const char second = AskYesNo(s, "Use weighted algorithm?") ? 'w' : 'u';
     FindCenters(s, first, second);
     ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
-void C11Click(TForm1& f, MenuItem&) {
-    ClusteringItem(f, false);
-}
-void C21Click(TForm1& f, MenuItem&) {
-    ClusteringItem(f, true);
 }
 
 void HubsAuyhorities1Click(TForm1& f, MenuItem& item) {
@@ -134,37 +102,6 @@ void ImportantVertices1Click(TForm1& f, MenuItem&) {
     stored.Tag = static_cast<int>(second);
     centrality.Tag = decimals;
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
-void StructuralHoles1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    StructuralHolesCommand(s);
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
-void TriadicCensus1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    TriadicCensusAndBrokerageCommand(s, false, true, true);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-}
-
-void BrokerageRoles1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
-                          s.CurrentNetwork->dimen == s.CurrentPartition->dimen,
-                      "Network and Partition of equal size needed."))
-        return;
-    if (s.CurrentNetwork->dimen <= s.Options.LargeNetworkLimit ||
-        AskYesNo(s, "Counting brokerage roles on large networks can be slow. Do you want to "
-                    "continue?"))
-        TriadicCensusAndBrokerageCommand(s, true, false, false);
     FillVectorCombo(s, s.CurrentVector, f.Vector);
 }
 
