@@ -15,6 +15,7 @@
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/two_mode_core_commands.h"
 #include "communities/community_commands.h"
+#include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
@@ -155,6 +156,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &GreedyPartitionCommand,
     &InfluencePartitionCommand,
     &RefinePartitionCommand,
+    &ColorVerticesCommand,
+    &CompleteColoringCommand,
     &LineValuesSumCommand,
     &LineValuesMinCommand,
     &LineValuesMaxCommand,
@@ -171,6 +174,20 @@ constexpr const CommandDefinition* Definitions[] = {
     &AddConstantToVectorCommand,
     &PowerVectorCommand,
     &ReorderVectorCommand,
+    // The first vector with the second.
+    &AddVectorsCommand,
+    &SubtractVectorsCommand,
+    &MultiplyVectorsCommand,
+    &DivideVectorsCommand,
+    &MinOfVectorsCommand,
+    &MaxOfVectorsCommand,
+    &FuseVectorsCommand,
+    &LinearRegressionCommand,
+    &CartesianToPolarCommand,
+    &CartesianToPolarNormalizedCommand,
+    &PolarToCartesianCommand,
+    &PolarToCartesianNormalizedCommand,
+    &PearsonCorrelationCommand,
     // The line values of a network with a scalar.
     &MultiplyByScalarCommand,
     &AddScalarCommand,

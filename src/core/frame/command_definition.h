@@ -23,6 +23,7 @@ namespace vanzo {
 class Random;
 struct Session;
 struct clu1;
+struct vec;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -80,6 +81,10 @@ enum class CommandObject : unsigned char {
     ThirdPartition,
     Permutation,
     SecondPermutation,
+    // Vectors (CommandDefinition::vectors): the current one, or the one the
+    // second vector selector names while it is shown.
+    Vector,
+    SecondVector,
 };
 
 struct ObjectParam {
@@ -105,6 +110,8 @@ struct CommandRun {
     Random& random;
     std::span<clu1* const> objects{};
     std::span<const std::string> selections{};
+    // The definition's vectors in their order.
+    std::span<vec* const> vectors{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -173,6 +180,9 @@ struct CommandDefinition {
     std::string_view failedWarning{};
     std::string_view failedLineMessage{};
     std::string_view failedLineWarning{};
+    // The vectors it works on (CommandObject::Vector, SecondVector), tested
+    // by its needs on vectors and given to its run (CommandRun::vectors).
+    std::span<const ObjectParam> vectors{};
 };
 
 // The run of a command that calls one procedure on the session and asks

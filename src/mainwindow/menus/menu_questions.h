@@ -15,4 +15,8 @@ bool AllDistancesAccepted(Session& s);
 // labels when the user wants them; the large editions do not ask.
 const CommandDefinition* ValuesToRelationsPicked(Session& s);
 
+// Vectors > Transform: to or from the Draw window's square when the user wants it.
+const CommandDefinition* CartesianToPolarPicked(Session& s);
+const CommandDefinition* PolarToCartesianPicked(Session& s);
+
 } // namespace vanzo
