@@ -20,6 +20,7 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
@@ -180,6 +181,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &GreedyPartitionCommand,
     &InfluencePartitionCommand,
     &RefinePartitionCommand,
+    &ColorVerticesCommand,
+    &CompleteColoringCommand,
     &LineValuesSumCommand,
     &LineValuesMinCommand,
     &LineValuesMaxCommand,
@@ -196,6 +199,20 @@ constexpr const CommandDefinition* Definitions[] = {
     &AddConstantToVectorCommand,
     &PowerVectorCommand,
     &ReorderVectorCommand,
+    // The first vector with the second.
+    &AddVectorsCommand,
+    &SubtractVectorsCommand,
+    &MultiplyVectorsCommand,
+    &DivideVectorsCommand,
+    &MinOfVectorsCommand,
+    &MaxOfVectorsCommand,
+    &FuseVectorsCommand,
+    &LinearRegressionCommand,
+    &CartesianToPolarCommand,
+    &CartesianToPolarNormalizedCommand,
+    &PolarToCartesianCommand,
+    &PolarToCartesianNormalizedCommand,
+    &PearsonCorrelationCommand,
     // The line values of a network with a scalar.
     &MultiplyByScalarCommand,
     &AddScalarCommand,

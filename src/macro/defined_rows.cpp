@@ -33,6 +33,13 @@ clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
     return permutation ? c.s.CurrentPermutation : c.s.CurrentPartition;
 }
 
+vec* VectorOfLine(MacroCall& c, const ObjectParam& o) {
+    for (vec* v = c.s.VectorList; v != nullptr; v = v->nasl)
+        if (v->oznaka_tabele == c.arg(o.lineArg).whole)
+            return v;
+    return c.s.CurrentVector;
+}
+
 // The line's values asked again while a macro is played, the line's
 // proposed, each with its own prompt where the replay's differs; whole
 // numbers within their bounds for the width; false on Cancel.
@@ -64,7 +71,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<clu1*> objects;
     for (const ObjectParam& o : d.objects)
         objects.push_back(ObjectOfLine(c, o));
-    if (const Need* missing = FirstMissingNeed(c.s, objects, d.needs)) {
+    std::vector<vec*> vectors;
+    for (const ObjectParam& o : d.vectors)
+        vectors.push_back(VectorOfLine(c, o));
+    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
         const std::string_view message =
             missing->lineMessage.empty() ? missing->message : missing->lineMessage;
         if (!message.empty() && missing->plain)
@@ -101,7 +111,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections)
         selections.push_back(c.arg(p.lineArg).text);
-    CommandRun run{c.s, *c.ctx.random, objects, selections};
+    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors};
     if (d.run(run, values))
         return true;
     if (!d.failedLineMessage.empty())

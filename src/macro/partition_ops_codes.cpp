@@ -17,6 +17,7 @@
 #include "macro/macro_context.h"
 #include "partitionops/cluster_conversions.h"
 #include "partitionops/compare_partitions.h"
+#include "partitionops/network_partition_commands.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/one_partition.h"
@@ -26,7 +27,6 @@
 #include "partitionops/vector_partition_ops.h"
 #include "partitionops/vertex_id_conversions.h"
 #include "partitionops/vertex_ids_net_file.h"
-#include "partitionops/vertex_numberings.h"
 #include "platform/dialogs.h"
 
 namespace vanzo {
@@ -296,32 +296,6 @@ bool ClsAdj(MacroCall& c) {
     return AdjustClusterToPartition(c.s, *c.s.CurrentPartition, selection);
 }
 
-// ---- Numberings.
-
-// The colourings read the permutation (and the partition) at every vertex
-// of the network: a line refuses objects of another size, as the menu does.
-bool ColorN(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork == nullptr || s.CurrentPermutation == nullptr ||
-        s.CurrentNetwork->dimen != s.CurrentPermutation->dimen) {
-        ShowWarning(c.s, "Network and Permutation of equal size needed.");
-        return false;
-    }
-    ColorVertices(c.s);
-    return true;
-}
-bool ColorE(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentNetwork == nullptr || s.CurrentPermutation == nullptr ||
-        s.CurrentPartition == nullptr || s.CurrentNetwork->dimen != s.CurrentPermutation->dimen ||
-        s.CurrentNetwork->dimen != s.CurrentPartition->dimen) {
-        ShowWarning(c.s, "Network, Partition and Permutation of equal size needed.");
-        return false;
-    }
-    CompleteColoring(c.s);
-    return true;
-}
-
 // ---- Vectors with partitions and permutations.
 
 // INFPARVEC reads the vector; INFPAR none.
@@ -369,8 +343,8 @@ constexpr MacroCommandRow PartitionRows[] = {
     {ExpandId2PartCode.word, CodeMatch::Whole, 0, "perm dim", None, &ExpandId2Part},
     {MParCode.word, CodeMatch::Whole, 0, "clu int", None, &MPar},
     DefinedRow<BinarizeByClusterCommand>(),
-    {ColorNCode.word, CodeMatch::Whole, 0, "net perm", None, &ColorN},
-    {ColorECode.word, CodeMatch::Whole, 0, "net perm part", None, &ColorE},
+    DefinedRow<ColorVerticesCommand>(),
+    DefinedRow<CompleteColoringCommand>(),
     DefinedRow<PartitionByTruncatingCommand>(),
     {InfParCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},
     {InfparCCode.word, CodeMatch::Whole, 0, "part", None, &InfPar},

@@ -8,11 +8,8 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
-#include "objects/vector_coordinates.h"
 #include "objects/vector_object.h"
-#include "objects/vector_pairs.h"
 #include "objects/vector_scalars.h"
-#include "objects/vector_statistics.h"
 #include "objects/vector_transforms.h"
 #include "partitionops/vector_to_partition.h"
 
@@ -29,28 +26,6 @@ bool HasVector(VectorMenuContext& c) {
 
 void ShowVector(VectorMenuContext& c) {
     ShowNewObject(c.Vector, c.s.CurrentVector->vsebina);
-}
-
-std::string SecondTitle(const VectorMenuContext& c) {
-    return c.Drugivekt.Showing() ? c.Drugivekt.Text : std::string();
-}
-
-void RunPair(VectorMenuContext& c, int operation) {
-    RunTwoVectorOperation(c.s, SecondTitle(c), c.Vector, operation);
-}
-
-// The transforms of two coordinate vectors: both of one dimension, a
-// Yes/No question, two new vectors.
-void RunCoordinates(VectorMenuContext& c, const char* question,
-                    void (*operation)(Session&, const vec&, const vec&, bool)) {
-    vec* first = c.s.CurrentVector;
-    vec* second = FindSecondVector(c.s, c.Drugivekt.Showing(), c.Drugivekt.Text);
-    if (!Precondition(c.s, first != nullptr && second != nullptr && first->dimen == second->dimen,
-                      "Select two vectors of same dimensions first."))
-        return;
-    const bool answer = AskYesNo(c.s, question);
-    operation(c.s, *first, *second, answer);
-    FillVectorCombo(c.s, c.s.CurrentVector, c.Vector);
 }
 
 } // namespace
@@ -88,44 +63,6 @@ void Selectithvalue1Click(VectorMenuContext& c) {
     if (IthValueScalar(c.s, i))
         ShowVector(c);
     c.Selectithvalue1.Tag = static_cast<int>(i);
-}
-
-void AddVectors1Click(VectorMenuContext& c) {
-    RunPair(c, 1);
-}
-void Subtract1Click(VectorMenuContext& c) {
-    RunPair(c, 2);
-}
-void MultiplyVectors1Click(VectorMenuContext& c) {
-    RunPair(c, 3);
-}
-void DivideFirstbySecond1Click(VectorMenuContext& c) {
-    RunPair(c, 4);
-}
-void MinV1V21Click(VectorMenuContext& c) {
-    RunPair(c, 5);
-}
-void MaxV1V21Click(VectorMenuContext& c) {
-    RunPair(c, 6);
-}
-void FuseVectors1Click(VectorMenuContext& c) {
-    RunPair(c, 7);
-}
-
-void Info2Click(VectorMenuContext& c) {
-    RunPearsonCorrelation(c.s, SecondTitle(c));
-}
-
-void LinearRegression1Click(VectorMenuContext& c) {
-    RunLinearRegression(c.s, SecondTitle(c), c.Vector);
-}
-
-void CartesianPolar2Click(VectorMenuContext& c) {
-    RunCoordinates(c, "Denormalize from Vanzo Draw window size?", CartesianToPolar);
-}
-
-void PolarCartesian1Click(VectorMenuContext& c) {
-    RunCoordinates(c, "Normalize for Vanzo Draw window size?", PolarToCartesian);
 }
 
 void SelectedThresholds2Click(VectorMenuContext& c) {

@@ -1,5 +1,5 @@
-// The handlers of the Vector and Vectors menus that reach the vector
-// arithmetic, scalars, statistics and coordinate transforms. Each takes
+// The handlers of the Vector menu that have no definition yet: the constant
+// vector, the i-th cell, the partitions by intervals and the info. Each takes
 // what the main window gives it: the session, its two vector selectors and
 // the menu items that keep the commands' parameters; the main window's
 // click handlers of the same names call them.
@@ -36,20 +36,5 @@ void SelectedThresholds2Click(VectorMenuContext& c);
 void FirstThresholdandStep1Click(VectorMenuContext& c);
 // Vector > Info (F9).
 void Vector3Click(VectorMenuContext& c);
-// Vector > Transform > Normalize: Sum, Max, Number of Vertices, Number of
-// Vertices -1, Standardize.
-// Vectors > Add, Subtract, Multiply, Divide, Min, Max, Fuse Vectors.
-void AddVectors1Click(VectorMenuContext& c);
-void Subtract1Click(VectorMenuContext& c);
-void MultiplyVectors1Click(VectorMenuContext& c);
-void DivideFirstbySecond1Click(VectorMenuContext& c);
-void MinV1V21Click(VectorMenuContext& c);
-void MaxV1V21Click(VectorMenuContext& c);
-void FuseVectors1Click(VectorMenuContext& c);
-// Vectors > Info, Linear Regression, Transform > Cartesian -> Polar, Polar -> Cartesian.
-void Info2Click(VectorMenuContext& c);
-void LinearRegression1Click(VectorMenuContext& c);
-void CartesianPolar2Click(VectorMenuContext& c);
-void PolarCartesian1Click(VectorMenuContext& c);
 
 } // namespace vanzo

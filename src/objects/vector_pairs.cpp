@@ -2,7 +2,6 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
-#include "core/report/selector_append.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
@@ -92,45 +91,6 @@ void FuseVectors(Session& s, const vec& a, const vec& b) {
         r.p[a.dimen + i] = b.p[i];
     EndVectorCommand(s, r, ". Fusion of V" + an + " and V" + bn, " FUSEV " + an + " " + bn,
                      ValueForm::None);
-}
-
-bool RunTwoVectorOperation(Session& s, const std::string& secondTitle, ComboBox& selector,
-                           int operation) {
-    vec* first = s.CurrentVector;
-    vec* second = FindSecondVector(s, true, secondTitle);
-    const bool fuse = operation == 7;
-    if (first == nullptr || second == nullptr || (!fuse && !ElementwiseOperands(*first, *second))) {
-        ShowWarning(s, fuse ? "Select two Vectors first."
-                            : "Select two Vectors of same dimensions\n(or one Scalar) first.");
-        return false;
-    }
-    switch (operation) {
-    case 1:
-        AddVectors(s, *first, *second);
-        break;
-    case 2:
-        SubtractVectors(s, *first, *second);
-        break;
-    case 3:
-        MultiplyVectors(s, *first, *second);
-        break;
-    case 4:
-        DivideVectors(s, *first, *second);
-        break;
-    case 5:
-        MinMaxOfVectors(s, *first, *second, MinMaxKind::Min);
-        break;
-    case 6:
-        MinMaxOfVectors(s, *first, *second, MinMaxKind::Max);
-        break;
-    case 7:
-        FuseVectors(s, *first, *second);
-        break;
-    default:
-        return false;
-    }
-    AppendToSelector(selector, s.CurrentVector->vsebina);
-    return true;
 }
 
 } // namespace vanzo

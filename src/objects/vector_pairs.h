@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/model/objects.h"
-#include "platform/ui/controls.h"
 
 #include <string>
 
@@ -22,14 +21,6 @@ void DivideVectors(Session& s, const vec& a, const vec& b);
 void MinMaxOfVectors(Session& s, const vec& a, const vec& b, MinMaxKind kind);
 // a's values, then b's.
 void FuseVectors(Session& s, const vec& a, const vec& b);
-
-// The Vectors menu: the current vector with the vector titled secondTitle
-// (the main window passes "" while the second-vector selector is hidden),
-// operation 1 add, 2 subtract, 3 multiply, 4 divide, 5 min, 6 max, 7 fuse.
-// The result's title is added to the selector and shown. False, after a
-// warning, when the two do not fit.
-bool RunTwoVectorOperation(Session& s, const std::string& secondTitle, ComboBox& selector,
-                           int operation);
 
 // Whether two vectors may be combined element by element: equal dimensions,
 // or one of them a scalar (neither empty).

@@ -3,7 +3,6 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
-#include "core/report/object_combos.h"
 #include "core/text/number_text.h"
 #include "core/text/size_text.h"
 #include "objects/vector_command.h"
@@ -48,8 +47,6 @@ PairSums SumPairs(const Session& s, const vec& a, const vec& b) {
     return r;
 }
 
-const char* const TwoVectorsNeeded = "Select two vectors of same dimensions first!";
-
 } // namespace
 
 bool UsedPair(const Session& s, const vec& a, const vec& b, vint i) {
@@ -89,16 +86,6 @@ void PearsonCorrelation(Session& s, const vec& a, const vec& b) {
         ReportLine(s, "Pearson Correlation Coefficient cannot be computed.");
     }
     EndCommand(s);
-}
-
-void RunPearsonCorrelation(Session& s, const std::string& secondTitle) {
-    vec* first = s.CurrentVector;
-    vec* second = FindSecondVector(s, true, secondTitle);
-    if (first == nullptr || second == nullptr || first->dimen != second->dimen) {
-        ShowWarning(s, TwoVectorsNeeded);
-        return;
-    }
-    PearsonCorrelation(s, *first, *second);
 }
 
 bool LinearRegression(Session& s, const vec& x, const vec& y) {
@@ -147,18 +134,6 @@ bool LinearRegression(Session& s, const vec& x, const vec& y) {
     AppendLogLine(s, "V " + NumberOf(r) + " LINREG " + xn + " " + yn + suffix);
     EndCommandWithTime(s);
     return true;
-}
-
-bool RunLinearRegression(Session& s, const std::string& secondTitle, ComboBox& selector) {
-    vec* first = s.CurrentVector;
-    vec* second = FindSecondVector(s, true, secondTitle);
-    if (first == nullptr || second == nullptr || first->dimen != second->dimen) {
-        ShowWarning(s, TwoVectorsNeeded);
-        return false;
-    }
-    const bool made = LinearRegression(s, *first, *second);
-    FillVectorCombo(s, s.CurrentVector, selector);
-    return made;
 }
 
 } // namespace vanzo

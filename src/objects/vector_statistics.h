@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/model/objects.h"
-#include "platform/ui/controls.h"
 
 #include <string>
 
@@ -15,15 +14,10 @@ struct Session;
 // Reports r (also kept as the reported constant, Infinity when it cannot be
 // computed); makes no vector.
 void PearsonCorrelation(Session& s, const vec& a, const vec& b);
-// The current vector and the vector titled secondTitle; warns when the two
-// do not exist with equal dimensions.
-void RunPearsonCorrelation(Session& s, const std::string& secondTitle);
 
 // Fits y = a + b x; makes the estimates and then the errors (current).
 // False, with a Report line, when x or y does not vary.
 bool LinearRegression(Session& s, const vec& x, const vec& y);
-// As RunPearsonCorrelation; afterwards the selector is refilled.
-bool RunLinearRegression(Session& s, const std::string& secondTitle, ComboBox& selector);
 
 // Whether vertex i of a and b is used by the two-vector statistics.
 bool UsedPair(const Session& s, const vec& a, const vec& b, vint i);

@@ -15,6 +15,25 @@ bool network_partition_params::HasPartitionOfNetworkSize(const Session& s) {
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
 }
 
+bool network_partition_params::HasPermutationOfNetworkSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+           s.CurrentNetwork->dimen == s.CurrentPermutation->dimen;
+}
+
+bool network_partition_params::HasNetworkPartitionAndPermutation(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+           s.CurrentPartition != nullptr;
+}
+
+bool network_partition_params::HasPartitionAndPermutationOfNetworkSize(const Session& s) {
+    return HasPermutationOfNetworkSize(s) && s.CurrentNetwork->dimen == s.CurrentPartition->dimen;
+}
+
+bool RunCompleteColoring(CommandRun& r, std::span<const double>) {
+    CompleteColoring(r.s);
+    return true;
+}
+
 namespace {
 
 void SetDirection(Session& s, double direction) {

@@ -3,14 +3,17 @@
 // Weak, Network > 2-Mode Network > Partition into 2 Modes, Operations >
 // Network + Partition > Expand Partition > Greedy, Influence (Input,
 // Output, All) and Refine Partition > Strong, Weak, and their C macro rows
-// (NAMEC, SHAPEC, BOWTIE, PCLIQUES, TWOMODEC, GREEDY, INFLUENCE, REFINE).
-// Each makes a new current partition. The menu items set their direction
-// before anything is tested; the macro line carries it.
+// (NAMEC, SHAPEC, BOWTIE, PCLIQUES, TWOMODEC, GREEDY, INFLUENCE, REFINE);
+// and Operations > Network + Partition > + Permutation > Coloring > Create
+// New, Complete Old (COLORN, COLORE). Each makes a new current partition. The menu items set their
+// direction before anything is tested; the macro line carries it.
 #pragma once
 
 #include "core/base/edition.h"
 #include "core/frame/command_definition.h"
+#include "core/frame/log_codes.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/vertex_numberings.h"
 
 namespace vanzo {
 
@@ -24,6 +27,7 @@ bool RunPCliquesPartition(CommandRun& r, std::span<const double> values);
 bool RunGreedyPartition(CommandRun& r, std::span<const double> values);
 bool RunInfluencePartition(CommandRun& r, std::span<const double> values);
 bool RunRefinePartition(CommandRun& r, std::span<const double> values);
+bool RunCompleteColoring(CommandRun& r, std::span<const double> values);
 
 namespace network_partition_params {
 
@@ -38,6 +42,20 @@ bool HasPartitionOfNetworkSize(const Session& s);
 inline constexpr Need ExpandNeeds[] = {
     {&HasPartitionOfNetworkSize, "Network and Partition of equal size needed."}};
 inline constexpr Need RefineNeeds[] = {{&HasPartitionOfNetworkSize, "Cannot Refine Partition."}};
+
+// The colourings read the permutation (and the partition) at every vertex.
+bool HasPermutationOfNetworkSize(const Session& s);
+bool HasNetworkPartitionAndPermutation(const Session& s);
+bool HasPartitionAndPermutationOfNetworkSize(const Session& s);
+inline constexpr Need ColoringNeeds[] = {
+    {&HasPermutationOfNetworkSize, "Network and Permutation of equal size needed."}};
+// The item's first message has always had two blanks after "Partition".
+inline constexpr Need CompleteColoringNeeds[] = {
+    {&HasNetworkPartitionAndPermutation,
+     "Network, Partition  and Permutation of equal size needed.",
+     "Network, Partition and Permutation of equal size needed."},
+    {&HasPartitionAndPermutationOfNetworkSize,
+     "Network, Partition and Permutation of equal size needed."}};
 
 // The direction (0 input, 1 output, 2 all; for p-cliques and refinement 1
 // strong, 2 weak), at the line's argument.
@@ -119,5 +137,20 @@ inline constexpr CommandDefinition RefinePartitionCommand{
     .params = network_partition_params::RefineParams,
     .run = &RunRefinePartition,
     .result = CommandResult::NewPartition};
+
+inline constexpr CommandDefinition ColorVerticesCommand{.code = ColorNCode,
+                                                        .grammar = "net perm",
+                                                        .needs =
+                                                            network_partition_params::ColoringNeeds,
+                                                        .run = &RunOperation<&ColorVertices>,
+                                                        .result = CommandResult::NewPartition};
+// A line goes on whatever the check finds; the item shows a partition only
+// when one was made.
+inline constexpr CommandDefinition CompleteColoringCommand{
+    .code = ColorECode,
+    .grammar = "net perm part",
+    .needs = network_partition_params::CompleteColoringNeeds,
+    .run = &RunCompleteColoring,
+    .result = CommandResult::NewPartitionWhenMade};
 
 } // namespace vanzo

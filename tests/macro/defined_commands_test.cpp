@@ -50,6 +50,17 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
                     << name << ": " << p.prompt;
         }
+        // Each vector it works on is named by a vector argument.
+        for (const ObjectParam& v : d->vectors) {
+            ASSERT_LT(v.lineArg, grammar.size()) << name;
+            EXPECT_EQ(grammar[v.lineArg].kind, ArgKind::Object) << name;
+            EXPECT_TRUE(grammar[v.lineArg].role == MacroRole::FirstVector ||
+                        grammar[v.lineArg].role == MacroRole::SecondVector)
+                << name;
+            EXPECT_TRUE(v.object == CommandObject::Vector ||
+                        v.object == CommandObject::SecondVector)
+                << name;
+        }
         EXPECT_NE(d->run, nullptr) << name;
         // A command that asks has a dialog caption.
         const bool asks = std::any_of(d->params.begin(), d->params.end(),

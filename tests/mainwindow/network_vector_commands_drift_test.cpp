@@ -528,6 +528,67 @@ TEST(VectorCommandsDrift, ConstantsMenuAndMacroAgree) {
     }
 }
 
+// Coloring > Create New and Complete Old: the same partition from the same
+// objects, the same refusals; a failed check of the old colouring makes
+// nothing, and its line goes on. Without an object only the item can run: it
+// words the missing one with two blanks, as it always has.
+TEST(NetworkVectorCommandsDrift, Colorings) {
+    struct ColoringCase {
+        const char* item;
+        const char* line;                         // "": the state has no line
+        std::vector<vint> permutation, partition; // empty: none
+        const char* menuMessage;                  // "" when it colours
+        const char* lineMessage;
+        bool made;
+    };
+    constexpr const char* Sizes = "Network, Partition and Permutation of equal size needed.";
+    constexpr const char* Clash =
+        "Partition does not represent coloring - vertices 1 and 4 have the same color!";
+    const std::vector<vint> order{6, 5, 4, 3, 2, 1};
+    const ColoringCase Cases[] = {
+        {"Permutation2", "C 1 COLORN 1 1 (6)", order, {}, "", "", true},
+        {"Permutation2",
+         "C 1 COLORN 1 1 (5)",
+         {1, 2, 3, 4, 5},
+         {},
+         "Network and Permutation of equal size needed.",
+         "Network and Permutation of equal size needed.",
+         false},
+        {"Permutation2", "", {}, {}, "Network and Permutation of equal size needed.", "", false},
+        {"Continue1", "C 2 COLORE 1 1 1 (6)", order, {1, 2, 0, 0, 0, 0}, "", "", true},
+        {"Continue1", "C 2 COLORE 1 1 1 (6)", order, {1, 0, 0, 1, 0, 0}, Clash, Clash, false},
+        {"Continue1", "C 2 COLORE 1 1 1 (5)", order, {1, 2, 0, 0, 0}, Sizes, Sizes, false},
+        {"Continue1",
+         "",
+         order,
+         {},
+         "Network, Partition  and Permutation of equal size needed.",
+         "",
+         false},
+    };
+    for (const ColoringCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.line);
+        World menuWorld(State::Plain), macroWorld(State::Plain);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            if (!c.partition.empty())
+                w->WithPartition(c.partition);
+            if (!c.permutation.empty())
+                w->WithPermutation(c.permutation);
+        }
+        const Outcome before = menuWorld.Result();
+        const Outcome menu = menuWorld.Menu(c.item);
+        EXPECT_EQ(menu.messages, Messages(c.menuMessage));
+        EXPECT_EQ(menu.partition.has_value() && menu.partition != before.partition, c.made);
+        EXPECT_EQ(menuWorld.f.Clustering.Items.empty(), !c.made);
+        if (!*c.line)
+            continue;
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(macro.messages, Messages(c.lineMessage));
+        EXPECT_EQ(macro.partition, menu.partition);
+        EXPECT_EQ(macro.titles, menu.titles);
+    }
+}
+
 // An accepted 0 ends the Divide by item without a word; a macro line
 // divides by it.
 TEST(VectorCommandsDrift, DividingByZero) {

@@ -1,5 +1,5 @@
-// The Vector and Vectors menu handlers: silent ends, proposals, kept
-// parameters, refusals and the selector refresh.
+// The Vector menu handlers: silent ends, proposals, kept parameters and the
+// selectors.
 #include "mainwindow/vector_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -92,40 +92,6 @@ TEST_F(VectorMenuTest, IthCellIsAskedInRangeAndKept) {
     EXPECT_EQ(s.CurrentVector->p[1], 3);
     EXPECT_EQ(Selectithvalue1.Tag, 3);
     EXPECT_EQ(dialogs.PendingAnswers(), 0u);
-}
-
-TEST_F(VectorMenuTest, TwoVectorCommandsUseTheShownSecondVector) {
-    vec* b = Make({5});
-    vec* a = Make({1, 2});
-    Drugivekt.Text = b->vsebina;
-    AddVectors1Click(c);
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{6, 7}));
-    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
-
-    // A hidden second selector names no vector.
-    Drugivekt.Visible = false;
-    s.CurrentVector = a;
-    AddVectors1Click(c);
-    Info2Click(c);
-    CartesianPolar2Click(c);
-    EXPECT_EQ(
-        dialogs.MessageTexts(),
-        (std::vector<std::string>{"Select two Vectors of same dimensions\n(or one Scalar) first.",
-                                  "Select two vectors of same dimensions first!",
-                                  "Select two vectors of same dimensions first."}));
-}
-
-TEST_F(VectorMenuTest, CoordinateTransformsAskAndRefill) {
-    vec* y = Make({0.5, 0.1});
-    vec* x = Make({0.9, 0.5});
-    Drugivekt.Text = y->vsebina;
-    dialogs.AddAnswer("yes");
-    s.CurrentVector = x;
-    CartesianPolar2Click(c);
-    EXPECT_NEAR(s.CurrentVector->p[2], 90, 1e-12);
-    EXPECT_EQ(Vector.Items.size(), VectorCount());
-    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
-    EXPECT_NE(s.CurrentVector->vsebina.find(". Denormalized Polar angle"), std::string::npos);
 }
 
 TEST_F(VectorMenuTest, PartitionsByIntervalsAreAskedAndShown) {

@@ -1,9 +1,7 @@
 // Two-vector commands: scalars against vectors, missing values, division
-// by zero, fusion, refusals, titles, log lines and the selector.
-#include "objects/vector_pairs.h"
+// by zero, fusion, refusals, titles and log lines.
+#include "objects/vector_pair_commands.h"
 #include "vector_fixture.h"
-
-#include "platform/ui/form.h"
 
 namespace vanzo {
 namespace {
@@ -13,18 +11,20 @@ const double Inf = static_cast<double>(Infinity);
 
 class VectorPairTest : public VectorTest {
 protected:
-    // Runs operation op of the Vectors menu on a (current) and b.
+    // Runs command op (1 add, 2 subtract, 3 multiply, 4 divide, 5 min, 6 max,
+    // 7 fuse) on a and b.
     bool Run(vec* a, vec* b, int op) {
-        s.CurrentVector = a;
-        return RunTwoVectorOperation(s, b->vsebina, Vector, op);
+        const CommandDefinition* commands[] = {&AddVectorsCommand,      &SubtractVectorsCommand,
+                                               &MultiplyVectorsCommand, &DivideVectorsCommand,
+                                               &MinOfVectorsCommand,    &MaxOfVectorsCommand,
+                                               &FuseVectorsCommand};
+        return RunOnVectors(*commands[op - 1], a, b);
     }
     vec* Titled(const std::vector<double>& values) {
         vec* v = Make(values);
         v->vsebina = std::to_string(v->oznaka_tabele) + ". V";
         return v;
     }
-    Form main{"Form1"};
-    ComboBox Vector{main, "Vector"};
 };
 
 TEST_F(VectorPairTest, ElementwiseOperations) {
@@ -70,7 +70,7 @@ TEST_F(VectorPairTest, ZeroDivisionTakesTheOptions) {
     EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{100, -1, 100}));
 }
 
-TEST_F(VectorPairTest, TitlesLogsAndSelector) {
+TEST_F(VectorPairTest, TitlesAndLogs) {
     struct Case {
         int op;
         const char* title;
@@ -93,10 +93,7 @@ TEST_F(VectorPairTest, TitlesLogsAndSelector) {
         const std::string n = std::to_string(s.CurrentVector->oznaka_tabele);
         EXPECT_EQ(s.CurrentVector->vsebina, n + c.title);
         EXPECT_EQ(LastLog(), "V " + n + c.log);
-        EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
-        EXPECT_EQ(Vector.Items.back(), Vector.Text);
     }
-    EXPECT_EQ(Vector.Items.size(), cases.size());
     // Two scalars make a scalar, titled with its value.
     vec* x = Titled({1.5});
     vec* y = Titled({2});
@@ -114,16 +111,13 @@ TEST_F(VectorPairTest, UnfitVectorsAreRefused) {
     const std::string linebroken = "Select two Vectors of same dimensions\n(or one Scalar) first.";
     for (int op = 1; op <= 6; ++op)
         EXPECT_FALSE(Run(a, b, op));
-    s.CurrentVector = a;
-    EXPECT_FALSE(RunTwoVectorOperation(s, "no such title", Vector, 7));
-    s.CurrentVector = nullptr;
-    EXPECT_FALSE(RunTwoVectorOperation(s, b->vsebina, Vector, 1));
+    EXPECT_FALSE(Run(a, nullptr, 7));
+    EXPECT_FALSE(Run(nullptr, b, 1));
     std::vector<std::string> expected(6, linebroken);
     expected.push_back("Select two Vectors first.");
     expected.push_back(linebroken);
     EXPECT_EQ(Messages(), expected);
     EXPECT_EQ(b->nasl, nullptr);
-    EXPECT_TRUE(Vector.Items.empty());
     EXPECT_TRUE(LogLines().empty());
 }
 

@@ -1,11 +1,10 @@
 // Pearson correlation, linear regression, coordinate transforms and
 // partitions cut from a vector.
 #include "objects/vector_coordinates.h"
+#include "objects/vector_pair_commands.h"
 #include "objects/vector_partitions.h"
 #include "objects/vector_statistics.h"
 #include "vector_fixture.h"
-
-#include "platform/ui/form.h"
 
 namespace vanzo {
 namespace {
@@ -25,15 +24,13 @@ protected:
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], expected[i], 1e-12) << i;
     }
-    Form main{"Form1"};
-    ComboBox Vector{main, "Vector"};
 };
 
 TEST_F(VectorStatsTest, Pearson) {
     vec* a = Titled({1, 2, 3});
     vec* b = Titled({2, 4, 6});
     s.CurrentVector = a;
-    RunPearsonCorrelation(s, b->vsebina);
+    EXPECT_TRUE(RunOnVectors(PearsonCorrelationCommand, a, b));
     EXPECT_TRUE(Reported("First vector:  1. V (3)"));
     EXPECT_TRUE(Reported("Second vector: 2. V (3)"));
     EXPECT_TRUE(Reported("Pearson Correlation Coefficient: 1.00000"));
@@ -50,9 +47,9 @@ TEST_F(VectorStatsTest, Pearson) {
     EXPECT_DOUBLE_EQ(s.ReportedConstant, static_cast<double>(Infinity));
     EXPECT_EQ(LastLog(), "V 1 INFO2VEC 1 2 (3)");
 
-    const std::string shortTitle = Titled({1, 2})->vsebina;
+    vec* shorter = Titled({1, 2});
     s.CurrentVector = a;
-    RunPearsonCorrelation(s, shortTitle);
+    EXPECT_FALSE(RunOnVectors(PearsonCorrelationCommand, a, shorter));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Select two vectors of same dimensions first!"}));
 }
@@ -61,7 +58,7 @@ TEST_F(VectorStatsTest, Regression) {
     vec* x = Titled({1, 2, 3, M});
     vec* y = Titled({3, 5, 7, 1});
     s.CurrentVector = x;
-    ASSERT_TRUE(RunLinearRegression(s, y->vsebina, Vector));
+    ASSERT_TRUE(RunOnVectors(LinearRegressionCommand, x, y));
     EXPECT_TRUE(Reported("Linear Regression: V2=1.00000+2.00000*V1"));
     EXPECT_TRUE(Reported("First vector: 1. V (4)"));
     EXPECT_TRUE(Reported("Second vector: 2. V (4)"));
@@ -73,8 +70,6 @@ TEST_F(VectorStatsTest, Regression) {
     EXPECT_EQ(e->vsebina, "3. Linear Regression Estimates of V2 by V1 (4)");
     EXPECT_EQ(s.CurrentVector->vsebina, "4. Linear Regression Errors of V2 by V1 (4)");
     EXPECT_EQ(LastLog(), "V 4 LINREG 1 2 (4)");
-    EXPECT_EQ(Vector.Text, s.CurrentVector->vsebina);
-    EXPECT_EQ(Vector.Items.size(), 4u);
 
     vec* down = Titled({10, 8, 6});
     vec* along = Titled({1, 2, 3});

@@ -23,6 +23,7 @@ namespace vanzo {
 class Random;
 struct Session;
 struct clu1;
+struct vec;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -89,6 +90,10 @@ enum class CommandObject : unsigned char {
     ThirdPartition,
     Permutation,
     SecondPermutation,
+    // Vectors (CommandDefinition::vectors): the current one, or the one the
+    // second vector selector names while it is shown.
+    Vector,
+    SecondVector,
 };
 
 struct ObjectParam {
@@ -114,6 +119,8 @@ struct CommandRun {
     Random& random;
     std::span<clu1* const> objects{};
     std::span<const std::string> selections{};
+    // The definition's vectors in their order.
+    std::span<vec* const> vectors{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -190,6 +197,9 @@ struct CommandDefinition {
     // The macro line holds (goes on) when the run returns false: the
     // procedure's refusals leave the line true.
     bool lineHoldsWhenFailed = false;
+    // The vectors it works on (CommandObject::Vector, SecondVector), tested
+    // by its needs on vectors and given to its run (CommandRun::vectors).
+    std::span<const ObjectParam> vectors{};
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -11,9 +11,18 @@ const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs) {
 
 const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
                              std::span<const Need> needs) {
-    for (const Need& n : needs)
-        if (n.holdsFor != nullptr ? !n.holdsFor(s, objects) : !n.holds(s))
+    return FirstMissingNeed(s, objects, {}, needs);
+}
+
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<vec* const> vectors, std::span<const Need> needs) {
+    for (const Need& n : needs) {
+        const bool holds = n.holdsForVectors != nullptr ? n.holdsForVectors(s, vectors)
+                           : n.holdsFor != nullptr      ? n.holdsFor(s, objects)
+                                                        : n.holds(s);
+        if (!holds)
             return &n;
+    }
     return nullptr;
 }
 

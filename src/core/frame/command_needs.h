@@ -10,6 +10,7 @@ namespace vanzo {
 
 struct Session;
 struct clu1;
+struct vec;
 
 struct Need {
     bool (*holds)(const Session&) = nullptr;
@@ -22,6 +23,9 @@ struct Need {
     bool (*holdsFor)(const Session&, std::span<clu1* const> objects) = nullptr;
     // The message is shown in a plain message box, not as a warning.
     bool plain = false;
+    // In place of `holds`: a test of the vectors the command works on
+    // (CommandDefinition::vectors, in their order; a missing one is null).
+    bool (*holdsForVectors)(const Session&, std::span<vec* const> vectors) = nullptr;
 };
 
 // The first need that does not hold; nullptr when all hold.
@@ -29,6 +33,9 @@ const Need* FirstMissingNeed(const Session& s, std::span<const Need> needs);
 // The same, the needs on objects tested with these objects.
 const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
                              std::span<const Need> needs);
+// The same, the needs on vectors tested with these vectors.
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<vec* const> vectors, std::span<const Need> needs);
 
 bool HasNetwork(const Session& s);
 bool HasNonEmptyNetwork(const Session& s);

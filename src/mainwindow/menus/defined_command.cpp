@@ -11,6 +11,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "objects/vector_object.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -236,7 +237,19 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentPermutation;
     case CommandObject::SecondPermutation:
         return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
+    case CommandObject::Vector:
+    case CommandObject::SecondVector:
+        break;
     }
+    return nullptr;
+}
+
+vec* VectorOfWindow(TForm1& f, CommandObject object) {
+    Session& s = f.S();
+    if (object == CommandObject::Vector)
+        return s.CurrentVector;
+    if (object == CommandObject::SecondVector)
+        return FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
     return nullptr;
 }
 
@@ -249,10 +262,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<clu1*> objects;
     for (const ObjectParam& o : given.definition->objects)
         objects.push_back(ObjectOfWindow(f, o.object));
+    std::vector<vec*> vectors;
+    for (const ObjectParam& o : given.definition->vectors)
+        vectors.push_back(VectorOfWindow(f, o.object));
     for (std::span<const Need> needs :
          {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
           given.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, objects, needs)) {
+        if (const Need* missing = FirstMissingNeed(s, objects, vectors, needs)) {
             if (missing->plain)
                 DialogsOf(s).ShowMessage(std::string(missing->message));
             else
@@ -315,7 +331,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    CommandRun run{s, f.Rng, objects, selections};
+    CommandRun run{s, f.Rng, objects, selections, vectors};
     if (d.run(run, values)) {
         if (d.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)

@@ -4,6 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "objects/vector_pair_commands.h"
 #include "temporal/relation_commands.h"
 
 namespace vanzo {
@@ -26,6 +27,17 @@ const CommandDefinition* ValuesToRelationsPicked(Session& s) {
     if (!LargeEdition && AskYesNo(s, "Use Labels of Lines as Relation Labels?"))
         return &ValuesToRelationsLabelsCommand;
     return &ValuesToRelationsCommand;
+}
+
+const CommandDefinition* CartesianToPolarPicked(Session& s) {
+    return AskYesNo(s, "Denormalize from Vanzo Draw window size?")
+               ? &CartesianToPolarNormalizedCommand
+               : &CartesianToPolarCommand;
+}
+
+const CommandDefinition* PolarToCartesianPicked(Session& s) {
+    return AskYesNo(s, "Normalize for Vanzo Draw window size?") ? &PolarToCartesianNormalizedCommand
+                                                                : &PolarToCartesianCommand;
 }
 
 } // namespace vanzo

@@ -18,4 +18,8 @@ bool BrokerageAccepted(Session& s);
 // labels when the user wants them; the large editions do not ask.
 const CommandDefinition* ValuesToRelationsPicked(Session& s);
 
+// Vectors > Transform: to or from the Draw window's square when the user wants it.
+const CommandDefinition* CartesianToPolarPicked(Session& s);
+const CommandDefinition* PolarToCartesianPicked(Session& s);
+
 } // namespace vanzo

@@ -32,6 +32,9 @@ inline constexpr MenuCommand InfluenceAll =
     AsksAfterDirection(InfluencePartitionCommand, 0, AllMode);
 inline constexpr MenuCommand RefineStrong = AsksAfterDirection(RefinePartitionCommand, 0, 1);
 inline constexpr MenuCommand RefineWeak = AsksAfterDirection(RefinePartitionCommand, 0, 2);
+// Coloring of the network's vertices.
+inline constexpr MenuCommand ColorVertices = AsksAll(ColorVerticesCommand);
+inline constexpr MenuCommand CompleteColoring = AsksAll(CompleteColoringCommand);
 
 // Weighted degrees and line values: the item's direction.
 inline constexpr MenuCommand LineSumIn = Fixed(LineValuesSumCommand, InputMode);

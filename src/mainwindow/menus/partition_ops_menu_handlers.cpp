@@ -2,7 +2,7 @@
 // VertexID and Cluster menus that make partitions, permutations, VertexIDs
 // and vectors and have no definition yet: those that ask their dimensions or
 // questions of their own, the comparisons, and of Operations > VertexID +
-// Partition and Network + Partition > + Permutation.
+// Partition.
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -22,7 +22,6 @@
 #include "partitionops/two_partitions.h"
 #include "partitionops/vector_partition_ops.h"
 #include "partitionops/vertex_id_conversions.h"
-#include "partitionops/vertex_numberings.h"
 
 namespace vanzo {
 
@@ -359,34 +358,5 @@ void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
     ExtractSubVertexIds(s, *c, *ids, "[" + text + "]");
     ShowPermutation(f);
 }
-
-void Permutation2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
-                          s.CurrentNetwork->dimen == s.CurrentPermutation->dimen,
-                      "Network and Permutation of equal size needed."))
-        return;
-    ColorVertices(s);
-    ShowPartition(f);
-}
-
-void Continue1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const clu1* p = s.CurrentPermutation;
-    const clu1* c = s.CurrentPartition;
-    if (!Precondition(s, net != nullptr && p != nullptr && c != nullptr,
-                      "Network, Partition  and Permutation of equal size needed.") ||
-        !Precondition(s, net->dimen == p->dimen && net->dimen == c->dimen,
-                      "Network, Partition and Permutation of equal size needed."))
-        return;
-    if (CompleteColoring(s))
-        ShowPartition(f);
-}
-
-// ---- Network menu numberings.
-
-// ---- Vector menu.
 
 } // namespace vanzo

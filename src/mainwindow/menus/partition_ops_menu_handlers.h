@@ -2,9 +2,8 @@
 // VertexID and Cluster menus that make partitions, permutations, VertexIDs,
 // clusters and vectors from one, two or three objects; of Operations >
 // Partition + Permutation, Partition + Cluster, Vector + Partition, Vector +
-// Permutation, VertexID + Partition and Network + Partition > + Permutation;
-// of the Network menu's numberings and of Vector > Make Partition and Make
-// Permutation.
+// Permutation and VertexID + Partition; of the Network menu's numberings and
+// of Vector > Make Partition and Make Permutation.
 #pragma once
 
 namespace vanzo {
@@ -30,7 +29,5 @@ void DefaultVertexID1Click(TForm1& f, MenuItem& item);
 void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem& item);
 void MakePartition1Click(TForm1& f, MenuItem& item);
 void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem& item);
-void Permutation2Click(TForm1& f, MenuItem& item);
-void Continue1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
