@@ -31,7 +31,13 @@
 #include "partitionops/two_partition_commands.h"
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
+#include "transform/adding_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
+#include "transform/label_commands.h"
+#include "transform/line_order_commands.h"
+#include "transform/line_value_commands.h"
+#include "transform/lines_by_partition_commands.h"
+#include "transform/mode_conversion_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
@@ -84,6 +90,37 @@ constexpr const CommandDefinition* Definitions[] = {
     &RemoveLowerThanCommand,
     &RemoveHigherThanCommand,
     &RemoveWithinIntervalCommand,
+    &TransposeTwoModeCommand,
+    &SortLinesCommand,
+    &SortLinesAscendingCommand,
+    &SortLinesDescendingCommand,
+    &SortRingsAscendingCommand,
+    &SortRingsDescendingCommand,
+    &RankArcsCommand,
+    &LineValuesAsLabelsCommand,
+    &DefaultVertexLabelsCommand,
+    &MultiplyLineValuesCommand,
+    &DivideLineValuesCommand,
+    &AddToLineValuesCommand,
+    &MinWithConstantCommand,
+    &MaxWithConstantCommand,
+    &PowerLineValuesCommand,
+    &AbsoluteLineValuesCommand,
+    &LineValuesToOneCommand,
+    &SignedLineValuesToOneCommand,
+    &AbsSqrtLineValuesCommand,
+    &TruncateLineValuesCommand,
+    &ExpLineValuesCommand,
+    &LnLineValuesCommand,
+    &NormalizeSumCommand,
+    &NormalizeMaxCommand,
+    &IncidenceCommand,
+    &OneModeToTwoModeCommand,
+    &TwoModeToOneModeCommand,
+    &TwoModeColsZeroCommand,
+    &LoopsToDuplicatesCommand,
+    &IdentifyCommand,
+    &RemoveBetweenClustersCommand,
     &MinScalarCommand,
     &MaxScalarCommand,
     &NumberScalarCommand,

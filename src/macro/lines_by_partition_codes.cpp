@@ -1,12 +1,14 @@
-// The N lines of the commands on a network and a partition: IDENT,
-// REMLINCLU, REMBETWCLU, REMBTW2CLUA, REMBTW2CLUE, ETOAINC and ETOADEC.
+// The N lines of the commands on a network and a partition: IDENT and
+// REMBETWCLU read their definitions; REMLINCLU, REMBTW2CLUA, REMBTW2CLUE,
+// ETOAINC and ETOADEC have their own procedures.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/text_case.h"
 #include "core/text/token_readers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
-#include "transform/lines_by_partition.h"
+#include "transform/lines_by_partition_commands.h"
 
 namespace vanzo {
 
@@ -14,19 +16,9 @@ namespace {
 
 // The mapped network and partition must be of one size, as the menu checks.
 bool SameSize(MacroCall& c) {
-    if (c.s.CurrentNetwork != nullptr && c.s.CurrentPartition != nullptr &&
-        c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen)
+    if (HasNetworkAndPartitionOfEqualSize(c.s))
         return true;
     ShowWarning(c.s, "Network and Partition of equal size needed.");
-    return false;
-}
-
-bool Ident(MacroCall& c) {
-    if (!SameSize(c))
-        return false;
-    if (IdentifyVertices(c.s))
-        return true;
-    ShowWarning(c.s, "Cannot identify - number 0 in partition!");
     return false;
 }
 
@@ -34,13 +26,6 @@ bool RemLinClu(MacroCall& c) {
     if (!SameSize(c))
         return false;
     RemoveLinesInsideClusters(c.s, c.arg(2).text, c.arg(3).truth);
-    return true;
-}
-
-bool RemBetwClu(MacroCall& c) {
-    if (!SameSize(c))
-        return false;
-    RemoveLinesBetweenClusters(c.s, c.arg(2).truth);
     return true;
 }
 
@@ -64,11 +49,10 @@ template <bool Increasing> bool EtoA(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {IdentifyCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &Ident},
+    DefinedRow<IdentifyCommand>(),
     {RemoveInsideClustersCode.word, CodeMatch::Whole, 0, "net part sel byte", std::nullopt,
      &RemLinClu},
-    {RemoveBetweenClustersCode.word, CodeMatch::Whole, 0, "net part byte", std::nullopt,
-     &RemBetwClu},
+    DefinedRow<RemoveBetweenClustersCommand>(),
     {RemoveEdgesBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
      &RemBtw2Clu<true>},
     {RemoveArcsBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,

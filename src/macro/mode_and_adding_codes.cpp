@@ -1,40 +1,18 @@
 // The N lines of the one- and two-mode conversions and of the commands that
 // add vertices and lines: INCIDENCE2MODE, 1MODE2MODE, 2MODE1MODE,
-// 2MODE1MODESIMPLE, NORM12, ADDSS, LOOPSTODUPLICATES and ADDSIBL.
+// 2MODE1MODESIMPLE and LOOPSTODUPLICATES read their definitions; NORM12,
+// ADDSS and ADDSIBL have their own procedures.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "platform/dialogs.h"
-#include "transform/adding.h"
-#include "transform/mode_conversions.h"
+#include "transform/adding_commands.h"
+#include "transform/mode_conversion_commands.h"
 
 namespace vanzo {
 
 namespace {
-
-template <void (*Command)(Session&)> bool Plain(MacroCall& c) {
-    Command(c.s);
-    return true;
-}
-
-bool RowsEqualCols(MacroCall& c) {
-    const net1& net = *c.s.CurrentNetwork;
-    if (net.dimen2 == 0 || net.dimen2 * 2 != net.dimen) {
-        ShowWarning(c.s, "2-Mode Network with the same number of vertices in both subsets needed.");
-        return false;
-    }
-    TwoModeToOneModeRowsEqualCols(c.s);
-    return true;
-}
-
-bool ColsZero(MacroCall& c) {
-    if (c.s.CurrentNetwork->dimen2 == 0) {
-        ShowWarning(c.s, "2-Mode Network needed.");
-        return false;
-    }
-    TwoModeToOneModeColsZero(c.s, c.arg(1).truth);
-    return true;
-}
 
 bool Norm12(MacroCall& c) {
     const std::int64_t kind = c.arg(1).whole;
@@ -56,11 +34,6 @@ bool AddSs(MacroCall& c) {
     return false;
 }
 
-bool LoopsToDuplicates(MacroCall& c) {
-    ReplaceLoopsWithDuplicates(c.s, c.arg(1).whole == 1 ? 1 : 0);
-    return true;
-}
-
 // Character 8 of the code: "1" for a common predecessor.
 bool AddSibl(MacroCall& c) {
     AddSiblingEdges(c.s, c.code.size() > 7 && c.code[7] == '1' ? 1 : 0);
@@ -68,13 +41,13 @@ bool AddSibl(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {IncidenceCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Plain<MakeIncidenceNetwork>},
-    {OneModeToTwoModeCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &Plain<OneModeToTwoMode>},
-    {TwoModeToOneModeCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &RowsEqualCols},
-    {TwoModeColsZeroCode.word, CodeMatch::Whole, 0, "net byte", std::nullopt, &ColsZero},
+    DefinedRow<IncidenceCommand>(),
+    DefinedRow<OneModeToTwoModeCommand>(),
+    DefinedRow<TwoModeToOneModeCommand>(),
+    DefinedRow<TwoModeColsZeroCommand>(),
     {NormalizeByLoopsCode.word, CodeMatch::Whole, 0, "net byte", std::nullopt, &Norm12},
     {AddSourceSinkCode.word, CodeMatch::Whole, 0, "net kreal", std::nullopt, &AddSs},
-    {LoopsToDuplicatesCode.word, CodeMatch::Whole, 0, "net byte", std::nullopt, &LoopsToDuplicates},
+    DefinedRow<LoopsToDuplicatesCommand>(),
     {SiblingEdgesCode.word, CodeMatch::Prefix, 7, "net", std::nullopt, &AddSibl},
 };
 

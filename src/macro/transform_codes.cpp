@@ -11,12 +11,12 @@
 #include "macro/macro_context.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
-#include "transform/labels.h"
-#include "transform/line_order.h"
-#include "transform/line_values.h"
+#include "transform/label_commands.h"
+#include "transform/line_order_commands.h"
+#include "transform/line_value_commands.h"
+#include "transform/mode_conversion_commands.h"
 #include "transform/multiple_lines.h"
 #include "transform/transform_commands.h"
-#include "transform/transpose.h"
 
 namespace vanzo {
 
@@ -31,11 +31,6 @@ bool AsNew(const MacroCall& c) {
 
 template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
     Command(c.s, c.s.CurrentNetwork, AsNew(c));
-    return true;
-}
-
-bool Tran2M(MacroCall& c) {
-    TransposeTwoModeNetwork(c.s, c.s.CurrentNetwork);
     return true;
 }
 
@@ -72,26 +67,11 @@ bool BatoA(MacroCall& c) {
     return RunByRuleWord(c, nullptr, &BidirectedToArcMinCommand, &BidirectedToArcMaxCommand);
 }
 
-template <void (*Sort)(Session&, bool, int), int Order> bool SortByValue(MacroCall& c) {
-    Sort(c.s, AsNew(c), Order);
-    return true;
-}
-
-bool SortLine(MacroCall& c) {
-    SortLinesAroundVertices(c.s, AsNew(c), true, true);
-    return true;
-}
-
 // A network with edges is refused as the menu refuses it.
 bool Directed(MacroCall& c, bool done) {
     if (!done)
         ShowWarning(c.s, "Network must be directed.");
     return done;
-}
-
-bool RankArcs(MacroCall& c) {
-    const int order = c.arg(1).whole == 1 ? 1 : 2;
-    return Directed(c, RankArcValues(c.s, AsNew(c), order));
 }
 
 bool RemLinValVert(MacroCall& c) {
@@ -103,16 +83,6 @@ bool RemLinValVert(MacroCall& c) {
     const int order = c.arg(2).whole == 1 ? 1 : 2;
     return Directed(
         c, KeepExtremeArcsAtVertices(c.s, AsNew(c), static_cast<vint>(k), order, c.arg(3).truth));
-}
-
-bool ValToLab(MacroCall& c) {
-    LineValuesAsLabels(c.s, DrawDecimalPlaces);
-    return true;
-}
-
-bool DefaultLab(MacroCall& c) {
-    SetDefaultVertexLabels(c.s, AsNew(c));
-    return true;
 }
 
 // The dimension: a number, or the dimension of the current permutation (P),
@@ -138,67 +108,11 @@ bool DefaultVertPart(MacroCall& c) {
     return DefaultLabelsPartition(c.s, static_cast<vint>(n));
 }
 
-// The line-value rows: the new-network flag is the last token; a constant
-// is asked again in a macro, proposing the logged value.
-bool ReaskReal(MacroCall& c, double& x, const char* caption, const char* prompt) {
-    return !c.s.MacroMode || InputReal(c.s, caption, prompt, x, 6);
-}
-
-template <void (*Command)(Session&, double, bool)>
-bool WithConstant(MacroCall& c, std::size_t at, const char* caption, const char* prompt) {
-    double x = c.arg(at).real;
-    if (!ReaskReal(c, x, caption, prompt))
-        return false;
-    Command(c.s, x, c.arg(at + 1).truth);
-    return true;
-}
-
-bool MulLinVal(MacroCall& c) {
-    return WithConstant<MultiplyLineValues>(c, 2, "Multiply by", "Multiply line values by");
-}
-bool DivLinVal(MacroCall& c) {
-    return WithConstant<DivideLineValues>(c, 2, "Divide by", "Divide line values by");
-}
-bool AddLinVal(MacroCall& c) {
-    return WithConstant<AddConstantToLineValues>(c, 1, "Add Constant",
-                                                 "Constant to add to line values");
-}
-bool MinConstLinVal(MacroCall& c) {
-    return WithConstant<MinOfLineValuesAndConstant>(c, 1, "Input Constant",
-                                                    "Minimum of Line Value and Constant");
-}
-bool MaxConstLinVal(MacroCall& c) {
-    return WithConstant<MaxOfLineValuesAndConstant>(c, 1, "Input Constant",
-                                                    "Maximum of Line Value and Constant");
-}
-bool PowerLinVal(MacroCall& c) {
-    double x = c.arg(2).real;
-    if (!ReaskReal(c, x, "Power", "Exponent"))
-        return false;
-    return PowerLineValues(c.s, x, c.arg(3).truth);
-}
-
-template <void (*Command)(Session&, bool)> bool Flagged(MacroCall& c) {
-    Command(c.s, c.arg(1).truth);
-    return true;
-}
-template <bool (*Command)(Session&, bool)> bool FlaggedResult(MacroCall& c) {
-    return Command(c.s, c.arg(1).truth);
-}
-template <bool Signed> bool SetLineVal(MacroCall& c) {
-    SetLineValuesToOne(c.s, c.arg(1).truth, Signed);
-    return true;
-}
-template <bool Sum> bool NorLinVal(MacroCall& c) {
-    NormalizeLineValues(c.s, Sum ? "Sum" : "Max", c.arg(1).truth);
-    return true;
-}
-
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<TransposeCommand>(),
-    {TransposeTwoModeCode.word, CodeMatch::Whole, 0, "net", None, &Tran2M},
+    DefinedRow<TransposeTwoModeCommand>(),
     DefinedRow<EdgesToArcsCommand>(),
     {ArcsToEdgesCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformArcsToEdges>},
     DefinedRow<RemoveEdgesCommand>(),
@@ -218,37 +132,30 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<BidirectedToArcMaxCommand>(),
     {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
     {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
-    {SortLinesCode.word, CodeMatch::Whole, 0, "net", None, &SortLine},
-    {SortLinesAscendingCode.word, CodeMatch::Whole, 0, "net", None,
-     &SortByValue<SortLinesByValue, 1>},
-    {SortLinesDescendingCode.word, CodeMatch::Whole, 0, "net", None,
-     &SortByValue<SortLinesByValue, 2>},
-    {SortRingsAscendingCode.word, CodeMatch::Whole, 0, "net", None,
-     &SortByValue<SortLinesAroundVerticesByValue, 1>},
-    {SortRingsDescendingCode.word, CodeMatch::Whole, 0, "net", None,
-     &SortByValue<SortLinesAroundVerticesByValue, 2>},
-    {RankArcsCode.word, CodeMatch::Whole, 0, "net byte", None, &RankArcs},
+    DefinedRow<SortLinesCommand>(),
+    DefinedRow<SortLinesAscendingCommand>(),
+    DefinedRow<SortLinesDescendingCommand>(),
+    DefinedRow<SortRingsAscendingCommand>(),
+    DefinedRow<SortRingsDescendingCommand>(),
+    DefinedRow<RankArcsCommand>(),
     {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
-    {LineValuesAsLabelsCode.word, CodeMatch::Whole, 0, "net", None, &ValToLab},
-    {DefaultVertexLabelsCode.word, CodeMatch::Whole, 0, "net", None, &DefaultLab},
-    {MultiplyLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &MulLinVal},
-    {DivideLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &DivLinVal},
-    {AddToLineValuesCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &AddLinVal},
-    {MinWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MinConstLinVal},
-    {MaxWithConstantCode.word, CodeMatch::Whole, 0, "net sreal byte", None, &MaxConstLinVal},
-    {PowerLineValuesCode.word, CodeMatch::Whole, 0, "net word sreal byte", None, &PowerLinVal},
-    {AbsoluteLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
-     &Flagged<AbsoluteLineValues>},
-    {LineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<false>},
-    {SignedLineValuesToOneCode.word, CodeMatch::Whole, 0, "net byte", None, &SetLineVal<true>},
-    {AbsSqrtLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
-     &Flagged<AbsSqrtLineValues>},
-    {TruncateLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None,
-     &FlaggedResult<TruncateLineValues>},
-    {ExpLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<ExpLineValues>},
-    {LnLineValuesCode.word, CodeMatch::Whole, 0, "net byte", None, &FlaggedResult<LnLineValues>},
-    {NormalizeSumCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<true>},
-    {NormalizeMaxCode.word, CodeMatch::Whole, 0, "net byte", None, &NorLinVal<false>},
+    DefinedRow<LineValuesAsLabelsCommand>(),
+    DefinedRow<DefaultVertexLabelsCommand>(),
+    DefinedRow<MultiplyLineValuesCommand>(),
+    DefinedRow<DivideLineValuesCommand>(),
+    DefinedRow<AddToLineValuesCommand>(),
+    DefinedRow<MinWithConstantCommand>(),
+    DefinedRow<MaxWithConstantCommand>(),
+    DefinedRow<PowerLineValuesCommand>(),
+    DefinedRow<AbsoluteLineValuesCommand>(),
+    DefinedRow<LineValuesToOneCommand>(),
+    DefinedRow<SignedLineValuesToOneCommand>(),
+    DefinedRow<AbsSqrtLineValuesCommand>(),
+    DefinedRow<TruncateLineValuesCommand>(),
+    DefinedRow<ExpLineValuesCommand>(),
+    DefinedRow<LnLineValuesCommand>(),
+    DefinedRow<NormalizeSumCommand>(),
+    DefinedRow<NormalizeMaxCommand>(),
     // The values keep their signs.
     DefinedRow<RemoveLowerThanCommand>(),
     DefinedRow<RemoveHigherThanCommand>(),

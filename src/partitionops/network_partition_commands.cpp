@@ -6,10 +6,6 @@
 
 namespace vanzo {
 
-bool HasNetworkWithRecords(const Session& s) {
-    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
-}
-
 bool network_partition_params::HasPartitionOfNetworkSize(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;

@@ -17,8 +17,6 @@
 
 namespace vanzo {
 
-bool HasNetworkWithRecords(const Session& s);
-
 bool RunPartitionByLabels(CommandRun& r, std::span<const double> values);
 bool RunPartitionByShapes(CommandRun& r, std::span<const double> values);
 bool RunPartitionByModes(CommandRun& r, std::span<const double> values);

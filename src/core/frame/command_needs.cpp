@@ -57,4 +57,8 @@ bool HasTwoModeNetwork(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
 }
 
+bool HasNetworkWithRecords(const Session& s) {
+    return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
+}
+
 } // namespace vanzo

@@ -47,6 +47,8 @@ bool HasNetworkAndPartitionOfEqualSize(const Session& s);
 bool HasValidPermutation(const Session& s);
 // A network of two modes.
 bool HasTwoModeNetwork(const Session& s);
+// A network whose vertices have records (labels, coordinates).
+bool HasNetworkWithRecords(const Session& s);
 
 namespace Needs {
 

@@ -1,6 +1,5 @@
-// Network > Acyclic Network > Transform > Add Source and Sink, Network >
-// Create New Network > Transform > Replace Loops with Duplicates of Vertices
-// and Add > Sibling Edges.
+// Network > Acyclic Network > Transform > Add Source and Sink and Network >
+// Create New Network > Transform > Add > Sibling Edges.
 #include "mainwindow/menus/adding_menu_handlers.h"
 
 #include "analysis/acyclic_order.h"
@@ -19,17 +18,6 @@ void ShowVertexIds(TForm1& f, const clu1* idsBefore) {
     Session& s = f.S();
     if (LargeEdition && s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
         ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
-void Duplicates(TForm1& f, int alsoIncidentLines) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr)
-        return;
-    const clu1* idsBefore = s.CurrentPermutation;
-    ReplaceLoopsWithDuplicates(s, alsoIncidentLines);
-    ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    ShowVertexIds(f, idsBefore);
 }
 
 void Siblings(TForm1& f, int direction) {
@@ -61,12 +49,6 @@ void Addsourcesink1Click(TForm1& f, MenuItem&) {
     ShowVertexIds(f, idsBefore);
 }
 
-void DuplicateonlyVertices1Click(TForm1& f, MenuItem&) {
-    Duplicates(f, 0);
-}
-void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem&) {
-    Duplicates(f, 1);
-}
 void Input18Click(TForm1& f, MenuItem&) {
     Siblings(f, 1);
 }

@@ -1,6 +1,5 @@
-// Network > Acyclic Network > Transform > Add Source and Sink, Network >
-// Create New Network > Transform > Replace Loops with Duplicates of Vertices
-// and Add > Sibling Edges.
+// Network > Acyclic Network > Transform > Add Source and Sink and Network >
+// Create New Network > Transform > Add > Sibling Edges.
 #pragma once
 
 namespace vanzo {
@@ -9,8 +8,6 @@ class TForm1;
 class MenuItem;
 
 void Addsourcesink1Click(TForm1& f, MenuItem& item);
-void DuplicateonlyVertices1Click(TForm1& f, MenuItem& item);
-void DupplicatealsoIncidentLines1Click(TForm1& f, MenuItem& item);
 void Input18Click(TForm1& f, MenuItem& item);
 void Output19Click(TForm1& f, MenuItem& item);
 

@@ -1,6 +1,4 @@
-// The label commands of the Network menu: Transform > Add > Vertex Labels >
-// Default, Add > Line Labels as Line Values, Create Partition > Default
-// Labels Partition.
+// Network > Create Partition > Default Labels Partition.
 #include "mainwindow/menus/labels_menu_handlers.h"
 
 #include "core/base/edition.h"
@@ -21,25 +19,6 @@ bool HasRecords(const Session& s) {
 }
 
 } // namespace
-
-void StandardVertexLabels1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasRecords(s))
-        return;
-    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
-    SetDefaultVertexLabels(s, asNew);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-void PutLineValuestoLabels1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    net1* before = s.CurrentNetwork;
-    LineValuesAsLabels(s, DrawDecimalPlaces);
-    if (s.CurrentNetwork != before)
-        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-}
 
 void Defaultlabelspartition1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

@@ -1,6 +1,4 @@
-// The label commands of the Network menu: Transform > Add > Vertex Labels >
-// Default, Add > Line Labels as Line Values, Create Partition > Default
-// Labels Partition.
+// Network > Create Partition > Default Labels Partition.
 #pragma once
 
 namespace vanzo {
@@ -8,8 +6,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void StandardVertexLabels1Click(TForm1& f, MenuItem& item);
-void PutLineValuestoLabels1Click(TForm1& f, MenuItem& item);
 void Defaultlabelspartition1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,4 +1,5 @@
-// The line ordering commands of Network > Create New Network > Transform.
+// Network > Create New Network > Transform > Remove > all Arcs from each
+// Vertex except > k with Lowest and k with Highest Line Values.
 #include "mainwindow/menus/line_order_menu_handlers.h"
 
 #include "core/base/edition.h"
@@ -18,18 +19,7 @@ bool HasLines(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
 }
 
-// The sorts ask for a new network every time.
-void SortCommand(TForm1& f, void (*sort)(Session&, bool, int), int order) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
-    sort(s, asNew, order);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-// Ranking and keeping extreme arcs: a new network by size; refused with
-// edges in the network.
+// A new network by size; refused with edges in the network.
 template <class Command> void DirectedCommand(TForm1& f, Command command) {
     Session& s = f.S();
     const bool asNew =
@@ -38,12 +28,6 @@ template <class Command> void DirectedCommand(TForm1& f, Command command) {
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
     else
         ShowWarning(s, "Network must be directed.");
-}
-
-void RankCommand(TForm1& f, int order) {
-    if (HasLines(f.S()))
-        DirectedCommand(f,
-                        [order](Session& s, bool asNew) { return RankArcValues(s, asNew, order); });
 }
 
 void KeepExtremeCommand(TForm1& f, int order) {
@@ -65,32 +49,6 @@ void KeepExtremeCommand(TForm1& f, int order) {
 
 } // namespace
 
-void AroundVertices1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    const bool asNew = AskYesNo(s, "Create a new Network as a result?");
-    SortLinesAroundVertices(s, asNew, true, true);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-void Asc1Click(TForm1& f, MenuItem&) {
-    SortCommand(f, &SortLinesByValue, 1);
-}
-void Desc1Click(TForm1& f, MenuItem&) {
-    SortCommand(f, &SortLinesByValue, 2);
-}
-void Ascending3Click(TForm1& f, MenuItem&) {
-    SortCommand(f, &SortLinesAroundVerticesByValue, 1);
-}
-void Descending3Click(TForm1& f, MenuItem&) {
-    SortCommand(f, &SortLinesAroundVerticesByValue, 2);
-}
-void Ascending2Click(TForm1& f, MenuItem&) {
-    RankCommand(f, 1);
-}
-void Descending2Click(TForm1& f, MenuItem&) {
-    RankCommand(f, 2);
-}
 void Ascending1Click(TForm1& f, MenuItem&) {
     KeepExtremeCommand(f, 1);
 }

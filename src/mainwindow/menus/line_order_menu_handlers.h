@@ -1,4 +1,5 @@
-// The line ordering commands of Network > Create New Network > Transform.
+// Network > Create New Network > Transform > Remove > all Arcs from each
+// Vertex except > k with Lowest and k with Highest Line Values.
 #pragma once
 
 namespace vanzo {
@@ -6,13 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void AroundVertices1Click(TForm1& f, MenuItem& item);
-void Asc1Click(TForm1& f, MenuItem& item);
-void Desc1Click(TForm1& f, MenuItem& item);
-void Ascending3Click(TForm1& f, MenuItem& item);
-void Descending3Click(TForm1& f, MenuItem& item);
-void Ascending2Click(TForm1& f, MenuItem& item);
-void Descending2Click(TForm1& f, MenuItem& item);
 void Ascending1Click(TForm1& f, MenuItem& item);
 void Descending1Click(TForm1& f, MenuItem& item);
 

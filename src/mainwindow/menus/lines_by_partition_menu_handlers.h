@@ -1,5 +1,5 @@
-// Operations > Network + Partition > Identify, Transform > Remove Lines and
-// Transform > Direction.
+// Operations > Network + Partition > Transform > Remove Lines > Inside
+// Clusters and Between Two Clusters, and Transform > Direction.
 #pragma once
 
 namespace vanzo {
@@ -7,9 +7,7 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Identify1Click(TForm1& f, MenuItem& item);
 void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
-void LinesBetweenClusters1Click(TForm1& f, MenuItem& item);
 void Arcs2Click(TForm1& f, MenuItem& item);
 void Edges2Click(TForm1& f, MenuItem& item);
 void EarlierLater1Click(TForm1& f, MenuItem& item);

@@ -73,7 +73,6 @@
 #include "mainwindow/menus/labels_menu_handlers.h"
 #include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/line_order_menu_handlers.h"
-#include "mainwindow/menus/line_values_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/mode_conversions_menu_handlers.h"
@@ -90,10 +89,10 @@
 #include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
-#include "mainwindow/menus/transform_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "mainwindow/menus/vertex_number_handler.h"
+#include "objects/vector_value_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/one_object_commands.h"
@@ -104,14 +103,19 @@
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding.h"
+#include "transform/adding_commands.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/bidirected_arcs.h"
 #include "transform/edges_and_arcs.h"
 #include "transform/extended_model.h"
 #include "transform/hierarchy_reduction_commands.h"
+#include "transform/label_commands.h"
 #include "transform/labels.h"
 #include "transform/line_order.h"
+#include "transform/line_order_commands.h"
+#include "transform/line_value_commands.h"
 #include "transform/line_values.h"
+#include "transform/mode_conversion_commands.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
 #include "transform/reduction_commands.h"
@@ -204,6 +208,59 @@ constexpr MenuCommand BidirectedToEdgesMin = AsksAll(BidirectedToEdgesMinCommand
 constexpr MenuCommand BidirectedToEdgesMax = AsksAll(BidirectedToEdgesMaxCommand);
 constexpr MenuCommand BidirectedToArcMin = AsksAll(BidirectedToArcMinCommand);
 constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
+
+// Transpose 2-Mode refuses a one-mode network; the sorts, the ranks, the
+// duplicates of loops and the incidence network need lines, the default
+// labels vertex records, all ending without a word without them.
+constexpr MenuCommand TransposeTwoMode =
+    Asks(TransposeTwoModeCommand, mode_conversion_params::MenuTwoModeNeeds, 0);
+constexpr MenuCommand IncidenceNetwork =
+    Asks(IncidenceCommand, mode_conversion_params::MenuLinesNeeds, 0);
+constexpr MenuCommand OneModeToTwoModeItem = AsksAll(OneModeToTwoModeCommand);
+constexpr MenuCommand TwoModeRowsEqualCols = AsksAll(TwoModeToOneModeCommand);
+constexpr MenuCommand TwoModeColsZero = AsksAll(TwoModeColsZeroCommand);
+constexpr MenuCommand SortLines = Asks(SortLinesCommand, line_order_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SortLinesAscending =
+    Asks(SortLinesAscendingCommand, line_order_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SortLinesDescending =
+    Asks(SortLinesDescendingCommand, line_order_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SortRingsAscending =
+    Asks(SortRingsAscendingCommand, line_order_params::MenuLinesNeeds, 0);
+constexpr MenuCommand SortRingsDescending =
+    Asks(SortRingsDescendingCommand, line_order_params::MenuLinesNeeds, 0);
+constexpr MenuCommand WithLinesFixed(const CommandDefinition& d, std::span<const Need> lines,
+                                     double value) {
+    MenuCommand c = Fixed(d, value);
+    c.menuNeeds = lines;
+    return c;
+}
+constexpr MenuCommand RankArcsAscending =
+    WithLinesFixed(RankArcsCommand, line_order_params::MenuLinesNeeds, 1);
+constexpr MenuCommand RankArcsDescending =
+    WithLinesFixed(RankArcsCommand, line_order_params::MenuLinesNeeds, 2);
+constexpr MenuCommand DuplicateOnlyVertices =
+    WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 0);
+constexpr MenuCommand DuplicateAlsoIncidentLines =
+    WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
+constexpr MenuCommand DefaultVertexLabels =
+    Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
+constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
+// The line-value transforms; Divide by ends on 0.
+constexpr MenuCommand LineValuesToOne = AsksAll(LineValuesToOneCommand);
+constexpr MenuCommand SignedLineValuesToOne = AsksAll(SignedLineValuesToOneCommand);
+constexpr MenuCommand MultiplyLineValuesItem = AsksAll(MultiplyLineValuesCommand);
+constexpr MenuCommand DivideLineValuesItem = AsksAllAccepting(DivideLineValuesCommand, &IsNotZero);
+constexpr MenuCommand AddToLineValues = AsksAll(AddToLineValuesCommand);
+constexpr MenuCommand MinWithConstant = AsksAll(MinWithConstantCommand);
+constexpr MenuCommand MaxWithConstant = AsksAll(MaxWithConstantCommand);
+constexpr MenuCommand AbsoluteLineValuesItem = AsksAll(AbsoluteLineValuesCommand);
+constexpr MenuCommand AbsSqrtLineValuesItem = AsksAll(AbsSqrtLineValuesCommand);
+constexpr MenuCommand TruncateLineValuesItem = AsksAll(TruncateLineValuesCommand);
+constexpr MenuCommand ExpLineValuesItem = AsksAll(ExpLineValuesCommand);
+constexpr MenuCommand LnLineValuesItem = AsksAll(LnLineValuesCommand);
+constexpr MenuCommand PowerLineValuesItem = AsksAll(PowerLineValuesCommand);
+constexpr MenuCommand NormalizeSum = AsksAll(NormalizeSumCommand);
+constexpr MenuCommand NormalizeMax = AsksAll(NormalizeMaxCommand);
 
 // Laplacian centrality: the item's direction.
 constexpr MenuCommand LaplaceIn = Fixed(LaplacianCentralityVectorCommand, InputMode);
@@ -423,14 +480,13 @@ constexpr MenuRow Rows[] = {
     Item(3, "Add2", "Add"),
     Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
-    Item(5, "StandardVertexLabels1", "Default")
-        .Runs(&StandardVertexLabels1Click, DefaultVertexLabelsCode),
+    Item(5, "StandardVertexLabels1", "Default").Runs(DefaultVertexLabels),
     Item(5, "VerticesLabelsfromFile1", "from File(s)")
         .Runs(&VerticesLabelsfromFile1Click, AddLabelsCode),
     Item(5, "VertexLabelsandDescriptionsfromFile1", "and Descriptions from File(s)")
         .Runs(&VertexLabelsandDescriptionsfromFile1Click, AddlabdescnetNCode),
     Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values")
-        .Runs(&PutLineValuestoLabels1Click, LineValuesAsLabelsCode)
+        .Runs(LineValuesAsLabelsItem)
         .Shown(HideInLarge),
     Item(4, "SiblingEdges1", "Sibling Edges"),
     Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
@@ -446,27 +502,26 @@ constexpr MenuRow Rows[] = {
     Item(4, "MinValue2", "Select Min Value").Runs(BidirectedToArcMin),
     Item(4, "MaxValue2", "Select Max Value").Runs(BidirectedToArcMax),
     Item(3, "LineValues4", "Line Values"),
-    Item(4, "SetAllLineValuesto11", "Set All Line Values to 1")
-        .Runs(&SetAllLineValuesto11Click, LineValuesToOneCode),
+    Item(4, "SetAllLineValuesto11", "Set All Line Values to 1").Runs(LineValuesToOne),
     Item(4, "Recode1", "Recode").Runs(&Recode1Click, RecodeLineValuesCode),
-    Item(4, "Multiplyby2", "Multiply by").Runs(&Multiplyby2Click, MultiplyLineValuesCode),
-    Item(4, "Divideby2", "Divide by").Runs(&Divideby2Click, DivideLineValuesCode),
-    Item(4, "AddConstant1", "Add Constant").Runs(&AddConstant1Click, AddToLineValuesCode),
+    Item(4, "Multiplyby2", "Multiply by").Runs(MultiplyLineValuesItem),
+    Item(4, "Divideby2", "Divide by").Runs(DivideLineValuesItem),
+    Item(4, "AddConstant1", "Add Constant").Runs(AddToLineValues),
     Item(4, "Constant1", "Constant"),
-    Item(5, "Min6", "Min").Runs(&Min6Click, MinWithConstantCode),
-    Item(5, "Max7", "Max").Runs(&Max7Click, MaxWithConstantCode),
-    Item(4, "Absolute1", "Absolute").Runs(&Absolute1Click, AbsoluteLineValuesCode),
-    Item(4, "AbsoluteSqrt1", "Absolute + Sqrt").Runs(&AbsoluteSqrt1Click, AbsSqrtLineValuesCode),
-    Item(4, "Truncate2", "Truncate").Runs(&Truncate2Click, TruncateLineValuesCode),
-    Item(4, "Exp2", "Exp").Runs(&Exp2Click, ExpLineValuesCode),
-    Item(4, "Ln2", "Ln").Runs(&Ln2Click, LnLineValuesCode),
-    Item(4, "Power2", "Power").Runs(&Power2Click, PowerLineValuesCode),
+    Item(5, "Min6", "Min").Runs(MinWithConstant),
+    Item(5, "Max7", "Max").Runs(MaxWithConstant),
+    Item(4, "Absolute1", "Absolute").Runs(AbsoluteLineValuesItem),
+    Item(4, "AbsoluteSqrt1", "Absolute + Sqrt").Runs(AbsSqrtLineValuesItem),
+    Item(4, "Truncate2", "Truncate").Runs(TruncateLineValuesItem),
+    Item(4, "Exp2", "Exp").Runs(ExpLineValuesItem),
+    Item(4, "Ln2", "Ln").Runs(LnLineValuesItem),
+    Item(4, "Power2", "Power").Runs(PowerLineValuesItem),
     Item(4, "Normalize2", "Normalize"),
-    Item(5, "Sum3", "Sum").Runs(&Sum3Click, NormalizeSumCode),
-    Item(5, "Max5", "Max").Runs(&Max5Click, NormalizeMaxCode),
+    Item(5, "Sum3", "Sum").Runs(NormalizeSum),
+    Item(5, "Max5", "Max").Runs(NormalizeMax),
     Item(4, "ReplaceArcValueswithRanks1", "Replace Arc Values with Ranks"),
-    Item(5, "Ascending2", "Ascending").Runs(&Ascending2Click, RankArcsCode),
-    Item(5, "Descending2", "Descending").Runs(&Descending2Click, RankArcsCode),
+    Item(5, "Ascending2", "Ascending").Runs(RankArcsAscending),
+    Item(5, "Descending2", "Descending").Runs(RankArcsDescending),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
     Item(5, "Input3", "Input").Tag(2).Runs(&Input3Click, DegreeReductionCode),
@@ -481,21 +536,19 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge)
         .Runs(FlowGraphReduction),
     Item(3, "SortLines1", "Sort Lines"),
-    Item(4, "AroundVertices1", "Neighbours around Vertices")
-        .Runs(&AroundVertices1Click, SortLinesCode),
+    Item(4, "AroundVertices1", "Neighbours around Vertices").Runs(SortLines),
     Item(4, "LineValues3", "Line Values"),
-    Item(5, "Asc1", "Ascending").Runs(&Asc1Click, SortLinesAscendingCode),
-    Item(5, "Desc1", "Descending").Runs(&Desc1Click, SortLinesDescendingCode),
+    Item(5, "Asc1", "Ascending").Runs(SortLinesAscending),
+    Item(5, "Desc1", "Descending").Runs(SortLinesDescending),
     Item(4, "LineValuesaroundVertices1", "Line Values around Vertices"),
-    Item(5, "Ascending3", "Ascending").Runs(&Ascending3Click, SortRingsAscendingCode),
-    Item(5, "Descending3", "Descending").Runs(&Descending3Click, SortRingsDescendingCode),
+    Item(5, "Ascending3", "Ascending").Runs(SortRingsAscending),
+    Item(5, "Descending3", "Descending").Runs(SortRingsDescending),
     Item(3, "ReplaceLoopswithDuplicatesofVertices1", "Replace Loops with Duplicates of Vertices"),
-    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices")
-        .Runs(&DuplicateonlyVertices1Click, LoopsToDuplicatesCode),
+    Item(4, "DuplicateonlyVertices1", "Duplicate only Vertices").Runs(DuplicateOnlyVertices),
     Item(4, "DupplicatealsoIncidentLines1", "Duplicate also Incident Lines")
-        .Runs(&DupplicatealsoIncidentLines1Click, LoopsToDuplicatesCode),
-    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode").Runs(&N1Modeto2Mode1Click, OneModeToTwoModeCode),
-    Item(3, "IncidenceNetwork1", "Incidence Network").Runs(&IncidenceNetwork1Click, IncidenceCode),
+        .Runs(DuplicateAlsoIncidentLines),
+    Item(3, "N1Modeto2Mode1", "1-Mode to 2-Mode").Runs(OneModeToTwoModeItem),
+    Item(3, "IncidenceNetwork1", "Incidence Network").Runs(IncidenceNetwork),
     Item(2, "withRingCountsstoredasLineValues1", "with Ring Counts stored as Line Values"),
     Item(3, "N3Rings1", "3-Rings"),
     Item(4, "Undirected2", "Undirected").Runs(ThreeRingsUndirected),
@@ -698,7 +751,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&MakeHierarchy2Click, SubtreeHierarchyCode),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(network_vector_items::ModesPartition),
-    Item(2, "N2Mode4", "Transpose 2-Mode").Runs(&N2Mode4Click, TransposeTwoModeCode),
+    Item(2, "N2Mode4", "Transpose 2-Mode").Runs(TransposeTwoMode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
     Item(3, "Rows1", "Rows").Runs(&Rows1Click, AffiliationValuedCode),
     Item(3, "Columns1", "Columns").Runs(&Columns1Click, AffiliationValuedCode),
@@ -715,8 +768,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "Max3", "Max").Runs(&Max3Click, NormalizeByLoopsCode),
     Item(4, "MinDir1", "MinDir").Runs(&MinDir1Click, NormalizeByLoopsCode),
     Item(4, "MaxDir1", "MaxDir").Runs(&MaxDir1Click, NormalizeByLoopsCode),
-    Item(3, "RowsCols1", "Rows=Cols").Runs(&RowsCols1Click, TwoModeToOneModeCode),
-    Item(3, "Cols01", "Cols=0").Runs(&Cols01Click, TwoModeColsZeroCode),
+    Item(3, "RowsCols1", "Rows=Cols").Runs(TwoModeRowsEqualCols),
+    Item(3, "Cols01", "Cols=0").Runs(TwoModeColsZero),
     Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
     Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
     Item(2, "Core1", "Core"),
@@ -797,7 +850,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "SignedNetwork1", "Signed Network"),
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")
-        .Runs(&SetAllPositiveLineValuesto1Negativeto11Click, SignedLineValuesToOneCode),
+        .Runs(SignedLineValuesToOne),
     Item(2, "CreatePartition1", "Create Partition").Tag(2),
     Item(3, "Louvainmethod1", "Louvain method"),
     Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement")

@@ -44,6 +44,7 @@
 #include "temporal/relation_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/lines_by_partition.h"
+#include "transform/lines_by_partition_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/shrink.h"
 #include "transform/subnetwork_commands.h"
@@ -84,6 +85,11 @@ constexpr MenuCommand BrokerageRoles =
 // Network + Cluster > Extract SubNetwork asks above the Limit for Large
 // Network whether the result is a new network.
 constexpr MenuCommand ExtractByCluster = AsksAll(ExtractByClusterCommand);
+
+// Network + Partition > Identify and Transform > Remove Lines > Between
+// Clusters.
+constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
+constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
 
 // Network + Permutation > Reorder Network.
 constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
@@ -158,7 +164,7 @@ constexpr MenuRow Rows[] = {
         .Runs(PartitionRelationsInitial),
     Item(4, "DifferentClustersRelationTerminal1", "Different Clusters -> Relation := Terminal")
         .Runs(PartitionRelationsTerminal),
-    Item(2, "Identify1", "Identify").Runs(&Identify1Click, IdentifyCode),
+    Item(2, "Identify1", "Identify").Runs(Identify),
     Item(2, "RefinePartition1", "Refine Partition"),
     Item(3, "Strong3", "Strong").Tag(1).Runs(network_vector_items::RefineStrong),
     Item(3, "Weak3", "Weak").Tag(2).Runs(network_vector_items::RefineWeak),
@@ -172,8 +178,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "RemoveLines1", "Remove Lines"),
     Item(4, "RemoveLinesInsideClusters1", "Inside Clusters")
         .Runs(&RemoveLinesInsideClusters1Click, RemoveInsideClustersCode),
-    Item(4, "LinesBetweenClusters1", "Between Clusters")
-        .Runs(&LinesBetweenClusters1Click, RemoveBetweenClustersCode),
+    Item(4, "LinesBetweenClusters1", "Between Clusters").Runs(RemoveBetweenClusters),
     Item(4, "BetweenTwoClusters1", "Between Two Clusters"),
     Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
     Item(5, "Edges2", "Edges").Runs(&Edges2Click, RemoveEdgesBetweenTwoCode),

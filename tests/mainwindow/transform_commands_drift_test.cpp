@@ -1,0 +1,271 @@
+// The transformations of one network that have definitions, from their menu
+// items and from their macro lines on the same states: the same messages and
+// the same networks and partitions. Some needs are the menu's alone.
+#include "mainwindow/command_drift_world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+using drift::Outcome;
+
+enum class Shape {
+    Arcs,     // arcs 1 -> 2 (2.5), 2 -> 3 (-1.5), 3 -> 1 (4), 4 -> 5 (1) and a loop at 6
+    Positive, // the arcs with 2 -> 3 valued 1.5
+    Edges,    // the arcs and an edge 5 - 6
+    NoLines,
+    TwoMode,       // 3 + 3 vertices, edges 1 - 4, 2 - 5, 1 - 6, 2 - 6
+    TwoModeUneven, // 2 + 4 vertices, the same lines
+};
+
+// Network 1 of 6 vertices in the given shape.
+struct World : drift::World {
+    explicit World(Shape shape) {
+        net1& net = *s.CurrentNetwork;
+        if (shape == Shape::TwoMode || shape == Shape::TwoModeUneven) {
+            net.dimen2 = shape == Shape::TwoMode ? 3 : 2;
+            for (const auto& [u, v] : {std::pair{1, 4}, {2, 5}, {1, 6}, {2, 6}})
+                Edge(u, v, 2);
+            return;
+        }
+        if (shape == Shape::NoLines)
+            return;
+        Arc(1, 2, 2.5);
+        Arc(2, 3, shape == Shape::Positive ? 1.5 : -1.5);
+        Arc(3, 1, 4);
+        Arc(4, 5, 1);
+        Arc(6, 6, 3);
+        if (shape == Shape::Edges)
+            Edge(5, 6, 2);
+    }
+};
+
+std::vector<std::string> Messages(const char* m) {
+    return *m ? std::vector<std::string>{m} : std::vector<std::string>{};
+}
+
+TEST(TransformCommandsDrift, MenuAndMacroAgree) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        const char* item;
+        const char* answers; // the dialogs' answers, "|" between two
+        const char* line;
+        const char* message; // both paths'; "" when the command runs
+    };
+    constexpr Case Cases[] = {
+        // A new network without asking on a network below the large limit.
+        {"multiply", Shape::Arcs, "Multiplyby2", "2.5", "N 2 MULLINVAL 1 by 2.5 1 (6)", ""},
+        {"divide", Shape::Arcs, "Divideby2", "-2", "N 2 DIVLINVAL 1 by -2 1 (6)", ""},
+        {"add", Shape::Arcs, "AddConstant1", "0.5", "N 2 ADDLINVAL 1 0.5 1 (6)", ""},
+        {"min with a constant", Shape::Arcs, "Min6", "2", "N 2 MINCONSTLINVAL 1 2 1 (6)", ""},
+        {"max with a constant", Shape::Arcs, "Max7", "2", "N 2 MAXCONSTLINVAL 1 2 1 (6)", ""},
+        {"power", Shape::Positive, "Power2", "2", "N 2 POWERLINVAL 1 to 2 1 (6)", ""},
+        {"power of a negative value to a half", Shape::Arcs, "Power2", "0.5",
+         "N 2 POWERLINVAL 1 to 0.5 1 (6)", "Line values must be positive!"},
+        {"absolute", Shape::Arcs, "Absolute1", "", "N 2 ABSLINVAL 1 1 (6)", ""},
+        {"absolute and square root", Shape::Arcs, "AbsoluteSqrt1", "", "N 2 ABSSQRTLINVAL 1 1 (6)",
+         ""},
+        {"truncate", Shape::Arcs, "Truncate2", "", "N 2 TRUNCLINVAL 1 1 (6)", ""},
+        {"exp", Shape::Arcs, "Exp2", "", "N 2 EXPLINVAL 1 1 (6)", ""},
+        {"ln", Shape::Positive, "Ln2", "", "N 2 LNLINVAL 1 1 (6)", ""},
+        {"ln of a negative value", Shape::Arcs, "Ln2", "", "N 2 LNLINVAL 1 1 (6)",
+         "Line values must be positive!"},
+        {"all to one", Shape::Arcs, "SetAllLineValuesto11", "", "N 2 SETLINEVAL1 1 1 (6)", ""},
+        {"signs", Shape::Arcs, "SetAllPositiveLineValuesto1Negativeto11", "",
+         "N 2 SETLINEVALSIGNED1 1 1 (6)", ""},
+        {"normalized by the sum", Shape::Arcs, "Sum3", "", "N 2 NORSUMLINVAL 1 1 (6)", ""},
+        {"normalized by the max", Shape::Arcs, "Max5", "", "N 2 NORMAXLINVAL 1 1 (6)", ""},
+        {"normalized by a sum of 0", Shape::NoLines, "Sum3", "", "N 2 NORSUMLINVAL 1 1 (6)",
+         "Sum of line values is 0!"},
+        // The sorts ask for a new network every time.
+        {"sort around vertices, new", Shape::Arcs, "AroundVertices1", "yes", "N 2 SORTLINE 1 (6)",
+         ""},
+        {"sort by value ascending, in place", Shape::Arcs, "Asc1", "no", "N 1 SORTLINEASC 1 (6)",
+         ""},
+        {"sort by value descending, new", Shape::Arcs, "Desc1", "yes", "N 2 SORTLINEDESC 1 (6)",
+         ""},
+        {"sort rings ascending, new", Shape::Arcs, "Ascending3", "yes",
+         "N 2 SORTLINEVALVERTEXASC 1 (6)", ""},
+        {"sort rings descending, in place", Shape::Arcs, "Descending3", "no",
+         "N 1 SORTLINEVALVERTEXDESC 1 (6)", ""},
+        {"ranks ascending", Shape::Arcs, "Ascending2", "", "N 2 RANKARCS 1 1 (6)", ""},
+        {"ranks descending", Shape::Arcs, "Descending2", "", "N 2 RANKARCS 1 2 (6)", ""},
+        {"ranks of edges", Shape::Edges, "Ascending2", "", "N 2 RANKARCS 1 1 (6)",
+         "Network must be directed."},
+        {"default labels, new", Shape::Arcs, "StandardVertexLabels1", "yes", "N 2 DEFAULTLAB 1 (6)",
+         ""},
+        {"line values as labels", Shape::Arcs, "PutLineValuestoLabels1", "", "N 2 VALTOLAB 1 (6)",
+         ""},
+        {"loops to duplicates", Shape::Arcs, "DuplicateonlyVertices1", "",
+         "N 2 LOOPSTODUPLICATES 1 0 (7)", ""},
+        {"loops to duplicates with their lines", Shape::Arcs, "DupplicatealsoIncidentLines1", "",
+         "N 2 LOOPSTODUPLICATES 1 1 (7)", ""},
+        {"1-mode to 2-mode", Shape::Arcs, "N1Modeto2Mode1", "", "N 2 1MODE2MODE 1 (12)", ""},
+        {"incidence network", Shape::Arcs, "IncidenceNetwork1", "", "N 2 INCIDENCE2MODE 1 (11)",
+         ""},
+        {"transpose 2-mode", Shape::TwoModeUneven, "N2Mode4", "", "N 2 TRAN2M 1 (6)", ""},
+        {"rows=cols", Shape::TwoMode, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)", ""},
+        {"rows=cols of uneven modes", Shape::TwoModeUneven, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)",
+         "2-Mode Network with the same number of vertices in both subsets needed."},
+        {"rows=cols of one mode", Shape::Arcs, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)",
+         "2-Mode Network with the same number of vertices in both subsets needed."},
+        {"cols=0", Shape::TwoModeUneven, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)", ""},
+        {"cols=0 of one mode", Shape::Arcs, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)",
+         "2-Mode Network needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.shape), macroWorld(c.shape);
+        const Outcome menu = menuWorld.Menu(c.item, c.answers);
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(menu, macro);
+        if (*c.message == '\0') {
+            EXPECT_NE(menu, World(c.shape).Result());
+            EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+        }
+    }
+}
+
+// Identify and Remove Lines > Between Clusters need a partition of the
+// network's size; Identify words its refusals on each path.
+TEST(TransformCommandsDrift, ByAPartitionMenuAndMacro) {
+    enum class Part { None, Same, Short, WithZero };
+    struct Case {
+        const char* what;
+        Part part;
+        const char* item;
+        const char* line;
+        const char* menuMessage; // "" when the command runs
+        const char* lineMessage;
+    };
+    constexpr Case Cases[] = {
+        {"identify", Part::Same, "Identify1", "N 2 IDENT 1 1 (2)", "", ""},
+        {"identify by a short partition", Part::Short, "Identify1", "N 2 IDENT 1 1 (2)",
+         "Dimensions of Network and Partition do not match.",
+         "Network and Partition of equal size needed."},
+        {"identify by cluster 0", Part::WithZero, "Identify1", "N 2 IDENT 1 1 (2)",
+         "Error - Number 0 in Partition.", "Cannot identify - number 0 in partition!"},
+        // The line names no partition: its mapping ends it first.
+        {"identify without a partition", Part::None, "Identify1", "N 2 IDENT 1 1 (2)",
+         "Dimensions of Network and Partition do not match.", ""},
+        {"between clusters", Part::Same, "LinesBetweenClusters1", "N 2 REMBETWCLU 1 1 1 (6)", "",
+         ""},
+        {"between clusters of a short partition", Part::Short, "LinesBetweenClusters1",
+         "N 2 REMBETWCLU 1 1 1 (6)", "Network and Partition of equal size needed.",
+         "Network and Partition of equal size needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            if (c.part != Part::None)
+                w->Partition(c.part == Part::Short ? 5 : 6, 3);
+            if (c.part == Part::WithZero)
+                w->s.CurrentPartition->p[4] = 0;
+        }
+        const Outcome menu = menuWorld.Menu(c.item);
+        Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_EQ(menu.messages, Messages(c.menuMessage));
+        EXPECT_EQ(macro.messages, Messages(c.lineMessage));
+        macro.messages = menu.messages;
+        EXPECT_EQ(menu, macro);
+        EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.menuMessage == '\0');
+    }
+}
+
+// Needs only the menu items test: they end without a word (or refuse a
+// one-mode network for Transpose 2-Mode), while the macro line runs.
+TEST(TransformCommandsDrift, NeedsOfTheMenuAlone) {
+    struct Case {
+        const char* what;
+        Shape shape;
+        const char* item;
+        const char* line;
+        const char* menuMessage;
+    };
+    constexpr Case Cases[] = {
+        {"sort without lines", Shape::NoLines, "Asc1", "N 2 SORTLINEASC 1 (6)", ""},
+        {"sort around vertices without lines", Shape::NoLines, "AroundVertices1",
+         "N 2 SORTLINE 1 (6)", ""},
+        {"ranks without lines", Shape::NoLines, "Descending2", "N 2 RANKARCS 1 2 (6)", ""},
+        {"duplicates without lines", Shape::NoLines, "DuplicateonlyVertices1",
+         "N 2 LOOPSTODUPLICATES 1 0 (6)", ""},
+        {"incidence network without lines", Shape::NoLines, "IncidenceNetwork1",
+         "N 2 INCIDENCE2MODE 1 (6)", ""},
+        {"transpose 2-mode of one mode", Shape::Arcs, "N2Mode4", "N 2 TRAN2M 1 (6)",
+         "Selected network is not a 2-Mode network."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(c.item) + ": " + c.what);
+        World menuWorld(c.shape), macroWorld(c.shape);
+        const Outcome before = World(c.shape).Result();
+        EXPECT_EQ(menuWorld.Menu(c.item), [&] {
+            Outcome o = before;
+            o.messages = Messages(c.menuMessage);
+            return o;
+        }());
+        EXPECT_EQ(menuWorld.s.NetworkList->nasl, nullptr); // no new network
+        const Outcome macro = macroWorld.Macro(c.line);
+        EXPECT_TRUE(macro.messages.empty());
+        EXPECT_NE(macroWorld.s.NetworkList->nasl, nullptr);
+    }
+}
+
+// Divide by ends without a word on 0; the macro line divides by 0 into the
+// Options' results.
+TEST(TransformCommandsDrift, DivideByZero) {
+    World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
+    EXPECT_EQ(menuWorld.Menu("Divideby2", "0"), World(Shape::Arcs).Result());
+    const Outcome macro = macroWorld.Macro("N 2 DIVLINVAL 1 by 0 1 (6)");
+    EXPECT_TRUE(macro.messages.empty());
+    EXPECT_NE(macro.network, World(Shape::Arcs).Result().network);
+}
+
+// A played macro asks the constant again, proposing the line's; Cancel ends
+// the line. The large network's menu item asks whether to make a new one.
+TEST(TransformCommandsDrift, ConstantsAskedAgainAndLargeNetworks) {
+    World played(Shape::Arcs), typed(Shape::Arcs);
+    played.s.MacroMode = true;
+    played.d.AddAnswer("3");
+    const Outcome o = played.Macro("N 2 ADDLINVAL 1 0.5 1 (6)");
+    ASSERT_FALSE(played.d.Records().empty());
+    EXPECT_EQ(played.d.Records().front().caption, "Add Constant");
+    EXPECT_EQ(o, typed.Macro("N 2 ADDLINVAL 1 3 1 (6)"));
+
+    World cancelled(Shape::Arcs);
+    cancelled.s.MacroMode = true;
+    cancelled.d.AddAnswer("<cancel>");
+    EXPECT_EQ(cancelled.Macro("N 2 MULLINVAL 1 by 2 1 (6)").network,
+              World(Shape::Arcs).Result().network);
+
+    for (const char* item : {"Absolute1", "Ascending2", "Cols01"}) {
+        World large(item == std::string("Cols01") ? Shape::TwoMode : Shape::Arcs);
+        large.s.Options.LargeNetworkLimit = 5;
+        large.Menu(item, "no");
+        EXPECT_EQ(large.d.MessageTexts(),
+                  std::vector<std::string>{"Create a new Network as a result?"})
+            << item;
+        EXPECT_EQ(large.s.CurrentNetwork->nasl, nullptr) << item; // changed in place
+    }
+}
+
+// Without a network the items end without a word.
+TEST(TransformCommandsDrift, WithoutANetwork) {
+    for (const char* item :
+         {"Multiplyby2", "Absolute1", "Asc1", "Ascending2", "N2Mode4", "RowsCols1", "Cols01",
+          "IncidenceNetwork1", "N1Modeto2Mode1", "DuplicateonlyVertices1", "StandardVertexLabels1",
+          "PutLineValuestoLabels1"}) {
+        drift::World w(0);
+        EXPECT_EQ(w.Menu(item, "2"), Outcome{}) << item;
+    }
+}
+
+} // namespace
+} // namespace vanzo
