@@ -14,8 +14,7 @@ struct Session;
 
 struct VectorMenuContext {
     Session& s;
-    ComboBox& Vector;    // the first vector
-    ComboBox& Drugivekt; // the second vector; its title counts only while shown
+    ComboBox& Vector; // the first vector
     // Vector > Create Constant Vector: Tag the last dimension (100), Hint
     // the last constant ("1").
     MenuItem& CreateNullVector1;

@@ -5,10 +5,6 @@
 
 namespace vanzo {
 
-bool HasPartition(const Session& s) {
-    return s.CurrentPartition != nullptr;
-}
-
 bool HasPermutation(const Session& s) {
     return s.CurrentPermutation != nullptr;
 }

@@ -21,7 +21,6 @@
 
 namespace vanzo {
 
-bool HasPartition(const Session& s);
 bool HasPermutation(const Session& s);
 // The current permutation holds each of 1..n once.
 

@@ -5,10 +5,6 @@
 
 namespace vanzo {
 
-bool HasCurrentPartition(const Session& s) {
-    return s.CurrentPartition != nullptr;
-}
-
 bool HasInAndOutDegreesPartitions(const Session&, std::span<clu1* const> objects) {
     return objects[0] != nullptr && objects[1] != nullptr && objects[0]->dimen == objects[1]->dimen;
 }

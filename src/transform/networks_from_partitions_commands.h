@@ -16,16 +16,15 @@ bool RunUndirectedDegreesNetwork(CommandRun& r, std::span<const double> values);
 bool RunInOutDegreesNetwork(CommandRun& r, std::span<const double> values);
 bool RunTwoModeFromPartition(CommandRun& r, std::span<const double> values);
 
-bool HasCurrentPartition(const Session& s);
 // Both partitions, of equal dimensions.
 bool HasInAndOutDegreesPartitions(const Session& s, std::span<clu1* const> objects);
 
 namespace networks_from_partitions_params {
 
 inline constexpr Need DegreesNeeds[] = {
-    {.holds = &HasCurrentPartition, .message = "Partition must be defined first.", .plain = true}};
+    {.holds = &HasPartition, .message = "Partition must be defined first.", .plain = true}};
 inline constexpr Need TwoModeNeeds[] = {
-    {.holds = &HasCurrentPartition, .message = "Partition must be selected first.", .plain = true}};
+    {.holds = &HasPartition, .message = "Partition must be selected first.", .plain = true}};
 inline constexpr Need InOutNeeds[] = {{.message = "Select two partitions of same dimensions first!",
                                        .holdsFor = &HasInAndOutDegreesPartitions}};
 inline constexpr ObjectParam InAndOut[] = {{CommandObject::Partition, 0},

@@ -628,9 +628,9 @@ TEST_F(SvgPictureTest, PagesOpenInChromiumWithoutScriptErrors) {
         f.WriteLine(" for (var i = 0; i < 4; i++) s += (d.hilite_form.elements[i].checked ? 'x' : "
                     "'-') + (svg.getElementById(i).getAttribute('display') || 'inline') + ' ';");
         f.WriteLine(" document.getElementById('out').textContent = s;");
-        f.WriteLine(
-            " for (var k of [1, 2, 3, 5, 8]) document.getElementById('dom' + k).textContent ="
-            " document.getElementById('k' + k).contentDocument.documentElement.outerHTML; }");
+        f.WriteLine(" for (var k of document.querySelectorAll('iframe[id^=k]'))"
+                    " document.getElementById('dom' + k.id.slice(1)).textContent ="
+                    " k.contentDocument.documentElement.outerHTML; }");
         f.WriteLine("window.onload = run;</script></body></html>");
         ASSERT_TRUE(f.Close());
     }

@@ -45,11 +45,10 @@ protected:
     ScriptedDialogs dialogs;
     Form main{"Form1"};
     ComboBox Vector{main, "Vector"};
-    ComboBox Drugivekt{main, "Drugivekt"};
     MenuItem CreateNullVector1{main, "CreateNullVector1", nullptr, "Create Constant Vector"};
     MenuItem Selectithvalue1{main, "Selectithvalue1", nullptr, "Select i-th Cell from Vector"};
     ComboBox Clustering{main, "Clustering"};
-    VectorMenuContext c{s, Vector, Drugivekt, CreateNullVector1, Selectithvalue1, Clustering};
+    VectorMenuContext c{s, Vector, CreateNullVector1, Selectithvalue1, Clustering};
 };
 
 TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {

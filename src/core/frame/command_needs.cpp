@@ -61,4 +61,8 @@ bool HasNetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
+bool HasPartition(const Session& s) {
+    return s.CurrentPartition != nullptr;
+}
+
 } // namespace vanzo

@@ -49,6 +49,8 @@ bool HasValidPermutation(const Session& s);
 bool HasTwoModeNetwork(const Session& s);
 // A network whose vertices have records (labels, coordinates).
 bool HasNetworkWithRecords(const Session& s);
+// A current partition.
+bool HasPartition(const Session& s);
 
 namespace Needs {
 

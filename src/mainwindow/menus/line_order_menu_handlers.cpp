@@ -4,6 +4,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/command_needs.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
@@ -14,10 +15,6 @@
 namespace vanzo {
 
 namespace {
-
-bool HasLines(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
-}
 
 // A new network by size; refused with edges in the network.
 template <class Command> void DirectedCommand(TForm1& f, Command command) {
@@ -32,7 +29,7 @@ template <class Command> void DirectedCommand(TForm1& f, Command command) {
 
 void KeepExtremeCommand(TForm1& f, int order) {
     Session& s = f.S();
-    if (!HasLines(s))
+    if (!HasNonEmptyNetwork(s))
         return;
     const char* which = order == 1 ? "lowest" : "highest";
     vint k = 0;

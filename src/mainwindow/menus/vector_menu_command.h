@@ -8,9 +8,8 @@
 namespace vanzo {
 
 template <void (*Handler)(VectorMenuContext&)> void OnVectors(TForm1& f, MenuItem&) {
-    VectorMenuContext c{
-        f.S(),       f.Vector, f.Drugivekt, f.Item("CreateNullVector1"), f.Item("Selectithvalue1"),
-        f.Clustering};
+    VectorMenuContext c{f.S(), f.Vector, f.Item("CreateNullVector1"), f.Item("Selectithvalue1"),
+                        f.Clustering};
     Handler(c);
 }
 
