@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace vanzo {
@@ -292,18 +293,22 @@ void TForm8::FillVertexCache() {
     const net1& net = *s_.CurrentNetwork;
     const auto n = static_cast<std::size_t>(net.dimen) + 1;
     cache_.v.resize(n);
+    cache_.size.resize(n);
     for (vint v = 1; v <= net.dimen; ++v) {
         const datav& d = *net.vd[static_cast<std::size_t>(v)];
-        cache_.v[static_cast<std::size_t>(v)] = {WorldToScreenX(d.x),
-                                                 WorldToScreenY(d.y),
-                                                 VertexSize(v, false),
-                                                 VertexSize(v, true),
-                                                 0.0,
-                                                 d.x > 1};
+        cache_.v[static_cast<std::size_t>(v)] = {WorldToScreenX(d.x), WorldToScreenY(d.y), d.x > 1};
+        cache_.size[static_cast<std::size_t>(v)] = {VertexSize(v, false), VertexSize(v, true), 0.0};
     }
     cache_.valid = true;
     for (vint v = 1; v <= net.dimen; ++v)
-        cache_.v[static_cast<std::size_t>(v)].r = EndRadius(v);
+        cache_.size[static_cast<std::size_t>(v)].r = EndRadius(v);
+    // Equal sizes compared bit for bit: any of them gives the same picture.
+    auto same = [](const CachedSize& a, const CachedSize& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    if (n > 1 && std::all_of(cache_.size.begin() + 2, cache_.size.end(),
+                             [&](const CachedSize& c) { return same(c, cache_.size[1]); }))
+        cache_.size.assign(1, cache_.size[1]);
 }
 
 double TForm8::EndRadius(vint v) const {
@@ -320,11 +325,11 @@ double TForm8::EndRadius(vint v) const {
 }
 
 double TForm8::SizeX(vint v) const {
-    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].w : VertexSize(v, false);
+    return cache_.valid ? cache_.Size(v).w : VertexSize(v, false);
 }
 
 double TForm8::SizeY(vint v) const {
-    return cache_.valid ? cache_.v[static_cast<std::size_t>(v)].h : VertexSize(v, true);
+    return cache_.valid ? cache_.Size(v).h : VertexSize(v, true);
 }
 
 int TForm8::PointX(vint v) const {
@@ -567,7 +572,7 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
         DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
     auto radius = [&](vint v) {
         if (cache_.valid)
-            return cache_.v[static_cast<std::size_t>(v)].r;
+            return cache_.Size(v).r;
         return EndRadius(v);
     };
     const double ri = radius(l.i), rj = radius(l.j);
@@ -866,7 +871,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     if (Edges2.Checked || Arcs1.Checked) {
         // The ends' records lie anywhere in the cache: those of a line
         // further on are asked for in advance, so that their misses overlap.
-        const CachedVertex* ends = cache_.v.data();
+        const CachedPoint* ends = cache_.v.data();
         ForEachLineLookingAhead(*net, [&](const lines& l, const lines& ahead) {
             __builtin_prefetch(ends + ahead.i);
             __builtin_prefetch(ends + ahead.j);

@@ -499,17 +499,24 @@ private:
     void ClusterChangeAt(bool alt);
     void SnapToGrid(double& x, double& y) const;
 
-    // Screen points and sizes of the vertices, taken once per redraw.
-    // One record a vertex: a line reads all it needs of an end from one
-    // place in memory.
-    struct CachedVertex {
+    // Screen points and sizes of the vertices, taken once per redraw. The
+    // points apart from the sizes, and the sizes once when every vertex has
+    // the same (the usual picture): the lines' ends are read at random, and
+    // a small table stays in the processor's cache.
+    struct CachedPoint {
         int x, y;
+        bool outside; // x > 1: not drawn
+    };
+    struct CachedSize {
         double w, h, r; // r: the radius a line ends at
-        bool outside;   // x > 1: not drawn
     };
     struct VertexCache {
-        std::vector<CachedVertex> v;
+        std::vector<CachedPoint> v;
+        std::vector<CachedSize> size; // one entry when every vertex's is the same
         bool valid = false;
+        const CachedSize& Size(vint k) const {
+            return size[size.size() == 1 ? 0 : static_cast<std::size_t>(k)];
+        }
     } cache_;
     double EndRadius(vint v) const;
     void FillVertexCache();

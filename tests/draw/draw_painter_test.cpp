@@ -25,6 +25,22 @@ TEST_F(PainterTest, PictureOfASmallNetworkMatchesItsRecording) {
     EXPECT_EQ(log, ExpectedRecording("triangle", log));
 }
 
+// Vertices of different sizes (a vector shown, one a triangle): each line
+// and arrow ends at the size of its own ends.
+TEST_F(PainterTest, LinesAndArrowsEndAtEachVertexsOwnSize) {
+    net1& net = Placed({{0.2, 0.2}, {0.8, 0.2}, {0.5, 0.8}, {0.2, 0.8}});
+    Describe(net, 3, "v3 triangle");
+    AddLine(s, net, 1, 2, 1, 1, 1.0, false);
+    AddLine(s, net, 2, 3, 1, 1, 1.0, false);
+    AddLine(s, net, 3, 1, 1, 1, 1.0, false);
+    AddLine(s, net, 4, 3, 1, 1, 1.0, true);
+    Vector({1, 4, 9, 4});
+    form.VectorShown = true;
+    form.SetMarkMode(0);
+    const auto log = Drawn();
+    EXPECT_EQ(log, ExpectedRecording("sizes", log));
+}
+
 TEST_F(PainterTest, NetworkWithoutLayoutIsLaidOnACircle) {
     net1& net = Network(4);
     Drawn();
