@@ -306,9 +306,12 @@ void TForm8::FillVertexCache() {
     auto same = [](const CachedSize& a, const CachedSize& b) {
         return std::memcmp(&a, &b, sizeof a) == 0;
     };
-    if (n > 1 && std::all_of(cache_.size.begin() + 2, cache_.size.end(),
-                             [&](const CachedSize& c) { return same(c, cache_.size[1]); }))
-        cache_.size.assign(1, cache_.size[1]);
+    if (n < 2)
+        return;
+    const CachedSize first = cache_.size[1];
+    if (std::all_of(cache_.size.begin() + 2, cache_.size.end(),
+                    [&](const CachedSize& c) { return same(c, first); }))
+        cache_.size.assign(1, first);
 }
 
 double TForm8::EndRadius(vint v) const {
