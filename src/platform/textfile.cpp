@@ -141,14 +141,16 @@ bool TextFileReader::ReadLine(std::string& line) {
         while (p != stop && *p != '\n' && *p != '\r') {
             ++p;
         }
-        raw.append(begin, p);
         pos_ += static_cast<std::size_t>(p - begin);
-        if (raw.size() > lineLimit_) {
+        // Refused before the bytes are added: a line over the limit never
+        // grows the string past it.
+        if (raw.size() + static_cast<std::size_t>(p - begin) > lineLimit_) {
             tooLong_ = true;
             failed_ = true;
             line.clear();
             return false;
         }
+        raw.append(begin, p);
         if (p != stop) {
             const int c = Get();
             if (c == '\r' && Peek() == '\n') {

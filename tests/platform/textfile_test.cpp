@@ -262,6 +262,18 @@ TEST_F(TextFileTest, ReaderRefusesWhatIsNotARegularFileAndBoundsLines) {
     EXPECT_FALSE(r.ReadLine(line));
     EXPECT_TRUE(r.LineTooLong());
     EXPECT_TRUE(r.Eof());
+    // The limit itself is allowed, one byte more is not, with or without a
+    // line end after it.
+    for (const char* end : {"", "\r\n"}) {
+        for (std::size_t length : {16, 17}) {
+            SCOPED_TRACE(std::to_string(length) + (*end ? " with line end" : ""));
+            TextFileReader atLimit;
+            ASSERT_TRUE(atLimit.Open(Put("limit.txt", std::string(length, 'x') + end)));
+            atLimit.SetLineLimit(16);
+            EXPECT_EQ(atLimit.ReadLine(line), length == 16);
+            EXPECT_EQ(atLimit.LineTooLong(), length == 17);
+        }
+    }
 }
 
 TEST_F(TextFileTest, WriterFailsInMissingFolder) {
