@@ -29,6 +29,7 @@
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
+#include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
@@ -209,6 +210,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &PartitionRelationsCommand,
     &PartitionRelationsInitialCommand,
     &PartitionRelationsTerminalCommand,
+    &AffiliationValuedCommand,
+    &AffiliationCommand,
+    &AffiliationRelationsCommand,
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,

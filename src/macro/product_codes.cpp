@@ -1,10 +1,13 @@
-// The N and V lines of the products of networks: MULTIPLYNET, AFFILMULT,
-// AFFIL, AFFILMRN and MULTIPLYNETDIAG. The first network is mapped first and
-// put aside; the second is the current network after the mapping.
+// The N and V lines of the products of networks: MULTIPLYNET and
+// MULTIPLYNETDIAG, whose first network is mapped first and put aside (the
+// second is the current network after the mapping), and the rows of
+// AFFILMULT, AFFIL and AFFILMRN, which read their definitions.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
+#include "temporal/network_product_commands.h"
 #include "temporal/network_products.h"
 
 namespace vanzo {
@@ -48,35 +51,11 @@ bool MultiplyLoops(MacroCall& c) {
     return MultiplyNetworksLoopsOnly(c.s, *first, *second, rows ? RowsProduct : OneModeProduct);
 }
 
-bool Valued(MacroCall& c) {
-    const std::int64_t combination = c.arg(3).whole;
-    if (combination < 1 || combination > 3) {
-        ShowWarning(c.s, "Combination must be 1, 2 or 3.");
-        return false;
-    }
-    if (TwoModeToOneModeValued(c.s, c.arg(1).truth, c.arg(2).truth, static_cast<int>(combination)))
-        return true;
-    if (!IsTwoModeConsistent(*c.s.CurrentNetwork))
-        ShowWarning(c.s, NotTwoModeValued);
-    return false;
-}
-
-template <bool FromPartition> bool Lines(MacroCall& c) {
-    const std::size_t k = FromPartition ? 2 : 1;
-    if (TwoModeToOneModeMultipleLines(c.s, c.arg(k).truth, c.arg(k + 1).truth, c.arg(k + 2).truth,
-                                      FromPartition))
-        return true;
-    if (!IsTwoModeConsistent(*c.s.CurrentNetwork))
-        ShowWarning(c.s, NotTwoModeLines);
-    return false;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {MultiplyNetworksCode.word, CodeMatch::Whole, 0, "net net2 int", std::nullopt, &Multiply},
-    {AffiliationValuedCode.word, CodeMatch::Whole, 0, "net TRUE TRUE int", std::nullopt, &Valued},
-    {AffiliationCode.word, CodeMatch::Whole, 0, "net TRUE TRUE TRUE", std::nullopt, &Lines<false>},
-    {AffiliationRelationsCode.word, CodeMatch::Whole, 0, "net part TRUE TRUE TRUE", std::nullopt,
-     &Lines<true>},
+    DefinedRow<AffiliationValuedCommand>(),
+    DefinedRow<AffiliationCommand>(),
+    DefinedRow<AffiliationRelationsCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {

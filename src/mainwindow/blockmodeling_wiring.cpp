@@ -12,8 +12,9 @@ void ConnectBlockmodelingWindows(TForm1& f, TForm1m& one, Tform2m& two) {
          {static_cast<BlockmodelingWindow*>(&one), static_cast<BlockmodelingWindow*>(&two)}) {
         w->Rng = &f.Rng;
         w->RunSettings = [&f] {
-            return BlockRunSettings{f.Remembered.BlockmodelRandomStart,
-                                    f.Item("ShortReport1").Checked, f.Item("Simple1").Checked};
+            const RememberedValues& r = f.Remembered;
+            return BlockRunSettings{r.BlockmodelRandomStart, r.BlockmodelShortReport,
+                                    r.BlockmodelRestricted};
         };
         w->TakeColours = [&f](BlockmodelingWindow& b) {
             b.Color = f.Relations.Color;

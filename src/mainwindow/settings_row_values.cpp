@@ -283,7 +283,14 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
             return false;
         if (RememberedWholeField(*w.Remembered, t.substr(2)) != nullptr)
             return Remember(*w.Remembered, t, IntToString(number()));
-        return Remember(*w.Remembered, t, value);
+        if (!Remember(*w.Remembered, t, value))
+            return false;
+        // A remembered flag is shown by the main window's check item of the
+        // key's name.
+        if (isFlag && w.Main != nullptr && r.key.starts_with("Form1."))
+            if (MenuItem* m = w.Main->FindMenuItem(std::string(r.key.substr(6))))
+                m->Checked = value == "1";
+        return true;
     }
     if (t[0] == 's') {
         const std::string_view name = t.substr(2);

@@ -173,12 +173,14 @@ TEST_F(SettingsFileTest, FlagsAndTheirResetOnReading) {
     ReadMainWindowSettings(w, Path("a.ini"));
     EXPECT_FALSE(main.Free1.Checked);
     EXPECT_TRUE(main.IncludeLoops1.Checked);
+    EXPECT_TRUE(main.Remembered.TwoModeIncludeLoops); // the item shows the remembered option
     EXPECT_FALSE(main.ReportMatrix1.Visible);
     // A file without them brings back the defaults.
     Put("b.ini", Lines({"Net_Dir x"}));
     ReadMainWindowSettings(w, Path("b.ini"));
     EXPECT_TRUE(main.Free1.Checked);
     EXPECT_FALSE(main.IncludeLoops1.Checked);
+    EXPECT_FALSE(main.Remembered.TwoModeIncludeLoops);
     EXPECT_TRUE(main.ReportMatrix1.Visible);
 }
 

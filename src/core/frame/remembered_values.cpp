@@ -66,6 +66,18 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
     return nullptr;
 }
 
+bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
+    if (name == "TwoModeIncludeLoops")
+        return &r.TwoModeIncludeLoops;
+    if (name == "TwoModeMultipleLines")
+        return &r.TwoModeMultipleLines;
+    if (name == "BlockmodelRestricted")
+        return &r.BlockmodelRestricted;
+    if (name == "BlockmodelShortReport")
+        return &r.BlockmodelShortReport;
+    return nullptr;
+}
+
 std::optional<std::string> RememberedText(RememberedValues& r, std::string_view target) {
     if (!target.starts_with("r:"))
         return std::nullopt;
@@ -74,6 +86,8 @@ std::optional<std::string> RememberedText(RememberedValues& r, std::string_view 
         return *text;
     if (const int* whole = RememberedWholeField(r, name))
         return IntToString(*whole);
+    if (const bool* flag = RememberedFlagField(r, name))
+        return std::string(*flag ? "1" : "0");
     return std::nullopt;
 }
 
@@ -85,6 +99,8 @@ bool Remember(RememberedValues& r, std::string_view target, const std::string& t
         *field = text;
     else if (int* whole = RememberedWholeField(r, name))
         *whole = StringToInt(text);
+    else if (bool* flag = RememberedFlagField(r, name))
+        *flag = text == "1";
     else
         return false;
     return true;

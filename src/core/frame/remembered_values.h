@@ -60,11 +60,19 @@ struct RememberedValues {
     int LabelPropagationOptimizeLoops = 999;
     int FastLabelPropagationIterations = 100;
     int FastLabelPropagationOptimizeIterations = 100;
+    // The check items' options, kept as "1" or "0": 2-Mode to 1-Mode's
+    // Include Loops and Multiple Lines, the blockmodeling windows'
+    // Restricted Options and Short Report.
+    bool TwoModeIncludeLoops = false;
+    bool TwoModeMultipleLines = false;
+    bool BlockmodelRestricted = true;
+    bool BlockmodelShortReport = true;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.
 std::string* RememberedTextField(RememberedValues& r, std::string_view name);
 int* RememberedWholeField(RememberedValues& r, std::string_view name);
+bool* RememberedFlagField(RememberedValues& r, std::string_view name);
 
 // A remembered value's text by its target "r:<name>", and keeping one;
 // nullopt / false for another target.

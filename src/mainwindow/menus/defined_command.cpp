@@ -280,6 +280,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     MenuCommand c = given;
     if (given.picked != nullptr && (c.definition = given.picked(s)) == nullptr)
         return;
+    if (given.pickedItem != nullptr)
+        c = given.pickedItem(f, given);
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     // The dialog's fields, then the Yes/No questions.

@@ -51,6 +51,10 @@ struct MenuCommand {
     // When set: the item ends without a word when its values (as the run
     // would get them) are not accepted, as Divide by ends on 0.
     bool (*accepts)(std::span<const double> values) = nullptr;
+    // Asked after `picked`: the item the window's options (and a question)
+    // choose among the item's twins, the given one included; it runs with
+    // the chosen item's definition and fixed values.
+    const MenuCommand& (*pickedItem)(TForm1& f, const MenuCommand& given) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -129,6 +133,13 @@ constexpr MenuCommand WithOwnNeeds(MenuCommand c, std::span<const Need> needsIns
 constexpr MenuCommand AsksAllAccepting(const CommandDefinition& d,
                                        bool (*accepts)(std::span<const double>)) {
     return {.definition = &d, .accepts = accepts};
+}
+
+// The item asks `pickedItem` which of its twins it runs.
+constexpr MenuCommand PicksItem(MenuCommand c,
+                                const MenuCommand& (*pickedItem)(TForm1&, const MenuCommand&)) {
+    c.pickedItem = pickedItem;
+    return c;
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

@@ -115,7 +115,14 @@ const MenuRow* RowOf(const TForm1& f, const MenuItem& item) {
 }
 
 void ToggleCheck(TForm1& f, MenuItem& item) {
-    ToggleMadeItem(f.DeclaredItems, item);
+    const MenuRow* row = RowOf(f, item);
+    if (row == nullptr || row->shows == nullptr) {
+        ToggleMadeItem(f.DeclaredItems, item);
+        return;
+    }
+    bool& on = f.Remembered.*(row->shows);
+    on = !on;
+    item.Checked = on;
 }
 
 } // namespace vanzo

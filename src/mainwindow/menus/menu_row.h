@@ -15,6 +15,8 @@
 
 namespace vanzo {
 
+struct RememberedValues;
+
 class TForm1;
 class MenuItem;
 
@@ -24,6 +26,11 @@ using MenuHandler = void (*)(TForm1&, MenuItem&);
 // Whether a built command can run in this window (an optional service is
 // connected); none: always.
 using MenuAvailable = bool (*)(const TForm1&);
+
+// A check item's click: toggles its mark (a radio item: checks it and
+// unchecks the other radio items of its submenu; an item that shows a
+// remembered option: changes the option and shows it).
+void ToggleCheck(TForm1& f, MenuItem& item);
 
 enum MenuShow : unsigned char {
     ShowAlways,
@@ -40,6 +47,10 @@ struct MenuRow : MenuRowShape<TForm1, MenuRow> {
     std::string_view largeCaption;
     // A command run through its definition (handler RunDefinedItem).
     const MenuCommand* command = nullptr;
+    // A check item that shows a command's option kept in the main window's
+    // RememberedValues (handler ToggleCheck): a click changes the field and
+    // the item shows it.
+    bool RememberedValues::*shows = nullptr;
 
     constexpr MenuRow Runs(MenuHandler h, CommandCode c = {}) const {
         MenuRow r = *this;
@@ -68,6 +79,12 @@ struct MenuRow : MenuRowShape<TForm1, MenuRow> {
         r.largeCaption = c;
         return r;
     }
+    // A check item of a remembered option.
+    constexpr MenuRow Shows(bool RememberedValues::*flag) const {
+        MenuRow r = Runs(&ToggleCheck);
+        r.shows = flag;
+        return r;
+    }
 };
 
 // An item (a submenu or a command) and a separator.
@@ -83,9 +100,5 @@ struct MenuDeclaration {
     std::string_view menu;
     std::span<const MenuRow> rows;
 };
-
-// A check item's click: toggles its mark (a radio item: checks it and
-// unchecks the other radio items of its submenu).
-void ToggleCheck(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

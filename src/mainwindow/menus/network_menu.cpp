@@ -56,6 +56,7 @@
 #include "communities/morale.h"
 #include "communities/quality.h"
 #include "core/frame/log_codes.h"
+#include "core/frame/remembered_values.h"
 #include "mainwindow/menus/adding_menu_handlers.h"
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/balance_menu_handlers.h"
@@ -85,7 +86,7 @@
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/paths_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
-#include "mainwindow/menus/product_menu_handlers.h"
+#include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
@@ -643,8 +644,12 @@ constexpr MenuRow Rows[] = {
     Item(3, "Partition5", "Optimize Partition")
         .Runs(&Partition5Click)
         .When(&HasBlockmodelingWindows),
-    Item(3, "Simple1", "Restricted Options").Runs(&ToggleCheck).Checked(),
-    Item(3, "ShortReport1", "Short Report").Runs(&ToggleCheck).Checked(),
+    Item(3, "Simple1", "Restricted Options")
+        .Shows(&RememberedValues::BlockmodelRestricted)
+        .Checked(),
+    Item(3, "ShortReport1", "Short Report")
+        .Shows(&RememberedValues::BlockmodelShortReport)
+        .Checked(),
     Item(2, "BowTie11", "Bow-Tie").Runs(network_vector_items::BowTie),
     Item(2, "VertexLabels1", "Vertex Labels")
         .Shown(HideInLarge)
@@ -753,13 +758,13 @@ constexpr MenuRow Rows[] = {
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(network_vector_items::ModesPartition),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(TransposeTwoMode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
-    Item(3, "Rows1", "Rows").Runs(&Rows1Click, AffiliationValuedCode),
-    Item(3, "Columns1", "Columns").Runs(&Columns1Click, AffiliationValuedCode),
+    Item(3, "Rows1", "Rows").Runs(product_items::Rows),
+    Item(3, "Columns1", "Columns").Runs(product_items::Columns),
     Item(3, "Special1", "Special"),
-    Item(4, "Rowsmin1", "Rows (min)").Runs(&Rowsmin1Click, AffiliationValuedCode),
-    Item(4, "Columnsmin1", "Columns (min)").Runs(&Columnsmin1Click, AffiliationValuedCode),
-    Item(4, "Rowsmax1", "Rows (max)").Runs(&Rowsmax1Click, AffiliationValuedCode),
-    Item(4, "Columnmax1", "Columns (max)").Runs(&Columnmax1Click, AffiliationValuedCode),
+    Item(4, "Rowsmin1", "Rows (min)").Runs(product_items::RowsMin),
+    Item(4, "Columnsmin1", "Columns (min)").Runs(product_items::ColumnsMin),
+    Item(4, "Rowsmax1", "Rows (max)").Runs(product_items::RowsMax),
+    Item(4, "Columnmax1", "Columns (max)").Runs(product_items::ColumnsMax),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
     Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
     Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
@@ -770,8 +775,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "MaxDir1", "MaxDir").Runs(&MaxDir1Click, NormalizeByLoopsCode),
     Item(3, "RowsCols1", "Rows=Cols").Runs(TwoModeRowsEqualCols),
     Item(3, "Cols01", "Cols=0").Runs(TwoModeColsZero),
-    Item(3, "IncludeLoops1", "Include Loops").Runs(&ToggleCheck),
-    Item(3, "MultipleLines2", "Multiple Lines").Runs(&ToggleCheck),
+    Item(3, "IncludeLoops1", "Include Loops").Shows(&RememberedValues::TwoModeIncludeLoops),
+    Item(3, "MultipleLines2", "Multiple Lines").Shows(&RememberedValues::TwoModeMultipleLines),
     Item(2, "Core1", "Core"),
     Item(3, "N2Mode6", "2-Mode").Runs(TwoModeCore),
     Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(ValuedTwoModeCore),

@@ -1,5 +1,4 @@
-// Networks > Multiply Networks and Multiply Networks - Get Loops only, and
-// Network > 2-Mode Network > 2-Mode to 1-Mode > Rows, Columns and Special.
+// Networks > Multiply Networks and Multiply Networks - Get Loops only.
 #include "mainwindow/menus/product_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -46,30 +45,6 @@ bool BothOneMode(const net1& a, const net1& b) {
     return a.dimen2 == 0 && b.dimen2 == 0;
 }
 
-// The rows and columns items: rows or columns, the combination.
-void TwoModeToOneMode(TForm1& f, bool rows, int combination) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const clu1* idsBefore = s.CurrentPermutation;
-    const bool loops = f.Item("IncludeLoops1").Checked;
-    if (f.Item("MultipleLines2").Checked) {
-        const bool partition = s.CurrentPartition != nullptr &&
-                               s.CurrentPartition->dimen == s.CurrentNetwork->dimen &&
-                               AskYesNo(s, "Generate Multi Relational Network?");
-        if (!TwoModeToOneModeMultipleLines(s, rows, loops, true, partition)) {
-            if (!IsTwoModeConsistent(*s.CurrentNetwork))
-                ShowWarning(s, NotTwoModeLines);
-            return;
-        }
-    } else if (!TwoModeToOneModeValued(s, rows, loops, combination)) {
-        if (!IsTwoModeConsistent(*s.CurrentNetwork))
-            ShowWarning(s, NotTwoModeValued);
-        return;
-    }
-    ShowResult(f, idsBefore);
-}
-
 } // namespace
 
 void MultiplyFirstSecond1Click(TForm1& f, MenuItem&) {
@@ -109,25 +84,6 @@ void MultiplyNetworksDiagonalOnly1Click(TForm1& f, MenuItem&) {
         return;
     if (MultiplyNetworksLoopsOnly(s, first, *second, type))
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-}
-
-void Rows1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, true, 1);
-}
-void Columns1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, false, 1);
-}
-void Rowsmin1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, true, 2);
-}
-void Columnsmin1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, false, 2);
-}
-void Rowsmax1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, true, 3);
-}
-void Columnmax1Click(TForm1& f, MenuItem&) {
-    TwoModeToOneMode(f, false, 3);
 }
 
 } // namespace vanzo

@@ -1,5 +1,4 @@
-// Networks > Multiply Networks and Multiply Networks - Get Loops only, and
-// Network > 2-Mode Network > 2-Mode to 1-Mode > Rows, Columns and Special.
+// Networks > Multiply Networks and Multiply Networks - Get Loops only.
 #pragma once
 
 namespace vanzo {
@@ -9,11 +8,5 @@ class MenuItem;
 
 void MultiplyFirstSecond1Click(TForm1& f, MenuItem& item);
 void MultiplyNetworksDiagonalOnly1Click(TForm1& f, MenuItem& item);
-void Rows1Click(TForm1& f, MenuItem& item);
-void Columns1Click(TForm1& f, MenuItem& item);
-void Rowsmin1Click(TForm1& f, MenuItem& item);
-void Columnsmin1Click(TForm1& f, MenuItem& item);
-void Rowsmax1Click(TForm1& f, MenuItem& item);
-void Columnmax1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
