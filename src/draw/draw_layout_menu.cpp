@@ -3,8 +3,11 @@
 // layout runs once at a time (Laying).
 #include "draw/draw_menu_rows.h"
 
+#include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
 #include "draw/layout_menu_handlers.h"
+#include "layout/layout_commands.h"
+#include "layout/layout_transform_commands.h"
 
 namespace vanzo {
 
@@ -17,6 +20,27 @@ constexpr DrawMenuRow Separator(int depth, std::string_view name) {
     return DrawMenuRow::Separator(depth, name);
 }
 
+// The Kamada-Kawai items become the checked one of their group.
+constexpr DrawMenuCommand KamadaFree{.definition = &KamadaKawaiCommand, .checksItem = true};
+constexpr DrawMenuCommand KamadaComponents{.definition = &KamadaKawaiComponentsCommand,
+                                           .checksItem = true};
+constexpr DrawMenuCommand KamadaInsideClusters{.definition = &KamadaKawaiInsideClustersCommand,
+                                               .menuNeeds = PartitionOfNetworkNeeds,
+                                               .checksItem = true};
+constexpr DrawMenuCommand Fruchterman2D{.definition = &FruchtermanCommand};
+constexpr DrawMenuCommand Fruchterman3D{.definition = &Fruchterman3DCommand};
+constexpr DrawMenuCommand Tile{.definition = &TileComponentsCommand,
+                               .menuNeeds = EnergyLayoutNeeds};
+constexpr DrawMenuCommand Original{.definition = &CircularFirstLayoutCommand};
+constexpr DrawMenuCommand DifferentCenters{.definition = &CircularByPartitionCommand};
+constexpr DrawMenuCommand Concentric{.definition = &ConcentricByPartitionCommand};
+constexpr DrawMenuCommand RandomOrder{.definition = &RandomCircularCommand};
+constexpr DrawMenuCommand ByPermutation{.definition = &CircularByPermutationCommand};
+constexpr DrawMenuCommand MdsFromCluster{.definition = &PivotMdsFromClusterCommand,
+                                         .menuNeeds = ClusterOfThreeNeeds};
+constexpr DrawMenuCommand Mds3DFromCluster{.definition = &PivotMds3DFromClusterCommand,
+                                           .menuNeeds = ClusterOfFourNeeds};
+
 } // namespace
 
 std::span<const DrawMenuRow> DrawLayoutMenuRows() {
@@ -24,16 +48,13 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(1, "Layout1", "Layout"),
         Item(2, "Energy1", "Energy"),
         Item(3, "KamadaKawai2", "Kamada-Kawai"),
-        Item(4, "Free1", "Free")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFree>>)
-            .Checked()
-            .Radio(),
+        Item(4, "Free1", "Free").Runs(&Laying<&DrawCommandItem<KamadaFree>>).Checked().Radio(),
         Item(4, "SeparateComponents1", "Separate Components")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaComponents>>)
+            .Runs(&Laying<&DrawCommandItem<KamadaComponents>>)
             .Key("Ctrl+K")
             .Radio(),
         Item(4, "OptimizeInsideClusters1", "Optimize inside Clusters only")
-            .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaInsideClusters>>)
+            .Runs(&Laying<&DrawCommandItem<KamadaInsideClusters>>)
             .Key("Ctrl+I")
             .Radio(),
         Item(4, "FixFirstLast1", "Fix First and Last Vertex")
@@ -49,12 +70,8 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
             .Runs(&Laying<&KamadaKawaiItem<EnergyLayoutKind::KamadaFixSelected>>)
             .Radio(),
         Item(3, "FruchtermanReingold1", "Fruchterman-Reingold"),
-        Item(4, "Frucht2D1", "2D")
-            .Runs(&Laying<&EnergyItem<EnergyLayoutKind::Fruchterman2D>>)
-            .Key("Shift+F2"),
-        Item(4, "Frucht3D1", "3D")
-            .Runs(&Laying<&EnergyItem<EnergyLayoutKind::Fruchterman3D>>)
-            .Key("Shift+F3"),
+        Item(4, "Frucht2D1", "2D").Runs(&Laying<&DrawCommandItem<Fruchterman2D>>).Key("Shift+F2"),
+        Item(4, "Frucht3D1", "3D").Runs(&Laying<&DrawCommandItem<Fruchterman3D>>).Key("Shift+F3"),
         Item(4, "Factor1", "Factor: 1.00").Runs(&FruchtermanFactor),
         Item(3, "StartingPositions1", "Starting Positions"),
         Item(4, "Random1", "Random")
@@ -69,14 +86,16 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
             .Radio(),
         Item(4, "Givenz1", "Given z").Runs(&GivenZ),
         Item(2, "Circular2", "Circular"),
-        Item(3, "Original1", "Original").Runs(&OriginalCircular),
+        Item(3, "Original1", "Original").Runs(&DrawCommandItem<Original>),
         Item(3, "usingPartition1", "using Partition"),
-        Item(4, "DifferentCenters1", "Different Centers").Runs(&Laying<&CircularDifferentCenters>),
-        Item(4, "Concentric1", "Concentric").Runs(&Laying<&CircularConcentric>),
-        Item(3, "Random2", "Random").Runs(&Laying<&RandomCircular>),
-        Item(3, "usingPermutation1", "using Permutation").Runs(&Laying<&CircularByPermutation>),
+        Item(4, "DifferentCenters1", "Different Centers")
+            .Runs(&Laying<&DrawCommandItem<DifferentCenters>>),
+        Item(4, "Concentric1", "Concentric").Runs(&Laying<&DrawCommandItem<Concentric>>),
+        Item(3, "Random2", "Random").Runs(&Laying<&DrawCommandItem<RandomOrder>>),
+        Item(3, "usingPermutation1", "using Permutation")
+            .Runs(&Laying<&DrawCommandItem<ByPermutation>>),
         Item(2, "TileComponents1", "Tile Components")
-            .Runs(&Laying<&TileComponentsItem>)
+            .Runs(&Laying<&DrawCommandItem<Tile>>)
             .Key("Ctrl+T"),
         Item(2, "EigenValues1", "EigenValues"),
         Item(3, "N1231", "1 1 1").Runs(&Laying<&EigenvectorItem>),
@@ -90,8 +109,8 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(4, "N2D4", "2D").Runs(&Laying<&PivotMdsRandomItem<false>>).Key("Ctrl+F2"),
         Item(4, "d1", "3D").Runs(&Laying<&PivotMdsRandomItem<true>>).Key("Ctrl+F3"),
         Item(3, "PivotsfromCluster1", "Pivots from Cluster"),
-        Item(4, "N2D5", "2D").Runs(&Laying<&PivotMdsClusterItem<false>>),
-        Item(4, "N3D4", "3D").Runs(&Laying<&PivotMdsClusterItem<true>>),
+        Item(4, "N2D5", "2D").Runs(&Laying<&DrawCommandItem<MdsFromCluster>>),
+        Item(4, "N3D4", "3D").Runs(&Laying<&DrawCommandItem<Mds3DFromCluster>>),
         Item(1, "Layers1", "Layers"),
         Item(2, "InyDirection1", "In y Direction").Runs(&Laying<&LayersItem<false, true>>),
         Item(2, "InyDirectionRandom1", "In y Direction + Random in x")

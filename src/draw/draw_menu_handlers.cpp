@@ -36,27 +36,6 @@ bool TryParseWhole(const std::string& text, std::int64_t& x) {
     return v.has_value();
 }
 
-bool AskNumbers(Session& s, const std::string& caption, const std::vector<std::string>& prompts,
-                std::vector<std::string>& values, const std::vector<std::string>& messages,
-                std::vector<double>& out) {
-    for (;;) {
-        if (!InputQueryDialog(s, caption, prompts, values))
-            return false;
-        out.clear();
-        bool ok = true;
-        for (std::size_t i = 0; i < values.size() && ok; ++i) {
-            double x = 0;
-            if (!TryParseReal(values[i], x)) {
-                ShowWarning(s, messages[i]);
-                ok = false;
-            }
-            out.push_back(x);
-        }
-        if (ok)
-            return true;
-    }
-}
-
 void Redraw(TForm8& w) {
     w.RedrawNetwork(w.MarkVerticesUsing, true);
 }
@@ -478,79 +457,6 @@ void DefaultOptions(TForm8& w, MenuItem&) {
 
 // ---- Transform
 
-void FitAreaPerAxis(TForm8& w, MenuItem&) {
-    NormalizeLayoutPerAxis(w.S(), true);
-    Redraw(w);
-}
-
-void FitAreaKeepAspect(TForm8& w, MenuItem&) {
-    NormalizeLayoutKeepAspect(w.S(), true, true);
-    Redraw(w);
-}
-
-// A factor that would take coordinates beyond the numbers is refused as one
-// that is no number: its message, and the dialog comes again.
-void ResizeItem(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    std::vector<std::string> v(3, RealToString(1, 0, 6));
-    std::vector<double> f;
-    const std::vector<std::string> messages = {"Input factor x.", "Input factor y.",
-                                               "Input factor z."};
-    while (AskNumbers(s, "Resize", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                      messages, f)) {
-        const int bad = ResizeLayout(s, w.ZoomWindow, f[0], f[1], f[2]);
-        if (bad == 0)
-            break;
-        ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
-    }
-    Redraw(w);
-}
-
-void TranslateItem(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    std::vector<std::string> v(3, RealToString(0, 0, 6));
-    std::vector<double> d;
-    const std::vector<std::string> messages = {"Input x.", "Input y.", "Input z."};
-    while (AskNumbers(s, "Translate", {"in x-direction", "in y-direction", "in z-direction"}, v,
-                      messages, d)) {
-        const int bad = TranslateLayout(s, w.ZoomWindow, d[0], d[1], d[2]);
-        if (bad == 0)
-            break;
-        ShowWarning(s, messages[static_cast<std::size_t>(bad - 1)]);
-    }
-    Redraw(w);
-}
-
-void ReflectItem(TForm8& w, MenuItem&) {
-    ReflectLayoutY(w.S(), w.ZoomWindow);
-    Redraw(w);
-}
-
-void ZToHalf(TForm8& w, MenuItem&) {
-    SetLayoutZToHalf(w.S());
-    Redraw(w);
-}
-
-void RotateItem(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    double a = 0;
-    while (InputReal(s, "Input", "Angle in degrees", a, 6) && !RotateLayout2D(s, w.ZoomWindow, -a))
-        ShowWarning(s, RotateRefusedText);
-    Redraw(w);
-}
-
-void ResizeClustersItem(TForm8& w, MenuItem& item) {
-    Session& s = w.S();
-    if (!w.PartitionShown)
-        return;
-    double f = item.Tag / 1000000.0;
-    if (!InputRealInRange(s, "Resize Cluster Area Factor", 0, 1000, f))
-        return;
-    item.Tag = static_cast<int>(std::nearbyint(f * 1000000));
-    ResizeClusterAreas(s, f);
-    Redraw(w);
-}
-
 void FishEyeCartesian(TForm8& w, MenuItem&) {
     w.ApplyFishEye(true);
 }
@@ -766,11 +672,6 @@ void AskSpinStep(TForm8& w, MenuItem& item) {
     double step = w.SpinStep();
     if (InputReal(w.S(), "Step", "Step in Degrees", step, 6))
         item.Caption = "Step in Degrees: " + RealToString(step, 0, 3);
-}
-
-void OriginalCircular(TForm8& w, MenuItem&) {
-    w.CircularLayout();
-    Redraw(w);
 }
 
 void TForm8::ConnectDrops() {

@@ -85,14 +85,6 @@ void RedrawItem(TForm8& w, MenuItem&);
 void DefaultOptions(TForm8& w, MenuItem&);
 
 // ---- Transform
-void FitAreaPerAxis(TForm8& w, MenuItem&);
-void FitAreaKeepAspect(TForm8& w, MenuItem&);
-void ResizeItem(TForm8& w, MenuItem&);
-void TranslateItem(TForm8& w, MenuItem&);
-void ReflectItem(TForm8& w, MenuItem&);
-void ZToHalf(TForm8& w, MenuItem&);
-void RotateItem(TForm8& w, MenuItem&);
-void ResizeClustersItem(TForm8& w, MenuItem& item);
 void FishEyeCartesian(TForm8& w, MenuItem&);
 void FishEyePolar(TForm8& w, MenuItem&);
 
@@ -127,6 +119,5 @@ void MoveCircles(TForm8& w, MenuItem&);
 void SpinAround(TForm8& w, MenuItem&);
 void AskSpinNormal(TForm8& w, MenuItem&);
 void AskSpinStep(TForm8& w, MenuItem& item);
-void OriginalCircular(TForm8& w, MenuItem&);
 
 } // namespace vanzo

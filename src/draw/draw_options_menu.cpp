@@ -3,9 +3,12 @@
 // Previous/Next and the layout interrupts.
 #include "draw/draw_menu_rows.h"
 
+#include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
+#include "draw/draw_window.h"
 #include "draw/export_menu_handlers.h"
 #include "draw/layout_menu_handlers.h"
+#include "layout/layout_transform_commands.h"
 
 namespace vanzo {
 
@@ -14,6 +17,22 @@ namespace {
 constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view caption) {
     return DrawMenuRow::Item(depth, name, caption);
 }
+
+bool ShowsPartition(const TForm8& w) {
+    return w.PartitionShown;
+}
+
+constexpr DrawMenuCommand FitPerAxis{.definition = &FitAreaPerAxisCommand};
+constexpr DrawMenuCommand FitKeepAspect{.definition = &FitAreaKeepAspectCommand};
+constexpr DrawMenuCommand Resize{.definition = &ResizeLayoutCommand, .untilAccepted = true};
+constexpr DrawMenuCommand Translate{.definition = &TranslateLayoutCommand, .untilAccepted = true};
+constexpr DrawMenuCommand Reflect{.definition = &ReflectYCommand};
+constexpr DrawMenuCommand HalfZ{.definition = &ZToHalfCommand};
+// The dialog asks the angle on the screen.
+constexpr DrawMenuCommand Rotate{
+    .definition = &RotateLayoutCommand, .untilAccepted = true, .turnsSign = true};
+constexpr DrawMenuCommand ResizeClusters{.definition = &ResizeClusterAreasCommand,
+                                         .windowHolds = &ShowsPartition};
 
 } // namespace
 
@@ -132,14 +151,14 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "ShowSubLabel1", "Show SubLabel").Runs(&ShowSubLabel),
         Item(2, "Transform1", "Transform"),
         Item(3, "FitArea1", "Fit Area"),
-        Item(4, "maxxmaxymaxz1", "max(x),max(y),max(z)").Runs(&FitAreaPerAxis),
-        Item(4, "maxxyz1", "max(x,y,z)").Runs(&FitAreaKeepAspect),
-        Item(3, "Resize1", "Resize").Runs(&ResizeItem),
-        Item(3, "Translate1", "Translate").Runs(&TranslateItem),
-        Item(3, "Reflect1", "Reflect y axis").Runs(&ReflectItem),
-        Item(3, "Setzcoordinateto051", "Set z-coordinate to 0.5").Runs(&ZToHalf),
-        Item(3, "Rotate1", "Rotate 2D").Runs(&RotateItem),
-        Item(3, "ResizeClusters1", "Resize Clusters Area").Runs(&ResizeClustersItem).Tag(1000000),
+        Item(4, "maxxmaxymaxz1", "max(x),max(y),max(z)").Runs(&DrawCommandItem<FitPerAxis>),
+        Item(4, "maxxyz1", "max(x,y,z)").Runs(&DrawCommandItem<FitKeepAspect>),
+        Item(3, "Resize1", "Resize").Runs(&DrawCommandItem<Resize>),
+        Item(3, "Translate1", "Translate").Runs(&DrawCommandItem<Translate>),
+        Item(3, "Reflect1", "Reflect y axis").Runs(&DrawCommandItem<Reflect>),
+        Item(3, "Setzcoordinateto051", "Set z-coordinate to 0.5").Runs(&DrawCommandItem<HalfZ>),
+        Item(3, "Rotate1", "Rotate 2D").Runs(&DrawCommandItem<Rotate>),
+        Item(3, "ResizeClusters1", "Resize Clusters Area").Runs(&DrawCommandItem<ResizeClusters>),
         Item(3, "FishEye2", "FishEye"),
         Item(4, "Cartesian1", "Cartesian").Runs(&FishEyeCartesian),
         Item(4, "Polar1", "Polar").Runs(&FishEyePolar),

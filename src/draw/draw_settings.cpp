@@ -270,7 +270,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.ResizeClusters1") {
-        ResizeClusters1.Tag = whole();
+        Remembered.ResizeClustersMillionths = whole();
         return true;
     }
     return ReadLayoutKey(key, line, p) || ReadExportMenuKey(key, line, p);
@@ -363,7 +363,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.Edges1.Tag", Edges1.Tag},
         {"Form8.Lines1.Tag", Lines1.Tag},
         {"Form8.CompressionQuality1", CompressionQuality},
-        {"Form8.ResizeClusters1", ResizeClusters1.Tag},
+        {"Form8.ResizeClusters1", Remembered.ResizeClustersMillionths},
     };
     if (auto it = flagOn.find(key); it != flagOn.end())
         return flag(it->second->Checked);

@@ -10,6 +10,7 @@
 #include "core/model/zoom_rect.h"
 #include "draw/draw_kinds.h"
 #include "draw/draw_menu_rows.h"
+#include "draw/draw_remembered_values.h"
 #include "draw/draw_surface.h"
 #include "draw/export_menus.h"
 #include "export/drawing_view.h"
@@ -298,6 +299,8 @@ public:
     int CompressionQuality = 100;
     bool GreyScaleJpeg = false;
     double RefreshPeriod = 0;
+    // What the window's dialogs propose next time.
+    DrawRememberedValues Remembered;
 
     // Mouse and spin.
     std::int64_t GraspState = GraspNone;

@@ -9,7 +9,6 @@
 #include "core/text/number_text.h"
 #include "draw/draw_menu_handlers.h"
 #include "draw/draw_window.h"
-#include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"
 #include "layout/layout_transforms.h"
 #include "layout/pivot_mds.h"
@@ -89,16 +88,6 @@ void GivenZ(TForm8& w, MenuItem&) {
     w.L.Givenz1.Checked = !w.L.Givenz1.Checked;
 }
 
-void TileComponentsItem(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    net1* net = LaidOutNetwork(s);
-    if (net == nullptr || net->dimen < 1 || net->dimen > s.Options.MaxVerticesToDraw ||
-        net->l == nullptr)
-        return;
-    TileComponents(w, 1, true);
-    Redraw(w);
-}
-
 // ---- Interrupt
 
 void InterruptNever(TForm8& w, MenuItem&) {
@@ -118,28 +107,6 @@ void InterruptEvery(TForm8& w, MenuItem&) {
 
 void StopAfterFirstInterrupt(TForm8& w, MenuItem&) {
     w.L.StopAfterFirstInterrupt1.Checked = !w.L.StopAfterFirstInterrupt1.Checked;
-}
-
-// ---- Circular (Original is the Draw window's own first layout)
-
-void RandomCircular(TForm8& w, MenuItem&) {
-    if (RandomCircularLayout(w))
-        Redraw(w);
-}
-
-void CircularByPermutation(TForm8& w, MenuItem&) {
-    if (CircularLayoutByPermutation(w))
-        Redraw(w);
-}
-
-void CircularDifferentCenters(TForm8& w, MenuItem&) {
-    if (CircularLayoutByPartition(w))
-        Redraw(w);
-}
-
-void CircularConcentric(TForm8& w, MenuItem&) {
-    if (ConcentricLayoutByPartition(w))
-        Redraw(w);
 }
 
 // ---- Layers
@@ -237,11 +204,5 @@ template <bool ThreeD> void PivotMdsRandomItem(TForm8& w, MenuItem&) {
 }
 template void PivotMdsRandomItem<false>(TForm8&, MenuItem&);
 template void PivotMdsRandomItem<true>(TForm8&, MenuItem&);
-
-template <bool ThreeD> void PivotMdsClusterItem(TForm8& w, MenuItem&) {
-    PivotMdsClusterDialog(w, ThreeD);
-}
-template void PivotMdsClusterItem<false>(TForm8&, MenuItem&);
-template void PivotMdsClusterItem<true>(TForm8&, MenuItem&);
 
 } // namespace vanzo

@@ -35,18 +35,11 @@ template <StartingPosition Start> void StartingPositionItem(TForm8& w, MenuItem&
     StartFrom(w, item, Start);
 }
 void GivenZ(TForm8& w, MenuItem& item);
-void TileComponentsItem(TForm8& w, MenuItem& item);
 
 // ---- Interrupt
 void InterruptNever(TForm8& w, MenuItem& item);
 void InterruptEvery(TForm8& w, MenuItem& item);
 void StopAfterFirstInterrupt(TForm8& w, MenuItem& item);
-
-// ---- Circular
-void RandomCircular(TForm8& w, MenuItem& item);
-void CircularByPermutation(TForm8& w, MenuItem& item);
-void CircularDifferentCenters(TForm8& w, MenuItem& item);
-void CircularConcentric(TForm8& w, MenuItem& item);
 
 // ---- Layers
 void LayersIn(TForm8& w, bool random, bool inY);
@@ -82,6 +75,5 @@ void EigenvectorItem(TForm8& w, MenuItem& item);
 template <int Dimensions> void VosMappingItem(TForm8& w, MenuItem&);
 void LocateVosMapping(TForm8& w, MenuItem& item);
 template <bool ThreeD> void PivotMdsRandomItem(TForm8& w, MenuItem&);
-template <bool ThreeD> void PivotMdsClusterItem(TForm8& w, MenuItem&);
 
 } // namespace vanzo

@@ -448,18 +448,4 @@ void PivotMdsRandomDialog(LayoutWindow& w, bool threeD) {
     w.Layouts().RandomPivots1.Tag = static_cast<int>(k);
 }
 
-void PivotMdsClusterDialog(LayoutWindow& w, bool threeD) {
-    Session& s = w.S();
-    if (!FullVertexData)
-        return;
-    const vint least = threeD ? 4 : 3;
-    if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr ||
-        s.CurrentCluster->dimen < least) {
-        ShowWarning(s, threeD ? "Network and Cluster with at least 4 pivots needed!"
-                              : "Network and Cluster with at least 3 pivots needed!");
-        return;
-    }
-    PivotMdsCommand(w, 0, threeD);
-}
-
 } // namespace vanzo

@@ -20,6 +20,8 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "layout/layout_commands.h"
+#include "layout/layout_transform_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
@@ -296,6 +298,28 @@ constexpr const CommandDefinition* Definitions[] = {
     &InOutDegreesNetworkCommand,
     &TwoModeFromPartitionCommand,
     &TwoModeFromPartitionNetCommand,
+    &FruchtermanCommand,
+    &Fruchterman3DCommand,
+    &KamadaKawaiCommand,
+    &KamadaKawaiComponentsCommand,
+    &KamadaKawaiInsideClustersCommand,
+    &TileComponentsCommand,
+    &RandomCircularCommand,
+    &CircularByPermutationCommand,
+    &CircularByPartitionCommand,
+    &ConcentricByPartitionCommand,
+    &CircularFirstLayoutCommand,
+    &FitAreaKeepAspectCommand,
+    &FitAreaKeepAspect2DCommand,
+    &FitAreaPerAxisCommand,
+    &ResizeLayoutCommand,
+    &TranslateLayoutCommand,
+    &ReflectYCommand,
+    &ZToHalfCommand,
+    &RotateLayoutCommand,
+    &ResizeClusterAreasCommand,
+    &PivotMdsFromClusterCommand,
+    &PivotMds3DFromClusterCommand,
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/text/text_case.h"
+#include "draw/draw_window.h"
+#include "macro/draw_code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -111,8 +113,13 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections)
         selections.push_back(c.arg(p.lineArg).text);
-    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors};
-    if (d.run(run, values))
+    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow};
+    if (d.result == CommandResult::LayoutShownFirst)
+        ShowDrawWindowFirst(c);
+    const bool ran = d.run(run, values);
+    if (d.result == CommandResult::LayoutRedrawn && (ran || d.lineHoldsWhenFailed))
+        ShowAndRedraw(c);
+    if (ran)
         return true;
     if (!d.failedLineMessage.empty())
         DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));

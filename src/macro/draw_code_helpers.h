@@ -1,5 +1,12 @@
-// The two steps the Draw window's E codes end or begin with.
+// The two steps the Draw window's E codes end or begin with, and the rows of
+// the Draw window's commands that have a definition.
 #pragma once
+
+#include "core/base/edition.h"
+#include "core/frame/command_definition.h"
+#include "macro/command_table.h"
+#include "macro/defined_rows.h"
+#include "macro/macro_context.h"
 
 namespace vanzo {
 
@@ -15,5 +22,22 @@ void ShowDrawWindowFirst(MacroCall& c);
 // second and third partition; 0 none) and sets the window's partition and
 // vector flags by them.
 void PictureObjects(MacroCall& c, TForm8& w);
+
+// The large editions keep no vertex records: there a Draw window line does
+// nothing and holds; a layout line does the same without the Draw window.
+template <const CommandDefinition& D, bool NeedsWindow> bool RunDrawLine(MacroCall& c) {
+    if (!FullVertexData || (NeedsWindow && c.ctx.services.DrawWindow == nullptr))
+        return true;
+    return RunDefinedLine(c, D);
+}
+
+// A move of the layout, which works without the Draw window too.
+template <const CommandDefinition& D> constexpr MacroCommandRow DefinedDrawRow() {
+    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDrawLine<D, false>};
+}
+// A layout, which needs the Draw window.
+template <const CommandDefinition& D> constexpr MacroCommandRow DefinedLayoutRow() {
+    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDrawLine<D, true>};
+}
 
 } // namespace vanzo

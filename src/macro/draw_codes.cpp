@@ -11,6 +11,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "layout/layout_transform_commands.h"
 #include "layout/layout_transforms.h"
 #include "macro/command_table.h"
 #include "macro/dispatchers.h"
@@ -51,76 +52,6 @@ template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
     if (!FullVertexData)
         return true;
     return Body(c);
-}
-
-bool Circular(MacroCall& c) {
-    CircularLayout(c.s);
-    ShowAndRedraw(c);
-    return true;
-}
-
-template <bool Log, bool ThreeD> bool KeepAspect(MacroCall& c) {
-    NormalizeLayoutKeepAspect(c.s, Log, ThreeD);
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool PerAxis(MacroCall& c) {
-    NormalizeLayoutPerAxis(c.s, true);
-    ShowAndRedraw(c);
-    return true;
-}
-
-// A factor or shift that would take coordinates beyond the numbers fails
-// the line with the message its dialog gives.
-bool Resize(MacroCall& c) {
-    static const char* const messages[] = {"Input factor x.", "Input factor y.", "Input factor z."};
-    if (const int bad = ResizeLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
-        bad != 0) {
-        ShowWarning(c.s, messages[bad - 1]);
-        return false;
-    }
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool Translate(MacroCall& c) {
-    static const char* const messages[] = {"Input x.", "Input y.", "Input z."};
-    if (const int bad =
-            TranslateLayout(c.s, Window(c), c.arg(0).real, c.arg(1).real, c.arg(2).real);
-        bad != 0) {
-        ShowWarning(c.s, messages[bad - 1]);
-        return false;
-    }
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool Reflect(MacroCall& c) {
-    ReflectLayoutY(c.s, Window(c));
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool ZToHalf(MacroCall& c) {
-    SetLayoutZToHalf(c.s);
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool Rotate(MacroCall& c) {
-    if (!RotateLayout2D(c.s, Window(c), c.arg(0).real)) {
-        ShowWarning(c.s, RotateRefusedText);
-        return false;
-    }
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool ResizeCluster(MacroCall& c) {
-    ResizeClusterAreas(c.s, c.arg(1).real);
-    ShowAndRedraw(c);
-    return true;
 }
 
 bool Spin(MacroCall& c) {
@@ -219,24 +150,21 @@ bool DrawLine(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {ResizeclusterECode.word, CodeMatch::Whole, 0, "part real", std::nullopt,
-     &Gated<ResizeCluster>},
+    DefinedDrawRow<ResizeClusterAreasCommand>(),
     {BitmapECode.word, CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
      &Gated<Picture<false>>},
     {JpegECode.word, CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
      &Gated<Picture<true>>},
     {DrawCode.word, CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
-    {CircularECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Circular>},
-    {Normlayout2ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<KeepAspect<true, true>>},
-    {Normlayout2dECode.word, CodeMatch::Whole, 0, "", std::nullopt,
-     &Gated<KeepAspect<true, false>>},
-    {Normlayout1ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<PerAxis>},
-    {ResizelayoutECode.word, CodeMatch::Whole, 0, "real real real", std::nullopt, &Gated<Resize>},
-    {TranslatelayoutECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
-     &Gated<Translate>},
-    {ReflectyaxisECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Reflect>},
-    {Setzto05ECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<ZToHalf>},
-    {RotatelayoutECode.word, CodeMatch::Whole, 0, "sreal", std::nullopt, &Gated<Rotate>},
+    DefinedDrawRow<CircularFirstLayoutCommand>(),
+    DefinedDrawRow<FitAreaKeepAspectCommand>(),
+    DefinedDrawRow<FitAreaKeepAspect2DCommand>(),
+    DefinedDrawRow<FitAreaPerAxisCommand>(),
+    DefinedDrawRow<ResizeLayoutCommand>(),
+    DefinedDrawRow<TranslateLayoutCommand>(),
+    DefinedDrawRow<ReflectYCommand>(),
+    DefinedDrawRow<ZToHalfCommand>(),
+    DefinedDrawRow<RotateLayoutCommand>(),
     {Rot3dECode.word, CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt,
      &Gated<Spin>},
     {FisheyecartECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,

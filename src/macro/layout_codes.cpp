@@ -1,17 +1,15 @@
-// The E lines of the Draw window's layouts: energy layouts (FRUCHT,
-// FRUCHT3D, KAMADA, KAMADACOMP, KAMADAINSIDE), Pivot MDS, VOS mapping, the
-// layer layout, the circular layouts by order, permutation and partition,
-// the eigenvector layout and the tiling of the components. The large
+// The E lines of the Draw window's layouts: energy layouts, Pivot MDS, VOS
+// mapping, the layer layout, the circular layouts by order, permutation and
+// partition, the eigenvector layout and the tiling of the components. The large
 // editions keep no vertex records: there these lines read nothing more and
 // do nothing.
 #include "core/base/edition.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
-#include "layout/circular_layouts.h"
 #include "layout/eigenvector_layout.h"
-#include "layout/energy_layouts.h"
 #include "layout/layers_layout.h"
+#include "layout/layout_commands.h"
 #include "layout/pivot_mds.h"
 #include "layout/vos_mapping.h"
 #include "macro/command_table.h"
@@ -30,15 +28,9 @@ template <bool (*Body)(MacroCall&, TForm8&)> bool Gated(MacroCall& c) {
     return Body(c, *w);
 }
 
-template <EnergyLayoutKind Kind> bool Energy(MacroCall& c, TForm8& w) {
+template <bool ThreeD> bool Mds(MacroCall& c, TForm8& w) {
     ShowDrawWindowFirst(c);
-    RunEnergyLayout(w, Kind);
-    return true;
-}
-
-template <bool ThreeD, bool FromCluster> bool Mds(MacroCall& c, TForm8& w) {
-    ShowDrawWindowFirst(c);
-    PivotMdsCommand(w, FromCluster ? 0 : c.arg(0).whole, ThreeD);
+    PivotMdsCommand(w, c.arg(0).whole, ThreeD);
     return true;
 }
 
@@ -67,12 +59,6 @@ bool Layers(MacroCall& c, TForm8& w) {
     return true;
 }
 
-template <bool (*Layout)(LayoutWindow&)> bool Circular(MacroCall& c, TForm8& w) {
-    Layout(w);
-    ShowAndRedraw(c);
-    return true;
-}
-
 bool Eigen(MacroCall& c, TForm8& w) {
     const std::string& mode = c.arg(3).text;
     EigenvectorLayoutCommand(w, static_cast<vint>(c.arg(0).whole),
@@ -83,40 +69,25 @@ bool Eigen(MacroCall& c, TForm8& w) {
     return true;
 }
 
-bool Tile(MacroCall& c, TForm8& w) {
-    TileComponents(w, 1, true);
-    ShowAndRedraw(c);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
-    {FruchtECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
-     &Gated<Energy<EnergyLayoutKind::Fruchterman2D>>},
-    {Frucht3dECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
-     &Gated<Energy<EnergyLayoutKind::Fruchterman3D>>},
-    {KamadaECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
-     &Gated<Energy<EnergyLayoutKind::KamadaFree>>},
-    {KamadacompECode.word, CodeMatch::Whole, 0, "word", std::nullopt,
-     &Gated<Energy<EnergyLayoutKind::KamadaComponents>>},
-    {KamadainsideECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
-     &Gated<Energy<EnergyLayoutKind::KamadaInsideClusters>>},
-    {Mds2dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<false, true>>},
-    {Mds3dcECode.word, CodeMatch::Whole, 0, "clu", std::nullopt, &Gated<Mds<true, true>>},
-    {Mds2dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false, false>>},
-    {Mds3dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true, false>>},
+    DefinedLayoutRow<FruchtermanCommand>(),
+    DefinedLayoutRow<Fruchterman3DCommand>(),
+    DefinedLayoutRow<KamadaKawaiCommand>(),
+    DefinedLayoutRow<KamadaKawaiComponentsCommand>(),
+    DefinedLayoutRow<KamadaKawaiInsideClustersCommand>(),
+    DefinedLayoutRow<PivotMdsFromClusterCommand>(),
+    DefinedLayoutRow<PivotMds3DFromClusterCommand>(),
+    {Mds2dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false>>},
+    {Mds3dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true>>},
     {Vos2dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<2>>},
     {Vos3dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<3>>},
     {LayersECode.word, CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
-    {RandomcircularECode.word, CodeMatch::Whole, 0, "", std::nullopt,
-     &Gated<Circular<RandomCircularLayout>>},
-    {PermutcircularECode.word, CodeMatch::Whole, 0, "perm", std::nullopt,
-     &Gated<Circular<CircularLayoutByPermutation>>},
-    {PartcircularECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
-     &Gated<Circular<CircularLayoutByPartition>>},
-    {PartcircconcECode.word, CodeMatch::Whole, 0, "part", std::nullopt,
-     &Gated<Circular<ConcentricLayoutByPartition>>},
+    DefinedLayoutRow<RandomCircularCommand>(),
+    DefinedLayoutRow<CircularByPermutationCommand>(),
+    DefinedLayoutRow<CircularByPartitionCommand>(),
+    DefinedLayoutRow<ConcentricByPartitionCommand>(),
     {EigenECode.word, CodeMatch::Whole, 0, "int int int word int", std::nullopt, &Gated<Eigen>},
-    {TileECode.word, CodeMatch::Whole, 0, "", std::nullopt, &Gated<Tile>},
+    DefinedLayoutRow<TileComponentsCommand>(),
 };
 
 } // namespace

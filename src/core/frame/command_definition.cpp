@@ -54,7 +54,7 @@ std::optional<std::string> FirstRefusal(const CommandDefinition& d,
                                         std::span<const double> values) {
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
-        if (!InRange(p, values[i]) ||
+        if ((!p.lineUnranged && !InRange(p, values[i])) ||
             (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
             return std::string(p.refusal);
     }

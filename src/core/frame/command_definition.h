@@ -20,6 +20,7 @@
 
 namespace vanzo {
 
+class LayoutWindow;
 class Random;
 struct Session;
 struct clu1;
@@ -78,6 +79,8 @@ struct CommandParam {
     // A Flag the macro line carries as a word: 1 when the word is this one,
     // in any case ("MAX" for the maximum in place of the sum).
     std::string_view lineWord{};
+    // The macro line takes any value: the range is the dialog's only.
+    bool lineUnranged = false;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -121,6 +124,9 @@ struct CommandRun {
     std::span<const std::string> selections{};
     // The definition's vectors in their order.
     std::span<vec* const> vectors{};
+    // The Draw window a layout command works in (nullptr when there is none:
+    // a macro line without the window).
+    LayoutWindow* layoutWindow = nullptr;
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -145,6 +151,13 @@ enum class CommandResult : unsigned char {
     NetworksRefilledAndNewVector,
     // A new partition and two new vectors, the first of them made current.
     NewPartitionAndFirstOfTwoVectors,
+    // The Draw window's layout changed: the Draw menu item paints it again;
+    // the macro line shows and paints it unless DRAWWINDOW OFF is in force,
+    // also after a refusal the line holds on (`lineHoldsWhenFailed`).
+    LayoutRedrawn,
+    // A layout that paints the Draw window itself: the macro line shows the
+    // window before the run unless DRAWWINDOW OFF is in force.
+    LayoutShownFirst,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

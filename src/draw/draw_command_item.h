@@ -1,0 +1,39 @@
+// A Draw window menu item that runs a command through its definition: the
+// definition's needs, then the item's own; the dialog of its parameters,
+// proposed from their remembered values and checked in order until valid;
+// the accepted values kept; the run in the window; the window painted again.
+#pragma once
+
+#include "core/frame/command_definition.h"
+
+#include <span>
+
+namespace vanzo {
+
+class TForm8;
+class MenuItem;
+
+struct DrawMenuCommand {
+    const CommandDefinition* definition = nullptr;
+    // Tested after the definition's needs.
+    std::span<const Need> menuNeeds{};
+    // The window's own state the item needs; the item ends without a word
+    // when it does not hold.
+    bool (*windowHolds)(const TForm8&) = nullptr;
+    // The item becomes the checked one of its radio group.
+    bool checksItem = false;
+    // After a refusal of the run the dialog comes again with the texts as
+    // typed; the window is painted again when the item ends, Cancel too.
+    bool untilAccepted = false;
+    // The item runs with the asked value's sign turned: an angle on the
+    // screen, whose y runs downwards.
+    bool turnsSign = false;
+};
+
+void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);
+
+template <const DrawMenuCommand& C> void DrawCommandItem(TForm8& w, MenuItem& item) {
+    RunDrawMenuCommand(w, item, C);
+}
+
+} // namespace vanzo

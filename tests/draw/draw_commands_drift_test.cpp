@@ -1,0 +1,285 @@
+// The Draw window's layout commands by their menu item and by their macro
+// line on the same states: the same messages, log lines, coordinates and
+// current objects; where the two paths are documented to differ, each does
+// its own.
+#include "core/frame/command_frame.h"
+#include "core/frame/session.h"
+#include "core/model/network.h"
+#include "core/model/vertex_lists.h"
+#include "core/report/report_window.h"
+#include "draw/draw_window.h"
+#include "macro/dispatchers.h"
+#include "macro/macro_context.h"
+#include "macro/object_selectors.h"
+#include "objects/cluster_object.h"
+#include "objects/partition_object.h"
+#include "platform/clock.h"
+#include "platform/fileattr.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/tempfile.h"
+#include "transform/network_lifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+// The network of 6 vertices: a ring of lines, no lines, or a layout so wide
+// that doubling or turning it leaves the numbers.
+enum class Net { Ring, NoLines, Huge };
+// The current partition: none, of the network's size, or of 5 vertices.
+enum class Part { None, Same, Short };
+// The current permutation: none, 6..1, or 6 zeros.
+enum class Perm { None, Reversed, Zeros };
+
+struct Outcome {
+    std::vector<std::string> messages;
+    std::vector<std::string> log;
+    std::vector<std::string> places;
+    std::string partition;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << o.messages.size() << " messages" << (o.messages.empty() ? "" : ": " + o.messages[0])
+         << ", log";
+    for (const std::string& l : o.log)
+        *out << " [" << l << "]";
+    *out << ", partition " << o.partition << ", vertex 1 at "
+         << (o.places.empty() ? "-" : o.places[0]);
+}
+
+// A run of its own with a Draw window, for one path of a command.
+struct World {
+    World(Net net, Part part, Perm perm) {
+        folder = CreateTempFolder(TempFolder(), "vanzo-draw-drift-");
+        s.WorkingFolder = folder;
+        s.LogFileName = JoinPath(folder, "log1.log");
+        s.clock = &clock;
+        s.dialogs = &d;
+        s.Report = &report;
+        s.FrameWindows = {&main, &editor};
+        InstallFrameHooks(s);
+        ctx.selectors = window.Selectors();
+        ctx.services.DrawWindow = &form;
+        form.SetClientWidth(200);
+        form.SetClientHeight(200);
+        NewCurrentNetwork(s, 6, 0);
+        net1& n = *s.CurrentNetwork;
+        for (vint v = 1; v <= 6; ++v) {
+            datav& r = *n.vd[static_cast<std::size_t>(v)];
+            r.x = 0.1 * static_cast<double>(v);
+            r.y = 0.05 * static_cast<double>(v * v % 7);
+            r.z = 0.5;
+            if (net != Net::NoLines)
+                AddLine(s, n, v, v % 6 + 1, 1, 1, 1.0, true);
+        }
+        if (net == Net::Huge)
+            for (vint v : {1, 2}) {
+                datav& r = *n.vd[static_cast<std::size_t>(v)];
+                r.x = r.y = v == 1 ? 1.7e308 : -1.7e308;
+            }
+        if (part != Part::None) {
+            const vint size = part == Part::Same ? 6 : 5;
+            AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, size, true);
+            for (vint v = 1; v <= size; ++v)
+                s.CurrentPartition->p[static_cast<std::size_t>(v)] = v <= 3 ? 1 : 2;
+            form.PartitionShown = true;
+        }
+        if (perm != Perm::None) {
+            AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, 6, true);
+            for (vint v = 1; v <= 6; ++v)
+                s.CurrentPermutation->p[static_cast<std::size_t>(v)] =
+                    perm == Perm::Reversed ? 7 - v : 0;
+        }
+    }
+    ~World() { DeleteFolderTree(folder); }
+    // A current cluster of these vertices.
+    void Cluster(const std::vector<vint>& members) {
+        NewCluster(s, s.ClusterList, s.CurrentCluster);
+        for (vint v : members)
+            AppendToRing(s.CurrentCluster->k, v);
+        s.CurrentCluster->dimen = static_cast<vint>(members.size());
+    }
+
+    Outcome Result() const {
+        Outcome o{d.MessageTexts(), {}, {}, {}};
+        std::ifstream in(s.LogFileName);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line[0] != '%')
+                o.log.push_back(line);
+        }
+        const net1& n = *s.CurrentNetwork;
+        for (vint v = 1; v <= n.dimen; ++v) {
+            const datav& r = *n.vd[static_cast<std::size_t>(v)];
+            char text[96];
+            std::snprintf(text, sizeof text, "%.12g %.12g %.12g", r.x, r.y, r.z);
+            o.places.push_back(text);
+        }
+        if (s.CurrentPartition != nullptr)
+            o.partition = s.CurrentPartition->vsebina;
+        return o;
+    }
+    // The answers of the dialogs in turn, "|" between two.
+    Outcome Menu(const std::string& item, const std::string& answers) {
+        for (std::size_t at = 0; at < answers.size();) {
+            const std::size_t end = std::min(answers.find('|', at), answers.size());
+            d.AddAnswer(answers.substr(at, end - at));
+            at = end + 1;
+        }
+        MenuItem* clicked = form.FindMenuItem(item);
+        EXPECT_NE(clicked, nullptr) << item;
+        if (clicked != nullptr)
+            clicked->OnClick();
+        return Result();
+    }
+    // The line alone, without the run's own message when it stops.
+    Outcome Macro(const std::string& line) {
+        RunDrawMacroCommand(ctx, line, RoleOffsets{});
+        return Result();
+    }
+
+    std::string folder;
+    Session s;
+    FakeClock clock;
+    ScriptedDialogs d{{}};
+    TForm4 report{s};
+    Form main{"Form1"};
+    Form editor{"Form2"};
+    SelectorWindow window;
+    MacroContext ctx{s};
+    TForm8 form{s};
+};
+
+struct Case {
+    const char* item;
+    const char* answers;
+    const char* line;
+    Net net;
+    Part part;
+    Perm perm;
+    const char* message; // the one message both show, or none
+    bool logged;         // both write the line's code once
+};
+
+TEST(DrawCommandsDrift, MenuItemAndMacroLineEndAlike) {
+    const char* const rotateRefused =
+        "Rotation not possible: the coordinates would not be finite numbers.";
+    const Case cases[] = {
+        {"Original1", "", "E 1 CIRCULAR", Net::Ring, Part::None, Perm::None, "", true},
+        {"maxxmaxymaxz1", "", "E 1 NORMLAYOUT1", Net::Ring, Part::None, Perm::None, "", true},
+        {"maxxyz1", "", "E 1 NORMLAYOUT2", Net::Ring, Part::None, Perm::None, "", true},
+        {"Reflect1", "", "E 1 REFLECTYAXIS", Net::Ring, Part::None, Perm::None, "", true},
+        {"Setzcoordinateto051", "", "E 1 SETZTO05", Net::Ring, Part::None, Perm::None, "", true},
+        {"Resize1", "2\t0.5\t1", "E 1 RESIZELAYOUT 2 0.5 1", Net::Ring, Part::None, Perm::None, "",
+         true},
+        {"Resize1", "2\t1\t1|<cancel>", "E 1 RESIZELAYOUT 2 1 1", Net::Huge, Part::None, Perm::None,
+         "Input factor x.", false},
+        {"Translate1", "0.1\t-0.2\t0", "E 1 TRANSLATELAYOUT 0.1 -0.2 0", Net::Ring, Part::None,
+         Perm::None, "", true},
+        {"Translate1", "1e308\t0\t0|<cancel>", "E 1 TRANSLATELAYOUT 1e308 0 0", Net::Huge,
+         Part::None, Perm::None, "Input x.", false},
+        // The dialog asks the angle on the screen, the line carries the layout's.
+        {"Rotate1", "90", "E 1 ROTATELAYOUT -90", Net::Ring, Part::None, Perm::None, "", true},
+        {"Rotate1", "45|<cancel>", "E 1 ROTATELAYOUT -45", Net::Huge, Part::None, Perm::None,
+         rotateRefused, false},
+        {"ResizeClusters1", "0.5", "E 1 RESIZECLUSTER 1 0.5", Net::Ring, Part::Same, Perm::None, "",
+         true},
+        {"ResizeClusters1", "0.5", "E 1 RESIZECLUSTER 1 0.5", Net::Ring, Part::Short, Perm::None,
+         "", false},
+        {"DifferentCenters1", "", "E 1 PARTCIRCULAR 1", Net::Ring, Part::Same, Perm::None, "",
+         true},
+        {"DifferentCenters1", "", "E 1 PARTCIRCULAR 1", Net::Ring, Part::Short, Perm::None, "",
+         false},
+        {"Concentric1", "", "E 1 PARTCIRCCONC 1", Net::Ring, Part::Same, Perm::None, "", true},
+        {"Concentric1", "", "E 1 PARTCIRCCONC 1", Net::Ring, Part::Short, Perm::None, "", false},
+        {"usingPermutation1", "", "E 1 PERMUTCIRCULAR 1", Net::Ring, Part::None, Perm::Reversed, "",
+         true},
+        {"usingPermutation1", "", "E 1 PERMUTCIRCULAR 1", Net::Ring, Part::None, Perm::Zeros, "",
+         false},
+        {"TileComponents1", "", "E 1 TILE", Net::Ring, Part::None, Perm::None, "", true},
+        // The energy layouts need lines: both end without a word.
+        {"Frucht2D1", "", "E 1 FRUCHT", Net::NoLines, Part::None, Perm::None, "", false},
+        {"Frucht3D1", "", "E 1 FRUCHT3D", Net::NoLines, Part::None, Perm::None, "", false},
+        {"Free1", "", "E 1 KAMADA", Net::NoLines, Part::None, Perm::None, "", false},
+        {"SeparateComponents1", "", "E 1 KAMADACOMP", Net::NoLines, Part::None, Perm::None, "",
+         false},
+        {"OptimizeInsideClusters1", "", "E 1 KAMADAINSIDE 1", Net::NoLines, Part::Same, Perm::None,
+         "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        World menu(c.net, c.part, c.perm), macro(c.net, c.part, c.perm);
+        const Outcome byMenu = menu.Menu(c.item, c.answers);
+        const Outcome byLine = macro.Macro(c.line);
+        EXPECT_EQ(byMenu, byLine);
+        EXPECT_EQ(byMenu.messages,
+                  *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        const std::string code = std::string(c.line).substr(0, std::string(c.line).find(' ', 4));
+        ASSERT_EQ(byMenu.log.size(), c.logged ? 1U : 0U);
+        if (c.logged) {
+            EXPECT_EQ(byMenu.log[0].rfind(code, 0), 0U) << byMenu.log[0];
+        }
+    }
+}
+
+// Where the documented behaviours differ, each path keeps its own.
+TEST(DrawCommandsDrift, MenuOnlyChecksStayTheMenus) {
+    {
+        // Tile Components tests the energy layouts' needs; the line tiles.
+        World menu(Net::NoLines, Part::None, Perm::None),
+            macro(Net::NoLines, Part::None, Perm::None);
+        EXPECT_TRUE(menu.Menu("TileComponents1", "").log.empty());
+        EXPECT_EQ(macro.Macro("E 1 TILE").log, std::vector<std::string>{"E 1 TILE"});
+    }
+    {
+        // Optimize inside Clusters only warns of a partition of another size.
+        World menu(Net::Ring, Part::Short, Perm::None), macro(Net::Ring, Part::Short, Perm::None);
+        EXPECT_EQ(menu.Menu("OptimizeInsideClusters1", "").messages,
+                  std::vector<std::string>{"Network and Partition of equal size needed."});
+        const Outcome line = macro.Macro("E 1 KAMADAINSIDE 1");
+        EXPECT_TRUE(line.messages.empty());
+        EXPECT_TRUE(line.log.empty());
+    }
+    {
+        // The dialog takes factors up to 1000, the line any; the menu's
+        // refused factor is not kept.
+        World menu(Net::Ring, Part::Same, Perm::None), macro(Net::Ring, Part::Same, Perm::None);
+        EXPECT_TRUE(menu.Menu("ResizeClusters1", "2000|<cancel>").log.empty());
+        EXPECT_EQ(menu.form.Remembered.ResizeClustersMillionths, 1000000);
+        EXPECT_EQ(macro.Macro("E 1 RESIZECLUSTER 1 2000").log.size(), 1U);
+    }
+    {
+        // Pivot MDS from a cluster: the menu asks for enough members first,
+        // the line leaves that to the layout's own refusal.
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        menu.Cluster({1, 2});
+        macro.Cluster({1, 2});
+        EXPECT_EQ(menu.Menu("N2D5", "").messages,
+                  std::vector<std::string>{"Network and Cluster with at least 3 pivots needed!"});
+        EXPECT_EQ(
+            macro.Macro("E 1 MDS2DC 1").messages,
+            std::vector<std::string>{"You should provide at least 3 pivots for 2D Pivot MDS."});
+    }
+    {
+        // Resize Clusters Area needs the partition drawn; it keeps its factor.
+        World menu(Net::Ring, Part::Same, Perm::None);
+        menu.form.PartitionShown = false;
+        EXPECT_TRUE(menu.Menu("ResizeClusters1", "").log.empty());
+        EXPECT_TRUE(menu.d.Records().empty());
+        menu.form.PartitionShown = true;
+        EXPECT_EQ(menu.Menu("ResizeClusters1", "0.25").log.size(), 1U);
+        EXPECT_EQ(menu.form.Remembered.ResizeClustersMillionths, 250000);
+    }
+}
+
+} // namespace
+} // namespace vanzo
