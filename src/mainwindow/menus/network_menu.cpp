@@ -207,6 +207,9 @@ constexpr MenuCommand BidirectedToEdgesSum = AsksAll(BidirectedToEdgesSumCommand
 constexpr MenuCommand BidirectedToEdgesMin = AsksAll(BidirectedToEdgesMinCommand);
 constexpr MenuCommand BidirectedToEdgesMax = AsksAll(BidirectedToEdgesMaxCommand);
 constexpr MenuCommand BidirectedToArcMin = AsksAll(BidirectedToArcMinCommand);
+constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
+// Arcs->Edges > All asks whether to remove the multiple lines it made; the
+// removals say in a plain box that there was nothing to remove.
 constexpr MenuCommand ArcsToEdgesAll =
     ThenAsks(AsksAll(ArcsToEdgesCommand), &AskRemoveMultipleLines);
 constexpr MenuCommand SimplifySum = FailsSaying(AsksAll(SimplifySumCommand), NoMultipleLines);
@@ -215,7 +218,6 @@ constexpr MenuCommand SimplifyMin = FailsSaying(AsksAll(SimplifyMinCommand), NoM
 constexpr MenuCommand SimplifyMax = FailsSaying(AsksAll(SimplifyMaxCommand), NoMultipleLines);
 constexpr MenuCommand SimplifySingle = FailsSaying(AsksAll(SimplifySingleCommand), NoMultipleLines);
 constexpr MenuCommand RemoveLoops = FailsSaying(AsksAll(RemoveLoopsCommand), NoLoops);
-constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
 
 // Transpose 2-Mode refuses a one-mode network; the sorts, the ranks, the
 // duplicates of loops and the incidence network need lines, the default
@@ -248,6 +250,8 @@ constexpr MenuCommand RankArcsDescending =
     WithLinesFixed(RankArcsCommand, line_order_params::MenuLinesNeeds, 2);
 constexpr MenuCommand DuplicateOnlyVertices =
     WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 0);
+constexpr MenuCommand DuplicateAlsoIncidentLines =
+    WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
 // Normalize 1-Mode by the loops: the item's kind.
 constexpr MenuCommand ByLoopsGeo = Fixed(NormalizeByLoopsCommand, 1);
 constexpr MenuCommand ByLoopsInput = Fixed(NormalizeByLoopsCommand, 2);
@@ -260,8 +264,6 @@ constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
 constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
 constexpr MenuCommand AddSourceAndSink =
     FailsWith(AsksAll(AddSourceAndSinkCommand), &SourceAndSinkRefusal);
-constexpr MenuCommand DuplicateAlsoIncidentLines =
-    WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
 constexpr MenuCommand DefaultVertexLabels =
     Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
