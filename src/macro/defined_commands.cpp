@@ -41,6 +41,7 @@
 #include "transform/line_value_commands.h"
 #include "transform/lines_by_partition_commands.h"
 #include "transform/mode_conversion_commands.h"
+#include "transform/multiple_lines_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
@@ -76,6 +77,13 @@ constexpr const CommandDefinition* Definitions[] = {
     &PeriodicComponentsCommand,
     &TransposeCommand,
     &EdgesToArcsCommand,
+    &ArcsToEdgesCommand,
+    &SimplifySumCommand,
+    &SimplifyNumberCommand,
+    &SimplifyMinCommand,
+    &SimplifyMaxCommand,
+    &SimplifySingleCommand,
+    &RemoveLoopsCommand,
     &RemoveEdgesCommand,
     &RemoveArcsCommand,
     &RemoveLowerCommand,
@@ -121,9 +129,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &OneModeToTwoModeCommand,
     &TwoModeToOneModeCommand,
     &TwoModeColsZeroCommand,
+    &NormalizeByLoopsCommand,
     &LoopsToDuplicatesCommand,
+    &SiblingEdgesInputCommand,
+    &SiblingEdgesOutputCommand,
+    &AddSourceAndSinkCommand,
     &IdentifyCommand,
     &RemoveBetweenClustersCommand,
+    &DirectIncreasingCommand,
+    &DirectDecreasingCommand,
     &MinScalarCommand,
     &MaxScalarCommand,
     &NumberScalarCommand,

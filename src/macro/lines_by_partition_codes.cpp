@@ -1,9 +1,8 @@
 // The N lines of the commands on a network and a partition: IDENT and
-// REMBETWCLU read their definitions; REMLINCLU, REMBTW2CLUA, REMBTW2CLUE,
-// ETOAINC and ETOADEC have their own procedures.
+// REMBETWCLU, ETOAINC and ETOADEC read their definitions; REMLINCLU,
+// REMBTW2CLUA and REMBTW2CLUE have their own procedures.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
-#include "core/text/text_case.h"
 #include "core/text/token_readers.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
@@ -40,14 +39,6 @@ template <bool Edges> bool RemBtw2Clu(MacroCall& c) {
     return true;
 }
 
-template <bool Increasing> bool EtoA(MacroCall& c) {
-    if (!SameSize(c))
-        return false;
-    const bool deleteInside = UpperCase(ReadToken(c.line, c.cursor)) == "DEL";
-    DirectByPartition(c.s, Increasing, deleteInside, c.arg(2).whole == 1);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<IdentifyCommand>(),
     {RemoveInsideClustersCode.word, CodeMatch::Whole, 0, "net part sel byte", std::nullopt,
@@ -57,8 +48,8 @@ constexpr MacroCommandRow Rows[] = {
      &RemBtw2Clu<true>},
     {RemoveArcsBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
      &RemBtw2Clu<false>},
-    {DirectIncreasingCode.word, CodeMatch::Whole, 0, "net part int", std::nullopt, &EtoA<true>},
-    {DirectDecreasingCode.word, CodeMatch::Whole, 0, "net part int", std::nullopt, &EtoA<false>},
+    DefinedRow<DirectIncreasingCommand>(),
+    DefinedRow<DirectDecreasingCommand>(),
 };
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "transform/line_order_commands.h"
 #include "transform/line_value_commands.h"
 #include "transform/mode_conversion_commands.h"
-#include "transform/multiple_lines.h"
+#include "transform/multiple_lines_commands.h"
 #include "transform/transform_commands.h"
 
 namespace vanzo {
@@ -29,21 +29,13 @@ bool AsNew(const MacroCall& c) {
     return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
 }
 
-template <void (*Command)(Session&, net1*&, bool)> bool InPlace(MacroCall& c) {
-    Command(c.s, c.s.CurrentNetwork, AsNew(c));
-    return true;
+// Nothing to remove fails the run: a line in place holds, a line that asked
+// for a new network stops the run.
+template <const CommandDefinition& D> bool HoldsInPlace(MacroCall& c) {
+    return RunDefinedLine(c, D) || !AsNew(c);
 }
-
-// In place the line succeeds even when nothing was there to remove; a line
-// that asked for a new network from such a network stops the run.
-template <bool Loops, int Mode> bool Simplify(MacroCall& c) {
-    const bool asNew = AsNew(c);
-    net1* source = c.s.CurrentNetwork;
-    const bool changed =
-        RemoveLoopsOrMultipleLines(c.s, c.s.CurrentNetwork, asNew, Loops, Mode, true);
-    if (!changed)
-        c.s.CurrentNetwork = source;
-    return changed || !asNew;
+template <const CommandDefinition& D> constexpr MacroCommandRow HoldingInPlaceRow() {
+    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &HoldsInPlace<D>};
 }
 
 // A longer code (BATOESUMX) runs the definition its rule word (characters 6
@@ -114,17 +106,17 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<TransposeCommand>(),
     DefinedRow<TransposeTwoModeCommand>(),
     DefinedRow<EdgesToArcsCommand>(),
-    {ArcsToEdgesCode.word, CodeMatch::Whole, 0, "net", None, &InPlace<TransformArcsToEdges>},
+    DefinedRow<ArcsToEdgesCommand>(),
     DefinedRow<RemoveEdgesCommand>(),
     DefinedRow<RemoveArcsCommand>(),
     DefinedRow<RemoveUpperCommand>(),
     DefinedRow<RemoveLowerCommand>(),
-    {SimplifySumCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SumValues>},
-    {SimplifyNumberCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, NumberOfLines>},
-    {SimplifyMinCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MinValue>},
-    {SimplifyMaxCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, MaxValue>},
-    {SimplifySingleCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<false, SingleLine>},
-    {RemoveLoopsCode.word, CodeMatch::Whole, 0, "net", None, &Simplify<true, SumValues>},
+    HoldingInPlaceRow<SimplifySumCommand>(),
+    HoldingInPlaceRow<SimplifyNumberCommand>(),
+    HoldingInPlaceRow<SimplifyMinCommand>(),
+    HoldingInPlaceRow<SimplifyMaxCommand>(),
+    HoldingInPlaceRow<SimplifySingleCommand>(),
+    HoldingInPlaceRow<RemoveLoopsCommand>(),
     DefinedRow<BidirectedToEdgesSumCommand>(),
     DefinedRow<BidirectedToEdgesMinCommand>(),
     DefinedRow<BidirectedToEdgesMaxCommand>(),

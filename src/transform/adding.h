@@ -13,6 +13,9 @@ struct Session;
 inline constexpr CommandCode AddSourceSinkCode{'N', "ADDSS"};
 inline constexpr CommandCode LoopsToDuplicatesCode{'N', "LOOPSTODUPLICATES"};
 inline constexpr CommandCode SiblingEdgesCode{'N', "ADDSIBL"};
+// The codes as logged: ADDSIBL and the direction.
+inline constexpr CommandCode SiblingEdgesInputCode{'N', "ADDSIBL1"};
+inline constexpr CommandCode SiblingEdgesOutputCode{'N', "ADDSIBL0"};
 
 // Adds vertex n + 1 (source) with arcs to every vertex no line enters, and
 // n + 2 (sink) with arcs from every vertex no line leaves. False, with no

@@ -11,4 +11,13 @@ bool RunRemoveLinesBetweenClusters(CommandRun& r, std::span<const double> values
     return true;
 }
 
+template <bool Increasing>
+bool RunDirectByPartition(CommandRun& r, std::span<const double> values) {
+    DirectByPartition(r.s, Increasing, values[0] != 0, values[1] != 0);
+    return true;
+}
+
+template bool RunDirectByPartition<true>(CommandRun&, std::span<const double>);
+template bool RunDirectByPartition<false>(CommandRun&, std::span<const double>);
+
 } // namespace vanzo

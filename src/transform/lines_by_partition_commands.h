@@ -1,6 +1,8 @@
-// The definitions of Operations > Network + Partition > Identify and
-// Transform > Remove Lines > Between Clusters, with the IDENT and REMBETWCLU
-// macro rows. The two paths word Identify's refusals differently.
+// The definitions of Operations > Network + Partition > Identify,
+// Transform > Remove Lines > Between Clusters and Transform > Direction
+// (Lower -> Higher, Higher -> Lower), with the IDENT, REMBETWCLU, ETOAINC
+// and ETOADEC macro rows. The two paths word Identify's refusals
+// differently.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -12,6 +14,8 @@ namespace vanzo {
 bool RunIdentifyVertices(CommandRun& r, std::span<const double> values);
 // values: 1 for a new network.
 bool RunRemoveLinesBetweenClusters(CommandRun& r, std::span<const double> values);
+// values: 1 to delete the lines inside clusters, then 1 for a new network.
+template <bool Increasing> bool RunDirectByPartition(CommandRun& r, std::span<const double> values);
 
 namespace lines_by_partition_params {
 
@@ -20,6 +24,27 @@ inline constexpr Need IdentifyNeeds[] = {{&HasNetworkAndPartitionOfEqualSize,
                                           "Network and Partition of equal size needed."}};
 inline constexpr Need EqualSizeNeeds[] = {
     {&HasNetworkAndPartitionOfEqualSize, "Network and Partition of equal size needed."}};
+
+// The macro line writes DEL after its new-network token when the lines
+// inside clusters go.
+inline constexpr CommandParam DeleteInsideParams[] = {{.kind = ParamKind::YesNo,
+                                                       .prompt = "Delete lines within clusters?",
+                                                       .ranged = false,
+                                                       .lineArg = 3,
+                                                       .lineWord = "DEL"}};
+
+constexpr CommandDefinition Direction(CommandCode code,
+                                      bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net part one word",
+            .needs = EqualSizeNeeds,
+            .caption = "Making Directed Network",
+            .params = DeleteInsideParams,
+            .run = run,
+            .result = CommandResult::Network,
+            .newNetwork = NewNetworkChoice::AskedWhenLarge,
+            .newNetworkArg = 2};
+}
 
 } // namespace lines_by_partition_params
 
@@ -41,5 +66,11 @@ inline constexpr CommandDefinition RemoveBetweenClustersCommand{
     .result = CommandResult::Network,
     .newNetwork = NewNetworkChoice::AskedWhenLarge,
     .newNetworkArg = 2};
+// Lines between clusters point from the lower cluster number to the higher,
+// or the reverse.
+inline constexpr CommandDefinition DirectIncreasingCommand =
+    lines_by_partition_params::Direction(DirectIncreasingCode, &RunDirectByPartition<true>);
+inline constexpr CommandDefinition DirectDecreasingCommand =
+    lines_by_partition_params::Direction(DirectDecreasingCode, &RunDirectByPartition<false>);
 
 } // namespace vanzo

@@ -1,6 +1,7 @@
 #include "transform/mode_conversion_commands.h"
 
 #include "core/frame/session.h"
+#include "platform/dialogs.h"
 
 namespace vanzo {
 
@@ -17,6 +18,13 @@ bool RunTransposeTwoMode(CommandRun& r, std::span<const double>) {
 bool RunTwoModeColsZero(CommandRun& r, std::span<const double> values) {
     TwoModeToOneModeColsZero(r.s, values[0] != 0);
     return true;
+}
+
+bool RunNormalizeByLoops(CommandRun& r, std::span<const double> values) {
+    const NormalizeResult done = NormalizeOneModeByLoops(r.s, static_cast<int>(values[0]));
+    if (done != NormalizeResult::Done)
+        DialogsOf(r.s).ShowMessage(NormalizeRefusal(done));
+    return done == NormalizeResult::Done;
 }
 
 } // namespace vanzo

@@ -1,7 +1,8 @@
 // The definitions of Network > 2-Mode Network > Transpose 2-Mode and 2-Mode
-// to 1-Mode > Rows=Cols and Cols=0, and of Network > Create New Network >
-// Transform > 1-Mode to 2-Mode and Incidence Network, with the TRAN2M,
-// 2MODE1MODE, 2MODE1MODESIMPLE, 1MODE2MODE and INCIDENCE2MODE macro rows.
+// to 1-Mode > Rows=Cols, Cols=0 and Normalize 1-Mode, and of Network > Create
+// New Network > Transform > 1-Mode to 2-Mode and Incidence Network, with the
+// TRAN2M, 2MODE1MODE, 2MODE1MODESIMPLE, NORM12, 1MODE2MODE and
+// INCIDENCE2MODE macro rows.
 // Transpose 2-Mode refuses a one-mode network and Incidence Network ends
 // without a word on a network without lines only from the menu
 // (mode_conversion_params::MenuTwoModeNeeds, MenuLinesNeeds).
@@ -16,6 +17,9 @@ namespace vanzo {
 bool RunTransposeTwoMode(CommandRun& r, std::span<const double> values);
 // values: 1 for a new network.
 bool RunTwoModeColsZero(CommandRun& r, std::span<const double> values);
+// values: the kind of normalisation, 1..7 (Geo, Input, Output, Min, Max,
+// MinDir, MaxDir). A loop of value 0 or below refuses it in a plain box.
+bool RunNormalizeByLoops(CommandRun& r, std::span<const double> values);
 
 // A two-mode network of as many columns as rows.
 bool HasTwoModeNetworkOfEqualModes(const Session& s);
@@ -42,6 +46,10 @@ constexpr CommandDefinition NewNetwork(CommandCode code, std::span<const Need> n
             .result = CommandResult::NewNetwork};
 }
 
+// The menu item's fixed kind, the macro line's argument.
+inline constexpr CommandParam NormalizationKindParams[] = {
+    {.low = 1, .high = 7, .refusal = "Kind of normalisation must be 1..7.", .lineArg = 1}};
+
 } // namespace mode_conversion_params
 
 inline constexpr CommandDefinition TransposeTwoModeCommand = mode_conversion_params::NewNetwork(
@@ -63,5 +71,12 @@ inline constexpr CommandDefinition TwoModeColsZeroCommand{
     .result = CommandResult::Network,
     .newNetwork = NewNetworkChoice::AskedWhenLarge,
     .newNetworkArg = 1};
+inline constexpr CommandDefinition NormalizeByLoopsCommand{
+    .code = NormalizeByLoopsCode,
+    .grammar = "net byte",
+    .needs = mode_conversion_params::NetworkNeeds,
+    .params = mode_conversion_params::NormalizationKindParams,
+    .run = &RunNormalizeByLoops,
+    .result = CommandResult::NewNetwork};
 
 } // namespace vanzo

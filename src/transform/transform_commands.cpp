@@ -27,6 +27,11 @@ bool RunEdgesToArcs(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunArcsToEdges(CommandRun& r, std::span<const double> values) {
+    TransformArcsToEdges(r.s, r.s.CurrentNetwork, AsNew(values));
+    return true;
+}
+
 bool RunRemoveEdges(CommandRun& r, std::span<const double> values) {
     RemoveAllEdgesOrArcs(r.s, r.s.CurrentNetwork, AsNew(values), true, true);
     return true;

@@ -1,8 +1,8 @@
 // The definitions of the transformations of the current network that ask
 // nothing but whether the result is a new network: Network > Create New
 // Network > Transform > Transpose 1-Mode, Edges->Arcs, Remove > all Edges,
-// all Arcs, Triangle > Lower, Upper, Arcs->Edges > Bidirected only and
-// Bidirected Arcs -> Arc, and the TRAN, ETOA, REMEDG, REMARC, REMLOWER,
+// all Arcs, Triangle > Lower, Upper, Arcs->Edges > All, Bidirected only and
+// Bidirected Arcs -> Arc, and the TRAN, ETOA, ATOE, REMEDG, REMARC, REMLOWER,
 // REMUPPER, BATOESUM, BATOEMIN, BATOEMAX, BATOAMIN and BATOAMAX macro rows
 // (in place or new).
 #pragma once
@@ -18,6 +18,7 @@ namespace vanzo {
 // values: 1 for a new network, 0 to change the current one.
 bool RunTranspose(CommandRun& r, std::span<const double> values);
 bool RunEdgesToArcs(CommandRun& r, std::span<const double> values);
+bool RunArcsToEdges(CommandRun& r, std::span<const double> values);
 bool RunRemoveEdges(CommandRun& r, std::span<const double> values);
 bool RunRemoveArcs(CommandRun& r, std::span<const double> values);
 bool RunRemoveLower(CommandRun& r, std::span<const double> values);
@@ -111,6 +112,8 @@ inline constexpr CommandDefinition TransposeCommand =
     transform_params::InPlace(TransposeCode, &RunTranspose);
 inline constexpr CommandDefinition EdgesToArcsCommand =
     transform_params::InPlace(EdgesToArcsCode, &RunEdgesToArcs);
+inline constexpr CommandDefinition ArcsToEdgesCommand =
+    transform_params::InPlace(ArcsToEdgesCode, &RunArcsToEdges);
 inline constexpr CommandDefinition RemoveEdgesCommand =
     transform_params::InPlace(RemoveEdgesCode, &RunRemoveEdges);
 inline constexpr CommandDefinition RemoveArcsCommand =

@@ -1,14 +1,14 @@
-// Network > Acyclic Network > Transform > Add Source and Sink and Network >
-// Create New Network > Transform > Add > Sibling Edges.
+// Network > Acyclic Network > Transform > Add Source and Sink: the warning
+// of a failed run.
 #pragma once
+
+#include <string>
 
 namespace vanzo {
 
-class TForm1;
-class MenuItem;
+struct Session;
 
-void Addsourcesink1Click(TForm1& f, MenuItem& item);
-void Input18Click(TForm1& f, MenuItem& item);
-void Output19Click(TForm1& f, MenuItem& item);
+// The refusal names a cycle only when there is one.
+std::string SourceAndSinkRefusal(const Session& s);
 
 } // namespace vanzo

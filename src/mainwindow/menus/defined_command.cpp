@@ -335,11 +335,18 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections, vectors};
     if (d.run(run, values)) {
+        if (c.afterRun != nullptr)
+            c.afterRun(s, *networkBefore);
         if (d.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
             ShowResult(f, d.result, asNew, networkBefore, idsBefore);
-    } else if (!d.failedWarning.empty())
+    } else if (c.failedWarningFor != nullptr) {
+        ShowWarning(s, c.failedWarningFor(s));
+    } else if (!d.failedWarning.empty()) {
         ShowWarning(s, std::string(d.failedWarning));
+    } else if (!c.failedMessage.empty()) {
+        DialogsOf(s).ShowMessage(std::string(c.failedMessage));
+    }
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

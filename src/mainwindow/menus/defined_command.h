@@ -18,6 +18,7 @@ namespace vanzo {
 
 class TForm1;
 class MenuItem;
+struct net1;
 
 struct MenuCommand {
     const CommandDefinition* definition = nullptr;
@@ -55,6 +56,18 @@ struct MenuCommand {
     // choose among the item's twins, the given one included; it runs with
     // the chosen item's definition and fixed values.
     const MenuCommand& (*pickedItem)(TForm1& f, const MenuCommand& given) = nullptr;
+    // Called after a successful run, before the result is shown, with the
+    // network that was current before it: the item's own question that goes
+    // on from the result (Arcs->Edges > All asks whether to remove the
+    // multiple lines it made).
+    void (*afterRun)(Session&, const net1& networkBefore) = nullptr;
+    // In place of the definition's `failedWarning`: the warning as the state
+    // after the failed run words it (Add Source and Sink names a cycle only
+    // when there is one).
+    std::string (*failedWarningFor)(const Session&) = nullptr;
+    // Shown in a plain message box when the run fails without a word of its
+    // own (nothing to remove: "No multiple lines.").
+    std::string_view failedMessage{};
 };
 
 // An item that asks every parameter.
@@ -139,6 +152,24 @@ constexpr MenuCommand AsksAllAccepting(const CommandDefinition& d,
 constexpr MenuCommand PicksItem(MenuCommand c,
                                 const MenuCommand& (*pickedItem)(TForm1&, const MenuCommand&)) {
     c.pickedItem = pickedItem;
+    return c;
+}
+
+// The item goes on with `afterRun` after a successful run.
+constexpr MenuCommand ThenAsks(MenuCommand c, void (*afterRun)(Session&, const net1&)) {
+    c.afterRun = afterRun;
+    return c;
+}
+
+// The item warns in these words when the run fails.
+constexpr MenuCommand FailsWith(MenuCommand c, std::string (*failedWarningFor)(const Session&)) {
+    c.failedWarningFor = failedWarningFor;
+    return c;
+}
+
+// The item says this in a plain box when the run fails.
+constexpr MenuCommand FailsSaying(MenuCommand c, std::string_view failedMessage) {
+    c.failedMessage = failedMessage;
     return c;
 }
 

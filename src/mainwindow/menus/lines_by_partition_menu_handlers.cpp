@@ -1,5 +1,5 @@
 // Operations > Network + Partition > Transform > Remove Lines > Inside
-// Clusters and Between Two Clusters, and Transform > Direction.
+// Clusters and Between Two Clusters.
 #include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -32,16 +32,6 @@ template <class F> void OnPartition(TForm1& f, F command) {
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
 }
 
-void Direction(TForm1& f, bool increasing) {
-    Session& s = f.S();
-    if (!NetworkAndPartition(s))
-        return;
-    const bool deleteInside = AskYesNo(s, "Delete lines within clusters?");
-    const bool asNew = AsNew(s);
-    DirectByPartition(s, increasing, deleteInside, asNew);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
 } // namespace
 
 void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem&) {
@@ -58,14 +48,6 @@ void Edges2Click(TForm1& f, MenuItem&) {
     OnPartition(f, [](Session& s, bool asNew) {
         return RemoveLinesBetweenTwoClustersCommand(s, true, asNew);
     });
-}
-
-void EarlierLater1Click(TForm1& f, MenuItem&) {
-    Direction(f, true);
-}
-
-void HigherLower1Click(TForm1& f, MenuItem&) {
-    Direction(f, false);
 }
 
 } // namespace vanzo

@@ -1,5 +1,5 @@
 // Operations > Network + Partition > Transform > Remove Lines > Inside
-// Clusters and Between Two Clusters, and Transform > Direction.
+// Clusters and Between Two Clusters.
 #pragma once
 
 namespace vanzo {
@@ -10,7 +10,5 @@ class MenuItem;
 void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
 void Arcs2Click(TForm1& f, MenuItem& item);
 void Edges2Click(TForm1& f, MenuItem& item);
-void EarlierLater1Click(TForm1& f, MenuItem& item);
-void HigherLower1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,18 +1,14 @@
-// The loops and multiple lines commands of Network > Create New Network >
-// Transform.
+// The question Network > Create New Network > Transform > Arcs->Edges > All
+// asks after its run.
 #pragma once
 
 namespace vanzo {
 
-class TForm1;
-class MenuItem;
+struct Session;
+struct net1;
 
-void Loops1Click(TForm1& f, MenuItem& item);
-void SumValues1Click(TForm1& f, MenuItem& item);
-void DonotSum1Click(TForm1& f, MenuItem& item);
-void Min1Click(TForm1& f, MenuItem& item);
-void Max2Click(TForm1& f, MenuItem& item);
-void SingleLine1Click(TForm1& f, MenuItem& item);
-void All6Click(TForm1& f, MenuItem& item);
+// Asks whether to remove the multiple lines of the current network, and by
+// which rule; source is the network the edges were made from.
+void AskRemoveMultipleLines(Session& s, const net1& source);
 
 } // namespace vanzo

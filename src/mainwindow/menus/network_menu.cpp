@@ -76,7 +76,6 @@
 #include "mainwindow/menus/line_order_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
-#include "mainwindow/menus/mode_conversions_menu_handlers.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 #include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_menu_handlers.h"
@@ -119,6 +118,7 @@
 #include "transform/mode_conversion_commands.h"
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
+#include "transform/multiple_lines_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
@@ -209,6 +209,16 @@ constexpr MenuCommand BidirectedToEdgesMin = AsksAll(BidirectedToEdgesMinCommand
 constexpr MenuCommand BidirectedToEdgesMax = AsksAll(BidirectedToEdgesMaxCommand);
 constexpr MenuCommand BidirectedToArcMin = AsksAll(BidirectedToArcMinCommand);
 constexpr MenuCommand BidirectedToArcMax = AsksAll(BidirectedToArcMaxCommand);
+// Arcs->Edges > All asks whether to remove the multiple lines it made; the
+// removals say in a plain box that there was nothing to remove.
+constexpr MenuCommand ArcsToEdgesAll =
+    ThenAsks(AsksAll(ArcsToEdgesCommand), &AskRemoveMultipleLines);
+constexpr MenuCommand SimplifySum = FailsSaying(AsksAll(SimplifySumCommand), NoMultipleLines);
+constexpr MenuCommand SimplifyNumber = FailsSaying(AsksAll(SimplifyNumberCommand), NoMultipleLines);
+constexpr MenuCommand SimplifyMin = FailsSaying(AsksAll(SimplifyMinCommand), NoMultipleLines);
+constexpr MenuCommand SimplifyMax = FailsSaying(AsksAll(SimplifyMaxCommand), NoMultipleLines);
+constexpr MenuCommand SimplifySingle = FailsSaying(AsksAll(SimplifySingleCommand), NoMultipleLines);
+constexpr MenuCommand RemoveLoops = FailsSaying(AsksAll(RemoveLoopsCommand), NoLoops);
 
 // Transpose 2-Mode refuses a one-mode network; the sorts, the ranks, the
 // duplicates of loops and the incidence network need lines, the default
@@ -243,6 +253,18 @@ constexpr MenuCommand DuplicateOnlyVertices =
     WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 0);
 constexpr MenuCommand DuplicateAlsoIncidentLines =
     WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
+// Normalize 1-Mode by the loops: the item's kind.
+constexpr MenuCommand ByLoopsGeo = Fixed(NormalizeByLoopsCommand, 1);
+constexpr MenuCommand ByLoopsInput = Fixed(NormalizeByLoopsCommand, 2);
+constexpr MenuCommand ByLoopsOutput = Fixed(NormalizeByLoopsCommand, 3);
+constexpr MenuCommand ByLoopsMin = Fixed(NormalizeByLoopsCommand, 4);
+constexpr MenuCommand ByLoopsMax = Fixed(NormalizeByLoopsCommand, 5);
+constexpr MenuCommand ByLoopsMinDir = Fixed(NormalizeByLoopsCommand, 6);
+constexpr MenuCommand ByLoopsMaxDir = Fixed(NormalizeByLoopsCommand, 7);
+constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
+constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
+constexpr MenuCommand AddSourceAndSink =
+    FailsWith(AsksAll(AddSourceAndSinkCommand), &SourceAndSinkRefusal);
 constexpr MenuCommand DefaultVertexLabels =
     Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
@@ -458,12 +480,12 @@ constexpr MenuRow Rows[] = {
     Item(4, "Edges1", "all Edges").Runs(RemoveEdges),
     Item(4, "Arcs1", "all Arcs").Runs(RemoveArcs),
     Item(4, "MultipleLines1", "Multiple Lines"),
-    Item(5, "SumValues1", "Sum Values").Runs(&SumValues1Click, SimplifySumCode),
-    Item(5, "DonotSum1", "Number of Lines").Runs(&DonotSum1Click, SimplifyNumberCode),
-    Item(5, "Min1", "Min Value").Runs(&Min1Click, SimplifyMinCode),
-    Item(5, "Max2", "Max Value").Runs(&Max2Click, SimplifyMaxCode),
-    Item(5, "SingleLine1", "Single Line").Runs(&SingleLine1Click, SimplifySingleCode),
-    Item(4, "Loops1", "Loops").Runs(&Loops1Click, RemoveLoopsCode),
+    Item(5, "SumValues1", "Sum Values").Runs(SimplifySum),
+    Item(5, "DonotSum1", "Number of Lines").Runs(SimplifyNumber),
+    Item(5, "Min1", "Min Value").Runs(SimplifyMin),
+    Item(5, "Max2", "Max Value").Runs(SimplifyMax),
+    Item(5, "SingleLine1", "Single Line").Runs(SimplifySingle),
+    Item(4, "Loops1", "Loops").Runs(RemoveLoops),
     Item(4, "lineswithvalue1", "Lines with Value"),
     Item(5, "lowerthan1", "lower than").Runs(RemoveLowerThan),
     Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
@@ -490,11 +512,11 @@ constexpr MenuRow Rows[] = {
         .Runs(LineValuesAsLabelsItem)
         .Shown(HideInLarge),
     Item(4, "SiblingEdges1", "Sibling Edges"),
-    Item(5, "Input18", "Input").Runs(&Input18Click, SiblingEdgesCode),
-    Item(5, "Output19", "Output").Runs(&Output19Click, SiblingEdgesCode),
+    Item(5, "Input18", "Input").Runs(SiblingEdgesInput),
+    Item(5, "Output19", "Output").Runs(SiblingEdgesOutput),
     Item(3, "EdgesArcs1", "Edges->Arcs").Runs(EdgesToArcs),
     Item(3, "ArcsToEdges1", "Arcs->Edges"),
-    Item(4, "All6", "All").Runs(&All6Click, ArcsToEdgesCode),
+    Item(4, "All6", "All").Runs(ArcsToEdgesAll),
     Item(4, "Bidirectedonly1", "Bidirected only"),
     Item(5, "SumValues2", "Sum Values").Runs(BidirectedToEdgesSum),
     Item(5, "MinValue1", "Min Value").Runs(BidirectedToEdgesMin),
@@ -766,13 +788,13 @@ constexpr MenuRow Rows[] = {
     Item(4, "Rowsmax1", "Rows (max)").Runs(product_items::RowsMax),
     Item(4, "Columnmax1", "Columns (max)").Runs(product_items::ColumnsMax),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
-    Item(4, "Geo1", "Geo").Runs(&Geo1Click, NormalizeByLoopsCode),
-    Item(4, "Input20", "Input").Runs(&Input20Click, NormalizeByLoopsCode),
-    Item(4, "Output21", "Output").Runs(&Output21Click, NormalizeByLoopsCode),
-    Item(4, "Min2", "Min").Runs(&Min2Click, NormalizeByLoopsCode),
-    Item(4, "Max3", "Max").Runs(&Max3Click, NormalizeByLoopsCode),
-    Item(4, "MinDir1", "MinDir").Runs(&MinDir1Click, NormalizeByLoopsCode),
-    Item(4, "MaxDir1", "MaxDir").Runs(&MaxDir1Click, NormalizeByLoopsCode),
+    Item(4, "Geo1", "Geo").Runs(ByLoopsGeo),
+    Item(4, "Input20", "Input").Runs(ByLoopsInput),
+    Item(4, "Output21", "Output").Runs(ByLoopsOutput),
+    Item(4, "Min2", "Min").Runs(ByLoopsMin),
+    Item(4, "Max3", "Max").Runs(ByLoopsMax),
+    Item(4, "MinDir1", "MinDir").Runs(ByLoopsMinDir),
+    Item(4, "MaxDir1", "MaxDir").Runs(ByLoopsMaxDir),
     Item(3, "RowsCols1", "Rows=Cols").Runs(TwoModeRowsEqualCols),
     Item(3, "Cols01", "Cols=0").Runs(TwoModeColsZero),
     Item(3, "IncludeLoops1", "Include Loops").Shows(&RememberedValues::TwoModeIncludeLoops),
@@ -849,7 +871,7 @@ constexpr MenuRow Rows[] = {
         .Checked(),
     Item(2, "Transform5", "Transform"),
     Item(3, "PreprintTransformation1", "Preprint Transformation").Runs(Preprint),
-    Item(3, "Addsourcesink1", "Add Source and Sink").Runs(&Addsourcesink1Click, AddSourceSinkCode),
+    Item(3, "Addsourcesink1", "Add Source and Sink").Runs(AddSourceAndSink),
     Item(2, "PlusPartition1", "+ Partition"),
     Item(3, "GeneticStructure1", "Create Vectors with Genetic Structure").Runs(GeneticStructure),
     Item(1, "SignedNetwork1", "Signed Network"),

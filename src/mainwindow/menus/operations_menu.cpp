@@ -90,6 +90,8 @@ constexpr MenuCommand ExtractByCluster = AsksAll(ExtractByClusterCommand);
 // Clusters.
 constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
 constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
+constexpr MenuCommand DirectIncreasing = AsksAll(DirectIncreasingCommand);
+constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
 
 // Network + Permutation > Reorder Network.
 constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
@@ -188,8 +190,8 @@ constexpr MenuRow Rows[] = {
     Item(5, "higherthanVector1", "higher than Vector value")
         .Runs(&higherthanVector1Click, RemoveLinesByVectorCode),
     Item(3, "Direction1", "Direction"),
-    Item(4, "EarlierLater1", "Lower -> Higher").Runs(&EarlierLater1Click, DirectIncreasingCode),
-    Item(4, "HigherLower1", "Higher -> Lower").Runs(&HigherLower1Click, DirectDecreasingCode),
+    Item(4, "EarlierLater1", "Lower -> Higher").Runs(DirectIncreasing),
+    Item(4, "HigherLower1", "Higher -> Lower").Runs(DirectDecreasing),
     Item(3, "TimeintervalsdetermindebyPartitions1", "Add Time Intervals determined by Partitions")
         .Shown(HideInLarge)
         .Runs(&TimeintervalsdetermindebyPartitions1Click, AddTimeIntervalsCode),
