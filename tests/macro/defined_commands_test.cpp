@@ -40,6 +40,8 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             else if (p.kind == ParamKind::Flag)
                 EXPECT_EQ(got, p.lineWord.empty() ? ArgKind::One : ArgKind::Word)
                     << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::YesNo && !p.lineWord.empty())
+                EXPECT_EQ(got, ArgKind::Word) << name << ": " << p.prompt;
             else if (p.kind == ParamKind::YesNo)
                 EXPECT_TRUE(got == ArgKind::True || got == ArgKind::TrueAnyCase)
                     << name << ": " << p.prompt;
