@@ -34,29 +34,10 @@ bool SamePartitionSize(MacroCall& c) {
 
 // ---- N
 
-bool Ext(MacroCall& c) {
-    if (!SamePartitionSize(c))
-        return false;
-    ExtractSubnetworkByPartition(c.s, *c.s.CurrentPartition, c.arg(2).text, c.arg(3).truth);
-    return true;
-}
-
-bool ExtNetAll(MacroCall& c) {
-    if (!SamePartitionSize(c))
-        return false;
-    ExtractEachSelectedCluster(c.s, *c.s.CurrentPartition, c.arg(2).text);
-    return true;
-}
-
 bool Ext2M(MacroCall& c) {
     if (!SamePartitionSize(c))
         return false;
     ExtractTwoMode(c.s, c.arg(2).text, c.arg(3).text);
-    return true;
-}
-
-bool RemVert(MacroCall& c) {
-    RemoveVertices(c.s, c.arg(1).text, c.arg(2).truth);
     return true;
 }
 
@@ -71,10 +52,10 @@ template <bool FromVertex> bool VertexCluster(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {ExtractByPartitionCode.word, CodeMatch::Whole, 0, "net part sel byte", None, &Ext},
-    {ExtractEachClusterCode.word, CodeMatch::Whole, 0, "net part sel word", None, &ExtNetAll},
+    DefinedRow<ExtractByPartitionCommand>(),
+    DefinedRow<ExtractEachClusterCommand>(),
     {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", None, &Ext2M},
-    {RemoveVerticesCode.word, CodeMatch::Whole, 0, "net sel byte", None, &RemVert},
+    DefinedRow<RemoveVerticesCommand>(),
     DefinedRow<ExtractByClusterCommand>(),
     DefinedRow<ReorderNetworkCommand>(),
     {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<true>},

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/text/text_case.h"
 #include "draw/draw_window.h"
+#include "macro/code_helpers.h"
 #include "macro/draw_code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -111,8 +112,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     std::vector<std::string> selections;
-    for (const SelectionParam& p : d.selections)
+    for (const SelectionParam& p : d.selections) {
         selections.push_back(c.arg(p.lineArg).text);
+        if (p.reaskedWhenPlayed &&
+            !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
+            return false;
+    }
     CommandRun run{c.s, *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);

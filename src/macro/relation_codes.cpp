@@ -1,8 +1,8 @@
 // The N lines of the networks of multiple relations: MULTEXTR, MULTSELR,
 // CANONREL, LINVALTORELNUML, LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB,
-// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE (all but MULTEXTR,
-// MULTSELR, CANONREL and CHRELNUMLAB have definitions). A line works as new exactly when its result
-// number differs from its source number.
+// PARTTOMRN, PARTTOMRNIN, PARTTOMRNTE and MRNTO3MODE (all but CHRELNUMLAB
+// have definitions). A line works as new exactly when its result number
+// differs from its source number.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
@@ -22,29 +22,6 @@ bool AsNew(const MacroCall& c) {
     return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
 }
 
-const char* const SelectionPrompt = "Example: 1-3,6,10-15";
-
-bool Extract(MacroCall& c) {
-    std::string selection = c.arg(1).text;
-    if (!ReaskSelection(c, selection, "Select Relation Number(s) to extract", SelectionPrompt))
-        return false;
-    ExtractRelations(c.s, selection);
-    return true;
-}
-
-bool Select(MacroCall& c) {
-    std::string selection = c.arg(1).text;
-    if (!ReaskSelection(c, selection, "Select Relation Number(s) to keep", SelectionPrompt))
-        return false;
-    SelectRelations(c.s, selection, AsNew(c));
-    return true;
-}
-
-bool Canonical(MacroCall& c) {
-    CanonicalRelationNumbering(c.s, c.s.CurrentNetwork, AsNew(c), c.arg(1).text == "0");
-    return true;
-}
-
 bool Change(MacroCall& c) {
     const std::int64_t number = c.arg(2).whole;
     if (number < 1 || number > MaxRelationNumber) {
@@ -57,9 +34,9 @@ bool Change(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {ExtractRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Extract},
-    {SelectRelationsCode.word, CodeMatch::Whole, 0, "net sel", std::nullopt, &Select},
-    {CanonicalRelationsCode.word, CodeMatch::Whole, 0, "net word", std::nullopt, &Canonical},
+    DefinedRow<ExtractRelationsCommand>(),
+    DefinedRow<SelectRelationsCommand>(),
+    DefinedRow<CanonicalRelationsCommand>(),
     DefinedRow<ValuesToRelationsLabelsCommand>(),
     DefinedRow<ValuesToRelationsCommand>(),
     DefinedRow<RelationsToValuesCommand>(),

@@ -60,7 +60,7 @@ inline constexpr CommandParam ShrinkParams[] = {
 };
 
 inline constexpr SelectionParam ClustersSelection[] = {
-    {"Select clusters", "Example: 1-3,6,10-15", 2, "m:Partition2.Hint"}};
+    {"Select clusters", "Example: 1-3,6,10-15", 2, "r:ClusterSelection"}};
 
 constexpr CommandDefinition On(CommandCode code, std::string_view grammar,
                                std::span<const Need> needs,

@@ -90,9 +90,9 @@ inline constexpr CommandParam CoverParams[] = {
 // The clusters selected; the menu proposes the selection last entered for
 // extracting a subnetwork by clusters.
 inline constexpr SelectionParam ClustersSelection[] = {
-    {"Select clusters", "Example: 1-3,6,10-15", 2, "m:Partition2.Hint"}};
+    {"Select clusters", "Example: 1-3,6,10-15", 2, "r:ClusterSelection"}};
 inline constexpr SelectionParam InsertSelection[] = {
-    {"Select clusters", "Example: 1-3,6,10-15", 3, "m:Partition2.Hint"}};
+    {"Select clusters", "Example: 1-3,6,10-15", 3, "r:ClusterSelection"}};
 // Insert puts the current partition into the second by the third; the line
 // names the second, the third, then the current one.
 inline constexpr ObjectParam SecondThirdAndFirst[] = {{CommandObject::SecondPartition, 0},

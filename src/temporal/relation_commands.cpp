@@ -33,4 +33,19 @@ bool RunPartitionRelationsTerminal(CommandRun& r, std::span<const double> values
     return PartitionToMultiRelational(r.s, values[0] != 0, 2);
 }
 
+bool RunExtractRelations(CommandRun& r, std::span<const double>) {
+    ExtractRelations(r.s, r.selections[0]);
+    return true;
+}
+
+bool RunSelectRelations(CommandRun& r, std::span<const double> values) {
+    SelectRelations(r.s, r.selections[0], values[0] != 0);
+    return true;
+}
+
+bool RunCanonicalRelations(CommandRun& r, std::span<const double> values) {
+    CanonicalRelationNumbering(r.s, r.s.CurrentNetwork, values[1] != 0, values[0] != 0);
+    return true;
+}
+
 } // namespace vanzo

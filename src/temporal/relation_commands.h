@@ -1,11 +1,13 @@
-// The definitions of Network > Multiple Relations Network > Generate 3-Mode
-// Network, Line Values -> Relation Numbers and Relation Numbers -> Line
-// Values, and of Operations > Network + Partition > Expand Partition > Make
-// Multiple Relations Network, and the MRNTO3MODE, LINVALTORELNUML,
+// The definitions of Network > Multiple Relations Network > Select
+// Relation(s) into One Network, Extract Relation(s) into Separate
+// Network(s), Canonical Numbering, Generate 3-Mode Network, Line Values ->
+// Relation Numbers and Relation Numbers -> Line Values, and of Operations >
+// Network + Partition > Expand Partition > Make Multiple Relations Network,
+// and the MULTSELR, MULTEXTR, CANONREL, MRNTO3MODE, LINVALTORELNUML,
 // LINVALTORELNUMN, RELNUMTOLINVAL, PARTTOMRN, PARTTOMRNIN and PARTTOMRNTE
-// macro rows. The items between line values and relation numbers end without
-// a word on a network without lines (relation_params::MenuLinesNeeds); a
-// macro line runs there.
+// macro rows. The items that select relations and those between line values
+// and relation numbers end without a word on a network without lines
+// (relation_params::MenuLinesNeeds); a macro line runs there.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -22,6 +24,12 @@ bool RunValuesToRelations(CommandRun& r, std::span<const double> values);
 bool RunPartitionRelations(CommandRun& r, std::span<const double> values);
 bool RunPartitionRelationsInitial(CommandRun& r, std::span<const double> values);
 bool RunPartitionRelationsTerminal(CommandRun& r, std::span<const double> values);
+// The selected relations, each into a network of its own.
+bool RunExtractRelations(CommandRun& r, std::span<const double> values);
+// Only the lines of the selected relations; values: 1 for a new network.
+bool RunSelectRelations(CommandRun& r, std::span<const double> values);
+// values: 1 when relation 0 is renumbered too, then 1 for a new network.
+bool RunCanonicalRelations(CommandRun& r, std::span<const double> values);
 
 namespace relation_params {
 
@@ -51,6 +59,21 @@ constexpr CommandDefinition FromPartition(CommandCode code,
             .newNetwork = NewNetworkChoice::AskedEveryTime};
 }
 
+// The selections are kept for the next call; a played line whose selection
+// holds "?" asks it again.
+inline constexpr SelectionParam ExtractedRelations[] = {{"Select Relation Number(s) to extract",
+                                                         "Example: 1-3,6,10-15", 1,
+                                                         "r:RelationsExtracted", true, true}};
+inline constexpr SelectionParam KeptRelations[] = {{"Select Relation Number(s) to keep",
+                                                    "Example: 1-3,6,10-15", 1, "r:RelationsKept",
+                                                    true, true}};
+// The line carries "0" when relation 0 is renumbered too, else "1".
+inline constexpr CommandParam ZeroLegalParams[] = {{.kind = ParamKind::YesNo,
+                                                    .prompt = "0 legal relation number?",
+                                                    .ranged = false,
+                                                    .lineArg = 1,
+                                                    .lineWord = "0"}};
+
 } // namespace relation_params
 
 inline constexpr CommandDefinition ThreeModeNetworkCommand{
@@ -71,5 +94,34 @@ inline constexpr CommandDefinition PartitionRelationsInitialCommand =
     relation_params::FromPartition(PartitionRelationsInitialCode, &RunPartitionRelationsInitial);
 inline constexpr CommandDefinition PartitionRelationsTerminalCommand =
     relation_params::FromPartition(PartitionRelationsTerminalCode, &RunPartitionRelationsTerminal);
+
+inline constexpr CommandDefinition ExtractRelationsCommand{
+    .code = ExtractRelationsCode,
+    .grammar = "net sel",
+    .needs = relation_params::NetworkNeeds,
+    .run = &RunExtractRelations,
+    .result = CommandResult::NetworksRefilled,
+    .selections = relation_params::ExtractedRelations};
+// The new network is asked every time, after the relations.
+inline constexpr CommandDefinition SelectRelationsCommand{
+    .code = SelectRelationsCode,
+    .grammar = "net sel",
+    .needs = relation_params::NetworkNeeds,
+    .run = &RunSelectRelations,
+    .result = CommandResult::Network,
+    .newNetwork = NewNetworkChoice::AskedEveryTime,
+    .selections = relation_params::KeptRelations};
+// The new network is asked above the Limit for Large Network, before
+// whether 0 is a legal relation number.
+inline constexpr CommandDefinition CanonicalRelationsCommand{
+    .code = CanonicalRelationsCode,
+    .grammar = "net word",
+    .needs = relation_params::NetworkNeeds,
+    .caption = "Canonical Numbering",
+    .params = relation_params::ZeroLegalParams,
+    .run = &RunCanonicalRelations,
+    .result = CommandResult::Network,
+    .newNetwork = NewNetworkChoice::AskedWhenLarge,
+    .asksNewNetworkFirst = true};
 
 } // namespace vanzo

@@ -291,21 +291,6 @@ void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_v
     EndCommandWithTime(s);
 }
 
-bool ExtractSelectedClustersCommand(Session& s, std::string& remembered, bool asNewNetwork,
-                                    bool unionOfClusters) {
-    std::string text = remembered;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return false;
-    remembered = text;
-    const clu1& partition = *s.CurrentPartition;
-    const std::string selection = "[" + text + "]";
-    if (unionOfClusters)
-        ExtractSubnetworkByPartition(s, partition, selection, asNewNetwork);
-    else
-        ExtractEachSelectedCluster(s, partition, selection);
-    return true;
-}
-
 bool ExtractSubnetworkByCluster(Session& s, bool asNewNetwork) {
     BeginCommand(s, "Extracting Subnetwork according to Cluster");
     net1& src = *s.CurrentNetwork;

@@ -79,10 +79,6 @@ void LogVertexIdSelection(Session& s, const clu1* idsBefore);
 void ExtractSubnetworkByPartition(Session& s, const clu1& partition, std::string_view selection,
                                   bool asNewNetwork);
 void ExtractEachSelectedCluster(Session& s, const clu1& partition, std::string_view selection);
-// Asks "Select clusters", proposing remembered (kept back on OK), then
-// runs the union (union true) or each-cluster command. False on Cancel.
-bool ExtractSelectedClustersCommand(Session& s, std::string& remembered, bool asNewNetwork,
-                                    bool unionOfClusters);
 // False, and nothing changed, when a member of the current cluster lies
 // outside 1..n.
 bool ExtractSubnetworkByCluster(Session& s, bool asNewNetwork);

@@ -125,15 +125,6 @@ void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork) {
     EndCommandWithTime(s);
 }
 
-bool RemoveVerticesCommand(Session& s, std::string& remembered, bool asNewNetwork) {
-    std::string text = remembered;
-    if (!AskSelection(s, "Select vertices to remove", "Example: 1-3,6,10-15", text))
-        return false;
-    remembered = text;
-    RemoveVertices(s, "[" + text + "]", asNewNetwork);
-    return true;
-}
-
 void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view columnSelection) {
     BeginCommand(s, "Extracting 2-Mode Network according to Partition");
     const net1& old = *s.CurrentNetwork;

@@ -33,8 +33,6 @@ void AddArcsVertexCluster(Session& s, vint vertex, bool fromVertex);
 // Removes the vertices whose numbers the selection ("[...]") holds; also a
 // new current partition of the source's vertices, 1 kept and 0 removed.
 void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork);
-// Asks "Select vertices to remove", proposing remembered (kept on OK).
-bool RemoveVerticesCommand(Session& s, std::string& remembered, bool asNewNetwork);
 
 // A new two-mode network: the vertices of the row clusters first, those of
 // the column clusters after them, and the lines from rows to columns; a new

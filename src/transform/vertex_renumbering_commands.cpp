@@ -15,4 +15,9 @@ bool RunReorderNetwork(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+bool RunRemoveVertices(CommandRun& r, std::span<const double> values) {
+    RemoveVertices(r.s, r.selections[0], values[0] != 0);
+    return true;
+}
+
 } // namespace vanzo

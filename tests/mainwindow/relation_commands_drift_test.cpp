@@ -19,6 +19,7 @@ using drift::Outcome;
 struct World : drift::World {
     World(bool withLines, vint partitionSize) {
         answered.push_back("Use Labels of Lines as Relation Labels?");
+        answered.push_back("0 legal relation number?");
         if (withLines)
             for (const auto& [u, v, relation] :
                  {std::tuple{1, 2, 1}, {2, 3, 2}, {3, 4, 1}, {5, 4, 2}, {6, 1, 1}})
@@ -34,8 +35,9 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
         bool lines;
         vint partition; // its size; 0: none
         const char* item;
-        // To the labels question of Line Values -> Relation Numbers, then "|"
-        // and to "Create a new Network as a result?".
+        // To the selection, the labels question of Line Values -> Relation
+        // Numbers or "0 legal relation number?", then "|" and to "Create a
+        // new Network as a result?".
         const char* answer;
         const char* line;
         const char* message; // both paths'; "" when the command runs
@@ -60,6 +62,15 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
          "N 2 PARTTOMRN 1 1 (6)", ""},
         {"from a partition of another size", true, 5, "DifferentClustersRelationTerminal1", "",
          "N 2 PARTTOMRNTE 1 1 (6)", "Network and Partition of equal size needed."},
+        {"relations kept, as new", true, 0, "RemoveallRelationsexcept1", "1|yes",
+         "N 2 MULTSELR 1 [1] (6)", ""},
+        {"relations kept, in place", true, 0, "RemoveallRelationsexcept1", "2|no",
+         "N 1 MULTSELR 1 [2] (6)", ""},
+        {"relations extracted", true, 0, "SelectNetwork1", "1-2", "N 3 MULTEXTR 1 [1-2] (6)", ""},
+        {"canonical numbering, 0 legal", true, 0, "CanonicalNumbering1", "yes",
+         "N 2 CANONREL 1 0 (6)", ""},
+        {"canonical numbering, 0 not legal", true, 0, "CanonicalNumbering1", "no",
+         "N 2 CANONREL 1 1 (6)", ""},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
@@ -93,12 +104,13 @@ TEST(RelationCommandsDrift, LineValuesTooLargeForRelations) {
     EXPECT_EQ(menu.lines, before.lines);
 }
 
-// The items between line values and relation numbers and the 3-mode network
-// end without a word on a network without lines; a RELNUMTOLINVAL line runs
-// there.
+// The items between line values and relation numbers, the 3-mode network
+// and the items that select relations end without a word on a network
+// without lines; a RELNUMTOLINVAL line runs there.
 TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
     for (const char* item :
-         {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1"}) {
+         {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1",
+          "RemoveallRelationsexcept1", "SelectNetwork1"}) {
         World w(false, 0);
         const Outcome o = w.Menu(item, "");
         EXPECT_TRUE(w.d.Records().empty()) << item;
@@ -108,6 +120,42 @@ TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
     const Outcome o = w.Macro("N 2 RELNUMTOLINVAL 1 (6)");
     EXPECT_TRUE(o.messages.empty());
     EXPECT_NE(w.s.NetworkList->nasl, nullptr); // network 2
+}
+
+// The selected relations are proposed the next time, each item its own; a
+// played line whose selection holds "?" asks it again, and Cancel ends it.
+TEST(RelationCommandsDrift, SelectionsKeptAndAskedAgain) {
+    World menuWorld(true, 0), macroWorld(true, 0);
+    menuWorld.Menu("RemoveallRelationsexcept1", "2|yes");
+    EXPECT_EQ(menuWorld.f.Remembered.RelationsKept, "2");
+    EXPECT_EQ(menuWorld.f.Remembered.RelationsExtracted, "");
+    macroWorld.Macro("N 2 MULTSELR 1 [2] (6)");
+    EXPECT_EQ(menuWorld.Menu("RemoveallRelationsexcept1", "<ok>|yes"),
+              macroWorld.Macro("N 3 MULTSELR 2 [2] (6)"));
+
+    World played(true, 0), given(true, 0), cancelled(true, 0);
+    played.s.MacroMode = cancelled.s.MacroMode = true;
+    played.d.AddAnswer("1");
+    EXPECT_EQ(played.Macro("N 3 MULTEXTR 1 [?] (6)"), given.Macro("N 3 MULTEXTR 1 [1] (6)"));
+    ASSERT_EQ(played.d.Records().size(), 1u);
+    EXPECT_EQ(played.d.Records().front().caption, "Select Relation Number(s) to extract");
+    const Outcome before = cancelled.Result();
+    cancelled.d.AddAnswer("<cancel>");
+    EXPECT_EQ(cancelled.Macro("N 2 MULTSELR 1 [?] (6)"), before);
+}
+
+// Canonical Numbering asks above the Limit for Large Network whether the
+// result is a new network, before whether 0 is a legal relation number.
+TEST(RelationCommandsDrift, CanonicalNumberingAsksNewNetworkFirst) {
+    World menuWorld(true, 0), macroWorld(true, 0);
+    menuWorld.s.Options.LargeNetworkLimit = 5;
+    const Outcome menu = menuWorld.Menu("CanonicalNumbering1", "no|yes");
+    EXPECT_EQ(menu, macroWorld.Macro("N 1 CANONREL 1 0 (6)"));
+    std::vector<std::string> questions;
+    for (const auto& r : menuWorld.d.Records())
+        questions.push_back(r.text);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Create a new Network as a result?",
+                                                   "0 legal relation number?"}));
 }
 
 } // namespace

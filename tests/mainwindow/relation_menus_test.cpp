@@ -35,7 +35,7 @@ TEST_F(RelationMenus, SelectionsAreKeptWithBlanksAsCommas) {
     net1& a = Net();
     d.AddAnswers({"1 4"});
     f.Item("SelectNetwork1").OnClick();
-    EXPECT_EQ(f.Item("SelectNetwork1").Hint, "1,4");
+    EXPECT_EQ(f.Remembered.RelationsExtracted, "1,4");
     EXPECT_EQ(s.CurrentNetwork->vsebina.substr(s.CurrentNetwork->vsebina.find('.')),
               ". Relation :4 from N1 (3)");
     EXPECT_EQ(f.Relations.Text, s.CurrentNetwork->vsebina);
@@ -57,8 +57,8 @@ TEST_F(RelationMenus, EditRelationsChecksItsFields) {
     EXPECT_EQ(messages[0], "Input Old Relation Number(s).\nExample: 1-3,6,10-15");
     EXPECT_EQ(messages[1], "Input New Relation Number [1..2147483646].");
     EXPECT_EQ(messages[2], "Input New Relation Label.");
-    EXPECT_EQ(f.Item("ChangeRelationNumberLabel1").Hint, "1,2");
-    EXPECT_EQ(f.Item("ChangeRelationNumberLabel1").Tag, 5);
+    EXPECT_EQ(f.Remembered.RelationsChanged, "1,2");
+    EXPECT_EQ(f.Remembered.NewRelationNumber, 5);
     ASSERT_NE(s.CurrentNetwork, &a);
     EXPECT_EQ(s.CurrentNetwork->mulnet, "*5* \"five\" ");
 }

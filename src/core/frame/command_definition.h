@@ -76,8 +76,8 @@ struct CommandParam {
     // The prompt of the question a played macro asks again
     // (`asksWhenPlayed`) when it differs from the dialog's.
     std::string_view reaskPrompt{};
-    // A Flag the macro line carries as a word: 1 when the word is this one,
-    // in any case ("MAX" for the maximum in place of the sum).
+    // A Flag or YesNo the macro line carries as a word: 1 when the word is
+    // this one, in any case ("MAX" for the maximum in place of the sum).
     std::string_view lineWord{};
     // The macro line takes any value: the range is the dialog's only.
     bool lineUnranged = false;
@@ -113,6 +113,13 @@ struct SelectionParam {
     std::string_view prompt{};
     std::size_t lineArg = 0;
     std::string_view proposedFrom{};
+    // The accepted text is stored back where it was proposed from: a field
+    // of the remembered values ("r:<field>").
+    bool storedBack = false;
+    // While a macro is played, a line whose selection holds "?" asks it
+    // again in the selection dialog, proposing the text between its
+    // brackets; Cancel ends the line.
+    bool reaskedWhenPlayed = false;
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -158,6 +165,12 @@ enum class CommandResult : unsigned char {
     // A layout that paints the Draw window itself: the macro line shows the
     // window before the run unless DRAWWINDOW OFF is in force.
     LayoutShownFirst,
+    // The new or changed current network refreshed into its selector, then
+    // its new partition and (in the large editions) its VertexIDs shown.
+    NetworkAndNewPartition,
+    // New networks and partitions: the network, VertexID (large editions)
+    // and partition selectors are refilled.
+    NetworksAndPartitionsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -213,6 +226,9 @@ struct CommandDefinition {
     // The vectors it works on (CommandObject::Vector, SecondVector), tested
     // by its needs on vectors and given to its run (CommandRun::vectors).
     std::span<const ObjectParam> vectors{};
+    // The menu item asks whether the result is a new network before anything
+    // else (its fields, Yes/No questions and selections).
+    bool asksNewNetworkFirst = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

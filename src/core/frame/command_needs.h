@@ -67,6 +67,10 @@ inline constexpr Need NonEmptyNetworkAndPartition{
 inline constexpr Need NetworkOfTwoVertices{&HasNetworkOfTwoVertices, "",
                                            "Network with at least 2 vertices needed."};
 
+// A network, with or without lines, and a partition of its size.
+inline constexpr Need NetworkAndPartitionOfEqualSize{&HasNetworkAndPartitionOfEqualSize,
+                                                     "Network and Partition of equal size needed."};
+
 } // namespace Needs
 
 } // namespace vanzo

@@ -23,6 +23,14 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LabelPropagationOptimizeTie;
     if (name == "LabelPropagationLoops")
         return &r.LabelPropagationLoops;
+    if (name == "ClusterSelection")
+        return &r.ClusterSelection;
+    if (name == "RemovedVertices")
+        return &r.RemovedVertices;
+    if (name == "RelationsExtracted")
+        return &r.RelationsExtracted;
+    if (name == "RelationsKept")
+        return &r.RelationsKept;
     return nullptr;
 }
 

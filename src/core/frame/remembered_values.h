@@ -67,6 +67,22 @@ struct RememberedValues {
     bool TwoModeMultipleLines = false;
     bool BlockmodelRestricted = true;
     bool BlockmodelShortReport = true;
+    // Selections as last accepted, for the run of the program only: the
+    // clusters of both Extract items of Network + Partition (proposed, not
+    // stored back, by the other commands that select clusters), the
+    // vertices of Remove > Selected Vertices, and the clusters of the two
+    // modes of Extract > 2-Mode Network.
+    std::string ClusterSelection = "1-*";
+    std::string RemovedVertices;
+    std::string TwoModeRows;
+    std::string TwoModeColumns;
+    // Multiple relations, for the run of the program only: the relations of
+    // Extract Relation(s) and of Select Relation(s) as last accepted, and
+    // the old relations and the new number of Change Relation Number - Label.
+    std::string RelationsExtracted;
+    std::string RelationsKept;
+    std::string RelationsChanged;
+    int NewRelationNumber = 0;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

@@ -1,5 +1,5 @@
-// The built commands without a definition of Remove > Selected Vertices and
-// the Extract and Add Arcs items of the Operations menu.
+// The built commands without a definition of the Operations menu's Extract >
+// 2-Mode Network and Add Arcs items.
 #pragma once
 
 namespace vanzo {
@@ -7,9 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void selectedvertices1Click(TForm1& f, MenuItem& item);
-void Partition2Click(TForm1& f, MenuItem& item);
-void ExtractSubNetworksintoSeparateNetworks1Click(TForm1& f, MenuItem& item);
 void asTwo1Click(TForm1& f, MenuItem& item);
 void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
 void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);

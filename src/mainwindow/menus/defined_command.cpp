@@ -27,7 +27,6 @@ namespace vanzo {
 namespace {
 
 constexpr std::string_view CheckMark = ".Checked";
-constexpr std::string_view HintMark = ".Hint";
 constexpr std::string_view CheckedItemMark = ".CheckedItem";
 
 // The position of a submenu's checked item; the last one when none is.
@@ -174,6 +173,17 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::NewPartitionAndFirstOfTwoVectors)
         ShowFirstOfTwoNewVectors(f);
+    if (result == CommandResult::NetworkAndNewPartition) {
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+        ShowNewVertexIds(f, idsBefore);
+    }
+    if (result == CommandResult::NetworksAndPartitionsRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        if (LargeEdition)
+            FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    }
 }
 
 // The asked fields' texts as accepted; false on Cancel.
@@ -284,6 +294,14 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         c = given.pickedItem(f, given);
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
+    bool asNew = false;
+    const auto askNewNetwork = [&] {
+        if (d.newNetwork != NewNetworkChoice::None)
+            asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
+                                       d.newNetwork == NewNetworkChoice::AskedEveryTime);
+    };
+    if (d.asksNewNetworkFirst)
+        askNewNetwork();
     // The dialog's fields, then the Yes/No questions.
     std::size_t inDialog = 0;
     while (inDialog < asked && !IsYesNo(d.params[inDialog].kind))
@@ -314,22 +332,19 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
-        MenuItem* item = ItemOf(f, p.proposedFrom, HintMark);
-        if (item == nullptr)
-            throw std::logic_error("no proposal " + std::string(p.proposedFrom));
-        std::string text = item->Hint;
+        std::string text = RememberedOrThrow(f, p.proposedFrom);
         if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
             return;
+        if (p.storedBack)
+            RememberOrThrow(f, p.proposedFrom, text);
         selections.push_back("[" + text + "]");
     }
     if (c.accepts != nullptr && !c.accepts(values))
         return;
-    bool asNew = false;
-    if (d.newNetwork != NewNetworkChoice::None) {
-        asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
-                                   d.newNetwork == NewNetworkChoice::AskedEveryTime);
+    if (!d.asksNewNetworkFirst)
+        askNewNetwork();
+    if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(asNew ? 1 : 0);
-    }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;

@@ -128,12 +128,16 @@
 #include "transform/transform_commands.h"
 #include "transform/transpose.h"
 #include "transform/vertex_renumbering.h"
+#include "transform/vertex_renumbering_commands.h"
 
 namespace vanzo {
 
 namespace {
 
 // The commands that make an object from one current object and ask nothing.
+// Remove > Selected Vertices asks above the Limit for Large Network whether
+// the result is a new network.
+constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
 constexpr MenuCommand CoreDegreeNumbering = AsksAll(CoreDegreeNumberingCommand);
 constexpr MenuCommand BeckerNumbering =
     Asks(BeckerNumberingCommand, one_object_params::MenuLinesNeeds, 0);
@@ -395,6 +399,12 @@ constexpr MenuCommand DistanceDistribution =
 // without a word on a network without lines; Line Values -> Relation Numbers
 // asks whether the lines' labels label the relations.
 constexpr MenuCommand ThreeModeNetwork = AsksAll(ThreeModeNetworkCommand);
+// Selecting relations ends without a word on a network without lines.
+constexpr MenuCommand SelectRelationsItem =
+    Asks(SelectRelationsCommand, relation_params::MenuLinesNeeds, 0);
+constexpr MenuCommand ExtractRelationsItem =
+    Asks(ExtractRelationsCommand, relation_params::MenuLinesNeeds, 0);
+constexpr MenuCommand CanonicalRelations = AsksAll(CanonicalRelationsCommand);
 constexpr MenuCommand RelationsToValues =
     Asks(RelationsToValuesCommand, relation_params::MenuLinesNeeds, 0);
 constexpr MenuCommand ValuesToRelations = AsksWhich(
@@ -475,8 +485,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Transform1", "Transform"),
     Item(3, "N1Mode2", "Transpose 1-Mode").Runs(Transpose),
     Item(3, "Remove1", "Remove"),
-    Item(4, "selectedvertices1", "Selected Vertices")
-        .Runs(&selectedvertices1Click, RemoveVerticesCode),
+    Item(4, "selectedvertices1", "Selected Vertices").Runs(RemoveSelectedVertices),
     Item(4, "Edges1", "all Edges").Runs(RemoveEdges),
     Item(4, "Arcs1", "all Arcs").Runs(RemoveArcs),
     Item(4, "MultipleLines1", "Multiple Lines"),
@@ -809,11 +818,10 @@ constexpr MenuRow Rows[] = {
     Item(2, "Info4", "Info").Runs(&Info4Click, InfoNetCode),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
     Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")
-        .Runs(&RemoveallRelationsexcept1Click, SelectRelationsCode),
+        .Runs(SelectRelationsItem),
     Item(2, "SelectNetwork1", "Extract Relation(s) into Separate Network(s)")
-        .Runs(&SelectNetwork1Click, ExtractRelationsCode),
-    Item(2, "CanonicalNumbering1", "Canonical Numbering")
-        .Runs(&CanonicalNumbering1Click, CanonicalRelationsCode),
+        .Runs(ExtractRelationsItem),
+    Item(2, "CanonicalNumbering1", "Canonical Numbering").Runs(CanonicalRelations),
     Item(2, "Generate3ModeNetwork1", "Generate 3-Mode Network")
         .Shown(HideInLarge)
         .Runs(ThreeModeNetwork),

@@ -86,9 +86,8 @@ void SelectClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentPartition == nullptr)
         return;
-    // The selection is kept with the Extract items of Network + Partition.
-    MenuItem& kept = f.Item("Partition2");
-    if (AskClusterFromPartition(s, kept.Hint))
+    // The selection is the one the Extract items of Network + Partition keep.
+    if (AskClusterFromPartition(s, f.Remembered.ClusterSelection))
         ShowCluster(f);
 }
 

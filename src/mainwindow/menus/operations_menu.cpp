@@ -86,6 +86,11 @@ constexpr MenuCommand BrokerageRoles =
 // Network whether the result is a new network.
 constexpr MenuCommand ExtractByCluster = AsksAll(ExtractByClusterCommand);
 
+// Network + Partition > Extract: the union of the selected clusters and each
+// of them apart.
+constexpr MenuCommand ExtractByPartition = AsksAll(ExtractByPartitionCommand);
+constexpr MenuCommand ExtractEachCluster = AsksAll(ExtractEachClusterCommand);
+
 // Network + Partition > Identify and Transform > Remove Lines > Between
 // Clusters.
 constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
@@ -138,12 +143,11 @@ constexpr MenuRow Rows[] = {
     Item(2, "Extract1", "Extract"),
     Item(3, "Partition2", "SubNetwork Induced by Union of Selected Clusters")
         .Key("Ctrl+E")
-        .Hint("1-*")
-        .Runs(&Partition2Click, ExtractByPartitionCode),
+        .Runs(ExtractByPartition),
     Item(3, "ExtractSubNetworksintoSeparateNetworks1",
          "SubNetworks Induced by Each Selected Cluster Separately")
         .Key("Ctrl+F")
-        .Runs(&ExtractSubNetworksintoSeparateNetworks1Click, ExtractEachClusterCode),
+        .Runs(ExtractEachCluster),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge).Runs(&toGEDCOM1Click),
     Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
     Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),

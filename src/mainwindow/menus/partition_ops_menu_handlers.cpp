@@ -352,7 +352,7 @@ void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
     if (!Precondition(s, ids != nullptr && c != nullptr && ids->dimen == c->dimen,
                       "Partition and VertexID of equal size needed."))
         return;
-    std::string text = f.Item("Partition2").Hint;
+    std::string text = f.Remembered.ClusterSelection;
     if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
         return;
     ExtractSubVertexIds(s, *c, *ids, "[" + text + "]");

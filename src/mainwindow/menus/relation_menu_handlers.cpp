@@ -1,6 +1,5 @@
-// Network > Multiple Relations Network: the items without a definition
-// (Select Relation(s) into One Network, Extract Relation(s) into Separate
-// Network(s), Canonical Numbering and Change Relation Number - Label).
+// Network > Multiple Relations Network > Change Relation Number - Label, the
+// item without a definition.
 #include "mainwindow/menus/relation_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -21,8 +20,6 @@ namespace vanzo {
 
 namespace {
 
-const char* const SelectionPrompt = "Example: 1-3,6,10-15";
-
 bool HasLines(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr;
 }
@@ -38,54 +35,18 @@ void Refresh(TForm1& f, bool asNew) {
 
 } // namespace
 
-void SelectNetwork1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    std::string text = item.Hint;
-    if (!AskSelection(s, "Select Relation Number(s) to extract", SelectionPrompt, text))
-        return;
-    item.Hint = text;
-    ExtractRelations(s, "[" + text + "]");
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-}
-
-void RemoveallRelationsexcept1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!HasLines(s))
-        return;
-    std::string text = item.Hint;
-    if (!AskSelection(s, "Select Relation Number(s) to keep", SelectionPrompt, text))
-        return;
-    item.Hint = text;
-    const bool asNew = AskAsNew(s);
-    SelectRelations(s, "[" + text + "]", asNew);
-    Refresh(f, asNew);
-}
-
-void CanonicalNumbering1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    const bool zeroLegal = AskYesNo(s, "0 legal relation number?");
-    CanonicalRelationNumbering(s, s.CurrentNetwork, asNew, zeroLegal);
-    Refresh(f, asNew);
-}
-
-void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
+void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!HasLines(s))
         return;
     std::vector<InputField> fields = {
-        {"Old Relation Number(s)", item.Hint,
+        {"Old Relation Number(s)", f.Remembered.RelationsChanged,
          [](const std::string& text) -> std::optional<std::string> {
              if (text.find_first_not_of(' ') == std::string::npos)
                  return "Input Old Relation Number(s).\nExample: 1-3,6,10-15";
              return std::nullopt;
          }},
-        {"New Relation Number", IntToString(item.Tag),
+        {"New Relation Number", IntToString(f.Remembered.NewRelationNumber),
          WholeNumberField(1, MaxRelationNumber,
                           "Input New Relation Number [1.." + IntToString(MaxRelationNumber) +
                               "].")},
@@ -100,9 +61,9 @@ void ChangeRelationNumberLabel1Click(TForm1& f, MenuItem& item) {
         return;
     std::string selection = fields[0].text;
     SpacesToCommas(selection);
-    item.Hint = selection;
+    f.Remembered.RelationsChanged = selection;
     const auto number = static_cast<std::int32_t>(StringToInt64(fields[1].text));
-    item.Tag = number;
+    f.Remembered.NewRelationNumber = number;
     const bool asNew = AskAsNew(s);
     ChangeRelationNumberAndLabel(s, number, "[" + selection + "]", fields[2].text, asNew);
     Refresh(f, asNew);
