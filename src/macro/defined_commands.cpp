@@ -11,6 +11,7 @@
 #include "analysis/main_path_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/numbering_commands.h"
+#include "analysis/object_info_commands.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/probabilistic_flow_commands.h"
 #include "analysis/traversal_weight_commands.h"
@@ -20,6 +21,8 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "objects/cluster_making_commands.h"
+#include "objects/hierarchy_conversion_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
@@ -292,6 +295,14 @@ constexpr const CommandDefinition* Definitions[] = {
     &InOutDegreesNetworkCommand,
     &TwoModeFromPartitionCommand,
     &TwoModeFromPartitionNetCommand,
+    &InfoPermutationCommand,
+    &InfoVertexIdCommand,
+    &InfoClusterCommand,
+    &EmptyClusterCommand,
+    &ClusterFromVectorLowerCommand,
+    &ClusterFromVectorHigherCommand,
+    &PartitionFromHierarchyCommand,
+    &PermutationFromHierarchyCommand,
 };
 
 } // namespace

@@ -23,6 +23,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LabelPropagationOptimizeTie;
     if (name == "LabelPropagationLoops")
         return &r.LabelPropagationLoops;
+    if (name == "ClusterThreshold")
+        return &r.ClusterThreshold;
     return nullptr;
 }
 
