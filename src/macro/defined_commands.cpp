@@ -11,6 +11,7 @@
 #include "analysis/main_path_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/numbering_commands.h"
+#include "analysis/object_info_commands.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/probabilistic_flow_commands.h"
 #include "analysis/traversal_weight_commands.h"
@@ -22,6 +23,8 @@
 #include "communities/quality_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
+#include "objects/cluster_making_commands.h"
+#include "objects/hierarchy_conversion_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
@@ -340,6 +343,14 @@ constexpr const CommandDefinition* Definitions[] = {
     &ResizeClusterAreasCommand,
     &PivotMdsFromClusterCommand,
     &PivotMds3DFromClusterCommand,
+    &InfoPermutationCommand,
+    &InfoVertexIdCommand,
+    &InfoClusterCommand,
+    &EmptyClusterCommand,
+    &ClusterFromVectorLowerCommand,
+    &ClusterFromVectorHigherCommand,
+    &PartitionFromHierarchyCommand,
+    &PermutationFromHierarchyCommand,
 };
 
 } // namespace

@@ -19,4 +19,10 @@ template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
     return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDefinedLineOf<D>};
 }
 
+// The row of a command on an existing object that its line names in token 2,
+// mapped in this role (and made current) before the arguments are read.
+template <const CommandDefinition& D, MacroRole Token2> constexpr MacroCommandRow DefinedRowOn() {
+    return {D.code.word, CodeMatch::Whole, 0, D.grammar, Token2, &RunDefinedLineOf<D>};
+}
+
 } // namespace vanzo

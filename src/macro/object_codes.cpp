@@ -1,8 +1,7 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
-#include "analysis/cluster_info.h"
+#include "analysis/object_info_commands.h"
 #include "analysis/partition_info.h"
-#include "analysis/permutation_info.h"
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -16,6 +15,7 @@
 #include "core/text/token_readers.h"
 #include "core/text/xml_refs.h"
 #include "macro/code_helpers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -23,7 +23,9 @@
 #include "macro/vector_codes.h"
 #include "objects/cluster_commands.h"
 #include "objects/cluster_file.h"
+#include "objects/cluster_making_commands.h"
 #include "objects/cluster_object.h"
+#include "objects/hierarchy_conversion_commands.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/hierarchy_edits.h"
 #include "objects/hierarchy_file.h"
@@ -73,14 +75,6 @@ bool RDP(MacroCall& c) {
 }
 bool WP(MacroCall& c) {
     WritePartitionFile(c.s, *c.s.CurrentPermutation, c.arg(0).text, false);
-    return true;
-}
-bool HIEPAR(MacroCall& c) {
-    PartitionFromHierarchy(c.s);
-    return true;
-}
-bool HIEPERM(MacroCall& c) {
-    PermutationFromHierarchy(c.s);
     return true;
 }
 
@@ -160,23 +154,11 @@ bool MCLS(MacroCall& c) {
     ClusterFromPartition(c.s, *c.s.CurrentPartition, selection);
     return true;
 }
-bool VecClsLower(MacroCall& c) {
-    ClusterFromVector(c.s, c.arg(1).real, true);
-    return true;
-}
-bool VecClsHigher(MacroCall& c) {
-    ClusterFromVector(c.s, c.arg(1).real, false);
-    return true;
-}
 bool HieCls(MacroCall& c) {
     std::string name = c.arg(1).text;
     if (c.s.MacroMode && !InputQueryValue(c.s, "Extracting Cluster", "Select Cluster", name))
         return false;
     return ClusterFromHierarchyNode(c.s, name);
-}
-bool EmptyCls(MacroCall& c) {
-    CreateEmptyCluster(c.s);
-    return true;
 }
 bool ComCls(MacroCall& c) {
     std::int64_t n = c.arg(0).whole;
@@ -396,18 +378,6 @@ bool InfoHie(MacroCall& c) {
     HierarchyInfoCommand(c.s, 11, 11, static_cast<int>(c.arg(1).whole));
     return true;
 }
-bool InfoCls(MacroCall& c) {
-    ClusterInfoCommand(c.s, *c.s.CurrentCluster);
-    return true;
-}
-bool InfoPerm(MacroCall& c) {
-    PermutationInfoCommand(c.s, *c.s.CurrentPermutation);
-    return true;
-}
-bool InfoVertexId(MacroCall& c) {
-    VertexIdInfoCommand(c.s, *c.s.CurrentPermutation);
-    return true;
-}
 
 // The VertexID object a command used. The standard edition has none and
 // keeps the line; in the large editions the mapping makes the object
@@ -448,7 +418,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     {DC1Code.word, CodeMatch::Whole, 0, "", Part, &DC1},
     {PutPartitionCode.word, CodeMatch::Whole, 0, "int int", Part, &PutPartition},
     {CluNameCode.word, CodeMatch::Whole, 0, "rest300", Part, &CluName},
-    {HIEPARCode.word, CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPAR},
+    DefinedRow<PartitionFromHierarchyCommand>(),
     {InfoCluCode.word, CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
     {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
     {MakeVecParStepCode.word, CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt,
@@ -462,9 +432,9 @@ constexpr MacroCommandRow PermutationRows[] = {
     {DP1Code.word, CodeMatch::Whole, 0, "", Perm, &DP1},
     {PutPermutationCode.word, CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
     {PerNameCode.word, CodeMatch::Whole, 0, "rest300", Perm, &PerName},
-    {HIEPERMCode.word, CodeMatch::Whole, 0, "hier", std::nullopt, &HIEPERM},
-    {InfoPermCode.word, CodeMatch::Whole, 0, "", Perm, &InfoPerm},
-    {InfoVertexIdCode.word, CodeMatch::Whole, 0, "", Perm, &InfoVertexId},
+    DefinedRow<PermutationFromHierarchyCommand>(),
+    DefinedRowOn<InfoPermutationCommand, Perm>(),
+    DefinedRowOn<InfoVertexIdCommand, Perm>(),
     {SelectVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select},
     {SelectSecondVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select2},
 };
@@ -475,16 +445,16 @@ constexpr MacroCommandRow ClusterRows[] = {
     {DSCode.word, CodeMatch::Whole, 0, "", Clu, &DS},
     {DS1Code.word, CodeMatch::Whole, 0, "", Clu, &DS1},
     {MCLSCode.word, CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
-    {VecClsLowerCode.word, CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsLower},
-    {VecClsHigherCode.word, CodeMatch::Whole, 0, "vec kreal", std::nullopt, &VecClsHigher},
+    DefinedRow<ClusterFromVectorLowerCommand>(),
+    DefinedRow<ClusterFromVectorHigherCommand>(),
     {HieClsCode.word, CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
-    {EmptyClsCode.word, CodeMatch::Whole, 0, "", std::nullopt, &EmptyCls},
+    DefinedRow<EmptyClusterCommand>(),
     {DelClsCode.word, CodeMatch::Whole, 0, "int", Clu, &DelCls},
     // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
     {AddClsCode.word, CodeMatch::Prefix, 6, "int", Clu, &AddCls},
     {ComClsCode.word, CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
     {ClsNameCode.word, CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
-    {InfoClsCode.word, CodeMatch::Whole, 0, "", Clu, &InfoCls},
+    DefinedRowOn<InfoClusterCommand, Clu>(),
     {RandomClsCode.word, CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
 };
 

@@ -16,14 +16,9 @@ void ConnectInfoCommands(TForm1& f) {
     c[ObjectKind::Network].Info = [&f] { General1Click(f, f.Item("General1")); };
     c[ObjectKind::Partition].Info = [&f] { Clustering3Click(f, f.Item("Clustering3")); };
     c[ObjectKind::Hierarchy].Info = [&f] { Hierarchy4Click(f, f.Item("Hierarchy4")); };
-    c[ObjectKind::Cluster].Info = [&f] { Info8Click(f, f.Item("Info8")); };
+    c[ObjectKind::Cluster].Info = [&f] { f.Item("Info8").OnClick(); };
     // The large editions hold VertexIDs in the permutation list.
-    c[ObjectKind::Permutation].Info = [&f] {
-        if (LargeEdition)
-            Info10Click(f, f.Item("Info10"));
-        else
-            Info9Click(f, f.Item("Info9"));
-    };
+    c[ObjectKind::Permutation].Info = [&f] { f.Item(LargeEdition ? "Info10" : "Info9").OnClick(); };
     c[ObjectKind::Vector].Info = [&f] { f.Item("Vector3").OnClick(); };
 }
 

@@ -5,10 +5,6 @@
 
 namespace vanzo {
 
-bool HasPermutation(const Session& s) {
-    return s.CurrentPermutation != nullptr;
-}
-
 bool RunClusterRepresentatives(CommandRun& r, std::span<const double>) {
     ClusterRepresentatives(r.s, r.random);
     return true;

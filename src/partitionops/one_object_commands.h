@@ -21,7 +21,6 @@
 
 namespace vanzo {
 
-bool HasPermutation(const Session& s);
 // The current permutation holds each of 1..n once.
 
 namespace one_object_params {

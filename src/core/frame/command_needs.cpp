@@ -65,4 +65,16 @@ bool HasPartition(const Session& s) {
     return s.CurrentPartition != nullptr;
 }
 
+bool HasPermutation(const Session& s) {
+    return s.CurrentPermutation != nullptr;
+}
+
+bool HasCluster(const Session& s) {
+    return s.CurrentCluster != nullptr;
+}
+
+bool HasHierarchy(const Session& s) {
+    return s.CurrentHierarchy != nullptr;
+}
+
 } // namespace vanzo

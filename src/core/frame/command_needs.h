@@ -51,6 +51,10 @@ bool HasTwoModeNetwork(const Session& s);
 bool HasNetworkWithRecords(const Session& s);
 // A current partition.
 bool HasPartition(const Session& s);
+// A current permutation (or VertexID object), cluster, hierarchy.
+bool HasPermutation(const Session& s);
+bool HasCluster(const Session& s);
+bool HasHierarchy(const Session& s);
 
 namespace Needs {
 

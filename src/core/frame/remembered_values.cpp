@@ -31,6 +31,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.RelationsExtracted;
     if (name == "RelationsKept")
         return &r.RelationsKept;
+    if (name == "ClusterThreshold")
+        return &r.ClusterThreshold;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 // main window holds the record, its menu items only show and change them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,17 @@ struct RememberedValues {
     std::string RelationsKept;
     std::string RelationsChanged;
     int NewRelationNumber = 0;
+    // Vector > Make Cluster: the threshold of lower than and higher than as
+    // kept; the settings file does not keep it.
+    std::string ClusterThreshold = "0";
+    // Partition > Info: the minimum frequency and the highest/lowest answer
+    // its question proposes.
+    int PartitionInfoMinFrequency = 1;
+    std::string PartitionInfoValues = "0";
+    // Cluster > Create Random Cluster: the number of random vertices, and
+    // the maximum value proposed without a network.
+    int RandomClusterSize = 10;
+    std::int64_t RandomClusterMaximum = 100;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

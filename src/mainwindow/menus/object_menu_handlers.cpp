@@ -1,11 +1,8 @@
-// The built commands of the Partition, Permutation, VertexID, Cluster and
-// Hierarchy menus, of Vector > Make Cluster and of Operations > Vector +
-// Permutation.
+// The built commands of the Partition, Cluster and Hierarchy menus that do
+// not run from a definition yet.
 #include "mainwindow/menus/object_menu_handlers.h"
 
-#include "analysis/cluster_info.h"
 #include "analysis/partition_info.h"
-#include "analysis/permutation_info.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -16,7 +13,6 @@
 #include "mainwindow/main_window.h"
 #include "objects/cluster_commands.h"
 #include "objects/hierarchy_conversions.h"
-#include "objects/vector_transforms.h"
 
 #include <algorithm>
 
@@ -42,34 +38,18 @@ vint WholeOf(const std::string& text) {
     return static_cast<vint>(ParseWholeNumber<std::int64_t>(text).value_or(0));
 }
 
-void VectorThresholdCluster(TForm1& f, bool lower) {
-    Session& s = f.S();
-    MenuItem& kept = f.Item("MakeCluster2");
-    double threshold = StoredReal(kept);
-    if (s.CurrentVector == nullptr)
-        return;
-    if (!InputReal(s, "Select Vertices from Vector to Cluster",
-                   std::string("Select Vertices with Values ") + (lower ? "lower" : "higher") +
-                       " than:",
-                   threshold, 6))
-        return;
-    ClusterFromVector(s, threshold, lower);
-    ShowCluster(f);
-    KeepReal(s, kept, threshold, 6, 0.000001);
-}
-
 } // namespace
 
-void Clustering3Click(TForm1& f, MenuItem& item) {
+void Clustering3Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentPartition == nullptr || s.CurrentPartition->dimen < 1)
         return;
-    // The question proposes the answers the item keeps: the minimum
-    // frequency in its Tag, the highest/lowest answer in its Hint.
-    PartitionInfoAnswers answers{item.Tag, item.Hint};
+    // The question proposes the answers accepted last.
+    RememberedValues& kept = f.Remembered;
+    PartitionInfoAnswers answers{kept.PartitionInfoMinFrequency, kept.PartitionInfoValues};
     PartitionInfoCommand(s, *s.CurrentPartition, 0, 0, -1, &answers);
-    item.Tag = answers.minFrequency;
-    item.Hint = answers.values;
+    kept.PartitionInfoMinFrequency = answers.minFrequency;
+    kept.PartitionInfoValues = answers.values;
 }
 
 void MakeHierarchy1Click(TForm1& f, MenuItem&) {
@@ -91,23 +71,6 @@ void SelectClusters1Click(TForm1& f, MenuItem&) {
         ShowCluster(f);
 }
 
-void Info9Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPermutation != nullptr && s.CurrentPermutation->dimen > 0)
-        PermutationInfoCommand(s, *s.CurrentPermutation);
-}
-
-void Info10Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPermutation != nullptr && s.CurrentPermutation->dimen > 0)
-        VertexIdInfoCommand(s, *s.CurrentPermutation);
-}
-
-void CreateEmptyCluster1Click(TForm1& f, MenuItem&) {
-    CreateEmptyCluster(f.S());
-    ShowCluster(f);
-}
-
 void CreateCompleteCluster1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     vint n = NetworkSizeOr(s, 1);
@@ -118,14 +81,15 @@ void CreateCompleteCluster1Click(TForm1& f, MenuItem&) {
     ShowCluster(f);
 }
 
-void CreateRandomCluster1Click(TForm1& f, MenuItem& item) {
+void CreateRandomCluster1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const vint top = Infinity - 2;
     std::vector<InputField> fields = {
-        {"Maximum Value (Dimension of Network)", IntToString(NetworkSizeOr(s, WholeOf(item.Hint))),
+        {"Maximum Value (Dimension of Network)",
+         IntToString(NetworkSizeOr(s, static_cast<vint>(f.Remembered.RandomClusterMaximum))),
          WholeNumberField(1, top,
                           "Input Maximum Value (Dimension of Network) [1.." + Bound(top) + "].")},
-        {"Number of Random Vertices", IntToString(item.Tag), nullptr},
+        {"Number of Random Vertices", IntToString(f.Remembered.RandomClusterSize), nullptr},
     };
     // The second field's range follows the first field's value.
     fields[1].check = [&fields](const std::string& text) -> std::optional<std::string> {
@@ -147,14 +111,8 @@ void CreateRandomCluster1Click(TForm1& f, MenuItem& item) {
     const vint number = WholeOf(fields[1].text);
     CreateRandomCluster(s, f.Rng, maximum, number);
     ShowCluster(f);
-    item.Tag = static_cast<int>(number);
-    item.Hint = IntToString(maximum);
-}
-
-void Info8Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentCluster != nullptr && s.CurrentCluster->dimen >= 1)
-        ClusterInfoCommand(s, *s.CurrentCluster);
+    f.Remembered.RandomClusterSize = static_cast<int>(number);
+    f.Remembered.RandomClusterMaximum = maximum;
 }
 
 void ExtractCluster1Click(TForm1& f, MenuItem&) {
@@ -168,30 +126,10 @@ void ExtractCluster1Click(TForm1& f, MenuItem&) {
         ShowCluster(f);
 }
 
-void MakePartition2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentHierarchy != nullptr && PartitionFromHierarchy(s))
-        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void MakePermutation3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentHierarchy != nullptr && PermutationFromHierarchy(s))
-        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
-
 void Hierarchy4Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (s.CurrentHierarchy != nullptr && s.CurrentHierarchy->dimen > 0)
         HierarchyInfoCommand(s, 0, 0, -1);
-}
-
-void lowerthan2Click(TForm1& f, MenuItem&) {
-    VectorThresholdCluster(f, true);
-}
-
-void higherthan2Click(TForm1& f, MenuItem&) {
-    VectorThresholdCluster(f, false);
 }
 
 } // namespace vanzo

@@ -1,5 +1,5 @@
 // The built commands of the Partition, Permutation, VertexID, Cluster and
-// Hierarchy menus and of Vector > Make Cluster.
+// Hierarchy menus.
 #pragma once
 
 namespace vanzo {
@@ -10,17 +10,9 @@ class MenuItem;
 void Clustering3Click(TForm1& f, MenuItem& item);
 void MakeHierarchy1Click(TForm1& f, MenuItem& item);
 void SelectClusters1Click(TForm1& f, MenuItem& item);
-void Info9Click(TForm1& f, MenuItem& item);
-void Info10Click(TForm1& f, MenuItem& item);
-void CreateEmptyCluster1Click(TForm1& f, MenuItem& item);
 void CreateCompleteCluster1Click(TForm1& f, MenuItem& item);
 void CreateRandomCluster1Click(TForm1& f, MenuItem& item);
-void Info8Click(TForm1& f, MenuItem& item);
 void ExtractCluster1Click(TForm1& f, MenuItem& item);
-void MakePartition2Click(TForm1& f, MenuItem& item);
-void MakePermutation3Click(TForm1& f, MenuItem& item);
 void Hierarchy4Click(TForm1& f, MenuItem& item);
-void lowerthan2Click(TForm1& f, MenuItem& item);
-void higherthan2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -64,7 +64,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "SelectClusters1", "Vertices from selected Clusters")
         .Runs(&SelectClusters1Click, MCLSCode),
     Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, InfparCCode),
-    Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8").Tag(1).Hint("0"),
+    Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8"),
 };
 
 } // namespace

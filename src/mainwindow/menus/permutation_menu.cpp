@@ -1,4 +1,5 @@
 // The Permutation menu (hidden in the large editions).
+#include "analysis/object_info_commands.h"
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
@@ -15,6 +16,9 @@ constexpr MenuCommand InversePermutation = AsksAll(InversePermutationCommand);
 constexpr MenuCommand MirrorPermutation = AsksAll(MirrorPermutationCommand);
 constexpr MenuCommand PermutationOrbits = AsksAll(PermutationOrbitsCommand);
 constexpr MenuCommand PermutationToVector = AsksAll(PermutationToVectorCommand);
+// The item ends without a word on an empty permutation.
+constexpr MenuCommand PermutationInfo =
+    Asks(InfoPermutationCommand, object_info_params::MenuPermutationNeeds, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -29,7 +33,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&IntoGivenNumberofClusters1Click, MakePermParCode),
     Item(2, "Orbits1", "Orbits").Runs(PermutationOrbits),
     Item(1, "MakeVector2", "Copy to Vector").Runs(PermutationToVector),
-    Item(1, "Info9", "Info").Runs(&Info9Click, InfoPermCode),
+    Item(1, "Info9", "Info").Runs(PermutationInfo),
 };
 
 } // namespace

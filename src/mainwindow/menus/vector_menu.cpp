@@ -6,6 +6,7 @@
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "objects/cluster_making_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/vector_network_changes.h"
@@ -17,6 +18,10 @@ namespace {
 // The commands that make an object from one current object and ask nothing.
 constexpr MenuCommand PartitionByTruncating = AsksAll(PartitionByTruncatingCommand);
 constexpr MenuCommand VectorToPermutation = AsksAll(VectorToPermutationCommand);
+
+// The clusters of the vector's values below or above the kept threshold.
+constexpr MenuCommand ClusterFromVectorLower = AsksAll(ClusterFromVectorLowerCommand);
+constexpr MenuCommand ClusterFromVectorHigher = AsksAll(ClusterFromVectorHigherCommand);
 
 // The commands on the current vector that ask nothing.
 constexpr MenuCommand MinScalar = AsksAll(MinScalarCommand);
@@ -73,12 +78,11 @@ constexpr MenuRow Rows[] = {
         .Runs(PartitionByTruncating)
         .Key("F6"),
     Item(1, "MakePermutation2", "Make Permutation").Runs(VectorToPermutation).Shown(HideInLarge),
-    // Hint: the last threshold of both items.
+    // Hint: the designer's proposal; both items keep their threshold in the
+    // remembered values.
     Item(1, "MakeCluster2", "Make Cluster").Hint("0"),
-    Item(2, "lowerthan2", "Vertices with Vector Value lower than")
-        .Runs(&lowerthan2Click, VecClsLowerCode),
-    Item(2, "higherthan2", "Vertices with Vector Value higher than")
-        .Runs(&higherthan2Click, VecClsHigherCode),
+    Item(2, "lowerthan2", "Vertices with Vector Value lower than").Runs(ClusterFromVectorLower),
+    Item(2, "higherthan2", "Vertices with Vector Value higher than").Runs(ClusterFromVectorHigher),
     Item(1, "Make2ModeNetwork1", "Make 2-Mode Network"),
     Item(2, "Row1", "Row").Tag(1).Runs(network_vector_items::VectorToRow),
     Item(2, "col1", "Col").Tag(0).Runs(network_vector_items::VectorToColumn),

@@ -1,4 +1,5 @@
 // The VertexID menu (shown in the large editions only).
+#include "analysis/object_info_commands.h"
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
@@ -12,6 +13,9 @@ namespace {
 
 // The commands that make an object from one current object and ask nothing.
 constexpr MenuCommand PartitionFromVertexIds = AsksAll(PartitionFromVertexIdsCommand);
+// The item ends without a word on an empty VertexID object.
+constexpr MenuCommand VertexIdInfo =
+    Asks(InfoVertexIdCommand, object_info_params::MenuPermutationNeeds, 0);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -19,7 +23,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "MakePartition6", "Copy VertexIDs to Partition").Runs(PartitionFromVertexIds),
     Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition")
         .Runs(&ExpandVertexIDtoPartition1Click, ExpandId2PartCode),
-    Item(1, "Info10", "Info").Runs(&Info10Click, InfoVertexIdCode),
+    Item(1, "Info10", "Info").Runs(VertexIdInfo),
 };
 
 } // namespace

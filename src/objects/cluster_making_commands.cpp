@@ -1,0 +1,22 @@
+#include "objects/cluster_making_commands.h"
+
+#include "core/frame/session.h"
+#include "core/text/format_real.h"
+
+namespace vanzo {
+
+bool RunClusterFromVectorLower(CommandRun& r, std::span<const double> values) {
+    ClusterFromVector(r.s, values[0], true);
+    return true;
+}
+
+bool RunClusterFromVectorHigher(CommandRun& r, std::span<const double> values) {
+    ClusterFromVector(r.s, values[0], false);
+    return true;
+}
+
+std::string KeptClusterThreshold(const Session& s, double threshold) {
+    return FormatReal(s, threshold, 0, 6, 8, 0.000001);
+}
+
+} // namespace vanzo
