@@ -22,6 +22,7 @@
 #include "communities/quality_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/cluster_selection_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/object_pair_commands.h"
@@ -29,6 +30,7 @@
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
+#include "partitionops/vector_line_value_commands.h"
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
@@ -198,6 +200,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &CoverPartitionCommand,
     &FusePermutationsCommand,
     &ExtractSubpartitionCommand,
+    &BinarizePartitionCommand,
+    &VertexIdsFromSelectedClustersCommand,
+    &ExtractSubVertexIdsCommand,
+    &CanonicalPartitionCommand,
+    &DiffusionPartitionCommand,
+    &AssortativityByVectorsCommand,
+    &VectorsToLineValuesCommand,
+    &REnumerationCommand,
+    &REnumerationWeightedCommand,
     &InsertSubpartitionCommand,
     &ExtractSubvectorCommand,
     &ComposePermutationsCommand,

@@ -4,6 +4,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/text/text_case.h"
+#include "macro/code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -74,15 +75,6 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
         vectors.push_back(VectorOfLine(c, o));
-    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
-        const std::string_view message =
-            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
-        if (!message.empty() && missing->plain)
-            DialogsOf(c.s).ShowMessage(std::string(message));
-        else if (!message.empty())
-            ShowWarning(c.s, std::string(message));
-        return false;
-    }
     std::vector<double> values;
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
@@ -93,10 +85,27 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(UpperCase(a.text) == p.lineWord ? 1 : 0);
         else if (p.kind == ParamKind::YesNoByNumber)
             values.push_back(a.whole == 1 ? 1 : 0);
+        else if (p.kind == ParamKind::YesNoByZero)
+            values.push_back(a.whole == 0 ? 1 : 0);
         else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
         else
             values.push_back(static_cast<double>(a.whole));
+    }
+    if (d.lineRangesFirst) {
+        if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
+            ShowWarning(c.s, *refusal);
+            return false;
+        }
+    }
+    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
+        const std::string_view message =
+            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
+        if (!message.empty() && missing->plain)
+            DialogsOf(c.s).ShowMessage(std::string(message));
+        else if (!message.empty())
+            ShowWarning(c.s, std::string(message));
+        return false;
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
         return false;
@@ -109,8 +118,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     else if (d.newNetwork != NewNetworkChoice::None)
         values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
     std::vector<std::string> selections;
-    for (const SelectionParam& p : d.selections)
+    for (const SelectionParam& p : d.selections) {
         selections.push_back(c.arg(p.lineArg).text);
+        if (p.asksWhenPlayed &&
+            !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
+            return false;
+    }
     CommandRun run{c.s, *c.ctx.random, objects, selections, vectors};
     if (d.run(run, values))
         return true;

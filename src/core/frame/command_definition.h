@@ -37,13 +37,16 @@ enum class ParamKind : unsigned char {
     // A Yes/No question as YesNo; the macro line carries a whole number, 1
     // for Yes and any other for No.
     YesNoByNumber,
+    // A Yes/No question as YesNo; the macro line carries 0 for Yes and any
+    // other number for No.
+    YesNoByZero,
 };
 
 constexpr bool IsReal(ParamKind k) {
     return k == ParamKind::Real32 || k == ParamKind::Real;
 }
 constexpr bool IsYesNo(ParamKind k) {
-    return k == ParamKind::YesNo || k == ParamKind::YesNoByNumber;
+    return k == ParamKind::YesNo || k == ParamKind::YesNoByNumber || k == ParamKind::YesNoByZero;
 }
 
 struct CommandParam {
@@ -94,6 +97,9 @@ enum class CommandObject : unsigned char {
     // second vector selector names while it is shown.
     Vector,
     SecondVector,
+    // The vector the second selector names when it has the current one's
+    // dimension, else the current one (a line names it as SecondVector).
+    SecondVectorOrFirst,
 };
 
 struct ObjectParam {
@@ -110,6 +116,12 @@ struct SelectionParam {
     std::string_view prompt{};
     std::size_t lineArg = 0;
     std::string_view proposedFrom{};
+    // Proposed every time when `proposedFrom` is empty ("1-*").
+    std::string_view proposed{};
+    // While a macro is played, a line whose selection holds "?" asks it again
+    // in the same dialog, proposing the line's text without its brackets;
+    // Cancel ends the line.
+    bool asksWhenPlayed = false;
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -200,6 +212,9 @@ struct CommandDefinition {
     // The vectors it works on (CommandObject::Vector, SecondVector), tested
     // by its needs on vectors and given to its run (CommandRun::vectors).
     std::span<const ObjectParam> vectors{};
+    // The macro line tests its values' ranges before the needs (a line's
+    // operation out of its range is refused whatever the objects).
+    bool lineRangesFirst = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

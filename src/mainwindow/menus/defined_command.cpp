@@ -239,6 +239,7 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
         return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
     case CommandObject::Vector:
     case CommandObject::SecondVector:
+    case CommandObject::SecondVectorOrFirst:
         break;
     }
     return nullptr;
@@ -250,6 +251,13 @@ vec* VectorOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentVector;
     if (object == CommandObject::SecondVector)
         return FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
+    if (object == CommandObject::SecondVectorOrFirst) {
+        vec* second = FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
+        return second != nullptr && s.CurrentVector != nullptr &&
+                       second->dimen == s.CurrentVector->dimen
+                   ? second
+                   : s.CurrentVector;
+    }
     return nullptr;
 }
 
@@ -278,7 +286,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (given.confirmed != nullptr && !given.confirmed(s))
         return;
     MenuCommand c = given;
-    if (given.picked != nullptr && (c.definition = given.picked(s)) == nullptr)
+    if (given.picked != nullptr && !given.pickedAfterAsking &&
+        (c.definition = given.picked(s)) == nullptr)
         return;
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
@@ -289,6 +298,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<InputField> fields;
     if (!AskFields(f, c, inDialog, fields))
         return;
+    // A twin of the same parameters, picked now.
+    if (given.picked != nullptr && given.pickedAfterAsking &&
+        (c.definition = given.picked(s)) == nullptr)
+        return;
+    const CommandDefinition& ran = *c.definition;
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
@@ -313,9 +327,9 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
         MenuItem* item = ItemOf(f, p.proposedFrom, HintMark);
-        if (item == nullptr)
+        if (item == nullptr && !p.proposedFrom.empty())
             throw std::logic_error("no proposal " + std::string(p.proposedFrom));
-        std::string text = item->Hint;
+        std::string text = item != nullptr ? item->Hint : std::string(p.proposed);
         if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
             return;
         selections.push_back("[" + text + "]");
@@ -323,21 +337,21 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (c.accepts != nullptr && !c.accepts(values))
         return;
     bool asNew = false;
-    if (d.newNetwork != NewNetworkChoice::None) {
+    if (ran.newNetwork != NewNetworkChoice::None) {
         asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
-                                   d.newNetwork == NewNetworkChoice::AskedEveryTime);
+                                   ran.newNetwork == NewNetworkChoice::AskedEveryTime);
         values.push_back(asNew ? 1 : 0);
     }
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections, vectors};
-    if (d.run(run, values)) {
-        if (d.result != CommandResult::NewPartitionWhenMade ||
+    if (ran.run(run, values)) {
+        if (ran.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
-            ShowResult(f, d.result, asNew, networkBefore, idsBefore);
-    } else if (!d.failedWarning.empty())
-        ShowWarning(s, std::string(d.failedWarning));
+            ShowResult(f, ran.result, asNew, networkBefore, idsBefore);
+    } else if (!ran.failedWarning.empty())
+        ShowWarning(s, std::string(ran.failedWarning));
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

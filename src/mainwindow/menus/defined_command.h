@@ -51,6 +51,8 @@ struct MenuCommand {
     // When set: the item ends without a word when its values (as the run
     // would get them) are not accepted, as Divide by ends on 0.
     bool (*accepts)(std::span<const double> values) = nullptr;
+    // `picked` is asked after the parameters, not before them.
+    bool pickedAfterAsking = false;
 };
 
 // An item that asks every parameter.
@@ -104,6 +106,13 @@ constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
 // the command's own definition.
 constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
+    return c;
+}
+
+// As AsksWhich, the question asked after the parameters.
+constexpr MenuCommand AsksWhichAfter(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
+    c.pickedAfterAsking = true;
     return c;
 }
 
