@@ -27,6 +27,7 @@
 #include "objects/hierarchy_conversion_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/cluster_selection_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/object_pair_commands.h"
@@ -34,6 +35,7 @@
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
+#include "partitionops/vector_line_value_commands.h"
 #include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
@@ -224,6 +226,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &CoverPartitionCommand,
     &FusePermutationsCommand,
     &ExtractSubpartitionCommand,
+    &BinarizePartitionCommand,
+    &VertexIdsFromSelectedClustersCommand,
+    &ExtractSubVertexIdsCommand,
+    &CanonicalPartitionCommand,
+    &DiffusionPartitionCommand,
+    &AssortativityByVectorsCommand,
+    &VectorsToLineValuesCommand,
+    &REnumerationCommand,
+    &REnumerationWeightedCommand,
     &InsertSubpartitionCommand,
     &ExtractSubvectorCommand,
     &ComposePermutationsCommand,

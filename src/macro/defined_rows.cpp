@@ -77,15 +77,6 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
         vectors.push_back(VectorOfLine(c, o));
-    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
-        const std::string_view message =
-            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
-        if (!message.empty() && missing->plain)
-            DialogsOf(c.s).ShowMessage(std::string(message));
-        else if (!message.empty())
-            ShowWarning(c.s, std::string(message));
-        return false;
-    }
     std::vector<double> values;
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
@@ -96,10 +87,27 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(UpperCase(a.text) == p.lineWord ? 1 : 0);
         else if (p.kind == ParamKind::YesNoByNumber)
             values.push_back(a.whole == 1 ? 1 : 0);
+        else if (p.kind == ParamKind::YesNoByZero)
+            values.push_back(a.whole == 0 ? 1 : 0);
         else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
         else
             values.push_back(static_cast<double>(a.whole));
+    }
+    if (d.lineRangesFirst) {
+        if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
+            ShowWarning(c.s, *refusal);
+            return false;
+        }
+    }
+    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
+        const std::string_view message =
+            missing->lineMessage.empty() ? missing->message : missing->lineMessage;
+        if (!message.empty() && missing->plain)
+            DialogsOf(c.s).ShowMessage(std::string(message));
+        else if (!message.empty())
+            ShowWarning(c.s, std::string(message));
+        return false;
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
         return false;

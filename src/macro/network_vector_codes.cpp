@@ -23,6 +23,7 @@
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation.h"
 #include "partitionops/seriation_commands.h"
+#include "partitionops/vector_line_value_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
@@ -34,13 +35,6 @@ constexpr std::optional<MacroRole> None = std::nullopt;
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
-}
-
-template <class T> T* Numbered(T* head, std::int64_t number) {
-    for (; head != nullptr; head = head->nasl)
-        if (head->oznaka_tabele == number)
-            return head;
-    return nullptr;
 }
 
 bool VectorOfNetworkSize(MacroCall& c) {
@@ -56,35 +50,6 @@ bool NetVec(MacroCall& c) {
     if (c.s.CurrentVector->dimen != needed)
         return Refuse(c, "Network and compatible Vector needed.");
     MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-bool AssortVec(MacroCall& c) {
-    vec* first = Numbered(c.s.VectorList, c.arg(1).whole);
-    vec* second = Numbered(c.s.VectorList, c.arg(2).whole);
-    if (first == nullptr || second == nullptr || first->dimen != second->dimen)
-        return false;
-    if (first->dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and (two) Vector(s) of equal size needed.");
-    AssortativityByVectors(c.s, *first, *second);
-    return true;
-}
-
-// ---- C: network and vector.
-
-bool Diffus(MacroCall& c) {
-    const Session& s = c.s;
-    const vint n = s.CurrentNetwork->dimen;
-    const skupina& cluster = *s.CurrentCluster;
-    if (s.CurrentVector->dimen != n || cluster.k == nullptr)
-        return Refuse(c, "Network, Vector (of equal size) and nonempty Cluster needed.");
-    for (const stacktype* node = cluster.k->nasl;; node = node->nasl) {
-        if (node->id < 1 || node->id > n)
-            return Refuse(c, "Value in Cluster: " + IntToString(node->id) +
-                                 " larger than dimension of Network.");
-        if (node == cluster.k)
-            break;
-    }
-    DiffusionPartition(c.s);
     return true;
 }
 
@@ -104,18 +69,6 @@ bool RegexpC(MacroCall& c) {
     if (!IsValidRegularExpression(pattern))
         return Refuse(c, "Enter a valid regular expression.");
     PartitionByRegularExpression(c.s, pattern);
-    return true;
-}
-// ---- P: R-enumeration.
-
-template <bool Weighted> bool REnum(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentPermutation->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and Permutation of equal size needed.");
-    if (!IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen))
-        return Refuse(c, "This is not a valid Permutation.");
-    c.s.DirectionMode = 2;
-    NumberByREnumeration(c.s, static_cast<vint>(c.arg(2).whole), Weighted);
     return true;
 }
 
@@ -158,21 +111,6 @@ template <bool TwoMode> bool VecNet(MacroCall& c) {
         VectorTimesNetwork(c.s, rows);
     return true;
 }
-bool NetVect(MacroCall& c) {
-    vec* first = Numbered(c.s.VectorList, c.arg(1).whole);
-    vec* second = Numbered(c.s.VectorList, c.arg(2).whole);
-    const std::int64_t operation = c.arg(3).whole;
-    if (first == nullptr || second == nullptr)
-        return false;
-    if (operation < 1 || operation > 8)
-        return Refuse(c, "Operation must be 1..8.");
-    const vint n = c.s.CurrentNetwork->dimen;
-    if (first->dimen != n || second->dimen != n)
-        return Refuse(c, "Network and (two) Vector(s) of equal size needed.");
-    VectorsToLineValues(c.s, *first, operation >= 7 ? *first : *second, static_cast<int>(operation),
-                        c.arg(4).whole == 1);
-    return true;
-}
 bool RemLinCluV(MacroCall& c) {
     const Session& s = c.s;
     if (s.CurrentPartition->dimen != s.CurrentNetwork->dimen)
@@ -196,7 +134,7 @@ constexpr MacroCommandRow NetworkRows[] = {
     {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
     {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
     {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
-    {VectorsToLineValuesCode.word, CodeMatch::Whole, 0, "net vec vec byte byte", None, &NetVect},
+    DefinedRow<VectorsToLineValuesCommand>(),
     {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
     DefinedRow<VectorToRowCommand>(),
     DefinedRow<VectorToColumnCommand>(),
@@ -220,11 +158,11 @@ constexpr MacroCommandRow VectorRows[] = {
     DefinedRow<GetAllCoordinatesCommand>(),
     {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
     DefinedRow<HarmonicFunctionCommand>(),
-    {AssortativityByVectorsCode.word, CodeMatch::Whole, 0, "net vec vec2", None, &AssortVec},
+    DefinedRow<AssortativityByVectorsCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {DiffusionPartitionCode.word, CodeMatch::Whole, 0, "net vec clu", None, &Diffus},
+    DefinedRow<DiffusionPartitionCommand>(),
     DefinedRow<GreedyPartitionCommand>(),
     DefinedRow<InfluencePartitionCommand>(),
     DefinedRow<RefinePartitionCommand>(),
@@ -239,12 +177,9 @@ constexpr MacroCommandRow PartitionRows[] = {
 // ---- P: seriation, clumping and R-enumeration.
 
 constexpr MacroCommandRow PermutationRows[] = {
-    DefinedRow<SeriationOneModeCommand>(),
-    DefinedRow<SeriationTwoModeCommand>(),
-    DefinedRow<ClumpingOneModeCommand>(),
-    DefinedRow<ClumpingTwoModeCommand>(),
-    {REnumerationWeightedCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<true>},
-    {REnumerationCode.word, CodeMatch::Whole, 0, "net perm int", None, &REnum<false>},
+    DefinedRow<SeriationOneModeCommand>(),     DefinedRow<SeriationTwoModeCommand>(),
+    DefinedRow<ClumpingOneModeCommand>(),      DefinedRow<ClumpingTwoModeCommand>(),
+    DefinedRow<REnumerationWeightedCommand>(), DefinedRow<REnumerationCommand>(),
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "partitionops/cluster_conversions.h"
+#include "partitionops/cluster_selection_commands.h"
 #include "partitionops/compare_partitions.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/object_pair_commands.h"
@@ -43,15 +44,11 @@ template <class T> T* Numbered(T* head, std::int64_t number) {
     return nullptr;
 }
 
-// The partition (permutation) an object argument mapped; the dispatcher made
+// The partition an object argument mapped; the dispatcher made
 // the last one current, the earlier ones are kept by their numbers.
 clu1& PartitionArg(MacroCall& c, std::size_t i) {
     clu1* p = Numbered(c.s.PartitionList, c.arg(i).whole);
     return p != nullptr ? *p : *c.s.CurrentPartition;
-}
-clu1& PermutationArg(MacroCall& c, std::size_t i) {
-    clu1* p = Numbered(c.s.PermutationList, c.arg(i).whole);
-    return p != nullptr ? *p : *c.s.CurrentPermutation;
 }
 
 // A new object's dimension as the menu's dialog accepts it, and memory for it.
@@ -153,13 +150,6 @@ bool RandomC2M(MacroCall& c) {
                                  static_cast<vint>(colClusters));
     return true;
 }
-bool Bin(MacroCall& c) {
-    std::string selection = c.arg(1).text;
-    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
-        return false;
-    BinarizePartition(c.s, *c.s.CurrentPartition, selection);
-    return true;
-}
 bool FuseCl(MacroCall& c) {
     std::string selection = c.arg(2).text;
     std::int64_t k = c.arg(1).whole;
@@ -171,10 +161,6 @@ bool FuseCl(MacroCall& c) {
     if (!InRange(c, k, 0, Infinity - 2, "New Cluster Number"))
         return false;
     FuseClusters(c.s, *c.s.CurrentPartition, selection, static_cast<vint>(k));
-    return true;
-}
-bool Can(MacroCall& c) {
-    CanonizePartition(c.s, c.arg(1).whole == 0);
     return true;
 }
 bool IdPerm(MacroCall& c) {
@@ -245,20 +231,6 @@ bool Info2Clu(MacroCall& c) {
 
 // ---- VertexIDs and clusters.
 
-bool MkPermOx(MacroCall& c) {
-    std::string selection = c.arg(1).text;
-    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
-        return false;
-    VertexIdsFromSelectedClusters(c.s, *c.s.CurrentPartition, selection);
-    return true;
-}
-bool PerAdjMox(MacroCall& c) {
-    std::string selection = c.arg(2).text;
-    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
-        return false;
-    ExtractSubVertexIds(c.s, *c.s.CurrentPartition, PermutationArg(c, 0), selection);
-    return true;
-}
 bool WDefLpMox(MacroCall& c) {
     WriteVertexIdsAsNetFile(c.s, c.arg(0).text);
     return true;
@@ -317,9 +289,9 @@ constexpr MacroCommandRow PartitionRows[] = {
     {IdPartCode.word, CodeMatch::Whole, 0, "dim", None, &IdPart},
     {RandomCCode.word, CodeMatch::Whole, 0, "int int", None, &RandomC},
     {RandomC2MCode.word, CodeMatch::Whole, 0, "int int int int", None, &RandomC2M},
-    {BinCode.word, CodeMatch::Whole, 0, "part sel", None, &Bin},
+    DefinedRow<BinarizePartitionCommand>(),
     {FuseClCode.word, CodeMatch::Whole, 0, "part int sel", None, &FuseCl},
-    {CanCode.word, CodeMatch::Whole, 0, "part int", None, &Can},
+    DefinedRow<CanonicalPartitionCommand>(),
     DefinedRow<CanonicalByFrequencyCommand>(),
     {MakePermParCode.word, CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
     DefinedRow<PermutationOrbitsCommand>(),
@@ -359,8 +331,8 @@ constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<MirrorPermutationCommand>(),
     DefinedRow<FusePermutationsCommand>(),
     DefinedRow<ComposePermutationsCommand>(),
-    {MkPermOxCode.word, CodeMatch::Whole, 0, "part sel", None, &MkPermOx},
-    {PerAdjMoxCode.word, CodeMatch::Whole, 0, "perm part sel", None, &PerAdjMox},
+    DefinedRow<VertexIdsFromSelectedClustersCommand>(),
+    DefinedRow<ExtractSubVertexIdsCommand>(),
     {WDefLpMoxCode.word, CodeMatch::Whole, 0, "file", Perm, &WDefLpMox},
     DefinedRow<VertexIdsFromPartitionCommand>(),
     DefinedRow<CoreDegreeNumberingCommand>(),

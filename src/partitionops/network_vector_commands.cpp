@@ -1,7 +1,10 @@
 #include "partitionops/network_vector_commands.h"
 
+#include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
+#include "core/text/number_text.h"
+#include "platform/dialogs.h"
 
 #include <cstdint>
 
@@ -83,6 +86,43 @@ bool RunGetAllCoordinates(CommandRun& r, std::span<const double>) {
 
 bool RunGetLoops(CommandRun& r, std::span<const double>) {
     GetLoops(r.s);
+    return true;
+}
+
+bool HasNetworkVectorOfItsSizeAndCluster(const Session& s) {
+    return HasNetworkAndVectorOfItsSize(s) && s.CurrentCluster != nullptr &&
+           s.CurrentCluster->k != nullptr;
+}
+
+bool RunDiffusionPartition(CommandRun& r, std::span<const double>) {
+    const vint n = r.s.CurrentNetwork->dimen;
+    const stacktype* last = r.s.CurrentCluster->k;
+    for (const stacktype* node = last->nasl;; node = node->nasl) {
+        if (node->id < 1 || node->id > n) {
+            DialogsOf(r.s).ShowMessage("Value in Cluster: " + IntToString(node->id) +
+                                       " larger than dimension of Network.");
+            return false;
+        }
+        if (node == last)
+            break;
+    }
+    DiffusionPartition(r.s);
+    return true;
+}
+
+bool HasVectorsOfOneDimension(const Session&, std::span<vec* const> vectors) {
+    return vectors[0] == nullptr ||
+           (vectors[1] != nullptr && vectors[0]->dimen == vectors[1]->dimen);
+}
+
+bool HasNetworkAndVectorsOfItsSize(const Session& s, std::span<vec* const> vectors) {
+    const net1* net = s.CurrentNetwork;
+    return net != nullptr && vectors[0] != nullptr && vectors[0]->dimen == net->dimen &&
+           (vectors.size() < 2 || vectors[1] == nullptr || vectors[1]->dimen == net->dimen);
+}
+
+bool RunAssortativityByVectors(CommandRun& r, std::span<const double>) {
+    AssortativityByVectors(r.s, *r.vectors[0], *r.vectors[1]);
     return true;
 }
 

@@ -4,7 +4,8 @@
 // Operations > Network + Vector > Neighbours > Sum, Min, Max (each Input,
 // Output, All) and Harmonic Function (Input, Output, All), and their V
 // macro rows (LINESUM, LINEMIN, LINEMAX, GETCOORD, GETALLCOORD, GETLOOPS,
-// VECSUM, VECMIN, VECMAX, HARMFUNC). The menu items give the
+// VECSUM, VECMIN, VECMAX, HARMFUNC), and + Cluster > Diffusion Partition
+// and Info > Assortativity (C DIFFUS, V ASSORTVEC). The menu items give the
 // direction or the axis of their own; the macro line carries it.
 #pragma once
 
@@ -27,6 +28,15 @@ bool HasNetworkAndVectorOfItsSize(const Session& s);
 bool RunHarmonicFunction(CommandRun& r, std::span<const double> values);
 bool HasVectorPartitionAndPermutationOfItsSize(const Session& s);
 bool HasValidPermutationOfItsSize(const Session& s);
+// A network, a vector of its size and a cluster with members.
+bool HasNetworkVectorOfItsSizeAndCluster(const Session& s);
+// Stops with the plain message naming the first member that is no vertex.
+bool RunDiffusionPartition(CommandRun& r, std::span<const double>);
+// The two vectors of one dimension (none when there is no first).
+bool HasVectorsOfOneDimension(const Session& s, std::span<vec* const> vectors);
+// A network, and a first vector (and a second) of its size.
+bool HasNetworkAndVectorsOfItsSize(const Session& s, std::span<vec* const> vectors);
+bool RunAssortativityByVectors(CommandRun& r, std::span<const double>);
 
 namespace network_vector_params {
 
@@ -96,6 +106,22 @@ constexpr CommandDefinition LineValues(CommandCode code,
             .result = CommandResult::NewVector};
 }
 
+// The diffusion partition from the current cluster.
+inline constexpr Need DiffusionNeeds[] = {
+    {&HasNetworkVectorOfItsSizeAndCluster,
+     "Network, Vector (of equal size) and nonempty Cluster needed."}};
+
+// The assortativity by the current vector and the second: the menu item
+// takes the second selector's vector when it has the first's dimension,
+// else the first; a line naming two of different dimensions fails without
+// a word.
+inline constexpr ObjectParam TwoVectors[] = {{CommandObject::Vector, 1},
+                                             {CommandObject::SecondVectorOrFirst, 2}};
+inline constexpr Need AssortativityNeeds[] = {
+    {.holdsForVectors = &HasVectorsOfOneDimension},
+    {.message = "Network and (two) Vector(s) of equal size needed.",
+     .holdsForVectors = &HasNetworkAndVectorsOfItsSize}};
+
 } // namespace network_vector_params
 
 inline constexpr CommandDefinition LineValuesSumCommand =
@@ -140,5 +166,19 @@ inline constexpr CommandDefinition GetLoopsCommand{.code = GetLoopsCode,
                                                    .needs = network_vector_params::NetworkNeeds,
                                                    .run = &RunGetLoops,
                                                    .result = CommandResult::NewVector};
+
+inline constexpr CommandDefinition DiffusionPartitionCommand{
+    .code = DiffusionPartitionCode,
+    .grammar = "net vec clu",
+    .needs = network_vector_params::DiffusionNeeds,
+    .run = &RunDiffusionPartition,
+    .result = CommandResult::NewPartition};
+
+inline constexpr CommandDefinition AssortativityByVectorsCommand{
+    .code = AssortativityByVectorsCode,
+    .grammar = "net vec vec2",
+    .needs = network_vector_params::AssortativityNeeds,
+    .run = &RunAssortativityByVectors,
+    .vectors = network_vector_params::TwoVectors};
 
 } // namespace vanzo

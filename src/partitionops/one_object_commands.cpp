@@ -10,4 +10,9 @@ bool RunClusterRepresentatives(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+bool RunCanonicalPartition(CommandRun& r, std::span<const double> values) {
+    CanonizePartition(r.s, values[0] != 0);
+    return true;
+}
+
 } // namespace vanzo

@@ -6,7 +6,8 @@
 // Copy to Vector; VertexID > Copy VertexIDs to Partition; Vector > Make
 // Partition by Truncating, Make Permutation; and the numberings by core and
 // degree and by Becker's heuristic. Without its object the menu item ends
-// without a word; a line always names it.
+// without a word; a line always names it. Canonical Partition > with Vertex
+// 1 in Cluster 1 asks one question.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -21,6 +22,7 @@
 
 namespace vanzo {
 
+bool RunCanonicalPartition(CommandRun& r, std::span<const double> values);
 // The current permutation holds each of 1..n once.
 
 namespace one_object_params {
@@ -63,6 +65,20 @@ inline constexpr CommandDefinition VertexIdsFromPartitionCommand = one_object_pa
 inline constexpr CommandDefinition CanonicalByFrequencyCommand = one_object_params::On(
     CanDecrCode, "part", one_object_params::PartitionNeeds,
     &RunCheckedOperation<&CanonizePartitionByFrequency>, CommandResult::NewPartition);
+// Canonical Partition > with Vertex 1 in Cluster 1 asks whether 0 is a
+// cluster; its line carries 0 for Yes.
+inline constexpr CommandParam ZeroIsClusterParams[] = {{.kind = ParamKind::YesNoByZero,
+                                                        .prompt = "0 legal cluster number?",
+                                                        .ranged = false,
+                                                        .lineArg = 1}};
+inline constexpr CommandDefinition CanonicalPartitionCommand{.code = CanCode,
+                                                             .grammar = "part int",
+                                                             .needs =
+                                                                 one_object_params::PartitionNeeds,
+                                                             .caption = "Canonical Partition",
+                                                             .params = ZeroIsClusterParams,
+                                                             .run = &RunCanonicalPartition,
+                                                             .result = CommandResult::NewPartition};
 inline constexpr CommandDefinition ClusterRepresentativesCommand =
     one_object_params::On(ClReprCode, "part", one_object_params::PartitionNeeds,
                           &RunClusterRepresentatives, CommandResult::NewCluster);

@@ -1,7 +1,6 @@
 #include "partitionops/one_partition.h"
 
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
@@ -60,17 +59,6 @@ void BinarizePartition(Session& s, const clu1& c, const std::string& selection) 
     TitleAndLog(s, r, 'C', "Binarized " + Named('C', in) + " " + selection,
                 "BIN " + IntToString(in.oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
-}
-
-bool AskBinarizePartition(Session& s) {
-    const clu1* c = s.CurrentPartition;
-    if (c == nullptr)
-        return false;
-    std::string text = "1-*";
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return false;
-    BinarizePartition(s, *c, "[" + text + "]");
-    return true;
 }
 
 void FuseClusters(Session& s, const clu1& c, const std::string& selection, vint k) {

@@ -23,8 +23,6 @@ void CreateRandomTwoModePartition(Session& s, Random& random, vint rows, vint co
 
 // The selection is the bracketed text ("[1-*]"), written as received.
 void BinarizePartition(Session& s, const clu1& c, const std::string& selection);
-// Asks the selection ("1-*" proposed) and binarizes the current partition.
-bool AskBinarizePartition(Session& s);
 void FuseClusters(Session& s, const clu1& c, const std::string& selection, vint k);
 
 void CanonizePartition(Session& s, bool zeroIsCluster);

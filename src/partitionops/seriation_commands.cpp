@@ -44,4 +44,12 @@ bool RunClumpTwoMode(CommandRun& r, std::span<const double>) {
     return false;
 }
 
+template <bool Weighted> bool RunREnumeration(CommandRun& r, std::span<const double> values) {
+    r.s.DirectionMode = 2;
+    NumberByREnumeration(r.s, static_cast<vint>(values[0]), Weighted);
+    return true;
+}
+template bool RunREnumeration<false>(CommandRun&, std::span<const double>);
+template bool RunREnumeration<true>(CommandRun&, std::span<const double>);
+
 } // namespace vanzo

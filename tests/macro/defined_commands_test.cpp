@@ -45,7 +45,7 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             else if (p.kind == ParamKind::YesNo)
                 EXPECT_TRUE(got == ArgKind::True || got == ArgKind::TrueAnyCase)
                     << name << ": " << p.prompt;
-            else if (p.kind == ParamKind::YesNoByNumber)
+            else if (p.kind == ParamKind::YesNoByNumber || p.kind == ParamKind::YesNoByZero)
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt)
                     << name << ": " << p.prompt;
             else
@@ -60,7 +60,8 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                         grammar[v.lineArg].role == MacroRole::SecondVector)
                 << name;
             EXPECT_TRUE(v.object == CommandObject::Vector ||
-                        v.object == CommandObject::SecondVector)
+                        v.object == CommandObject::SecondVector ||
+                        v.object == CommandObject::SecondVectorOrFirst)
                 << name;
         }
         EXPECT_NE(d->run, nullptr) << name;

@@ -64,10 +64,6 @@ TEST_F(OnePartitionTest, BinarizeAndFuseFollowTheSelection) {
     EXPECT_EQ(CurrentValues(), (Ints{1, 0, 0, 0}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "4. Fused clusters of C3 [2,5] [0] (4)");
     EXPECT_EQ(LastLog(), "C 4 FUSECL 3 0 [2,5] (4)");
-    // Asked: the selection proposes "1-*"; Cancel makes nothing.
-    dialogs.AddAnswer("<cancel>");
-    EXPECT_FALSE(AskBinarizePartition(s));
-    EXPECT_EQ(dialogs.Records().back().caption, "Select clusters");
 }
 
 TEST_F(OnePartitionTest, CanonicalRenumberings) {

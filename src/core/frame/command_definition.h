@@ -38,13 +38,16 @@ enum class ParamKind : unsigned char {
     // A Yes/No question as YesNo; the macro line carries a whole number, 1
     // for Yes and any other for No.
     YesNoByNumber,
+    // A Yes/No question as YesNo; the macro line carries 0 for Yes and any
+    // other number for No.
+    YesNoByZero,
 };
 
 constexpr bool IsReal(ParamKind k) {
     return k == ParamKind::Real32 || k == ParamKind::Real;
 }
 constexpr bool IsYesNo(ParamKind k) {
-    return k == ParamKind::YesNo || k == ParamKind::YesNoByNumber;
+    return k == ParamKind::YesNo || k == ParamKind::YesNoByNumber || k == ParamKind::YesNoByZero;
 }
 
 struct CommandParam {
@@ -97,6 +100,9 @@ enum class CommandObject : unsigned char {
     // second vector selector names while it is shown.
     Vector,
     SecondVector,
+    // The vector the second selector names when it has the current one's
+    // dimension, else the current one (a line names it as SecondVector).
+    SecondVectorOrFirst,
 };
 
 struct ObjectParam {
@@ -120,6 +126,8 @@ struct SelectionParam {
     // again in the selection dialog, proposing the text between its
     // brackets; Cancel ends the line.
     bool reaskedWhenPlayed = false;
+    // Proposed every time when `proposedFrom` is empty ("1-*").
+    std::string_view proposed{};
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -229,6 +237,9 @@ struct CommandDefinition {
     // The menu item asks whether the result is a new network before anything
     // else (its fields, Yes/No questions and selections).
     bool asksNewNetworkFirst = false;
+    // The macro line tests its values' ranges before the needs (a line's
+    // operation out of its range is refused whatever the objects).
+    bool lineRangesFirst = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

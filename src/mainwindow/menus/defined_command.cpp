@@ -249,6 +249,7 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
         return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
     case CommandObject::Vector:
     case CommandObject::SecondVector:
+    case CommandObject::SecondVectorOrFirst:
         break;
     }
     return nullptr;
@@ -260,6 +261,13 @@ vec* VectorOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentVector;
     if (object == CommandObject::SecondVector)
         return FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
+    if (object == CommandObject::SecondVectorOrFirst) {
+        vec* second = FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
+        return second != nullptr && s.CurrentVector != nullptr &&
+                       second->dimen == s.CurrentVector->dimen
+                   ? second
+                   : s.CurrentVector;
+    }
     return nullptr;
 }
 
@@ -288,17 +296,21 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (given.confirmed != nullptr && !given.confirmed(s))
         return;
     MenuCommand c = given;
-    if (given.picked != nullptr && (c.definition = given.picked(s)) == nullptr)
+    if (given.picked != nullptr && !given.pickedAfterAsking &&
+        (c.definition = given.picked(s)) == nullptr)
         return;
     if (given.pickedItem != nullptr)
         c = given.pickedItem(f, given);
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     bool asNew = false;
+    // Asks about the definition that runs (a twin picked after the
+    // parameters included).
     const auto askNewNetwork = [&] {
-        if (d.newNetwork != NewNetworkChoice::None)
+        const CommandDefinition& runs = *c.definition;
+        if (runs.newNetwork != NewNetworkChoice::None)
             asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
-                                       d.newNetwork == NewNetworkChoice::AskedEveryTime);
+                                       runs.newNetwork == NewNetworkChoice::AskedEveryTime);
     };
     if (d.asksNewNetworkFirst)
         askNewNetwork();
@@ -309,6 +321,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<InputField> fields;
     if (!AskFields(f, c, inDialog, fields))
         return;
+    // A twin of the same parameters, picked now.
+    if (given.picked != nullptr && given.pickedAfterAsking &&
+        (c.definition = given.picked(s)) == nullptr)
+        return;
+    const CommandDefinition& ran = *c.definition;
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
@@ -332,7 +349,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
-        std::string text = RememberedOrThrow(f, p.proposedFrom);
+        std::string text =
+            p.proposedFrom.empty() ? std::string(p.proposed) : RememberedOrThrow(f, p.proposedFrom);
         if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
             return;
         if (p.storedBack)
@@ -341,24 +359,24 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     if (c.accepts != nullptr && !c.accepts(values))
         return;
-    if (!d.asksNewNetworkFirst)
+    if (!ran.asksNewNetworkFirst)
         askNewNetwork();
-    if (d.newNetwork != NewNetworkChoice::None)
+    if (ran.newNetwork != NewNetworkChoice::None)
         values.push_back(asNew ? 1 : 0);
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections, vectors};
-    if (d.run(run, values)) {
+    if (ran.run(run, values)) {
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
-        if (d.result != CommandResult::NewPartitionWhenMade ||
+        if (ran.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
-            ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+            ShowResult(f, ran.result, asNew, networkBefore, idsBefore);
     } else if (c.failedWarningFor != nullptr) {
         ShowWarning(s, c.failedWarningFor(s));
-    } else if (!d.failedWarning.empty()) {
-        ShowWarning(s, std::string(d.failedWarning));
+    } else if (!ran.failedWarning.empty()) {
+        ShowWarning(s, std::string(ran.failedWarning));
     } else if (!c.failedMessage.empty()) {
         DialogsOf(s).ShowMessage(std::string(c.failedMessage));
     }

@@ -68,6 +68,8 @@ struct MenuCommand {
     // Shown in a plain message box when the run fails without a word of its
     // own (nothing to remove: "No multiple lines.").
     std::string_view failedMessage{};
+    // `picked` is asked after the parameters, not before them.
+    bool pickedAfterAsking = false;
 };
 
 // An item that asks every parameter.
@@ -121,6 +123,13 @@ constexpr MenuCommand AsksFirst(MenuCommand c, bool (*confirmed)(Session&)) {
 // the command's own definition.
 constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
+    return c;
+}
+
+// As AsksWhich, the question asked after the parameters.
+constexpr MenuCommand AsksWhichAfter(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
+    c.pickedAfterAsking = true;
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/vector_pair_commands.h"
+#include "partitionops/seriation_commands.h"
 #include "temporal/relation_commands.h"
 
 namespace vanzo {
@@ -38,6 +39,11 @@ const CommandDefinition* CartesianToPolarPicked(Session& s) {
 const CommandDefinition* PolarToCartesianPicked(Session& s) {
     return AskYesNo(s, "Normalize for Vanzo Draw window size?") ? &PolarToCartesianNormalizedCommand
                                                                 : &PolarToCartesianCommand;
+}
+
+const CommandDefinition* REnumerationPicked(Session& s) {
+    return AskYesNo(s, "Use weighted average?") ? &REnumerationWeightedCommand
+                                                : &REnumerationCommand;
 }
 
 } // namespace vanzo

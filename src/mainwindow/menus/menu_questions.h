@@ -22,4 +22,7 @@ const CommandDefinition* ValuesToRelationsPicked(Session& s);
 const CommandDefinition* CartesianToPolarPicked(Session& s);
 const CommandDefinition* PolarToCartesianPicked(Session& s);
 
+// R-Enumeration: weighted when the user wants it, asked after the steps.
+const CommandDefinition* REnumerationPicked(Session& s);
+
 } // namespace vanzo

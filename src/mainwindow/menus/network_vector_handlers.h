@@ -8,22 +8,16 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// Operations > Network + Vector: Network * Vector, Diffusion Partition,
-// Info > Assortativity.
-void NetworkVector1Click(TForm1& f, MenuItem& item);
-void DiffusionPartition1Click(TForm1& f, MenuItem& item);
-void Assortativity2Click(TForm1& f, MenuItem& item);
-// Operations > Network + Permutation > R-Enumeration; Network > Create
+// Operations > Network + Vector > Network * Vector; Network > Create
 // Partition > Vertex Labels matching Regular Expression.
-void Negopy1Click(TForm1& f, MenuItem& item);
+void NetworkVector1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
-// Operations > Network + Vector > Transform > Put Coordinate, Vector(s) ->
-// Line Values, Put Loops; Vector # Network; Network + Partition > Transform >
-// Remove Lines > Inside Clusters with value.
+// Operations > Network + Vector > Transform > Put Coordinate, Put Loops;
+// Vector # Network; Network + Partition > Transform > Remove Lines > Inside
+// Clusters with value.
 void PutCoordinateClick(TForm1& f, MenuItem& item);
 void RadiusClick(TForm1& f, MenuItem& item);
 void Angle1Click(TForm1& f, MenuItem& item);
-void VectorsToLineValuesClick(TForm1& f, MenuItem& item);
 void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);

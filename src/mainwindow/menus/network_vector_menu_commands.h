@@ -5,11 +5,13 @@
 
 #include "core/model/degree_counts.h"
 #include "mainwindow/menus/defined_command.h"
+#include "mainwindow/menus/menu_questions.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
+#include "partitionops/vector_line_value_commands.h"
 
 namespace vanzo::network_vector_items {
 
@@ -92,6 +94,24 @@ inline constexpr MenuCommand SeriationOneMode = AsksAll(SeriationOneModeCommand)
 inline constexpr MenuCommand SeriationTwoMode = AsksAll(SeriationTwoModeCommand);
 inline constexpr MenuCommand ClumpingOneMode = AsksAll(ClumpingOneModeCommand);
 inline constexpr MenuCommand ClumpingTwoMode = AsksAll(ClumpingTwoModeCommand);
+
+// R-Enumeration asks the steps, then whether it is weighted.
+inline constexpr MenuCommand REnumeration =
+    AsksWhichAfter(AsksAll(REnumerationCommand), &REnumerationPicked);
+
+// + Cluster > Diffusion Partition; Info > Assortativity.
+inline constexpr MenuCommand DiffusionPartition = AsksAll(DiffusionPartitionCommand);
+inline constexpr MenuCommand AssortativityByVectors = AsksAll(AssortativityByVectorsCommand);
+
+// Vector(s) -> Line Values: the item's operation.
+inline constexpr MenuCommand VectorsAdd = Fixed(VectorsToLineValuesCommand, 1);
+inline constexpr MenuCommand VectorsSubtract = Fixed(VectorsToLineValuesCommand, 2);
+inline constexpr MenuCommand VectorsMultiply = Fixed(VectorsToLineValuesCommand, 3);
+inline constexpr MenuCommand VectorsDivide = Fixed(VectorsToLineValuesCommand, 4);
+inline constexpr MenuCommand VectorsMin = Fixed(VectorsToLineValuesCommand, 5);
+inline constexpr MenuCommand VectorsMax = Fixed(VectorsToLineValuesCommand, 6);
+inline constexpr MenuCommand VectorsInitial = Fixed(VectorsToLineValuesCommand, 7);
+inline constexpr MenuCommand VectorsTerminal = Fixed(VectorsToLineValuesCommand, 8);
 
 // Operations > Vector + Permutation > Reorder Vector: the item's own words.
 inline constexpr MenuCommand ReorderVector =

@@ -1,6 +1,5 @@
 // The handlers of the commands on the current network with vectors that
-// have no definition yet: Network * Vector, the diffusion partition, the
-// assortativity by vectors, R-enumeration, the partition by a regular
+// have no definition yet: Network * Vector, the partition by a regular
 // expression, and networks changed by vectors.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -29,9 +28,6 @@ void ShowVector(TForm1& f) {
 void ShowPartition(TForm1& f) {
     ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
 }
-void ShowPermutation(TForm1& f) {
-    ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
-}
 
 bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
@@ -42,15 +38,6 @@ bool NetworkAndVector(Session& s, const std::string& warning) {
                         s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
                             s.CurrentNetwork->dimen == s.CurrentVector->dimen,
                         warning);
-}
-
-// The vector of the second selector when it has the first's dimension,
-// else the first.
-vec& SecondVector(TForm1& f) {
-    Session& s = f.S();
-    vec* second = FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text);
-    return second != nullptr && second->dimen == s.CurrentVector->dimen ? *second
-                                                                        : *s.CurrentVector;
 }
 
 } // namespace
@@ -72,54 +59,7 @@ void NetworkVector1Click(TForm1& f, MenuItem&) {
     ShowVector(f);
 }
 
-void DiffusionPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const skupina* cluster = s.CurrentCluster;
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                          cluster != nullptr && cluster->k != nullptr &&
-                          s.CurrentNetwork->dimen == s.CurrentVector->dimen,
-                      "Network, Vector (of equal size) and nonempty Cluster needed."))
-        return;
-    for (const stacktype* node = cluster->k->nasl;; node = node->nasl) {
-        if (node->id > s.CurrentNetwork->dimen) {
-            DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(node->id) +
-                                     " larger than dimension of Network.");
-            return;
-        }
-        if (node == cluster->k)
-            break;
-    }
-    DiffusionPartition(s);
-    ShowPartition(f);
-}
-
-void Assortativity2Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
-        return;
-    AssortativityByVectors(s, *s.CurrentVector, SecondVector(f));
-}
-
 // ---- Partitions computed from a network.
-
-void Negopy1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
-                          s.CurrentNetwork->dimen == s.CurrentPermutation->dimen,
-                      "Network and Permutation of equal size needed.") ||
-        !Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentNetwork->dimen),
-                      "This is not a valid Permutation."))
-        return;
-    vint steps = 50;
-    if (!InputInteger(s, "R-Enumeration", "Maximum number of steps", steps))
-        return;
-    s.DirectionMode = 2;
-    const bool weighted = AskYesNo(s, "Use weighted average?");
-    NumberByREnumeration(s, steps, weighted);
-    ShowPermutation(f);
-}
 
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
@@ -214,18 +154,6 @@ void RadiusClick(TForm1& f, MenuItem& item) {
 void Angle1Click(TForm1& f, MenuItem&) {
     if (CoordinatesAndVector(f.S()))
         PutCoordinateItem(f, 6);
-}
-
-void VectorsToLineValuesClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!NetworkAndVector(s, "Network and (two) Vector(s) of equal size needed."))
-        return;
-    const int operation = static_cast<int>(item.Tag);
-    vec& first = *s.CurrentVector;
-    vec& second = operation >= 7 ? first : SecondVector(f);
-    const bool asNew = AsNewBySize(s);
-    VectorsToLineValues(s, first, second, operation, asNew);
-    Refresh(f, asNew);
 }
 
 void PutLoopsClick(TForm1& f, MenuItem& item) {

@@ -34,6 +34,7 @@
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vertex_index_menu_handlers.h"
+#include "partitionops/cluster_selection_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/object_pair_commands.h"
@@ -67,6 +68,10 @@ constexpr MenuCommand BinarizeByCluster = AsksAll(BinarizeByClusterCommand);
 constexpr MenuCommand ComposePartitionVector = AsksAll(ComposePartitionVectorCommand);
 constexpr MenuCommand ExtractSubvector = AsksAll(ExtractSubvectorCommand);
 constexpr MenuCommand ComposePermutationVector = AsksAll(ComposePermutationVectorCommand);
+// Extract SubVertexIDs tests the sizes that its line does not.
+constexpr MenuCommand ExtractSubVertexIds = {.definition = &ExtractSubVertexIdsCommand,
+                                             .menuNeeds =
+                                                 cluster_selection_params::SubVertexIdsMenuNeeds};
 constexpr MenuCommand ShrinkBySum = AsksThenFixed(ShrinkVectorCommand, 1, 1);
 constexpr MenuCommand ShrinkByMean = AsksThenFixed(ShrinkVectorCommand, 1, 2);
 constexpr MenuCommand ShrinkByMin = AsksThenFixed(ShrinkVectorCommand, 1, 3);
@@ -244,18 +249,14 @@ constexpr MenuRow Rows[] = {
         .Runs(&RadiusClick, PutCoordinateCode),
     Item(4, "Angle1", "Angle").Runs(&Angle1Click, PutCoordinateCode),
     Item(3, "VectorsToLineValues1", "Vector(s) -> Line Values"),
-    Item(4, "Add4", "Add").Tag(1).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Subtract2", "Subtract")
-        .Tag(2)
-        .Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Multiply1", "Multiply")
-        .Tag(3)
-        .Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Divide1", "Divide").Tag(4).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Min12", "Min").Tag(5).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Max12", "Max").Tag(6).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "Initial1", "Initial").Tag(7).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
-    Item(4, "erminal1", "Terminal").Tag(8).Runs(&VectorsToLineValuesClick, VectorsToLineValuesCode),
+    Item(4, "Add4", "Add").Tag(1).Runs(network_vector_items::VectorsAdd),
+    Item(4, "Subtract2", "Subtract").Tag(2).Runs(network_vector_items::VectorsSubtract),
+    Item(4, "Multiply1", "Multiply").Tag(3).Runs(network_vector_items::VectorsMultiply),
+    Item(4, "Divide1", "Divide").Tag(4).Runs(network_vector_items::VectorsDivide),
+    Item(4, "Min12", "Min").Tag(5).Runs(network_vector_items::VectorsMin),
+    Item(4, "Max12", "Max").Tag(6).Runs(network_vector_items::VectorsMax),
+    Item(4, "Initial1", "Initial").Tag(7).Runs(network_vector_items::VectorsInitial),
+    Item(4, "erminal1", "Terminal").Tag(8).Runs(network_vector_items::VectorsTerminal),
     Item(3, "PutLoops1", "Put Loops"),
     Item(4, "asArcs1", "as Arcs").Tag(0).Runs(&PutLoopsClick, PutLoopsCode),
     Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
@@ -266,7 +267,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "All11", "All").Tag(2).Runs(network_vector_items::HarmonicAll),
     Item(2, "PlusCluster2", "+ Cluster"),
     Item(3, "DiffusionPartition1", "Diffusion Partition")
-        .Runs(&DiffusionPartition1Click, DiffusionPartitionCode),
+        .Runs(network_vector_items::DiffusionPartition),
     Item(2, "VectorNetwork1", "Vector # Network"),
     Item(3, "Input21", "Input").Tag(0).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
     Item(3, "Output22", "Output").Tag(1).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
@@ -275,12 +276,11 @@ constexpr MenuRow Rows[] = {
     Item(3, "VertexWeights21", "Vertex Weights [Simple]")
         .Runs(&VertexWeights21Click, VertexIslandsCode),
     Item(2, "Info5", "Info"),
-    Item(3, "Assortativity2", "Assortativity")
-        .Runs(&Assortativity2Click, AssortativityByVectorsCode),
+    Item(3, "Assortativity2", "Assortativity").Runs(network_vector_items::AssortativityByVectors),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
     Item(2, "Network2", "Reorder Network").Runs(Reorder),
     Item(2, "Numbering1", "Numbering*"),
-    Item(3, "Negopy1", "R-Enumeration").Runs(&Negopy1Click, REnumerationCode),
+    Item(3, "Negopy1", "R-Enumeration").Runs(network_vector_items::REnumeration),
     Item(3, "Seriation1", "Seriation"),
     Item(4, "N2Mode3", "2-Mode").Runs(network_vector_items::SeriationTwoMode),
     Item(4, "Mode1", "1-Mode").Runs(network_vector_items::SeriationOneMode),
@@ -373,7 +373,7 @@ constexpr MenuRow Rows[] = {
         .Runs(ComposePermutationVector),
     Item(1, "VertexIDPlusPartition1", "VertexID + Partition").Shown(HideInStandard),
     Item(2, "ExtractSubclusteraccordingtoPartition1", "Extract SubVertexIDs")
-        .Runs(&ExtractSubclusteraccordingtoPartition1Click, PerAdjMoxCode),
+        .Runs(ExtractSubVertexIds),
 };
 
 } // namespace

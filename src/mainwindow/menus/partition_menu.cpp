@@ -4,6 +4,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/cluster_selection_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 
@@ -17,6 +18,8 @@ constexpr MenuCommand PermutationFromPartition = AsksAll(PermutationFromPartitio
 constexpr MenuCommand PartitionToVector = AsksAll(PartitionToVectorCommand);
 constexpr MenuCommand VertexIdsFromPartition = AsksAll(VertexIdsFromPartitionCommand);
 constexpr MenuCommand ClusterRepresentatives = AsksAll(ClusterRepresentativesCommand);
+constexpr MenuCommand Binarize = AsksAll(BinarizePartitionCommand);
+constexpr MenuCommand CanonicalPartition = AsksAll(CanonicalPartitionCommand);
 
 // Make Network: the random networks ask whether the network is simple, then
 // take the item's direction (1 output); the 2-mode network's items say
@@ -37,9 +40,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "CreateRandomPartition1", "Create Random Partition").Tag(2).Hint("50"),
     Item(2, "N1Mode3", "1-Mode").Runs(&N1Mode3Click, RandomCCode).Tag(2).Hint("100"),
     Item(2, "N2Mode7", "2-Mode").Runs(&N2Mode7Click, RandomC2MCode).Tag(2).Hint("50"),
-    Item(1, "Binarize1", "Binarize Partition").Runs(&Binarize1Click, BinCode),
+    Item(1, "Binarize1", "Binarize Partition").Runs(Binarize),
     Item(1, "CanonicalPartition1", "Canonical Partition"),
-    Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(&asd1Click, CanCode),
+    Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(CanonicalPartition),
     Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies")
         .Runs(CanonicalByFrequency),
     Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, FuseClCode),

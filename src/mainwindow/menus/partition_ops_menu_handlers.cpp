@@ -173,19 +173,6 @@ void N2Mode7Click(TForm1& f, MenuItem& item) {
     cols.Tag = static_cast<int>(colClusters);
 }
 
-void Binarize1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && AskBinarizePartition(f.S()))
-        ShowPartition(f);
-}
-
-void asd1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPartition == nullptr)
-        return;
-    CanonizePartition(s, AskYesNo(s, "0 legal cluster number?"));
-    ShowPartition(f);
-}
-
 void FuseClusters1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const clu1* c = s.CurrentPartition;
@@ -341,22 +328,6 @@ void MakePartition1Click(TForm1& f, MenuItem&) {
         return;
     PartitionFromCluster(s, d);
     ShowPartition(f);
-}
-
-// ---- Operations menu.
-
-void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* ids = s.CurrentPermutation;
-    const clu1* c = s.CurrentPartition;
-    if (!Precondition(s, ids != nullptr && c != nullptr && ids->dimen == c->dimen,
-                      "Partition and VertexID of equal size needed."))
-        return;
-    std::string text = f.Remembered.ClusterSelection;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return;
-    ExtractSubVertexIds(s, *c, *ids, "[" + text + "]");
-    ShowPermutation(f);
 }
 
 } // namespace vanzo

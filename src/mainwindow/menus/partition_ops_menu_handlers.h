@@ -15,8 +15,6 @@ void CreateNullPartition1Click(TForm1& f, MenuItem& item);
 void CreateIdentityPartition1Click(TForm1& f, MenuItem& item);
 void N1Mode3Click(TForm1& f, MenuItem& item);
 void N2Mode7Click(TForm1& f, MenuItem& item);
-void Binarize1Click(TForm1& f, MenuItem& item);
-void asd1Click(TForm1& f, MenuItem& item);
 void FuseClusters1Click(TForm1& f, MenuItem& item);
 void MinMaxVector1Click(TForm1& f, MenuItem& item);
 void CramersV1Click(TForm1& f, MenuItem& item);
@@ -28,6 +26,5 @@ void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem& item);
 void DefaultVertexID1Click(TForm1& f, MenuItem& item);
 void ExpandVertexIDtoPartition1Click(TForm1& f, MenuItem& item);
 void MakePartition1Click(TForm1& f, MenuItem& item);
-void ExtractSubclusteraccordingtoPartition1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
