@@ -4,6 +4,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/text/text_case.h"
+#include "macro/code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
@@ -24,6 +25,8 @@ clu1* Numbered(clu1* head, std::int64_t number) {
 // The object an argument names (the dispatcher mapped it); the current one
 // of its kind when the list holds none of that number.
 clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
+    if (o.object == CommandObject::SecondVertexIds)
+        return const_cast<clu1*>(TakeSecondVertexIds(c.s));
     const bool permutation =
         o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
     clu1* named =
@@ -38,6 +41,15 @@ vec* VectorOfLine(MacroCall& c, const ObjectParam& o) {
         if (v->oznaka_tabele == c.arg(o.lineArg).whole)
             return v;
     return c.s.CurrentVector;
+}
+
+// The network an argument names; null when the list holds none of that
+// number.
+net1* NetworkOfLine(MacroCall& c, const ObjectParam& o) {
+    for (net1* n = c.s.NetworkList; n != nullptr; n = n->nasl)
+        if (n->oznaka_tabele == c.arg(o.lineArg).whole)
+            return n;
+    return nullptr;
 }
 
 // The line's values asked again while a macro is played, the line's
@@ -74,7 +86,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
         vectors.push_back(VectorOfLine(c, o));
-    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
+    std::vector<net1*> networks;
+    for (const ObjectParam& o : d.networks)
+        networks.push_back(NetworkOfLine(c, o));
+    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, networks, d.needs)) {
         const std::string_view message =
             missing->lineMessage.empty() ? missing->message : missing->lineMessage;
         if (!message.empty() && missing->plain)
@@ -111,7 +126,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections)
         selections.push_back(c.arg(p.lineArg).text);
-    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors};
+    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors, networks};
     if (d.run(run, values))
         return true;
     if (!d.failedLineMessage.empty())

@@ -24,6 +24,7 @@ class Random;
 struct Session;
 struct clu1;
 struct vec;
+struct net1;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -94,6 +95,14 @@ enum class CommandObject : unsigned char {
     // second vector selector names while it is shown.
     Vector,
     SecondVector,
+    // Networks (CommandDefinition::networks): the current one, or the one
+    // the second network selector names while it is shown.
+    Network,
+    SecondNetwork,
+    // The large editions' second VertexID: the one the second permutation
+    // selector names while it is shown; on a macro line the one a line
+    // before selected (taken by the line). Null in the standard edition.
+    SecondVertexIds,
 };
 
 struct ObjectParam {
@@ -121,6 +130,8 @@ struct CommandRun {
     std::span<const std::string> selections{};
     // The definition's vectors in their order.
     std::span<vec* const> vectors{};
+    // The definition's networks in their order.
+    std::span<net1* const> networks{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -145,6 +156,8 @@ enum class CommandResult : unsigned char {
     NetworksRefilledAndNewVector,
     // A new partition and two new vectors, the first of them made current.
     NewPartitionAndFirstOfTwoVectors,
+    // A new current network; a new VertexID or partition it made is shown too.
+    NewNetworkWithItsObjects,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -200,6 +213,13 @@ struct CommandDefinition {
     // The vectors it works on (CommandObject::Vector, SecondVector), tested
     // by its needs on vectors and given to its run (CommandRun::vectors).
     std::span<const ObjectParam> vectors{};
+    // The networks it works on (CommandObject::Network, SecondNetwork),
+    // tested by its needs on networks and given to its run
+    // (CommandRun::networks).
+    std::span<const ObjectParam> networks{};
+    // When not 0: the macro row matches the code on this many characters;
+    // the rest of the line's code word is not read.
+    std::size_t prefixLength = 0;
 };
 
 // The run of a command that calls one procedure on the session and asks

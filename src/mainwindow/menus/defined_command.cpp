@@ -121,7 +121,7 @@ void ShowFirstOfTwoNewVectors(TForm1& f) {
 }
 
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
-                const clu1* idsBefore) {
+                const clu1* idsBefore, const clu1* partitionBefore) {
     Session& s = f.S();
     if (result == CommandResult::NewNetworkAndPartition) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
@@ -174,6 +174,13 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::NewPartitionAndFirstOfTwoVectors)
         ShowFirstOfTwoNewVectors(f);
+    if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
+            ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+        if (s.CurrentPartition != partitionBefore && s.CurrentPartition != nullptr)
+            ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    }
 }
 
 // The asked fields' texts as accepted; false on Cancel.
@@ -237,8 +244,13 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentPermutation;
     case CommandObject::SecondPermutation:
         return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
+    case CommandObject::SecondVertexIds:
+        return LargeEdition ? FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text)
+                            : nullptr;
     case CommandObject::Vector:
     case CommandObject::SecondVector:
+    case CommandObject::Network:
+    case CommandObject::SecondNetwork:
         break;
     }
     return nullptr;
@@ -250,6 +262,15 @@ vec* VectorOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentVector;
     if (object == CommandObject::SecondVector)
         return FindSecondVector(s, f.Drugivekt.Showing(), f.Drugivekt.Text);
+    return nullptr;
+}
+
+net1* NetworkOfWindow(TForm1& f, CommandObject object) {
+    Session& s = f.S();
+    if (object == CommandObject::Network)
+        return s.CurrentNetwork;
+    if (object == CommandObject::SecondNetwork)
+        return FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
     return nullptr;
 }
 
@@ -265,10 +286,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : given.definition->vectors)
         vectors.push_back(VectorOfWindow(f, o.object));
+    std::vector<net1*> networks;
+    for (const ObjectParam& o : given.definition->networks)
+        networks.push_back(NetworkOfWindow(f, o.object));
     for (std::span<const Need> needs :
          {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
           given.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, objects, vectors, needs)) {
+        if (const Need* missing = FirstMissingNeed(s, objects, vectors, networks, needs)) {
             if (missing->plain)
                 DialogsOf(s).ShowMessage(std::string(missing->message));
             else
@@ -331,11 +355,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    CommandRun run{s, f.Rng, objects, selections, vectors};
+    CommandRun run{s, f.Rng, objects, selections, vectors, networks};
     if (d.run(run, values)) {
         if (d.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
-            ShowResult(f, d.result, asNew, networkBefore, idsBefore);
+            ShowResult(f, d.result, asNew, networkBefore, idsBefore, partitionBefore);
     } else if (!d.failedWarning.empty())
         ShowWarning(s, std::string(d.failedWarning));
 }
