@@ -10,6 +10,7 @@
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/network_index_commands.h"
+#include "analysis/network_info_commands.h"
 #include "analysis/numbering_commands.h"
 #include "analysis/object_info_commands.h"
 #include "analysis/partition_index_commands.h"
@@ -52,6 +53,7 @@
 #include "transform/reduction_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
+#include "transform/two_networks_commands.h"
 #include "transform/vertex_renumbering_commands.h"
 
 namespace vanzo {
@@ -362,6 +364,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &ClusterFromVectorHigherCommand,
     &PartitionFromHierarchyCommand,
     &PermutationFromHierarchyCommand,
+    &UnionOfLinesCommand,
+    &UnionOfVerticesCommand,
+    &RelationIntersectionCommand,
+    &RelationDifferenceCommand,
+    &CrossIntersectionCommand,
+    &CrossDifferenceCommand,
+    &ExtendedNetworkCommand,
+    &GeneralNetworkInfoCommand,
+    &RelationsInfoCommand,
 };
 
 } // namespace

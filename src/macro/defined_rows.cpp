@@ -27,6 +27,8 @@ clu1* Numbered(clu1* head, std::int64_t number) {
 // The object an argument names (the dispatcher mapped it); the current one
 // of its kind when the list holds none of that number.
 clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
+    if (o.object == CommandObject::SecondVertexIds)
+        return const_cast<clu1*>(TakeSecondVertexIds(c.s));
     const bool permutation =
         o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
     clu1* named =
@@ -41,6 +43,15 @@ vec* VectorOfLine(MacroCall& c, const ObjectParam& o) {
         if (v->oznaka_tabele == c.arg(o.lineArg).whole)
             return v;
     return c.s.CurrentVector;
+}
+
+// The network an argument names; null when the list holds none of that
+// number.
+net1* NetworkOfLine(MacroCall& c, const ObjectParam& o) {
+    for (net1* n = c.s.NetworkList; n != nullptr; n = n->nasl)
+        if (n->oznaka_tabele == c.arg(o.lineArg).whole)
+            return n;
+    return nullptr;
 }
 
 // The line's values asked again while a macro is played, the line's
@@ -77,6 +88,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
         vectors.push_back(VectorOfLine(c, o));
+    std::vector<net1*> networks;
+    for (const ObjectParam& o : d.networks)
+        networks.push_back(NetworkOfLine(c, o));
     std::vector<double> values;
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
@@ -100,7 +114,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             return false;
         }
     }
-    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, d.needs)) {
+    if (const Need* missing = FirstMissingNeed(c.s, objects, vectors, networks, d.needs)) {
         const std::string_view message =
             missing->lineMessage.empty() ? missing->message : missing->lineMessage;
         if (!message.empty() && missing->plain)
@@ -126,7 +140,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
-    CommandRun run{c.s, *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow};
+    CommandRun run{c.s,     *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
+                   networks};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const bool ran = d.run(run, values);

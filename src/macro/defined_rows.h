@@ -16,7 +16,9 @@ template <const CommandDefinition& D> bool RunDefinedLineOf(MacroCall& c) {
 }
 
 template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
-    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDefinedLineOf<D>};
+    return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
+            D.prefixLength, D.grammar,
+            std::nullopt,   &RunDefinedLineOf<D>};
 }
 
 // The row of a command on an existing object that its line names in token 2,

@@ -3,6 +3,7 @@
 #include "analysis/line_value_info.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info.h"
+#include "analysis/network_info_commands.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
@@ -111,12 +112,6 @@ bool DisposeNetLowering(MacroCall& c) {
     return true;
 }
 
-// The rest of the code after INFONET is not read.
-bool InfoNet(MacroCall& c) {
-    NetworkInfoCommand(c.s, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole));
-    return true;
-}
-
 bool InfoLineRank(MacroCall& c) {
     LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
     return true;
@@ -170,11 +165,6 @@ bool RecodeN(MacroCall& c) {
     return ReportLineValuesInfo(c.s, 2, asNew);
 }
 
-bool InfoMulNet(MacroCall& c) {
-    ReportMultipleRelationsInfo(c.s, c.arg(1).whole);
-    return true;
-}
-
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
@@ -206,13 +196,13 @@ constexpr MacroCommandRow Rows[] = {
     {Dn1NCode.word, CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
     {NCopyCode.word, CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
     {NetNameCode.word, CodeMatch::Whole, 0, "rest300", Net, &NetName},
-    {InfoNetCode.word, CodeMatch::Prefix, 7, "net sint sint", std::nullopt, &InfoNet},
+    DefinedRow<GeneralNetworkInfoCommand>(),
     {InfoLineRankCode.word, CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
     DefinedRow<AcyclicNetworkInfoCommand>(),
     DefinedRow<NetworkIndicesInfoCommand>(),
     {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
     {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
-    {RelationsInfoCode.word, CodeMatch::Prefix, 10, "net sint", std::nullopt, &InfoMulNet},
+    DefinedRow<RelationsInfoCommand>(),
     {AddLabelsCode.word, CodeMatch::Whole, 0, "net file byte", std::nullopt,
      &AddLabels<AddLabelsFromNetFiles, false>},
     {Addlabnet2NCode.word, CodeMatch::Whole, 0, "net file file byte", std::nullopt,

@@ -4,7 +4,6 @@
 #include "core/base/edition.h"
 #include "core/frame/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 
 namespace vanzo {
@@ -13,7 +12,7 @@ void ConnectInfoCommands(TForm1& f) {
     MainWindowCommands& c = f.Commands;
     // The panels' Info buttons run the Info items of the kinds' menus (the
     // main window checks that the object exists and is not empty first).
-    c[ObjectKind::Network].Info = [&f] { General1Click(f, f.Item("General1")); };
+    c[ObjectKind::Network].Info = [&f] { f.Item("General1").OnClick(); };
     c[ObjectKind::Partition].Info = [&f] { Clustering3Click(f, f.Item("Clustering3")); };
     c[ObjectKind::Hierarchy].Info = [&f] { Hierarchy4Click(f, f.Item("Hierarchy4")); };
     c[ObjectKind::Cluster].Info = [&f] { f.Item("Info8").OnClick(); };

@@ -27,8 +27,8 @@ inline constexpr ObjectParam VertexIdsAndPartition[] = {{CommandObject::Permutat
 inline constexpr SelectionParam BinarizeSelection[] = {{.caption = "Select clusters",
                                                         .prompt = "Example: 1-3,6,10-15",
                                                         .lineArg = 1,
-                                                        .proposed = "1-*",
-                                                        .reaskedWhenPlayed = true}};
+                                                        .reaskedWhenPlayed = true,
+                                                        .proposed = "1-*"}};
 inline constexpr SelectionParam VertexIdsSelection[] = {{.caption = "Select clusters",
                                                          .prompt = "Example: 1-3,6,10-15",
                                                          .lineArg = 1,

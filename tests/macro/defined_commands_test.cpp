@@ -24,7 +24,9 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             if (row.code == d->code.word) {
                 ++rows;
                 EXPECT_EQ(row.grammar, d->grammar) << name;
-                EXPECT_EQ(row.match, CodeMatch::Whole) << name;
+                EXPECT_EQ(row.match, d->prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole)
+                    << name;
+                EXPECT_EQ(row.prefixLength, d->prefixLength) << name;
             }
         EXPECT_EQ(rows, 1) << name;
         const MacroCommandRow* row = FindCommandRow(CommandRowsOfKind(d->code.kind), d->code.word);
@@ -62,6 +64,18 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             EXPECT_TRUE(v.object == CommandObject::Vector ||
                         v.object == CommandObject::SecondVector ||
                         v.object == CommandObject::SecondVectorOrFirst)
+                << name;
+        }
+        // Each network it works on is named by a network argument of its role.
+        for (const ObjectParam& n : d->networks) {
+            ASSERT_LT(n.lineArg, grammar.size()) << name;
+            EXPECT_EQ(grammar[n.lineArg].kind, ArgKind::Object) << name;
+            EXPECT_EQ(grammar[n.lineArg].role, n.object == CommandObject::Network
+                                                   ? MacroRole::FirstNetwork
+                                                   : MacroRole::SecondNetwork)
+                << name;
+            EXPECT_TRUE(n.object == CommandObject::Network ||
+                        n.object == CommandObject::SecondNetwork)
                 << name;
         }
         EXPECT_NE(d->run, nullptr) << name;

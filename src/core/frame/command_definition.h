@@ -25,6 +25,7 @@ class Random;
 struct Session;
 struct clu1;
 struct vec;
+struct net1;
 
 enum class ParamKind : unsigned char {
     Whole,   // a whole number
@@ -103,6 +104,14 @@ enum class CommandObject : unsigned char {
     // The vector the second selector names when it has the current one's
     // dimension, else the current one (a line names it as SecondVector).
     SecondVectorOrFirst,
+    // Networks (CommandDefinition::networks): the current one, or the one
+    // the second network selector names while it is shown.
+    Network,
+    SecondNetwork,
+    // The large editions' second VertexID: the one the second permutation
+    // selector names while it is shown; on a macro line the one a line
+    // before selected (taken by the line). Null in the standard edition.
+    SecondVertexIds,
 };
 
 struct ObjectParam {
@@ -142,6 +151,8 @@ struct CommandRun {
     // The Draw window a layout command works in (nullptr when there is none:
     // a macro line without the window).
     LayoutWindow* layoutWindow = nullptr;
+    // The definition's networks in their order.
+    std::span<net1* const> networks{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -179,6 +190,8 @@ enum class CommandResult : unsigned char {
     // New networks and partitions: the network, VertexID (large editions)
     // and partition selectors are refilled.
     NetworksAndPartitionsRefilled,
+    // A new current network; a new VertexID or partition it made is shown too.
+    NewNetworkWithItsObjects,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -240,6 +253,13 @@ struct CommandDefinition {
     // The macro line tests its values' ranges before the needs (a line's
     // operation out of its range is refused whatever the objects).
     bool lineRangesFirst = false;
+    // The networks it works on (CommandObject::Network, SecondNetwork),
+    // tested by its needs on networks and given to its run
+    // (CommandRun::networks).
+    std::span<const ObjectParam> networks{};
+    // When not 0: the macro row matches the code on this many characters;
+    // the rest of the line's code word is not read.
+    std::size_t prefixLength = 0;
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -16,10 +16,17 @@ const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
 
 const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
                              std::span<vec* const> vectors, std::span<const Need> needs) {
+    return FirstMissingNeed(s, objects, vectors, {}, needs);
+}
+
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<vec* const> vectors, std::span<net1* const> networks,
+                             std::span<const Need> needs) {
     for (const Need& n : needs) {
-        const bool holds = n.holdsForVectors != nullptr ? n.holdsForVectors(s, vectors)
-                           : n.holdsFor != nullptr      ? n.holdsFor(s, objects)
-                                                        : n.holds(s);
+        const bool holds = n.holdsForNetworks != nullptr  ? n.holdsForNetworks(s, networks)
+                           : n.holdsForVectors != nullptr ? n.holdsForVectors(s, vectors)
+                           : n.holdsFor != nullptr        ? n.holdsFor(s, objects)
+                                                          : n.holds(s);
         if (!holds)
             return &n;
     }

@@ -11,6 +11,7 @@ namespace vanzo {
 struct Session;
 struct clu1;
 struct vec;
+struct net1;
 
 struct Need {
     bool (*holds)(const Session&) = nullptr;
@@ -26,6 +27,9 @@ struct Need {
     // In place of `holds`: a test of the vectors the command works on
     // (CommandDefinition::vectors, in their order; a missing one is null).
     bool (*holdsForVectors)(const Session&, std::span<vec* const> vectors) = nullptr;
+    // In place of `holds`: a test of the networks the command works on
+    // (CommandDefinition::networks, in their order; a missing one is null).
+    bool (*holdsForNetworks)(const Session&, std::span<net1* const> networks) = nullptr;
 };
 
 // The first need that does not hold; nullptr when all hold.
@@ -36,6 +40,10 @@ const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
 // The same, the needs on vectors tested with these vectors.
 const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
                              std::span<vec* const> vectors, std::span<const Need> needs);
+// The same, the needs on networks tested with these networks.
+const Need* FirstMissingNeed(const Session& s, std::span<clu1* const> objects,
+                             std::span<vec* const> vectors, std::span<net1* const> networks,
+                             std::span<const Need> needs);
 
 bool HasNetwork(const Session& s);
 bool HasNonEmptyNetwork(const Session& s);

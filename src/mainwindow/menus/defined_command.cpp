@@ -120,7 +120,7 @@ void ShowFirstOfTwoNewVectors(TForm1& f) {
 }
 
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
-                const clu1* idsBefore) {
+                const clu1* idsBefore, const clu1* partitionBefore) {
     Session& s = f.S();
     if (result == CommandResult::NewNetworkAndPartition) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
@@ -183,6 +183,13 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         if (LargeEdition)
             FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
         FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    }
+    if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
+        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
+            ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+        if (s.CurrentPartition != partitionBefore && s.CurrentPartition != nullptr)
+            ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     }
 }
 
@@ -247,9 +254,14 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
         return s.CurrentPermutation;
     case CommandObject::SecondPermutation:
         return FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text);
+    case CommandObject::SecondVertexIds:
+        return LargeEdition ? FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text)
+                            : nullptr;
     case CommandObject::Vector:
     case CommandObject::SecondVector:
     case CommandObject::SecondVectorOrFirst:
+    case CommandObject::Network:
+    case CommandObject::SecondNetwork:
         break;
     }
     return nullptr;
@@ -271,6 +283,15 @@ vec* VectorOfWindow(TForm1& f, CommandObject object) {
     return nullptr;
 }
 
+net1* NetworkOfWindow(TForm1& f, CommandObject object) {
+    Session& s = f.S();
+    if (object == CommandObject::Network)
+        return s.CurrentNetwork;
+    if (object == CommandObject::SecondNetwork)
+        return FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
+    return nullptr;
+}
+
 } // namespace
 
 void RunMenuCommand(TForm1& f, const MenuCommand& given) {
@@ -283,10 +304,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<vec*> vectors;
     for (const ObjectParam& o : given.definition->vectors)
         vectors.push_back(VectorOfWindow(f, o.object));
+    std::vector<net1*> networks;
+    for (const ObjectParam& o : given.definition->networks)
+        networks.push_back(NetworkOfWindow(f, o.object));
     for (std::span<const Need> needs :
          {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
           given.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, objects, vectors, needs)) {
+        if (const Need* missing = FirstMissingNeed(s, objects, vectors, networks, needs)) {
             if (missing->plain)
                 DialogsOf(s).ShowMessage(std::string(missing->message));
             else
@@ -366,13 +390,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    CommandRun run{s, f.Rng, objects, selections, vectors};
+    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks};
     if (ran.run(run, values)) {
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
         if (ran.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
-            ShowResult(f, ran.result, asNew, networkBefore, idsBefore);
+            ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
     } else if (c.failedWarningFor != nullptr) {
         ShowWarning(s, c.failedWarningFor(s));
     } else if (!ran.failedWarning.empty()) {

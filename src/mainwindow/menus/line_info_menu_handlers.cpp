@@ -1,5 +1,4 @@
-// Network > Info > Line Values, Transform > Line Values > Recode and
-// Multiple Relations Network > Info.
+// Network > Info > Line Values and Transform > Line Values > Recode.
 #include "mainwindow/menus/line_info_menu_handlers.h"
 
 #include "analysis/line_value_info.h"
@@ -26,12 +25,6 @@ void Recode1Click(TForm1& f, MenuItem&) {
     int asNew = 1;
     if (ReportLineValuesInfo(s, 1, asNew))
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew == 1);
-}
-
-void MultipleRelations1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr)
-        ReportMultipleRelationsInfo(s, -1);
 }
 
 } // namespace vanzo

@@ -9,6 +9,5 @@ class MenuItem;
 
 void LineValues1Click(TForm1& f, MenuItem& item);
 void Recode1Click(TForm1& f, MenuItem& item);
-void MultipleRelations1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

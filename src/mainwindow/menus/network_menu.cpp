@@ -31,6 +31,7 @@
 #include "analysis/max_flow.h"
 #include "analysis/neighbourhoods.h"
 #include "analysis/network_index_commands.h"
+#include "analysis/network_info_commands.h"
 #include "analysis/numbering_commands.h"
 #include "analysis/numberings.h"
 #include "analysis/partition_index_commands.h"
@@ -444,6 +445,20 @@ constexpr MenuCommand TwoModeCoreReview =
 constexpr MenuCommand TwoModeCoreBorder =
     Asks(TwoModeCoreBorderVectorsCommand, two_mode_core_params::MenuTwoModeNeeds, 0);
 
+// The report asks which line values to list (1000000000), and the least
+// number of lines of a relation (below 0).
+constexpr int AsksLineValues = 1000000000;
+constexpr MenuCommand GeneralInfo = Fixed(GeneralNetworkInfoCommand, 0, AsksLineValues);
+constexpr Need TwoModeInfoNeeds[] = {{&HasTwoModeNetwork, "Select a 2-Mode Network first."}};
+constexpr MenuCommand TwoModeInfo =
+    WithOwnNeeds(Fixed(GeneralNetworkInfoCommand, 0, AsksLineValues), TwoModeInfoNeeds);
+constexpr Need RelationsInfoNeeds[] = {{&HasNonEmptyNetwork, ""}};
+constexpr MenuCommand RelationsInfo = {.definition = &RelationsInfoCommand,
+                                       .menuNeeds = RelationsInfoNeeds,
+                                       .asked = 0,
+                                       .fixed = {-1},
+                                       .fixedCount = 1};
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
@@ -815,7 +830,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "N2ModeBorder1", "2-Mode Border").Runs(TwoModeCoreBorder),
     Item(2, "ImportantVertices1", "Important Vertices")
         .Runs(&ImportantVertices1Click, ImportantVerticesCode),
-    Item(2, "Info4", "Info").Runs(&Info4Click, InfoNetCode),
+    Item(2, "Info4", "Info").Runs(TwoModeInfo),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
     Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")
         .Runs(SelectRelationsItem),
@@ -830,7 +845,7 @@ constexpr MenuRow Rows[] = {
         .Runs(RelationsToValues),
     Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label")
         .Runs(&ChangeRelationNumberLabel1Click, ChangeRelationCode),
-    Item(2, "MultipleRelations1", "Info").Runs(&MultipleRelations1Click, RelationsInfoCode),
+    Item(2, "MultipleRelations1", "Info").Runs(RelationsInfo),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),
     Item(3, "All17", "All").Runs(&All17Click, GenerateInTimeCode),
@@ -916,7 +931,7 @@ constexpr MenuRow Rows[] = {
         .Tag(1)
         .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
     Item(1, "Info1", "Info"),
-    Item(2, "General1", "General").Runs(&General1Click, InfoNetCode).Key("F7"),
+    Item(2, "General1", "General").Runs(GeneralInfo).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(NetworkIndices),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),

@@ -3,7 +3,6 @@
 #include "mainwindow/menus/network_menu_handlers.h"
 
 #include "analysis/line_rank.h"
-#include "analysis/network_info.h"
 #include "analysis/vertex_number.h"
 #include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
@@ -29,9 +28,6 @@ namespace {
 bool HasNetwork(TForm1& f) {
     return f.S().CurrentNetwork != nullptr;
 }
-
-// 1000000000 makes the report ask how many highest and lowest values to list.
-constexpr int AskLineValues = 1000000000;
 
 using LabelCommand = bool (*)(Session&, const std::string&, const std::string&, bool,
                               const NetworkFileSettings&);
@@ -64,11 +60,6 @@ void AddLabelsCommand(TForm1& f, LabelCommand add) {
 
 } // namespace
 
-void General1Click(TForm1& f, MenuItem&) {
-    if (HasNetwork(f))
-        NetworkInfoCommand(f.S(), 0, AskLineValues);
-}
-
 void LineRank1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
     if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
@@ -99,13 +90,6 @@ void VertexLabelVertexNumber1Click(TForm1& f, MenuItem& item) {
         return;
     item.Tag = static_cast<int>(v);
     VertexNumberCommand(s, *net, ids, v);
-}
-
-void Info4Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0,
-                     "Select a 2-Mode Network first."))
-        NetworkInfoCommand(s, 0, AskLineValues);
 }
 
 void CopyEnlarge1Click(TForm1& f, MenuItem&) {

@@ -7,9 +7,7 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void General1Click(TForm1& f, MenuItem& item);
 void LineRank1Click(TForm1& f, MenuItem& item);
-void Info4Click(TForm1& f, MenuItem& item);
 void CopyEnlarge1Click(TForm1& f, MenuItem& item);
 void VerticesLabelsfromFile1Click(TForm1& f, MenuItem& item);
 void VertexLabelsandDescriptionsfromFile1Click(TForm1& f, MenuItem& item);
