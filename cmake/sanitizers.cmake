@@ -15,10 +15,14 @@ if(VANZO_SANITIZE)
     # The matrix library's headers are left out of UBSan (the file says why).
     add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer_ignore.txt)
     add_link_options(-fsanitize=fuzzer-no-link)
-    # A position-dependent executable: its pointers into code and data
-    # (millions, with the coverage tables) need no relocating when each of
-    # the cross-checks' many short processes starts.
-    add_link_options(-no-pie)
+    # Position-dependent executables without the functions and globals no
+    # one calls: their pointers into code and data (with the coverage tables
+    # about half a million) need no relocating, and fewer globals are
+    # registered and scanned for leaks, each time one of the cross-checks'
+    # many short processes starts.
+    add_compile_options(-fno-pie -ffunction-sections -fdata-sections
+                        -fsanitize-address-globals-dead-stripping)
+    add_link_options(-no-pie -Wl,--gc-sections)
     set(VANZO_FUZZ ON)
   else()
     message(STATUS "Fuzz targets skipped: they need clang (-DCMAKE_CXX_COMPILER=clang++)")
