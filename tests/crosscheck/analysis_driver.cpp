@@ -12,6 +12,7 @@
 #include "analysis/degrees.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/subnetworks.h"
 
@@ -56,7 +57,7 @@ std::string Lines(const net1& net) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: analysis_driver IN OP [ARG]\n";
         return 2;

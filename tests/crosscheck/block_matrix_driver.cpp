@@ -6,6 +6,7 @@
 // Prints JSON: the shown rows Kr', the first shown column C0, the block of
 // every vertex on both sides, and the shown cells as sums and as densities.
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "export/cluster_blocks.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
@@ -46,7 +47,7 @@ std::string Blocks(const ClusterBlocks& b, vint n) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 6) {
         std::cerr << "usage: block_matrix_driver NET PARTITION A B KIND\n";
         return 2;

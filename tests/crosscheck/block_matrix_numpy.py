@@ -18,7 +18,7 @@ Usage: block_matrix_numpy.py PATH_TO_BLOCK_MATRIX_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -98,8 +98,8 @@ class BlockMatrixTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "g.net")
             write_net(path, n, n1, arcs, edges)
-            out = subprocess.run([DRIVER, path, ",".join(map(str, part)), str(a), str(b),
-                                  str(kind)], capture_output=True, check=True)
+            out = driver_server.run([DRIVER, path, ",".join(map(str, part)), str(a), str(b),
+                                     str(kind)], capture_output=True, check=True)
         got = json.loads(out.stdout.decode("utf-8"))
         rows, first, rb, cb, sums, dens = expected(n, n1, part, arcs, edges, a, b, kind)
         what = "n=%d n1=%d part=%s a=%d b=%d kind=%d" % (n, n1, part, a, b, kind)

@@ -5,6 +5,7 @@
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/distance_centrality.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ template <class T> std::string List(const std::vector<T>& a, vint n) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: centrality_driver IN OP [MODE]\n";
         return 2;

@@ -16,7 +16,7 @@ Usage: citation_crosscheck.py PATH_TO_CITATION_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -38,8 +38,8 @@ def write_net(path, n, arcs, edges=()):
 
 
 def run(path, *args):
-    out = subprocess.run([DRIVER, path] + [str(a) for a in args], capture_output=True,
-                         check=True)
+    out = driver_server.run([DRIVER, path] + [str(a) for a in args], capture_output=True,
+                            check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

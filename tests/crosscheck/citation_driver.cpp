@@ -8,6 +8,7 @@
 #include "analysis/islands.h"
 #include "analysis/traversal_weights.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
@@ -32,7 +33,7 @@ template <class A> std::string List(const A& a, vint n) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: citation_driver IN OP ARG...\n";
         return 2;

@@ -23,7 +23,7 @@ Usage: communities_crosscheck.py PATH_TO_COMMUNITIES_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -49,7 +49,7 @@ def write_net(path, n, lines):
 
 
 def run(*args):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

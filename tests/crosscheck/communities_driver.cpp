@@ -16,6 +16,7 @@
 #include "communities/travelling_salesman.h"
 #include "core/frame/session.h"
 #include "core/report/report_window.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "objects/partition_object.h"
 #include "platform/random.h"
@@ -44,7 +45,7 @@ std::string Partition(const clu1& p) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: communities_driver IN OP [ARGS]\n";
         return 2;

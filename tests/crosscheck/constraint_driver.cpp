@@ -5,6 +5,7 @@
 // arcs with "directed"), and prints the made clusters as JSON
 // [cluster, height, first child, second child].
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "partitionops/relational_constraint.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@
 
 using namespace vanzo;
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
         std::cerr << "usage: constraint_driver LINKAGE STRATEGY [directed]\n";
         return 2;

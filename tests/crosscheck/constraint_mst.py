@@ -5,7 +5,7 @@ values, the merge heights are the forest's line values, and every cluster
 holds exactly the vertices that the forest's lines up to its height join."""
 import json
 import random
-import subprocess
+import driver_server
 import sys
 
 import networkx as nx
@@ -16,8 +16,8 @@ MINIMUM, TOLERANT = 1, 3
 
 def program(n, lines):
     text = f"{n} {len(lines)}\n" + "".join(f"{u} {v} {w!r}\n" for u, v, w in lines)
-    out = subprocess.run([DRIVER, str(MINIMUM), str(TOLERANT)], input=text,
-                         capture_output=True, text=True, check=True).stdout
+    out = driver_server.run([DRIVER, str(MINIMUM), str(TOLERANT)], input=text,
+                            capture_output=True, text=True, check=True).stdout
     return json.loads(out)
 
 

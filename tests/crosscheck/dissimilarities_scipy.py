@@ -21,7 +21,7 @@ import itertools
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -66,8 +66,8 @@ def write_net(path, n, lines):
 
 
 def run(args, data=None):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], input=data, capture_output=True,
-                         check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], input=data, capture_output=True,
+                            check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

@@ -8,6 +8,7 @@
 // Prints JSON; exit status 1 when IN cannot be read, 2 on misuse.
 #include "analysis/dissimilarities.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>
@@ -17,7 +18,7 @@
 
 using namespace vanzo;
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: dissimilarity_driver IN MEASURE [DIRECTION INCLUDE P NORMALIZE]\n";
         return 2;

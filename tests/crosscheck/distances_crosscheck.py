@@ -13,7 +13,7 @@ import json
 import math
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -35,8 +35,8 @@ def write_net(path, n, arcs, edges):
 
 
 def run(path, *args):
-    out = subprocess.run([DRIVER, path] + [str(a) for a in args], capture_output=True,
-                         check=True)
+    out = driver_server.run([DRIVER, path] + [str(a) for a in args], capture_output=True,
+                            check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

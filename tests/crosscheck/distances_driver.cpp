@@ -16,6 +16,7 @@
 #include "analysis/ring_counts.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
@@ -26,7 +27,7 @@
 
 using namespace vanzo;
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: distances_driver IN OP [ARGS]\n";
         return 2;

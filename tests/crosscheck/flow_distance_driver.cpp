@@ -10,6 +10,7 @@
 #include "analysis/distance_distribution.h"
 #include "analysis/max_flow.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "transform/network_command.h"
 
@@ -31,7 +32,7 @@ template <class T> std::string List(const std::vector<T>& a, std::size_t from) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: flow_distance_driver IN OP [ARG...]\n";
         return 2;

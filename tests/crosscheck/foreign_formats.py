@@ -9,6 +9,8 @@ import subprocess
 import sys
 import tempfile
 
+import driver_server
+
 CHECK, CONVERT = sys.argv[1], sys.argv[2]
 TOOL = sys.argv[3] if len(sys.argv) > 3 else None
 work = tempfile.mkdtemp(prefix="vanzo_foreign_")
@@ -24,7 +26,8 @@ def check(cond, what):
 def run(args, env=None):
     e = dict(os.environ)
     e.update(env or {})
-    r = subprocess.run(args, capture_output=True, text=True, env=e)
+    runner = driver_server.run if args[0] == CONVERT else subprocess.run
+    r = runner(args, capture_output=True, text=True, env=e)
     if r.returncode != 0:
         raise SystemExit("failed: %s\n%s%s" % (" ".join(args), r.stdout, r.stderr))
     return r.stdout

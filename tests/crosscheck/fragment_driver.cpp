@@ -4,6 +4,7 @@
 // reads the fragment and then the searched network from standard input,
 // each as n, m and m lines "u v", and prints the number of copies found.
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "partitionops/fragment_search.h"
 
 #include <iostream>
@@ -33,7 +34,7 @@ net1* ReadNetwork(Session& s, bool edges) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: fragment_driver induced|sub once|all edges|arcs\n";
         return 2;

@@ -4,7 +4,7 @@ networks, edges and arcs: every placement (the injective maps that carry the
 fragment's lines onto lines, induced or not) and the distinct vertex sets
 of the copies."""
 import random
-import subprocess
+import driver_server
 import sys
 
 import networkx as nx
@@ -23,8 +23,8 @@ def text(g):
 def program(fragment, network, induced, once, directed):
     args = [DRIVER, "induced" if induced else "sub", "once" if once else "all",
             "arcs" if directed else "edges"]
-    out = subprocess.run(args, input=text(fragment) + text(network), capture_output=True,
-                         text=True, check=True).stdout
+    out = driver_server.run(args, input=text(fragment) + text(network), capture_output=True,
+                            text=True, check=True).stdout
     return int(out)
 
 

@@ -7,6 +7,7 @@
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/network_walks.h"
+#include "driver_server.h"
 #include "platform/random.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/scale_free.h"
@@ -17,7 +18,7 @@
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     using namespace vanzo;
     const std::string kind = argc > 1 ? argv[1] : "";
     Session s;

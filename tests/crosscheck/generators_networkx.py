@@ -15,7 +15,7 @@ same parameters (fixed seeds; the tolerances are stated in each test).
 
 Usage: generators_networkx.py PATH_TO_GENERATOR_DRIVER
 """
-import subprocess
+import driver_server
 import sys
 import unittest
 from collections import Counter
@@ -26,7 +26,7 @@ DRIVER = None
 
 
 def generated(*args):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
     rows = out.stdout.decode().split("\n")
     n = int(rows[0])
     g = nx.MultiGraph()

@@ -8,6 +8,7 @@
 // cluster of merge t is -t). Exit status 2 on misuse.
 #include "analysis/hierarchical_clustering.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -15,7 +16,7 @@
 
 using namespace vanzo;
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     std::string eps;
     if (argc == 4 && std::string(argv[1]) == "--eps") {
         eps = argv[2];

@@ -13,13 +13,15 @@ import sys
 import numpy as np
 from scipy.cluster.hierarchy import linkage
 
+import driver_server
+
 DRIVER = sys.argv[1]
 
 
 def program(method, values, n, coefficients=()):
     text = f"{n}\n" + " ".join(repr(v) for v in values) + "\n"
-    out = subprocess.run([DRIVER, str(method), *map(str, coefficients)], input=text,
-                         capture_output=True, text=True, check=True).stdout
+    out = driver_server.run([DRIVER, str(method), *map(str, coefficients)], input=text,
+                            capture_output=True, text=True, check=True).stdout
     merges = json.loads(out)
     clusters, result = {}, []
     for t, (h, a, b) in enumerate(merges, start=1):
@@ -87,8 +89,8 @@ def ghostscript_renders(rng):
             for method in range(1, 7):
                 path = os.path.join(folder, f"d{n}_{method}.eps")
                 text = f"{n}\n" + " ".join(repr(v) for v in values) + "\n"
-                subprocess.run([DRIVER, "--eps", path, str(method)], input=text, text=True,
-                               check=True)
+                driver_server.run([DRIVER, "--eps", path, str(method)], input=text, text=True,
+                                  check=True)
                 run = subprocess.run([gs, "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
                                       "-sDEVICE=nullpage", path], capture_output=True, text=True)
                 assert run.returncode == 0 and "Error" not in run.stdout + run.stderr, \

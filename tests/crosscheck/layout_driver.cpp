@@ -12,6 +12,7 @@
 #include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
+#include "driver_server.h"
 #include "layout/eigenvector_layout.h"
 #include "layout/layers_layout.h"
 #include "layout/pivot_mds.h"
@@ -35,7 +36,7 @@ std::string Exact(double x) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: layout_driver FILE LAYOUT [ARGS]\n";
         return 2;

@@ -13,7 +13,7 @@ Usage: layouts_numpy.py DRIVER WORKFOLDER
 """
 import os
 import random
-import subprocess
+import driver_server
 import sys
 from collections import deque
 
@@ -23,7 +23,7 @@ COMPARED = {"eigen": 0, "mds": 0, "layers": 0}
 
 
 def run(driver, path, *args):
-    out = subprocess.run([driver, path, *args], check=True, capture_output=True, text=True).stdout
+    out = driver_server.run([driver, path, *args], check=True, capture_output=True, text=True).stdout
     coords, extra = [], {}
     for line in out.splitlines():
         w = line.split()

@@ -11,6 +11,7 @@
 // the file could not be read or written, 2 on misuse; messages go to stderr.
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "transform/bidirected_arcs.h"
@@ -114,7 +115,7 @@ bool Transform(Session& s, const std::string& op) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (!((mode == "dump" && argc == 3) || (mode == "transform" && argc == 4) ||
           (mode == "convert" && (argc == 5 || argc == 6)))) {

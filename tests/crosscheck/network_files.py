@@ -12,7 +12,7 @@ Usage: network_files.py PATH_TO_NET_CONVERT
 import json
 import math
 import os
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -25,13 +25,13 @@ CONVERT = None
 
 
 def vanzo_dump(path):
-    out = subprocess.run([CONVERT, "dump", path], capture_output=True, check=True)
+    out = driver_server.run([CONVERT, "dump", path], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 
 def vanzo_convert(source, target, fmt, encoding):
-    subprocess.run([CONVERT, "convert", source, target, str(fmt), encoding], check=True,
-                   capture_output=True)
+    driver_server.run([CONVERT, "convert", source, target, str(fmt), encoding], check=True,
+                      capture_output=True)
 
 
 def close(a, b):

@@ -14,7 +14,7 @@ Usage: network_vector_crosscheck.py PATH_TO_NETWORK_VECTOR_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -43,7 +43,7 @@ def write_vector(path, values):
 
 
 def run(*args):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

@@ -9,6 +9,7 @@
 // vertices are comma-separated. Prints a JSON list; exit status 1 when a file
 // cannot be read, 2 on misuse.
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
@@ -45,7 +46,7 @@ std::vector<vint> Vertices(const std::string& list) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: network_vector_driver IN VEC OP [ARGS]\n";
         return 2;

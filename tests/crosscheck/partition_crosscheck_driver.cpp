@@ -9,6 +9,7 @@
 // statistic is left out).
 #include "core/frame/session.h"
 #include "core/model/network.h"
+#include "driver_server.h"
 #include "objects/partition_object.h"
 #include "partitionops/compare_partitions.h"
 #include "partitionops/vertex_numberings.h"
@@ -45,7 +46,7 @@ clu1 Make(const std::vector<vint>& values) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: partition_crosscheck_driver INPUT\n";
         return 2;

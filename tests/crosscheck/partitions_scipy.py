@@ -7,7 +7,7 @@ order of a permutation against networkx's greedy_color with that order.
 Usage: partitions_scipy.py DRIVER
 """
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 
@@ -23,7 +23,7 @@ def run(driver, text):
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write(text)
         name = f.name
-    out = subprocess.run([driver, name], check=True, capture_output=True, text=True).stdout
+    out = driver_server.run([driver, name], check=True, capture_output=True, text=True).stdout
     return dict(line.split(" ", 1) for line in out.splitlines())
 
 

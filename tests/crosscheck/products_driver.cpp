@@ -10,6 +10,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/model/objects.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 #include "temporal/network_products.h"
 
@@ -65,7 +66,7 @@ int Usage() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     Session s;
     s.Hooks.ShowWarning = [](const std::string& text) { std::cerr << text << "\n"; };

@@ -20,7 +20,7 @@ Usage: products_numpy.py PATH_TO_PRODUCTS_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -45,7 +45,7 @@ def write_net(path, n, n1, arcs, edges):
 
 
 def run(*args):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

@@ -8,6 +8,7 @@
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/number_text.h"
+#include "driver_server.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"
 
@@ -17,7 +18,7 @@
 
 using namespace vanzo;
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: time_events_driver IN OUT UTF8\n";
         return 2;

@@ -13,7 +13,7 @@ byte, and the records read must be those of the history.
 
 import os
 import random
-import subprocess
+import driver_server
 import sys
 
 LETTERS = "abcdefghij"
@@ -173,8 +173,8 @@ def main():
             name = os.path.join(folder, "roundtrip-%s-%d" % ("utf8" if utf8 else "ansi", case))
             with open(name + ".tim", "wb") as f:
                 f.write(data)
-            result = subprocess.run([driver, name + ".tim", name + "-back.tim",
-                                     "1" if utf8 else "0"], capture_output=True)
+            result = driver_server.run([driver, name + ".tim", name + "-back.tim",
+                                        "1" if utf8 else "0"], capture_output=True)
             cases += 1
             if result.returncode != 0:
                 print("%s: driver failed: %s" % (name, result.stderr.decode()))

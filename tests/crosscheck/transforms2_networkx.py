@@ -24,7 +24,7 @@ Usage: transforms2_networkx.py PATH_TO_TRANSFORMS2_DRIVER
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -48,7 +48,7 @@ def write_net(path, n, arcs, edges):
 
 
 def run(*args):
-    out = subprocess.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
+    out = driver_server.run([DRIVER] + [str(a) for a in args], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

@@ -14,7 +14,7 @@ Usage: transforms_networkx.py PATH_TO_NET_CONVERT
 import json
 import os
 import random
-import subprocess
+import driver_server
 import sys
 import tempfile
 import unittest
@@ -37,7 +37,7 @@ def write_net(path, n, arcs, edges):
 
 
 def transformed(path, op):
-    out = subprocess.run([CONVERT, "transform", path, op], capture_output=True, check=True)
+    out = driver_server.run([CONVERT, "transform", path, op], capture_output=True, check=True)
     return json.loads(out.stdout.decode("utf-8"))
 
 

@@ -8,7 +8,7 @@ cartesian transforms and thresholds to partitions with numpy's results.
 Usage: vector_crosscheck.py DRIVER WORKFOLDER
 """
 import os
-import subprocess
+import driver_server
 import sys
 
 import numpy as np
@@ -23,7 +23,7 @@ INFINITY = 999999999.0
 
 
 def run_driver(driver, path):
-    out = subprocess.run([driver, path], check=True, capture_output=True, text=True).stdout
+    out = driver_server.run([driver, path], check=True, capture_output=True, text=True).stdout
     results = {}
     for line in out.splitlines():
         key, _, rest = line.partition(" ")

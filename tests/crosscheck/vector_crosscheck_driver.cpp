@@ -7,6 +7,7 @@
 // result, a key and its values.
 #include "core/frame/session.h"
 #include "core/report/report_window.h"
+#include "driver_server.h"
 #include "objects/vector_coordinates.h"
 #include "objects/vector_object.h"
 #include "objects/vector_partitions.h"
@@ -61,7 +62,7 @@ double Scalar(Session& s, vec* v, void (*command)(Session&)) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: vector_crosscheck_driver INPUT\n";
         return 2;

@@ -11,6 +11,7 @@
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
 #include "core/frame/session.h"
+#include "driver_server.h"
 #include "networkfiles/network_file_reader.h"
 
 #include <cstdlib>
@@ -39,7 +40,7 @@ std::string List(const std::vector<double>& a, std::size_t from, std::size_t to)
 
 } // namespace
 
-int main(int argc, char** argv) {
+int DriverMain(int argc, char** argv) {
     if (argc < 3) {
         std::cerr << "usage: vertex_index_driver IN OP [DECIMALS]\n";
         return 2;
