@@ -18,6 +18,17 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VANZO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANZO_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef VANZO_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 bool ReadAll(int fd, void* data, std::size_t size) {
@@ -115,6 +126,14 @@ bool ReadRequest(Request& r) {
 }
 
 int Serve(char* program) {
+#ifdef VANZO_LEAK_CHECKED
+    // Each child checks for leaks as it exits, scanning the globals (the
+    // sanitizers' own tables are megabytes of them). One check here first
+    // maps those pages, so the children inherit them mapped rather than each
+    // taking a page fault for every page it scans.
+    if (__lsan_do_recoverable_leak_check() != 0)
+        return 3;
+#endif
     Request r;
     while (ReadRequest(r)) {
         const int in = memfd_create("stdin", 0);
