@@ -37,7 +37,7 @@ def header_names(path, seen):
     seen.add(path)
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
-    names = set(re.findall(r"[A-Za-z_][A-Za-z_0-9]*", strip(text)))
+    names = looked_up(TOKEN.findall(strip(text)))
     for inc in included(path, text):
         names |= header_names(inc, seen)
     _header_names[path] = names
@@ -66,7 +66,31 @@ KEYWORDS = {
     "true", "false", "nullptr", "concept", "co_await", "while", "for", "switch",
 }
 
-TOKEN = re.compile(r"[A-Za-z_][A-Za-z_0-9]*|::|\S")
+TOKEN = re.compile(r"[A-Za-z_][A-Za-z_0-9]*|::|->|\S")
+
+
+TYPE_KEYWORDS = {"auto", "bool", "char", "double", "float", "int", "long", "short", "signed",
+                 "unsigned", "void"}
+
+
+def declared_here(tokens, k):
+    """Whether tokens[k] is a name being declared (a member, a parameter, a
+    local) or a member reached through "." or "->": after a type (a name
+    that is no keyword, a built-in type or a template's closing ">"). Such a
+    name is not looked up, so another file's helper of the same name cannot
+    take its place."""
+    if k == 0:
+        return False
+    prev = tokens[k - 1]
+    if prev in (".", "->", ">"):
+        return True
+    return bool(re.match(r"[A-Za-z_]", prev)) and (prev not in KEYWORDS or prev in TYPE_KEYWORDS)
+
+
+def looked_up(tokens):
+    """The names among tokens that name lookup may take from namespace scope."""
+    return {t for k, t in enumerate(tokens)
+            if re.match(r"[A-Za-z_]", t) and not declared_here(tokens, k)}
 
 
 def strip(text):
@@ -125,9 +149,10 @@ def names_of(path):
         body.append(line)
     tokens = TOKEN.findall("\n".join(body))
     declared, internal = set(), set()
+    types, aliases = set(), {}  # the declared names that are types; alias -> its type's text
     # The names the file uses, and those its headers use: a header read after
     # another file's own helper of the same name would see that helper.
-    used = {t for t in tokens if re.match(r"[A-Za-z_]", t)}
+    used = looked_up(tokens)
     for inc in included(path, text):
         used |= header_names(inc, set())
     scopes = []  # "anon", "named" (namespace blocks) or None (any other block)
@@ -209,7 +234,13 @@ def names_of(path):
             nxt = tokens[i + 1] if i + 1 < n else ""
             if prev in ("struct", "class", "union", "enum") or (prev == "using" and nxt == "="):
                 add(t)
+                types.add(t)
                 class_head = prev != "enum"
+                if prev == "using":
+                    end = i + 2
+                    while end < n and tokens[end] != ";":
+                        end += 1
+                    aliases[t] = " ".join(tokens[i + 2:end])
             elif prev not in ("::", ".", "->", "namespace", "using") and nxt in ("(", "=", "[", "{", ";", ","):
                 add(t)
         elif enum_scope and enum_scope[-1] and all(scopes[:-1]) and paren == 0 \
@@ -218,21 +249,26 @@ def names_of(path):
             if nxt in (",", "=", "}"):
                 add(t)
         i += 1
-    return declared, internal, used
+    return declared, internal, used, types, aliases
 
 
 def clash(a, b):
     """Whether two files (or batches) cannot share a unit: a name both
-    declare, or a name one keeps to itself that the other uses (the other
-    would then see two of it)."""
-    return bool(a[0] & b[0] or a[1] & b[2] or b[1] & a[2])
+    declare (other than one alias of the same type, which may be declared
+    again), or a function or variable one keeps to itself that the other
+    uses (the other would then see two of it, and a call could pick the
+    wrong one without a word). A type one keeps to itself may be used by
+    the other: two types of one name are always an error, never a quiet
+    change, so the build shows such a clash."""
+    same = {name for name in a[4].keys() & b[4].keys() if a[4][name] == b[4][name]}
+    return bool((a[0] & b[0]) - same or (a[1] - a[3]) & b[2] or (b[1] - b[3]) & a[2])
 
 
 def main():
     size, prefix, sources, output = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     with open(sources) as f:
         files = [line.strip() for line in f if line.strip().endswith(".cpp")]
-    groups = []  # [files, (declared, internal, used)]
+    groups = []  # [files, (declared, internal, used, types, aliases)]
     for path in files:
         names = names_of(path)
         if names is None:
