@@ -184,9 +184,9 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
     return true;
 }
 
-bool KNeighboursOfVertexCommand(Session& s, vint& proposed) {
+bool AskKNeighboursVertex(Session& s, vint& vertex, vint& maxDistance) {
     const vint n = s.CurrentNetwork->dimen;
-    std::vector<std::string> values{IntToString(proposed > n ? 1 : proposed), "0"};
+    std::vector<std::string> values{IntToString(vertex > n ? 1 : vertex), IntToString(maxDistance)};
     const std::string caption = DirectionWord(s.DirectionMode) + "k-Neighbours";
     for (;;) {
         if (!InputQueryDialog(s, caption, {"Selected Vertex", "Maximum Distance (0: No limit)"},
@@ -209,8 +209,9 @@ bool KNeighboursOfVertexCommand(Session& s, vint& proposed) {
         // A confirmed part of a label: the dialog shows the full label first.
         if (!whole)
             continue;
-        proposed = v;
-        return KNeighbours(s, v, *distance, false);
+        vertex = v;
+        maxDistance = *distance;
+        return true;
     }
 }
 

@@ -39,8 +39,8 @@ void KNeighbourDistances(const Adjacency& adj, vint n, vint start, vint maxDista
 bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors);
 
 // The dialog for one vertex (number or part of a label) and the maximum
-// distance, proposing `proposed` (1 when it is above n); then KNeighbours.
-// On OK proposed := the vertex. False on Cancel.
-bool KNeighboursOfVertexCommand(Session& s, vint& proposed);
+// distance, proposing them (vertex 1 when it is above n), asked again until
+// both are valid; false on Cancel.
+bool AskKNeighboursVertex(Session& s, vint& vertex, vint& maxDistance);
 
 } // namespace vanzo

@@ -1,5 +1,7 @@
 #include "analysis/numbering_commands.h"
 
+#include "core/frame/session.h"
+
 namespace vanzo {
 
 bool RunSearchNumbering(CommandRun& r, std::span<const double> values) {
@@ -10,6 +12,22 @@ bool RunSearchNumbering(CommandRun& r, std::span<const double> values) {
         return false;
     MakeSearchNumbering(r.s, kind, strength);
     return true;
+}
+
+bool RunCuthillMcKee(CommandRun& r, std::span<const double> values) {
+    MakeReverseCuthillMcKeeNumbering(r.s, r.random, static_cast<vint>(values[0]));
+    return true;
+}
+
+double NetworkSize(const Session& s) {
+    return static_cast<double>(s.CurrentNetwork->dimen);
+}
+
+std::optional<std::string> RefuseCuthillMcKeeStart(const Session& s,
+                                                   std::span<const double> values) {
+    if (values[0] < 0 || values[0] > NetworkSize(s))
+        return "Starting vertex: 0 - Random vertex, or a vertex of the network.";
+    return std::nullopt;
 }
 
 } // namespace vanzo

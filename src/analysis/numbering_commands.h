@@ -1,6 +1,7 @@
-// The definition of Network > Create Permutation > Depth First and Breadth
+// The definitions of Network > Create Permutation > Depth First and Breadth
 // First (Strong, Weak), and the NUMB macro row: the items give the search's
-// kind and strength, the line carries them.
+// kind and strength, the line carries them; and of Reverse Cuthill-McKee and
+// the RCM row, whose starting vertex is 0 (a random one) or a vertex.
 #pragma once
 
 #include "analysis/numberings.h"
@@ -11,12 +12,25 @@ namespace vanzo {
 // values: the kind and the strength; false, without a word, for a kind or
 // strength that is not known.
 bool RunSearchNumbering(CommandRun& r, std::span<const double> values);
+// values: the starting vertex, 0 for a random one.
+bool RunCuthillMcKee(CommandRun& r, std::span<const double> values);
+// A line's starting vertex must be 0 or a vertex of the network.
+std::optional<std::string> RefuseCuthillMcKeeStart(const Session& s,
+                                                   std::span<const double> values);
+double NetworkSize(const Session& s);
 
 namespace numbering_params {
 
 inline constexpr Need NetworkNeeds[] = {Needs::Network};
 inline constexpr CommandParam SearchParams[] = {{.ranged = false, .lineArg = 1},
                                                 {.ranged = false, .lineArg = 2}};
+
+// The dialog asks again without a word until the vertex is in range.
+inline constexpr CommandParam StartParams[] = {{.prompt = "0 - Random vertex",
+                                                .low = 0,
+                                                .lineArg = 1,
+                                                .lineUnranged = true,
+                                                .highOf = &NetworkSize}};
 
 } // namespace numbering_params
 
@@ -26,5 +40,15 @@ inline constexpr CommandDefinition SearchNumberingCommand{.code = SearchNumberin
                                                           .params = numbering_params::SearchParams,
                                                           .run = &RunSearchNumbering,
                                                           .result = CommandResult::NewPermutation};
+
+inline constexpr CommandDefinition CuthillMcKeeCommand{.code = CuthillMcKeeCode,
+                                                       .grammar = "net int",
+                                                       .needs = numbering_params::NetworkNeeds,
+                                                       .caption = "Starting vertex",
+                                                       .params = numbering_params::StartParams,
+                                                       .run = &RunCuthillMcKee,
+                                                       .result = CommandResult::NewPermutation,
+                                                       .dialog = CommandDialog::OneWholeNumber,
+                                                       .lineRefusal = &RefuseCuthillMcKeeStart};
 
 } // namespace vanzo

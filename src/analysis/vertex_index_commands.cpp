@@ -25,4 +25,10 @@ bool RunTriadicCensus(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunCenters(CommandRun& r, std::span<const double> values) {
+    const auto letter = [values](std::size_t at) { return values[at] != 0 ? 'w' : 'u'; };
+    FindCenters(r.s, letter(0), letter(1));
+    return true;
+}
+
 } // namespace vanzo

@@ -1,9 +1,11 @@
 // The definitions of Network > Create Vector > Structural Holes and
 // Clustering Coefficients > CC1 and CC2, Network > Info > Triadic Census and
-// Operations > Network + Partition > Brokerage Roles, and the STRHOLES,
-// CLUSTCOEFF, CLUSTC2, TRIADS and BROKERAGE macro rows.
+// Operations > Network + Partition > Brokerage Roles, Network > Create
+// Vector > Centrality > Centers, and the STRHOLES, CLUSTCOEFF, CLUSTC2,
+// TRIADS, BROKERAGE and CENTERS macro rows.
 #pragma once
 
+#include "analysis/centers.h"
 #include "analysis/clustering_coefficients.h"
 #include "analysis/structural_holes.h"
 #include "analysis/triadic_census.h"
@@ -18,6 +20,9 @@ bool RunClusteringCC2(CommandRun& r, std::span<const double> values);
 bool RunBrokerageRoles(CommandRun& r, std::span<const double> values);
 // values: 1 when the Report shows the models.
 bool RunTriadicCensus(CommandRun& r, std::span<const double> values);
+// values: 1 to start with the degrees, 1 for the weighted algorithm; the
+// line's words "w" (weighted) or another letter.
+bool RunCenters(CommandRun& r, std::span<const double> values);
 
 namespace vertex_index_params {
 
@@ -29,6 +34,18 @@ inline constexpr CommandParam ModelsParams[] = {{.kind = ParamKind::YesNoByNumbe
                                                  .prompt = "Report with models?",
                                                  .ranged = false,
                                                  .lineArg = 1}};
+
+constexpr CommandParam CentersQuestion(std::string_view prompt, std::size_t lineArg) {
+    return {.kind = ParamKind::YesNo,
+            .prompt = prompt,
+            .ranged = false,
+            .lineArg = lineArg,
+            .lineLetter = 'w',
+            .lineLetterOfWord = true};
+}
+inline constexpr CommandParam CentersParams[] = {
+    CentersQuestion("Start with weighted values (degrees of vertices)?", 1),
+    CentersQuestion("Use weighted algorithm?", 2)};
 
 } // namespace vertex_index_params
 
@@ -64,5 +81,13 @@ inline constexpr CommandDefinition BrokerageRolesCommand{.code = BrokerageCode,
                                                              vertex_index_params::SameSizeNeeds,
                                                          .run = &RunBrokerageRoles,
                                                          .result = CommandResult::VectorsRefilled};
+
+inline constexpr CommandDefinition CentersCommand{.code = CentersCode,
+                                                  .grammar = "net word word",
+                                                  .needs = vertex_index_params::NetworkNeeds,
+                                                  .caption = "Centers",
+                                                  .params = vertex_index_params::CentersParams,
+                                                  .run = &RunCenters,
+                                                  .result = CommandResult::NewVector};
 
 } // namespace vanzo

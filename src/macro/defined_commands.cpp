@@ -7,13 +7,16 @@
 #include "analysis/distance_commands.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
+#include "analysis/hubs_authorities_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
+#include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info_commands.h"
 #include "analysis/numbering_commands.h"
 #include "analysis/object_info_commands.h"
 #include "analysis/partition_index_commands.h"
+#include "analysis/path_commands.h"
 #include "analysis/probabilistic_flow_commands.h"
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/two_mode_core_commands.h"
@@ -169,6 +172,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &ThreeRingsCommand,
     &FourRingsCommand,
     &PathfinderCommand,
+    &ShortestPathCommand,
+    &AllShortestPathsCommand,
+    &KNeighboursCommand,
+    &KNeighboursFromClusterCommand,
+    &KNeighboursVectorsCommand,
+    &HubsAuthoritiesCommand,
+    &ImportantVerticesCommand,
+    &CentersCommand,
+    &CuthillMcKeeCommand,
     &AssortativityByDegreesCommand,
     &DistanceDistributionAllCommand,
     &ClusterDistanceDistributionCommand,

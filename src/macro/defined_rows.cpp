@@ -95,7 +95,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
         const MacroArg& a = c.arg(p.lineArg);
-        if (IsReal(p.kind))
+        if (p.lineLetter != 0) {
+            const std::string& word = p.lineLetterOfWord ? a.text : c.code;
+            const std::size_t at = p.lineLetterOfWord ? 0 : p.lineLetterAt;
+            const bool letter = word.size() > at && word[at] == p.lineLetter;
+            values.push_back(letter != p.lineLetterSaysNo ? 1 : 0);
+        } else if (IsReal(p.kind))
             values.push_back(a.real);
         else if (!p.lineWord.empty())
             values.push_back(UpperCase(a.text) == p.lineWord ? 1 : 0);
@@ -109,7 +114,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(static_cast<double>(a.whole));
     }
     if (d.lineRangesFirst) {
-        if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
+        if (const std::optional<std::string> refusal = FirstRefusal(c.s, d, values)) {
             ShowWarning(c.s, *refusal);
             return false;
         }
@@ -123,12 +128,20 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             ShowWarning(c.s, std::string(message));
         return false;
     }
-    if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
+    if (d.asksWhenPlayed && c.s.MacroMode &&
+        !(d.asks != nullptr ? d.asks(c.s, values, true) : AskedAgain(c, d, values)))
         return false;
-    if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
+    if (const std::optional<std::string> refusal = FirstRefusal(c.s, d, values)) {
         ShowWarning(c.s, *refusal);
         return false;
     }
+    if (d.lineRefusal != nullptr)
+        if (const std::optional<std::string> refusal = d.lineRefusal(c.s, values)) {
+            if (!refusal->empty())
+                ShowWarning(c.s, *refusal);
+            return false;
+        }
+    const std::vector<double> asRead = values;
     if (d.newNetworkArg != 0)
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
     else if (d.newNetwork != NewNetworkChoice::None)
@@ -153,6 +166,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
     if (!d.failedLineWarning.empty())
         ShowWarning(c.s, std::string(d.failedLineWarning));
+    if (d.failedLineWarningFor != nullptr)
+        ShowWarning(c.s, d.failedLineWarningFor(asRead));
     return d.lineHoldsWhenFailed;
 }
 

@@ -1,10 +1,11 @@
-// The lines of the search numberings (P NUMB, RCM), the bicomponents and
-// the maximum flows (N BIC, BIC1, MAXF..., MAFL...) and the distributions of
-// distances (V DISTRDISTALL, DISTRDISTCLS, which have definitions). The letter after MAXF is L when
-// line values are the capacities and 1 when every path carries one unit, as
-// in SHP; after MAFL the letters are the other way round (L when units are
-// counted, 1 when line values are used). The next letter is C when the
-// vertices were identified in the source.
+// The lines of the search numberings and Reverse Cuthill-McKee (P NUMB and
+// RCM, which have definitions), the bicomponents and the maximum flows (N
+// BIC, BIC1, MAXF..., MAFL...) and the distributions of distances (V
+// DISTRDISTALL, DISTRDISTCLS, which have definitions). The letter after
+// MAXF is L when line values are the capacities and 1 when every path
+// carries one unit, as in SHP; after MAFL the letters are the other way
+// round (L when units are counted, 1 when line values are used). The next
+// letter is C when the vertices were identified in the source.
 #include "analysis/bicomponents.h"
 #include "analysis/distance_commands.h"
 #include "analysis/max_flow.h"
@@ -67,16 +68,6 @@ bool Mafl(MacroCall& c) {
     return ClusterFlowsCommand(c.s, forgetValues);
 }
 
-// ---- P
-
-bool Rcm(MacroCall& c) {
-    const std::int64_t start = c.arg(1).whole;
-    if (start < 0 || start > c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Starting vertex: 0 - Random vertex, or a vertex of the network.");
-    MakeReverseCuthillMcKeeNumbering(c.s, *c.ctx.random, static_cast<vint>(start));
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
     {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
@@ -86,7 +77,7 @@ constexpr MacroCommandRow NetworkRows[] = {
 
 constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<SearchNumberingCommand>(),
-    {CuthillMcKeeCode.word, CodeMatch::Whole, 0, "net int", None, &Rcm},
+    DefinedRow<CuthillMcKeeCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {

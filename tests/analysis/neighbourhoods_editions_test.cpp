@@ -104,15 +104,18 @@ TEST_F(NeighbourhoodsTest, VertexDialogAsksAgainUntilValid) {
     Make(4, {{1, 2, false}});
     s.DirectionMode = 1;
     vint proposed = 9; // above n: 1 is proposed
+    vint distance = 0;
     dialogs.AddAnswers({"7\t0", "2\tx", "2\t1"});
-    ASSERT_TRUE(KNeighboursOfVertexCommand(s, proposed));
+    ASSERT_TRUE(AskKNeighboursVertex(s, proposed, distance));
     EXPECT_EQ(proposed, 2);
+    EXPECT_EQ(distance, 1);
+    ASSERT_TRUE(KNeighbours(s, proposed, distance, false));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Input Vertex Number or (part of) Vertex Label.",
                                         "Input Maximum Distance (0: No limit)."}));
     EXPECT_EQ(dialogs.Records().front().caption, "Output k-Neighbours");
     EXPECT_EQ(LastLog(), "C 1 NEIG 1 [2,1,1] (4)");
-    EXPECT_FALSE(KNeighboursOfVertexCommand(s, proposed)); // Cancel
+    EXPECT_FALSE(AskKNeighboursVertex(s, proposed, distance)); // Cancel
 }
 
 struct DiameterCase {

@@ -34,6 +34,20 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         // Each parameter names an argument of its kind.
         const std::vector<GrammarItem> grammar = ParseGrammar(d->grammar);
         for (const CommandParam& p : d->params) {
+            // A value the line carries as a letter: of a word argument, or
+            // of its code word after the prefix the row matches.
+            if (p.lineLetter != 0 && p.lineLetterOfWord) {
+                ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
+                EXPECT_EQ(grammar[p.lineArg].kind, ArgKind::Word) << name << ": " << p.prompt;
+            } else if (p.lineLetter != 0) {
+                EXPECT_NE(d->prefixLength, 0u) << name << ": " << p.prompt;
+                EXPECT_GE(p.lineLetterAt, d->prefixLength) << name << ": " << p.prompt;
+            }
+            if (p.lineLetter != 0) {
+                EXPECT_TRUE(p.kind == ParamKind::Flag || IsYesNo(p.kind))
+                    << name << ": " << p.prompt;
+                continue;
+            }
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
             if (IsReal(p.kind))

@@ -71,11 +71,11 @@ TEST_F(DistancesMenu, KNeighboursFromClusterAsksTheQuestionFirst) {
     EXPECT_EQ(s.CurrentVector->vsebina, "1. Complete-All neighbours of vertex 1 in N1 (3)");
 }
 
-TEST_F(DistancesMenu, KNeighboursOfAVertexKeepsItInTheTag) {
+TEST_F(DistancesMenu, KNeighboursOfAVertexKeepsIt) {
     Make(3, true);
     d.AddAnswer("2\t0");
     Click("All3");
-    EXPECT_EQ(f.Item("kNeighbours1").Tag, 2);
+    EXPECT_EQ(f.Remembered.KNeighboursVertex, 2);
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. Complete-All neighbours of vertex 2 in N1 (3)");
 }
 

@@ -36,8 +36,8 @@ TEST_F(PathsMenu, AsksVerticesValuesAndIdentification) {
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(s.CurrentPartition->dimen, 3);
     // The pair is kept and proposed to the next path command.
-    EXPECT_EQ(f.Item("Oneshortest1").Tag, 1);
-    EXPECT_EQ(f.Item("Allshortest1").Tag, 3);
+    EXPECT_EQ(f.Remembered.PathInitialVertex, 1);
+    EXPECT_EQ(f.Remembered.PathTerminalVertex, 3);
     s.CurrentNetwork = src;
     d.AddAnswers({"<ok>", "no", "no"});
     Click("Allshortest1");

@@ -1,5 +1,5 @@
 // The vertex-index items: the Hubs-Authorities dialog asks again after a
-// bad value and keeps the accepted values in its menu items; CC1 leaves its
+// bad value and keeps the accepted values; CC1 leaves its
 // first vector current; Brokerage Roles needs a partition of the network's
 // size.
 #include "core/frame/session.h"
@@ -40,10 +40,10 @@ TEST_F(VertexIndexMenus, HubsAuthoritiesAsksAgainAndKeepsTheValues) {
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(s.CurrentPartition->vsebina, std::to_string(s.CurrentPartition->oznaka_tabele) +
                                                ". Hubs and Authorities of N1 [hubs=1, auth=2] (4)");
-    EXPECT_EQ(f.Item("HubsAuyhorities1").Hint, "1");
-    EXPECT_EQ(f.Item("HubsAuyhorities1").Tag, 2);
-    EXPECT_EQ(f.Item("Centrality1").Tag, 8);
-    EXPECT_EQ(f.Item("Centrality1").Hint, "1");
+    EXPECT_EQ(f.Remembered.HubsCount, 1);
+    EXPECT_EQ(f.Remembered.AuthoritiesCount, 2);
+    EXPECT_EQ(f.Remembered.CentralityDecimals, 8);
+    EXPECT_EQ(f.Remembered.HubsLoops, 1);
     EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
 }
 

@@ -61,4 +61,38 @@ std::optional<std::string> FirstRefusal(const CommandDefinition& d,
     return std::nullopt;
 }
 
+CommandParam InSession(const Session& s, const CommandParam& p) {
+    CommandParam q = p;
+    if (p.highOf != nullptr)
+        q.high = p.highOf(s);
+    return q;
+}
+
+std::string RangedRefusal(const CommandParam& inSession) {
+    return std::string(inSession.refusal) + "[" +
+           IntToString(static_cast<std::int64_t>(inSession.low)) + ".." +
+           IntToString(static_cast<std::int64_t>(inSession.high)) + "].";
+}
+
+std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
+                                      const std::string& text) {
+    if (p.highOf == nullptr)
+        return RefuseText(p, text);
+    const CommandParam q = InSession(s, p);
+    if (RefuseText(q, text))
+        return RangedRefusal(q);
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
+                                        std::span<const double> values) {
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam q = InSession(s, d.params[i]);
+        if ((!q.lineUnranged && !InRange(q, values[i])) ||
+            (q.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(q.notBelow)]))
+            return q.highOf != nullptr ? RangedRefusal(q) : std::string(q.refusal);
+    }
+    return std::nullopt;
+}
+
 } // namespace vanzo

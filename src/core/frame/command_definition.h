@@ -85,6 +85,20 @@ struct CommandParam {
     std::string_view lineWord{};
     // The macro line takes any value: the range is the dialog's only.
     bool lineUnranged = false;
+    // A Flag or YesNo the macro line carries as a letter of its code word
+    // (a prefix code's letters after the prefix): 1 when the word's letter
+    // at `lineLetterAt` is `lineLetter`, or, with `lineLetterSaysNo`, when
+    // it is not (SHPL: line values, so "Forget values on lines?" is No).
+    char lineLetter = 0;
+    std::size_t lineLetterAt = 0;
+    bool lineLetterSaysNo = false;
+    // The letter is the first of the word at `lineArg`, not of the code word
+    // (Centers' "w" for weighted, any other letter for not).
+    bool lineLetterOfWord = false;
+    // When set: the range's upper end as the current network gives it (its
+    // vertices, a mode's); the refusal is followed by "[low..high]." and the
+    // proposed value is at most it.
+    double (*highOf)(const Session&) = nullptr;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -192,6 +206,11 @@ enum class CommandResult : unsigned char {
     NetworksAndPartitionsRefilled,
     // A new current network; a new VertexID or partition it made is shown too.
     NewNetworkWithItsObjects,
+    // A new current network, and a new current partition, each shown when
+    // it is new, also after a failed run (which may have made the partition).
+    NewNetworkOrPartitionEvenWhenFailed,
+    // New partitions: the partition selector is refilled.
+    PartitionsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -260,6 +279,25 @@ struct CommandDefinition {
     // When not 0: the macro row matches the code on this many characters;
     // the rest of the line's code word is not read.
     std::size_t prefixLength = 0;
+    // When set: the menu item asks its parameters through this, in place of
+    // the form and the Yes/No questions (dialogs of the command's own, such
+    // as two vertices by number or label); `values` holds the asked
+    // parameters' remembered or proposed values and gets the accepted ones;
+    // false on Cancel. With `asksWhenPlayed` a played macro line asks
+    // through it too (`replayed`), proposing the line's values, all of them.
+    bool (*asks)(Session&, std::span<double> values, bool replayed) = nullptr;
+    // When set: the macro line's refusal of values the dialog would not
+    // accept, tested after the ranges (ranges that depend on the network: a
+    // vertex of it); an empty text refuses without a word.
+    std::optional<std::string> (*lineRefusal)(const Session&,
+                                              std::span<const double> values) = nullptr;
+    // When set: the macro line's warning after a failed run, worded by its
+    // values (a vertex that cannot be reached).
+    std::string (*failedLineWarningFor)(std::span<const double> values) = nullptr;
+    // When not empty: the menu item runs inside a command frame of this
+    // title (the Report's title and time lines); the macro line runs
+    // without one.
+    std::string_view menuFrame{};
 };
 
 // The run of a command that calls one procedure on the session and asks
@@ -283,5 +321,14 @@ double ValueOfText(const CommandParam& p, std::string_view text);
 std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p);
 // The refusal of the first value out of its range, in parameter order.
 std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
+// The same, a range by the network (`highOf`) as the session gives it.
+std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
+                                      const std::string& text);
+std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
+                                        std::span<const double> values);
+// The parameter with its upper end as the session gives it.
+CommandParam InSession(const Session& s, const CommandParam& p);
+// The refusal of a parameter whose range the network gives.
+std::string RangedRefusal(const CommandParam& inSession);
 
 } // namespace vanzo

@@ -51,6 +51,20 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.StrongComponentsSize;
     if (name == "PeriodicComponentsSize")
         return &r.PeriodicComponentsSize;
+    if (name == "PathInitialVertex")
+        return &r.PathInitialVertex;
+    if (name == "PathTerminalVertex")
+        return &r.PathTerminalVertex;
+    if (name == "KNeighboursVertex")
+        return &r.KNeighboursVertex;
+    if (name == "HubsCount")
+        return &r.HubsCount;
+    if (name == "AuthoritiesCount")
+        return &r.AuthoritiesCount;
+    if (name == "HubsLoops")
+        return &r.HubsLoops;
+    if (name == "CentralityDecimals")
+        return &r.CentralityDecimals;
     if (name == "ShrinkMinimum")
         return &r.ShrinkMinimum;
     if (name == "ShrinkKept")

@@ -31,6 +31,20 @@ struct RememberedValues {
     std::string LineValueThreshold = "0";
     // Pathfinder: r as kept (5 decimals), 0 for infinity.
     std::string PathfinderR = "0";
+    // Paths between two vertices: the initial and terminal vertices as last
+    // accepted, for the run of the program only (0 at start).
+    int PathInitialVertex = 0;
+    int PathTerminalVertex = 0;
+    // k-Neighbours: the vertex as last accepted, for the run of the program
+    // only.
+    int KNeighboursVertex = 0;
+    // Hubs-Authorities and Important Vertices, for the run of the program
+    // only: the counts of hubs (the first mode's) and of authorities (the
+    // second mode's), whether loops are added, the valid decimal places.
+    int HubsCount = 10;
+    int AuthoritiesCount = 0;
+    int HubsLoops = 0;
+    int CentralityDecimals = 6;
     // Shrink Network: the minimum size of a shrunk cluster and the cluster
     // left unshrunk.
     int ShrinkMinimum = 1;

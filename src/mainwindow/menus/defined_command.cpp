@@ -83,6 +83,10 @@ std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view plac
         return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
                               : IntToString(static_cast<std::int64_t>(p.proposed));
     const std::string kept = RememberedOrThrow(f, place);
+    // At most the upper end the network gives.
+    if (p.highOf != nullptr)
+        return IntToString(
+            static_cast<std::int64_t>(std::min(ValueOfText(p, kept), InSession(f.S(), p).high)));
     if (p.proposedDecimals < 0)
         return kept;
     return RealToString(ValueOfText(p, kept), 0, p.proposedDecimals);
@@ -155,6 +159,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     }
+    if (result == CommandResult::PartitionsRefilled)
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
     if (result == CommandResult::VectorsRefilled)
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     if (result == CommandResult::NewPartitionWhenMade)
@@ -184,6 +190,12 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
             FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
         FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
     }
+    if (result == CommandResult::NewNetworkOrPartitionEvenWhenFailed) {
+        if (s.CurrentNetwork != networkBefore)
+            ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        if (s.CurrentPartition != partitionBefore)
+            ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
@@ -204,8 +216,8 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
         fields.push_back({std::string(p.prompt), ProposedText(f, p, KeptPlace(c, i)),
-                          [&p, &accepted, i](const std::string& text) {
-                              std::optional<std::string> refusal = RefuseText(p, text);
+                          [&s, &p, &accepted, i](const std::string& text) {
+                              std::optional<std::string> refusal = RefuseText(s, p, text);
                               if (refusal)
                                   return refusal;
                               accepted[i] = ValueOfText(p, text);
@@ -233,11 +245,32 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                               std::to_chars(text.data(), text.data() + text.size(), x).ptr);
         return true;
     }
-    const auto [low, high] = WholeNumberBounds(p);
+    const auto [low, high] = WholeNumberBounds(InSession(s, p));
     std::int64_t x = StringToInt64(fields[0].text);
     if (!InputWholeNumber(s, caption, std::string(p.prompt), x, low, high))
         return false;
     fields[0].text = IntToString(x);
+    return true;
+}
+
+// The asked fields' values through the definition's own dialogs, proposed
+// from their remembered values, as texts; false on Cancel.
+bool AskedByDefinition(TForm1& f, const MenuCommand& c, std::size_t asked,
+                       std::vector<InputField>& fields) {
+    const CommandDefinition& d = *c.definition;
+    std::vector<double> values;
+    for (std::size_t i = 0; i < asked; ++i)
+        values.push_back(ValueOfText(d.params[i], ProposedText(f, d.params[i], KeptPlace(c, i))));
+    if (!d.asks(f.S(), values, false))
+        return false;
+    for (std::size_t i = 0; i < asked; ++i) {
+        std::array<char, 32> text{};
+        fields.push_back(
+            {std::string(d.params[i].prompt),
+             std::string(text.data(),
+                         std::to_chars(text.data(), text.data() + text.size(), values[i]).ptr),
+             {}});
+    }
     return true;
 }
 
@@ -340,10 +373,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         askNewNetwork();
     // The dialog's fields, then the Yes/No questions.
     std::size_t inDialog = 0;
-    while (inDialog < asked && !IsYesNo(d.params[inDialog].kind))
+    while (inDialog < asked && (d.asks != nullptr || !IsYesNo(d.params[inDialog].kind)))
         ++inDialog;
     std::vector<InputField> fields;
-    if (!AskFields(f, c, inDialog, fields))
+    if (d.asks != nullptr ? !AskedByDefinition(f, c, asked, fields)
+                          : !AskFields(f, c, inDialog, fields))
         return;
     // A twin of the same parameters, picked now.
     if (given.picked != nullptr && given.pickedAfterAsking &&
@@ -353,7 +387,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<double> values;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
-        if (i >= inDialog && i < asked && IsYesNo(p.kind)) {
+        if (i >= inDialog && i < asked && IsYesNo(p.kind) && d.asks == nullptr) {
             values.push_back(AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
             continue;
         }
@@ -391,12 +425,19 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks};
-    if (ran.run(run, values)) {
+    if (!ran.menuFrame.empty())
+        BeginCommand(s, std::string(ran.menuFrame));
+    const bool succeeded = ran.run(run, values);
+    if (!ran.menuFrame.empty())
+        EndCommandWithTime(s);
+    if (succeeded) {
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
         if (ran.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
             ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
+    } else if (ran.result == CommandResult::NewNetworkOrPartitionEvenWhenFailed) {
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
     } else if (c.failedWarningFor != nullptr) {
         ShowWarning(s, c.failedWarningFor(s));
     } else if (!ran.failedWarning.empty()) {

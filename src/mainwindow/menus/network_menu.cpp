@@ -22,20 +22,21 @@
 #include "analysis/generalized_cores.h"
 #include "analysis/geodesics.h"
 #include "analysis/hierarchical_clustering.h"
-#include "analysis/hubs_authorities.h"
+#include "analysis/hubs_authorities_commands.h"
 #include "analysis/islands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
-#include "analysis/neighbourhoods.h"
+#include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info_commands.h"
 #include "analysis/numbering_commands.h"
 #include "analysis/numberings.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/partition_indices.h"
+#include "analysis/path_commands.h"
 #include "analysis/pathfinder.h"
 #include "analysis/paths.h"
 #include "analysis/probabilistic_flow_commands.h"
@@ -78,20 +79,17 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
-#include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
-#include "mainwindow/menus/paths_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
-#include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partitions.h"
@@ -187,6 +185,19 @@ constexpr MenuCommand CoresAll = Fixed(CorePartitionCommand, AllMode);
 constexpr MenuCommand DegreeCentralityIn = Fixed(DegreeVectorCommand, InputMode);
 constexpr MenuCommand DegreeCentralityOut = Fixed(DegreeVectorCommand, OutputMode);
 constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
+
+// Paths between two vertices: all shortest paths ask no maximum length.
+constexpr MenuCommand OneShortestPath = AsksAll(ShortestPathCommand);
+constexpr MenuCommand AllShortestPaths = AsksThenFixed(AllShortestPathsCommand, 4, 0);
+constexpr MenuCommand LimitedWalks = AsksAll(AllShortestPathsCommand);
+constexpr MenuCommand HubsAuthorities = AsksAll(HubsAuthoritiesCommand);
+constexpr MenuCommand ImportantVertices = AsksAll(ImportantVerticesCommand);
+constexpr MenuCommand Centers = AsksAll(CentersCommand);
+constexpr MenuCommand CuthillMcKee = AsksAll(CuthillMcKeeCommand);
+// k-Neighbours: the item's direction, in force for the vertex dialog.
+constexpr MenuCommand KNeighboursIn = AsksAfterDirection(KNeighboursCommand, 2, InputMode);
+constexpr MenuCommand KNeighboursOut = AsksAfterDirection(KNeighboursCommand, 2, OutputMode);
+constexpr MenuCommand KNeighboursAll = AsksAfterDirection(KNeighboursCommand, 2, AllMode);
 
 // Components: each item asks and remembers its own minimum size.
 constexpr MenuCommand WeakComponentsItem =
@@ -617,12 +628,9 @@ constexpr MenuRow Rows[] = {
         .Tag(3)
         .Runs(&Bicomponents2Click, BicomponentsCode),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
-    Item(3, "Oneshortest1", "One Shortest Path between Two Vertices")
-        .Runs(&Oneshortest1Click, ShortestPathCode),
-    Item(3, "Allshortest1", "All Shortest Paths between Two Vertices")
-        .Runs(&Allshortest1Click, AllShortestPathsCode),
-    Item(3, "Porecje1", "Walks with Limited Length between Two Vertices")
-        .Runs(&Porecje1Click, AllShortestPathsCode),
+    Item(3, "Oneshortest1", "One Shortest Path between Two Vertices").Runs(OneShortestPath),
+    Item(3, "Allshortest1", "All Shortest Paths between Two Vertices").Runs(AllShortestPaths),
+    Item(3, "Porecje1", "Walks with Limited Length between Two Vertices").Runs(LimitedWalks),
     Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge).Runs(Diameter),
     Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge).Runs(Geodesics),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
@@ -640,9 +648,9 @@ constexpr MenuRow Rows[] = {
     Item(3, "Strong1", "Strong").Runs(StrongComponentsItem),
     Item(3, "StrongPeriodic1", "Strong-Periodic").Runs(PeriodicComponentsItem),
     Item(2, "kNeighbours1", "k-Neighbours"),
-    Item(3, "Input2", "Input").Runs(&Input2Click, KNeighboursCode),
-    Item(3, "Output3", "Output").Runs(&Output3Click, KNeighboursCode),
-    Item(3, "All3", "All").Key("Ctrl+N").Runs(&All3Click, KNeighboursCode),
+    Item(3, "Input2", "Input").Runs(KNeighboursIn),
+    Item(3, "Output3", "Output").Runs(KNeighboursOut),
+    Item(3, "All3", "All").Key("Ctrl+N").Runs(KNeighboursAll),
     Item(2, "kCore1", "k-Core"),
     Item(3, "Input1", "Input").Runs(CoresIn),
     Item(3, "Output2", "Output").Runs(CoresOut),
@@ -710,7 +718,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
         .Shown(HideInLarge),
     Item(1, "CreateVector1", "Create Vector"),
-    Item(2, "Centrality1", "Centrality").Tag(6),
+    Item(2, "Centrality1", "Centrality"),
     Item(3, "Degree2", "Degree"),
     Item(4, "Input28", "Input").Runs(DegreeCentralityIn),
     Item(4, "Output30", "Output").Runs(DegreeCentralityOut),
@@ -724,9 +732,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "Output18", "Output").Runs(ClosenessOut),
     Item(4, "All21", "All").Runs(ClosenessAll),
     Item(3, "Betweenness2", "Betweenness").Runs(Betweenness),
-    Item(3, "HubsAuyhorities1", "Hubs-Authorities")
-        .Hint("10")
-        .Runs(&HubsAuyhorities1Click, HubsAuthoritiesCode),
+    Item(3, "HubsAuyhorities1", "Hubs-Authorities").Runs(HubsAuthorities),
     Item(3, "ProximityPrestige1", "Proximity Prestige"),
     Item(4, "Input19", "Input").Runs(ProximityIn),
     Item(4, "Output20", "Output").Runs(ProximityOut),
@@ -735,7 +741,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "Input30", "Input").Runs(LaplaceIn),
     Item(4, "Output32", "Output").Runs(LaplaceOut),
     Item(4, "All36", "All").Runs(LaplaceAll),
-    Item(3, "Centers1", "Centers").Runs(&Centers1Click, CentersCode),
+    Item(3, "Centers1", "Centers").Runs(Centers),
     Item(3, "LineValues2", "Line Values"),
     Item(4, "Min11", "Min"),
     Item(5, "Input23", "Input").Tag(0).Runs(network_vector_items::LineMinIn),
@@ -782,8 +788,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Strong5", "Strong").Runs(BreadthFirstStrong),
     Item(3, "Weak5", "Weak").Runs(BreadthFirstWeak),
     Item(2, "Heuristic1", "Core + Degree").Runs(CoreDegreeNumbering),
-    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee")
-        .Runs(&ReverseCuthillMcKee1Click, CuthillMcKeeCode),
+    Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee").Runs(CuthillMcKee),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
     Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic")
         .Runs(&AcyclicSymmetric1Click, SymmetricAcyclicCode),
@@ -828,8 +833,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Value2Mode1", "Valued 2-Mode Core").Runs(ValuedTwoModeCore),
     Item(3, "N2ModeOverview1", "2-Mode Review").Runs(TwoModeCoreReview),
     Item(3, "N2ModeBorder1", "2-Mode Border").Runs(TwoModeCoreBorder),
-    Item(2, "ImportantVertices1", "Important Vertices")
-        .Runs(&ImportantVertices1Click, ImportantVerticesCode),
+    Item(2, "ImportantVertices1", "Important Vertices").Runs(ImportantVertices),
     Item(2, "Info4", "Info").Runs(TwoModeInfo),
     Item(1, "MultipleRelationsNetwork1", "Multiple Relations Network"),
     Item(2, "RemoveallRelationsexcept1", "Select Relation(s) into One Network")

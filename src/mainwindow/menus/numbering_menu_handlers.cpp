@@ -1,10 +1,8 @@
-// Network > Create Permutation > Reverse Cuthill-McKee, and Network >
-// Create New Network > with Bi-Connected Components stored as Relation
-// Numbers.
+// Network > Create New Network > with Bi-Connected Components stored as
+// Relation Numbers.
 #include "mainwindow/menus/numbering_menu_handlers.h"
 
 #include "analysis/bicomponents.h"
-#include "analysis/numberings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -13,18 +11,6 @@
 #include "mainwindow/main_window.h"
 
 namespace vanzo {
-
-void ReverseCuthillMcKee1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    vint start = 0;
-    if (!InputIntegerInRange(s, "Starting vertex", "0 - Random vertex", start, vint{0},
-                             s.CurrentNetwork->dimen))
-        return;
-    MakeReverseCuthillMcKeeNumbering(s, f.Rng, start);
-    ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
-}
 
 void Bicomponents2Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();

@@ -1,6 +1,5 @@
-// Network > Create Permutation > Reverse Cuthill-McKee, and Network >
-// Create New Network > with Bi-Connected Components stored as Relation
-// Numbers.
+// Network > Create New Network > with Bi-Connected Components stored as
+// Relation Numbers.
 #pragma once
 
 namespace vanzo {
@@ -8,7 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void ReverseCuthillMcKee1Click(TForm1& f, MenuItem& item);
 void Bicomponents2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

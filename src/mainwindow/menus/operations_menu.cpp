@@ -5,7 +5,7 @@
 #include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/islands.h"
-#include "analysis/neighbourhoods.h"
+#include "analysis/neighbourhood_commands.h"
 #include "analysis/partition_index_commands.h"
 #include "analysis/triadic_census.h"
 #include "analysis/vertex_index_commands.h"
@@ -24,7 +24,6 @@
 #include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
-#include "mainwindow/menus/neighbourhood_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
@@ -33,7 +32,6 @@
 #include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
-#include "mainwindow/menus/vertex_index_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
@@ -117,6 +115,15 @@ constexpr MenuCommand NeighbourClustersIn = Fixed(NeighbourClustersCommand, Inpu
 constexpr MenuCommand NeighbourClustersOut = Fixed(NeighbourClustersCommand, OutputMode);
 constexpr MenuCommand NeighbourClustersAll = Fixed(NeighbourClustersCommand, AllMode);
 constexpr MenuCommand Layers = AsksAll(RefineLayersCommand);
+// k-Neighbours from the cluster's vertices: the item's direction, set first;
+// the item asks whether the results are vectors, then the distance.
+constexpr MenuCommand KNeighboursFromCluster(double direction) {
+    return AsksWhich(AsksAfterDirection(KNeighboursFromClusterCommand, 1, direction),
+                     &PickKNeighboursObjects);
+}
+constexpr MenuCommand KNeighboursFromClusterIn = KNeighboursFromCluster(InputMode);
+constexpr MenuCommand KNeighboursFromClusterOut = KNeighboursFromCluster(OutputMode);
+constexpr MenuCommand KNeighboursFromClusterAll = KNeighboursFromCluster(AllMode);
 constexpr MenuCommand Leader =
     Asks(LeaderPartitionCommand, partition_index_params::MenuRecordsNeeds, 0);
 
@@ -299,9 +306,9 @@ constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
     Item(2, "Cluster3", "Extract SubNetwork").Runs(ExtractByCluster),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
-    Item(3, "Input29", "Input").Runs(&Input29Click, KNeighboursFromClusterCode),
-    Item(3, "Output31", "Output").Runs(&Output31Click, KNeighboursFromClusterCode),
-    Item(3, "All35", "All").Runs(&All35Click, KNeighboursFromClusterCode),
+    Item(3, "Input29", "Input").Runs(KNeighboursFromClusterIn),
+    Item(3, "Output31", "Output").Runs(KNeighboursFromClusterOut),
+    Item(3, "All35", "All").Runs(KNeighboursFromClusterAll),
     Item(2, "Dissimilarity1", "Dissimilarity*").Shown(HideInLarge),
     Item(3, "Networkbased1", "Network based"),
     Item(4, "d11", "d1"),
