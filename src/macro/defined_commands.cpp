@@ -41,6 +41,7 @@
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
+#include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
 #include "transform/line_order_commands.h"
@@ -327,6 +328,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &FlowGraphReductionCommand,
     &PreprintTransformationCommand,
     &PetriRandomCommand,
+    &CreateEmptyNetworkCommand,
+    &CompleteDirectedNetworkCommand,
+    &CompleteUndirectedNetworkCommand,
+    &FixedArcsSimpleCommand,
+    &FixedArcsCommand,
+    &FixedOutDegreeSimpleCommand,
+    &FixedOutDegreeCommand,
+    &ExtendedModelSimpleCommand,
+    &ExtendedModelCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,
