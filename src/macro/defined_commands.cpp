@@ -337,6 +337,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &FixedOutDegreeCommand,
     &ExtendedModelSimpleCommand,
     &ExtendedModelCommand,
+    &SmallWorldNetworkCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,

@@ -40,11 +40,6 @@ bool ErdRen(MacroCall& c) {
     return GenerateBernoulliPoisson(c.s, Rng(c), n, d, kind, f);
 }
 
-bool SmallWorld(MacroCall& c) {
-    return GenerateSmallWorld(c.s, Rng(c), static_cast<vint>(c.arg(0).whole), c.arg(1).whole,
-                              c.arg(2).real);
-}
-
 bool ScaleF(MacroCall& c) {
     ScaleFreeParameters p;
     p.kind = static_cast<int>(c.arg(0).whole);
@@ -92,7 +87,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<CompleteDirectedNetworkCommand>(),
     DefinedRow<CompleteUndirectedNetworkCommand>(),
     {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", None, &ErdRen},
-    {SmallWorldCode.word, CodeMatch::Whole, 0, "int int real", None, &SmallWorld},
+    DefinedRow<SmallWorldNetworkCommand>(),
     {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", None,
      &ScaleF},
 };

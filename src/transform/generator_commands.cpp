@@ -66,6 +66,28 @@ bool RunExtendedModel(CommandRun& r, std::span<const double> values) {
                                          values[5] != 0);
 }
 
+bool RunSmallWorld(CommandRun& r, std::span<const double> values) {
+    return GenerateSmallWorld(r.s, r.random, Size(values), static_cast<std::int64_t>(values[1]),
+                              values[2]);
+}
+
+namespace small_world_bounds {
+
+double NeighboursHigh(const Session&, std::span<const double> before) {
+    return static_cast<double>(MostLinkedNeighbours(static_cast<std::int64_t>(before[0])));
+}
+std::string NeighboursRefusal(const Session& s, std::span<const double> before) {
+    return "Input Number of Linked Neighbors [1.." +
+           IntToString(static_cast<std::int64_t>(NeighboursHigh(s, before))) + "].";
+}
+std::optional<std::string> ProbabilityRefused(const Session&, std::span<const double>, double p) {
+    if (p > 0 && p < 1)
+        return std::nullopt;
+    return std::string("Input Replacement Probability (0..1).");
+}
+
+} // namespace small_world_bounds
+
 namespace extended_model_bounds {
 
 double StartHigh(const Session&, std::span<const double> before) {

@@ -15,11 +15,16 @@
 // Create Random Network > Extended Model asks its form, each bound by the
 // answers before it, then whether the network is simple (EXTRNDS or
 // EXTRND); the item keeps its values. A macro line runs as it is.
+//
+// Create Random Network > Small World asks its form, the neighbours bound by
+// the number of vertices; the item keeps its values after a network was
+// made. A macro line runs as it is.
 #pragma once
 
 #include "core/frame/command_definition.h"
 #include "transform/extended_model.h"
 #include "transform/simple_random_networks.h"
+#include "transform/small_world.h"
 
 #include <array>
 #include <string>
@@ -36,6 +41,15 @@ bool RunFixedOutDegree(CommandRun& r, std::span<const double> values);
 // n, the start vertices, the lines per step, the probabilities to add and to
 // rewire lines, simple.
 bool RunExtendedModel(CommandRun& r, std::span<const double> values);
+
+bool RunSmallWorld(CommandRun& r, std::span<const double> values);
+
+namespace small_world_bounds {
+double NeighboursHigh(const Session&, std::span<const double> before);
+std::string NeighboursRefusal(const Session&, std::span<const double> before);
+std::optional<std::string> ProbabilityRefused(const Session&, std::span<const double> before,
+                                              double p);
+} // namespace small_world_bounds
 
 namespace extended_model_bounds {
 double StartHigh(const Session&, std::span<const double> before);
@@ -224,7 +238,37 @@ constexpr CommandDefinition ExtendedModelDefinition(CommandCode code,
             .result = CommandResult::NewNetwork};
 }
 
+inline constexpr CommandParam SmallWorldParams[] = {
+    FormVertexCount(0, "", 0),
+    {.kind = ParamKind::Whole,
+     .prompt = "Number of Linked Neighbors on each Side of a Vertex",
+     .low = 1,
+     .lineArg = 1,
+     .kept = "r:SmallWorldNeighbours",
+     .highFor = &small_world_bounds::NeighboursHigh,
+     .refusalFor = &small_world_bounds::NeighboursRefusal},
+    {.kind = ParamKind::Real,
+     .prompt = "Replacement Probability (0..1)",
+     .ranged = false,
+     .refusal = "Input Replacement Probability (0..1).",
+     .lineArg = 2,
+     .kept = "r:SmallWorldProbability",
+     .keptDecimals = 6,
+     .proposedDecimals = 6,
+     .runsTyped = true,
+     .refuses = &small_world_bounds::ProbabilityRefused},
+};
+
 } // namespace generator_params
+
+inline constexpr CommandDefinition SmallWorldNetworkCommand{.code = SmallWorldCode,
+                                                            .grammar = "int int real",
+                                                            .caption = "Small World Random Network",
+                                                            .params =
+                                                                generator_params::SmallWorldParams,
+                                                            .run = &RunSmallWorld,
+                                                            .result = CommandResult::NewNetwork,
+                                                            .keptWhenRun = true};
 
 inline constexpr CommandDefinition ExtendedModelSimpleCommand =
     generator_params::ExtendedModelDefinition(ExtendedModelSimpleCode,

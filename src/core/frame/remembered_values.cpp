@@ -39,6 +39,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ExtendedAddProbability;
     if (name == "ExtendedRewireProbability")
         return &r.ExtendedRewireProbability;
+    if (name == "SmallWorldProbability")
+        return &r.SmallWorldProbability;
     return nullptr;
 }
 
@@ -89,6 +91,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ExtendedStartVertices;
     if (name == "ExtendedStepLines")
         return &r.ExtendedStepLines;
+    if (name == "SmallWorldNeighbours")
+        return &r.SmallWorldNeighbours;
     return nullptr;
 }
 

@@ -85,6 +85,10 @@ struct RememberedValues {
     int ExtendedStepLines = 2;
     std::string ExtendedAddProbability = "0.33333";
     std::string ExtendedRewireProbability = "0.33333";
+    // Small World, for the run of the program only: the neighbours on each
+    // side and the replacement probability as kept (6 decimals).
+    int SmallWorldNeighbours = 2;
+    std::string SmallWorldProbability = "0.5";
     // Selections as last accepted, for the run of the program only: the
     // clusters of both Extract items of Network + Partition (proposed, not
     // stored back, by the other commands that select clusters), the

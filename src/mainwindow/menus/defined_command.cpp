@@ -211,8 +211,8 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                std::vector<InputField>& fields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
-    // The fields are checked in order: a value that may not be below an
-    // earlier one is checked against that one as just accepted.
+    // The fields are checked in order: a value bound by an earlier one is
+    // checked against that one as just accepted.
     std::vector<double> accepted(asked, 0);
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
@@ -223,9 +223,6 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                               if (refusal)
                                   return refusal;
                               accepted[i] = ValueOfText(p, text);
-                              if (p.notBelow >= 0 &&
-                                  accepted[i] < accepted[static_cast<std::size_t>(p.notBelow)])
-                                  return std::optional<std::string>(p.refusal);
                               return refusal;
                           }});
     }

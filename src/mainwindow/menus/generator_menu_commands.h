@@ -1,6 +1,7 @@
 // The menu commands of the generators with a definition: Network > Create
 // New Network > Empty Network and Complete Network, Create Random Network >
-// Total No. of Arcs, Vertices Output Degree and Extended Model (their items run the
+// Small World, Total No. of Arcs, Vertices Output Degree and Extended Model
+// (the last three's items run the
 // multiple-lines twin, whose question picks the simple one).
 #pragma once
 
@@ -15,5 +16,6 @@ inline constexpr MenuCommand CompleteUndirected = AsksAll(CompleteUndirectedNetw
 inline constexpr MenuCommand FixedArcs = AsksAll(FixedArcsCommand);
 inline constexpr MenuCommand FixedOutDegree = AsksAll(FixedOutDegreeCommand);
 inline constexpr MenuCommand ExtendedModel = AsksAll(ExtendedModelCommand);
+inline constexpr MenuCommand SmallWorld = AsksAll(SmallWorldNetworkCommand);
 
 } // namespace vanzo::generator_items

@@ -66,16 +66,6 @@ void N2Mode1Click(TForm1& f, MenuItem&) {
     BernoulliPoisson(f, 7);
 }
 
-void SmallWorld1Click(TForm1& f, MenuItem& item) {
-    std::int64_t k = item.Tag;
-    double p = StoredReal(item);
-    if (!SmallWorldCommand(f.S(), f.Rng, 1000, k, p))
-        return;
-    ShowNetwork(f);
-    item.Tag = static_cast<int>(k);
-    item.Hint = RealToString(p, 0, 6);
-}
-
 // The scale-free dialog: kind 1 directed, 2 undirected, 3 acyclic.
 bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
     Session& s = f.S();

@@ -17,6 +17,5 @@ void N2Mode1Click(TForm1& f, MenuItem& item);
 void Undirected3Click(TForm1& f, MenuItem& item);
 void Directed2Click(TForm1& f, MenuItem& item);
 void Acyclic3Click(TForm1& f, MenuItem& item);
-void SmallWorld1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -480,10 +480,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
     Item(3, "Adding1", "Adding"),
     Item(4, "Free1", "Free").Shows(&RememberedValues::ScaleFreeFree).Checked(),
-    Item(2, "SmallWorld1", "Small World")
-        .Tag(2)
-        .Hint("0.5")
-        .Runs(&SmallWorld1Click, SmallWorldCode),
+    Item(2, "SmallWorld1", "Small World").Runs(generator_items::SmallWorld),
     Item(2, "ExtendedModel1", "Extended Model").Runs(generator_items::ExtendedModel),
     Item(2, "NoofLines1", "Total No. of Arcs").Runs(generator_items::FixedArcs),
     Item(2, "VertexDegree1", "Vertices Output Degree").Runs(generator_items::FixedOutDegree),
