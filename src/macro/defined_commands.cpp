@@ -44,6 +44,7 @@
 #include "temporal/relation_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
+#include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
 #include "transform/line_order_commands.h"
@@ -339,6 +340,16 @@ constexpr const CommandDefinition* Definitions[] = {
     &FlowGraphReductionCommand,
     &PreprintTransformationCommand,
     &PetriRandomCommand,
+    &CreateEmptyNetworkCommand,
+    &CompleteDirectedNetworkCommand,
+    &CompleteUndirectedNetworkCommand,
+    &FixedArcsSimpleCommand,
+    &FixedArcsCommand,
+    &FixedOutDegreeSimpleCommand,
+    &FixedOutDegreeCommand,
+    &ExtendedModelSimpleCommand,
+    &ExtendedModelCommand,
+    &SmallWorldNetworkCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,

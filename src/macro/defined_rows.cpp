@@ -3,6 +3,8 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
+#include "core/model/network.h"
+#include "core/text/number_text.h"
 #include "core/text/text_case.h"
 #include "draw/draw_window.h"
 #include "macro/code_helpers.h"
@@ -70,11 +72,57 @@ bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& v
                 return false;
             continue;
         }
-        const auto [low, high] = WholeNumberBounds(p);
+        const auto [low, high] = WholeNumberBounds(c.s, p);
+        if (p.proposedFor != nullptr)
+            values[i] = p.proposedFor(c.s, values[i]);
         auto x = static_cast<std::int64_t>(values[i]);
         if (!InputWholeNumber(c.s, caption, prompt, x, low, high))
             return false;
         values[i] = static_cast<double>(x);
+    }
+    return true;
+}
+
+// The menu's dialog asked again while a macro is played: the form of the
+// fields proposing the line's values (as the state proposes them), each
+// refused with its text until valid, then the Yes/No questions; false on
+// Cancel.
+bool AskedInDialog(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+    std::vector<std::string> prompts;
+    std::vector<std::string> texts;
+    std::size_t fields = 0;
+    for (; fields < d.params.size() && !IsYesNo(d.params[fields].kind); ++fields) {
+        const CommandParam& p = d.params[fields];
+        const double x =
+            p.proposedFor != nullptr ? p.proposedFor(c.s, values[fields]) : values[fields];
+        prompts.emplace_back(p.prompt);
+        texts.push_back(IsReal(p.kind) ? RealToString(x, 0, p.proposedDecimals)
+                                       : IntToString(static_cast<std::int64_t>(x)));
+    }
+    for (;;) {
+        for (std::size_t i = 0; i < texts.size() && i < c.s.DialogValues.size(); ++i)
+            c.s.DialogValues[i] = texts[i];
+        if (!InputQueryDialog(c.s, std::string(d.caption), prompts, texts))
+            return false;
+        std::optional<std::string> refusal;
+        for (std::size_t i = 0; i < fields && !refusal; ++i) {
+            const CommandParam& p = d.params[i];
+            refusal = RefuseText(c.s, p, texts[i], std::span<const double>(values).first(i));
+            if (!refusal)
+                values[i] = ValueOfText(p, texts[i]);
+        }
+        if (!refusal)
+            break;
+        ShowWarning(c.s, *refusal);
+    }
+    for (std::size_t i = fields; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        if (IsYesNo(p.kind))
+            values[i] =
+                (p.askedWhen == nullptr || p.askedWhen(std::span<const double>(values).first(i))) &&
+                        AskYesNo(c.s, std::string(p.prompt))
+                    ? 1
+                    : 0;
     }
     return true;
 }
@@ -93,6 +141,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         networks.push_back(NetworkOfLine(c, o));
     std::vector<double> values;
     values.reserve(d.params.size());
+    // A line that carries "N" for a size runs as it is.
+    bool sized = false;
     for (const CommandParam& p : d.params) {
         const MacroArg& a = c.arg(p.lineArg);
         if (p.lineLetter != 0) {
@@ -100,6 +150,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             const std::size_t at = p.lineLetterOfWord ? 0 : p.lineLetterAt;
             const bool letter = word.size() > at && word[at] == p.lineLetter;
             values.push_back(letter != p.lineLetterSaysNo ? 1 : 0);
+        } else if (p.offLine) {
+            values.push_back(p.proposed);
+        } else if (p.lineSizeOrElse != 0 && a.dimKind == 'N') {
+            sized = true;
+            values.push_back(static_cast<double>(
+                c.s.CurrentNetwork != nullptr ? c.s.CurrentNetwork->dimen : p.lineSizeOrElse));
         } else if (IsReal(p.kind))
             values.push_back(a.real);
         else if (!p.lineWord.empty())
@@ -128,8 +184,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             ShowWarning(c.s, std::string(message));
         return false;
     }
-    if (d.asksWhenPlayed && c.s.MacroMode &&
+    if (d.asksWhenPlayed && c.s.MacroMode && !sized &&
         !(d.asks != nullptr ? d.asks(c.s, values, true) : AskedAgain(c, d, values)))
+        return false;
+    if (d.asksDialogWhenPlayed && c.s.MacroMode && !sized && !AskedInDialog(c, d, values))
         return false;
     if (const std::optional<std::string> refusal = FirstRefusal(c.s, d, values)) {
         ShowWarning(c.s, *refusal);

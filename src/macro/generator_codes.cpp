@@ -13,6 +13,7 @@
 #include "transform/acyclic_transform_commands.h"
 #include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
+#include "transform/generator_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/scale_free.h"
@@ -29,59 +30,6 @@ Random& Rng(MacroCall& c) {
     return *c.ctx.random;
 }
 
-// "N" in place of the number of vertices: the current network's size, 10
-// when there is none.
-vint SizeOrCurrent(const MacroCall& c, const MacroArg& a, bool& given) {
-    given = a.dimKind == 'N';
-    if (given)
-        return c.s.CurrentNetwork != nullptr ? c.s.CurrentNetwork->dimen : 10;
-    return static_cast<vint>(a.whole);
-}
-
-bool EmptyNet(MacroCall& c) {
-    bool current = false;
-    const vint n = SizeOrCurrent(c, c.arg(0), current);
-    if (!current && c.s.MacroMode)
-        return EmptyNetworkCommand(c.s, n);
-    return GenerateEmptyNetwork(c.s, n);
-}
-
-template <bool Directed> bool CompleteNet(MacroCall& c) {
-    bool current = false;
-    const vint n = SizeOrCurrent(c, c.arg(0), current);
-    if (!current && c.s.MacroMode)
-        return CompleteNetworkCommand(c.s, n, Directed);
-    return GenerateCompleteNetwork(c.s, n, Directed);
-}
-
-template <bool Simple> bool FixedOutDegree(MacroCall& c) {
-    std::int64_t minOut = c.arg(0).whole;
-    std::int64_t maxOut = c.arg(1).whole;
-    const vint n = static_cast<vint>(c.arg(2).whole);
-    if (c.s.MacroMode)
-        return RandomFixedOutDegreeCommand(c.s, Rng(c), n, minOut, maxOut);
-    if (n < 1 || n > Infinity - 2 || minOut < 0 || maxOut < minOut) {
-        ShowWarning(c.s, "Input Number of Vertices [1.." + std::to_string(Infinity - 2) +
-                             "] and Min <= Max Number of Arcs from Vertex.");
-        return false;
-    }
-    return GenerateRandomFixedOutDegree(c.s, Rng(c), n, minOut, maxOut, Simple);
-}
-
-template <bool Simple> bool FixedArcs(MacroCall& c) {
-    std::int64_t m = c.arg(0).whole;
-    bool current = false;
-    vint n = SizeOrCurrent(c, c.arg(1), current);
-    if (!current && c.s.MacroMode)
-        return ErdosRenyiFixedLinesCommand(c.s, Rng(c), n, m);
-    if (n < 1 || n > Infinity - 2 || m < 0) {
-        ShowWarning(c.s, "Input Number of Vertices [1.." + std::to_string(Infinity - 2) +
-                             "] and Number of Arcs (>=0).");
-        return false;
-    }
-    return GenerateErdosRenyiFixedLines(c.s, Rng(c), n, m, Simple);
-}
-
 bool ErdRen(MacroCall& c) {
     const vint n = static_cast<vint>(c.arg(0).whole);
     double d = c.arg(1).real;
@@ -90,11 +38,6 @@ bool ErdRen(MacroCall& c) {
     if (c.s.MacroMode)
         return BernoulliPoissonCommand(c.s, Rng(c), n, d, kind, f);
     return GenerateBernoulliPoisson(c.s, Rng(c), n, d, kind, f);
-}
-
-bool SmallWorld(MacroCall& c) {
-    return GenerateSmallWorld(c.s, Rng(c), static_cast<vint>(c.arg(0).whole), c.arg(1).whole,
-                              c.arg(2).real);
 }
 
 bool ScaleF(MacroCall& c) {
@@ -109,12 +52,6 @@ bool ScaleF(MacroCall& c) {
     p.alpha = c.arg(7).real;
     p.beta = c.arg(8).real;
     return GenerateScaleFreeRetrying(c.s, Rng(c), p);
-}
-
-template <bool Simple> bool Extended(MacroCall& c) {
-    return GenerateExtendedRandomNetwork(
-        c.s, Rng(c), static_cast<vint>(c.arg(4).whole), static_cast<vint>(c.arg(0).whole),
-        static_cast<vint>(c.arg(1).whole), c.arg(2).real, c.arg(3).real, Simple);
 }
 
 // A played macro asks the depth again, proposing the logged one.
@@ -133,14 +70,12 @@ constexpr std::optional<MacroRole> None = std::nullopt;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
-    {ExtendedModelSimpleCode.word, CodeMatch::Whole, 0, "int int real real int", None,
-     &Extended<true>},
-    {ExtendedModelCode.word, CodeMatch::Whole, 0, "int int real real int", None, &Extended<false>},
-    {FixedOutDegreeSimpleCode.word, CodeMatch::Whole, 0, "int int int", None,
-     &FixedOutDegree<true>},
-    {FixedOutDegreeCode.word, CodeMatch::Whole, 0, "int int int", None, &FixedOutDegree<false>},
-    {FixedArcsSimpleCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<true>},
-    {FixedArcsCode.word, CodeMatch::Whole, 0, "int dim", None, &FixedArcs<false>},
+    DefinedRow<ExtendedModelSimpleCommand>(),
+    DefinedRow<ExtendedModelCommand>(),
+    DefinedRow<FixedOutDegreeSimpleCommand>(),
+    DefinedRow<FixedOutDegreeCommand>(),
+    DefinedRow<FixedArcsSimpleCommand>(),
+    DefinedRow<FixedArcsCommand>(),
     DefinedRow<TwoModeFromPartitionCommand>(),
     DefinedRow<TwoModeFromPartitionNetCommand>(),
     DefinedRow<DegreesNetworkCommand>(),
@@ -148,11 +83,11 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<InOutDegreesNetworkCommand>(),
     DefinedRow<PreprintTransformationCommand>(),
     DefinedRow<FlowGraphReductionCommand>(),
-    {EmptyNetworkCode.word, CodeMatch::Whole, 0, "dim", None, &EmptyNet},
-    {CompleteDirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<true>},
-    {CompleteUndirectedCode.word, CodeMatch::Whole, 0, "dim", None, &CompleteNet<false>},
+    DefinedRow<CreateEmptyNetworkCommand>(),
+    DefinedRow<CompleteDirectedNetworkCommand>(),
+    DefinedRow<CompleteUndirectedNetworkCommand>(),
     {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", None, &ErdRen},
-    {SmallWorldCode.word, CodeMatch::Whole, 0, "int int real", None, &SmallWorld},
+    DefinedRow<SmallWorldNetworkCommand>(),
     {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", None,
      &ScaleF},
 };

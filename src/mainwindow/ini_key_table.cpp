@@ -48,7 +48,7 @@ constexpr IniRow Rows[] = {
      "m:Includevertexinitsneighourhood1.Checked", "0", 0, 0},
     {"Form1.ReportMatrix1", F::FlagOn, O::Main, "m:ReportMatrix1.Checked", "0", 0, 0},
     {"Form1.Normalized4d51", F::FlagOn, O::Main, "m:Normalized4d51.Checked", "0", 0, 0},
-    {"Form1.Free1", F::FlagOff, O::Main, "m:Free1.Checked", "1", 0, 0},
+    {"Form1.Free1", F::FlagOff, O::Main, "r:ScaleFreeFree", "1", 0, 0},
     {"Form1.WithoutNormalization1", F::FlagOn, O::Main, "m:WithoutNormalization1.Checked", "0", 0,
      0},
     {"Form1.NormalizeFlow1", F::FlagOn, O::Main, "m:NormalizeFlow1.Checked", "1", 0, 0},

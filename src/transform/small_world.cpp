@@ -122,12 +122,14 @@ void TriangularIndexToPair(std::int64_t x, std::int64_t& a, std::int64_t& b) {
     b = x - static_cast<std::int64_t>(tri(q)) + 1;
 }
 
+std::int64_t MostLinkedNeighbours(std::int64_t n) {
+    return (n - 1) / 2 - (n % 2 == 1 ? 1 : 0);
+}
+
 std::optional<std::string> SmallWorldRefusal(std::int64_t n, std::int64_t k, double p) {
     if (n < 1 || n > Infinity - 2)
         return VertexCountRefusal();
-    std::int64_t most = (n - 1) / 2;
-    if (n % 2 == 1)
-        most -= 1;
+    const std::int64_t most = MostLinkedNeighbours(n);
     if (k < 1 || k > most)
         return "Input Number of Linked Neighbors [1.." + IntToString(most) + "].";
     if (!(p > 0 && p < 1))

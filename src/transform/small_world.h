@@ -21,6 +21,9 @@ inline constexpr CommandCode SmallWorldCode{'N', "SMALLWORLD"};
 // from 0, found with an integer square root (exact for every x).
 void TriangularIndexToPair(std::int64_t x, std::int64_t& a, std::int64_t& b);
 
+// The most neighbours on each side a ring of n vertices can take.
+std::int64_t MostLinkedNeighbours(std::int64_t n);
+
 // The refusal of the dialog's checks, nothing when n, k and p are valid. An
 // odd n with k = (n - 1) / 2 asks for the complete network, which the
 // replacements cannot draw from, and is refused.

@@ -48,9 +48,16 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                     << name << ": " << p.prompt;
                 continue;
             }
+            // A question the line does not carry runs with its proposal.
+            if (p.offLine) {
+                EXPECT_TRUE(IsYesNo(p.kind)) << name << ": " << p.prompt;
+                continue;
+            }
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
-            if (IsReal(p.kind))
+            if (p.lineSizeOrElse != 0)
+                EXPECT_EQ(got, ArgKind::Dim) << name << ": " << p.prompt;
+            else if (IsReal(p.kind))
                 EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal || got == ArgKind::SReal)
                     << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)

@@ -51,6 +51,16 @@ TEST_F(GeneratorMenus, ScaleFreeDialogChecksAndKeepsItsValues) {
               "Your selection: adding=free and Alpha+Beta=1.00000. Do you want to continue?");
     EXPECT_EQ(f.Item("Acyclic3").Hint, "0.500000");
     EXPECT_EQ(s.NetworkCounter, 3);
+    // Adding > Free unchecked: the first end is the newest vertex, nothing
+    // is asked.
+    f.Item("Free1").OnClick();
+    EXPECT_FALSE(f.Remembered.ScaleFreeFree);
+    EXPECT_FALSE(f.Item("Free1").Checked);
+    const std::size_t asked = d.Records().size();
+    d.AddAnswers({"50\t0\t2\t5\t0.2\t0.5"});
+    f.Item("Undirected3").OnClick();
+    for (std::size_t i = asked; i < d.Records().size(); ++i)
+        EXPECT_EQ(d.Records()[i].text.find("Your selection"), std::string::npos);
 }
 
 TEST_F(GeneratorMenus, ExtendedModelDialog) {
@@ -62,8 +72,8 @@ TEST_F(GeneratorMenus, ExtendedModelDialog) {
     f.Item("ExtendedModel1").OnClick();
     ASSERT_NE(s.CurrentNetwork, nullptr);
     EXPECT_EQ(s.CurrentNetwork->dimen, 20);
-    EXPECT_EQ(f.Item("Random1").Tag, 4);
-    EXPECT_EQ(f.Item("ExtendedModel1").Hint, "0.00000");
+    EXPECT_EQ(f.Remembered.ExtendedStartVertices, 4);
+    EXPECT_EQ(f.Remembered.ExtendedRewireProbability, "0.00000");
 }
 
 TEST_F(GeneratorMenus, BernoulliKeepsDegreeAndFirstSetAndShowsThePartition) {

@@ -9,27 +9,77 @@ namespace vanzo {
 
 namespace {
 
-bool InRange(const CommandParam& p, double x) {
-    return !p.ranged || (p.low <= x && x <= p.high);
+double High(const Session* s, const CommandParam& p, std::span<const double> before) {
+    if (s != nullptr && p.highOf != nullptr)
+        return p.highOf(*s);
+    return s != nullptr && p.highFor != nullptr ? p.highFor(*s, before) : p.high;
+}
+
+bool InRange(const Session* s, const CommandParam& p, double x, std::span<const double> before) {
+    return !p.ranged || (p.low <= x && x <= High(s, p, before));
+}
+
+std::string Refusal(const Session* s, const CommandParam& p, std::span<const double> before) {
+    if (s != nullptr && p.highOf != nullptr)
+        return RangedRefusal(InSession(*s, p));
+    return s != nullptr && p.refusalFor != nullptr ? p.refusalFor(*s, before)
+                                                   : std::string(p.refusal);
+}
+
+std::optional<std::string> Refused(const Session* s, const CommandParam& p, const std::string& text,
+                                   std::span<const double> before) {
+    std::optional<double> value;
+    if (p.kind == ParamKind::Whole32) {
+        if (const std::optional<std::int32_t> n = ParseWholeNumber<std::int32_t>(text))
+            value = static_cast<double>(*n);
+    } else if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag) {
+        if (const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text))
+            value = static_cast<double>(*n);
+    } else {
+        value = ParseRealNumber(text);
+    }
+    if (!value || !InRange(s, p, *value, before))
+        return Refusal(s, p, before);
+    if (p.notBelow >= 0 && static_cast<std::size_t>(p.notBelow) < before.size() &&
+        *value < before[static_cast<std::size_t>(p.notBelow)])
+        return Refusal(s, p, before);
+    if (s != nullptr && p.refuses != nullptr)
+        return p.refuses(*s, before, *value);
+    return std::nullopt;
+}
+
+std::pair<std::int64_t, std::int64_t> Bounds(const Session* s, const CommandParam& p) {
+    if (p.ranged)
+        return {static_cast<std::int64_t>(p.low), static_cast<std::int64_t>(High(s, p, {}))};
+    if (p.kind == ParamKind::Whole32)
+        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+}
+
+std::optional<std::string> FirstRefused(const Session* s, const CommandDefinition& d,
+                                        std::span<const double> values) {
+    for (std::size_t i = 0; i < d.params.size(); ++i) {
+        const CommandParam& p = d.params[i];
+        const std::span<const double> before = values.first(i);
+        if ((!p.lineUnranged && !InRange(s, p, values[i], before)) ||
+            (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
+            return Refusal(s, p, before);
+        if (s != nullptr && p.refuses != nullptr && !p.lineUnranged)
+            if (std::optional<std::string> refusal = p.refuses(*s, before, values[i]))
+                return refusal;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text) {
-    if (p.kind == ParamKind::Whole32) {
-        const std::optional<std::int32_t> n = ParseWholeNumber<std::int32_t>(text);
-        if (n && InRange(p, static_cast<double>(*n)))
-            return std::nullopt;
-    } else if (p.kind == ParamKind::Whole || p.kind == ParamKind::Flag) {
-        const std::optional<std::int64_t> n = ParseWholeNumber<std::int64_t>(text);
-        if (n && InRange(p, static_cast<double>(*n)))
-            return std::nullopt;
-    } else {
-        const std::optional<double> x = ParseRealNumber(text);
-        if (x && InRange(p, *x))
-            return std::nullopt;
-    }
-    return std::string(p.refusal);
+    return Refused(nullptr, p, text, {});
+}
+
+std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
+                                      const std::string& text, std::span<const double> before) {
+    return Refused(&s, p, text, before);
 }
 
 double ValueOfText(const CommandParam& p, std::string_view text) {
@@ -43,22 +93,21 @@ double ValueOfText(const CommandParam& p, std::string_view text) {
 }
 
 std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p) {
-    if (p.ranged)
-        return {static_cast<std::int64_t>(p.low), static_cast<std::int64_t>(p.high)};
-    if (p.kind == ParamKind::Whole32)
-        return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
-    return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+    return Bounds(nullptr, p);
+}
+
+std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const Session& s, const CommandParam& p) {
+    return Bounds(&s, p);
 }
 
 std::optional<std::string> FirstRefusal(const CommandDefinition& d,
                                         std::span<const double> values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam& p = d.params[i];
-        if ((!p.lineUnranged && !InRange(p, values[i])) ||
-            (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
-            return std::string(p.refusal);
-    }
-    return std::nullopt;
+    return FirstRefused(nullptr, d, values);
+}
+
+std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
+                                        std::span<const double> values) {
+    return FirstRefused(&s, d, values);
 }
 
 CommandParam InSession(const Session& s, const CommandParam& p) {
@@ -72,27 +121,6 @@ std::string RangedRefusal(const CommandParam& inSession) {
     return std::string(inSession.refusal) + "[" +
            IntToString(static_cast<std::int64_t>(inSession.low)) + ".." +
            IntToString(static_cast<std::int64_t>(inSession.high)) + "].";
-}
-
-std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
-                                      const std::string& text) {
-    if (p.highOf == nullptr)
-        return RefuseText(p, text);
-    const CommandParam q = InSession(s, p);
-    if (RefuseText(q, text))
-        return RangedRefusal(q);
-    return std::nullopt;
-}
-
-std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
-                                        std::span<const double> values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam q = InSession(s, d.params[i]);
-        if ((!q.lineUnranged && !InRange(q, values[i])) ||
-            (q.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(q.notBelow)]))
-            return q.highOf != nullptr ? RangedRefusal(q) : std::string(q.refusal);
-    }
-    return std::nullopt;
 }
 
 } // namespace vanzo

@@ -99,6 +99,31 @@ struct CommandParam {
     // vertices, a mode's); the refusal is followed by "[low..high]." and the
     // proposed value is at most it.
     double (*highOf)(const Session&) = nullptr;
+    // Ranges and proposals that the state and the earlier answers give:
+    // `before` holds the values accepted before this one, in parameter order
+    // (empty for the one-field box). `highFor`: the high end in place of
+    // `high` (the edition's largest number of vertices, the network's size,
+    // an earlier answer). `refusalFor`: the refusal in place of `refusal`,
+    // worded with such a bound. `refuses`: a check of its own after the
+    // range; its refusal, or nullopt. `proposedFor`: the value proposed from
+    // the remembered (or `proposed`) one (the generators propose the current
+    // objects' size).
+    double (*highFor)(const Session&, std::span<const double> before) = nullptr;
+    std::string (*refusalFor)(const Session&, std::span<const double> before) = nullptr;
+    std::optional<std::string> (*refuses)(const Session&, std::span<const double> before,
+                                          double value) = nullptr;
+    double (*proposedFor)(const Session&, double remembered) = nullptr;
+    // When not 0: the macro line may carry "N" in place of the value: the
+    // current network's size, this value when there is none. A line that
+    // carries "N" runs as it is, not asked again while a macro is played.
+    std::int64_t lineSizeOrElse = 0;
+    // A Yes/No question the macro line does not carry: the line runs with
+    // `proposed` (twin codes that differ by the answer, as RNDNFS and
+    // RNDNFF), unless it asks its dialog again (`asksDialogWhenPlayed`).
+    bool offLine = false;
+    // When set: the Yes/No question is asked only when this holds for the
+    // values before it; otherwise its answer is No (0).
+    bool (*askedWhen)(std::span<const double> before) = nullptr;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -298,6 +323,13 @@ struct CommandDefinition {
     // title (the Report's title and time lines); the macro line runs
     // without one.
     std::string_view menuFrame{};
+    // While a macro is played (Session::MacroMode), the line opens the
+    // menu's dialog: the form of its fields proposing the line's values,
+    // each refused with its text until valid, then its Yes/No questions;
+    // Cancel ends the line. In place of `asksWhenPlayed`'s one-field boxes.
+    bool asksDialogWhenPlayed = false;
+    // The menu item keeps the accepted values only after a successful run.
+    bool keptWhenRun = false;
 };
 
 // The run of a command that calls one procedure on the session and asks
@@ -314,21 +346,25 @@ bool RunCheckedOperation(CommandRun& r, std::span<const double>) {
 // The refusal of a text typed for the parameter: not a number of its kind, or
 // out of its range; nullopt when the text is accepted.
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
+// The same with the ranges that the session and the values accepted before
+// it give (`highOf`, `highFor`, `refusalFor`, `refuses`).
+std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
+                                      const std::string& text,
+                                      std::span<const double> before = {});
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
 // The bounds of the one-field box of a whole number: its range, or any
 // number of the kind's width.
 std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p);
+std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const Session& s, const CommandParam& p);
 // The refusal of the first value out of its range, in parameter order.
 std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
-// The same, a range by the network (`highOf`) as the session gives it.
-std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
-                                      const std::string& text);
 std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
                                         std::span<const double> values);
-// The parameter with its upper end as the session gives it.
+// The parameter with its upper end as the session gives it (`highOf`).
 CommandParam InSession(const Session& s, const CommandParam& p);
-// The refusal of a parameter whose range the network gives.
+// The refusal of a parameter whose range the network gives: its refusal
+// followed by "[low..high].".
 std::string RangedRefusal(const CommandParam& inSession);
 
 } // namespace vanzo

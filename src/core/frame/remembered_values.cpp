@@ -33,6 +33,14 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.RelationsKept;
     if (name == "ClusterThreshold")
         return &r.ClusterThreshold;
+    if (name == "FixedArcsCount")
+        return &r.FixedArcsCount;
+    if (name == "ExtendedAddProbability")
+        return &r.ExtendedAddProbability;
+    if (name == "ExtendedRewireProbability")
+        return &r.ExtendedRewireProbability;
+    if (name == "SmallWorldProbability")
+        return &r.SmallWorldProbability;
     return nullptr;
 }
 
@@ -87,6 +95,18 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FastLabelPropagationIterations;
     if (name == "FastLabelPropagationOptimizeIterations")
         return &r.FastLabelPropagationOptimizeIterations;
+    if (name == "FixedArcsVertices")
+        return &r.FixedArcsVertices;
+    if (name == "FixedOutDegreeMin")
+        return &r.FixedOutDegreeMin;
+    if (name == "FixedOutDegreeMax")
+        return &r.FixedOutDegreeMax;
+    if (name == "ExtendedStartVertices")
+        return &r.ExtendedStartVertices;
+    if (name == "ExtendedStepLines")
+        return &r.ExtendedStepLines;
+    if (name == "SmallWorldNeighbours")
+        return &r.SmallWorldNeighbours;
     return nullptr;
 }
 
@@ -99,6 +119,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.BlockmodelRestricted;
     if (name == "BlockmodelShortReport")
         return &r.BlockmodelShortReport;
+    if (name == "ScaleFreeFree")
+        return &r.ScaleFreeFree;
     return nullptr;
 }
 

@@ -82,6 +82,27 @@ struct RememberedValues {
     bool TwoModeMultipleLines = false;
     bool BlockmodelRestricted = true;
     bool BlockmodelShortReport = true;
+    // The scale-free generator's Adding > Free: on, a new line's first end
+    // is free; off, it is the newest vertex.
+    bool ScaleFreeFree = true;
+    // The random networks, for the run of the program only: Total No. of
+    // Arcs' number of vertices and of arcs (as typed), the least and the
+    // largest number of arcs from a vertex of Vertices Output Degree.
+    int FixedArcsVertices = 1000;
+    std::string FixedArcsCount = "0";
+    int FixedOutDegreeMin = 1;
+    int FixedOutDegreeMax = 2;
+    // The extended model, for the run of the program only: the isolated
+    // vertices to start with, the lines added in each step, the
+    // probabilities to add and to rewire lines as kept (5 decimals).
+    int ExtendedStartVertices = 3;
+    int ExtendedStepLines = 2;
+    std::string ExtendedAddProbability = "0.33333";
+    std::string ExtendedRewireProbability = "0.33333";
+    // Small World, for the run of the program only: the neighbours on each
+    // side and the replacement probability as kept (6 decimals).
+    int SmallWorldNeighbours = 2;
+    std::string SmallWorldProbability = "0.5";
     // Selections as last accepted, for the run of the program only: the
     // clusters of both Extract items of Network + Partition (proposed, not
     // stored back, by the other commands that select clusters), the

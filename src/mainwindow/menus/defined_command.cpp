@@ -78,6 +78,19 @@ std::string_view KeptPlace(const MenuCommand& c, std::size_t i) {
     return c.definition->params[i].kept;
 }
 
+std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place);
+
+// The proposal that the state makes from the remembered one (the current
+// objects' size).
+std::string ProposedFor(TForm1& f, const CommandParam& p, std::string_view place) {
+    std::string text = ProposedText(f, p, place);
+    if (p.proposedFor == nullptr)
+        return text;
+    const double x = p.proposedFor(f.S(), ValueOfText(p, text));
+    return IsReal(p.kind) ? RealToString(x, 0, p.proposedDecimals)
+                          : IntToString(static_cast<std::int64_t>(x));
+}
+
 std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place) {
     if (place.empty())
         return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
@@ -210,20 +223,18 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                std::vector<InputField>& fields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
-    // The fields are checked in order: a value that may not be below an
-    // earlier one is checked against that one as just accepted.
+    // The fields are checked in order: a value bound by an earlier one is
+    // checked against that one as just accepted.
     std::vector<double> accepted(asked, 0);
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
-        fields.push_back({std::string(p.prompt), ProposedText(f, p, KeptPlace(c, i)),
+        fields.push_back({std::string(p.prompt), ProposedFor(f, p, KeptPlace(c, i)),
                           [&s, &p, &accepted, i](const std::string& text) {
-                              std::optional<std::string> refusal = RefuseText(s, p, text);
+                              std::optional<std::string> refusal = RefuseText(
+                                  s, p, text, std::span<const double>(accepted).first(i));
                               if (refusal)
                                   return refusal;
                               accepted[i] = ValueOfText(p, text);
-                              if (p.notBelow >= 0 &&
-                                  accepted[i] < accepted[static_cast<std::size_t>(p.notBelow)])
-                                  return std::optional<std::string>(p.refusal);
                               return refusal;
                           }});
     }
@@ -245,7 +256,7 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
                               std::to_chars(text.data(), text.data() + text.size(), x).ptr);
         return true;
     }
-    const auto [low, high] = WholeNumberBounds(InSession(s, p));
+    const auto [low, high] = WholeNumberBounds(s, p);
     std::int64_t x = StringToInt64(fields[0].text);
     if (!InputWholeNumber(s, caption, std::string(p.prompt), x, low, high))
         return false;
@@ -385,10 +396,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         return;
     const CommandDefinition& ran = *c.definition;
     std::vector<double> values;
+    // The accepted values kept after the run (`keptWhenRun`).
+    std::vector<std::pair<std::string_view, std::string>> keptAfter;
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
         if (i >= inDialog && i < asked && IsYesNo(p.kind) && d.asks == nullptr) {
-            values.push_back(AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
+            const bool askedNow = p.askedWhen == nullptr || p.askedWhen(values);
+            values.push_back(askedNow && AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
             continue;
         }
         if (i >= asked && i - asked < c.fixedCount) {
@@ -398,6 +412,12 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         const std::string_view place = KeptPlace(c, i);
         if (place.empty()) {
             values.push_back(i < asked ? ValueOfText(p, fields[i].text) : p.proposed);
+            continue;
+        }
+        if (i < asked && d.keptWhenRun) {
+            keptAfter.emplace_back(place, KeptText(s, p, fields[i].text));
+            values.push_back(
+                ValueOfText(p, p.runsTyped ? fields[i].text : keptAfter.back().second));
             continue;
         }
         if (i < asked)
@@ -431,6 +451,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (!ran.menuFrame.empty())
         EndCommandWithTime(s);
     if (succeeded) {
+        for (const auto& [place, text] : keptAfter)
+            RememberOrThrow(f, place, text);
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
         if (ran.result != CommandResult::NewPartitionWhenMade ||

@@ -1,5 +1,4 @@
-// The built commands of Network > Create Random Network and of Network >
-// Create New Network > Empty Network and Complete Network. The random models
+// The built commands of Network > Create Random Network. The random models
 // keep their last parameters in their menu items' Tags and Hints.
 #include "mainwindow/menus/generator_menu_handlers.h"
 
@@ -43,11 +42,6 @@ void BernoulliPoisson(TForm1& f, int kind) {
     kept.Hint = RealToString(d, 0, 6);
 }
 
-// The whole number of a Hint (0 when it holds none).
-std::int64_t Whole(const std::string& text) {
-    return ParseWholeNumber<std::int64_t>(text).value_or(0);
-}
-
 } // namespace
 
 void General2Click(TForm1& f, MenuItem&) {
@@ -72,53 +66,6 @@ void N2Mode1Click(TForm1& f, MenuItem&) {
     BernoulliPoisson(f, 7);
 }
 
-void SmallWorld1Click(TForm1& f, MenuItem& item) {
-    std::int64_t k = item.Tag;
-    double p = StoredReal(item);
-    if (!SmallWorldCommand(f.S(), f.Rng, 1000, k, p))
-        return;
-    ShowNetwork(f);
-    item.Tag = static_cast<int>(k);
-    item.Hint = RealToString(p, 0, 6);
-}
-
-void EmptyNetwork1Click(TForm1& f, MenuItem&) {
-    if (EmptyNetworkCommand(f.S(), 1000))
-        ShowNetwork(f);
-}
-void Undio1Click(TForm1& f, MenuItem&) {
-    if (CompleteNetworkCommand(f.S(), 10, false))
-        ShowNetwork(f);
-}
-void Directed4Click(TForm1& f, MenuItem&) {
-    if (CompleteNetworkCommand(f.S(), 10, true))
-        ShowNetwork(f);
-}
-
-void VertexDegree1Click(TForm1& f, MenuItem& item) {
-    std::int64_t minOut = item.Tag;
-    std::int64_t maxOut = Whole(item.Hint);
-    if (!RandomFixedOutDegreeCommand(f.S(), f.Rng, 1000, minOut, maxOut))
-        return;
-    ShowNetwork(f);
-    item.Tag = static_cast<int>(minOut);
-    item.Hint = IntToString(maxOut);
-}
-
-void NoofLines1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    vint n = static_cast<vint>(item.Tag);
-    if (s.CurrentNetwork != nullptr || s.CurrentPartition != nullptr ||
-        s.CurrentPermutation != nullptr || s.CurrentVector != nullptr)
-        n = ProposedVertexCount(s, n);
-    std::int64_t m = Whole(item.Hint);
-    if (!ErdosRenyiFixedLinesCommand(s, f.Rng, n, m))
-        return;
-    ShowNetwork(f);
-    item.Tag = static_cast<int>(n);
-    item.Hint = IntToString(m);
-}
-
 // The scale-free dialog: kind 1 directed, 2 undirected, 3 acyclic.
 bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
     Session& s = f.S();
@@ -126,7 +73,7 @@ bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
     MenuItem& undirected = f.Item("Undirected3");
     MenuItem& directed = f.Item("Directed2");
     MenuItem& acyclic = f.Item("Acyclic3");
-    const int adding = f.Item("Free1").Checked ? 1 : 2;
+    const int adding = f.Remembered.ScaleFreeFree ? 1 : 2;
     std::vector<std::string> prompts = {
         "Number of Vertices (0 - no constraint)", "Number of Lines (0 - no constraint)",
         "Average Degree of Vertices", "Number of Vertices in Initial Erdos-Renyi Network",
@@ -209,53 +156,6 @@ bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
     if (made)
         ShowNetwork(f);
     return made;
-}
-
-void ExtendedModel1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    MenuItem& top = f.Item("Random1");
-    std::vector<InputField> fields = {
-        {"Number of Vertices", "1000", nullptr},
-        {"With how many Isolated Vertices to Start", IntToString(top.Tag), nullptr},
-        {"How many Lines to Add in each Step", IntToString(item.Tag), nullptr},
-        {"Probability to Add New Lines", RealToString(StoredReal(top), 0, 5), nullptr},
-        {"Probability to Rewire Lines", RealToString(StoredReal(item), 0, 5), nullptr}};
-    // The checks read the texts of all fields, in the order of the dialog.
-    fields[0].check = [&s](const std::string&) -> std::optional<std::string> {
-        const auto n = ParseWholeNumber<std::int64_t>(s.DialogValues[0]);
-        if (!n || *n < 1 || *n > Infinity - 2)
-            return "Input Number of Vertices [1.." + IntToString(Infinity - 2) + "]";
-        const auto i = ParseWholeNumber<std::int64_t>(s.DialogValues[1]);
-        if (!i || *i < 1 || *i > *n)
-            return "Input Number of Isolated Vertices to Start (0.." + IntToString(*n) + "].";
-        const auto k = ParseWholeNumber<std::int64_t>(s.DialogValues[2]);
-        if (!k || *k < 1 || *k > *i)
-            return "Input Number of Lines to Add in each Step [1.." + IntToString(*i) + "].";
-        const auto pa = ParseRealNumber(s.DialogValues[3]);
-        if (!pa || *pa < 0 || *pa > 1)
-            return std::string("Input Probability to Add new Lines [0..1].");
-        const auto pr = ParseRealNumber(s.DialogValues[4]);
-        if (!pr || *pr < 0 || *pr > 1 - *pa)
-            return "Input Probability to Rewire Lines [0.." + RealToString(1 - *pa, 0, 6) + "].";
-        return std::nullopt;
-    };
-    for (std::size_t i = 1; i < fields.size(); ++i)
-        fields[i].check = [](const std::string&) { return std::optional<std::string>(); };
-    if (!AskFieldsUntilValid(s, "Random Network: Extended Model", fields))
-        return;
-    const vint n = static_cast<vint>(Whole(fields[0].text));
-    const vint m0 = static_cast<vint>(Whole(fields[1].text));
-    const vint k = static_cast<vint>(Whole(fields[2].text));
-    const double pa = ParseRealNumber(fields[3].text).value_or(0);
-    const double pr = ParseRealNumber(fields[4].text).value_or(0);
-    const bool simple = AskYesNo(s, "Network without multiple lines?");
-    const bool made = GenerateExtendedRandomNetwork(s, f.Rng, n, m0, k, pa, pr, simple);
-    top.Tag = static_cast<int>(m0);
-    item.Tag = static_cast<int>(k);
-    top.Hint = RealToString(pa, 0, 5);
-    item.Hint = RealToString(pr, 0, 5);
-    if (made)
-        ShowNetwork(f);
 }
 
 void Undirected3Click(TForm1& f, MenuItem&) {

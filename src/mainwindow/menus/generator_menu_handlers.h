@@ -1,5 +1,4 @@
-// The built commands of Network > Create Random Network and of Network >
-// Create New Network > Empty Network and Complete Network. The random models
+// The built commands of Network > Create Random Network. The random models
 // keep their last parameters in their menu items' Tags and Hints.
 #pragma once
 
@@ -18,12 +17,5 @@ void N2Mode1Click(TForm1& f, MenuItem& item);
 void Undirected3Click(TForm1& f, MenuItem& item);
 void Directed2Click(TForm1& f, MenuItem& item);
 void Acyclic3Click(TForm1& f, MenuItem& item);
-void SmallWorld1Click(TForm1& f, MenuItem& item);
-void ExtendedModel1Click(TForm1& f, MenuItem& item);
-void NoofLines1Click(TForm1& f, MenuItem& item);
-void VertexDegree1Click(TForm1& f, MenuItem& item);
-void EmptyNetwork1Click(TForm1& f, MenuItem& item);
-void Undio1Click(TForm1& f, MenuItem& item);
-void Directed4Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

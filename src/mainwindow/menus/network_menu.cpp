@@ -70,6 +70,7 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
+#include "mainwindow/menus/generator_menu_commands.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
@@ -472,7 +473,7 @@ constexpr MenuCommand RelationsInfo = {.definition = &RelationsInfoCommand,
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "Random1", "Create Random Network").Tag(3).Hint("0.33333"),
+    Item(1, "Random1", "Create Random Network"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
     Item(3, "Undirected1", "Undirected"),
     Item(4, "General2", "General").Runs(&General2Click, BernoulliPoissonCode),
@@ -489,25 +490,16 @@ constexpr MenuRow Rows[] = {
     Item(3, "Directed2", "Directed").Tag(10).Hint(".25").Runs(&Directed2Click, ScaleFreeCode),
     Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
     Item(3, "Adding1", "Adding"),
-    Item(4, "Free1", "Free").Runs(&ToggleCheck).Checked(),
-    Item(2, "SmallWorld1", "Small World")
-        .Tag(2)
-        .Hint("0.5")
-        .Runs(&SmallWorld1Click, SmallWorldCode),
-    Item(2, "ExtendedModel1", "Extended Model")
-        .Tag(2)
-        .Hint("0.33333")
-        .Runs(&ExtendedModel1Click, ExtendedModelCode),
-    Item(2, "NoofLines1", "Total No. of Arcs").Tag(1000).Runs(&NoofLines1Click, FixedArcsCode),
-    Item(2, "VertexDegree1", "Vertices Output Degree")
-        .Tag(1)
-        .Hint("2")
-        .Runs(&VertexDegree1Click, FixedOutDegreeCode),
+    Item(4, "Free1", "Free").Shows(&RememberedValues::ScaleFreeFree).Checked(),
+    Item(2, "SmallWorld1", "Small World").Runs(generator_items::SmallWorld),
+    Item(2, "ExtendedModel1", "Extended Model").Runs(generator_items::ExtendedModel),
+    Item(2, "NoofLines1", "Total No. of Arcs").Runs(generator_items::FixedArcs),
+    Item(2, "VertexDegree1", "Vertices Output Degree").Runs(generator_items::FixedOutDegree),
     Item(1, "CreateNewNetwork1", "Create New Network"),
-    Item(2, "EmptyNetwork1", "Empty Network").Runs(&EmptyNetwork1Click, EmptyNetworkCode),
+    Item(2, "EmptyNetwork1", "Empty Network").Runs(generator_items::EmptyNetwork),
     Item(2, "CompleteNetwork1", "Complete Network"),
-    Item(3, "Undio1", "Undirected").Runs(&Undio1Click, CompleteUndirectedCode),
-    Item(3, "Directed4", "Directed").Runs(&Directed4Click, CompleteDirectedCode),
+    Item(3, "Undio1", "Undirected").Runs(generator_items::CompleteUndirected),
+    Item(3, "Directed4", "Directed").Runs(generator_items::CompleteDirected),
     Item(2, "Transform1", "Transform"),
     Item(3, "N1Mode2", "Transpose 1-Mode").Runs(Transpose),
     Item(3, "Remove1", "Remove"),
