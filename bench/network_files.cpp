@@ -4,8 +4,16 @@
 // labels and coordinates. Prints the wall and processor times and the ratios
 // both ways.
 //
+// Allowed two or more processors (taskset -c 6,7), the program generates the
+// files once and runs the work in processes of its own (itself again, no
+// shell), pinned to the first allowed processor and to the first two, and
+// prints both: the readers' threads follow the processors a process may use.
+// VANZO_BENCH_FILES_RUNS=k runs each k times, alternately, and prints the
+// least / median / largest of the ratios.
+//
 // VANZO_BENCH_VERTICES and VANZO_BENCH_ARCS set smaller sizes for a quick run.
 #include "bench_env.h"
+#include "child_output.h"
 #include "core/frame/session.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
@@ -17,14 +25,22 @@
 #include <igraph.h>
 #endif
 
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -33,16 +49,30 @@ using namespace vanzo;
 const std::int64_t Vertices = BenchSizeFromEnv("VANZO_BENCH_VERTICES", 1000000);
 const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 10000000);
 
+// The files of a run that the parent process generated and removes.
+const char* const FolderVariable = "VANZO_BENCH_FILES_FOLDER";
+
 struct Files {
     std::string folder, plain, labelled;
+    bool own = true;
     Files() {
-        folder = CreateTempFolder(TempFolder(), "netbench");
+        if (const char* given = std::getenv(FolderVariable)) {
+            folder = given;
+            own = false;
+        } else {
+            folder = CreateTempFolder(TempFolder(), "netbench");
+        }
         plain = folder + "/plain.net";
         labelled = folder + "/labelled.net";
-        Generate(plain, false);
-        Generate(labelled, true);
+        if (own) {
+            Generate(plain, false);
+            Generate(labelled, true);
+        }
     }
-    ~Files() { std::filesystem::remove_all(folder); }
+    ~Files() {
+        if (own)
+            std::filesystem::remove_all(folder);
+    }
 
     // Random arcs (a fixed linear congruential sequence), values 1 to 9.
     static void Generate(const std::string& path, bool labels) {
@@ -182,15 +212,13 @@ void Register() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-#if VANZO_HAVE_IGRAPH
-    // Labels, coordinates and values become attributes, as a program keeps them.
-    igraph_set_attribute_table(&igraph_cattribute_table);
-#endif
+namespace {
+
+// The benchmarks in this process, then their table and ratios; with
+// machineLines also a "time <key> <seconds> <processor seconds>" line each.
+void RunHere(int argc, char** argv, bool machineLines) {
     Register();
     benchmark::Initialize(&argc, argv);
-    std::printf("Generating %lld vertices, %lld arcs ...\n", static_cast<long long>(Vertices),
-                static_cast<long long>(Arcs));
     TheFiles();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -207,6 +235,141 @@ int main(int argc, char** argv) {
                             base.c_str(), i->second / v->second, v->second / i->second,
                             ProcessorSeconds()[base + " vanzo"] /
                                 ProcessorSeconds()[base + " igraph"]);
+        }
+    if (machineLines)
+        for (const auto& [key, s] : Seconds())
+            std::printf("time %s %.6f %.6f\n", key.c_str(), s, ProcessorSeconds()[key]);
+    std::fflush(stdout);
+}
+
+// The processors this process may use, in order.
+std::vector<int> AllowedProcessors() {
+    std::vector<int> cpus;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    return cpus;
+}
+
+// One run of this program on the first `count` of cpus, reading the files
+// generated here: its times by key (wall, processor), nothing when it failed.
+std::optional<std::map<std::string, std::pair<double, double>>>
+RunPinned(const std::vector<int>& cpus, std::size_t count, int argc, char** argv) {
+    cpu_set_t all, some;
+    CPU_ZERO(&all);
+    CPU_ZERO(&some);
+    for (std::size_t k = 0; k < cpus.size(); ++k) {
+        CPU_SET(cpus[k], &all);
+        if (k < count)
+            CPU_SET(cpus[k], &some);
+    }
+    std::vector<std::string> env{std::string(FolderVariable) + "=" + TheFiles().folder};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, FolderVariable, std::strlen(FolderVariable)) != 0)
+            env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char self[] = "/proc/self/exe";
+    std::vector<char*> args{self};
+    for (int k = 1; k < argc; ++k)
+        args.push_back(argv[k]);
+    args.push_back(nullptr);
+    // The child inherits the mask of the thread that starts it.
+    sched_setaffinity(0, sizeof some, &some);
+    const std::optional<std::string> text = ChildOutput(self, args.data(), envp.data());
+    sched_setaffinity(0, sizeof all, &all);
+    if (!text)
+        return std::nullopt;
+    std::map<std::string, std::pair<double, double>> times;
+    std::size_t at = 0;
+    while ((at = text->find("\ntime ", at)) != std::string::npos) {
+        at += 6;
+        const std::size_t end = text->find('\n', at);
+        const std::string line = text->substr(at, end - at);
+        // The key holds blanks: the two numbers are the last two words.
+        const std::size_t b2 = line.rfind(' ');
+        const std::size_t b1 = line.rfind(' ', b2 - 1);
+        times[line.substr(0, b1)] = {std::atof(line.c_str() + b1 + 1),
+                                     std::atof(line.c_str() + b2 + 1)};
+    }
+    return times;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::string LoadAverage() {
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#if VANZO_HAVE_IGRAPH
+    // Labels, coordinates and values become attributes, as a program keeps them.
+    igraph_set_attribute_table(&igraph_cattribute_table);
+#endif
+    const std::vector<int> cpus = AllowedProcessors();
+    if (std::getenv(FolderVariable) != nullptr || cpus.size() < 2) {
+        RunHere(argc, argv, std::getenv(FolderVariable) != nullptr);
+        return 0;
+    }
+    const auto runs = std::max<std::int64_t>(BenchSizeFromEnv("VANZO_BENCH_FILES_RUNS", 1), 1);
+    std::printf("Generating %lld vertices, %lld arcs ...\n", static_cast<long long>(Vertices),
+                static_cast<long long>(Arcs));
+    TheFiles();
+    std::printf("load average before: %s\n", LoadAverage().c_str());
+    // ratios[cores][op file] = Vanzo / igraph of each run, wall and processor.
+    std::map<std::size_t, std::map<std::string, std::vector<double>>> wall, processor;
+    for (std::int64_t run = 1; run <= runs; ++run)
+        for (std::size_t cores : {std::size_t{1}, std::size_t{2}}) {
+            const auto times = RunPinned(cpus, cores, argc, argv);
+            if (!times) {
+                std::printf("run %lld on %zu processor(s) failed\n", static_cast<long long>(run),
+                            cores);
+                continue;
+            }
+            std::printf("\nrun %lld, %zu processor(s) (cpu %d%s), load average %s\n",
+                        static_cast<long long>(run), cores, cpus[0],
+                        cores > 1 ? ("," + std::to_string(cpus[1])).c_str() : "",
+                        LoadAverage().c_str());
+            for (const auto& [key, t] : *times)
+                std::printf("  %-26s %10.3f s %10.3f processor s\n", key.c_str(), t.first,
+                            t.second);
+            for (const char* op : {"read", "write"})
+                for (const char* file : {"plain", "labelled"}) {
+                    const std::string base = std::string(op) + " " + file;
+                    const auto v = times->find(base + " vanzo");
+                    const auto i = times->find(base + " igraph");
+                    if (v == times->end() || i == times->end())
+                        continue;
+                    wall[cores][base].push_back(v->second.first / i->second.first);
+                    processor[cores][base].push_back(v->second.second / i->second.second);
+                }
+        }
+    std::printf("\nVanzo / igraph, least / median / largest of %lld run(s); load average %s\n",
+                static_cast<long long>(runs), LoadAverage().c_str());
+    for (std::size_t cores : {std::size_t{1}, std::size_t{2}})
+        for (const auto& [base, r] : wall[cores]) {
+            const auto& p = processor[cores][base];
+            std::printf("%zu processor(s) %-14s wall %.3f / %.3f / %.3f   processor %.3f / %.3f / "
+                        "%.3f\n",
+                        cores, base.c_str(), *std::min_element(r.begin(), r.end()), Median(r),
+                        *std::max_element(r.begin(), r.end()),
+                        *std::min_element(p.begin(), p.end()), Median(p),
+                        *std::max_element(p.begin(), p.end()));
         }
     return 0;
 }

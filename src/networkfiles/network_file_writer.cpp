@@ -21,6 +21,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -50,6 +51,9 @@ constexpr FormatInfo Formats[NetworkFileFormatCount] = {
     {"Ore to GEDCOM (*.ged)", "*.ged", ".ged", true},
 };
 
+// The widest vertex numbers in pairs: those of networks of up to 10,000 vertices.
+constexpr int MaxPairWidth = 6;
+
 bool IsOwnEightBitOnly(int format) {
     return format == FormatKetra || format == FormatBallAndStick || format == FormatGraphMLMin ||
            format == FormatGraphMLComplete || format == FormatGedcom;
@@ -62,6 +66,18 @@ int DecimalDigits(std::int64_t n) {
         ++digits;
     }
     return digits;
+}
+
+// Writes v right-aligned in width characters at out (room for width and 20
+// characters); returns the position after it.
+char* PutInt(char* out, std::int64_t v, int width) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    const int length = static_cast<int>(end - buf);
+    for (int k = length; k < width; ++k)
+        *out++ = ' ';
+    std::memcpy(out, buf, static_cast<std::size_t>(length));
+    return out + length;
 }
 
 // Appends v right-aligned in width characters.
@@ -78,10 +94,10 @@ void AppendInt(std::string& out, std::int64_t v, int width) {
 // it: a number as wide as its field would otherwise run into the one before
 // and the file could not be read back.
 void AppendReal(std::string& out, double v, int width, int decimals) {
-    const std::string text = RealToString(v, width, decimals);
-    if (width > 0 && !text.empty() && text[0] != ' ')
-        out += ' ';
-    out += text;
+    const std::size_t at = out.size();
+    AppendRealText(out, v, width, decimals);
+    if (width > 0 && out.size() > at && out[at] != ' ')
+        out.insert(at, 1, ' ');
 }
 
 // A valued matrix entry: RealToString (v, 15, 3) with a blank before it. A
@@ -235,11 +251,15 @@ void NetworkWriter::PairLine(const lines* line) {
     vint from = line->i, to = line->j;
     if (!line->edge)
         LineEnds(net_, line, from, to);
-    AppendInt(b, from, pairWidth_);
-    b += ' ';
-    AppendInt(b, to, pairWidth_);
-    b += ' ';
-    AppendLineValueText(b, line->val);
+    // The numbers are written in place and appended at once: appending each
+    // piece cost more than formatting it.
+    char text[2 * (MaxPairWidth + 24) + LineValueTextMax];
+    char* at = PutInt(text, from, pairWidth_);
+    *at++ = ' ';
+    at = PutInt(at, to, pairWidth_);
+    *at++ = ' ';
+    at = PutLineValueText(at, line->val);
+    b.append(text, at);
     if (FullVertexData) {
         const linelab* label = LineLabel(line);
         if (label != nullptr && !label->op.empty()) {
@@ -410,7 +430,7 @@ void NetworkWriter::Write() {
     width_ = format_ == FormatListsMinimal || !settings_.SaveVertexCoordinates
                  ? 1
                  : DecimalDigits(n_) + 1;
-    pairWidth_ = n_ <= 10000 ? width_ : 0;
+    pairWidth_ = n_ <= 10000 ? width_ : 0; // at most MaxPairWidth
     VertexSection();
     if (net_.l == nullptr)
         return;

@@ -93,6 +93,8 @@ bool SafeFileWriter::Open(const std::string& given, LinkPolicy links) {
     target_ = path;
     temp_ = temp;
     ok_ = true;
+    written_ = 0;
+    writebackFrom_ = 0;
     return true;
 }
 
@@ -103,6 +105,20 @@ bool SafeFileWriter::Write(std::string_view bytes) {
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
         ok_ = false;
     }
+#if defined(__linux__)
+    // The system starts writing each WritebackBytes to the disk meanwhile,
+    // so the sync at the commit waits for the last of them only.
+    written_ += bytes.size();
+    if (ok_ && written_ - writebackFrom_ >= WritebackBytes) {
+        if (std::fflush(file_) != 0) {
+            ok_ = false;
+        } else {
+            sync_file_range(fileno(file_), static_cast<off_t>(writebackFrom_),
+                            static_cast<off_t>(written_ - writebackFrom_), SYNC_FILE_RANGE_WRITE);
+            writebackFrom_ = written_;
+        }
+    }
+#endif
     return ok_;
 }
 

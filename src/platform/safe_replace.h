@@ -6,6 +6,7 @@
 // is removed; a program killed while writing leaves no file behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ private:
     std::string target_;
     std::string temp_;
     bool ok_ = false;
+    // Bytes written, and those of them whose writing to the disk has begun.
+    static constexpr std::size_t WritebackBytes = 8 * 1024 * 1024;
+    std::size_t written_ = 0;
+    std::size_t writebackFrom_ = 0;
 };
 
 } // namespace vanzo

@@ -213,6 +213,9 @@ bool TextFileWriter::Open(const std::string& path, TextWriteOptions options, Lin
 }
 
 bool TextFileWriter::Write(std::string_view text) {
+    // UTF-8 goes out as it is, without a copy.
+    if (options_.encoding != TextEncoding::Ansi)
+        return out_.Write(text);
     return out_.Write(EncodeForFile(text, options_.encoding));
 }
 

@@ -1,6 +1,7 @@
 #include "core/text/number_text.h"
 
 #include "core/base/edition.h"
+#include "core/text/line_value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,33 @@ TEST(NumberText, TextToReals) {
     EXPECT_FLOAT_EQ(StringToSingle("0.1"), 0.1f);
     EXPECT_EQ(StringToSingle("1e39"), 0.0f);
     EXPECT_DOUBLE_EQ(StringToDouble("1e39"), 1e39);
+}
+
+// Each form of a line value, and the appending forms the writers use, which
+// add to what is there.
+TEST(NumberText, LineValuesAndAppendedReals) {
+    const struct {
+        double v;
+        const char* text;
+    } rows[] = {{0, "0"},
+                {-3, "-3"},
+                {1e15, "1000000000000000"},
+                {0.5, "0.500000000"},
+                {-0.001, "-0.001000000"},
+                {0.0005, "5.0000000000000E-4"},
+                {-2e16, "-2.0000000000000E+16"},
+                {1e-300, "1.0000000000000E-300"},
+                {std::numeric_limits<double>::infinity(), "inf"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(LineValueText(r.v), r.text) << r.v;
+        std::string out = "x ";
+        AppendLineValueText(out, r.v);
+        EXPECT_EQ(out, std::string("x ") + r.text) << r.v;
+    }
+    std::string out = "x";
+    AppendRealText(out, -0.00001, 8, 2);
+    AppendRealText(out, 123.456, 2, 1);
+    EXPECT_EQ(out, "x    0.00123.5");
 }
 
 } // namespace vanzo

@@ -31,7 +31,7 @@ public:
     }
     // Ends the current line.
     void EndLine() {
-        buffer_ += "\r\n";
+        buffer_.append("\r\n", 2);
         if (buffer_.size() >= FlushSize)
             Flush();
     }

@@ -12,5 +12,10 @@ namespace vanzo {
 std::string LineValueText(double v);
 // The same, appended to out (the form writers of large files use).
 void AppendLineValueText(std::string& out, double v);
+// The most characters LineValueText gives.
+inline constexpr int LineValueTextMax = 64;
+// The same, written at out (room for LineValueTextMax characters); returns
+// the position after it.
+char* PutLineValueText(char* out, double v);
 
 } // namespace vanzo

@@ -69,7 +69,7 @@ std::string IntToStringWidth(std::int64_t value, int width) {
     return PadLeft(IntToString(value), width);
 }
 
-std::string RealToString(double x, int width, int decimals) {
+void AppendRealText(std::string& out, double x, int width, int decimals) {
     width = std::clamp(width, 0, 255);
     decimals = std::clamp(decimals, 0, 255);
     // The largest double has 309 integer digits; with 255 decimals and a
@@ -82,7 +82,15 @@ std::string RealToString(double x, int width, int decimals) {
         text.find_first_not_of("-0.") == std::string_view::npos) {
         text.remove_prefix(1);
     }
-    return PadLeft(text, width);
+    if (static_cast<std::size_t>(width) > text.size())
+        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+}
+
+std::string RealToString(double x, int width, int decimals) {
+    std::string out;
+    AppendRealText(out, x, width, decimals);
+    return out;
 }
 
 double StringToDouble(std::string_view text) {

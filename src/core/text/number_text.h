@@ -32,6 +32,8 @@ inline std::string Int64ToStringWidth(std::int64_t value, int width) {
 // decimals goes to even, as printf does). A result that rounds to zero is
 // written without a sign ("0.00", never "-0.00").
 std::string RealToString(double x, int width, int decimals);
+// The same, appended to out (the form writers of large files use).
+void AppendRealText(std::string& out, double x, int width, int decimals);
 
 namespace detail {
 // True for the blanks the number readers skip around a number.
