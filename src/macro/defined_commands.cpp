@@ -27,8 +27,12 @@
 #include "communities/quality_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
+#include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
+#include "objects/hierarchy_file_commands.h"
+#include "objects/partition_file_commands.h"
+#include "objects/vector_file_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -42,6 +46,7 @@
 #include "partitionops/vector_line_value_commands.h"
 #include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
+#include "temporal/time_events_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
 #include "transform/generator_commands.h"
@@ -52,6 +57,7 @@
 #include "transform/lines_by_partition_commands.h"
 #include "transform/mode_conversion_commands.h"
 #include "transform/multiple_lines_commands.h"
+#include "transform/network_disposal_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
@@ -66,6 +72,30 @@ namespace {
 
 constexpr const CommandDefinition* Definitions[] = {
     &LouvainCommand,
+    &ReadPartitionFileCommand,
+    &WritePartitionFileCommand,
+    &DisposePartitionCommand,
+    &DisposePartitionLoweringCommand,
+    &ReadPermutationFileCommand,
+    &WritePermutationFileCommand,
+    &DisposePermutationCommand,
+    &DisposePermutationLoweringCommand,
+    &ReadClusterFileCommand,
+    &WriteClusterFileCommand,
+    &DisposeClusterCommand,
+    &DisposeClusterLoweringCommand,
+    &ReadHierarchyFileCommand,
+    &WriteHierarchyFileCommand,
+    &DisposeHierarchyCommand,
+    &DisposeHierarchyLoweringCommand,
+    &ReadVectorFileCommand,
+    &WriteVectorFileCommand,
+    &DisposeVectorCommand,
+    &DisposeVectorLoweringCommand,
+    &NetworkDisposalCommand,
+    &NetworkDisposalLoweringCommand,
+    &ReadTimeEventsCommand,
+    &WriteTimeEventsCommand,
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,

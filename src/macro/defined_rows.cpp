@@ -1,10 +1,13 @@
 #include "macro/defined_rows.h"
 
+#include "core/frame/command_files.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/text/number_text.h"
+#include "core/report/object_combos.h"
+#include "core/report/selector_append.h"
 #include "core/text/text_case.h"
 #include "draw/draw_window.h"
 #include "macro/code_helpers.h"
@@ -127,6 +130,39 @@ bool AskedInDialog(MacroCall& c, const CommandDefinition& d, std::vector<double>
     return true;
 }
 
+std::size_t VectorCount(const Session& s) {
+    std::size_t count = 0;
+    for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        ++count;
+    return count;
+}
+
+template <class T> void ShowInSelector(ComboBox* selector, const T* object) {
+    if (selector != nullptr && object != nullptr)
+        AppendToSelector(*selector, object->vsebina);
+}
+
+// What a file chosen for a line's "?" made is shown in its kind's selector
+// at once, as the menu item shows it.
+void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefore) {
+    const ObjectSelectors& sel = c.ctx.selectors;
+    Session& s = c.s;
+    if (result == CommandResult::NewPartition)
+        ShowInSelector(sel.Clustering, s.CurrentPartition);
+    if (result == CommandResult::NewPermutation)
+        ShowInSelector(sel.Permutation, s.CurrentPermutation);
+    if (result == CommandResult::NewCluster)
+        ShowInSelector(sel.Cluster, s.CurrentCluster);
+    if (result == CommandResult::NewHierarchy)
+        ShowInSelector(sel.Hierarchy, s.CurrentHierarchy);
+    if (result == CommandResult::NewNetwork)
+        ShowInSelector(sel.Relations, s.CurrentNetwork);
+    if (result == CommandResult::NewVectors && VectorCount(s) == vectorsBefore + 1)
+        ShowInSelector(sel.Vector, s.CurrentVector);
+    else if (result == CommandResult::NewVectors && sel.Vector != nullptr)
+        FillVectorCombo(s, s.CurrentVector, *sel.Vector);
+}
+
 } // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
@@ -184,6 +220,17 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             ShowWarning(c.s, std::string(message));
         return false;
     }
+    // The files as the line names them; "?" chooses one in the menu's dialog.
+    std::vector<std::string> files;
+    for (const FileParam& p : d.files) {
+        files.push_back(c.arg(p.lineArg).text);
+        if (!p.askedOnLine || files.back() != "?")
+            continue;
+        std::optional<std::string> chosen = ChooseCommandFile(c.s, p);
+        if (!chosen)
+            return false;
+        files.back() = *chosen;
+    }
     if (d.asksWhenPlayed && c.s.MacroMode && !sized &&
         !(d.asks != nullptr ? d.asks(c.s, values, true) : AskedAgain(c, d, values)))
         return false;
@@ -211,15 +258,24 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
-    CommandRun run{c.s,     *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
-                   networks};
+    CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
+                   networks, files};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
+    const std::size_t vectorsBefore = VectorCount(c.s);
     const bool ran = d.run(run, values);
     if (d.result == CommandResult::LayoutRedrawn && (ran || d.lineHoldsWhenFailed))
         ShowAndRedraw(c);
-    if (ran)
+    if (ran) {
+        // Only a file chosen in the dialog moves the folder and shows what
+        // it made.
+        for (std::size_t i = 0; i < d.files.size(); ++i)
+            if (d.files[i].askedOnLine && c.arg(d.files[i].lineArg).text == "?") {
+                KeepCommandFileFolders(c.s, d.files.subspan(i, 1), std::span(files).subspan(i, 1));
+                ShowReadObject(c, d.result, vectorsBefore);
+            }
         return true;
+    }
     if (!d.failedLineMessage.empty())
         DialogsOf(c.s).ShowMessage(std::string(d.failedLineMessage));
     if (!d.failedLineWarning.empty())

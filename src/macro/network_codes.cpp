@@ -19,6 +19,7 @@
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "networkfiles/read_network_command.h"
+#include "transform/network_disposal_commands.h"
 #include "transform/network_lifecycle.h"
 
 #include <iterator>
@@ -102,16 +103,6 @@ bool Warn(MacroCall& c) {
     return true;
 }
 
-bool DisposeNet(MacroCall& c) {
-    DisposeNetwork(c.s, c.s.CurrentNetwork, true, false);
-    return true;
-}
-
-bool DisposeNetLowering(MacroCall& c) {
-    DisposeNetwork(c.s, c.s.CurrentNetwork, true, true);
-    return true;
-}
-
 bool InfoLineRank(MacroCall& c) {
     LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
     return true;
@@ -192,8 +183,8 @@ constexpr MacroCommandRow Rows[] = {
     {WNCode.word, CodeMatch::Whole, 0, "file byte", Net, &WN},
     {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
     {WarnCode.word, CodeMatch::Whole, 0, "int", Net, &Warn},
-    {DnNCode.word, CodeMatch::Whole, 0, "", Net, &DisposeNet},
-    {Dn1NCode.word, CodeMatch::Whole, 0, "", Net, &DisposeNetLowering},
+    DefinedRowOn<NetworkDisposalCommand, Net>(),
+    DefinedRowOn<NetworkDisposalLoweringCommand, Net>(),
     {NCopyCode.word, CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
     {NetNameCode.word, CodeMatch::Whole, 0, "rest300", Net, &NetName},
     DefinedRow<GeneralNetworkInfoCommand>(),

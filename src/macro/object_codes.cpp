@@ -23,16 +23,19 @@
 #include "macro/vector_codes.h"
 #include "objects/cluster_commands.h"
 #include "objects/cluster_file.h"
+#include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/cluster_object.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "objects/hierarchy_conversions.h"
 #include "objects/hierarchy_edits.h"
 #include "objects/hierarchy_file.h"
+#include "objects/hierarchy_file_commands.h"
 #include "objects/hierarchy_object.h"
-#include "objects/object_open_dialogs.h"
 #include "objects/partition_file.h"
+#include "objects/partition_file_commands.h"
 #include "objects/vector_file.h"
+#include "objects/vector_file_commands.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
 #include "partitionops/vector_to_partition.h"
@@ -45,62 +48,7 @@ namespace vanzo {
 
 namespace {
 
-// A file name "?" opens the kind's dialog (in every mode), which needs the
-// kind's selector.
-bool ReadWithDialog(MacroCall& c, MacroKind kind, bool (*open)(Session&, ComboBox&)) {
-    ComboBox* selector = c.ctx.selectors.First(kind);
-    return selector != nullptr && open(c.s, *selector);
-}
-
-bool IsAsked(const MacroCall& c) {
-    return c.arg(0).text == "?";
-}
-
 // Partitions and permutations.
-
-bool RDC(MacroCall& c) {
-    if (IsAsked(c))
-        return ReadWithDialog(c, MacroKind::Partition, &OpenPartitionFileDialog);
-    return ReadPartitionFile(c.s, c.s.PartitionList, c.arg(0).text, c.s.CurrentPartition, true);
-}
-bool WC(MacroCall& c) {
-    WritePartitionFile(c.s, *c.s.CurrentPartition, c.arg(0).text, true);
-    return true;
-}
-bool RDP(MacroCall& c) {
-    if (IsAsked(c))
-        return ReadWithDialog(c, MacroKind::Permutation, &OpenPermutationFileDialog);
-    return ReadPartitionFile(c.s, c.s.PermutationList, c.arg(0).text, c.s.CurrentPermutation,
-                             false);
-}
-bool WP(MacroCall& c) {
-    WritePartitionFile(c.s, *c.s.CurrentPermutation, c.arg(0).text, false);
-    return true;
-}
-
-bool DisposePartition(MacroCall& c, bool lower) {
-    DisposePartitionOrPermutation(c.s, c.s.PartitionList, c.s.CurrentPartition, "partition ", true,
-                                  lower);
-    return true;
-}
-bool DC(MacroCall& c) {
-    return DisposePartition(c, false);
-}
-bool DC1(MacroCall& c) {
-    return DisposePartition(c, true);
-}
-
-bool DisposePermutation(MacroCall& c, bool lower) {
-    DisposePartitionOrPermutation(c.s, c.s.PermutationList, c.s.CurrentPermutation, "permutation ",
-                                  true, lower);
-    return true;
-}
-bool DP(MacroCall& c) {
-    return DisposePermutation(c, false);
-}
-bool DP1(MacroCall& c) {
-    return DisposePermutation(c, true);
-}
 
 bool PutValue(MacroCall& c, clu1& o) {
     const std::int64_t v = c.arg(0).whole;
@@ -129,24 +77,6 @@ bool PerName(MacroCall& c) {
 
 // Clusters.
 
-bool RDS(MacroCall& c) {
-    if (IsAsked(c))
-        return ReadWithDialog(c, MacroKind::Cluster, &OpenClusterFile);
-    return ReadClusterFile(c.s, c.s.ClusterList, c.arg(0).text, c.s.CurrentCluster);
-}
-bool WS(MacroCall& c) {
-    WriteClusterFile(c.s, *c.s.CurrentCluster, c.arg(0).text);
-    return true;
-}
-
-bool DS(MacroCall& c) {
-    DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, false);
-    return true;
-}
-bool DS1(MacroCall& c) {
-    DisposeCluster(c.s, c.s.ClusterList, c.s.CurrentCluster, true, true);
-    return true;
-}
 bool MCLS(MacroCall& c) {
     std::string selection = c.arg(1).text;
     if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
@@ -263,24 +193,6 @@ bool ChName(MacroCall& c) {
     ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
     return true;
 }
-bool RDH(MacroCall& c) {
-    if (IsAsked(c))
-        return ReadWithDialog(c, MacroKind::Hierarchy, &OpenHierarchyFile);
-    return ReadHierarchyFile(c.s, c.s.HierarchyList, c.arg(0).text, c.s.CurrentHierarchy);
-}
-bool WH(MacroCall& c) {
-    WriteHierarchyFile(c.s, *c.s.CurrentHierarchy, c.arg(0).text);
-    return true;
-}
-
-bool DH(MacroCall& c) {
-    DisposeHierarchy(c.s, c.s.HierarchyList, c.s.CurrentHierarchy, true, false);
-    return true;
-}
-bool DH1(MacroCall& c) {
-    DisposeHierarchy(c.s, c.s.HierarchyList, c.s.CurrentHierarchy, true, true);
-    return true;
-}
 bool HieName(MacroCall& c) {
     hier& o = *c.s.CurrentHierarchy;
     RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
@@ -289,24 +201,6 @@ bool HieName(MacroCall& c) {
 
 // Vectors.
 
-bool RDV(MacroCall& c) {
-    if (IsAsked(c))
-        return ReadWithDialog(c, MacroKind::Vector, &OpenVectorFile);
-    return ReadVectorFile(c.s, c.s.VectorList, c.arg(0).text, c.s.CurrentVector);
-}
-bool WV(MacroCall& c) {
-    WriteVectorFile(c.s, *c.s.CurrentVector, c.arg(0).text, static_cast<vint>(c.arg(1).whole));
-    return true;
-}
-
-bool DV(MacroCall& c) {
-    DisposeVector(c.s, c.s.VectorList, c.s.CurrentVector, true, false);
-    return true;
-}
-bool DV1(MacroCall& c) {
-    DisposeVector(c.s, c.s.VectorList, c.s.CurrentVector, true, true);
-    return true;
-}
 bool PutVector(MacroCall& c) {
     vec& o = *c.s.CurrentVector;
     const std::int64_t i = c.arg(0).whole;
@@ -412,10 +306,10 @@ constexpr MacroRole Vec = MacroRole::FirstVector;
 
 // Each table in the order its codes are compared.
 constexpr MacroCommandRow PartitionRows[] = {
-    {RDCCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDC},
-    {WCCode.word, CodeMatch::Whole, 0, "file", Part, &WC},
-    {DCCode.word, CodeMatch::Whole, 0, "", Part, &DC},
-    {DC1Code.word, CodeMatch::Whole, 0, "", Part, &DC1},
+    DefinedRow<ReadPartitionFileCommand>(),
+    DefinedRowOn<WritePartitionFileCommand, Part>(),
+    DefinedRowOn<DisposePartitionCommand, Part>(),
+    DefinedRowOn<DisposePartitionLoweringCommand, Part>(),
     {PutPartitionCode.word, CodeMatch::Whole, 0, "int int", Part, &PutPartition},
     {CluNameCode.word, CodeMatch::Whole, 0, "rest300", Part, &CluName},
     DefinedRow<PartitionFromHierarchyCommand>(),
@@ -426,10 +320,10 @@ constexpr MacroCommandRow PartitionRows[] = {
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {RDPCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDP},
-    {WPCode.word, CodeMatch::Whole, 0, "file", Perm, &WP},
-    {DPCode.word, CodeMatch::Whole, 0, "", Perm, &DP},
-    {DP1Code.word, CodeMatch::Whole, 0, "", Perm, &DP1},
+    DefinedRow<ReadPermutationFileCommand>(),
+    DefinedRowOn<WritePermutationFileCommand, Perm>(),
+    DefinedRowOn<DisposePermutationCommand, Perm>(),
+    DefinedRowOn<DisposePermutationLoweringCommand, Perm>(),
     {PutPermutationCode.word, CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
     {PerNameCode.word, CodeMatch::Whole, 0, "rest300", Perm, &PerName},
     DefinedRow<PermutationFromHierarchyCommand>(),
@@ -440,10 +334,10 @@ constexpr MacroCommandRow PermutationRows[] = {
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
-    {RDSCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDS},
-    {WSCode.word, CodeMatch::Whole, 0, "file", Clu, &WS},
-    {DSCode.word, CodeMatch::Whole, 0, "", Clu, &DS},
-    {DS1Code.word, CodeMatch::Whole, 0, "", Clu, &DS1},
+    DefinedRow<ReadClusterFileCommand>(),
+    DefinedRowOn<WriteClusterFileCommand, Clu>(),
+    DefinedRowOn<DisposeClusterCommand, Clu>(),
+    DefinedRowOn<DisposeClusterLoweringCommand, Clu>(),
     {MCLSCode.word, CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
     DefinedRow<ClusterFromVectorLowerCommand>(),
     DefinedRow<ClusterFromVectorHigherCommand>(),
@@ -462,10 +356,10 @@ constexpr MacroCommandRow HierarchyRows[] = {
     {MHIECode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
     {MHIEUPCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
     {MHIEDNCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
-    {RDHCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDH},
-    {WHCode.word, CodeMatch::Whole, 0, "file", Hier, &WH},
-    {DHCode.word, CodeMatch::Whole, 0, "", Hier, &DH},
-    {DH1Code.word, CodeMatch::Whole, 0, "", Hier, &DH1},
+    DefinedRow<ReadHierarchyFileCommand>(),
+    DefinedRowOn<WriteHierarchyFileCommand, Hier>(),
+    DefinedRowOn<DisposeHierarchyCommand, Hier>(),
+    DefinedRowOn<DisposeHierarchyLoweringCommand, Hier>(),
     {ChTypeCode.word, CodeMatch::Whole, 0, "", Hier, &ChType},
     {ChNameCode.word, CodeMatch::Whole, 0, "", Hier, &ChName},
     {HieNameCode.word, CodeMatch::Whole, 0, "rest300", Hier, &HieName},
@@ -474,10 +368,10 @@ constexpr MacroCommandRow HierarchyRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    {RDVCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDV},
-    {WVCode.word, CodeMatch::Whole, 0, "file int", Vec, &WV},
-    {DVCode.word, CodeMatch::Whole, 0, "", Vec, &DV},
-    {DV1Code.word, CodeMatch::Whole, 0, "", Vec, &DV1},
+    DefinedRow<ReadVectorFileCommand>(),
+    DefinedRowOn<WriteVectorFileCommand, Vec>(),
+    DefinedRowOn<DisposeVectorCommand, Vec>(),
+    DefinedRowOn<DisposeVectorLoweringCommand, Vec>(),
     {PutVectorCode.word, CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},
     {VecNameCode.word, CodeMatch::Whole, 0, "rest300", Vec, &VecName},
 };

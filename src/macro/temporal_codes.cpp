@@ -8,10 +8,11 @@
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "temporal/networks_in_time.h"
-#include "temporal/time_events_dialogs.h"
+#include "temporal/time_events_commands.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"
 
@@ -19,18 +20,10 @@ namespace vanzo {
 
 namespace {
 
-bool RDTIM(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    if (c.arg(0).text == "?")
-        return OpenTimeEventsFile(c.s, c.ctx.selectors.Relations);
-    return ReadTimeEventsFile(c.s, c.arg(0).text);
-}
-
-bool WTIM(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    return WriteTimeEventsFile(c.s, c.arg(0).text);
+// In the large editions, which keep no time records, the time-events lines
+// do nothing and count as done.
+template <const CommandDefinition& D> bool InStandardEditionOnly(MacroCall& c) {
+    return LargeEdition || RunDefinedLine(c, D);
 }
 
 clu1* PartitionNumbered(Session& s, std::int64_t number) {
@@ -90,8 +83,10 @@ bool TemporalInfo(MacroCall& c) {
 }
 
 constexpr MacroCommandRow Rows[] = {
-    {ReadTimeEventsCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDTIM},
-    {WriteTimeEventsCode.word, CodeMatch::Whole, 0, "file", MacroRole::FirstNetwork, &WTIM},
+    {ReadTimeEventsCommand.code.word, CodeMatch::Whole, 0, ReadTimeEventsCommand.grammar,
+     std::nullopt, &InStandardEditionOnly<ReadTimeEventsCommand>},
+    {WriteTimeEventsCommand.code.word, CodeMatch::Whole, 0, WriteTimeEventsCommand.grammar,
+     MacroRole::FirstNetwork, &InStandardEditionOnly<WriteTimeEventsCommand>},
     {GenerateInTimeCode.word, CodeMatch::Prefix, 4, "net", std::nullopt, &GenerateInTime},
     {AddTimeIntervalsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &AddTimeIntervals},
     {TemporalInfoCode.word, CodeMatch::Prefix, 11, "net sint", std::nullopt, &TemporalInfo},

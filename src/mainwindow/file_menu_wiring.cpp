@@ -6,10 +6,10 @@
 #include "core/report/report_window.h"
 #include "mainwindow/ini_file_dialogs.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/object_file_menu_commands.h"
 #include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
-#include "temporal/time_events_dialogs.h"
 
 #include <memory>
 
@@ -35,14 +35,14 @@ void ConnectFileMenu(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
     c[ObjectKind::Network].Save = [&s] { SaveNetworkDialog(s); };
-    c[ObjectKind::Partition].Save = [&s] { SavePartitionDialog(s); };
-    c[ObjectKind::Vector].Save = [&s] { SaveVectorDialog(s); };
-    c[ObjectKind::Permutation].Save = [&s] { SavePermutationDialog(s); };
-    c[ObjectKind::Cluster].Save = [&s] { SaveClusterDialog(s); };
-    c[ObjectKind::Hierarchy].Save = [&s] { SaveHierarchyDialog(s); };
+    c[ObjectKind::Partition].Save = [&f] { RunMenuCommand(f, SavePartitionItem); };
+    c[ObjectKind::Vector].Save = [&f] { RunMenuCommand(f, SaveVectorItem); };
+    c[ObjectKind::Permutation].Save = [&f] { RunMenuCommand(f, SavePermutationItem); };
+    c[ObjectKind::Cluster].Save = [&f] { RunMenuCommand(f, SaveClusterItem); };
+    c[ObjectKind::Hierarchy].Save = [&f] { RunMenuCommand(f, SaveHierarchyItem); };
     if (!LargeEdition) {
-        c.ReadTimeEvents = [&s, &f] { OpenTimeEventsFile(s, &f.Relations); };
-        c.SaveTimeEvents = [&s] { SaveTimeEventsDialog(s); };
+        c.ReadTimeEvents = [&f] { RunMenuCommand(f, ReadTimeEventsItem); };
+        c.SaveTimeEvents = [&f] { RunMenuCommand(f, SaveTimeEventsItem); };
     }
     if (LargeEdition)
         c.SaveVertexIdLabels = [&s] { SaveVertexIdsAsVertexLabels(s); };

@@ -5,13 +5,9 @@
 #include "mainwindow/info_commands_wiring.h"
 #include "mainwindow/macro_wiring.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/object_file_menu_commands.h"
 #include "mainwindow/open_file_by_extension.h"
 #include "networkfiles/read_network_command.h"
-#include "objects/cluster_commands.h"
-#include "objects/hierarchy_edits.h"
-#include "objects/object_open_dialogs.h"
-#include "objects/partition_view.h"
-#include "objects/vector_view.h"
 
 namespace vanzo {
 
@@ -32,27 +28,27 @@ void ConnectObjectCommands(TForm1& f) {
         selectors.FillVectorCombo = [&s, &f] { FillVectorCombo(s, s.CurrentVector, f.Vector); };
         ReadNetworkCommand(s, f.Dlg(), selectors, NetworkFileSettingsOf(s));
     };
-    c[ObjectKind::Partition].Read = [&s, &f] { OpenPartitionFileDialog(s, f.Clustering); };
-    c[ObjectKind::Permutation].Read = [&s, &f] { OpenPermutationFileDialog(s, f.Permutation); };
-    c[ObjectKind::Cluster].Read = [&s, &f] { OpenClusterFile(s, f.Cluster); };
-    c[ObjectKind::Hierarchy].Read = [&s, &f] { OpenHierarchyFile(s, f.Hierarchy); };
-    c[ObjectKind::Vector].Read = [&s, &f] { OpenVectorFile(s, f.Vector); };
+    c[ObjectKind::Partition].Read = [&f] { RunMenuCommand(f, ReadPartitionItem); };
+    c[ObjectKind::Permutation].Read = [&f] { RunMenuCommand(f, ReadPermutationItem); };
+    c[ObjectKind::Cluster].Read = [&f] { RunMenuCommand(f, ReadClusterItem); };
+    c[ObjectKind::Hierarchy].Read = [&f] { RunMenuCommand(f, ReadHierarchyItem); };
+    c[ObjectKind::Vector].Read = [&f] { RunMenuCommand(f, ReadVectorItem); };
 
-    c[ObjectKind::Partition].AskDispose = [&s] {
-        return DisposePartitionAsk(s, s.PartitionList, s.CurrentPartition, "partition ");
+    c[ObjectKind::Partition].AskDispose = [&s, &f] {
+        return RunDisposalItem(f, s.CurrentPartition, DisposePartitionItem);
     };
     // The VertexID submenu's Dispose is the permutation one.
-    c[ObjectKind::Permutation].AskDispose = [&s] {
-        return DisposePartitionAsk(s, s.PermutationList, s.CurrentPermutation, "permutation ");
+    c[ObjectKind::Permutation].AskDispose = [&s, &f] {
+        return RunDisposalItem(f, s.CurrentPermutation, DisposePermutationItem);
     };
-    c[ObjectKind::Cluster].AskDispose = [&s] {
-        return DisposeClusterAsk(s, s.ClusterList, s.CurrentCluster);
+    c[ObjectKind::Cluster].AskDispose = [&s, &f] {
+        return RunDisposalItem(f, s.CurrentCluster, DisposeClusterItem);
     };
-    c[ObjectKind::Hierarchy].AskDispose = [&s] {
-        return DisposeHierarchyAsk(s, s.HierarchyList, s.CurrentHierarchy);
+    c[ObjectKind::Hierarchy].AskDispose = [&s, &f] {
+        return RunDisposalItem(f, s.CurrentHierarchy, DisposeHierarchyItem);
     };
-    c[ObjectKind::Vector].AskDispose = [&s] {
-        return DisposeVectorAsk(s, s.VectorList, s.CurrentVector);
+    c[ObjectKind::Vector].AskDispose = [&s, &f] {
+        return RunDisposalItem(f, s.CurrentVector, DisposeVectorItem);
     };
     // Without the macro engine logs and macro files are refused; the engine,
     // once connected, opens files through its own context.

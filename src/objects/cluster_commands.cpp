@@ -18,12 +18,14 @@
 namespace vanzo {
 
 bool DisposeClusterAsk(Session& s, skupina*& head, skupina*& cluster) {
-    if (cluster == nullptr)
-        return false;
-    if (!AskYes(s, MessageKind::Warning, "Dispose cluster " + cluster->vsebina + " ?"))
+    if (cluster == nullptr || !AskClusterDisposal(s, *cluster))
         return false;
     DisposeCluster(s, head, cluster, true, false);
     return true;
+}
+
+bool AskClusterDisposal(Session& s, const skupina& cluster) {
+    return AskYes(s, MessageKind::Warning, "Dispose cluster " + cluster.vsebina + " ?");
 }
 
 bool AskClusterFromPartition(Session& s, std::string& selection) {

@@ -15,6 +15,8 @@ struct Session;
 
 // Asks "Dispose cluster <title> ?"; on Yes disposes it with a log line.
 bool DisposeClusterAsk(Session& s, skupina*& head, skupina*& cluster);
+// The question alone; true on Yes.
+bool AskClusterDisposal(Session& s, const skupina& cluster);
 
 // Partition > Make Cluster > Vertices from selected Clusters: asks for the
 // selection (starting from `selection`, which keeps the answer) and makes

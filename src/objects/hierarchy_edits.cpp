@@ -37,10 +37,12 @@ bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::
     return true;
 }
 
+bool AskHierarchyDisposal(Session& s, const hier& h) {
+    return AskYes(s, MessageKind::Warning, "Dispose hierarchy " + h.vsebina + " ?");
+}
+
 bool DisposeHierarchyAsk(Session& s, hier*& head, hier*& h) {
-    if (h == nullptr)
-        return false;
-    if (!AskYes(s, MessageKind::Warning, "Dispose hierarchy " + h->vsebina + " ?"))
+    if (h == nullptr || !AskHierarchyDisposal(s, *h))
         return false;
     DisposeHierarchy(s, head, h, true, false);
     return true;

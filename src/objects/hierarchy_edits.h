@@ -21,5 +21,7 @@ bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::
 // Asks "Dispose hierarchy <title> ?"; on Yes disposes h with a log line
 // (the counter is kept) and returns true.
 bool DisposeHierarchyAsk(Session& s, hier*& head, hier*& h);
+// The question alone; true on Yes.
+bool AskHierarchyDisposal(Session& s, const hier& h);
 
 } // namespace vanzo

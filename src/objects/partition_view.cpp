@@ -53,10 +53,12 @@ ObjectListing ViewPermutation(Session& s, const clu1& permutation, ListingWindow
     return listing;
 }
 
+bool AskPartitionDisposal(Session& s, const clu1& object, const std::string& kindText) {
+    return AskYes(s, MessageKind::Warning, "Dispose " + kindText + object.vsebina + " ?");
+}
+
 bool DisposePartitionAsk(Session& s, clu1*& head, clu1*& current, const std::string& kindText) {
-    if (current == nullptr)
-        return false;
-    if (!AskYes(s, MessageKind::Warning, "Dispose " + kindText + current->vsebina + " ?"))
+    if (current == nullptr || !AskPartitionDisposal(s, *current, kindText))
         return false;
     DisposePartitionOrPermutation(s, head, current, kindText, true, false);
     return true;

@@ -24,5 +24,7 @@ ObjectListing ViewPermutation(Session& s, const clu1& permutation, ListingWindow
 // "permutation " or "VertexID "); on Yes disposes the object with a log line
 // (the counter is kept) and the list's first object becomes current.
 bool DisposePartitionAsk(Session& s, clu1*& head, clu1*& current, const std::string& kindText);
+// The question alone; true on Yes.
+bool AskPartitionDisposal(Session& s, const clu1& object, const std::string& kindText);
 
 } // namespace vanzo

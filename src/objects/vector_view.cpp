@@ -37,10 +37,12 @@ ObjectListing ViewVector(Session& s, const vec& vector, ListingWindow* window) {
     return listing;
 }
 
+bool AskVectorDisposal(Session& s, const vec& vector) {
+    return AskYes(s, MessageKind::Warning, "Dispose " + vector.vsebina + " ?");
+}
+
 bool DisposeVectorAsk(Session& s, vec*& head, vec*& vector) {
-    if (vector == nullptr)
-        return false;
-    if (!AskYes(s, MessageKind::Warning, "Dispose " + vector->vsebina + " ?"))
+    if (vector == nullptr || !AskVectorDisposal(s, *vector))
         return false;
     DisposeVector(s, head, vector, true, false);
     return true;

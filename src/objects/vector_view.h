@@ -17,6 +17,8 @@ ObjectListing ViewVector(Session& s, const vec& vector, ListingWindow* window = 
 
 // Asks "Dispose " + title + " ?"; on Yes disposes the vector with a log line.
 bool DisposeVectorAsk(Session& s, vec*& head, vec*& vector);
+// The question alone; true on Yes.
+bool AskVectorDisposal(Session& s, const vec& vector);
 
 // Writes R commands for vectors into the script open in the session's
 // output channel: the vector alone (which 0), the vectors whose numbers are

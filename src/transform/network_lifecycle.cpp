@@ -38,10 +38,12 @@ void DisposeNetwork(Session& s, net1*& net, bool log, bool decrement) {
     delete gone;
 }
 
+bool AskNetworkDisposal(Session& s, const net1& net) {
+    return AskYes(s, MessageKind::Warning, "Dispose network " + net.vsebina + " ?");
+}
+
 bool DisposeNetworkCommand(Session& s, net1*& net) {
-    if (net == nullptr)
-        return false;
-    if (!AskYes(s, MessageKind::Warning, "Dispose network " + net->vsebina + " ?"))
+    if (net == nullptr || !AskNetworkDisposal(s, *net))
         return false;
     DisposeNetwork(s, net, true, false);
     return true;

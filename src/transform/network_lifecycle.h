@@ -16,8 +16,11 @@ struct Session;
 void DisposeNetwork(Session& s, net1*& net, bool log, bool decrement);
 // Asks "Dispose network <title> ?" (warning icon, Yes and No); on Yes
 // disposes the network with its log line (the counter is kept) and
-// returns true.
+// returns true. File > Network > Dispose runs the same through its
+// definition (transform/network_disposal_commands.h).
 bool DisposeNetworkCommand(Session& s, net1*& net);
+// The question alone; true on Yes.
+bool AskNetworkDisposal(Session& s, const net1& net);
 
 // net := a new network with extra more vertices, copies of all lines and,
 // in the standard edition, vertex records of its own (description texts stay shared).

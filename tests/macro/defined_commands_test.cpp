@@ -99,6 +99,11 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                         n.object == CommandObject::SecondNetwork)
                 << name;
         }
+        // Each file it reads or writes is named by a file argument.
+        for (const FileParam& f : d->files) {
+            ASSERT_LT(f.lineArg, grammar.size()) << name;
+            EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
+        }
         EXPECT_NE(d->run, nullptr) << name;
         // A command that asks has a dialog caption.
         const bool asks = std::any_of(d->params.begin(), d->params.end(),

@@ -178,6 +178,35 @@ struct SelectionParam {
     std::string_view proposed{};
 };
 
+// A file a command reads or writes. The menu item chooses it in the open or
+// save dialog: this caption (empty: the platform's), filter (the large
+// editions' own when `largeFilter` is set) and default extension, starting
+// in the session's folder `folder` with an empty name; Cancel ends the item
+// without a word. The macro line carries the name as its `lineArg` "file"
+// argument, passed on as read; a line's "?" opens the same dialog when
+// `askedOnLine` (in every mode; Cancel ends the line). The run gets the
+// names in their order (CommandRun::files), the procedure refusing what it
+// cannot read or write in its own words on both paths.
+enum class FileDialogKind : unsigned char { Open, Save };
+// The session's folder a dialog starts in and keeps: Net_Dir for the
+// objects' and networks' files, Export_Dir for the exports.
+enum class FileFolder : unsigned char { Net, Export };
+
+struct FileParam {
+    FileDialogKind dialog = FileDialogKind::Open;
+    std::string_view caption{};
+    std::string_view filter{};
+    std::string_view largeFilter{};
+    std::string_view defaultExtension{}; // without "."
+    std::size_t lineArg = 0;
+    FileFolder folder = FileFolder::Net;
+    // The chosen file's folder becomes `folder` as soon as it is chosen,
+    // also when the run then refuses (a reader's); otherwise only after a
+    // successful run.
+    bool folderKeptWhenFailed = false;
+    bool askedOnLine = false;
+};
+
 // What a run works with: the session and the run's random generator, the
 // definition's objects and selections in their order.
 struct CommandRun {
@@ -192,6 +221,8 @@ struct CommandRun {
     LayoutWindow* layoutWindow = nullptr;
     // The definition's networks in their order.
     std::span<net1* const> networks{};
+    // The definition's files in their order: the chosen or read names.
+    std::span<const std::string> files{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -236,6 +267,11 @@ enum class CommandResult : unsigned char {
     NewNetworkOrPartitionEvenWhenFailed,
     // New partitions: the partition selector is refilled.
     PartitionsRefilled,
+    // A new current hierarchy.
+    NewHierarchy,
+    // New vectors: one is shown as the new current one, several refill the
+    // vector selector.
+    NewVectors,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -330,6 +366,9 @@ struct CommandDefinition {
     bool asksDialogWhenPlayed = false;
     // The menu item keeps the accepted values only after a successful run.
     bool keptWhenRun = false;
+    // The files it reads or writes, asked (on the menu path) after its needs
+    // and before its fields; given to its run (CommandRun::files).
+    std::span<const FileParam> files{};
 };
 
 // The run of a command that calls one procedure on the session and asks

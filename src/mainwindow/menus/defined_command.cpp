@@ -1,5 +1,6 @@
 #include "mainwindow/menus/defined_command.h"
 
+#include "core/frame/command_files.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/remembered_values.h"
@@ -19,7 +20,10 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -136,9 +140,22 @@ void ShowFirstOfTwoNewVectors(TForm1& f) {
         }
 }
 
+std::size_t VectorCount(const Session& s) {
+    std::size_t count = 0;
+    for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
+        ++count;
+    return count;
+}
+
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
-                const clu1* idsBefore, const clu1* partitionBefore) {
+                const clu1* idsBefore, const clu1* partitionBefore, std::size_t vectorsBefore) {
     Session& s = f.S();
+    if (result == CommandResult::NewHierarchy && s.CurrentHierarchy != nullptr)
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+    if (result == CommandResult::NewVectors && VectorCount(s) == vectorsBefore + 1)
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+    else if (result == CommandResult::NewVectors)
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
     if (result == CommandResult::NewNetworkAndPartition) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
@@ -380,6 +397,13 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
                                        runs.newNetwork == NewNetworkChoice::AskedEveryTime);
     };
+    std::vector<std::string> files;
+    for (const FileParam& p : d.files) {
+        std::optional<std::string> chosen = ChooseCommandFile(s, p);
+        if (!chosen)
+            return;
+        files.push_back(std::move(*chosen));
+    }
     if (d.asksNewNetworkFirst)
         askNewNetwork();
     // The dialog's fields, then the Yes/No questions.
@@ -435,6 +459,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             RememberOrThrow(f, p.proposedFrom, text);
         selections.push_back("[" + text + "]");
     }
+    if (c.asksValues != nullptr && !c.asksValues(s, values))
+        return;
     if (c.accepts != nullptr && !c.accepts(values))
         return;
     if (!ran.asksNewNetworkFirst)
@@ -444,22 +470,26 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks};
+    const std::size_t vectorsBefore = VectorCount(s);
+    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files};
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
     const bool succeeded = ran.run(run, values);
     if (!ran.menuFrame.empty())
         EndCommandWithTime(s);
     if (succeeded) {
+        KeepCommandFileFolders(s, ran.files, files);
         for (const auto& [place, text] : keptAfter)
             RememberOrThrow(f, place, text);
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
         if (ran.result != CommandResult::NewPartitionWhenMade ||
             s.CurrentPartition != partitionBefore)
-            ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
+            ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
+                       vectorsBefore);
     } else if (ran.result == CommandResult::NewNetworkOrPartitionEvenWhenFailed) {
-        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
+                   vectorsBefore);
     } else if (c.failedWarningFor != nullptr) {
         ShowWarning(s, c.failedWarningFor(s));
     } else if (!ran.failedWarning.empty()) {

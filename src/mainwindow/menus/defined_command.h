@@ -70,6 +70,11 @@ struct MenuCommand {
     std::string_view failedMessage{};
     // `picked` is asked after the parameters, not before them.
     bool pickedAfterAsking = false;
+    // Called with the values the run would get, after the parameters and
+    // selections: the item's own questions that set values the line carries
+    // (the rows of the vectors a cluster chooses to save); false ends the
+    // item (having said why).
+    bool (*asksValues)(Session&, std::span<double> values) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -179,6 +184,12 @@ constexpr MenuCommand FailsWith(MenuCommand c, std::string (*failedWarningFor)(c
 // The item says this in a plain box when the run fails.
 constexpr MenuCommand FailsSaying(MenuCommand c, std::string_view failedMessage) {
     c.failedMessage = failedMessage;
+    return c;
+}
+
+// The item sets values of its own with `asksValues`.
+constexpr MenuCommand AsksValues(MenuCommand c, bool (*asksValues)(Session&, std::span<double>)) {
+    c.asksValues = asksValues;
     return c;
 }
 

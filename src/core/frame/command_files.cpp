@@ -1,0 +1,43 @@
+#include "core/frame/command_files.h"
+
+#include "core/base/edition.h"
+#include "core/frame/command_frame.h"
+#include "core/frame/session.h"
+#include "platform/dialogs.h"
+#include "platform/fileattr.h"
+
+namespace vanzo {
+
+namespace {
+
+std::string& FolderOfSession(Session& s, FileFolder folder) {
+    return folder == FileFolder::Export ? s.Export_Dir : s.Net_Dir;
+}
+
+} // namespace
+
+std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p) {
+    FileDialogRequest request;
+    request.title = std::string(p.caption);
+    request.filter = std::string(LargeEdition && !p.largeFilter.empty() ? p.largeFilter : p.filter);
+    request.defaultExtension = std::string(p.defaultExtension);
+    request.initialFolder = FolderOfSession(s, p.folder);
+    const bool save = p.dialog == FileDialogKind::Save;
+    request.oldStyle = save && s.OldStyleDialogs;
+    const std::optional<FileDialogResult> chosen =
+        save ? DialogsOf(s).SaveFile(request) : DialogsOf(s).OpenFile(request);
+    if (!chosen || chosen->path.empty())
+        return std::nullopt;
+    if (p.folderKeptWhenFailed)
+        FolderOfSession(s, p.folder) = FolderOf(chosen->path);
+    return chosen->path;
+}
+
+void KeepCommandFileFolders(Session& s, std::span<const FileParam> params,
+                            std::span<const std::string> chosen) {
+    for (std::size_t i = 0; i < params.size() && i < chosen.size(); ++i)
+        if (!params[i].folderKeptWhenFailed)
+            FolderOfSession(s, params[i].folder) = FolderOf(chosen[i]);
+}
+
+} // namespace vanzo
