@@ -26,6 +26,9 @@
 #include "layout/layout_transform_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
+#include "objects/object_edit_commands.h"
+#include "objects/object_name_commands.h"
+#include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -373,6 +376,27 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtendedNetworkCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
+    // The object commands with a text or a value of the object's size.
+    &ConstantVectorCommand,
+    &IdentityVectorCommand,
+    &IthScalarCommand,
+    &PutPartitionCommand,
+    &PutPermutationCommand,
+    &PutVectorCommand,
+    &RenamePartitionCommand,
+    &RenamePermutationCommand,
+    &RenameClusterCommand,
+    &RenameHierarchyCommand,
+    &RenameVectorCommand,
+    &CompleteClusterCommand,
+    &ClusterFromPartitionCommand,
+    &ClusterFromHierarchyCommand,
+    &FlatHierarchyCommand,
+    &HigherInLowerHierarchyCommand,
+    &LowerInHigherHierarchyCommand,
+    &DeleteClusterMemberCommand,
+    &AddClusterMemberCommand,
+    &InfoHierarchyCommand,
 };
 
 } // namespace

@@ -52,13 +52,38 @@ std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p) {
 
 std::optional<std::string> FirstRefusal(const CommandDefinition& d,
                                         std::span<const double> values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam& p = d.params[i];
+    return FirstRefusal(d.params, values);
+}
+
+std::optional<std::string> FirstRefusal(std::span<const CommandParam> params,
+                                        std::span<const double> values) {
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const CommandParam& p = params[i];
         if ((!p.lineUnranged && !InRange(p, values[i])) ||
             (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
             return std::string(p.refusal);
     }
     return std::nullopt;
+}
+
+SizedParams::SizedParams(const Session& s, std::span<const CommandParam> params)
+    : params_(params.begin(), params.end()) {
+    for (CommandParam& p : params_) {
+        if (p.highOf == nullptr)
+            continue;
+        const std::int64_t high = p.highOf(s);
+        p.high = static_cast<double>(high);
+        const auto sized = [&](std::string_view text) {
+            std::string t(text);
+            for (std::size_t at = t.find("{high}"); at != std::string::npos;
+                 at = t.find("{high}", at))
+                t.replace(at, 6, IntToString(high));
+            return std::string_view(texts_.emplace_back(std::move(t)));
+        };
+        p.prompt = sized(p.prompt);
+        p.refusal = sized(p.refusal);
+        p.reaskPrompt = sized(p.reaskPrompt);
+    }
 }
 
 } // namespace vanzo

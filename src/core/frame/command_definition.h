@@ -12,11 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vanzo {
 
@@ -85,6 +87,19 @@ struct CommandParam {
     std::string_view lineWord{};
     // The macro line takes any value: the range is the dialog's only.
     bool lineUnranged = false;
+    // When set: the upper end of the range as the session gives it (a cell
+    // number up to the current vector's dimension); "{high}" in the prompt
+    // and the refusal stands for it (SizedParams).
+    std::int64_t (*highOf)(const Session&) = nullptr;
+    // When set and it gives a value: the menu item proposes it in place of
+    // the remembered one (the current network's size).
+    std::optional<std::int64_t> (*proposedBy)(const Session&) = nullptr;
+    // A played macro does not ask it again (`asksWhenPlayed`): the line's
+    // value stands.
+    bool keptWhenPlayed = false;
+    // A played macro asks it again only when the line gives it as a number,
+    // not as the letter of a current object's size (a "dim" argument).
+    bool reaskedOnlyAsNumber = false;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -139,6 +154,23 @@ struct SelectionParam {
     std::string_view proposed{};
 };
 
+// A text a command asks after its numbers and selections (a name): the menu
+// item asks it in the one-field input dialog, proposing `proposedBy`'s text;
+// Cancel ends the item, or with `cancelKeepsProposed` goes on with the
+// proposal. The macro line carries it in its rest argument ("rest300": at
+// most 300 characters, counted as characters, not bytes). The run gets it in
+// CommandRun::texts, as typed on the menu path and as read on the line's.
+struct TextParam {
+    std::string_view caption{};
+    std::string_view prompt{};
+    std::size_t lineArg = 0;
+    std::string (*proposedBy)(const Session&) = nullptr;
+    bool cancelKeepsProposed = false;
+    // While a macro is played, the line asks it again in the same dialog,
+    // proposing its own text; Cancel ends the line.
+    bool reaskedWhenPlayed = false;
+};
+
 // What a run works with: the session and the run's random generator, the
 // definition's objects and selections in their order.
 struct CommandRun {
@@ -153,6 +185,13 @@ struct CommandRun {
     LayoutWindow* layoutWindow = nullptr;
     // The definition's networks in their order.
     std::span<net1* const> networks{};
+    // The macro line as it was read; empty on the menu path. An edit the
+    // line replays logs the line so (PUT).
+    std::string_view lineAsRead{}; // The definition's texts in their order.
+    std::span<const std::string> texts{};
+    // The code word as the macro line gave it (a prefix row reads more of
+    // it); empty on the menu path.
+    std::string_view codeAsRead{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -192,6 +231,11 @@ enum class CommandResult : unsigned char {
     NetworksAndPartitionsRefilled,
     // A new current network; a new VertexID or partition it made is shown too.
     NewNetworkWithItsObjects,
+    // The current object of the code's kind renamed: its selector is
+    // refilled keeping its choice and shows the new title.
+    Renamed,
+    // A new current hierarchy, added to its selector.
+    NewHierarchy,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -259,7 +303,9 @@ struct CommandDefinition {
     std::span<const ObjectParam> networks{};
     // When not 0: the macro row matches the code on this many characters;
     // the rest of the line's code word is not read.
-    std::size_t prefixLength = 0;
+    std::size_t prefixLength =
+        0; // Asked after the selections, given to the run (CommandRun::texts).
+    std::span<const TextParam> texts{};
 };
 
 // The run of a command that calls one procedure on the session and asks
@@ -283,5 +329,22 @@ double ValueOfText(const CommandParam& p, std::string_view text);
 std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const CommandParam& p);
 // The refusal of the first value out of its range, in parameter order.
 std::optional<std::string> FirstRefusal(const CommandDefinition& d, std::span<const double> values);
+std::optional<std::string> FirstRefusal(std::span<const CommandParam> params,
+                                        std::span<const double> values);
+
+// A definition's parameters as the session sizes them: the upper end of a
+// parameter with `highOf` filled in, its prompt and refusal with "{high}"
+// put in. The texts live as long as the object.
+class SizedParams {
+public:
+    SizedParams(const Session& s, std::span<const CommandParam> params);
+    SizedParams(const SizedParams&) = delete;
+    SizedParams& operator=(const SizedParams&) = delete;
+    std::span<const CommandParam> Params() const { return params_; }
+
+private:
+    std::vector<CommandParam> params_;
+    std::deque<std::string> texts_;
+};
 
 } // namespace vanzo

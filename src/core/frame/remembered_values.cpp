@@ -33,6 +33,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.RelationsKept;
     if (name == "ClusterThreshold")
         return &r.ClusterThreshold;
+    if (name == "ConstantVectorValue")
+        return &r.ConstantVectorValue;
     return nullptr;
 }
 
@@ -73,6 +75,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FastLabelPropagationIterations;
     if (name == "FastLabelPropagationOptimizeIterations")
         return &r.FastLabelPropagationOptimizeIterations;
+    if (name == "ConstantVectorDimension")
+        return &r.ConstantVectorDimension;
+    if (name == "IthCell")
+        return &r.IthCell;
     return nullptr;
 }
 

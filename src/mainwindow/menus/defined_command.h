@@ -70,6 +70,8 @@ struct MenuCommand {
     std::string_view failedMessage{};
     // `picked` is asked after the parameters, not before them.
     bool pickedAfterAsking = false;
+    // `picked` is asked after the parameters' Yes/No questions too.
+    bool pickedAfterQuestions = false;
 };
 
 // An item that asks every parameter.
@@ -130,6 +132,14 @@ constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked
 constexpr MenuCommand AsksWhichAfter(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
     c.pickedAfterAsking = true;
+    return c;
+}
+
+// As AsksWhich, the question asked after the parameters and their Yes/No
+// questions (Make Hierarchy: single vertices first, then which kind).
+constexpr MenuCommand AsksWhichLast(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
+    c.pickedAfterQuestions = true;
     return c;
 }
 
