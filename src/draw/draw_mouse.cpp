@@ -10,6 +10,7 @@
 #include "draw/draw_window.h"
 #include "export/palette.h"
 #include "layout/layout_transforms.h"
+#include "objects/object_edit_commands.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
 
@@ -202,8 +203,7 @@ void TForm8::ClusterChangeAt(bool alt) {
         } else {
             ++value;
         }
-        AppendLogLine(s_, "C " + IntToString(part.oznaka_tabele) + " PUT " + IntToString(v) + " " +
-                              IntToString(value));
+        AppendLogLine(s_, PutLine(PutPartitionCode, part.oznaka_tabele, v, IntToString(value)));
     };
     if (GraspState >= 1) {
         change(static_cast<vint>(GraspState));

@@ -33,6 +33,9 @@
 #include "objects/hierarchy_file_commands.h"
 #include "objects/partition_file_commands.h"
 #include "objects/vector_file_commands.h"
+#include "objects/object_edit_commands.h"
+#include "objects/object_name_commands.h"
+#include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -426,6 +429,27 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtendedNetworkCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
+    // The object commands with a text or a value of the object's size.
+    &ConstantVectorCommand,
+    &IdentityVectorCommand,
+    &IthScalarCommand,
+    &PutPartitionCommand,
+    &PutPermutationCommand,
+    &PutVectorCommand,
+    &RenamePartitionCommand,
+    &RenamePermutationCommand,
+    &RenameClusterCommand,
+    &RenameHierarchyCommand,
+    &RenameVectorCommand,
+    &CompleteClusterCommand,
+    &ClusterFromPartitionCommand,
+    &ClusterFromHierarchyCommand,
+    &FlatHierarchyCommand,
+    &HigherInLowerHierarchyCommand,
+    &LowerInHigherHierarchyCommand,
+    &DeleteClusterMemberCommand,
+    &AddClusterMemberCommand,
+    &InfoHierarchyCommand,
 };
 
 } // namespace

@@ -62,12 +62,15 @@ net1* NetworkOfLine(MacroCall& c, const ObjectParam& o) {
 // The line's values asked again while a macro is played, the line's
 // proposed, each with its own prompt where the replay's differs; whole
 // numbers within their bounds for the width; false on Cancel.
-bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& values) {
+bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::span<const CommandParam> params,
+                std::vector<double>& values) {
     const std::string caption(d.caption);
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam& p = d.params[i];
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const CommandParam& p = params[i];
         // A value the dialog does not ask (a direction) is not asked again.
-        if (p.prompt.empty() || p.kind == ParamKind::Flag || IsYesNo(p.kind))
+        if (p.prompt.empty() || p.kind == ParamKind::Flag || IsYesNo(p.kind) || p.keptWhenPlayed)
+            continue;
+        if (p.reaskedOnlyAsNumber && c.arg(p.lineArg).dimKind != '\0')
             continue;
         const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
         if (IsReal(p.kind)) {
@@ -75,7 +78,10 @@ bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& v
                 return false;
             continue;
         }
-        const auto [low, high] = WholeNumberBounds(c.s, p);
+        // A line that takes any value is asked any value of the kind's width.
+        CommandParam bounds = p;
+        bounds.ranged = bounds.ranged && !p.lineUnranged;
+        const auto [low, high] = WholeNumberBounds(c.s, bounds);
         if (p.proposedFor != nullptr)
             values[i] = p.proposedFor(c.s, values[i]);
         auto x = static_cast<std::int64_t>(values[i]);
@@ -205,8 +211,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         else
             values.push_back(static_cast<double>(a.whole));
     }
+    const SizedParams sizedParams(c.s, d.params);
     if (d.lineRangesFirst) {
-        if (const std::optional<std::string> refusal = FirstRefusal(c.s, d, values)) {
+        if (const std::optional<std::string> refusal = FirstRefusal(c.s, sizedParams.Params(), values)) {
             ShowWarning(c.s, *refusal);
             return false;
         }
@@ -232,11 +239,13 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         files.back() = *chosen;
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !sized &&
-        !(d.asks != nullptr ? d.asks(c.s, values, true) : AskedAgain(c, d, values)))
+        !(d.asks != nullptr ? d.asks(c.s, values, true)
+                            : AskedAgain(c, d, sizedParams.Params(), values)))
         return false;
     if (d.asksDialogWhenPlayed && c.s.MacroMode && !sized && !AskedInDialog(c, d, values))
         return false;
-    if (const std::optional<std::string> refusal = FirstRefusal(c.s, d, values)) {
+    if (const std::optional<std::string> refusal =
+            FirstRefusal(c.s, sizedParams.Params(), values)) {
         ShowWarning(c.s, *refusal);
         return false;
     }
@@ -258,8 +267,15 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
+    std::vector<std::string> texts;
+    for (const TextParam& p : d.texts) {
+        texts.push_back(c.arg(p.lineArg).text);
+        if (p.reaskedWhenPlayed && c.s.MacroMode &&
+            !InputQueryValue(c.s, std::string(p.caption), std::string(p.prompt), texts.back()))
+            return false;
+    }
     CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
-                   networks, files};
+                   networks, files,         c.line,  texts,      c.code};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = VectorCount(c.s);

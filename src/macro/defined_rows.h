@@ -24,7 +24,9 @@ template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
 // The row of a command on an existing object that its line names in token 2,
 // mapped in this role (and made current) before the arguments are read.
 template <const CommandDefinition& D, MacroRole Token2> constexpr MacroCommandRow DefinedRowOn() {
-    return {D.code.word, CodeMatch::Whole, 0, D.grammar, Token2, &RunDefinedLineOf<D>};
+    return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
+            D.prefixLength, D.grammar,
+            Token2,         &RunDefinedLineOf<D>};
 }
 
 } // namespace vanzo

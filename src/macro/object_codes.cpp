@@ -32,6 +32,9 @@
 #include "objects/hierarchy_file.h"
 #include "objects/hierarchy_file_commands.h"
 #include "objects/hierarchy_object.h"
+#include "objects/object_edit_commands.h"
+#include "objects/object_name_commands.h"
+#include "objects/object_open_dialogs.h"
 #include "objects/partition_file.h"
 #include "objects/partition_file_commands.h"
 #include "objects/vector_file.h"
@@ -50,52 +53,10 @@ namespace {
 
 // Partitions and permutations.
 
-bool PutValue(MacroCall& c, clu1& o) {
-    const std::int64_t v = c.arg(0).whole;
-    if (v >= 1 && v <= o.dimen)
-        o.p[static_cast<std::size_t>(v)] = static_cast<vint>(c.arg(1).whole);
-    LogLineAsRead(c);
-    return true;
-}
-bool PutPartition(MacroCall& c) {
-    return PutValue(c, *c.s.CurrentPartition);
-}
-bool PutPermutation(MacroCall& c) {
-    return PutValue(c, *c.s.CurrentPermutation);
-}
-
-bool RenameClu(MacroCall& c, clu1& o) {
-    RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
-    return true;
-}
-bool CluName(MacroCall& c) {
-    return RenameClu(c, *c.s.CurrentPartition);
-}
-bool PerName(MacroCall& c) {
-    return RenameClu(c, *c.s.CurrentPermutation);
 }
 
 // Clusters.
 
-bool MCLS(MacroCall& c) {
-    std::string selection = c.arg(1).text;
-    if (!ReaskSelection(c, selection, "Select clusters", "Example: 1-3,6,10-15"))
-        return false;
-    ClusterFromPartition(c.s, *c.s.CurrentPartition, selection);
-    return true;
-}
-bool HieCls(MacroCall& c) {
-    std::string name = c.arg(1).text;
-    if (c.s.MacroMode && !InputQueryValue(c.s, "Extracting Cluster", "Select Cluster", name))
-        return false;
-    return ClusterFromHierarchyNode(c.s, name);
-}
-bool ComCls(MacroCall& c) {
-    std::int64_t n = c.arg(0).whole;
-    if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Create Complete Cluster",
-                     "Dimension of Cluster"))
-        return false;
-    return CreateCompleteCluster(c.s, static_cast<vint>(n));
 }
 // In a macro a dimension given as a number is asked again, and then the
 // number of random vertices; Cancel at either question ends the line.
@@ -121,53 +82,8 @@ bool RandomCls(MacroCall& c) {
     return true;
 }
 
-// The title keeps its text up to its last "(" and gets the new size.
-void RetitleWithSize(skupina& o) {
-    const std::size_t open = o.vsebina.rfind('(');
-    o.vsebina = open == std::string::npos ? o.vsebina + " (" : o.vsebina.substr(0, open + 1);
-    o.vsebina += IntToString(o.dimen) + ")";
-}
-bool DelCls(MacroCall& c) {
-    skupina& o = *c.s.CurrentCluster;
-    const vint v = static_cast<vint>(c.arg(0).whole);
-    // Only a member's removal changes the size.
-    if (RingContains(o.k, v)) {
-        RingRemove(o.k, v);
-        --o.dimen;
-    }
-    RetitleWithSize(o);
-    LogLineAsRead(c);
-    return true;
-}
-bool AddCls(MacroCall& c) {
-    skupina& o = *c.s.CurrentCluster;
-    if (RingAddUnique(o.k, static_cast<vint>(c.arg(0).whole)))
-        ++o.dimen;
-    RetitleWithSize(o);
-    LogLineAsRead(c);
-    return true;
-}
-bool ClsName(MacroCall& c) {
-    skupina& o = *c.s.CurrentCluster;
-    RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
-    return true;
-}
-
 // Hierarchies.
 
-bool MakeHierarchy(MacroCall& c, bool nested, bool higherInLower) {
-    HierarchyFromPartition(c.s, c.s.CurrentHierarchy, nested, higherInLower, c.arg(1).text == "1");
-    return true;
-}
-bool MHIE(MacroCall& c) {
-    return MakeHierarchy(c, false, false);
-}
-bool MHIEUP(MacroCall& c) {
-    return MakeHierarchy(c, true, true);
-}
-bool MHIEDN(MacroCall& c) {
-    return MakeHierarchy(c, true, false);
-}
 // A node name on a CHTYPE or CHNAME line: its first word, then everything
 // up to the next `end`, so blanks and separators inside the name stay.
 std::string ReadNodeName(MacroCall& c, char end) {
@@ -193,31 +109,11 @@ bool ChName(MacroCall& c) {
     ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
     return true;
 }
-bool HieName(MacroCall& c) {
-    hier& o = *c.s.CurrentHierarchy;
-    RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
     return true;
 }
 
 // Vectors.
 
-bool PutVector(MacroCall& c) {
-    vec& o = *c.s.CurrentVector;
-    const std::int64_t i = c.arg(0).whole;
-    if (i >= 1 && i <= o.dimen)
-        o.p[static_cast<std::size_t>(i)] = c.arg(1).real;
-    LogLineAsRead(c);
-    return true;
-}
-bool VecName(MacroCall& c) {
-    vec& o = *c.s.CurrentVector;
-    RenameFromLine(c, o.vsebina, o.oznaka_tabele, o.dimen);
-    if (o.dimen <= 1) {
-        // A scalar shows its value in its title.
-        const double x = o.dimen >= 1 ? o.p[1] : 0.0;
-        o.vsebina = IntToString(o.oznaka_tabele) + ". " + DecodeXmlRefs(c.arg(0).text) +
-                    " (Scalar, " + ScalarPlainText(x) + ")";
-    }
     return true;
 }
 
@@ -268,10 +164,6 @@ bool InfoClu(MacroCall& c) {
                          static_cast<int>(minFrequency));
     return true;
 }
-bool InfoHie(MacroCall& c) {
-    HierarchyInfoCommand(c.s, 11, 11, static_cast<int>(c.arg(1).whole));
-    return true;
-}
 
 // The VertexID object a command used. The standard edition has none and
 // keeps the line; in the large editions the mapping makes the object
@@ -310,8 +202,8 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRowOn<WritePartitionFileCommand, Part>(),
     DefinedRowOn<DisposePartitionCommand, Part>(),
     DefinedRowOn<DisposePartitionLoweringCommand, Part>(),
-    {PutPartitionCode.word, CodeMatch::Whole, 0, "int int", Part, &PutPartition},
-    {CluNameCode.word, CodeMatch::Whole, 0, "rest300", Part, &CluName},
+    DefinedRowOn<PutPartitionCommand, Part>(),
+    DefinedRowOn<RenamePartitionCommand, Part>(),
     DefinedRow<PartitionFromHierarchyCommand>(),
     {InfoCluCode.word, CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
     {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
@@ -324,8 +216,8 @@ constexpr MacroCommandRow PermutationRows[] = {
     DefinedRowOn<WritePermutationFileCommand, Perm>(),
     DefinedRowOn<DisposePermutationCommand, Perm>(),
     DefinedRowOn<DisposePermutationLoweringCommand, Perm>(),
-    {PutPermutationCode.word, CodeMatch::Whole, 0, "int int", Perm, &PutPermutation},
-    {PerNameCode.word, CodeMatch::Whole, 0, "rest300", Perm, &PerName},
+    DefinedRowOn<PutPermutationCommand, Perm>(),
+    DefinedRowOn<RenamePermutationCommand, Perm>(),
     DefinedRow<PermutationFromHierarchyCommand>(),
     DefinedRowOn<InfoPermutationCommand, Perm>(),
     DefinedRowOn<InfoVertexIdCommand, Perm>(),
@@ -338,33 +230,33 @@ constexpr MacroCommandRow ClusterRows[] = {
     DefinedRowOn<WriteClusterFileCommand, Clu>(),
     DefinedRowOn<DisposeClusterCommand, Clu>(),
     DefinedRowOn<DisposeClusterLoweringCommand, Clu>(),
-    {MCLSCode.word, CodeMatch::Whole, 0, "part sel", std::nullopt, &MCLS},
+    DefinedRow<ClusterFromPartitionCommand>(),
     DefinedRow<ClusterFromVectorLowerCommand>(),
     DefinedRow<ClusterFromVectorHigherCommand>(),
-    {HieClsCode.word, CodeMatch::Whole, 0, "hier word", std::nullopt, &HieCls},
+    DefinedRow<ClusterFromHierarchyCommand>(),
     DefinedRow<EmptyClusterCommand>(),
-    {DelClsCode.word, CodeMatch::Whole, 0, "int", Clu, &DelCls},
+    DefinedRowOn<DeleteClusterMemberCommand, Clu>(),
     // ADDCLSP lines (a vector's or partition's number, not mapped) take this path too.
-    {AddClsCode.word, CodeMatch::Prefix, 6, "int", Clu, &AddCls},
-    {ComClsCode.word, CodeMatch::Whole, 0, "dim", std::nullopt, &ComCls},
-    {ClsNameCode.word, CodeMatch::Whole, 0, "rest300", Clu, &ClsName},
+    DefinedRowOn<AddClusterMemberCommand, Clu>(),
+    DefinedRow<CompleteClusterCommand>(),
+    DefinedRowOn<RenameClusterCommand, Clu>(),
     DefinedRowOn<InfoClusterCommand, Clu>(),
     {RandomClsCode.word, CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
-    {MHIECode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIE},
-    {MHIEUPCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEUP},
-    {MHIEDNCode.word, CodeMatch::Whole, 0, "part word", std::nullopt, &MHIEDN},
+    DefinedRow<FlatHierarchyCommand>(),
+    DefinedRow<HigherInLowerHierarchyCommand>(),
+    DefinedRow<LowerInHigherHierarchyCommand>(),
     DefinedRow<ReadHierarchyFileCommand>(),
     DefinedRowOn<WriteHierarchyFileCommand, Hier>(),
     DefinedRowOn<DisposeHierarchyCommand, Hier>(),
     DefinedRowOn<DisposeHierarchyLoweringCommand, Hier>(),
     {ChTypeCode.word, CodeMatch::Whole, 0, "", Hier, &ChType},
     {ChNameCode.word, CodeMatch::Whole, 0, "", Hier, &ChName},
-    {HieNameCode.word, CodeMatch::Whole, 0, "rest300", Hier, &HieName},
+    DefinedRowOn<RenameHierarchyCommand, Hier>(),
     // Only the first 7 characters of the code count; token 2 is not used.
-    {InfoHieCode.word, CodeMatch::Prefix, 7, "hier sint", std::nullopt, &InfoHie},
+    DefinedRow<InfoHierarchyCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {
@@ -372,8 +264,8 @@ constexpr MacroCommandRow VectorRows[] = {
     DefinedRowOn<WriteVectorFileCommand, Vec>(),
     DefinedRowOn<DisposeVectorCommand, Vec>(),
     DefinedRowOn<DisposeVectorLoweringCommand, Vec>(),
-    {PutVectorCode.word, CodeMatch::Whole, 0, "int sreal", Vec, &PutVector},
-    {VecNameCode.word, CodeMatch::Whole, 0, "rest300", Vec, &VecName},
+    DefinedRowOn<PutVectorCommand, Vec>(),
+    DefinedRowOn<RenameVectorCommand, Vec>(),
 };
 
 // The rows of a table, then more rows.

@@ -11,6 +11,7 @@
 #include "macro/command_table.h"
 #include "macro/defined_rows.h"
 #include "macro/macro_arguments.h"
+#include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_scalars.h"
 #include "objects/vector_transforms.h"
@@ -20,32 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-// The line's dimension; in MacroMode asked again as a number.
-bool Dimension(MacroCall& c, std::size_t arg, const char* caption, vint& n) {
-    std::int64_t d = c.arg(arg).whole;
-    if (c.s.MacroMode && !InputInteger(c.s, caption, "Dimension of Vector", d))
-        return false;
-    n = static_cast<vint>(d);
-    return true;
-}
-
-bool IthScalar(MacroCall& c) {
-    return IthValueScalar(c.s, static_cast<vint>(c.arg(1).whole));
-}
-
-bool IdVec(MacroCall& c) {
-    vint n = 0;
-    if (!Dimension(c, 0, "Create Identity Vector", n))
-        return false;
-    return CreateConstantVector(c.s, n, 1.0);
-}
-bool ConstantVec(MacroCall& c) {
-    vint n = 0;
-    if (!Dimension(c, 1, "Create Constant Vector", n))
-        return false;
-    return CreateConstantVector(c.s, n, c.arg(0).real);
-}
 
 // INFOVEC1 (character 8 "1") names the network after the vector; every
 // other variant names none. The rest of the line is the intervals of the
@@ -95,7 +70,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<MeanScalarCommand>(),
     DefinedRow<MedianScalarCommand>(),
     DefinedRow<StdDevScalarCommand>(),
-    {IthScalarCode.word, CodeMatch::Whole, 0, "vec sint", None, &IthScalar},
+    DefinedRow<IthScalarCommand>(),
     DefinedRow<ReorderVectorCommand>(),
     DefinedRow<AddVectorsCommand>(),
     DefinedRow<SubtractVectorsCommand>(),
@@ -110,8 +85,8 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<PolarToCartesianCommand>(),
     DefinedRow<PolarToCartesianNormalizedCommand>(),
     DefinedRow<PearsonCorrelationCommand>(),
-    {IdVecCode.word, CodeMatch::Whole, 0, "dim", None, &IdVec},
-    {ConstantVecCode.word, CodeMatch::Whole, 0, "sreal dim", None, &ConstantVec},
+    DefinedRow<IdentityVectorCommand>(),
+    DefinedRow<ConstantVectorCommand>(),
     {InfoVecCode.word, CodeMatch::Prefix, 7, "vec", None, &InfoVec},
 };
 

@@ -14,7 +14,7 @@ void ConnectInfoCommands(TForm1& f) {
     // main window checks that the object exists and is not empty first).
     c[ObjectKind::Network].Info = [&f] { f.Item("General1").OnClick(); };
     c[ObjectKind::Partition].Info = [&f] { Clustering3Click(f, f.Item("Clustering3")); };
-    c[ObjectKind::Hierarchy].Info = [&f] { Hierarchy4Click(f, f.Item("Hierarchy4")); };
+    c[ObjectKind::Hierarchy].Info = [&f] { f.Item("Hierarchy4").OnClick(); };
     c[ObjectKind::Cluster].Info = [&f] { f.Item("Info8").OnClick(); };
     // The large editions hold VertexIDs in the permutation list.
     c[ObjectKind::Permutation].Info = [&f] { f.Item(LargeEdition ? "Info10" : "Info9").OnClick(); };

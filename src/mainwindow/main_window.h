@@ -149,11 +149,6 @@ public:
     void ShowVectorViewer(vec* v);
     // File > kind > Change Label.
     void ChangeName1Click();
-    void ChangeName2Click();
-    void ChangeName3Click();
-    void ChangeName4Click();
-    void ChangeName5Click();
-    void ChangeName6Click();
     void ChangeVectorLabel(const std::string& description);
     // File > kind > Dispose.
     void DisposeObject(ObjectKind kind);

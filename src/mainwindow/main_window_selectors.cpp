@@ -11,6 +11,7 @@
 #include "core/text/xml_refs.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_window.h"
+#include "objects/object_name_commands.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
@@ -468,69 +469,20 @@ void TForm1::ChangeName1Click() {
         [&] { FillNetworkCombo(s, s.CurrentNetwork, Relations); }, "N NETNAME ");
 }
 
-void TForm1::ChangeName2Click() {
-    Session& s = S();
-    if (s.CurrentPartition == nullptr)
-        return;
-    std::string d = AskNewLabel(s, s.CurrentPartition->vsebina);
-    Rename(
-        s, s.CurrentPartition, Clustering, RenamedTitle(*s.CurrentPartition, d), d,
-        [&] { FillPartitionCombo(s, s.CurrentPartition, Clustering, true); }, "C CLUNAME ");
-}
-
-void TForm1::ChangeName3Click() {
-    Session& s = S();
-    if (s.CurrentPermutation == nullptr)
-        return;
-    std::string d = AskNewLabel(s, s.CurrentPermutation->vsebina);
-    Rename(
-        s, s.CurrentPermutation, Permutation, RenamedTitle(*s.CurrentPermutation, d), d,
-        [&] { FillPartitionCombo(s, s.CurrentPermutation, Permutation, false); }, "P PERNAME ");
-}
-
-void TForm1::ChangeName4Click() {
-    Session& s = S();
-    if (s.CurrentCluster == nullptr)
-        return;
-    std::string d = AskNewLabel(s, s.CurrentCluster->vsebina);
-    Rename(
-        s, s.CurrentCluster, Cluster, RenamedTitle(*s.CurrentCluster, d), d,
-        [&] { FillClusterCombo(s, s.CurrentCluster, Cluster); }, "S CLSNAME ");
-}
-
-void TForm1::ChangeName5Click() {
-    Session& s = S();
-    if (s.CurrentHierarchy == nullptr)
-        return;
-    std::string d = AskNewLabel(s, s.CurrentHierarchy->vsebina);
-    Rename(
-        s, s.CurrentHierarchy, Hierarchy, RenamedTitle(*s.CurrentHierarchy, d), d,
-        [&] { FillHierarchyCombo(s, s.CurrentHierarchy, Hierarchy); }, "H HIENAME ");
-}
-
-void TForm1::ChangeName6Click() {
+// The vector editor's relabelling of a scalar whose value changed: the
+// rename of Change Label with the description it keeps.
+void TForm1::ChangeVectorLabel(const std::string& description) {
     Session& s = S();
     if (s.CurrentVector == nullptr)
         return;
-    ChangeVectorLabel(AskNewLabel(s, s.CurrentVector->vsebina));
-}
-
-void TForm1::ChangeVectorLabel(const std::string& description) {
-    Session& s = S();
-    vec* v = s.CurrentVector;
-    if (v == nullptr)
-        return;
-    std::string title;
-    if (v->dimen < 2) {
-        double value = v->p.size() > 1 ? v->p[1] : 0.0;
-        title = Num(v->oznaka_tabele) + ". " + description + " (Scalar, " +
-                FormatReal(s, value, 0, 6, 8, 0.000001) + ")";
-    } else {
-        title = RenamedTitle(*v, description);
-    }
-    Rename(
-        s, s.CurrentVector, Vector, title, description,
-        [&] { FillVectorCombo(s, s.CurrentVector, Vector); }, "V VECNAME ");
+    RenameVector(s, description, false);
+    const int kept = Vector.ItemIndex;
+    vec* keptVector = s.CurrentVector;
+    FillVectorCombo(s, s.CurrentVector, Vector);
+    Vector.ItemIndex = kept;
+    s.CurrentVector = keptVector;
+    Vector.Text = keptVector->vsebina;
+    Vector.Owner().Changed();
 }
 
 // ---- Refilling all selectors

@@ -164,17 +164,6 @@ void HierarchyFromPartition(Session& s, hier*& h, bool nested, bool higherNested
     s.Hooks.End();
 }
 
-void AskHierarchyFromPartition(Session& s) {
-    if (s.CurrentPartition == nullptr)
-        return;
-    const bool singles =
-        AskYes(s, MessageKind::Information, "Make nodes in hierarchy also for single vertices?");
-    const bool nested = AskYes(s, MessageKind::Information, "Make nested clusters?");
-    const bool higherInLower =
-        nested && AskYes(s, MessageKind::Information, "Higher clusters nested in lower?");
-    HierarchyFromPartition(s, s.CurrentHierarchy, nested, higherInLower, singles);
-}
-
 bool ClusterNumbersFromHierarchy(const hier& h, IntArray& values, IntArray& marks, vint n) {
     bool ok = true;
     auto store = [&](vint v, vint value, bool mark) {

@@ -16,8 +16,6 @@ struct Session;
 // Nothing happens without a current partition.
 void HierarchyFromPartition(Session& s, hier*& h, bool nested, bool higherNestedInLower,
                             bool singleVertexNodes);
-// Partition > Make Hierarchy: asks the three questions, then builds.
-void AskHierarchyFromPartition(Session& s);
 
 // The two builders, into a hierarchy that has only its root. Values from 0
 // up to below Infinity are clusters; the others are left out.

@@ -2,6 +2,7 @@
 
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "objects/object_edit_commands.h"
 #include "objects/object_value_text.h"
 #include "objects/partition_view.h"
 
@@ -72,8 +73,7 @@ void TForm3::StringGrid1SetEditText(int col, int row, const std::string& value) 
         if (typed == p->p[v])
             return;
         p->p[v] = typed;
-        s.Hooks.Log("C " + IntToString(p->oznaka_tabele) + " PUT " + IntToString(row) + " " +
-                    IntToString(typed));
+        s.Hooks.Log(PutLine(PutPartitionCode, p->oznaka_tabele, row, IntToString(typed)));
     } else if (col == 2) {
         SetCurrentVertexLabel(s, row, value);
     }

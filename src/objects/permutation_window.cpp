@@ -5,6 +5,7 @@
 #include "core/text/number_text.h"
 #include "objects/editor_grid.h"
 #include "objects/entry_line.h"
+#include "objects/object_edit_commands.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
 #include "objects/object_value_text.h"
@@ -103,9 +104,8 @@ void TForm5::InterchangeEntries(clu1& p, int index) {
     p.p[static_cast<std::size_t>(k)] = y;
     ListBox1.Items[static_cast<std::size_t>(index)] = LabelledEntryLine(k, y);
     ListBox1.ItemIndex = index;
-    const std::string number = IntToString(p.oznaka_tabele);
-    s.Hooks.Log("P " + number + " PUT " + IntToString(j) + " " + IntToString(x));
-    s.Hooks.Log("P " + number + " PUT " + IntToString(k) + " " + IntToString(y));
+    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, j, IntToString(x)));
+    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, k, IntToString(y)));
 }
 
 void TForm5::EditVertexId(clu1& p, int index) {
@@ -117,8 +117,7 @@ void TForm5::EditVertexId(clu1& p, int index) {
     const vint position = index + 1;
     p.p[static_cast<std::size_t>(position)] = id;
     ListBox1.Items[static_cast<std::size_t>(index)] = EntryLine(position, id);
-    s.Hooks.Log("P " + IntToString(p.oznaka_tabele) + " PUT " + IntToString(position) + " " +
-                IntToString(id));
+    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, position, IntToString(id)));
 }
 
 void TForm5::Redisplay1Click() {

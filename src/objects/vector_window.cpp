@@ -4,6 +4,7 @@
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
+#include "objects/object_edit_commands.h"
 #include "objects/vector_view.h"
 
 #include <cmath>
@@ -103,8 +104,7 @@ void TForm12::StringGrid1SetEditText(int col, int row, const std::string& value)
         if (SameValue(typed, v->p[i]))
             return;
         v->p[i] = typed;
-        s.Hooks.Log("V " + IntToString(v->oznaka_tabele) + " PUT " + IntToString(row) + " " +
-                    ValueText(typed));
+        s.Hooks.Log(PutLine(PutVectorCode, v->oznaka_tabele, row, ValueText(typed)));
         if (v->dimen == 1 && ChangeVectorLabel)
             ChangeVectorLabel(VectorTitleDescription(v->vsebina));
     } else if (col == 2) {

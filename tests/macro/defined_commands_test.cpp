@@ -72,7 +72,10 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt)
                     << name << ": " << p.prompt;
             else
-                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
+                // A dimension token (a number, or the letter of a current
+                // object's size) is a whole number too.
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte ||
+                            got == ArgKind::Dim)
                     << name << ": " << p.prompt;
         }
         // Each vector it works on is named by a vector argument.
@@ -103,6 +106,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         for (const FileParam& f : d->files) {
             ASSERT_LT(f.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
+        }
+        // Each text is the rest of the line, or a word of it.
+        for (const TextParam& t : d->texts) {
+            ASSERT_LT(t.lineArg, grammar.size()) << name;
+            EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
+                        grammar[t.lineArg].kind == ArgKind::Rest200 ||
+                        grammar[t.lineArg].kind == ArgKind::Word)
+                << name << ": " << t.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;
         // A command that asks has a dialog caption.

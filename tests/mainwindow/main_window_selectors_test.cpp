@@ -138,14 +138,14 @@ TEST_F(Selectors, ChangeLabelWritesTitleSelectorAndLog) {
 
     AddVector("1. x (10)", 10);
     d_.AddAnswer("Ten & more");
-    F().ChangeName6Click();
+    F().Item("ChangeName6").OnClick();
     EXPECT_EQ(s_.CurrentVector->vsebina, "1. Ten & more (10)");
     EXPECT_EQ(F().Vector.Text, "1. Ten & more (10)");
 
     vec* scalar = AddVector("2. s (Scalar, 1.5)", 1);
     scalar->p[1] = 2.25;
     d_.AddAnswer("Mean");
-    F().ChangeName6Click();
+    F().Item("ChangeName6").OnClick();
     EXPECT_EQ(scalar->vsebina, "2. Mean (Scalar, 2.250000)");
     EXPECT_EQ(s_.CurrentVector, scalar);
 

@@ -29,8 +29,8 @@ TEST(TForm1VectorMenus, ItemsRunTheirCommandsAndLogThem) {
     f.UpdateCommandItems();
     EXPECT_TRUE(f.VectorMenu.Enabled);
     EXPECT_TRUE(f.VectorsMenu.Enabled);
-    EXPECT_EQ(f.Item("CreateNullVector1").Tag, 100);
-    EXPECT_EQ(f.Item("CreateNullVector1").Hint, "1");
+    EXPECT_EQ(f.Remembered.ConstantVectorDimension, 100);
+    EXPECT_EQ(f.Remembered.ConstantVectorValue, "1");
     EXPECT_EQ(f.Item("MakeCluster2").Hint, "0");
 
     NewVector(s, s.VectorList, s.CurrentVector, 2);

@@ -18,12 +18,7 @@ namespace {
 
 class VectorMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        s.dialogs = &dialogs;
-        CreateNullVector1.Tag = 100;
-        CreateNullVector1.Hint = "1";
-        Selectithvalue1.Tag = 1;
-    }
+    void SetUp() override { s.dialogs = &dialogs; }
     vec* Make(const std::vector<double>& values) {
         NewVector(s, s.VectorList, s.CurrentVector, static_cast<vint>(values.size()));
         for (std::size_t i = 0; i < values.size(); ++i)
@@ -45,53 +40,9 @@ protected:
     ScriptedDialogs dialogs;
     Form main{"Form1"};
     ComboBox Vector{main, "Vector"};
-    MenuItem CreateNullVector1{main, "CreateNullVector1", nullptr, "Create Constant Vector"};
-    MenuItem Selectithvalue1{main, "Selectithvalue1", nullptr, "Select i-th Cell from Vector"};
     ComboBox Clustering{main, "Clustering"};
-    VectorMenuContext c{s, Vector, CreateNullVector1, Selectithvalue1, Clustering};
+    VectorMenuContext c{s, Vector, Clustering};
 };
-
-TEST_F(VectorMenuTest, WithoutAVectorNothingIsAsked) {
-    for (auto* handler : {Selectithvalue1Click}) {
-        handler(c);
-    }
-    EXPECT_TRUE(dialogs.Records().empty());
-    EXPECT_EQ(s.VectorList, nullptr);
-    EXPECT_TRUE(Vector.Items.empty());
-}
-
-TEST_F(VectorMenuTest, ConstantVectorDialog) {
-    dialogs.AddAnswer("<ok>");
-    CreateNullVector1Click(c);
-    ASSERT_NE(s.CurrentVector, nullptr);
-    EXPECT_EQ(s.CurrentVector->dimen, 100);
-    EXPECT_EQ(s.CurrentVector->p[100], 1);
-
-    dialogs.AddAnswers({"0\t2.5", "3\tabc", "3\t2.5"});
-    CreateNullVector1Click(c);
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2.5, 2.5, 2.5}));
-    const std::vector<std::string> m = dialogs.MessageTexts();
-    EXPECT_EQ(m, (std::vector<std::string>{"Input Dimension of Partition [1..999999997].",
-                                           "Input Constant."}));
-    EXPECT_EQ(CreateNullVector1.Tag, 3);
-    EXPECT_EQ(CreateNullVector1.Hint, "2.500000");
-    EXPECT_EQ(Vector.Items.size(), 2u);
-
-    // Cancel keeps the remembered values.
-    dialogs.AddAnswer("<cancel>");
-    CreateNullVector1Click(c);
-    EXPECT_EQ(CreateNullVector1.Tag, 3);
-    EXPECT_EQ(Vector.Items.size(), 2u);
-}
-
-TEST_F(VectorMenuTest, IthCellIsAskedInRangeAndKept) {
-    Make({1, 2, 3, 4, 5});
-    dialogs.AddAnswers({"6", "0", "3"});
-    Selectithvalue1Click(c);
-    EXPECT_EQ(s.CurrentVector->p[1], 3);
-    EXPECT_EQ(Selectithvalue1.Tag, 3);
-    EXPECT_EQ(dialogs.PendingAnswers(), 0u);
-}
 
 TEST_F(VectorMenuTest, PartitionsByIntervalsAreAskedAndShown) {
     Make({0, 10, 2, 7});

@@ -78,16 +78,6 @@ TEST_F(HierarchyConversionsTest, FlatAndNestedHierarchiesFromAPartition) {
     EXPECT_EQ(Tree(*s.CurrentHierarchy), "Root 0 #0\n");
 }
 
-TEST_F(HierarchyConversionsTest, AskedQuestionsChooseTheBuilder) {
-    CurrentPartitionOf(s, {1, 2});
-    dialogs.AddAnswers({"no", "yes", "no"});
-    AskHierarchyFromPartition(s);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{
-                           "Make nodes in hierarchy also for single vertices?",
-                           "Make nested clusters?", "Higher clusters nested in lower?"}));
-    EXPECT_EQ(log.back(), "H 1 MHIEDN 1 2 (2)");
-}
-
 TEST_F(HierarchyConversionsTest, NodeTypesGiveClusterNumbers) {
     NewHierarchy(s, s.HierarchyList, s.CurrentHierarchy);
     hier& h = *s.CurrentHierarchy;

@@ -56,10 +56,10 @@ std::pair<std::int64_t, std::int64_t> Bounds(const Session* s, const CommandPara
     return {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
 }
 
-std::optional<std::string> FirstRefused(const Session* s, const CommandDefinition& d,
+std::optional<std::string> FirstRefused(const Session* s, std::span<const CommandParam> params,
                                         std::span<const double> values) {
-    for (std::size_t i = 0; i < d.params.size(); ++i) {
-        const CommandParam& p = d.params[i];
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const CommandParam& p = params[i];
         const std::span<const double> before = values.first(i);
         if ((!p.lineUnranged && !InRange(s, p, values[i], before)) ||
             (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
@@ -102,12 +102,12 @@ std::pair<std::int64_t, std::int64_t> WholeNumberBounds(const Session& s, const 
 
 std::optional<std::string> FirstRefusal(const CommandDefinition& d,
                                         std::span<const double> values) {
-    return FirstRefused(nullptr, d, values);
+    return FirstRefused(nullptr, d.params, values);
 }
 
 std::optional<std::string> FirstRefusal(const Session& s, const CommandDefinition& d,
                                         std::span<const double> values) {
-    return FirstRefused(&s, d, values);
+    return FirstRefused(&s, d.params, values);
 }
 
 CommandParam InSession(const Session& s, const CommandParam& p) {
@@ -121,6 +121,36 @@ std::string RangedRefusal(const CommandParam& inSession) {
     return std::string(inSession.refusal) + "[" +
            IntToString(static_cast<std::int64_t>(inSession.low)) + ".." +
            IntToString(static_cast<std::int64_t>(inSession.high)) + "].";
+}
+
+std::optional<std::string> FirstRefusal(std::span<const CommandParam> params,
+                                        std::span<const double> values) {
+    return FirstRefused(nullptr, params, values);
+}
+
+std::optional<std::string> FirstRefusal(const Session& s, std::span<const CommandParam> params,
+                                        std::span<const double> values) {
+    return FirstRefused(&s, params, values);
+}
+
+SizedParams::SizedParams(const Session& s, std::span<const CommandParam> params)
+    : params_(params.begin(), params.end()) {
+    for (CommandParam& p : params_) {
+        if (p.sizedHigh == nullptr)
+            continue;
+        const std::int64_t high = p.sizedHigh(s);
+        p.high = static_cast<double>(high);
+        const auto sized = [&](std::string_view text) {
+            std::string t(text);
+            for (std::size_t at = t.find("{high}"); at != std::string::npos;
+                 at = t.find("{high}", at))
+                t.replace(at, 6, IntToString(high));
+            return std::string_view(texts_.emplace_back(std::move(t)));
+        };
+        p.prompt = sized(p.prompt);
+        p.refusal = sized(p.refusal);
+        p.reaskPrompt = sized(p.reaskPrompt);
+    }
 }
 
 } // namespace vanzo

@@ -12,11 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vanzo {
 
@@ -124,6 +126,19 @@ struct CommandParam {
     // When set: the Yes/No question is asked only when this holds for the
     // values before it; otherwise its answer is No (0).
     bool (*askedWhen)(std::span<const double> before) = nullptr;
+    // When set: the upper end of the range as the session gives it (a cell
+    // number up to the current vector's dimension); "{high}" in the prompt
+    // and the refusal stands for it (SizedParams).
+    std::int64_t (*sizedHigh)(const Session&) = nullptr;
+    // When set and it gives a value: the menu item proposes it in place of
+    // the remembered one (the current network's size).
+    std::optional<std::int64_t> (*proposedBy)(const Session&) = nullptr;
+    // A played macro does not ask it again (`asksWhenPlayed`): the line's
+    // value stands.
+    bool keptWhenPlayed = false;
+    // A played macro asks it again only when the line gives it as a number,
+    // not as the letter of a current object's size (a "dim" argument).
+    bool reaskedOnlyAsNumber = false;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -207,6 +222,23 @@ struct FileParam {
     bool askedOnLine = false;
 };
 
+// A text a command asks after its numbers and selections (a name): the menu
+// item asks it in the one-field input dialog, proposing `proposedBy`'s text;
+// Cancel ends the item, or with `cancelKeepsProposed` goes on with the
+// proposal. The macro line carries it in its rest argument ("rest300": at
+// most 300 characters, counted as characters, not bytes). The run gets it in
+// CommandRun::texts, as typed on the menu path and as read on the line's.
+struct TextParam {
+    std::string_view caption{};
+    std::string_view prompt{};
+    std::size_t lineArg = 0;
+    std::string (*proposedBy)(const Session&) = nullptr;
+    bool cancelKeepsProposed = false;
+    // While a macro is played, the line asks it again in the same dialog,
+    // proposing its own text; Cancel ends the line.
+    bool reaskedWhenPlayed = false;
+};
+
 // What a run works with: the session and the run's random generator, the
 // definition's objects and selections in their order.
 struct CommandRun {
@@ -223,6 +255,14 @@ struct CommandRun {
     std::span<net1* const> networks{};
     // The definition's files in their order: the chosen or read names.
     std::span<const std::string> files{};
+    // The macro line as it was read; empty on the menu path. An edit the
+    // line replays logs the line so (PUT).
+    std::string_view lineAsRead{};
+    // The definition's texts in their order.
+    std::span<const std::string> texts{};
+    // The code word as the macro line gave it (a prefix row reads more of
+    // it); empty on the menu path.
+    std::string_view codeAsRead{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -272,6 +312,9 @@ enum class CommandResult : unsigned char {
     // New vectors: one is shown as the new current one, several refill the
     // vector selector.
     NewVectors,
+    // The current object of the code's kind renamed: its selector is
+    // refilled keeping its choice and shows the new title.
+    Renamed,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -369,6 +412,8 @@ struct CommandDefinition {
     // The files it reads or writes, asked (on the menu path) after its needs
     // and before its fields; given to its run (CommandRun::files).
     std::span<const FileParam> files{};
+    // Asked after the selections, given to the run (CommandRun::texts).
+    std::span<const TextParam> texts{};
 };
 
 // The run of a command that calls one procedure on the session and asks
@@ -405,5 +450,24 @@ CommandParam InSession(const Session& s, const CommandParam& p);
 // The refusal of a parameter whose range the network gives: its refusal
 // followed by "[low..high].".
 std::string RangedRefusal(const CommandParam& inSession);
+std::optional<std::string> FirstRefusal(std::span<const CommandParam> params,
+                                        std::span<const double> values);
+std::optional<std::string> FirstRefusal(const Session& s, std::span<const CommandParam> params,
+                                        std::span<const double> values);
+
+// A definition's parameters as the session sizes them: the upper end of a
+// parameter with `highOf` filled in, its prompt and refusal with "{high}"
+// put in. The texts live as long as the object.
+class SizedParams {
+public:
+    SizedParams(const Session& s, std::span<const CommandParam> params);
+    SizedParams(const SizedParams&) = delete;
+    SizedParams& operator=(const SizedParams&) = delete;
+    std::span<const CommandParam> Params() const { return params_; }
+
+private:
+    std::vector<CommandParam> params_;
+    std::deque<std::string> texts_;
+};
 
 } // namespace vanzo

@@ -41,6 +41,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ExtendedRewireProbability;
     if (name == "SmallWorldProbability")
         return &r.SmallWorldProbability;
+    if (name == "ConstantVectorValue")
+        return &r.ConstantVectorValue;
     return nullptr;
 }
 
@@ -107,6 +109,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ExtendedStepLines;
     if (name == "SmallWorldNeighbours")
         return &r.SmallWorldNeighbours;
+    if (name == "ConstantVectorDimension")
+        return &r.ConstantVectorDimension;
+    if (name == "IthCell")
+        return &r.IthCell;
     return nullptr;
 }
 

@@ -130,6 +130,13 @@ struct RememberedValues {
     // the maximum value proposed without a network.
     int RandomClusterSize = 10;
     std::int64_t RandomClusterMaximum = 100;
+    // Vector > Create Constant Vector: the dimension proposed without a
+    // network and the constant as kept (6 decimals); Vector > Create Scalar
+    // > Select i-th Cell from Vector: the cell. For the run of the program
+    // only.
+    int ConstantVectorDimension = 100;
+    std::string ConstantVectorValue = "1";
+    int IthCell = 1;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

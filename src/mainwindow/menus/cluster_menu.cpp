@@ -12,6 +12,7 @@ namespace vanzo {
 namespace {
 
 constexpr MenuCommand EmptyCluster = AsksAll(EmptyClusterCommand);
+constexpr MenuCommand CompleteCluster = AsksAll(CompleteClusterCommand);
 // The item ends without a word on an empty cluster.
 constexpr MenuCommand ClusterInfo =
     Asks(InfoClusterCommand, object_info_params::MenuClusterNeeds, 0);
@@ -19,8 +20,7 @@ constexpr MenuCommand ClusterInfo =
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster").Runs(EmptyCluster),
-    Item(1, "CreateCompleteCluster1", "Create Complete Cluster")
-        .Runs(&CreateCompleteCluster1Click, ComClsCode),
+    Item(1, "CreateCompleteCluster1", "Create Complete Cluster").Runs(CompleteCluster),
     Item(1, "CreateRandomCluster1", "Create Random Cluster")
         .Runs(&CreateRandomCluster1Click, RandomClsCode),
     Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, MParCode),

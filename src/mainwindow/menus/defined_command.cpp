@@ -96,6 +96,9 @@ std::string ProposedFor(TForm1& f, const CommandParam& p, std::string_view place
 }
 
 std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place) {
+    if (p.proposedBy != nullptr)
+        if (const std::optional<std::int64_t> given = p.proposedBy(f.S()))
+            return IntToString(*given);
     if (place.empty())
         return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
                               : IntToString(static_cast<std::int64_t>(p.proposed));
@@ -235,16 +238,47 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
 }
 
+// The selector of a renamed object refilled, its choice and the current
+// object kept, showing the new title.
+template <class T, class Fill> void ShowRenamed(T*& current, ComboBox& selector, Fill fill) {
+    const int kept = selector.ItemIndex;
+    T* keptObject = current;
+    fill();
+    selector.ItemIndex = kept;
+    current = keptObject;
+    selector.Text = current->vsebina;
+    selector.Owner().Changed();
+}
+
+void ShowRenamed(TForm1& f, char kind) {
+    Session& s = f.S();
+    if (kind == 'C')
+        ShowRenamed(s.CurrentPartition, f.Clustering,
+                    [&] { FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true); });
+    if (kind == 'P')
+        ShowRenamed(s.CurrentPermutation, f.Permutation,
+                    [&] { FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false); });
+    if (kind == 'S')
+        ShowRenamed(s.CurrentCluster, f.Cluster,
+                    [&] { FillClusterCombo(s, s.CurrentCluster, f.Cluster); });
+    if (kind == 'H')
+        ShowRenamed(s.CurrentHierarchy, f.Hierarchy,
+                    [&] { FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy); });
+    if (kind == 'V')
+        ShowRenamed(s.CurrentVector, f.Vector,
+                    [&] { FillVectorCombo(s, s.CurrentVector, f.Vector); });
+}
+
 // The asked fields' texts as accepted; false on Cancel.
-bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
-               std::vector<InputField>& fields) {
+bool AskFields(TForm1& f, const MenuCommand& c, std::span<const CommandParam> params,
+               std::size_t asked, std::vector<InputField>& fields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
     // The fields are checked in order: a value bound by an earlier one is
     // checked against that one as just accepted.
     std::vector<double> accepted(asked, 0);
     for (std::size_t i = 0; i < asked; ++i) {
-        const CommandParam& p = d.params[i];
+        const CommandParam& p = params[i];
         fields.push_back({std::string(p.prompt), ProposedFor(f, p, KeptPlace(c, i)),
                           [&s, &p, &accepted, i](const std::string& text) {
                               std::optional<std::string> refusal = RefuseText(
@@ -260,7 +294,7 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     const std::string caption(c.caption.empty() ? d.caption : c.caption);
     if (d.dialog == CommandDialog::Form)
         return AskFieldsUntilValid(s, caption, fields);
-    const CommandParam& p = d.params[0];
+    const CommandParam& p = params[0];
     if (d.dialog == CommandDialog::OneRealNumber) {
         double x = ValueOfText(p, fields[0].text);
         const std::string prompt(p.prompt);
@@ -381,7 +415,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (given.confirmed != nullptr && !given.confirmed(s))
         return;
     MenuCommand c = given;
-    if (given.picked != nullptr && !given.pickedAfterAsking &&
+    if (given.picked != nullptr && !given.pickedAfterAsking && !given.pickedAfterQuestions &&
         (c.definition = given.picked(s)) == nullptr)
         return;
     if (given.pickedItem != nullptr)
@@ -411,14 +445,14 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     while (inDialog < asked && (d.asks != nullptr || !IsYesNo(d.params[inDialog].kind)))
         ++inDialog;
     std::vector<InputField> fields;
+    const SizedParams sized(s, d.params);
     if (d.asks != nullptr ? !AskedByDefinition(f, c, asked, fields)
-                          : !AskFields(f, c, inDialog, fields))
+                          : !AskFields(f, c, sized.Params(), inDialog, fields))
         return;
     // A twin of the same parameters, picked now.
     if (given.picked != nullptr && given.pickedAfterAsking &&
         (c.definition = given.picked(s)) == nullptr)
         return;
-    const CommandDefinition& ran = *c.definition;
     std::vector<double> values;
     // The accepted values kept after the run (`keptWhenRun`).
     std::vector<std::pair<std::string_view, std::string>> keptAfter;
@@ -449,6 +483,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    // A twin picked after the Yes/No questions as well.
+    if (given.picked != nullptr && given.pickedAfterQuestions &&
+        (c.definition = given.picked(s)) == nullptr)
+        return;
+    const CommandDefinition& ran = *c.definition;
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
         std::string text =
@@ -461,6 +500,17 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     if (c.asksValues != nullptr && !c.asksValues(s, values))
         return;
+    std::vector<std::string> texts;
+    for (const TextParam& p : d.texts) {
+        const std::string proposed = p.proposedBy != nullptr ? p.proposedBy(s) : std::string();
+        std::string text = proposed;
+        if (!InputQueryValue(s, std::string(p.caption), std::string(p.prompt), text)) {
+            if (!p.cancelKeepsProposed)
+                return;
+            text = proposed;
+        }
+        texts.push_back(std::move(text));
+    }
     if (c.accepts != nullptr && !c.accepts(values))
         return;
     if (!ran.asksNewNetworkFirst)
@@ -471,7 +521,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = VectorCount(s);
-    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files};
+    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
     const bool succeeded = ran.run(run, values);
@@ -483,8 +533,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             RememberOrThrow(f, place, text);
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
-        if (ran.result != CommandResult::NewPartitionWhenMade ||
-            s.CurrentPartition != partitionBefore)
+        if (ran.result == CommandResult::Renamed)
+            ShowRenamed(f, ran.code.kind);
+        else if (ran.result != CommandResult::NewPartitionWhenMade ||
+                 s.CurrentPartition != partitionBefore)
             ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
                        vectorsBefore);
     } else if (ran.result == CommandResult::NewNetworkOrPartitionEvenWhenFailed) {

@@ -75,6 +75,8 @@ struct MenuCommand {
     // (the rows of the vectors a cluster chooses to save); false ends the
     // item (having said why).
     bool (*asksValues)(Session&, std::span<double> values) = nullptr;
+    // `picked` is asked after the parameters' Yes/No questions too.
+    bool pickedAfterQuestions = false;
 };
 
 // An item that asks every parameter.
@@ -135,6 +137,14 @@ constexpr MenuCommand AsksWhich(MenuCommand c, const CommandDefinition* (*picked
 constexpr MenuCommand AsksWhichAfter(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
     c.picked = picked;
     c.pickedAfterAsking = true;
+    return c;
+}
+
+// As AsksWhich, the question asked after the parameters and their Yes/No
+// questions (Make Hierarchy: single vertices first, then which kind).
+constexpr MenuCommand AsksWhichLast(MenuCommand c, const CommandDefinition* (*picked)(Session&)) {
+    c.picked = picked;
+    c.pickedAfterQuestions = true;
     return c;
 }
 

@@ -5,9 +5,11 @@
 #include "analysis/dendrogram_export.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/clustering_menu_handlers.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/main_window_handler.h"
 #include "mainwindow/menus/vector_menu_command.h"
+#include "objects/object_name_commands.h"
 
 namespace vanzo {
 
@@ -69,6 +71,13 @@ constexpr MenuRow Recent(std::string_view name, std::string_view caption) {
     return Item(1, name, caption).Runs(&OpenRecentFile).Shown(HideAlways);
 }
 
+// Change Label of each kind but the network.
+constexpr MenuCommand RenamePartition = AsksAll(RenamePartitionCommand);
+constexpr MenuCommand RenamePermutation = AsksAll(RenamePermutationCommand);
+constexpr MenuCommand RenameCluster = AsksAll(RenameClusterCommand);
+constexpr MenuCommand RenameHierarchy = AsksAll(RenameHierarchyCommand);
+constexpr MenuCommand RenameVector = AsksAll(RenameVectorCommand);
+
 constexpr MenuRow Rows[] = {
     Item(1, "Network1", "&Network"),
     Item(2, "Read1", "&Read").Runs(&ReadObject<K::Network>).When(&CanRead<K::Network>),
@@ -97,7 +106,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEditVid1", "&View/Edit")
         .Runs(&ViewEditObject<K::Permutation>)
         .When(&CanEdit<K::Permutation>),
-    Item(2, "ChangeNameVid1", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName3Click>),
+    Item(2, "ChangeNameVid1", "Change &Label").Runs(RenamePermutation),
     Item(2, "DisposeVid1", "&Dispose")
         .Runs(&DisposeObject<K::Permutation>)
         .When(&CanDispose<K::Permutation>),
@@ -107,7 +116,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit2", "&View/Edit")
         .Runs(&ViewEditObject<K::Partition>)
         .When(&CanEdit<K::Partition>),
-    Item(2, "ChangeName2", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName2Click>),
+    Item(2, "ChangeName2", "Change &Label").Runs(RenamePartition),
     Item(2, "Dispose2", "&Dispose")
         .Runs(&DisposeObject<K::Partition>)
         .When(&CanDispose<K::Partition>),
@@ -115,7 +124,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Read3", "&Read").Runs(&ReadObject<K::Vector>).When(&CanRead<K::Vector>),
     Item(2, "Save3", "&Save").Runs(&SaveObject<K::Vector>).When(&CanSave<K::Vector>),
     Item(2, "ViewEdit3", "&View/Edit").Runs(&ViewEditObject<K::Vector>).When(&CanEdit<K::Vector>),
-    Item(2, "ChangeName6", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName6Click>),
+    Item(2, "ChangeName6", "Change &Label").Runs(RenameVector),
     Item(2, "Dispose3", "&Dispose").Runs(&DisposeObject<K::Vector>).When(&CanDispose<K::Vector>),
     Item(1, "Permutation1", "Per&mutation").Shown(HideInLarge),
     Item(2, "Read4", "&Read").Runs(&ReadObject<K::Permutation>).When(&CanRead<K::Permutation>),
@@ -123,7 +132,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit4", "&View/Edit")
         .Runs(&ViewEditObject<K::Permutation>)
         .When(&CanEdit<K::Permutation>),
-    Item(2, "ChangeName3", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName3Click>),
+    Item(2, "ChangeName3", "Change &Label").Runs(RenamePermutation),
     Item(2, "Dispose4", "&Dispose")
         .Runs(&DisposeObject<K::Permutation>)
         .When(&CanDispose<K::Permutation>),
@@ -131,7 +140,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Read5", "&Read").Runs(&ReadObject<K::Cluster>).When(&CanRead<K::Cluster>),
     Item(2, "Save5", "&Save").Runs(&SaveObject<K::Cluster>).When(&CanSave<K::Cluster>),
     Item(2, "ViewEdit5", "&View/Edit").Runs(&ViewEditObject<K::Cluster>).When(&CanEdit<K::Cluster>),
-    Item(2, "ChangeName4", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName4Click>),
+    Item(2, "ChangeName4", "Change &Label").Runs(RenameCluster),
     Item(2, "Dispose5", "&Dispose").Runs(&DisposeObject<K::Cluster>).When(&CanDispose<K::Cluster>),
     Item(1, "Hierarchy1", "&Hierarchy"),
     Item(2, "Read6", "&Read").Runs(&ReadObject<K::Hierarchy>).When(&CanRead<K::Hierarchy>),
@@ -142,7 +151,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ViewEdit6", "&View/Edit")
         .Runs(&ViewEditObject<K::Hierarchy>)
         .When(&CanEdit<K::Hierarchy>),
-    Item(2, "ChangeName5", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName5Click>),
+    Item(2, "ChangeName5", "Change &Label").Runs(RenameHierarchy),
     Item(2, "Dispose6", "&Dispose")
         .Runs(&DisposeObject<K::Hierarchy>)
         .When(&CanDispose<K::Hierarchy>),

@@ -1,9 +1,11 @@
 // The Hierarchy menu.
+#include "analysis/object_info_commands.h"
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/reductions_menu_handlers.h"
+#include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "transform/hierarchy_reduction.h"
 
@@ -12,11 +14,18 @@ namespace vanzo {
 namespace {
 
 constexpr MenuCommand PartitionFromHierarchy = AsksAll(PartitionFromHierarchyCommand);
+constexpr MenuCommand ClusterFromHierarchy = AsksAll(ClusterFromHierarchyCommand);
+// On a hierarchy with vertices; the report asks the minimum frequency.
+constexpr MenuCommand HierarchyInfo = {.definition = &InfoHierarchyCommand,
+                                       .menuNeeds = object_info_params::MenuHierarchyNeeds,
+                                       .asked = 0,
+                                       .fixed = {-1},
+                                       .fixedCount = 1};
 constexpr MenuCommand PermutationFromHierarchy = AsksAll(PermutationFromHierarchyCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "ExtractCluster1", "Extract Cluster").Runs(&ExtractCluster1Click, HieClsCode),
+    Item(1, "ExtractCluster1", "Extract Cluster").Runs(ClusterFromHierarchy),
     Item(1, "MakePartition2", "Make Partition").Runs(PartitionFromHierarchy),
     Item(1, "MakePermutation3", "Make Permutation")
         .Runs(PermutationFromHierarchy)
@@ -24,7 +33,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "MakeNetwork1", "Make Network")
         .Runs(&MakeNetwork1Click, HierarchyNetworkCode)
         .Shown(HideInLarge),
-    Item(1, "Hierarchy4", "Info").Runs(&Hierarchy4Click, InfoHieCode),
+    Item(1, "Hierarchy4", "Info").Runs(HierarchyInfo),
 };
 
 } // namespace

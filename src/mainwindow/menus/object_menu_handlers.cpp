@@ -52,35 +52,6 @@ void Clustering3Click(TForm1& f, MenuItem&) {
     kept.PartitionInfoValues = answers.values;
 }
 
-void MakeHierarchy1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPartition == nullptr)
-        return;
-    hier* before = s.CurrentHierarchy;
-    AskHierarchyFromPartition(s);
-    if (s.CurrentHierarchy != nullptr && s.CurrentHierarchy != before)
-        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
-}
-
-void SelectClusters1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPartition == nullptr)
-        return;
-    // The selection is the one the Extract items of Network + Partition keep.
-    if (AskClusterFromPartition(s, f.Remembered.ClusterSelection))
-        ShowCluster(f);
-}
-
-void CreateCompleteCluster1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    vint n = NetworkSizeOr(s, 1);
-    if (!InputIntegerInRange(s, "Create Complete Cluster", "Dimension of Cluster", n, vint{1},
-                             Infinity - 2))
-        return;
-    CreateCompleteCluster(s, n);
-    ShowCluster(f);
-}
-
 void CreateRandomCluster1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();
     const vint top = Infinity - 2;
@@ -113,23 +84,6 @@ void CreateRandomCluster1Click(TForm1& f, MenuItem&) {
     ShowCluster(f);
     f.Remembered.RandomClusterSize = static_cast<int>(number);
     f.Remembered.RandomClusterMaximum = maximum;
-}
-
-void ExtractCluster1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentHierarchy == nullptr)
-        return;
-    std::string name;
-    if (!InputQueryValue(s, "Extracting Cluster", "Select Cluster", name))
-        return;
-    if (ClusterFromHierarchyNode(s, name))
-        ShowCluster(f);
-}
-
-void Hierarchy4Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentHierarchy != nullptr && s.CurrentHierarchy->dimen > 0)
-        HierarchyInfoCommand(s, 0, 0, -1);
 }
 
 } // namespace vanzo

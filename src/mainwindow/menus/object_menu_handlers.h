@@ -8,11 +8,6 @@ class TForm1;
 class MenuItem;
 
 void Clustering3Click(TForm1& f, MenuItem& item);
-void MakeHierarchy1Click(TForm1& f, MenuItem& item);
-void SelectClusters1Click(TForm1& f, MenuItem& item);
-void CreateCompleteCluster1Click(TForm1& f, MenuItem& item);
 void CreateRandomCluster1Click(TForm1& f, MenuItem& item);
-void ExtractCluster1Click(TForm1& f, MenuItem& item);
-void Hierarchy4Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -4,6 +4,8 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "objects/cluster_making_commands.h"
+#include "objects/hierarchy_conversion_commands.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "transform/networks_from_partitions_commands.h"
@@ -14,6 +16,10 @@ namespace {
 
 // The commands that make an object from one current object and ask nothing.
 constexpr MenuCommand CanonicalByFrequency = AsksAll(CanonicalByFrequencyCommand);
+constexpr MenuCommand ClusterFromPartition = AsksAll(ClusterFromPartitionCommand);
+// Single vertices first, then the questions that pick the kind.
+constexpr MenuCommand MakeHierarchy =
+    AsksWhichLast(AsksAll(FlatHierarchyCommand), &PickedHierarchyKind);
 constexpr MenuCommand PermutationFromPartition = AsksAll(PermutationFromPartitionCommand);
 constexpr MenuCommand PartitionToVector = AsksAll(PartitionToVectorCommand);
 constexpr MenuCommand VertexIdsFromPartition = AsksAll(VertexIdsFromPartitionCommand);
@@ -60,12 +66,11 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge),
     Item(1, "MakeVector1", "Copy to Vector").Runs(PartitionToVector).Key("F5"),
     Item(1, "MakeVertexID1", "Copy to VertexID").Runs(VertexIdsFromPartition).Shown(HideInStandard),
-    Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(&MakeHierarchy1Click, MHIECode),
+    Item(1, "MakeHierarchy1", "Make Hierarchy").Runs(MakeHierarchy),
     Item(1, "MakeCluster1", "Make Cluster"),
     Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster")
         .Runs(ClusterRepresentatives),
-    Item(2, "SelectClusters1", "Vertices from selected Clusters")
-        .Runs(&SelectClusters1Click, MCLSCode),
+    Item(2, "SelectClusters1", "Vertices from selected Clusters").Runs(ClusterFromPartition),
     Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, InfparCCode),
     Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8"),
 };

@@ -7,6 +7,7 @@
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "objects/cluster_making_commands.h"
+#include "objects/vector_making_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/vector_network_changes.h"
@@ -49,12 +50,12 @@ constexpr MenuCommand DivideVector = AsksAllAccepting(DivideVectorCommand, &IsNo
 constexpr MenuCommand AddConstantToVector = AsksAll(AddConstantToVectorCommand);
 constexpr MenuCommand PowerVector = AsksAll(PowerVectorCommand);
 
+// A constant vector of the asked dimension; a scalar of the asked cell.
+constexpr MenuCommand ConstantVector = AsksAll(ConstantVectorCommand);
+constexpr MenuCommand IthScalar = AsksAll(IthScalarCommand);
+
 constexpr MenuRow Rows[] = {
-    // Tag: the last dimension; Hint: the last constant.
-    Item(1, "CreateNullVector1", "Create Constant Vector")
-        .Runs(&OnVectors<CreateNullVector1Click>, ConstantVecCode)
-        .Tag(100)
-        .Hint("1"),
+    Item(1, "CreateNullVector1", "Create Constant Vector").Runs(ConstantVector),
     Item(1, "CreateScalar1", "Create Scalar"),
     Item(2, "Min9", "Min").Runs(MinScalar),
     Item(2, "Max10", "Max").Runs(MaxScalar),
@@ -63,10 +64,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Average1", "Arithmetic mean").Runs(MeanScalar),
     Item(2, "Median3", "Median").Runs(MedianScalar).Shown(HideAlways),
     Item(2, "Standarddeviation1", "Standard deviation").Runs(StdDevScalar),
-    // Tag: the last cell number.
-    Item(2, "Selectithvalue1", "Select i-th Cell from Vector")
-        .Runs(&OnVectors<Selectithvalue1Click>, IthScalarCode)
-        .Tag(1),
+    Item(2, "Selectithvalue1", "Select i-th Cell from Vector").Runs(IthScalar),
     Separator(1, "VecMenuSep1"),
     Item(1, "MakePartition7", "Make Partition"),
     Item(2, "byIntervals1", "by Intervals"),

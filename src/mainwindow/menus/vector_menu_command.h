@@ -8,8 +8,7 @@
 namespace vanzo {
 
 template <void (*Handler)(VectorMenuContext&)> void OnVectors(TForm1& f, MenuItem&) {
-    VectorMenuContext c{f.S(), f.Vector, f.Item("CreateNullVector1"), f.Item("Selectithvalue1"),
-                        f.Clustering};
+    VectorMenuContext c{f.S(), f.Vector, f.Clustering};
     Handler(c);
 }
 
