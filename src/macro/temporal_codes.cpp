@@ -1,19 +1,21 @@
 // The N lines of the temporal networks: RDTIM and WTIM (time-events files),
-// the TIME codes of Generate in Time, ADDTIMEINT and INFOTEMPNET. In the
-// large editions, which keep no time records, they do nothing and count as
-// done.
+// the TIME codes of Generate in Time, and the rows of ADDTIMEINT and
+// INFOTEMPNET, which have definitions. In the large editions, which keep no
+// time records, they do nothing and count as done.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/time_events_dialogs.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"
+#include "temporal/time_interval_commands.h"
 
 namespace vanzo {
 
@@ -31,13 +33,6 @@ bool WTIM(MacroCall& c) {
     if (LargeEdition)
         return true;
     return WriteTimeEventsFile(c.s, c.arg(0).text);
-}
-
-clu1* PartitionNumbered(Session& s, std::int64_t number) {
-    for (clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
-        if (p->oznaka_tabele == number)
-            return p;
-    return nullptr;
 }
 
 // TIMEALLPARVEC and its kin: the partition and the vector numbers follow the
@@ -66,35 +61,12 @@ bool GenerateInTime(MacroCall& c) {
                                   last, step);
 }
 
-// Both partitions are mapped in the first partition's role; the first stays
-// the first partition.
-bool AddTimeIntervals(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    clu1* first = c.s.CurrentPartition;
-    std::size_t p = c.cursor;
-    const std::int64_t second =
-        c.Resolve(MacroRole::FirstPartition, StringToInt64(ReadToken(c.line, p)));
-    if (second == 0)
-        return false;
-    const clu1* secondPart = PartitionNumbered(c.s, second);
-    c.s.CurrentPartition = first;
-    return AddTimeIntervalsFromPartitions(c.s, secondPart);
-}
-
-bool TemporalInfo(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    InfoTemporalNetwork(c.s, c.arg(1).whole);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
     {ReadTimeEventsCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDTIM},
     {WriteTimeEventsCode.word, CodeMatch::Whole, 0, "file", MacroRole::FirstNetwork, &WTIM},
     {GenerateInTimeCode.word, CodeMatch::Prefix, 4, "net", std::nullopt, &GenerateInTime},
-    {AddTimeIntervalsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &AddTimeIntervals},
-    {TemporalInfoCode.word, CodeMatch::Prefix, 11, "net sint", std::nullopt, &TemporalInfo},
+    DefinedRow<AddTimeIntervalsCommand>(),
+    DefinedRow<TemporalInfoCommand>(),
 };
 
 } // namespace

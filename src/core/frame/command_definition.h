@@ -192,6 +192,8 @@ enum class CommandResult : unsigned char {
     NetworksAndPartitionsRefilled,
     // A new current network; a new VertexID or partition it made is shown too.
     NewNetworkWithItsObjects,
+    // The network, partition and hierarchy selectors are refilled.
+    NetworksPartitionsAndHierarchiesRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -260,6 +262,9 @@ struct CommandDefinition {
     // When not 0: the macro row matches the code on this many characters;
     // the rest of the line's code word is not read.
     std::size_t prefixLength = 0;
+    // The menu item shows the result after a failed run too, after its
+    // warning (the selectors refilled whatever the run made).
+    bool shownWhenFailed = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

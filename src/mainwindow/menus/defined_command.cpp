@@ -184,6 +184,11 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
             FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
         FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
     }
+    if (result == CommandResult::NetworksPartitionsAndHierarchiesRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
+    }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
@@ -323,8 +328,16 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (given.picked != nullptr && !given.pickedAfterAsking &&
         (c.definition = given.picked(s)) == nullptr)
         return;
-    if (given.pickedItem != nullptr)
+    if (given.pickedItem != nullptr) {
         c = given.pickedItem(f, given);
+        // A twin of another definition tests its own needs too.
+        if (c.definition != given.definition)
+            if (const Need* missing =
+                    FirstMissingNeed(s, objects, vectors, networks, c.definition->needs)) {
+                Precondition(s, false, std::string(missing->message));
+                return;
+            }
+    }
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     bool asNew = false;
@@ -391,7 +404,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks};
-    if (ran.run(run, values)) {
+    const bool ranOk = ran.run(run, values);
+    if (ranOk) {
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
         if (ran.result != CommandResult::NewPartitionWhenMade ||
@@ -404,6 +418,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     } else if (!c.failedMessage.empty()) {
         DialogsOf(s).ShowMessage(std::string(c.failedMessage));
     }
+    if (!ranOk && ran.shownWhenFailed)
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {
