@@ -1,10 +1,12 @@
-// The H lines of hierarchical clustering.
+// The H lines of hierarchical clustering and the dendrograms, and the row of
+// SYMACIKL, which has a definition.
 #include "analysis/dendrogram_export.h"
 #include "analysis/hierarchical_clustering.h"
-#include "analysis/symmetric_acyclic.h"
+#include "analysis/symmetric_acyclic_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
@@ -73,14 +75,6 @@ bool HierClSvg(MacroCall& c) {
     return HierCl(c, true);
 }
 
-// A network without such lines leaves the line true: the decomposition
-// makes nothing, as from the menu.
-bool SymAcikl(MacroCall& c) {
-    if (c.s.CurrentNetwork != nullptr && !c.s.CurrentNetwork->vd.empty())
-        SymmetricAcyclicDecomposition(c.s);
-    return true;
-}
-
 // The dendrogram of the hierarchy of token 2 with the labels of the
 // network named next.
 bool HierDendro(MacroCall& c, bool svg) {
@@ -111,7 +105,7 @@ bool HierDendroSvg(MacroCall& c) {
 constexpr MacroCommandRow HierarchyRows[] = {
     {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", None, &HierClEps},
     {HierarchicalClusteringSvgCode.word, CodeMatch::Whole, 0, "net int", None, &HierClSvg},
-    {SymmetricAcyclicCode.word, CodeMatch::Whole, 0, "net", None, &SymAcikl},
+    DefinedRow<SymmetricAcyclicCommand>(),
     {DendrogramEpsCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
      &HierDendroEps},
     {DendrogramSvgCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,

@@ -18,6 +18,7 @@
 #include "analysis/partition_index_commands.h"
 #include "analysis/path_commands.h"
 #include "analysis/probabilistic_flow_commands.h"
+#include "analysis/symmetric_acyclic_commands.h"
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/two_mode_core_commands.h"
 #include "analysis/valued_core_commands.h"
@@ -50,6 +51,7 @@
 #include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
 #include "temporal/time_events_commands.h"
+#include "temporal/time_interval_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
 #include "transform/generator_commands.h"
@@ -64,6 +66,7 @@
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/shrink_coordinates_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
 #include "transform/two_networks_commands.h"
@@ -427,6 +430,15 @@ constexpr const CommandDefinition* Definitions[] = {
     &CrossIntersectionCommand,
     &CrossDifferenceCommand,
     &ExtendedNetworkCommand,
+    &ShrinkCoordinatesByPartitionCommand,
+    &ShrinkCoordinatesByHierarchyCommand,
+    &DegreeReductionCommand,
+    &DegreeReductionInClusterCommand,
+    &HierarchyNetworkCommand,
+    &HierarchyNetworkLabelsCommand,
+    &AddTimeIntervalsCommand,
+    &TemporalInfoCommand,
+    &SymmetricAcyclicCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
     // The object commands with a text or a value of the object's size.

@@ -1,13 +1,15 @@
-// The N lines of shrinking: SHR, SHRID and SHRH.
+// The N lines of shrinking: SHR, SHRID and SHRH, and the rows of SHRCOORC and
+// SHRCOORH, which have definitions.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "transform/shrink.h"
-#include "transform/shrink_coordinates.h"
+#include "transform/shrink_coordinates_commands.h"
 
 namespace vanzo {
 
@@ -87,47 +89,12 @@ bool ShrH(MacroCall& c) {
     return ShrinkByHierarchy(c.s, c.s.CurrentNetwork, a.rule, a.density);
 }
 
-net1* NetworkNumbered(Session& s, std::int64_t number) {
-    for (net1* n = s.NetworkList; n != nullptr; n = n->nasl)
-        if (n->oznaka_tabele == number)
-            return n;
-    return nullptr;
-}
-
-// The shrunk network is mapped first, the network it was shrunk from second.
-bool ShrCoor(MacroCall& c, bool byHierarchy) {
-    net1* source = c.s.CurrentNetwork;
-    net1* shrunk = NetworkNumbered(c.s, c.arg(0).whole);
-    if (shrunk == nullptr || source == nullptr)
-        return false;
-    if (!byHierarchy && c.s.CurrentPartition->dimen != source->dimen) {
-        ShowWarning(c.s, "Select shrunken Network, original Network and corresponding Partition "
-                         "first.\nDimension of Partition must match dimension of second Network.");
-        return false;
-    }
-    c.s.CurrentNetwork = shrunk;
-    const vint kept = byHierarchy ? 0 : static_cast<vint>(c.arg(3).whole);
-    if (ShrinkCoordinates(c.s, *shrunk, *source, byHierarchy, kept, *c.ctx.random))
-        return true;
-    c.s.CurrentNetwork = shrunk;
-    return false;
-}
-
-bool ShrCoorC(MacroCall& c) {
-    return ShrCoor(c, false);
-}
-bool ShrCoorH(MacroCall& c) {
-    return ShrCoor(c, true);
-}
-
 constexpr MacroCommandRow Rows[] = {
     {ShrinkCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &Shr},
     {ShrinkByIdCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &ShrId},
     {ShrinkByHierarchyCode.word, CodeMatch::Whole, 0, "net hier", std::nullopt, &ShrH},
-    {ShrinkCoordinatesByPartitionCode.word, CodeMatch::Whole, 0, "net net2 part int", std::nullopt,
-     &ShrCoorC},
-    {ShrinkCoordinatesByHierarchyCode.word, CodeMatch::Whole, 0, "net net2 hier", std::nullopt,
-     &ShrCoorH},
+    DefinedRow<ShrinkCoordinatesByPartitionCommand>(),
+    DefinedRow<ShrinkCoordinatesByHierarchyCommand>(),
 };
 
 } // namespace

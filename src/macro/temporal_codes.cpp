@@ -1,7 +1,7 @@
 // The N lines of the temporal networks: RDTIM and WTIM (time-events files),
-// the TIME codes of Generate in Time, ADDTIMEINT and INFOTEMPNET. In the
-// large editions, which keep no time records, they do nothing and count as
-// done.
+// the TIME codes of Generate in Time, and the rows of ADDTIMEINT and
+// INFOTEMPNET, which have definitions. In the large editions, which keep no
+// time records, they do nothing and count as done.
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
@@ -15,6 +15,7 @@
 #include "temporal/time_events_commands.h"
 #include "temporal/time_events_reader.h"
 #include "temporal/time_events_writer.h"
+#include "temporal/time_interval_commands.h"
 
 namespace vanzo {
 
@@ -24,13 +25,6 @@ namespace {
 // do nothing and count as done.
 template <const CommandDefinition& D> bool InStandardEditionOnly(MacroCall& c) {
     return LargeEdition || RunDefinedLine(c, D);
-}
-
-clu1* PartitionNumbered(Session& s, std::int64_t number) {
-    for (clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
-        if (p->oznaka_tabele == number)
-            return p;
-    return nullptr;
 }
 
 // TIMEALLPARVEC and its kin: the partition and the vector numbers follow the
@@ -59,37 +53,14 @@ bool GenerateInTime(MacroCall& c) {
                                   last, step);
 }
 
-// Both partitions are mapped in the first partition's role; the first stays
-// the first partition.
-bool AddTimeIntervals(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    clu1* first = c.s.CurrentPartition;
-    std::size_t p = c.cursor;
-    const std::int64_t second =
-        c.Resolve(MacroRole::FirstPartition, StringToInt64(ReadToken(c.line, p)));
-    if (second == 0)
-        return false;
-    const clu1* secondPart = PartitionNumbered(c.s, second);
-    c.s.CurrentPartition = first;
-    return AddTimeIntervalsFromPartitions(c.s, secondPart);
-}
-
-bool TemporalInfo(MacroCall& c) {
-    if (LargeEdition)
-        return true;
-    InfoTemporalNetwork(c.s, c.arg(1).whole);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
     {ReadTimeEventsCommand.code.word, CodeMatch::Whole, 0, ReadTimeEventsCommand.grammar,
      std::nullopt, &InStandardEditionOnly<ReadTimeEventsCommand>},
     {WriteTimeEventsCommand.code.word, CodeMatch::Whole, 0, WriteTimeEventsCommand.grammar,
      MacroRole::FirstNetwork, &InStandardEditionOnly<WriteTimeEventsCommand>},
     {GenerateInTimeCode.word, CodeMatch::Prefix, 4, "net", std::nullopt, &GenerateInTime},
-    {AddTimeIntervalsCode.word, CodeMatch::Whole, 0, "net part", std::nullopt, &AddTimeIntervals},
-    {TemporalInfoCode.word, CodeMatch::Prefix, 11, "net sint", std::nullopt, &TemporalInfo},
+    DefinedRow<AddTimeIntervalsCommand>(),
+    DefinedRow<TemporalInfoCommand>(),
 };
 
 } // namespace

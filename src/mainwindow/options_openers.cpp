@@ -68,17 +68,17 @@ void ShowFragmentPage(TForm9& o) {
     o.ShowPage(o.GroupBox2, "  Searching for Fragments");
 }
 
-void ShowDendrogramPage(TForm1& main, TForm9& o, int mode) {
-    main.Item("ExportasDendrogramto1").Tag = mode;
-    const bool clustering = mode == 3;
+void ShowDendrogramPage(TForm1& main, TForm9& o, DendrogramRun mode) {
+    main.Remembered.DendrogramPage = mode;
+    const bool clustering = mode == DendrogramRun::Clustering;
     o.RadioGroup3.Visible = clustering;
     o.DendroSVGPDF.Visible = clustering;
     o.Button8.Top = clustering ? o.RadioGroup3.Top + o.RadioGroup3.Height + 5
                                : o.Label14.Top + o.Label14.Height + 5;
     o.Panel32a.Height = o.Button8.Top + o.Button8.Height + 10;
-    const char* caption = clustering  ? "  Hierarchical Clustering"
-                          : mode == 1 ? "  SVG + PDF Dendrogram"
-                                      : "  EPS Dendrogram";
+    const char* caption = clustering                      ? "  Hierarchical Clustering"
+                          : mode == DendrogramRun::SvgPdf ? "  SVG + PDF Dendrogram"
+                                                          : "  EPS Dendrogram";
     o.ShowPage(o.Panel32a, caption);
 }
 

@@ -3,6 +3,8 @@
 // file (the values its controls mirror).
 #pragma once
 
+#include "core/frame/remembered_values.h"
+
 namespace vanzo {
 
 class TForm1;
@@ -25,11 +27,11 @@ void OptionsFormActivate(TForm1& main, TForm9& options);
 // The pages of commands that start from the window.
 // Networks > Fragment (First in Second).
 void ShowFragmentPage(TForm9& options);
-// The dendrogram page in its mode, kept in the Tag of the main window's
-// "Export as Dendrogram to" item: 3 hierarchical clustering, 0 EPS
-// dendrogram, 1 SVG + PDF dendrogram. The clustering method and "Dendrogram
-// in SVG + PDF" show only for clustering; RUN comes below what shows.
-void ShowDendrogramPage(TForm1& main, TForm9& options, int mode);
+// The dendrogram page in its mode, kept in the main window's remembered
+// values for its RUN: hierarchical clustering, EPS dendrogram or SVG + PDF
+// dendrogram. The clustering method and "Dendrogram in SVG + PDF" show only
+// for clustering; RUN comes below what shows.
+void ShowDendrogramPage(TForm1& main, TForm9& options, DendrogramRun mode);
 // Network > Create Hierarchy > Clustering with Relational Constraint > Run.
 void ShowRelationalConstraintPage(TForm9& options);
 // File > Network > Export as Matrix to > Options.

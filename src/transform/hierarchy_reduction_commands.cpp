@@ -33,4 +33,17 @@ bool RunExpandReduction(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+// Nothing in the large editions, which keep no vertex records.
+bool RunHierarchyNetwork(CommandRun& r, std::span<const double> values) {
+    if (!LargeEdition)
+        NetworkFromHierarchy(r.s, values[0] != 0, false, nullptr);
+    return true;
+}
+
+bool RunHierarchyNetworkLabels(CommandRun& r, std::span<const double> values) {
+    if (!LargeEdition)
+        NetworkFromHierarchy(r.s, values[0] != 0, true, r.s.CurrentNetwork);
+    return true;
+}
+
 } // namespace vanzo

@@ -1,7 +1,9 @@
 // The definitions of Network > Create New Network > Transform > Reduction >
 // Hierarchy and Operations > Network + Hierarchy > Expand Reduction, and the
 // RED and INVRED macro rows. Both need vertex records: the menu items end
-// without a word in the large editions, where a line does nothing.
+// without a word in the large editions, where a line does nothing. So do
+// Hierarchy > Make Network's twins: the network of the hierarchy's tree
+// (HIERNET), with its units labelled from the current network (HIERNETUL).
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -11,6 +13,9 @@ namespace vanzo {
 
 bool RunReduceByHierarchy(CommandRun& r, std::span<const double> values);
 bool RunExpandReduction(CommandRun& r, std::span<const double> values);
+// With the units too when the value is 1.
+bool RunHierarchyNetwork(CommandRun& r, std::span<const double> values);
+bool RunHierarchyNetworkLabels(CommandRun& r, std::span<const double> values);
 
 // The edition keeps vertex records.
 bool HasVertexRecords(const Session& s);
@@ -33,6 +38,15 @@ inline constexpr Need MenuExpandNeeds[] = {
      .message = "Hierarchy must be built, not read from file.",
      .plain = true}};
 
+inline constexpr Need HierarchyNeeds[] = {{&HasHierarchy, ""}};
+inline constexpr Need HierarchyAndNetworkNeeds[] = {{&HasHierarchy, ""}, Needs::Network};
+// Whether the units are in the network too (1): the menu item's question
+// picks the twin and gives it (mainwindow/menus/hierarchy_menu.cpp).
+inline constexpr CommandParam UnitsParams[] = {
+    {.kind = ParamKind::Flag, .ranged = false, .lineArg = 1}};
+inline constexpr CommandParam UnitsLabelledParams[] = {
+    {.kind = ParamKind::Flag, .ranged = false, .lineArg = 2}};
+
 } // namespace hierarchy_reduction_params
 
 inline constexpr CommandDefinition ReduceByHierarchyCommand{
@@ -46,6 +60,21 @@ inline constexpr CommandDefinition ExpandReductionCommand{
     .grammar = "net hier",
     .needs = hierarchy_reduction_params::ExpandNeeds,
     .run = &RunExpandReduction,
+    .result = CommandResult::NewNetwork};
+
+inline constexpr CommandDefinition HierarchyNetworkCommand{
+    .code = HierarchyNetworkCode,
+    .grammar = "hier one",
+    .needs = hierarchy_reduction_params::HierarchyNeeds,
+    .params = hierarchy_reduction_params::UnitsParams,
+    .run = &RunHierarchyNetwork,
+    .result = CommandResult::NewNetwork};
+inline constexpr CommandDefinition HierarchyNetworkLabelsCommand{
+    .code = HierarchyNetworkLabelsCode,
+    .grammar = "hier net one",
+    .needs = hierarchy_reduction_params::HierarchyAndNetworkNeeds,
+    .params = hierarchy_reduction_params::UnitsLabelledParams,
+    .run = &RunHierarchyNetworkLabels,
     .result = CommandResult::NewNetwork};
 
 } // namespace vanzo

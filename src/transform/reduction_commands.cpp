@@ -16,4 +16,22 @@ bool RunMcCabe(CommandRun& r, std::span<const double>) {
     return true;
 }
 
+namespace {
+
+bool RunDegree(CommandRun& r, std::span<const double> values, bool inCluster) {
+    DegreeReduction(r.s, static_cast<int>(values[2]), static_cast<vint>(values[0]), values[1] != 0,
+                    values[3] != 0, inCluster);
+    return true;
+}
+
+} // namespace
+
+bool RunDegreeReduction(CommandRun& r, std::span<const double> values) {
+    return RunDegree(r, values, false);
+}
+
+bool RunDegreeReductionInCluster(CommandRun& r, std::span<const double> values) {
+    return RunDegree(r, values, true);
+}
+
 } // namespace vanzo

@@ -1,7 +1,6 @@
 #include "transform/shrink_coordinates.h"
 
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "core/text/number_text.h"
@@ -12,29 +11,6 @@
 #include "transform/shrink.h"
 
 namespace vanzo {
-
-bool ShrinkCoordinatesCommand(Session& s, net1* source, bool byHierarchy, Random& random) {
-    net1* shrunk = s.CurrentNetwork;
-    if (byHierarchy) {
-        if (shrunk == nullptr || source == nullptr || s.CurrentHierarchy == nullptr) {
-            ShowWarning(s, "Select shrunken Network, original Network and corresponding Hierarchy "
-                           "first.");
-            return false;
-        }
-        return ShrinkCoordinates(s, *shrunk, *source, true, 0, random);
-    }
-    if (shrunk == nullptr || source == nullptr || s.CurrentPartition == nullptr ||
-        s.CurrentPartition->dimen != source->dimen) {
-        ShowWarning(s, "Select shrunken Network, original Network and corresponding Partition "
-                       "first.\nDimension of Partition must match dimension of second Network.");
-        return false;
-    }
-    vint kept = 0;
-    if (!InputInteger(s, "Do no shrink selected cluster", "Select cluster which was not shrunk",
-                      kept))
-        return false;
-    return ShrinkCoordinates(s, *shrunk, *source, false, kept, random);
-}
 
 bool ShrinkCoordinates(Session& s, net1& shrunk, net1& source, bool byHierarchy, vint kept,
                        Random& random) {

@@ -20,7 +20,4 @@ inline constexpr CommandCode ShrinkCoordinatesByHierarchyCode{'N', "SHRCOORH"};
 // objects do not fit.
 bool ShrinkCoordinates(Session& s, net1& shrunk, net1& source, bool byHierarchy, vint kept,
                        Random& random);
-// The checks and the question of the kept cluster.
-bool ShrinkCoordinatesCommand(Session& s, net1* source, bool byHierarchy, Random& random);
-
 } // namespace vanzo

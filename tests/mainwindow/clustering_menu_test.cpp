@@ -30,7 +30,7 @@ TEST_F(ClusteringMenu, RunAsksFileAndGeneralCoefficients) {
     ASSERT_TRUE(item.Enabled);
     item.OnClick();
     EXPECT_EQ(o.Caption, "  Hierarchical Clustering");
-    EXPECT_EQ(f.Item("ExportasDendrogramto1").Tag, 3);
+    EXPECT_EQ(f.Remembered.DendrogramPage, DendrogramRun::Clustering);
     // No network: the warning only.
     o.Button8.OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Input is Network (Matrix) of Dissimilarities.");
@@ -67,10 +67,10 @@ TEST_F(ClusteringMenu, ExportDendrogramOfTheCurrentHierarchy) {
     ASSERT_TRUE(eps.Enabled);
     f.Item("SVGPDF1").OnClick();
     EXPECT_EQ(o.Caption, "  SVG + PDF Dendrogram");
-    EXPECT_EQ(f.Item("ExportasDendrogramto1").Tag, 1);
+    EXPECT_EQ(f.Remembered.DendrogramPage, DendrogramRun::SvgPdf);
     eps.OnClick();
     EXPECT_EQ(o.Caption, "  EPS Dendrogram");
-    EXPECT_EQ(f.Item("ExportasDendrogramto1").Tag, 0);
+    EXPECT_EQ(f.Remembered.DendrogramPage, DendrogramRun::Eps);
     EXPECT_FALSE(o.RadioGroup3.Visible);
     EXPECT_FALSE(o.DendroSVGPDF.Visible);
     o.Button8.OnClick();

@@ -77,22 +77,22 @@ TEST_F(OptionsWindow, PagesOfCommandsThatStartFromTheWindow) {
     // The dendrogram page in its three modes: RUN below what shows, the
     // page ten units below RUN, the mode in the main window's item.
     struct Case {
-        int mode;
+        DendrogramRun mode;
         const char* caption;
         bool clustering;
-    } cases[] = {{0, "  EPS Dendrogram", false},
-                 {3, "  Hierarchical Clustering", true},
-                 {1, "  SVG + PDF Dendrogram", false}};
+    } cases[] = {{DendrogramRun::Eps, "  EPS Dendrogram", false},
+                 {DendrogramRun::Clustering, "  Hierarchical Clustering", true},
+                 {DendrogramRun::SvgPdf, "  SVG + PDF Dendrogram", false}};
     for (const Case& c : cases) {
         ShowDendrogramPage(w.Form1, o, c.mode);
         EXPECT_EQ(o.Caption, c.caption);
-        EXPECT_EQ(w.Form1.Item("ExportasDendrogramto1").Tag, c.mode);
-        EXPECT_EQ(o.RadioGroup3.Visible, c.clustering) << c.mode;
-        EXPECT_EQ(o.DendroSVGPDF.Visible, c.clustering) << c.mode;
+        EXPECT_EQ(w.Form1.Remembered.DendrogramPage, c.mode);
+        EXPECT_EQ(o.RadioGroup3.Visible, c.clustering) << c.caption;
+        EXPECT_EQ(o.DendroSVGPDF.Visible, c.clustering) << c.caption;
         const Control& above = c.clustering ? static_cast<Control&>(o.RadioGroup3) : o.Label14;
-        EXPECT_EQ(o.Button8.Top, above.Top + above.Height + 5) << c.mode;
-        EXPECT_EQ(o.Panel32a.Height, o.Button8.Top + o.Button8.Height + 10) << c.mode;
-        EXPECT_EQ(o.ClientHeight(), o.Panel32a.Top + o.Panel32a.Height + 5) << c.mode;
+        EXPECT_EQ(o.Button8.Top, above.Top + above.Height + 5) << c.caption;
+        EXPECT_EQ(o.Panel32a.Height, o.Button8.Top + o.Button8.Height + 10) << c.caption;
+        EXPECT_EQ(o.ClientHeight(), o.Panel32a.Top + o.Panel32a.Height + 5) << c.caption;
         EXPECT_TRUE(o.Panel32a.Visible && !o.GroupBox4.Visible);
     }
     Stop();

@@ -315,6 +315,8 @@ enum class CommandResult : unsigned char {
     // The current object of the code's kind renamed: its selector is
     // refilled keeping its choice and shows the new title.
     Renamed,
+    // The network, partition and hierarchy selectors are refilled.
+    NetworksPartitionsAndHierarchiesRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -414,6 +416,9 @@ struct CommandDefinition {
     std::span<const FileParam> files{};
     // Asked after the selections, given to the run (CommandRun::texts).
     std::span<const TextParam> texts{};
+    // The menu item shows the result after a failed run too, after its
+    // warning (the selectors refilled whatever the run made).
+    bool shownWhenFailed = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -79,6 +79,12 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ShrinkMinimum;
     if (name == "ShrinkKept")
         return &r.ShrinkKept;
+    if (name == "DegreeReductionInput")
+        return &r.DegreeReductionInput;
+    if (name == "DegreeReductionOutput")
+        return &r.DegreeReductionOutput;
+    if (name == "DegreeReductionAll")
+        return &r.DegreeReductionAll;
     if (name == "TwoModeCoreFirst")
         return &r.TwoModeCoreFirst;
     if (name == "TwoModeCoreSecond")
@@ -127,6 +133,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.BlockmodelShortReport;
     if (name == "ScaleFreeFree")
         return &r.ScaleFreeFree;
+    if (name == "DegreeReductionInClusterOnly")
+        return &r.DegreeReductionInClusterOnly;
     return nullptr;
 }
 

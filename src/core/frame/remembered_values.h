@@ -11,6 +11,10 @@
 
 namespace vanzo {
 
+// What the Options window's dendrogram page runs: the dendrogram of the
+// current hierarchy as EPS or as SVG + PDF, or hierarchical clustering.
+enum class DendrogramRun : unsigned char { Eps, SvgPdf, Clustering };
+
 struct RememberedValues {
     // Community detection: the resolution as typed, the random restarts, the
     // levels of Louvain's multi-level refinement, the iterations of VOS
@@ -49,6 +53,13 @@ struct RememberedValues {
     // left unshrunk.
     int ShrinkMinimum = 1;
     int ShrinkKept = 0;
+    // Reduction > Degree: the minimum degree of the Input, Output and All
+    // items, and Vertices in Cluster only; the settings file does not keep
+    // them.
+    int DegreeReductionInput = 2;
+    int DegreeReductionOutput = 2;
+    int DegreeReductionAll = 2;
+    bool DegreeReductionInClusterOnly = false;
     // The blockmodeling windows' start mode: on after Random Start, off after
     // Optimize Partition.
     bool BlockmodelRandomStart = false;
@@ -137,6 +148,8 @@ struct RememberedValues {
     int ConstantVectorDimension = 100;
     std::string ConstantVectorValue = "1";
     int IthCell = 1;
+    // The dendrogram page as its menu item last showed it.
+    DendrogramRun DendrogramPage = DendrogramRun::Eps;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

@@ -1,12 +1,12 @@
-// Network > Create Hierarchy: hierarchical clustering (through the Options
-// window's dendrogram page) and the symmetric-acyclic decomposition.
+// Network > Create Hierarchy > Hierarchical Clustering and File > Hierarchy >
+// Export as Dendrogram to, through the Options window's dendrogram page.
 #include "mainwindow/menus/clustering_menu_handlers.h"
 
 #include "analysis/dendrogram_export.h"
 #include "analysis/hierarchical_clustering.h"
-#include "analysis/symmetric_acyclic.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
@@ -59,10 +59,10 @@ void HierarchicalClusteringCommand(TForm1& f) {
 
 void Clustering1Click(TForm1& f, MenuItem&) {
     if (f.Options != nullptr)
-        ShowDendrogramPage(f, *f.Options, 3);
+        ShowDendrogramPage(f, *f.Options, DendrogramRun::Clustering);
 }
 
-// The dendrogram of the current hierarchy (page modes 0 EPS, 1 SVG + PDF).
+// The dendrogram of the current hierarchy, as EPS or as SVG + PDF.
 void ExportDendrogramCommand(TForm1& f, bool svg) {
     Session& s = f.S();
     const hier* tree = s.CurrentHierarchy;
@@ -91,35 +91,24 @@ void ExportDendrogramCommand(TForm1& f, bool svg) {
 
 void EPS2Click(TForm1& f, MenuItem&) {
     if (f.Options != nullptr)
-        ShowDendrogramPage(f, *f.Options, 0);
+        ShowDendrogramPage(f, *f.Options, DendrogramRun::Eps);
 }
 
 void SVGPDF1Click(TForm1& f, MenuItem&) {
     if (f.Options != nullptr)
-        ShowDendrogramPage(f, *f.Options, 1);
+        ShowDendrogramPage(f, *f.Options, DendrogramRun::SvgPdf);
 }
 
 void DendrogramRunClick(TForm1& f) {
     Session& s = f.S();
-    if (f.Item("ExportasDendrogramto1").Tag == 3) {
+    if (f.Remembered.DendrogramPage == DendrogramRun::Clustering) {
         if (KeepsVertexRecords(s))
             HierarchicalClusteringCommand(f);
         else
             ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
         return;
     }
-    ExportDendrogramCommand(f, f.Item("ExportasDendrogramto1").Tag == 1);
-}
-
-void AcyclicSymmetric1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!KeepsVertexRecords(s))
-        return;
-    if (!SymmetricAcyclicDecomposition(s))
-        ShowWarning(s, "There are no bidirected arcs or edges in Network.");
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
-    FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
+    ExportDendrogramCommand(f, f.Remembered.DendrogramPage == DendrogramRun::SvgPdf);
 }
 
 } // namespace vanzo

@@ -12,6 +12,5 @@ void DendrogramRunClick(TForm1& f);
 void EPS2Click(TForm1& f, MenuItem& item);
 void SVGPDF1Click(TForm1& f, MenuItem& item);
 void HierarchicalClusteringCommand(TForm1& f);
-void AcyclicSymmetric1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -229,6 +229,11 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         if (s.CurrentPartition != partitionBefore)
             ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
     }
+    if (result == CommandResult::NetworksPartitionsAndHierarchiesRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
+    }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
@@ -418,8 +423,16 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (given.picked != nullptr && !given.pickedAfterAsking && !given.pickedAfterQuestions &&
         (c.definition = given.picked(s)) == nullptr)
         return;
-    if (given.pickedItem != nullptr)
+    if (given.pickedItem != nullptr) {
         c = given.pickedItem(f, given);
+        // A twin of another definition tests its own needs too.
+        if (c.definition != given.definition)
+            if (const Need* missing =
+                    FirstMissingNeed(s, objects, vectors, networks, c.definition->needs)) {
+                Precondition(s, false, std::string(missing->message));
+                return;
+            }
+    }
     const CommandDefinition& d = *c.definition;
     const std::size_t asked = std::min(c.asked, d.params.size());
     bool asNew = false;
@@ -549,6 +562,9 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     } else if (!c.failedMessage.empty()) {
         DialogsOf(s).ShowMessage(std::string(c.failedMessage));
     }
+    if (!succeeded && ran.shownWhenFailed)
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
+                   vectorsBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

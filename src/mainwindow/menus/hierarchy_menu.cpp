@@ -4,7 +4,7 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/reductions_menu_handlers.h"
+#include "mainwindow/menus/reduction_menu_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "transform/hierarchy_reduction.h"
@@ -30,9 +30,7 @@ constexpr MenuRow Rows[] = {
     Item(1, "MakePermutation3", "Make Permutation")
         .Runs(PermutationFromHierarchy)
         .Shown(HideInLarge),
-    Item(1, "MakeNetwork1", "Make Network")
-        .Runs(&MakeNetwork1Click, HierarchyNetworkCode)
-        .Shown(HideInLarge),
+    Item(1, "MakeNetwork1", "Make Network").Runs(reduction_items::MakeNetwork).Shown(HideInLarge),
     Item(1, "Hierarchy4", "Info").Runs(HierarchyInfo),
 };
 

@@ -43,6 +43,7 @@
 #include "analysis/ring_counts.h"
 #include "analysis/structural_holes.h"
 #include "analysis/symmetric_acyclic.h"
+#include "analysis/symmetric_acyclic_commands.h"
 #include "analysis/traversal_weight_commands.h"
 #include "analysis/triadic_census.h"
 #include "analysis/two_mode_core_commands.h"
@@ -87,7 +88,7 @@
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
-#include "mainwindow/menus/reductions_menu_handlers.h"
+#include "mainwindow/menus/reduction_menu_commands.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
@@ -101,6 +102,7 @@
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/relation_commands.h"
+#include "temporal/time_interval_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding.h"
 #include "transform/adding_commands.h"
@@ -470,6 +472,11 @@ constexpr MenuCommand RelationsInfo = {.definition = &RelationsInfoCommand,
                                        .asked = 0,
                                        .fixed = {-1},
                                        .fixedCount = 1};
+// Temporal Network > Info asks the time points and the least number of
+// vertices (-1) once the time records are checked.
+constexpr MenuCommand SymmetricAcyclic =
+    Asks(SymmetricAcyclicCommand, symmetric_acyclic_params::MenuNeeds, 0);
+constexpr MenuCommand TemporalInfo = AsksFirst(Fixed(TemporalInfoCommand, -1), &ConfirmTimeRecords);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -574,10 +581,11 @@ constexpr MenuRow Rows[] = {
     Item(5, "Descending2", "Descending").Runs(RankArcsDescending),
     Item(3, "Reduction2", "Reduction").Shown(HideInLarge),
     Item(4, "Degree3", "Degree"),
-    Item(5, "Input3", "Input").Tag(2).Runs(&Input3Click, DegreeReductionCode),
-    Item(5, "Output4", "Output").Tag(2).Runs(&Output4Click, DegreeReductionCode),
-    Item(5, "All5", "All").Tag(2).Runs(&All5Click, DegreeReductionCode),
-    Item(5, "VerticesinClusteronly1", "Vertices in Cluster only").Runs(&ToggleCheck),
+    Item(5, "Input3", "Input").Runs(reduction_items::Input),
+    Item(5, "Output4", "Output").Runs(reduction_items::Output),
+    Item(5, "All5", "All").Runs(reduction_items::All),
+    Item(5, "VerticesinClusteronly1", "Vertices in Cluster only")
+        .Shows(&RememberedValues::DegreeReductionInClusterOnly),
     Item(4, "Pathfinder1", "Pathfinder*").Runs(Pathfinder),
     Item(4, "Hierarchy3", "Hierarchy").Runs(HierarchyReduction),
     Item(4, "Betweenness1", "Subdivisions").Runs(Subdivisions),
@@ -782,8 +790,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "Heuristic1", "Core + Degree").Runs(CoreDegreeNumbering),
     Item(2, "ReverseCuthillMcKee1", "Reverse Cuthill-McKee").Runs(CuthillMcKee),
     Item(1, "CreateHierarchy1", "Create Hierarchy").Shown(HideInLarge),
-    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic")
-        .Runs(&AcyclicSymmetric1Click, SymmetricAcyclicCode),
+    Item(2, "AcyclicSymmetric1", "Symmetric-Acyclic").Runs(SymmetricAcyclic),
     Item(2, "Clustering1", "Clustering*")
         .Runs(&Clustering1Click, HierarchicalClusteringEpsCode)
         .When(&OptionsConnected),
@@ -847,7 +854,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "All17", "All").Runs(&All17Click, GenerateInTimeCode),
     Item(3, "OnlyDifferent1", "Only Different").Runs(&OnlyDifferent1Click, GenerateInTimeCode),
     Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
-    Item(2, "Info7", "Info").Runs(&Info7Click, TemporalInfoCode),
+    Item(2, "Info7", "Info").Runs(TemporalInfo),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
     Item(2, "RelinkingIndex1", "Info").Runs(AcyclicInfo),
     Item(2, "CreatePartition3", "Create Partition"),

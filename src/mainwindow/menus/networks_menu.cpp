@@ -9,7 +9,7 @@
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/fragment_search.h"
 #include "temporal/network_products.h"
-#include "transform/shrink_coordinates.h"
+#include "transform/shrink_coordinates_commands.h"
 #include "transform/two_networks_commands.h"
 
 namespace vanzo {
@@ -32,6 +32,8 @@ constexpr MenuCommand RelationIntersections[] = {
 constexpr MenuCommand CrossDifferenceItem = AsksAll(CrossDifferenceCommand);
 constexpr MenuCommand RelationDifferenceItem = AsksAll(RelationDifferenceCommand);
 constexpr MenuCommand ExtendedNetworkItem = AsksAll(ExtendedNetworkCommand);
+constexpr MenuCommand ShrinkCoordinatesByPartition = AsksAll(ShrinkCoordinatesByPartitionCommand);
+constexpr MenuCommand ShrinkCoordinatesByHierarchy = AsksAll(ShrinkCoordinatesByHierarchyCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -67,8 +69,8 @@ constexpr MenuRow Rows[] = {
         .Runs(&MatchVertexLabels1Click, MatchVertexLabelsCode),
     Item(1, "ShrinkCooordinatesFirsttoSecond1", "Shrink Cooordinates (First to Second)")
         .Shown(HideInLarge),
-    Item(2, "Partition4", "Partition").Runs(&Partition4Click, ShrinkCoordinatesByPartitionCode),
-    Item(2, "Hierarchy5", "Hierarchy").Runs(&Hierarchy5Click, ShrinkCoordinatesByHierarchyCode),
+    Item(2, "Partition4", "Partition").Runs(ShrinkCoordinatesByPartition),
+    Item(2, "Hierarchy5", "Hierarchy").Runs(ShrinkCoordinatesByHierarchy),
     Item(1, "MultiplyFirstSecond1", "Multiply Networks")
         .Runs(&MultiplyFirstSecond1Click, MultiplyNetworksCode),
     Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only")

@@ -29,7 +29,6 @@
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/petri_preprint_menu_handlers.h"
-#include "mainwindow/menus/reductions_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -41,6 +40,7 @@
 #include "temporal/multiple_relations.h"
 #include "temporal/networks_in_time.h"
 #include "temporal/relation_commands.h"
+#include "temporal/time_interval_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/lines_by_partition.h"
 #include "transform/lines_by_partition_commands.h"
@@ -134,6 +134,9 @@ constexpr MenuCommand PetriRandom = AsksAll(PetriRandomCommand);
 constexpr MenuCommand ExpandReductionItem =
     Asks(ExpandReductionCommand, hierarchy_reduction_params::MenuExpandNeeds, 0);
 
+// Add Time Intervals: the current partition with the second selector's.
+constexpr MenuCommand AddTimeIntervals = AsksAll(AddTimeIntervalsCommand);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "NetworkPlusScalar1", "Network + Scalar"),
@@ -210,7 +213,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "HigherLower1", "Higher -> Lower").Runs(DirectDecreasing),
     Item(3, "TimeintervalsdetermindebyPartitions1", "Add Time Intervals determined by Partitions")
         .Shown(HideInLarge)
-        .Runs(&TimeintervalsdetermindebyPartitions1Click, AddTimeIntervalsCode),
+        .Runs(AddTimeIntervals),
     Item(2, "PlusCluster1", "+ Cluster"),
     Item(3, "CountNeighbourClusters1", "Count Neighbour Clusters"),
     Item(4, "Input15", "Input").Runs(NeighbourClustersIn),

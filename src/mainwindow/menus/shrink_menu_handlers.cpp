@@ -8,7 +8,6 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "transform/shrink.h"
-#include "transform/shrink_coordinates.h"
 
 namespace vanzo {
 
@@ -89,20 +88,6 @@ void Hierarchy2Click(TForm1& f, MenuItem&) {
         return;
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     ShowVertexIds(f, idsBefore);
-}
-
-void Partition4Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    net1* source = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
-    if (ShrinkCoordinatesCommand(s, source, false, f.Rng))
-        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
-}
-
-void Hierarchy5Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    net1* source = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
-    if (ShrinkCoordinatesCommand(s, source, true, f.Rng))
-        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 } // namespace vanzo

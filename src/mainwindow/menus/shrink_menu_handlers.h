@@ -10,7 +10,5 @@ class MenuItem;
 void Partition1Click(TForm1& f, MenuItem& item);
 void ShrinkvidClick(TForm1& f, MenuItem& item);
 void Hierarchy2Click(TForm1& f, MenuItem& item);
-void Partition4Click(TForm1& f, MenuItem& item);
-void Hierarchy5Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,6 +1,4 @@
-// Network > Temporal Network (Generate in Time, Info) and Operations >
-// Network + Partition > Transform > Add Time Intervals determined by
-// Partitions.
+// Network > Temporal Network > Generate in Time.
 #include "mainwindow/menus/temporal_menu_handlers.h"
 
 #include "core/frame/session.h"
@@ -44,20 +42,6 @@ void OnlyDifferent1Click(TForm1& f, MenuItem&) {
 
 void Interval1Click(TForm1& f, MenuItem&) {
     GenerateInTimeCommand(f, false, true);
-}
-
-void Info7Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr || !CheckTimeRecords(s))
-        return;
-    InfoTemporalNetwork(s, -1);
-}
-
-void TimeintervalsdetermindebyPartitions1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const clu1* second = FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text);
-    if (AddTimeIntervalsFromPartitions(s, second))
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, false);
 }
 
 } // namespace vanzo

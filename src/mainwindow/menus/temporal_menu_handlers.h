@@ -1,6 +1,4 @@
-// Network > Temporal Network (Generate in Time, Info) and Operations >
-// Network + Partition > Transform > Add Time Intervals determined by
-// Partitions.
+// Network > Temporal Network > Generate in Time.
 #pragma once
 
 namespace vanzo {
@@ -11,7 +9,5 @@ class MenuItem;
 void All17Click(TForm1& f, MenuItem& item);
 void OnlyDifferent1Click(TForm1& f, MenuItem& item);
 void Interval1Click(TForm1& f, MenuItem& item);
-void Info7Click(TForm1& f, MenuItem& item);
-void TimeintervalsdetermindebyPartitions1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
