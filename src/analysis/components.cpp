@@ -2,6 +2,7 @@
 
 #include "analysis/adjacency.h"
 #include "analysis/info_helpers.h"
+#include "analysis/large_strong_component.h"
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/live_work.h"
@@ -31,9 +32,12 @@ namespace {
 // it is on the search path, so they stay in its frame, at the top of the
 // path, not in tables read again after every subtree. A vertex whose
 // component has closed gets the largest visit number, so that "visited
-// earlier and still on the stack" is one comparison.
+// earlier and still on the stack" is one comparison. The vertices of done
+// (a component found before) count as closed from the start, and the visit
+// numbers begin after them.
 template <class Closed>
-void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed) {
+void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed,
+                  const VertexBits* done = nullptr, vint doneCount = 0) {
     struct Frame {
         std::int64_t next, end;
         vint v, visit, low;
@@ -43,7 +47,9 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
-    vint counter = 1;
+    if (done != nullptr)
+        ForEachVertexIn(*done, [&](vint v) { visit[VertexSlot(v)] = Done; });
+    vint counter = doneCount + 1;
     auto enter = [&](vint v) {
         if (progress.at)
             progress.at(counter);
@@ -158,19 +164,45 @@ ComponentsResult WeakSearch(const net1& net, IntArray& comp, vint minSize,
     return r;
 }
 
-// comp[v] := the closing number of v's strong component, 0 below minSize.
+// comp[v] := the closing number of v's strong component, 0 below minSize;
+// the vertices of done are left as they are.
 ComponentsResult NumberStrongComponents(const Adjacency& adj, vint n, IntArray& comp, vint minSize,
-                                        const ComponentsProgress& progress) {
+                                        const ComponentsProgress& progress,
+                                        const VertexBits* done = nullptr, vint doneCount = 0) {
     ComponentsResult r;
-    StrongSearch(adj, n, progress, [&](std::span<const vint> members) {
-        const vint s = static_cast<vint>(members.size());
-        if (s < minSize)
-            return;
-        ++r.count;
-        for (vint w : members)
-            comp[VertexSlot(w)] = r.count;
-        r.largest = std::max(r.largest, s);
-    });
+    StrongSearch(
+        adj, n, progress,
+        [&](std::span<const vint> members) {
+            const vint s = static_cast<vint>(members.size());
+            if (s < minSize)
+                return;
+            ++r.count;
+            for (vint w : members)
+                comp[VertexSlot(w)] = r.count;
+            r.largest = std::max(r.largest, s);
+        },
+        done, doneCount);
+    return r;
+}
+
+// The strong components numbered in any order: a large component is found
+// first (large_strong_component.h), numbered after the others, and the
+// search walks only the rest.
+ComponentsResult NumberStrongComponentsLargeFirst(const Adjacency& adj, vint n, IntArray& comp,
+                                                  vint minSize,
+                                                  const ComponentsProgress& progress) {
+    VertexBits large(n);
+    const vint size = FindLargeStrongComponent(adj, n, large);
+    if (size == 0)
+        return NumberStrongComponents(adj, n, comp, minSize, progress);
+    if (progress.at)
+        progress.at(size);
+    ComponentsResult r = NumberStrongComponents(adj, n, comp, minSize, progress, &large, size);
+    if (size >= minSize) {
+        const vint number = ++r.count;
+        ForEachVertexIn(large, [&](vint v) { comp[VertexSlot(v)] = number; });
+        r.largest = std::max(r.largest, size);
+    }
     return r;
 }
 
@@ -208,8 +240,8 @@ ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, Com
     Resize(comp, n);
     if (kind != StrongComponents)
         return WeakSearch(net, comp, minSize, progress, markedOnly);
-    const ComponentsResult r =
-        NumberStrongComponents(UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
+    const ComponentsResult r = NumberStrongComponentsLargeFirst(
+        UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
     // By first appearance in vertex order; 0 stays 0.
     std::vector<vint> renumber(VertexSlot(r.count) + 1, 0);
     vint next = 0;

@@ -2,6 +2,7 @@
 // minimum size, the commands' Report, titles, log lines and constants.
 #include "analysis/components.h"
 
+#include "core/base/vertex_array.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 
@@ -93,13 +94,17 @@ TEST_F(ComponentsTest, SearchNumbersInClosingOrder) {
     }
 }
 
+// The partition finds a large strong component before its search: sparse
+// networks of many small components and denser ones of one large component
+// and a few small ones around it.
 TEST_F(ComponentsTest, PartitionIsTheClosingOrderRenumbered) {
     Random random(11);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 40; ++round) {
         Session fresh;
-        const vint n = 30;
+        const vint n = round < 20 ? 30 : 300;
+        const int lineCount = round < 20 ? 45 : 750;
         NewCurrentNetwork(fresh, n, 0);
-        for (int k = 0; k < 45; ++k) {
+        for (int k = 0; k < lineCount; ++k) {
             const vint a = static_cast<vint>(random.Below(n)) + 1;
             const vint b = static_cast<vint>(random.Below(n)) + 1;
             linesp l = AddLine(fresh, *fresh.CurrentNetwork, a, b, 1, 1, 1.0, k % 7 == 0);
@@ -120,6 +125,31 @@ TEST_F(ComponentsTest, PartitionIsTheClosingOrderRenumbered) {
                 EXPECT_EQ(a.largest, b.largest);
             }
     }
+}
+
+// A cycle through the vertices in shuffled order: the sweeps back would
+// add a few vertices each, so the search walks it all.
+TEST_F(ComponentsTest, PartitionOfACycleInShuffledOrder) {
+    const vint n = 5000;
+    std::vector<vint> order(VertexSlot(n));
+    for (vint v = 1; v <= n; ++v)
+        order[VertexSlot(v - 1)] = v;
+    Random random(5);
+    for (std::size_t k = order.size() - 1; k > 0; --k)
+        std::swap(order[k],
+                  order[static_cast<std::size_t>(random.Below(static_cast<std::int64_t>(k) + 1))]);
+    net1& net = Network(n + 1);
+    for (std::size_t k = 0; k < order.size(); ++k)
+        AddLine(s, net, order[k], order[(k + 1) % order.size()], 1, 1, 1.0, false);
+    AddLine(s, net, n + 1, order[0], 1, 1, 1.0, false);
+    IntArray comp;
+    const ComponentsResult r = ComputeComponentsPartition(net, comp, StrongComponents, 1);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.largest, n);
+    IntArray expected(VertexSlot(n) + 2, 1);
+    expected[0] = 0;
+    expected[VertexSlot(n + 1)] = 2;
+    EXPECT_EQ(comp, expected);
 }
 
 TEST_F(ComponentsTest, DeepChainsNeedNoMachineStack) {
