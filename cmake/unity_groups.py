@@ -255,13 +255,11 @@ def names_of(path):
 def clash(a, b):
     """Whether two files (or batches) cannot share a unit: a name both
     declare (other than one alias of the same type, which may be declared
-    again), or a function or variable one keeps to itself that the other
-    uses (the other would then see two of it, and a call could pick the
-    wrong one without a word). A type one keeps to itself may be used by
-    the other: two types of one name are always an error, never a quiet
-    change, so the build shows such a clash."""
+    again), or a name one keeps to itself that the other uses (the other
+    would then see two of it: a build error for a type, and for a function
+    a call that could pick the wrong one without a word)."""
     same = {name for name in a[4].keys() & b[4].keys() if a[4][name] == b[4][name]}
-    return bool((a[0] & b[0]) - same or (a[1] - a[3]) & b[2] or (b[1] - b[3]) & a[2])
+    return bool((a[0] & b[0]) - same or (a[1] & b[2]) - same or (b[1] & a[2]) - same)
 
 
 def main():

@@ -53,11 +53,8 @@ namespace {
 
 // Partitions and permutations.
 
-}
-
 // Clusters.
 
-}
 // In a macro a dimension given as a number is asked again, and then the
 // number of random vertices; Cancel at either question ends the line.
 bool RandomCls(MacroCall& c) {
@@ -109,13 +106,8 @@ bool ChName(MacroCall& c) {
     ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
     return true;
 }
-    return true;
-}
 
 // Vectors.
-
-    return true;
-}
 
 // Partitions cut from a vector.
 
