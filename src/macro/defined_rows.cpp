@@ -62,7 +62,8 @@ bool AskedAgain(MacroCall& c, const CommandDefinition& d, std::vector<double>& v
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
         // A value the dialog does not ask (a direction) is not asked again.
-        if (p.prompt.empty() || p.kind == ParamKind::Flag || IsYesNo(p.kind))
+        if (p.prompt.empty() || p.kind == ParamKind::Flag || p.kind == ParamKind::Text ||
+            IsYesNo(p.kind))
             continue;
         const std::string prompt(p.reaskPrompt.empty() ? p.prompt : p.reaskPrompt);
         if (IsReal(p.kind)) {
@@ -95,7 +96,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     values.reserve(d.params.size());
     for (const CommandParam& p : d.params) {
         const MacroArg& a = c.arg(p.lineArg);
-        if (IsReal(p.kind))
+        if (p.codeDigitAt != 0)
+            values.push_back(p.codeDigitAt < c.code.size() ? c.code[p.codeDigitAt] - '0' : 0);
+        else if (IsReal(p.kind))
             values.push_back(a.real);
         else if (!p.lineWord.empty())
             values.push_back(UpperCase(a.text) == p.lineWord ? 1 : 0);
@@ -125,6 +128,15 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !AskedAgain(c, d, values))
         return false;
+    std::vector<std::string> tokens;
+    for (const CommandParam& p : d.params)
+        tokens.push_back(p.codeDigitAt != 0 ? std::string() : c.arg(p.lineArg).text);
+    if (d.lineAsks != nullptr && !d.lineAsks(c.s, values, tokens))
+        return false;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < d.params.size(); ++i)
+        if (d.params[i].kind == ParamKind::Text)
+            texts.push_back(tokens[i]);
     if (const std::optional<std::string> refusal = FirstRefusal(d, values)) {
         ShowWarning(c.s, *refusal);
         return false;
@@ -140,8 +152,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
-    CommandRun run{c.s,     *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
-                   networks};
+    CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
+                   networks, texts};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const bool ran = d.run(run, values);

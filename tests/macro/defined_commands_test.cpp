@@ -34,9 +34,20 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         // Each parameter names an argument of its kind.
         const std::vector<GrammarItem> grammar = ParseGrammar(d->grammar);
         for (const CommandParam& p : d->params) {
+            // A value the code word carries as a digit is read within the
+            // row's prefix, past the code the row matches on.
+            if (p.codeDigitAt != 0) {
+                EXPECT_NE(d->prefixLength, 0u) << name;
+                EXPECT_GE(p.codeDigitAt, d->prefixLength) << name;
+                continue;
+            }
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
             const ArgKind got = grammar[p.lineArg].kind;
-            if (IsReal(p.kind))
+            if (p.kind == ParamKind::Text)
+                EXPECT_TRUE(got == ArgKind::Sel || got == ArgKind::Word || got == ArgKind::File ||
+                            got == ArgKind::Rest200 || got == ArgKind::Rest300)
+                    << name << ": " << p.prompt;
+            else if (IsReal(p.kind))
                 EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal || got == ArgKind::SReal)
                     << name << ": " << p.prompt;
             else if (p.kind == ParamKind::Flag)
@@ -51,7 +62,8 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt)
                     << name << ": " << p.prompt;
             else
-                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte)
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte ||
+                            got == ArgKind::Dim)
                     << name << ": " << p.prompt;
         }
         // Each vector it works on is named by a vector argument.

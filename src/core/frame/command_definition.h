@@ -42,6 +42,11 @@ enum class ParamKind : unsigned char {
     // A Yes/No question as YesNo; the macro line carries 0 for Yes and any
     // other number for No.
     YesNoByZero,
+    // A text field of the dialog, refused with `refusal` when blank (when
+    // `ranged`); the run gets it in CommandRun::texts, in the text
+    // parameters' order (its value is 0). The macro line carries it as its
+    // argument's text.
+    Text,
 };
 
 constexpr bool IsReal(ParamKind k) {
@@ -85,6 +90,23 @@ struct CommandParam {
     std::string_view lineWord{};
     // The macro line takes any value: the range is the dialog's only.
     bool lineUnranged = false;
+    // The menu proposes the value this gives (the current network's size)
+    // in place of the remembered or `proposed` one; false: it gives none.
+    bool (*proposedBy)(const Session&, double& value) = nullptr;
+    // When 0 or more: the value may not be above that earlier parameter's
+    // value less `upToLess` (a number of clusters up to the dimension); the
+    // refusal is followed by the range, " [<low>..<bound>].".
+    int upTo = -1;
+    int upToLess = 0;
+    // The upper bound is the edition's largest ordinary value (Infinity - 2)
+    // in place of `high`; the refusal is followed by the range as with `upTo`.
+    bool upToTop = false;
+    // When not 0: the macro line carries the value as the digit at this
+    // position of its code word (INFO2CLU1: 8), not in an argument.
+    std::size_t codeDigitAt = 0;
+    // A Text the menu gives the run as the line carries a selection: its
+    // blanks made commas, in brackets ("1 3" is "[1,3]").
+    bool textAsSelection = false;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -153,6 +175,8 @@ struct CommandRun {
     LayoutWindow* layoutWindow = nullptr;
     // The definition's networks in their order.
     std::span<net1* const> networks{};
+    // The texts of its Text parameters in their order.
+    std::span<const std::string> texts{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -260,6 +284,13 @@ struct CommandDefinition {
     // When not 0: the macro row matches the code on this many characters;
     // the rest of the line's code word is not read.
     std::size_t prefixLength = 0;
+    // Called by each macro line before its ranges are tested: the command's
+    // own questions of the line's values, those a played macro asks again
+    // (Session::MacroMode) or the line's tokens ask for ("?"), given each
+    // parameter's token as the line spells it ("N": a dimension named by its
+    // letter, NamesDimensionByLetter); false ends the line.
+    // A Text parameter's token may be changed: the run gets it as changed.
+    bool (*lineAsks)(Session&, std::span<double> values, std::span<std::string> tokens) = nullptr;
 };
 
 // The run of a command that calls one procedure on the session and asks
@@ -276,6 +307,18 @@ bool RunCheckedOperation(CommandRun& r, std::span<const double>) {
 // The refusal of a text typed for the parameter: not a number of its kind, or
 // out of its range; nullopt when the text is accepted.
 std::optional<std::string> RefuseText(const CommandParam& p, const std::string& text);
+// The parameter's upper bound: `high`, or the edition's with `upToTop`.
+double HighOf(const CommandParam& p);
+// The parameter's refusal, with the range that `upTo` or `upToTop` gives it
+// (from the earlier parameters' values).
+std::string RefusalOf(const CommandParam& p, std::span<const double> values);
+// The refusal of parameter i's value against the earlier ones' (`notBelow`,
+// `upTo`); nullopt when it holds.
+std::optional<std::string> RefuseAgainstEarlier(std::span<const CommandParam> params, std::size_t i,
+                                                std::span<const double> values);
+// A dimension token that names the current object's by its letter ("N",
+// "C", "P", "V").
+bool NamesDimensionByLetter(std::string_view token);
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
 // The bounds of the one-field box of a whole number: its range, or any

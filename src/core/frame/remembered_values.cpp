@@ -73,6 +73,22 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FastLabelPropagationIterations;
     if (name == "FastLabelPropagationOptimizeIterations")
         return &r.FastLabelPropagationOptimizeIterations;
+    if (name == "ConstantPartitionDimension")
+        return &r.ConstantPartitionDimension;
+    if (name == "ConstantPartitionValue")
+        return &r.ConstantPartitionValue;
+    if (name == "RandomPartitionDimension")
+        return &r.RandomPartitionDimension;
+    if (name == "RandomPartitionClusters")
+        return &r.RandomPartitionClusters;
+    if (name == "RandomTwoModeRows")
+        return &r.RandomTwoModeRows;
+    if (name == "RandomTwoModeRowClusters")
+        return &r.RandomTwoModeRowClusters;
+    if (name == "RandomTwoModeColumns")
+        return &r.RandomTwoModeColumns;
+    if (name == "RandomTwoModeColumnClusters")
+        return &r.RandomTwoModeColumnClusters;
     return nullptr;
 }
 

@@ -95,6 +95,18 @@ struct RememberedValues {
     // the maximum value proposed without a network.
     int RandomClusterSize = 10;
     std::int64_t RandomClusterMaximum = 100;
+    // The new partitions' dialogs, for the run of the program only: Create
+    // Constant Partition's dimension and constant, Create Random Partition >
+    // 1-Mode's dimension and number of clusters, > 2-Mode's rows, row
+    // clusters, columns and column clusters.
+    int ConstantPartitionDimension = 100;
+    int ConstantPartitionValue = 0;
+    int RandomPartitionDimension = 100;
+    int RandomPartitionClusters = 2;
+    int RandomTwoModeRows = 50;
+    int RandomTwoModeRowClusters = 2;
+    int RandomTwoModeColumns = 50;
+    int RandomTwoModeColumnClusters = 2;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

@@ -6,6 +6,7 @@
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "objects/cluster_making_commands.h"
+#include "partitionops/new_object_commands.h"
 
 namespace vanzo {
 
@@ -16,6 +17,8 @@ constexpr MenuCommand EmptyCluster = AsksAll(EmptyClusterCommand);
 constexpr MenuCommand ClusterInfo =
     Asks(InfoClusterCommand, object_info_params::MenuClusterNeeds, 0);
 
+constexpr MenuCommand PartitionFromCluster = AsksAll(PartitionFromClusterCommand);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster").Runs(EmptyCluster),
@@ -23,7 +26,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&CreateCompleteCluster1Click, ComClsCode),
     Item(1, "CreateRandomCluster1", "Create Random Cluster")
         .Runs(&CreateRandomCluster1Click, RandomClsCode),
-    Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, MParCode),
+    Item(1, "MakePartition1", "Make Partition").Runs(PartitionFromCluster),
     Item(1, "Info8", "Info").Runs(ClusterInfo),
 };
 

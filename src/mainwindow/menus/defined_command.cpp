@@ -5,6 +5,7 @@
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "core/model/object_lists.h"
+#include "core/model/selection.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
@@ -79,6 +80,11 @@ std::string_view KeptPlace(const MenuCommand& c, std::size_t i) {
 }
 
 std::string ProposedText(TForm1& f, const CommandParam& p, std::string_view place) {
+    double given = 0;
+    if (p.proposedBy != nullptr && p.proposedBy(f.S(), given))
+        return IntToString(static_cast<std::int64_t>(given));
+    if (place.empty() && p.kind == ParamKind::Text)
+        return "";
     if (place.empty())
         return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
                               : IntToString(static_cast<std::int64_t>(p.proposed));
@@ -204,15 +210,11 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::size_t asked,
     for (std::size_t i = 0; i < asked; ++i) {
         const CommandParam& p = d.params[i];
         fields.push_back({std::string(p.prompt), ProposedText(f, p, KeptPlace(c, i)),
-                          [&p, &accepted, i](const std::string& text) {
-                              std::optional<std::string> refusal = RefuseText(p, text);
-                              if (refusal)
-                                  return refusal;
+                          [&d, &p, &accepted, i](const std::string& text) {
+                              if (RefuseText(p, text))
+                                  return std::optional<std::string>(RefusalOf(p, accepted));
                               accepted[i] = ValueOfText(p, text);
-                              if (p.notBelow >= 0 &&
-                                  accepted[i] < accepted[static_cast<std::size_t>(p.notBelow)])
-                                  return std::optional<std::string>(p.refusal);
-                              return refusal;
+                              return RefuseAgainstEarlier(d.params, i, accepted);
                           }});
     }
     if (fields.empty())
@@ -371,6 +373,18 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    // The Text parameters' texts, as the line carries them.
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < inDialog; ++i) {
+        if (d.params[i].kind != ParamKind::Text)
+            continue;
+        std::string text = fields[i].text;
+        if (d.params[i].textAsSelection) {
+            SpacesToCommas(text);
+            text = "[" + text + "]";
+        }
+        texts.push_back(text);
+    }
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
         std::string text =
@@ -390,7 +404,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks};
+    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, texts};
     if (ran.run(run, values)) {
         if (c.afterRun != nullptr)
             c.afterRun(s, *networkBefore);
