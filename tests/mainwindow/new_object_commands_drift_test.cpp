@@ -41,12 +41,13 @@ std::vector<vint> PermutationOf(const World& w) {
 TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
     struct Case {
         const char* item;
-        const char* answers; // the menu's, "|" between two dialogs
-        const char* line;
+        std::string answers; // the menu's, "|" between two dialogs
+        std::string line;
         vint network;        // its vertices; 0: no network
         std::string message; // both paths'
     };
     const std::string dimension = "Input Dimension of Partition [1.." + Top() + "].";
+    const std::string beyond = IntToString(Infinity - 1);
     const Case Cases[] = {
         // No network: the typed size; a network: its own, "N" on the line.
         {"CreateIdentityPartition1", "5", "C 1 IDPART (5)", 0, ""},
@@ -55,8 +56,8 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         {"CreateNullPartition1", "<ok>", "C 1 CONSTANTC 0 N", 6, ""},
         // Out of range: below 1, beyond the dimension, beyond the edition.
         {"CreateNullPartition1", "0\t3|<cancel>", "C 1 CONSTANTC 3 (0)", 0, dimension},
-        {"CreateNullPartition1", "3\t-1|<cancel>", "C 1 CONSTANTC -1 (3)", 0,
-         "Input Constant [0.." + Top() + "]."},
+        {"CreateNullPartition1", "3\t" + beyond + "|<cancel>", "C 1 CONSTANTC " + beyond + " (3)",
+         0, "Input Constant [0.." + Top() + "]."},
         {"N1Mode3", "5\t2", "C 1 RANDOMC 2 (5)", 0, ""},
         {"N1Mode3", "5\t6|<cancel>", "C 1 RANDOMC 6 (5)", 0, "Input Number of clusters [1..5]."},
         {"N1Mode3", "5\t0|<cancel>", "C 1 RANDOMC 0 (5)", 0, "Input Number of clusters [1..5]."},
@@ -78,7 +79,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         World menuWorld(c.network), macroWorld(c.network);
         const Outcome menu = menuWorld.Menu(c.item, c.answers);
         EXPECT_EQ(menu.messages, Only(c.message));
-        if (*c.line == 0) {
+        if (c.line.empty()) {
             EXPECT_TRUE(menu.partition.empty());
             continue;
         }
@@ -154,8 +155,12 @@ TEST(NewObjectCommandsDrift, PartitionsFromVertexIdsAndClustersAgree) {
         w->Cluster({2, 3});
     EXPECT_EQ(menuWorld.Menu("MakePartition1", "4"), macroWorld.Macro("C 1 MPAR 1 4"));
     EXPECT_NE(menuWorld.s.CurrentPartition, nullptr);
-    EXPECT_EQ(World(0).Macro("C 1 MPAR 1 0").messages,
+    // The line refuses a dimension out of range; the menu's box asks again.
+    World refused(0);
+    refused.Cluster({1});
+    EXPECT_EQ(refused.Macro("C 1 MPAR 1 0").messages,
               Only("Input Dimension of Partition [1.." + Top() + "]."));
+    EXPECT_EQ(refused.s.PartitionList, nullptr);
 }
 
 // Network * Vector: a vector of the network's size (of its second mode's
@@ -171,7 +176,7 @@ TEST(NewObjectCommandsDrift, NetworkTimesVectorAgrees) {
     const Case Cases[] = {
         {4, false, "2", "V 2 NETVEC 1 1 2", ""},
         {2, true, "", "V 2 NETVEC 1 1 1", ""},
-        {3, false, "2", "V 2 NETVEC 1 1 2", "Network and compatible Vector needed."},
+        {3, false, "", "V 2 NETVEC 1 1 2", "Network and compatible Vector needed."},
         {4, true, "", "V 2 NETVEC 1 1 1", "Network and compatible Vector needed."},
     };
     for (const Case& c : Cases) {

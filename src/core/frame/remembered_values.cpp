@@ -101,6 +101,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.BlockmodelRestricted;
     if (name == "BlockmodelShortReport")
         return &r.BlockmodelShortReport;
+    if (name == "KeepTiesAtKthValue")
+        return &r.KeepTiesAtKthValue;
     return nullptr;
 }
 

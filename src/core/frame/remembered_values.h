@@ -68,6 +68,10 @@ struct RememberedValues {
     bool TwoModeMultipleLines = false;
     bool BlockmodelRestricted = true;
     bool BlockmodelShortReport = true;
+    // Remove > all Arcs from each Vertex except: also keep the arcs whose
+    // value equals the k-th value; off at start, not kept by the settings
+    // file.
+    bool KeepTiesAtKthValue = false;
     // Selections as last accepted, for the run of the program only: the
     // clusters of both Extract items of Network + Partition (proposed, not
     // stored back, by the other commands that select clusters), the
