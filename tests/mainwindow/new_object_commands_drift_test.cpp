@@ -77,6 +77,8 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + " / " + c.line);
         World menuWorld(c.network), macroWorld(c.network);
+        for (World* w : {&menuWorld, &macroWorld})
+            w->f.Rng.FixClockSeeds(3);
         const Outcome menu = menuWorld.Menu(c.item, c.answers);
         EXPECT_EQ(menu.messages, Only(c.message));
         if (c.line.empty()) {
