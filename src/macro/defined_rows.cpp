@@ -5,9 +5,10 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
-#include "core/text/number_text.h"
+#include "core/model/object_lists.h"
 #include "core/report/object_combos.h"
 #include "core/report/selector_append.h"
+#include "core/text/number_text.h"
 #include "core/text/text_case.h"
 #include "draw/draw_window.h"
 #include "macro/code_helpers.h"
@@ -136,13 +137,6 @@ bool AskedInDialog(MacroCall& c, const CommandDefinition& d, std::vector<double>
     return true;
 }
 
-std::size_t VectorCount(const Session& s) {
-    std::size_t count = 0;
-    for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
-        ++count;
-    return count;
-}
-
 template <class T> void ShowInSelector(ComboBox* selector, const T* object) {
     if (selector != nullptr && object != nullptr)
         AppendToSelector(*selector, object->vsebina);
@@ -163,7 +157,7 @@ void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefor
         ShowInSelector(sel.Hierarchy, s.CurrentHierarchy);
     if (result == CommandResult::NewNetwork)
         ShowInSelector(sel.Relations, s.CurrentNetwork);
-    if (result == CommandResult::NewVectors && VectorCount(s) == vectorsBefore + 1)
+    if (result == CommandResult::NewVectors && ListLength(s.VectorList) == vectorsBefore + 1)
         ShowInSelector(sel.Vector, s.CurrentVector);
     else if (result == CommandResult::NewVectors && sel.Vector != nullptr)
         FillVectorCombo(s, s.CurrentVector, *sel.Vector);
@@ -213,7 +207,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     }
     const SizedParams sizedParams(c.s, d.params);
     if (d.lineRangesFirst) {
-        if (const std::optional<std::string> refusal = FirstRefusal(c.s, sizedParams.Params(), values)) {
+        if (const std::optional<std::string> refusal =
+                FirstRefusal(c.s, sizedParams.Params(), values)) {
             ShowWarning(c.s, *refusal);
             return false;
         }
@@ -278,7 +273,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
                    networks, files,         c.line,  texts,      c.code};
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
-    const std::size_t vectorsBefore = VectorCount(c.s);
+    const std::size_t vectorsBefore = ListLength(c.s.VectorList);
     const bool ran = d.run(run, values);
     if (d.result == CommandResult::LayoutRedrawn && (ran || d.lineHoldsWhenFailed))
         ShowAndRedraw(c);

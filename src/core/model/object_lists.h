@@ -6,6 +6,7 @@
 #include "core/model/objects.h"
 
 #include <cassert>
+#include <cstddef>
 #include <string_view>
 
 namespace vanzo {
@@ -23,6 +24,14 @@ template <class T> bool ListHolds(const T* head, const T* object) {
         if (head == object)
             return true;
     return false;
+}
+
+// The number of objects in the list starting at head.
+template <class T> std::size_t ListLength(const T* head) {
+    std::size_t count = 0;
+    for (; head != nullptr; head = head->nasl)
+        ++count;
+    return count;
 }
 
 // Appends `object` at the end of the list starting at head. The walk to the

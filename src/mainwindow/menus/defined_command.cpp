@@ -143,19 +143,12 @@ void ShowFirstOfTwoNewVectors(TForm1& f) {
         }
 }
 
-std::size_t VectorCount(const Session& s) {
-    std::size_t count = 0;
-    for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
-        ++count;
-    return count;
-}
-
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
                 const clu1* idsBefore, const clu1* partitionBefore, std::size_t vectorsBefore) {
     Session& s = f.S();
     if (result == CommandResult::NewHierarchy && s.CurrentHierarchy != nullptr)
         ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
-    if (result == CommandResult::NewVectors && VectorCount(s) == vectorsBefore + 1)
+    if (result == CommandResult::NewVectors && ListLength(s.VectorList) == vectorsBefore + 1)
         ShowNewObject(f.Vector, s.CurrentVector->vsebina);
     else if (result == CommandResult::NewVectors)
         FillVectorCombo(s, s.CurrentVector, f.Vector);
@@ -533,7 +526,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const net1* networkBefore = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
-    const std::size_t vectorsBefore = VectorCount(s);
+    const std::size_t vectorsBefore = ListLength(s.VectorList);
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
@@ -553,8 +546,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
                        vectorsBefore);
     } else if (ran.result == CommandResult::NewNetworkOrPartitionEvenWhenFailed) {
-        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
-                   vectorsBefore);
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore, vectorsBefore);
     } else if (c.failedWarningFor != nullptr) {
         ShowWarning(s, c.failedWarningFor(s));
     } else if (!ran.failedWarning.empty()) {
@@ -563,8 +555,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         DialogsOf(s).ShowMessage(std::string(c.failedMessage));
     }
     if (!succeeded && ran.shownWhenFailed)
-        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore,
-                   vectorsBefore);
+        ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore, vectorsBefore);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {
