@@ -4,7 +4,9 @@
 #include "core/frame/object_steps.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
+#include "partitionops/clustering_tree_commands.h"
 #include "partitionops/fragment_search.h"
 #include "partitionops/relational_constraint.h"
 
@@ -13,14 +15,6 @@ namespace vanzo {
 namespace {
 
 constexpr std::optional<MacroRole> None = std::nullopt;
-
-bool TreeAndHeights(Session& s) {
-    if (s.CurrentPartition != nullptr && s.CurrentVector != nullptr &&
-        s.CurrentPartition->dimen == s.CurrentVector->dimen)
-        return true;
-    ShowWarning(s, "Select Partition with tree and Vector with heights/sizes.");
-    return false;
-}
 
 bool RelConstraint(MacroCall& c) {
     Session& s = c.s;
@@ -37,30 +31,6 @@ bool RelConstraint(MacroCall& c) {
         return false;
     return RelationalConstraintClustering(s, kind == 1, static_cast<int>(linkage),
                                           static_cast<int>(strategy));
-}
-
-bool CrcThres(MacroCall& c) {
-    if (!TreeAndHeights(c.s))
-        return false;
-    PartitionFromClusteringThreshold(c.s, c.arg(2).real);
-    return true;
-}
-
-bool CrcNum(MacroCall& c) {
-    const std::int64_t size = c.arg(1).whole;
-    if (size < 2 || size > (c.s.CurrentPartition->dimen + 1) / 2) {
-        ShowWarning(c.s, "Cluster size out of range.");
-        return false;
-    }
-    PartitionFromClusteringSize(c.s, static_cast<vint>(size));
-    return true;
-}
-
-bool CrcHier(MacroCall& c) {
-    if (!TreeAndHeights(c.s))
-        return false;
-    ExtractSubtreeAsHierarchy(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
 }
 
 net1* NetworkNumbered(Session& s, std::int64_t number) {
@@ -132,8 +102,8 @@ template <bool Induced, bool Labeled> bool Fragments(MacroCall& c) {
 
 constexpr MacroCommandRow PartitionRows[] = {
     {RelationalConstraintCode.word, CodeMatch::Whole, 0, "net byte byte", None, &RelConstraint},
-    {ClusteringThresholdCode.word, CodeMatch::Whole, 0, "part vec real", None, &CrcThres},
-    {ClusteringSizeCode.word, CodeMatch::Whole, 0, "part int", None, &CrcNum},
+    DefinedRow<ClusteringThresholdCommand>(),
+    DefinedRow<ClusteringSizeCommand>(),
     {FragmentSubLabeledCode.word, CodeMatch::Whole, 0,
      "net net2 part part2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany "
      "TRUEany",
@@ -151,7 +121,7 @@ constexpr MacroCommandRow PartitionRows[] = {
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
-    {SubtreeHierarchyCode.word, CodeMatch::Whole, 0, "part vec int", None, &CrcHier},
+    DefinedRow<SubtreeHierarchyCommand>(),
 };
 
 } // namespace

@@ -32,14 +32,15 @@
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "objects/hierarchy_file_commands.h"
-#include "objects/partition_file_commands.h"
-#include "objects/vector_file_commands.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
+#include "objects/partition_file_commands.h"
+#include "objects/vector_file_commands.h"
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/cluster_selection_commands.h"
+#include "partitionops/clustering_tree_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/object_pair_commands.h"
@@ -48,6 +49,7 @@
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "partitionops/vector_line_value_commands.h"
+#include "partitionops/vector_to_partition_commands.h"
 #include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
 #include "temporal/time_events_commands.h"
@@ -462,6 +464,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &DeleteClusterMemberCommand,
     &AddClusterMemberCommand,
     &InfoHierarchyCommand,
+    &ClusteringThresholdCommand,
+    &ClusteringSizeCommand,
+    &SubtreeHierarchyCommand,
+    &VectorToPartitionByStepCommand,
 };
 
 } // namespace

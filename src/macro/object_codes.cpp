@@ -42,6 +42,7 @@
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
 #include "partitionops/vector_to_partition.h"
+#include "partitionops/vector_to_partition_commands.h"
 #include "platform/dialogs.h"
 
 #include <iterator>
@@ -130,9 +131,6 @@ bool MakeVecPar(MacroCall& c) {
     VectorToPartitionByThresholds(c.s, text);
     return true;
 }
-bool MakeVecParStep(MacroCall& c) {
-    return VectorToPartitionByStep(c.s, c.arg(1).real, c.arg(2).real);
-}
 
 // Info reports.
 
@@ -199,8 +197,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<PartitionFromHierarchyCommand>(),
     {InfoCluCode.word, CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
     {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
-    {MakeVecParStepCode.word, CodeMatch::Whole, 0, "vec kreal kreal", std::nullopt,
-     &MakeVecParStep},
+    DefinedRow<VectorToPartitionByStepCommand>(),
 };
 
 constexpr MacroCommandRow PermutationRows[] = {
@@ -252,12 +249,9 @@ constexpr MacroCommandRow HierarchyRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    DefinedRow<ReadVectorFileCommand>(),
-    DefinedRowOn<WriteVectorFileCommand, Vec>(),
-    DefinedRowOn<DisposeVectorCommand, Vec>(),
-    DefinedRowOn<DisposeVectorLoweringCommand, Vec>(),
-    DefinedRowOn<PutVectorCommand, Vec>(),
-    DefinedRowOn<RenameVectorCommand, Vec>(),
+    DefinedRow<ReadVectorFileCommand>(),       DefinedRowOn<WriteVectorFileCommand, Vec>(),
+    DefinedRowOn<DisposeVectorCommand, Vec>(), DefinedRowOn<DisposeVectorLoweringCommand, Vec>(),
+    DefinedRowOn<PutVectorCommand, Vec>(),     DefinedRowOn<RenameVectorCommand, Vec>(),
 };
 
 // The rows of a table, then more rows.

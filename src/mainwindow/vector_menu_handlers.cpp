@@ -30,17 +30,6 @@ void SelectedThresholds2Click(VectorMenuContext& c) {
         ShowNewObject(c.Clustering, c.s.CurrentPartition->vsebina);
 }
 
-void FirstThresholdandStep1Click(VectorMenuContext& c) {
-    if (!HasVector(c))
-        return;
-    double first = 0;
-    double step = 1;
-    if (!InputThresholdAndStep(c.s, first, step))
-        return;
-    if (VectorToPartitionByStep(c.s, first, step))
-        ShowNewObject(c.Clustering, c.s.CurrentPartition->vsebina);
-}
-
 void Vector3Click(VectorMenuContext& c) {
     c.s.LineBuffer.clear();
     if (!Precondition(c.s, c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen >= 1))

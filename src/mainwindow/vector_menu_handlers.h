@@ -1,5 +1,5 @@
 // The handlers of the Vector menu that have no definition yet: the
-// partitions by intervals and the info. Each takes what the main window
+// partition by selected thresholds and the info. Each takes what the main window
 // gives it: the session, its vector and partition selectors; the main
 // window's click handlers of the same names call them.
 #pragma once
@@ -18,10 +18,8 @@ struct VectorMenuContext {
     ComboBox& Clustering;
 };
 
-// Vector > Make Partition > by Intervals > Selected Thresholds, First
-// Threshold and Step.
+// Vector > Make Partition > by Intervals > Selected Thresholds.
 void SelectedThresholds2Click(VectorMenuContext& c);
-void FirstThresholdandStep1Click(VectorMenuContext& c);
 // Vector > Info (F9).
 void Vector3Click(VectorMenuContext& c);
 

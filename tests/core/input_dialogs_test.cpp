@@ -142,26 +142,6 @@ TEST_F(InputDialogsTest, ProposedTexts) {
     EXPECT_EQ(proposing.seen, (Lines{"0.50000", "0.1250", "0.500", "42", ""}));
 }
 
-TEST_F(InputDialogsTest, ThresholdAndStep) {
-    double first = 7, step = 9;
-    dialogs.AddAnswers({"x\t2", "1.5\t0", "1.5\t-1", "2\t0.5"});
-    EXPECT_TRUE(InputThresholdAndStep(s, first, step));
-    EXPECT_EQ(first, 2);
-    EXPECT_EQ(step, 0.5);
-    EXPECT_EQ(dialogs.MessageTexts(),
-              (Lines{"Input First Threshold.", "Input Step (>0).", "Input Step (>0)."}));
-    EXPECT_EQ(Proposed().front(), "Thresholds|First Threshold\nStep (>0)");
-    // Nothing is remembered: 0 and 1 are proposed again.
-    dialogs.AddAnswer("<ok>");
-    EXPECT_TRUE(InputThresholdAndStep(s, first, step));
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(step, 1);
-    EXPECT_EQ(s.DialogValues[0], "0.000000");
-    EXPECT_EQ(s.DialogValues[1], "1.000000");
-    dialogs.AddAnswer("<cancel>");
-    EXPECT_FALSE(InputThresholdAndStep(s, first, step));
-}
-
 TEST_F(InputDialogsTest, FindVertexExactMatchWinsWithoutABox) {
     MakeNetwork(3, {"Anna Bell", "Bell", "Cid"});
     std::string label;

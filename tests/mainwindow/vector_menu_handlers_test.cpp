@@ -57,18 +57,10 @@ TEST_F(VectorMenuTest, PartitionsByIntervalsAreAskedAndShown) {
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. From Vector V1 [#4] (4)");
     EXPECT_EQ(Clustering.Text, s.CurrentPartition->vsebina);
 
-    dialogs.AddAnswer("-5\t5");
-    FirstThresholdandStep1Click(c);
-    EXPECT_EQ(std::vector<vint>(s.CurrentPartition->p.begin() + 1, s.CurrentPartition->p.end()),
-              (std::vector<vint>{2, 4, 2, 3}));
-    EXPECT_EQ(s.CurrentPartition->vsebina, "2. From Vector V1 [-5.0000, 5.0000] (4)");
-    EXPECT_EQ(Clustering.Items.size(), 2u);
-
     // Cancel makes nothing.
-    dialogs.AddAnswers({"<cancel>", "<cancel>"});
+    dialogs.AddAnswer("<cancel>");
     SelectedThresholds2Click(c);
-    FirstThresholdandStep1Click(c);
-    EXPECT_EQ(Clustering.Items.size(), 2u);
+    EXPECT_EQ(Clustering.Items.size(), 1u);
 }
 
 TEST_F(VectorMenuTest, InfoAsksEveryTime) {

@@ -136,30 +136,6 @@ bool AskDialogValues(Session& s, const std::string& caption,
 
 } // namespace
 
-bool InputThresholdAndStep(Session& s, double& first, double& step) {
-    first = 0;
-    step = 1;
-    s.DialogValues[0] = RealToString(first, 0, 6);
-    s.DialogValues[1] = RealToString(step, 0, 6);
-    for (;;) {
-        if (!AskDialogValues(s, "Thresholds", {"First Threshold", "Step (>0)"}))
-            return false;
-        std::optional<double> f = ParseRealNumber(s.DialogValues[0]);
-        if (!f) {
-            ShowWarning(s, "Input First Threshold.");
-            continue;
-        }
-        first = *f;
-        std::optional<double> st = ParseRealNumber(s.DialogValues[1]);
-        if (!st || *st <= 0) {
-            ShowWarning(s, "Input Step (>0).");
-            continue;
-        }
-        step = *st;
-        return true;
-    }
-}
-
 namespace {
 
 // The 1-based position of the first character that keeps the text from

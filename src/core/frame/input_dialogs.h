@@ -72,9 +72,6 @@ bool InputRealInRange(Session& s, const std::string& caption, double min, double
 bool InputRealInRangeWithPrompt(Session& s, const std::string& caption, const std::string& prompt,
                                 double min, double max, double& x);
 
-// "Thresholds": first (proposed 0) and step (proposed 1, must be above 0).
-bool InputThresholdAndStep(Session& s, double& first, double& step);
-
 // Resolves a typed text to a vertex of the current network: a number is
 // taken as it is; else an exact label; else the labels that contain the text
 // (any case) are offered one by one in an OK/Cancel/Retry/All box. code is 0

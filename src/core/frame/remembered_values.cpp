@@ -13,6 +13,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LineValueThreshold;
     if (name == "PathfinderR")
         return &r.PathfinderR;
+    if (name == "ClusterTreeThreshold")
+        return &r.ClusterTreeThreshold;
     if (name == "ValuedTwoModeCoreFirst")
         return &r.ValuedTwoModeCoreFirst;
     if (name == "ValuedTwoModeCoreSecond")
@@ -67,6 +69,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.PathTerminalVertex;
     if (name == "KNeighboursVertex")
         return &r.KNeighboursVertex;
+    if (name == "ClusterTreeSize")
+        return &r.ClusterTreeSize;
+    if (name == "ClusterTreeNode")
+        return &r.ClusterTreeNode;
     if (name == "HubsCount")
         return &r.HubsCount;
     if (name == "AuthoritiesCount")

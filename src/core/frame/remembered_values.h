@@ -148,6 +148,13 @@ struct RememberedValues {
     int ConstantVectorDimension = 100;
     std::string ConstantVectorValue = "1";
     int IthCell = 1;
+    // The cuts of a clustering tree with relational constraint, for the run
+    // of the program only: the threshold as kept (4 decimals; it starts
+    // below every height), the size of clusters and the subtree's node (0:
+    // the root is proposed).
+    std::string ClusterTreeThreshold = "-1";
+    int ClusterTreeSize = 2;
+    int ClusterTreeNode = 0;
     // The dendrogram page as its menu item last showed it.
     DendrogramRun DendrogramPage = DendrogramRun::Eps;
 };

@@ -9,8 +9,5 @@ class MenuItem;
 
 void Run4Click(TForm1& f, MenuItem& item);
 void RelationalConstraintRunClick(TForm1& f);
-void Threshold1Click(TForm1& f, MenuItem& item);
-void SizeofCluster1Click(TForm1& f, MenuItem& item);
-void MakeHierarchy2Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -94,6 +94,7 @@
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/clustering_tree_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/one_object_commands.h"
@@ -201,6 +202,11 @@ constexpr MenuCommand CuthillMcKee = AsksAll(CuthillMcKeeCommand);
 constexpr MenuCommand KNeighboursIn = AsksAfterDirection(KNeighboursCommand, 2, InputMode);
 constexpr MenuCommand KNeighboursOut = AsksAfterDirection(KNeighboursCommand, 2, OutputMode);
 constexpr MenuCommand KNeighboursAll = AsksAfterDirection(KNeighboursCommand, 2, AllMode);
+
+// The cuts of a clustering tree with relational constraint.
+constexpr MenuCommand ClusteringThreshold = AsksAll(ClusteringThresholdCommand);
+constexpr MenuCommand ClusteringSize = AsksAll(ClusteringSizeCommand);
+constexpr MenuCommand SubtreeHierarchy = AsksAll(SubtreeHierarchyCommand);
 
 // Components: each item asks and remembers its own minimum size.
 constexpr MenuCommand WeakComponentsItem =
@@ -797,13 +803,9 @@ constexpr MenuRow Rows[] = {
     Item(2, "ClusteringwithRelationalConstraint1", "Clustering with Relational Constraint"),
     Item(3, "Run4", "Run").Runs(&Run4Click, RelationalConstraintCode).When(&OptionsConnected),
     Item(3, "MakePartition3", "Make Partition"),
-    Item(4, "Threshold1", "using Threshold determined by Vector")
-        .Runs(&Threshold1Click, ClusteringThresholdCode),
-    Item(4, "SizeofCluster1", "with selected Size of Clusters")
-        .Tag(2)
-        .Runs(&SizeofCluster1Click, ClusteringSizeCode),
-    Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy")
-        .Runs(&MakeHierarchy2Click, SubtreeHierarchyCode),
+    Item(4, "Threshold1", "using Threshold determined by Vector").Runs(ClusteringThreshold),
+    Item(4, "SizeofCluster1", "with selected Size of Clusters").Runs(ClusteringSize),
+    Item(3, "MakeHierarchy2", "Extract Subtree as Hierarchy").Runs(SubtreeHierarchy),
     Item(1, "N2ModeNetwork1", "2-Mode Network"),
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(network_vector_items::ModesPartition),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(TransposeTwoMode),

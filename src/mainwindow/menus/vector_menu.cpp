@@ -11,6 +11,7 @@
 #include "objects/vector_value_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/vector_network_changes.h"
+#include "partitionops/vector_to_partition_commands.h"
 
 namespace vanzo {
 
@@ -19,6 +20,7 @@ namespace {
 // The commands that make an object from one current object and ask nothing.
 constexpr MenuCommand PartitionByTruncating = AsksAll(PartitionByTruncatingCommand);
 constexpr MenuCommand VectorToPermutation = AsksAll(VectorToPermutationCommand);
+constexpr MenuCommand VectorToPartitionByStep = AsksAll(VectorToPartitionByStepCommand);
 
 // The clusters of the vector's values below or above the kept threshold.
 constexpr MenuCommand ClusterFromVectorLower = AsksAll(ClusterFromVectorLowerCommand);
@@ -68,8 +70,7 @@ constexpr MenuRow Rows[] = {
     Separator(1, "VecMenuSep1"),
     Item(1, "MakePartition7", "Make Partition"),
     Item(2, "byIntervals1", "by Intervals"),
-    Item(3, "FirstThresholdandStep1", "First Threshold and Step")
-        .Runs(&OnVectors<FirstThresholdandStep1Click>, MakeVecParStepCode),
+    Item(3, "FirstThresholdandStep1", "First Threshold and Step").Runs(VectorToPartitionByStep),
     Item(3, "SelectedThresholds2", "Selected Thresholds")
         .Runs(&OnVectors<SelectedThresholds2Click>, MakeVecParCode),
     Item(2, "byTruncating1", "Copy to Partition by Truncating (Abs)")
