@@ -26,16 +26,17 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "exchange/delimited_export_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "objects/hierarchy_file_commands.h"
-#include "objects/partition_file_commands.h"
-#include "objects/vector_file_commands.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
+#include "objects/partition_file_commands.h"
+#include "objects/vector_file_commands.h"
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
@@ -102,6 +103,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &NetworkDisposalLoweringCommand,
     &ReadTimeEventsCommand,
     &WriteTimeEventsCommand,
+    &WriteDelimitedNetworkCommand,
+    &WriteDelimitedPartitionsCommand,
+    &WriteDelimitedVectorsCommand,
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,
