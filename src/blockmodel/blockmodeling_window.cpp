@@ -248,7 +248,7 @@ bool BlockmodelingWindow::ReadModelFileAt(const std::string& path) {
     return true;
 }
 
-void BlockmodelingWindow::LoadBlockModel(bool randomStart, int loadMode) {
+void BlockmodelingWindow::LoadBlockModel(bool randomStart, ModelFileSource source) {
     BlockParameters& p = State.params;
     BlockModel& m = State.model;
     const bool restricted = RunSettings ? RunSettings().restrictedOptions : true;
@@ -336,7 +336,7 @@ void BlockmodelingWindow::LoadBlockModel(bool randomStart, int loadMode) {
         break;
     }
     case ModelFromFile:
-        if (loadMode == 1) {
+        if (source == ModelFileSource::AskedInDialog) {
             FileDialogRequest request;
             request.initialFolder = s_.Model_Dir;
             request.fileName = m.ModelName;
@@ -350,7 +350,7 @@ void BlockmodelingWindow::LoadBlockModel(bool randomStart, int loadMode) {
             m.ModelName = chosen->path;
             s_.Model_Dir = FolderOf(chosen->path);
         }
-        if (loadMode == 1 || loadMode == 2) {
+        if (source != ModelFileSource::None) {
             if (!ReadModelFileAt(m.ModelName)) {
                 ComboBox1.ItemIndex = ModelStructural;
                 SetPredefinedModel(m, ModelStructural);

@@ -20,6 +20,11 @@ namespace vanzo {
 class Random;
 struct Session;
 
+// Where LoadBlockModel takes a model file from when the chosen model is
+// "Load MDL File": none (the chosen predefined model only), a file chosen
+// in the open dialog, or the file already named by the model's ModelName.
+enum class ModelFileSource : unsigned char { None, AskedInDialog, AlreadyNamed };
+
 // What the two windows share: the controls of the same designer names and
 // the handlers that do the same in both.
 class BlockmodelingWindow : public Form {
@@ -63,10 +68,9 @@ public:
     std::function<void()> ShowMadeObjects;
 
     bool TwoMode() const { return twoMode_; }
-    // Prepares the window for the current network and shows it (loadMode 0:
-    // the chosen model, 1: a file chosen in the open dialog when "Load MDL
-    // File" is chosen, 2: the file at ModelName, already chosen).
-    void LoadBlockModel(bool randomStart, int loadMode);
+    // Prepares the window for the current network and shows it, reading the
+    // model file from `source` when "Load MDL File" is chosen.
+    void LoadBlockModel(bool randomStart, ModelFileSource source);
     // A file dropped on the window.
     void DropModelFile(const std::vector<std::string>& paths);
     // The run with the window's state; false when refused or nothing made.

@@ -118,7 +118,7 @@ void BlockmodelingWindow::Button4Click() {
         p.RowClusters = v;
     Button4.Tag = v;
     WriteCaptions();
-    LoadBlockModel(RandomStart(), 0);
+    LoadBlockModel(RandomStart(), ModelFileSource::None);
 }
 
 void Tform2m::Button1Click() {
@@ -131,7 +131,7 @@ void Tform2m::Button1Click() {
     State.params.ColClusters = v;
     Button1.Hint = IntToString(v);
     Button1.Caption = IntToString(v) + " COL clusters";
-    LoadBlockModel(RandomStart(), 0);
+    LoadBlockModel(RandomStart(), ModelFileSource::None);
 }
 
 void BlockmodelingWindow::MinDomFunRegClick() {
@@ -241,11 +241,11 @@ void BlockmodelingWindow::ListBox2DblClick() {
 }
 
 void BlockmodelingWindow::ComboBox1Change() {
-    LoadBlockModel(RandomStart(), 1);
+    LoadBlockModel(RandomStart(), ModelFileSource::AskedInDialog);
     if (ComboBox1.ItemIndex == ModelFromFile) {
         const std::string name = State.model.ModelName;
         ComboBox1.ItemIndex = ModelUserDefined;
-        LoadBlockModel(RandomStart(), 0);
+        LoadBlockModel(RandomStart(), ModelFileSource::None);
         State.model.ModelName = name;
         DialogsOf(s_).ShowMessage(name + " successfully loaded.");
     }
@@ -263,11 +263,11 @@ void BlockmodelingWindow::DropModelFile(const std::vector<std::string>& paths) {
     State.model.ModelName = path;
     s_.Model_Dir = FolderOf(path);
     ComboBox1.ItemIndex = ModelFromFile;
-    LoadBlockModel(RandomStart(), 2);
+    LoadBlockModel(RandomStart(), ModelFileSource::AlreadyNamed);
     if (ComboBox1.ItemIndex != ModelFromFile)
         return; // not read: the choice fell back to "Structural Equivalence"
     ComboBox1.ItemIndex = ModelUserDefined;
-    LoadBlockModel(RandomStart(), 0);
+    LoadBlockModel(RandomStart(), ModelFileSource::None);
     State.model.ModelName = path;
     DialogsOf(s_).ShowMessage(path + " successfully loaded.");
 }

@@ -20,7 +20,7 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(1, "Export1", "Export"),
         Item(2, "N2D1", "2D"),
         Item(3, "EPSPS1", "EPS/PS").Runs(&EpsPicture),
-        Item(3, "SVG1", "SVG").Tag(2),
+        Item(3, "SVG1", "SVG"),
         Item(4, "General1", "General").Runs(&SvgItem<PictureKind::SvgGeneral>),
         Item(4, "LabelsArcsEdges1", "Labels/Arcs/Edges")
             .Runs(&SvgItem<PictureKind::SvgLabelsArcsEdges>),

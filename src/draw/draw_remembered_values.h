@@ -9,10 +9,18 @@
 
 namespace vanzo {
 
+// What Export > 2D > SVG writes: the picture in an HTML page, or an SVG
+// picture with its controls. The number is the line of the save dialog's
+// filter that chose it, and the EPS kind the picture's writer is given.
+enum class SvgPage : int { Html = 1, WithControls = 2 };
+
 struct DrawRememberedValues {
     // Options > Transform > Resize Clusters Area: the last factor times
     // 1000000 ("Form8.ResizeClusters1"), so 1.0 at first.
     std::int64_t ResizeClustersMillionths = 1000000;
+    // The SVG export's last choice; the settings file keeps Html as
+    // "Form8.SVGwithoutControls".
+    SvgPage SvgForm = SvgPage::WithControls;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

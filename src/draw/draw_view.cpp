@@ -60,7 +60,7 @@ DrawingView TForm8::View() {
                        PartitionVector1.Checked || NetworkPartitionVector1.Checked;
     v.stepVectors = Vector3.Checked || NetworkVector1.Checked || PartitionVector1.Checked ||
                     NetworkPartitionVector1.Checked;
-    v.svgControls = X.SVG1.Tag;
+    v.svgControls = Remembered.SvgForm == SvgPage::WithControls;
     v.lineValueColors = X.UseColors1.Checked;
     v.createAlsoPdf = X.CreatealsoPDF1.Checked;
     v.inkscapePath = InkscapePath;

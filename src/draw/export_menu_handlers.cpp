@@ -277,7 +277,7 @@ void DrawRelations(TForm8& w, MenuItem& item) {
 void TForm8::ResetExportMenuSettings() {
     for (MenuItem* m : {&X.CreatealsoPDF1, &X.UseColors1, &X.UseGrayScale1, &X.DifferentWidths1})
         m->Checked = false;
-    X.SVG1.Tag = 2;
+    Remembered.SvgForm = SvgPage::WithControls;
     X.GreyScale2.Checked = false;
 }
 
@@ -291,7 +291,7 @@ bool TForm8::ReadExportMenuKey(const std::string& key, const std::string& line, 
         return true;
     }
     if (key == "Form8.SVGwithoutControls") {
-        X.SVG1.Tag = 1;
+        Remembered.SvgForm = SvgPage::Html;
         return true;
     }
     if (key == "Form8.LocateVosviewer1.Hint") {
@@ -313,7 +313,7 @@ bool TForm8::ExportMenuKeyLines(const std::string& key, std::vector<std::string>
         return true;
     }
     if (key == "Form8.SVGwithoutControls") {
-        if (X.SVG1.Tag == 1)
+        if (Remembered.SvgForm == SvgPage::Html)
             lines.push_back(key);
         return true;
     }

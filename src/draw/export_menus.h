@@ -24,7 +24,6 @@ private:
 public:
     MenuItem& N2D1 = MenuItemNamed(form_, "N2D1");
     MenuItem& EPSPS1 = MenuItemNamed(form_, "EPSPS1");
-    MenuItem& SVG1 = MenuItemNamed(form_, "SVG1");
     MenuItem& General1 = MenuItemNamed(form_, "General1");
     MenuItem& LabelsArcsEdges1 = MenuItemNamed(form_, "LabelsArcsEdges1");
     MenuItem& Partition2 = MenuItemNamed(form_, "Partition2");

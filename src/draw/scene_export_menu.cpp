@@ -80,7 +80,7 @@ void RunKinemageExport(TForm8& w, KinemageScope scope) {
         return;
     KinemageArguments a;
     a.fileName = chosen->path;
-    a.kind = chosen->filterIndex;
+    a.kind = static_cast<KinemageKind>(chosen->filterIndex);
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;
     a.labelMode = w.MarkVerticesUsing;

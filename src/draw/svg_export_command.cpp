@@ -67,14 +67,15 @@ void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
     FileDialogRequest r;
     r.filter = htmlOnly ? "HTML with SVG (*.htm)|*.htm"
                         : "HTML with SVG (*.htm)|*.htm|SVG with Controls (*.svg)|*.svg";
-    r.filterIndex = x.SVG1.Tag;
+    SvgPage& form = draw.Remembered.SvgForm;
+    r.filterIndex = static_cast<int>(form);
     r.initialFolder = s.Export_Dir;
     r.oldStyle = s.OldStyleDialogs;
     const auto chosen = DialogsOf(s).SaveFile(r);
     if (!chosen || chosen->path.empty())
         return;
-    const int oldIndex = x.SVG1.Tag;
-    x.SVG1.Tag = chosen->filterIndex;
+    const SvgPage oldForm = form;
+    form = static_cast<SvgPage>(chosen->filterIndex);
     const std::string name = SvgPictureName(chosen->path);
     PictureExportArgs a;
     a.kind = kind;
@@ -83,7 +84,7 @@ void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
     a.useVector = draw.VectorShown;
     a.markClusterOnly = draw.SelectedGroup1.Checked;
     a.vertexLabelMode = draw.MarkVerticesUsing;
-    a.epsKind = x.SVG1.Tag;
+    a.epsKind = static_cast<int>(form);
     a.pageWidth = static_cast<std::uint16_t>(draw.Width);
     a.pageHeight = static_cast<std::uint16_t>(draw.Height);
     a.drawArcs = draw.Arcs1.Checked;
@@ -124,7 +125,7 @@ void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
     }
     s.Export_Dir = FolderOf(chosen->path);
     if (htmlOnly)
-        x.SVG1.Tag = oldIndex;
+        form = oldForm;
 }
 
 } // namespace vanzo

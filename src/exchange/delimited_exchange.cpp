@@ -93,6 +93,10 @@ char DelimiterOfCode(int code) {
     }
 }
 
+int DelimitedFormatCode(const Session& s) {
+    return s.Options.SaveUnicode ? s.Utf8Delimiter : 10 + s.AsciiDelimiter;
+}
+
 bool WriteDelimitedPartitionsVectors(Session& s, std::string& fileName, int selection, int kinds,
                                      int header, int code, bool withBom) {
     fileName = WithTxt(fileName);

@@ -14,6 +14,9 @@ struct Session;
 // code: below 10 UTF-8 (withBom: with the byte-order mark), else 8-bit
 // text; code % 10 is the delimiter: 1 TAB, 2 ";", 3 ",", 4 blank.
 char DelimiterOfCode(int code);
+// The code of the session's settings: the UTF-8 delimiter when files are
+// saved as UTF-8, else 10 + the 8-bit delimiter.
+int DelimitedFormatCode(const Session& s);
 
 // selection 0 the current objects, above 0 those in the current cluster,
 // below 0 all; kinds 0 both, 1 partitions, 2 vectors; header 1 "C"/"V" and

@@ -77,7 +77,7 @@ struct DrawingView {
     bool stepNetworks = false, stepPartitions = false, stepVectors = false;
 
     // The Export menu's options the picture writers read.
-    int svgControls = 0;          // Tag of the SVG item (2: with picture controls)
+    bool svgControls = false;     // the SVG export writes the picture controls
     bool lineValueColors = false; // Use Colors of line values
     bool createAlsoPdf = false;
     std::function<std::string()> inkscapePath;

@@ -79,11 +79,11 @@ struct KinemageWriter {
     void Line(const std::string& text) { ok = f.WriteLine(text) && ok; }
 
     void ListHeader(const std::string& colour, std::int64_t number, double radius) {
-        std::string text = a.kind == 1   ? "@spherelist "
-                           : a.kind == 2 ? "@labellist "
-                                         : "@balllist ";
+        std::string text = a.kind == KinemageKind::Spheres  ? "@spherelist "
+                           : a.kind == KinemageKind::Labels ? "@labellist "
+                                                            : "@balllist ";
         text += "{" + IntToString(number) + "} color=" + Lower(colour);
-        if (a.kind != 2)
+        if (a.kind != KinemageKind::Labels)
             text += " radius= " + RealToString(radius, 0, 2);
         Line(text);
     }
@@ -388,9 +388,9 @@ bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, Kin
                          (a.usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +
                          (a.useVector ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          ObjectNumberText(second) + " \"" + a.fileName + "\" " +
-                         IntToString(a.kind) + " " + RealToString(scale / 10.0, 0, 3) + " " +
-                         IntToString(a.neighbourClusters) + " " +
-                         IntToString(static_cast<int>(a.scope)));
+                         IntToString(static_cast<int>(a.kind)) + " " +
+                         RealToString(scale / 10.0, 0, 3) + " " + IntToString(a.neighbourClusters) +
+                         " " + IntToString(static_cast<int>(a.scope)));
     return true;
 }
 

@@ -16,9 +16,14 @@ struct clu1;
 // number other than 0 and 2 makes the series.
 enum class KinemageScope : int { CurrentNetwork = 0, Series = 1, Relations = 2 };
 
+// What stands for a vertex: the number is the filter of the save dialog and
+// the MAGE line's kind; any number other than 1 and 2 draws balls (and is
+// logged as it was given).
+enum class KinemageKind : int { Spheres = 1, Labels = 2, Balls = 3 };
+
 struct KinemageArguments {
     std::string fileName;
-    int kind = 1; // 1 spheres, 2 labels, other balls
+    KinemageKind kind = KinemageKind::Spheres;
     bool usePartition = false;
     bool useVector = false;
     float resizeFactor = 1;

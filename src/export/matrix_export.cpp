@@ -299,8 +299,9 @@ bool ExportMatrixCommand(Session& s, const std::string& fileName, int variant, M
 }
 
 bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, int labelKind,
-                                     vint rowCluster, vint columnCluster, int densityKind, bool svg,
-                                     const std::string& inkscape) {
+                                     vint rowCluster, vint columnCluster, BlockDensity density,
+                                     bool svg, const std::string& inkscape) {
+    const int densityKind = static_cast<int>(density);
     const std::string refusal = BlockMatrixRefusal(s);
     if (!refusal.empty()) {
         ShowWarning(s, refusal);

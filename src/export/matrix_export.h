@@ -26,6 +26,9 @@ inline constexpr CommandCode MatrixClusterSvgCode{'E', "MATRIXCLUSVG"};
 
 // The order of the vertex matrix.
 enum class MatrixOrder { Original = 1, ByPermutation = 2, ByPermutationAndPartition = 3 };
+// The densities of the cluster block matrix; the number is the one its log
+// line writes.
+enum class BlockDensity { Structural = 1, Delta = 2 };
 
 // The name without an extension of three letters ("m.svg" gives "m").
 std::string MatrixBaseName(const std::string& fileName);
@@ -71,7 +74,7 @@ bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int
 bool ExportMatrixCommand(Session& s, const std::string& fileName, int variant, MatrixOrder order,
                          bool svg, const std::string& inkscape);
 bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, int labelKind,
-                                     vint rowCluster, vint columnCluster, int densityKind, bool svg,
-                                     const std::string& inkscape);
+                                     vint rowCluster, vint columnCluster, BlockDensity density,
+                                     bool svg, const std::string& inkscape);
 
 } // namespace vanzo

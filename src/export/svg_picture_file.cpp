@@ -31,7 +31,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
     o.kind = px.args.kind;
     o.lineValueStyle = px.args.lineValueStyle;
     o.fileName = px.args.fileName;
-    o.pictureControls = d.svgControls == 2;
+    o.pictureControls = d.svgControls;
     o.title = px.net.vsebina;
     o.creationDate = px.e.creationDate;
     o.gradients = f.Gradients.ItemIndex;

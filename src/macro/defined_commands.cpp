@@ -26,6 +26,7 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "exchange/delimited_export_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "objects/cluster_file_commands.h"
@@ -104,6 +105,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &NetworkDisposalLoweringCommand,
     &ReadTimeEventsCommand,
     &WriteTimeEventsCommand,
+    &WriteDelimitedNetworkCommand,
+    &WriteDelimitedPartitionsCommand,
+    &WriteDelimitedVectorsCommand,
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,

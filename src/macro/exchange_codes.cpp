@@ -1,12 +1,14 @@
 // The lines of the exchange files for R, SPSS and spreadsheets: WRITER,
 // WRITESPSSNET and WTABNET (N rows), WTABCLUVEC (C and V rows) and
 // WRITESPSSVECPAR (V rows). A line names the program it was sent to, but
-// a replay starts only the program located in the Tools menu now.
+// a replay starts only the program located in the Tools menu now. The
+// delimited files' rows are their definitions'.
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
-#include "exchange/delimited_exchange.h"
+#include "exchange/delimited_export_commands.h"
 #include "exchange/r_exchange.h"
 #include "exchange/spss_exchange.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
 
@@ -38,32 +40,17 @@ bool WriteSpssVecPar(MacroCall& c) {
     return true;
 }
 
-bool WTabNet(MacroCall& c) {
-    std::string name = c.arg(0).text;
-    return WriteDelimitedNetwork(c.s, *c.s.CurrentNetwork, name, static_cast<int>(c.arg(1).whole),
-                                 c.arg(2).whole == 1);
-}
-
-bool WTabCluVec(MacroCall& c) {
-    std::string name = c.arg(0).text;
-    return WriteDelimitedPartitionsVectors(
-        c.s, name, static_cast<int>(c.arg(1).whole), static_cast<int>(c.arg(2).whole),
-        static_cast<int>(c.arg(3).whole), static_cast<int>(c.arg(4).whole), c.arg(5).whole == 1);
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {WriteRCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteR},
     {WriteSpssNetCode.word, CodeMatch::Whole, 0, "net rest200", None, &WriteSpssNet},
-    {WTabNetCode.word, CodeMatch::Whole, 0, "file sint sint", MacroRole::FirstNetwork, &WTabNet},
+    DefinedRowOn<WriteDelimitedNetworkCommand, MacroRole::FirstNetwork>(),
 };
 constexpr MacroCommandRow PartitionRows[] = {
-    {WTabCluVecCode.word, CodeMatch::Whole, 0, "file sint sint sint sint sint",
-     MacroRole::FirstPartition, &WTabCluVec},
+    DefinedRowOn<WriteDelimitedPartitionsCommand, MacroRole::FirstPartition>(),
 };
 constexpr MacroCommandRow VectorRows[] = {
     {WriteSpssVecParCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteSpssVecPar},
-    {WTabCluVecVCode.word, CodeMatch::Whole, 0, "file sint sint sint sint sint",
-     MacroRole::FirstVector, &WTabCluVec},
+    DefinedRowOn<WriteDelimitedVectorsCommand, MacroRole::FirstVector>(),
 };
 
 } // namespace

@@ -40,7 +40,8 @@ template <bool Svg> bool BlockMatrix(MacroCall& c) {
     const std::int64_t labels = c.arg(4).whole;
     return ExportMatrixWithClustersCommand(
         c.s, c.arg(5).text, labels == 2 ? 2 : 1, static_cast<vint>(c.arg(1).whole),
-        static_cast<vint>(c.arg(2).whole), kind == 2 ? 2 : 1, Svg, Inkscape(c));
+        static_cast<vint>(c.arg(2).whole),
+        kind == 2 ? BlockDensity::Delta : BlockDensity::Structural, Svg, Inkscape(c));
 }
 
 constexpr MacroCommandRow Rows[] = {

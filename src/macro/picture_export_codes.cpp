@@ -89,7 +89,7 @@ bool Svg(MacroCall& c) {
     }
     a.kind = *kind;
     a.lineValueStyle = static_cast<std::uint8_t>(style);
-    a.epsKind = w->X.SVG1.Tag;
+    a.epsKind = static_cast<int>(w->Remembered.SvgForm);
     if (w->PartitionShown) {
         a.colorPartition = c.s.CurrentPartition;
         const clu1* second = w->ShownSecondPartition();

@@ -89,7 +89,7 @@ bool Mage(MacroCall& c) {
     SceneObjects(c, *w, false);
     KinemageArguments a;
     a.fileName = c.arg(3).text;
-    a.kind = static_cast<int>(c.arg(4).whole);
+    a.kind = static_cast<KinemageKind>(static_cast<int>(c.arg(4).whole));
     a.usePartition = w->PartitionShown;
     a.useVector = w->VectorShown;
     a.resizeFactor = static_cast<float>(c.arg(5).real);

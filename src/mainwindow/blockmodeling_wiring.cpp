@@ -35,7 +35,7 @@ void ConnectBlockmodelingWindows(TForm1& f, TForm1m& one, Tform2m& two) {
                                              : static_cast<BlockmodelingWindow&>(two);
         other.Hide();
         other.Changed();
-        shown.LoadBlockModel(randomStart, 0);
+        shown.LoadBlockModel(randomStart, ModelFileSource::None);
     };
     f.Commands.RunBlockModel = [&one, &two](bool twoMode) {
         return twoMode ? two.Run() : one.Run();

@@ -30,10 +30,7 @@ void ConnectObjectWindows(TForm1& f, const ObjectWindows& w) {
     // The double click shows the current hierarchy, the one it passes.
     c.EditHierarchy = [&hierarchies](hier&) { hierarchies.ShowHierarchyTree(); };
 
-    auto delimiter = [&f] {
-        const MenuItem* item = f.FindMenuItem("Ascii1");
-        return item != nullptr ? item->Tag : 1;
-    };
+    auto delimiter = [&f] { return f.S().AsciiDelimiter; };
     partitions.AsciiDelimiter = delimiter;
     vectors.AsciiDelimiter = delimiter;
     vectors.ChangeVectorLabel = [&f](const std::string& d) { f.ChangeVectorLabel(d); };

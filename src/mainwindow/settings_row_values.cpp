@@ -52,6 +52,10 @@ std::string* SessionText(Session& s, std::string_view name) {
 int* SessionInt(Session& s, std::string_view name) {
     if (name == "FontSize")
         return &s.FontSize;
+    if (name == "AsciiDelimiter")
+        return &s.AsciiDelimiter;
+    if (name == "Utf8Delimiter")
+        return &s.Utf8Delimiter;
     if (name == "BlockMinDomFunReg1M")
         return &s.BlockMinDomFunReg1M;
     if (name == "BlockMinDomFunReg2M")
@@ -142,8 +146,8 @@ void MainWindowEffects(SettingsWindows& w, std::string_view key, const std::stri
         const bool ascii = key == "Form1.AsciiDelimiter";
         MenuItem* item = f.FindMenuItem(ascii ? "Ascii1" : "UTF81");
         MenuItem* names = f.FindMenuItem("Delimiter1");
-        const int n = item->Tag;
-        if (names != nullptr && n >= 1 && n <= 4 &&
+        const int n = ascii ? w.s.AsciiDelimiter : w.s.Utf8Delimiter;
+        if (item != nullptr && names != nullptr && n >= 1 && n <= 4 &&
             names->Hint.size() >= static_cast<std::size_t>(10 * n))
             item->Caption =
                 std::string(ascii ? "ASCII: " : "UTF8: ") + names->Hint.substr(10 * n - 10, 10);
@@ -304,6 +308,9 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
             *p = StringToSingle(value);
         else
             return false;
+        // The delimiters show in their items' captions.
+        if (r.owner == IniOwner::Main && w.Main != nullptr)
+            MainWindowEffects(w, r.key, value);
         return true;
     }
     Form* f = OwnerForm(w, r.owner);

@@ -55,7 +55,7 @@ protected:
 TEST_F(BlockmodelingWindowTest, RandomStartShowsTheChosenModel) {
     Planted();
     settings.randomStart = true;
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     EXPECT_TRUE(one.Visible);
     // Opened at the designer's size, the window fits its shown controls.
     EXPECT_EQ(one.ClientWidth(), one.RUNnotranspose.Left + one.RUNnotranspose.Width + 10);
@@ -86,13 +86,13 @@ TEST_F(BlockmodelingWindowTest, RandomStartShowsTheChosenModel) {
     // The given partition: no cluster buttons, the grid follows it.
     settings.randomStart = false;
     Partition({1, 2, 3, 4, 4, 4});
-    one.LoadBlockModel(false, 0);
+    one.LoadBlockModel(false, ModelFileSource::None);
     EXPECT_FALSE(one.Button4.Visible);
     EXPECT_EQ(one.State.params.StartClusters, 0);
     EXPECT_EQ(one.StringGrid1.RowCount(), 4);
     // Options shown when "Restricted Options" is off.
     settings.restrictedOptions = false;
-    one.LoadBlockModel(false, 0);
+    one.LoadBlockModel(false, ModelFileSource::None);
     EXPECT_TRUE(one.ListBox1.Visible);
     EXPECT_TRUE(one.RadioGroup2.Visible);
 }
@@ -103,7 +103,7 @@ TEST_F(BlockmodelingWindowTest, SavedSizeStays) {
     settings.randomStart = true;
     two.SetClientWidth(700);
     two.SetClientHeight(600);
-    two.LoadBlockModel(true, 0);
+    two.LoadBlockModel(true, ModelFileSource::None);
     EXPECT_EQ(two.ClientWidth(), 700);
     EXPECT_EQ(two.ClientHeight(), 600);
 }
@@ -122,7 +122,7 @@ TEST_F(BlockmodelingWindowTest, TypeListsAndBlockEditor) {
     Planted();
     settings.randomStart = true;
     one.ComboBox1.ItemIndex = ModelUserDefined;
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     one.StringGrid1SelectCell(1, 0); // block (1, 2)
     EXPECT_TRUE(one.Panel2.Visible);
     EXPECT_TRUE(one.ListBox3.IsChecked(0));
@@ -179,7 +179,7 @@ TEST_F(BlockmodelingWindowTest, RunButtonsCheckTheNetworkAndPartition) {
 
     // Optimise the given partition.
     Partition({1, 1, 2, 2, 2, 2});
-    one.LoadBlockModel(false, 0);
+    one.LoadBlockModel(false, ModelFileSource::None);
     one.Button3.Caption = "3 repetitions";
     one.State.repetitionsCaption = "3 repetitions";
     one.RUNClick();
@@ -207,7 +207,7 @@ TEST_F(BlockmodelingWindowTest, FastRunShowsProgressAndCanBeInterrupted) {
             if (i != j && lines.Below(100) < 30)
                 AddLine(net, i, j, 1, 1, 1.0, false);
     settings.randomStart = true;
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     dialogs.AddAnswer("1000");
     one.Button3Click();
     ASSERT_EQ(one.Button3.Caption, "1000 repetitions");
@@ -241,7 +241,7 @@ TEST_F(BlockmodelingWindowTest, TwoModeWindow) {
     AddLine(net, 2, 5, 1, 1, 1.0, false);
     Partition({1, 1, 2, 3, 3, 4, 4});
     two.ComboBox1.ItemIndex = ModelUserDefined;
-    two.LoadBlockModel(false, 0);
+    two.LoadBlockModel(false, ModelFileSource::None);
     EXPECT_EQ(two.State.params.RowClusters, 2);
     EXPECT_EQ(two.State.params.ColClusters, 2);
     EXPECT_EQ(two.Button1.Hint, "2");
@@ -256,7 +256,7 @@ TEST_F(BlockmodelingWindowTest, TwoModeWindow) {
 
     // Random start: row and column clusters from their buttons.
     settings.randomStart = true;
-    two.LoadBlockModel(true, 0);
+    two.LoadBlockModel(true, ModelFileSource::None);
     EXPECT_TRUE(two.Button1.Visible);
     EXPECT_EQ(two.Button4.Caption, "2 ROW clusters");
     dialogs.AddAnswers({"5", "3"}); // columns: 2..4
@@ -276,7 +276,7 @@ TEST_F(BlockmodelingWindowTest, ModelFilesSavedLoadedAndDropped) {
     settings.randomStart = true;
     one.ComboBox1.ItemIndex = ModelUserDefined;
     dialogs.AddAnswer("3");
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     one.Button4Click();
     ASSERT_EQ(one.StringGrid1.RowCount(), 3);
     one.State.model.Types(2, 3) = RegularEquivalenceSet;
@@ -324,7 +324,7 @@ TEST_F(BlockmodelingWindowTest, OneModeConstraints) {
     Planted();
     Partition({1, 2, 3, 4, 4, 4});
     one.ComboBox1.ItemIndex = ModelUserDefined;
-    one.LoadBlockModel(false, 0);
+    one.LoadBlockModel(false, ModelFileSource::None);
     // An unmatched kind adds nothing.
     one.AConstraints.Text = "Vertex belongs";
     one.AConstraintsDblClick();
@@ -361,7 +361,7 @@ TEST_F(BlockmodelingWindowTest, OneModeConstraints) {
 TEST_F(BlockmodelingWindowTest, ConstraintOperandsAbove255AreRefused) {
     Network(300);
     settings.randomStart = true;
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     one.AConstraints.Text = "Vertex belongs to selected cluster";
     dialogs.AddAnswers({"300\t1\t1", "255\t1\t1"});
     one.AConstraintsDblClick();
@@ -376,7 +376,7 @@ TEST_F(BlockmodelingWindowTest, TwoModeConstraints) {
     // Rows 1..3, columns 4..5; kr 3, kc 2.
     Network(5, 3);
     Partition({1, 2, 3, 4, 5});
-    two.LoadBlockModel(false, 0);
+    two.LoadBlockModel(false, ModelFileSource::None);
     ASSERT_EQ(two.State.params.RowClusters, 3);
     ASSERT_EQ(two.State.params.ColClusters, 2);
     two.AConstraints.Text = "Vertex belongs to selected cluster";

@@ -238,12 +238,12 @@ TEST_F(ExportMenuTest, SvgCommandChoosesFilterPartitionsAndRefusesEqualValues) {
     // The nested kinds offer only the HTML page and keep the remembered line.
     dialogs.AddAnswer(Path("pic.htm"));
     RunSvgExport(form, PictureKind::SvgNestedClasses, 0);
-    EXPECT_EQ(form.X.SVG1.Tag, 2);
+    EXPECT_EQ(form.Remembered.SvgForm, SvgPage::WithControls);
     EXPECT_EQ(dialogs.MessageTexts().back(), "Two partitions used:\n  The first will determine "
                                              "colors.\n  The second will determine clusters.");
     dialogs.AddAnswer(Path("pic.htm") + "\t1");
     RunSvgExport(form, PictureKind::SvgGeneral, 0);
-    EXPECT_EQ(form.X.SVG1.Tag, 1);
+    EXPECT_EQ(form.Remembered.SvgForm, SvgPage::Html);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(KinemageTest, LabelListsVectorsAndNumbers) {
     Vector({4, 0, 0});
     options.arrowSize = "x";
     KinemageArguments a;
-    a.kind = 2;
+    a.kind = KinemageKind::Labels;
     a.labelMode = 2;
     EXPECT_EQ(Starting(Export(a), "@"),
               (std::vector<std::string>{"@text", "@kinemage 1", "@caption", "@whitebackground",
@@ -109,7 +109,7 @@ TEST_F(KinemageTest, LabelListsVectorsAndNumbers) {
                                         "@group {Complete} dominant animate movieview = 1",
                                         "@labellist {0} color=cyan",
                                         "@arrowlist {} color=  yellow radius= 0.000"}));
-    a.kind = 3;
+    a.kind = KinemageKind::Balls;
     a.useVector = true;
     const std::vector<std::string> lines = Export(a);
     EXPECT_EQ(Starting(lines, "@balllist"),

@@ -119,7 +119,8 @@ TEST_F(MatrixExportTest, RefusalsShowTheirMessage) {
     Permutation({1, 1, 3, 4, 5});
     EXPECT_FALSE(ExportMatrixCommand(s, Path("x"), 1, MatrixOrder::ByPermutation, false, ""));
     Partition({1, 2});
-    EXPECT_FALSE(ExportMatrixWithClustersCommand(s, Path("y"), 1, 0, 0, 1, false, ""));
+    EXPECT_FALSE(ExportMatrixWithClustersCommand(s, Path("y"), 1, 0, 0, BlockDensity::Structural,
+                                                 false, ""));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"This is not a valid Permutation.",
                                         "Network and Partition of equal size needed."}));
@@ -130,7 +131,8 @@ TEST_F(MatrixExportTest, RefusalsShowTheirMessage) {
 TEST_F(MatrixExportTest, BlockMatrixEpsRendersAndLogs) {
     Partition({1, 1, 2, 2, 3});
     const std::string file = Path("b.eps");
-    ASSERT_TRUE(ExportMatrixWithClustersCommand(s, file, 1, 2, 0, 1, false, ""));
+    ASSERT_TRUE(
+        ExportMatrixWithClustersCommand(s, file, 1, 2, 0, BlockDensity::Structural, false, ""));
     EXPECT_EQ(LastLog(), "E 1 MATRIXCLUEPS 1 2 0 1 1 \"" + file + "\"");
     EXPECT_TRUE(Reported("Number of lines among clusters and vertices in selected clusters:"));
     EXPECT_TRUE(Reported(
@@ -258,10 +260,11 @@ TEST_F(MatrixSvgTest, VertexMatrixSvgAndPdf) {
 TEST_F(MatrixSvgTest, BlockMatrixSvgAndPdf) {
     Partition({1, 1, 2, 2, 3});
     const auto page = EpsPage([this](const std::string& eps) {
-        return ExportMatrixWithClustersCommand(s, eps, 1, 2, 2, 2, false, "");
+        return ExportMatrixWithClustersCommand(s, eps, 1, 2, 2, BlockDensity::Delta, false, "");
     });
     const std::string file = Path("b.svg");
-    ASSERT_TRUE(ExportMatrixWithClustersCommand(s, file, 1, 2, 2, 2, true, inkscape));
+    ASSERT_TRUE(
+        ExportMatrixWithClustersCommand(s, file, 1, 2, 2, BlockDensity::Delta, true, inkscape));
     EXPECT_EQ(LastLog(), "E 1 MATRIXCLUSVG 1 2 2 2 1 \"" + file + "\"");
     CheckSvgAndPdf(Path("b"), page);
 }

@@ -23,7 +23,6 @@ struct MainModel : Form {
     MainModel() : Form("Form1") {
         Free1.Checked = true;
         Delimiter1.Hint = "Tab       Semicolon Comma     Space";
-        Ascii1.Tag = 1;
         Tools1.Hint = "3";
         for (MenuItem* m : {&EP1, &EP2, &EP3})
             m->Visible = false;
@@ -204,6 +203,7 @@ TEST_F(SettingsFileTest, ValuesThatNeedCare) {
     EXPECT_EQ(s.PartitionColors, Session::IdentityPaletteOrder()); // 39 numbers
     EXPECT_EQ(s.RelationColors, Session::IdentityPaletteOrder());
     EXPECT_EQ(main.Remembered.LouvainResolution, "0.5");
+    EXPECT_EQ(s.AsciiDelimiter, 3);
     EXPECT_EQ(main.Ascii1.Caption, "ASCII: Comma     ");
     EXPECT_EQ(s.PartitionSymbols, "AB"); // codes that are no characters are left out
     // A Louvain hint starting with "." gets a 0 in front.

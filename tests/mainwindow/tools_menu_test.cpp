@@ -87,7 +87,7 @@ TEST_F(ToolsMenu, ExportPassesTheFormatCodeAndTheFilterOfTheNames) {
     d.AddAnswer("3");
     Click("Ascii1");
     EXPECT_EQ(form->Item("Ascii1").Caption, "ASCII: Comma     ");
-    EXPECT_EQ(form->Item("Ascii1").Tag, 3);
+    EXPECT_EQ(s.AsciiDelimiter, 3);
     const std::string folder = Folder("out");
     d.AddAnswer(folder + "/parts.txt\t2");
     Click("CurrentPartition2");

@@ -47,7 +47,7 @@ TEST(BlockmodelingWindowQt, UserDefinedModelWithItsEditor) {
     one.State.params.StartClusters = 3;
     one.State.model.Types(1, 2) = RegularEquivalenceSet;
     one.ComboBox1.ItemIndex = ModelUserDefined;
-    one.LoadBlockModel(true, 0);
+    one.LoadBlockModel(true, ModelFileSource::None);
     LetEventsThrough();
     ExpectInside(w1, one);
     auto* grid = qobject_cast<QAbstractItemView*>(w1.WidgetOf(one.StringGrid1));
@@ -67,7 +67,7 @@ TEST(BlockmodelingWindowQt, UserDefinedModelWithItsEditor) {
 
     NewCurrentNetwork(s, 9, 4);
     two.ComboBox1.ItemIndex = ModelUserDefined;
-    two.LoadBlockModel(true, 0);
+    two.LoadBlockModel(true, ModelFileSource::None);
     LetEventsThrough();
     ExpectInside(w2, two);
     if (const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS")) {

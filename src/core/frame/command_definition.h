@@ -220,6 +220,12 @@ struct FileParam {
     // successful run.
     bool folderKeptWhenFailed = false;
     bool askedOnLine = false;
+    // The menu's dialog also gives a parameter's value by the line of its
+    // filter that was chosen: `filterValues[i]` for the (i+1)-th line (the
+    // last for a line beyond them) goes to parameter `filterParam`; the
+    // macro line carries it in that parameter's argument.
+    std::span<const double> filterValues{};
+    std::size_t filterParam = 0;
 };
 
 // A text a command asks after its numbers and selections (a name): the menu
@@ -438,8 +444,7 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
 // The same with the ranges that the session and the values accepted before
 // it give (`highOf`, `highFor`, `refusalFor`, `refuses`).
 std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
-                                      const std::string& text,
-                                      std::span<const double> before = {});
+                                      const std::string& text, std::span<const double> before = {});
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
 // The bounds of the one-field box of a whole number: its range, or any

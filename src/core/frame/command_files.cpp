@@ -6,6 +6,8 @@
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
 
+#include <algorithm>
+
 namespace vanzo {
 
 namespace {
@@ -16,7 +18,7 @@ std::string& FolderOfSession(Session& s, FileFolder folder) {
 
 } // namespace
 
-std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p) {
+std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p, int* filterIndex) {
     FileDialogRequest request;
     request.title = std::string(p.caption);
     request.filter = std::string(LargeEdition && !p.largeFilter.empty() ? p.largeFilter : p.filter);
@@ -30,7 +32,14 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p) {
         return std::nullopt;
     if (p.folderKeptWhenFailed)
         FolderOfSession(s, p.folder) = FolderOf(chosen->path);
+    if (filterIndex != nullptr)
+        *filterIndex = chosen->filterIndex;
     return chosen->path;
+}
+
+double ValueOfFilter(const FileParam& p, int filterIndex) {
+    const auto line = static_cast<std::size_t>(std::max(filterIndex, 1));
+    return p.filterValues[std::min(line, p.filterValues.size()) - 1];
 }
 
 void KeepCommandFileFolders(Session& s, std::span<const FileParam> params,

@@ -29,6 +29,10 @@ struct SessionSettings {
     std::uint8_t NetReadFilter = 1;
     std::uint8_t NetWriteFilter = 1;
     std::uint8_t EpsFilter = 1;
+    // The delimiters of the delimited text files, 8-bit and UTF-8 (1 Tab,
+    // 2 Semicolon, 3 Comma, 4 Space): Tools > Delimited File Properties.
+    int AsciiDelimiter = 1;
+    int Utf8Delimiter = 2;
     int FontSize = 12;
     std::string FontName = "Arial";
     std::string FontMonospacedName = "Courier New";

@@ -438,8 +438,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
                                        runs.newNetwork == NewNetworkChoice::AskedEveryTime);
     };
     std::vector<std::string> files;
+    std::vector<int> filterLines;
     for (const FileParam& p : d.files) {
-        std::optional<std::string> chosen = ChooseCommandFile(s, p);
+        filterLines.push_back(1);
+        std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLines.back());
         if (!chosen)
             return;
         files.push_back(std::move(*chosen));
@@ -489,6 +491,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
+    // The values the chosen filters give.
+    for (std::size_t i = 0; i < d.files.size(); ++i)
+        if (!d.files[i].filterValues.empty())
+            values[d.files[i].filterParam] = ValueOfFilter(d.files[i], filterLines[i]);
     // A twin picked after the Yes/No questions as well.
     if (given.picked != nullptr && given.pickedAfterQuestions &&
         (c.definition = given.picked(s)) == nullptr)

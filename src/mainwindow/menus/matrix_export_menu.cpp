@@ -11,27 +11,31 @@ namespace {
 
 constexpr MenuRow Rows[] = {
     Item(1, "EPS1", "EPS"),
-    Item(2, "Original1", "Original").Runs(&ExportMatrixClick<1, false>, MatrixEpsCode),
+    Item(2, "Original1", "Original")
+        .Runs(&ExportMatrixClick<MatrixOrder::Original, false>, MatrixEpsCode),
     Item(2, "UsingPermutation1", "Using Permutation")
-        .Runs(&ExportMatrixClick<2, false>, MatrixEpsCode),
+        .Runs(&ExportMatrixClick<MatrixOrder::ByPermutation, false>, MatrixEpsCode),
     Item(2, "UsingPermutationPartition1", "Using Permutation + Partition")
-        .Runs(&ExportMatrixClick<3, false>, MatrixEpsCode),
+        .Runs(&ExportMatrixClick<MatrixOrder::ByPermutationAndPartition, false>, MatrixEpsCode),
     Item(2, "UsingPartition1", "Using Partition"),
     Item(3, "Structural1", "Structural")
-        .Runs(&ExportMatrixByPartitionClick<1, false>, MatrixClusterEpsCode),
-    Item(3, "Delta1", "Delta").Runs(&ExportMatrixByPartitionClick<2, false>, MatrixClusterEpsCode),
+        .Runs(&ExportMatrixByPartitionClick<BlockDensity::Structural, false>, MatrixClusterEpsCode),
+    Item(3, "Delta1", "Delta")
+        .Runs(&ExportMatrixByPartitionClick<BlockDensity::Delta, false>, MatrixClusterEpsCode),
     // The designer name SVGPDF1 belongs to File > Hierarchy > Export as Dendrogram.
     Item(1, "MatrixSVGPDF1", "SVG + PDF"),
-    Item(2, "Original2", "Original").Runs(&ExportMatrixClick<1, true>, MatrixSvgCode),
+    Item(2, "Original2", "Original")
+        .Runs(&ExportMatrixClick<MatrixOrder::Original, true>, MatrixSvgCode),
     Item(2, "UsingPermutation2", "Using Permutation")
-        .Runs(&ExportMatrixClick<2, true>, MatrixSvgCode),
+        .Runs(&ExportMatrixClick<MatrixOrder::ByPermutation, true>, MatrixSvgCode),
     Item(2, "UsingPermutationPartition2", "Using Permutation + Partition")
-        .Runs(&ExportMatrixClick<3, true>, MatrixSvgCode)
+        .Runs(&ExportMatrixClick<MatrixOrder::ByPermutationAndPartition, true>, MatrixSvgCode)
         .Key("Shift+F4"),
     Item(2, "UsingPartition2", "Using Partition"),
     Item(3, "Structural2", "Structural")
-        .Runs(&ExportMatrixByPartitionClick<1, true>, MatrixClusterSvgCode),
-    Item(3, "Delta2", "Delta").Runs(&ExportMatrixByPartitionClick<2, true>, MatrixClusterSvgCode),
+        .Runs(&ExportMatrixByPartitionClick<BlockDensity::Structural, true>, MatrixClusterSvgCode),
+    Item(3, "Delta2", "Delta")
+        .Runs(&ExportMatrixByPartitionClick<BlockDensity::Delta, true>, MatrixClusterSvgCode),
     Item(1, "Options6", "Options").Runs(&Options6Click).When(&MatrixOptionsConnected),
 };
 

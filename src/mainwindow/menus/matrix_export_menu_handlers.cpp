@@ -54,9 +54,9 @@ ClusterField(const std::string& refusal) {
 
 } // namespace
 
-template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
+template <MatrixOrder Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
     Session& s = f.S();
-    const MatrixOrder order = static_cast<MatrixOrder>(Order);
+    constexpr MatrixOrder order = Order;
     // Original ends silently without a network; the other orders name what
     // they need.
     if (!FullVertexData || (order == MatrixOrder::Original && !KeepsVertexRecords(s)))
@@ -76,7 +76,7 @@ template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem&) {
     s.Export_Dir = FolderOf(chosen->path);
 }
 
-template <int Kind, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuItem&) {
+template <BlockDensity Density, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuItem&) {
     Session& s = f.S();
     if (!FullVertexData)
         return;
@@ -106,20 +106,21 @@ template <int Kind, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuI
     if (!chosen)
         return;
     ExportMatrixWithClustersCommand(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, row, column,
-                                    Kind, Svg, ConfirmedProgramPath(f, OutsideProgram::Inkscape));
+                                    Density, Svg,
+                                    ConfirmedProgramPath(f, OutsideProgram::Inkscape));
     s.Export_Dir = FolderOf(chosen->path);
 }
 
-template void ExportMatrixClick<1, false>(TForm1&, MenuItem&);
-template void ExportMatrixClick<2, false>(TForm1&, MenuItem&);
-template void ExportMatrixClick<3, false>(TForm1&, MenuItem&);
-template void ExportMatrixClick<1, true>(TForm1&, MenuItem&);
-template void ExportMatrixClick<2, true>(TForm1&, MenuItem&);
-template void ExportMatrixClick<3, true>(TForm1&, MenuItem&);
-template void ExportMatrixByPartitionClick<1, false>(TForm1&, MenuItem&);
-template void ExportMatrixByPartitionClick<2, false>(TForm1&, MenuItem&);
-template void ExportMatrixByPartitionClick<1, true>(TForm1&, MenuItem&);
-template void ExportMatrixByPartitionClick<2, true>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::Original, false>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::ByPermutation, false>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::ByPermutationAndPartition, false>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::Original, true>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::ByPermutation, true>(TForm1&, MenuItem&);
+template void ExportMatrixClick<MatrixOrder::ByPermutationAndPartition, true>(TForm1&, MenuItem&);
+template void ExportMatrixByPartitionClick<BlockDensity::Structural, false>(TForm1&, MenuItem&);
+template void ExportMatrixByPartitionClick<BlockDensity::Delta, false>(TForm1&, MenuItem&);
+template void ExportMatrixByPartitionClick<BlockDensity::Structural, true>(TForm1&, MenuItem&);
+template void ExportMatrixByPartitionClick<BlockDensity::Delta, true>(TForm1&, MenuItem&);
 
 void Options6Click(TForm1& f, MenuItem&) {
     if (f.Options != nullptr)

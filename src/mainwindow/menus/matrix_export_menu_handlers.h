@@ -4,13 +4,16 @@
 // export commands write the pictures, the Report lines and the log lines.
 #pragma once
 
+#include "export/matrix_export.h"
+
 namespace vanzo {
 
 class TForm1;
 class MenuItem;
 
-template <int Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem& item);
-template <int Kind, bool Svg> void ExportMatrixByPartitionClick(TForm1& f, MenuItem& item);
+template <MatrixOrder Order, bool Svg> void ExportMatrixClick(TForm1& f, MenuItem& item);
+template <BlockDensity Density, bool Svg>
+void ExportMatrixByPartitionClick(TForm1& f, MenuItem& item);
 void Options6Click(TForm1& f, MenuItem& item);
 bool MatrixOptionsConnected(const TForm1& f);
 

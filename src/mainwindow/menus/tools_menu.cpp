@@ -2,6 +2,8 @@
 // SPSS, a spreadsheet, the delimited exports and their properties, the web
 // browser and Inkscape, and the user programs.
 #include "core/frame/log_codes.h"
+#include "exchange/delimited_export_commands.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/menus/user_programs.h"
@@ -9,6 +11,34 @@
 namespace vanzo {
 
 namespace {
+
+namespace dp = delimited_export_params;
+
+// Export to Delimited File: the items fix which objects (0 the current
+// ones, 1 those the cluster numbers, -1 all) and their kinds (1
+// partitions, 2 vectors, 0 both); the format code comes from Delimited
+// File Properties.
+constexpr MenuCommand DelimitedNetwork =
+    AsksValues({.definition = &WriteDelimitedNetworkCommand, .asked = 0}, &DelimitedFormatAt<0>);
+constexpr MenuCommand DelimitedObjects(const CommandDefinition& d, std::span<const Need> needs,
+                                       double which, double kinds) {
+    return AsksValues(WithOwnNeeds(Fixed(d, which, kinds), needs),
+                      &DelimitedFormatAt<dp::ObjectsFormat>);
+}
+constexpr MenuCommand DelimitedPartition =
+    DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionNeeds, 0, 1);
+constexpr MenuCommand DelimitedClusterPartitions =
+    DelimitedObjects(WriteDelimitedPartitionsCommand, dp::ClusterPartitionNeeds, 1, 1);
+constexpr MenuCommand DelimitedAllPartitions =
+    DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionNeeds, -1, 1);
+constexpr MenuCommand DelimitedVector =
+    DelimitedObjects(WriteDelimitedVectorsCommand, dp::VectorNeeds, 0, 2);
+constexpr MenuCommand DelimitedClusterVectors =
+    DelimitedObjects(WriteDelimitedVectorsCommand, dp::ClusterVectorNeeds, 1, 2);
+constexpr MenuCommand DelimitedAllVectors =
+    DelimitedObjects(WriteDelimitedVectorsCommand, dp::VectorNeeds, -1, 2);
+constexpr MenuCommand DelimitedAll =
+    DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionOrVectorNeeds, -1, 0);
 
 constexpr MenuRow Rows[] = {
     // Sending to the standard edition: the large editions only.
@@ -88,21 +118,20 @@ constexpr MenuRow Rows[] = {
         .Runs(&AllPartitionsandVectors3Click, WTabCluVecCode),
     Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click).Hint("Excel"),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
-    Item(2, "CurrentNetwork3", "Current Network").Runs(&CurrentNetwork3Click, WTabNetCode),
-    Item(2, "CurrentPartition2", "Current Partition").Runs(&CurrentPartition2Click, WTabCluVecCode),
+    Item(2, "CurrentNetwork3", "Current Network").Runs(DelimitedNetwork),
+    Item(2, "CurrentPartition2", "Current Partition").Runs(DelimitedPartition),
     Item(2, "PartitionsselectedbyCluster2", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster2Click, WTabCluVecCode),
-    Item(2, "AllPartitions2", "All Partitions").Runs(&AllPartitions2Click, WTabCluVecCode),
-    Item(2, "CurrentVector1", "Current Vector").Runs(&CurrentVector1Click, WTabCluVecVCode),
+        .Runs(DelimitedClusterPartitions),
+    Item(2, "AllPartitions2", "All Partitions").Runs(DelimitedAllPartitions),
+    Item(2, "CurrentVector1", "Current Vector").Runs(DelimitedVector),
     Item(2, "VectorsselectedbyCluster2", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster2Click, WTabCluVecVCode),
-    Item(2, "AllVectors2", "All Vectors").Runs(&AllVectors2Click, WTabCluVecVCode),
-    Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors2Click, WTabCluVecCode),
+        .Runs(DelimitedClusterVectors),
+    Item(2, "AllVectors2", "All Vectors").Runs(DelimitedAllVectors),
+    Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors").Runs(DelimitedAll),
     // The Hint holds the four delimiter names in fields of 10 characters.
     Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
-    Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click).Tag(1),
-    Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click).Tag(2),
+    Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click),
+    Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click),
     Item(2, "BOM1", "Add BOM to UTF8 files").Runs(&ToggleCheck).Checked(),
     Separator(1, "ToolsSep2"),
     Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),

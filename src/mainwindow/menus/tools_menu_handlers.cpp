@@ -163,66 +163,28 @@ void SendSpss(TForm1& f, bool network, bool partition, bool vector, int which) {
                ConfirmedProgramPath(f, OutsideProgram::Spss));
 }
 
-int DelimiterTag(const TForm1& f, const char* name, int fallback) {
-    const MenuItem* item = f.FindMenuItem(name);
-    return item != nullptr ? item->Tag : fallback;
-}
-
 bool WithBom(const TForm1& f) {
     const MenuItem* item = f.FindMenuItem("BOM1");
     return item != nullptr && item->Checked;
-}
-
-// The format code of the delimited files: the UTF-8 delimiter when files
-// are saved as UTF-8, else 10 + the 8-bit delimiter.
-int FormatCode(TForm1& f) {
-    return f.S().Options.SaveUnicode ? DelimiterTag(f, "UTF81", 2)
-                                     : 10 + DelimiterTag(f, "Ascii1", 1);
 }
 
 void SendExcel(TForm1& f, int what) {
     Session& s = f.S();
     const std::string excel = ConfirmedProgramPath(f, OutsideProgram::Excel);
     std::string file;
-    if (SendToExcel(s, excel, file, s.Options.SaveUnicode, DelimiterTag(f, "UTF81", 2),
-                    DelimiterTag(f, "Ascii1", 1), WithBom(f), what))
+    if (SendToExcel(s, excel, file, s.Options.SaveUnicode, s.Utf8Delimiter, s.AsciiDelimiter,
+                    WithBom(f), what))
         OpenInExcel(s, excel, file);
 }
 
-// The save dialog of the export; the network folder becomes the chosen
-// file's folder. names: 2 for the first filter (titles), 1 for the second.
-bool AskExportName(TForm1& f, bool network, std::string& name, int& names) {
-    Session& s = f.S();
-    FileDialogRequest request;
-    request.initialFolder = s.Net_Dir;
-    request.filter = network ? "Tab delimited files (*.txt)|*.txt"
-                             : "Tab delimited files with object names (*.txt)|*.txt|Tab "
-                               "delimited files (*.txt)|*.txt";
-    request.oldStyle = s.OldStyleDialogs;
-    const auto chosen = f.Dlg().SaveFile(request);
-    if (!chosen)
-        return false;
-    name = chosen->path;
-    names = chosen->filterIndex == 2 ? 1 : 2;
-    s.Net_Dir = FolderOf(name);
-    return true;
-}
-
-void ExportPartitionsVectors(TForm1& f, int which, int kinds) {
-    std::string name;
-    int names = 2;
-    if (AskExportName(f, false, name, names))
-        WriteDelimitedPartitionsVectors(f.S(), name, which, kinds, names, FormatCode(f),
-                                        WithBom(f));
-}
-
-// A delimiter property item: its Tag and caption from the answer 1..4.
-void AskDelimiter(TForm1& f, MenuItem& item, const char* files, const char* head) {
-    int tag = item.Tag;
+// A delimiter property item: the delimiter and the item's caption from the
+// answer 1..4.
+void AskDelimiter(TForm1& f, MenuItem& item, int& delimiter, const char* files, const char* head) {
+    int tag = delimiter;
     if (!InputIntegerInRange(f.S(), std::string("Delimiter when using ") + files + " files",
                              "1-Tab, 2-Semicolon, 3-Comma, 4-Space", tag, 1, 4))
         return;
-    item.Tag = tag;
+    delimiter = tag;
     const MenuItem* names = f.FindMenuItem("Delimiter1");
     const std::string hint = names != nullptr ? names->Hint : std::string();
     const auto from = static_cast<std::size_t>(10 * tag - 10);
@@ -434,49 +396,11 @@ void AllPartitionsandVectors3Click(TForm1& f, MenuItem&) {
         SendExcel(f, 8);
 }
 
-void CurrentNetwork3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    std::string name;
-    int names = 1;
-    if (AskExportName(f, true, name, names))
-        WriteDelimitedNetwork(s, *s.CurrentNetwork, name, FormatCode(f), WithBom(f));
-}
-void CurrentPartition2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        ExportPartitionsVectors(f, 0, 1);
-}
-void PartitionsselectedbyCluster2Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Partitions") && f.S().CurrentPartition != nullptr)
-        ExportPartitionsVectors(f, 1, 1);
-}
-void AllPartitions2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        ExportPartitionsVectors(f, -1, 1);
-}
-void CurrentVector1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        ExportPartitionsVectors(f, 0, 2);
-}
-void VectorsselectedbyCluster2Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
-        ExportPartitionsVectors(f, 1, 2);
-}
-void AllVectors2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        ExportPartitionsVectors(f, -1, 2);
-}
-void AllPartitionsandVectors2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr || f.S().CurrentVector != nullptr)
-        ExportPartitionsVectors(f, -1, 0);
-}
-
 void Ascii1Click(TForm1& f, MenuItem& item) {
-    AskDelimiter(f, item, "ASCII", "ASCII: ");
+    AskDelimiter(f, item, f.S().AsciiDelimiter, "ASCII", "ASCII: ");
 }
 void UTF81Click(TForm1& f, MenuItem& item) {
-    AskDelimiter(f, item, "UTF8", "UTF8: ");
+    AskDelimiter(f, item, f.S().Utf8Delimiter, "UTF8", "UTF8: ");
 }
 
 } // namespace vanzo

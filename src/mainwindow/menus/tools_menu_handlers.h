@@ -1,5 +1,6 @@
 // The Tools menu's handlers: locating the outside programs, sending objects
-// to R, SPSS and a spreadsheet, the delimited exports and their properties.
+// to R, SPSS and a spreadsheet and the delimited files' properties (the
+// delimited exports are exchange/delimited_export_commands.h's).
 // They write nothing to the Report or the log themselves; the exchange
 // writers do.
 #pragma once
@@ -87,15 +88,6 @@ void CurrentVector2Click(TForm1& f, MenuItem& item);
 void VectorsselectedbyCluster3Click(TForm1& f, MenuItem& item);
 void AllVectors3Click(TForm1& f, MenuItem& item);
 void AllPartitionsandVectors3Click(TForm1& f, MenuItem& item);
-// Tools > Export to Delimited File.
-void CurrentNetwork3Click(TForm1& f, MenuItem& item);
-void CurrentPartition2Click(TForm1& f, MenuItem& item);
-void PartitionsselectedbyCluster2Click(TForm1& f, MenuItem& item);
-void AllPartitions2Click(TForm1& f, MenuItem& item);
-void CurrentVector1Click(TForm1& f, MenuItem& item);
-void VectorsselectedbyCluster2Click(TForm1& f, MenuItem& item);
-void AllVectors2Click(TForm1& f, MenuItem& item);
-void AllPartitionsandVectors2Click(TForm1& f, MenuItem& item);
 // Tools > Delimited File Properties (BOM1 is a check item).
 void Ascii1Click(TForm1& f, MenuItem& item);
 void UTF81Click(TForm1& f, MenuItem& item);
