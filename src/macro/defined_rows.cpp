@@ -239,6 +239,16 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         return false;
     if (d.asksDialogWhenPlayed && c.s.MacroMode && !sized && !AskedInDialog(c, d, values))
         return false;
+    std::vector<std::string> texts;
+    for (const TextParam& p : d.texts)
+        texts.push_back(c.arg(p.lineArg).text);
+    if (d.lineAsks != nullptr) {
+        std::vector<std::string> tokens;
+        for (const CommandParam& p : d.params)
+            tokens.push_back(c.arg(p.lineArg).text);
+        if (!d.lineAsks(c.s, values, tokens, texts))
+            return false;
+    }
     if (const std::optional<std::string> refusal =
             FirstRefusal(c.s, sizedParams.Params(), values)) {
         ShowWarning(c.s, *refusal);
@@ -262,11 +272,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
-    std::vector<std::string> texts;
-    for (const TextParam& p : d.texts) {
-        texts.push_back(c.arg(p.lineArg).text);
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const TextParam& p = d.texts[i];
         if (p.reaskedWhenPlayed && c.s.MacroMode &&
-            !InputQueryValue(c.s, std::string(p.caption), std::string(p.prompt), texts.back()))
+            !InputQueryValue(c.s, std::string(p.caption), std::string(p.prompt), texts[i]))
             return false;
     }
     CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,

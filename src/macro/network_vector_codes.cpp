@@ -18,6 +18,7 @@
 #include "macro/macro_context.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/scalar_line_value_commands.h"
@@ -40,17 +41,6 @@ bool Refuse(MacroCall& c, const std::string& text) {
 bool VectorOfNetworkSize(MacroCall& c) {
     return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
            Refuse(c, "Network and Vector of equal size needed.");
-}
-
-// ---- V: network and vector.
-
-bool NetVec(MacroCall& c) {
-    const net1& net = *c.s.CurrentNetwork;
-    const vint needed = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
-    if (c.s.CurrentVector->dimen != needed)
-        return Refuse(c, "Network and compatible Vector needed.");
-    MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
 }
 
 // ---- C: partitions computed from a network.
@@ -147,18 +137,12 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    DefinedRow<NeighboursSumCommand>(),
-    DefinedRow<NeighboursMinCommand>(),
-    DefinedRow<NeighboursMaxCommand>(),
-    DefinedRow<LineValuesSumCommand>(),
-    DefinedRow<LineValuesMinCommand>(),
-    DefinedRow<LineValuesMaxCommand>(),
-    DefinedRow<GetLoopsCommand>(),
-    DefinedRow<GetCoordinateCommand>(),
-    DefinedRow<GetAllCoordinatesCommand>(),
-    {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
-    DefinedRow<HarmonicFunctionCommand>(),
-    DefinedRow<AssortativityByVectorsCommand>(),
+    DefinedRow<NeighboursSumCommand>(),     DefinedRow<NeighboursMinCommand>(),
+    DefinedRow<NeighboursMaxCommand>(),     DefinedRow<LineValuesSumCommand>(),
+    DefinedRow<LineValuesMinCommand>(),     DefinedRow<LineValuesMaxCommand>(),
+    DefinedRow<GetLoopsCommand>(),          DefinedRow<GetCoordinateCommand>(),
+    DefinedRow<GetAllCoordinatesCommand>(), DefinedRow<NetworkTimesVectorCommand>(),
+    DefinedRow<HarmonicFunctionCommand>(),  DefinedRow<AssortativityByVectorsCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {

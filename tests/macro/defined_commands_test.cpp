@@ -107,12 +107,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             ASSERT_LT(f.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
         }
-        // Each text is the rest of the line, or a word of it.
+        // Each text is the rest of the line, a word of it, or a selection
+        // (a text the menu gives as one).
         for (const TextParam& t : d->texts) {
             ASSERT_LT(t.lineArg, grammar.size()) << name;
             EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
                         grammar[t.lineArg].kind == ArgKind::Rest200 ||
-                        grammar[t.lineArg].kind == ArgKind::Word)
+                        grammar[t.lineArg].kind == ArgKind::Word ||
+                        (t.asSelection && grammar[t.lineArg].kind == ArgKind::Sel))
                 << name << ": " << t.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;

@@ -10,7 +10,6 @@ class MenuItem;
 
 // Operations > Network + Vector > Network * Vector; Network > Create
 // Partition > Vertex Labels matching Regular Expression.
-void NetworkVector1Click(TForm1& f, MenuItem& item);
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
 // Operations > Network + Vector > Transform > Put Coordinate, Put Loops;
 // Vector # Network; Network + Partition > Transform > Remove Lines > Inside

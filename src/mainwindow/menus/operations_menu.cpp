@@ -14,6 +14,7 @@
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
 #include "core/model/degree_counts.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/seriation.h"
@@ -136,6 +138,13 @@ constexpr MenuCommand ExpandReductionItem =
 
 // Add Time Intervals: the current partition with the second selector's.
 constexpr MenuCommand AddTimeIntervals = AsksAll(AddTimeIntervalsCommand);
+// Network * Vector asks the repetitions for a 1-mode network only.
+constexpr MenuCommand NetworkTimesVectorOnce = Fixed(NetworkTimesVectorCommand, 1);
+const MenuCommand& NetworkTimesVectorItem(TForm1& f, const MenuCommand& given) {
+    return HasTwoModeNetworkOrNone(f.S()) ? NetworkTimesVectorOnce : given;
+}
+constexpr MenuCommand NetworkTimesVector =
+    PicksItem(AsksAll(NetworkTimesVectorCommand), &NetworkTimesVectorItem);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -228,8 +237,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "VOSQuality1", "VOS Quality").Runs(VosQualityInfo),
     Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
-    Item(2, "NetworkVector1", "Network * Vector")
-        .Runs(&NetworkVector1Click, NetworkTimesVectorCode),
+    Item(2, "NetworkVector1", "Network * Vector").Runs(NetworkTimesVector),
     Item(2, "Neighbours1", "Neighbours"),
     Item(3, "Sum5", "Sum"),
     Item(4, "Input6", "Input").Tag(0).Runs(network_vector_items::NeighboursSumIn),
