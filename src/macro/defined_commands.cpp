@@ -484,6 +484,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &AdjustClusterCommand,
     &WriteVertexIdsFileCommand,
     &NetworkTimesVectorCommand,
+    &RandomTwoModePermutationCommand,
+    &PartitionFromPermutationCommand,
 };
 
 } // namespace

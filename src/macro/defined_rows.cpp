@@ -202,6 +202,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(a.whole == 0 ? 1 : 0);
         else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
+        else if (a.kind == ArgKind::Word)
+            // A number the line may spell otherwise (lineAsks reads the rest).
+            values.push_back(static_cast<double>(LeadingWholeNumber(a.text)));
         else
             values.push_back(static_cast<double>(a.whole));
     }

@@ -60,13 +60,6 @@ bool InRange(MacroCall& c, std::int64_t v, std::int64_t lo, std::int64_t hi,
     return false;
 }
 
-bool ValidPermutation(MacroCall& c, const clu1& p, const std::string& text) {
-    if (IsPermutation(p.p, p.dimen))
-        return true;
-    ShowWarning(c.s, text);
-    return false;
-}
-
 // ---- One partition or permutation.
 
 bool DimensionOf(MacroCall& c, std::size_t i, const std::string& caption, const std::string& prompt,
@@ -84,40 +77,6 @@ bool IdPerm(MacroCall& c) {
     CreateIdentityPermutation(c.s, static_cast<vint>(n), static_cast<vint>(c.arg(0).whole));
     return true;
 }
-bool Rndp2M(MacroCall& c) {
-    const std::string& first = c.arg(0).text;
-    std::int64_t f = LeadingWholeNumber(first);
-    if (first == "N")
-        f = c.s.CurrentNetwork != nullptr ? c.s.CurrentNetwork->dimen2 : 0;
-    else if (first == "C")
-        f = c.s.CurrentPartition != nullptr ? c.s.CurrentPartition->dimen : 0;
-    std::int64_t n = c.arg(1).whole;
-    if (c.s.MacroMode && c.arg(1).dimKind == '\0') {
-        if (!InputInteger(c.s, "Creating Random 2-Mode Permutation", "Dimension of Permutation",
-                          n) ||
-            !InputInteger(c.s, "Creating Random 2-Mode Permutation",
-                          "Number of vertices in the first subset", f))
-            return false;
-    }
-    if (!ValidDimension(c, n, "Permutation") ||
-        !InRange(c, f, 1, n - 1, "Number of Vertices in the First Mode"))
-        return false;
-    CreateRandomTwoModePermutation(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(f));
-    return true;
-}
-bool MakePermPar(MacroCall& c) {
-    const clu1& p = *c.s.CurrentPermutation;
-    std::int64_t k = c.arg(1).whole;
-    if (c.s.MacroMode &&
-        !InputInteger(c.s, "Number of clusters", "between 1 and " + IntToString(p.dimen), k))
-        return false;
-    if (!ValidPermutation(c, p, "This is not a valid Permutation.") ||
-        !InRange(c, k, 1, Infinity - 2, "Number of Clusters"))
-        return false;
-    PartitionFromPermutation(c.s, static_cast<vint>(k));
-    return true;
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<NullPartitionCommand>(),
     DefinedRow<ConstantPartitionCommand>(),
@@ -128,7 +87,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<FuseClustersCommand>(),
     DefinedRow<CanonicalPartitionCommand>(),
     DefinedRow<CanonicalByFrequencyCommand>(),
-    {MakePermParCode.word, CodeMatch::Whole, 0, "perm int", None, &MakePermPar},
+    DefinedRow<PartitionFromPermutationCommand>(),
     DefinedRow<PermutationOrbitsCommand>(),
     DefinedRow<ExtractSubpartitionCommand>(),
     DefinedRow<AddPartitionsCommand>(),
@@ -161,7 +120,7 @@ constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<PermutationFromPartitionCommand>(),
     {IdPermCode.word, CodeMatch::Whole, 0, "int dim", None, &IdPerm},
     DefinedRow<RandomPermutationCommand>(),
-    {Rndp2MCode.word, CodeMatch::Whole, 0, "word dim", None, &Rndp2M},
+    DefinedRow<RandomTwoModePermutationCommand>(),
     DefinedRow<InversePermutationCommand>(),
     DefinedRow<MirrorPermutationCommand>(),
     DefinedRow<FusePermutationsCommand>(),

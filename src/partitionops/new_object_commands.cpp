@@ -109,6 +109,24 @@ std::string ColumnClustersRefusal(const Session&, std::span<const double> before
     return UpToRefusal("Input Number of Col Clusters", before, 2);
 }
 
+double UpToDimensionLessOne(const Session&, std::span<const double> before) {
+    return UpToAnswer(before, 0) - 1;
+}
+std::string FirstModeRefusal(const Session&, std::span<const double> before) {
+    return "Input Number of Vertices in the First Mode [1.." +
+           IntToString(static_cast<std::int64_t>(UpToAnswer(before, 0) - 1)) + "].";
+}
+std::optional<std::int64_t> NetworkSizeOrTen(const Session& s) {
+    return SizeOf(s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : 10);
+}
+std::optional<std::int64_t> NetworkFirstModeOrSix(const Session& s) {
+    return SizeOf(s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen2 : 6);
+}
+std::int64_t PermutationDimensionOrOne(const Session& s) {
+    return s.CurrentPermutation != nullptr ? std::max<std::int64_t>(s.CurrentPermutation->dimen, 1)
+                                           : 1;
+}
+
 } // namespace new_object_params
 
 bool RunNullPartition(CommandRun& r, std::span<const double> values) {
@@ -219,6 +237,40 @@ bool AskPartitionFromClusterAgain(Session& s, std::span<double> values,
                                   std::span<const std::string>, std::span<std::string>) {
     return !s.MacroMode ||
            AskAgain(s, "Dimension of Partition", "Input dimension of Partition", values[0]);
+}
+
+bool RunRandomTwoModePermutation(CommandRun& r, std::span<const double> values) {
+    if (!FitsInMemory(r.s, values[0]))
+        return false;
+    CreateRandomTwoModePermutation(r.s, r.random, Whole(values[0]), Whole(values[1]));
+    return true;
+}
+bool RunPartitionFromPermutation(CommandRun& r, std::span<const double> values) {
+    PartitionFromPermutation(r.s, Whole(values[0]));
+    return true;
+}
+
+// The first mode as the line spells it (a number is read already); a played macro asks the
+// dimension given as a number again, then the first mode.
+bool AskRandomTwoModePermutationAgain(Session& s, std::span<double> values,
+                                      std::span<const std::string> tokens, std::span<std::string>) {
+    const std::string& first = tokens[1];
+    if (first == "N")
+        values[1] = s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen2 : 0;
+    else if (first == "C")
+        values[1] = s.CurrentPartition != nullptr ? s.CurrentPartition->dimen : 0;
+    if (!s.MacroMode || NamedByLetter(tokens[0]))
+        return true;
+    return AskAgain(s, "Creating Random 2-Mode Permutation", "Dimension of Permutation",
+                    values[0]) &&
+           AskAgain(s, "Creating Random 2-Mode Permutation",
+                    "Number of vertices in the first subset", values[1]);
+}
+bool AskPermutationClustersAgain(Session& s, std::span<double> values, std::span<const std::string>,
+                                 std::span<std::string>) {
+    return !s.MacroMode ||
+           AskAgain(s, "Number of clusters",
+                    "between 1 and " + IntToString(s.CurrentPermutation->dimen), values[0]);
 }
 
 } // namespace vanzo

@@ -1,8 +1,9 @@
 // The definitions of the commands that make a new partition or permutation
 // of an asked dimension: Partition > Create Constant Partition, Create
 // Identity Partition, Create Random Partition > 1-Mode and 2-Mode;
-// Permutation > Create Random Permutation > 1-Mode; VertexID > Expand
-// VertexIDs to Partition; Cluster > Make Partition; and the macro word NULLC.
+// Permutation > Create Random Permutation > 1-Mode and 2-Mode, Make
+// Partition > Into Given Number of Clusters; VertexID > Expand VertexIDs to
+// Partition; Cluster > Make Partition; and the macro word NULLC.
 // A dimension is a whole number from 1 to the edition's largest ordinary
 // value; a number of clusters from 1 to its mode's size. The menu proposes
 // the current network's size where it has one; a played macro asks the
@@ -28,6 +29,8 @@ bool RunRandomTwoModePartition(CommandRun& r, std::span<const double> values);
 bool RunRandomPermutation(CommandRun& r, std::span<const double> values);
 bool RunExpandVertexIds(CommandRun& r, std::span<const double> values);
 bool RunPartitionFromCluster(CommandRun& r, std::span<const double> values);
+bool RunRandomTwoModePermutation(CommandRun& r, std::span<const double> values);
+bool RunPartitionFromPermutation(CommandRun& r, std::span<const double> values);
 
 // The questions a line asks again: those of a played macro, and Expand
 // VertexIDs's on a "?" dimension in every mode.
@@ -47,6 +50,13 @@ bool AskExpandVertexIdsAgain(Session& s, std::span<double> values,
                              std::span<const std::string> tokens, std::span<std::string>);
 bool AskPartitionFromClusterAgain(Session& s, std::span<double> values,
                                   std::span<const std::string>, std::span<std::string>);
+// RNDP2M's first token is the first mode's size: a number (in brackets as
+// the log writes it), "N" the current network's first mode, "C" the
+// current partition's dimension.
+bool AskRandomTwoModePermutationAgain(Session& s, std::span<double> values,
+                                      std::span<const std::string> tokens, std::span<std::string>);
+bool AskPermutationClustersAgain(Session& s, std::span<double> values, std::span<const std::string>,
+                                 std::span<std::string>);
 
 namespace new_object_params {
 
@@ -131,6 +141,34 @@ inline constexpr CommandParam ExpandParams[] = {
 inline constexpr CommandParam FromClusterParams[] = {
     Dimension("Input dimension of partition", 1, "", &ObjectSize)};
 
+// The first mode of a 2-mode permutation: 1 to the dimension less 1.
+double UpToDimensionLessOne(const Session& s, std::span<const double> before);
+std::string FirstModeRefusal(const Session& s, std::span<const double> before);
+// Proposed for a 2-mode permutation: the network's size and first mode.
+std::optional<std::int64_t> NetworkSizeOrTen(const Session& s);
+std::optional<std::int64_t> NetworkFirstModeOrSix(const Session& s);
+inline constexpr CommandParam RandomTwoModePermutationParams[] = {
+    Dimension("Dimension", 1, "", &NetworkSizeOrTen, "Input Dimension of Permutation [1..{high}]."),
+    {.prompt = "Number of Vertices in the First Mode",
+     .low = 1,
+     .lineArg = 0,
+     .highFor = &UpToDimensionLessOne,
+     .refusalFor = &FirstModeRefusal,
+     .proposedBy = &NetworkFirstModeOrSix}};
+
+// A number of clusters from 1 to the current permutation's dimension (at
+// least 1), 1 proposed every time.
+std::int64_t PermutationDimensionOrOne(const Session& s);
+inline constexpr CommandParam PermutationClustersParams[] = {
+    {.prompt = "between 1 and {high}",
+     .low = 1,
+     .refusal = "Input Number of Clusters [1..{high}].",
+     .lineArg = 1,
+     .proposed = 1,
+     .sizedHigh = &PermutationDimensionOrOne}};
+inline constexpr Need ValidPermutationNeeds[] = {
+    {&HasPermutation, ""}, {&HasValidPermutation, "This is not a valid Permutation."}};
+
 } // namespace new_object_params
 
 inline constexpr CommandDefinition NullPartitionCommand{.code = NullCCode,
@@ -203,5 +241,24 @@ inline constexpr CommandDefinition PartitionFromClusterCommand{
     .result = CommandResult::NewPartition,
     .dialog = CommandDialog::OneWholeNumber,
     .lineAsks = &AskPartitionFromClusterAgain};
+
+inline constexpr CommandDefinition RandomTwoModePermutationCommand{
+    .code = Rndp2MCode,
+    .grammar = "word dim",
+    .caption = "Create Random Permutation",
+    .params = new_object_params::RandomTwoModePermutationParams,
+    .run = &RunRandomTwoModePermutation,
+    .result = CommandResult::NewPermutation,
+    .lineAsks = &AskRandomTwoModePermutationAgain};
+inline constexpr CommandDefinition PartitionFromPermutationCommand{
+    .code = MakePermParCode,
+    .grammar = "perm int",
+    .needs = new_object_params::ValidPermutationNeeds,
+    .caption = "Number of Clusters",
+    .params = new_object_params::PermutationClustersParams,
+    .run = &RunPartitionFromPermutation,
+    .result = CommandResult::NewPartition,
+    .dialog = CommandDialog::OneWholeNumber,
+    .lineAsks = &AskPermutationClustersAgain};
 
 } // namespace vanzo

@@ -73,9 +73,10 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                     << name << ": " << p.prompt;
             else
                 // A dimension token (a number, or the letter of a current
-                // object's size) is a whole number too.
+                // object's size) is a whole number too, and so is a word
+                // whose other spellings the line's own reading takes.
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte ||
-                            got == ArgKind::Dim)
+                            got == ArgKind::Dim || (got == ArgKind::Word && d->lineAsks != nullptr))
                     << name << ": " << p.prompt;
         }
         // Each vector it works on is named by a vector argument.

@@ -73,6 +73,12 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         {"N1Mode3", "<cancel>", "", 0, ""},
         {"N1Mode4", "6", "P 1 RNDP (6)", 0, ""},
         {"N1Mode4", "<ok>", "P 1 RNDP N", 5, ""},
+        // The first mode of a 2-mode permutation: 1 to the dimension less 1.
+        {"Random2Mode1", "6\t2", "P 1 RNDP2M [2] (6)", 0, ""},
+        {"Random2Mode1", "6\t6|<cancel>", "P 1 RNDP2M [6] (6)", 0,
+         "Input Number of Vertices in the First Mode [1..5]."},
+        {"Random2Mode1", "0\t1|<cancel>", "P 1 RNDP2M [1] (0)", 0,
+         "Input Dimension of Permutation [1.." + Top() + "]."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + " / " + c.line);
@@ -194,6 +200,21 @@ TEST(NewObjectCommandsDrift, PartitionsFromVertexIdsAndClustersAgree) {
     refused.Cluster({1});
     EXPECT_EQ(refused.Macro("C 1 MPAR 1 0").messages,
               Only("Input Dimension of Partition [1.." + Top() + "]."));
+    EXPECT_EQ(refused.s.PartitionList, nullptr);
+}
+
+// Into Given Number of Clusters: the permutation cut into 1 to its
+// dimension of clusters; the line refuses a number beyond it, the menu's box
+// asks again.
+TEST(NewObjectCommandsDrift, PartitionFromPermutationAgrees) {
+    World menuWorld(0), macroWorld(0), refused(0);
+    for (World* w : {&menuWorld, &macroWorld, &refused})
+        w->Macro("P 1 IDPERM 1 (4)");
+    EXPECT_EQ(menuWorld.Menu("IntoGivenNumberofClusters1", "2"),
+              macroWorld.Macro("C 1 MAKEPERMPAR 1 2"));
+    EXPECT_NE(menuWorld.s.CurrentPartition, nullptr);
+    EXPECT_EQ(refused.Macro("C 1 MAKEPERMPAR 1 5").messages,
+              Only("Input Number of Clusters [1..4]."));
     EXPECT_EQ(refused.s.PartitionList, nullptr);
 }
 

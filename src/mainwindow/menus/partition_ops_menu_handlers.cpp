@@ -39,37 +39,8 @@ vint NetworkSizeOr(const Session& s, vint fallback) {
     return s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : fallback;
 }
 
-// The field keeps the text it accepted, for the checks of later fields.
-void Remembered(std::vector<InputField>& fields, std::size_t i) {
-    auto check = fields[i].check;
-    fields[i].check = [&fields, i, check](const std::string& text) {
-        std::optional<std::string> refusal = check(text);
-        if (!refusal)
-            fields[i].text = text;
-        return refusal;
-    };
-}
-// A whole number from 1 to the value of an earlier field.
-std::function<std::optional<std::string>(const std::string&)>
-UpToField(const std::vector<InputField>& fields, std::size_t i, const std::string& what,
-          vint below = 0) {
-    return [&fields, i, what, below](const std::string& text) {
-        const vint top = WholeOf(fields[i].text) - below;
-        return WholeNumberField(1, top, "Input " + what + " [1.." + IntToString(top) + "].")(text);
-    };
-}
-
-void ShowPartition(TForm1& f) {
-    ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
-}
 void ShowPermutation(TForm1& f) {
     ShowNewObject(f.Permutation, f.S().CurrentPermutation->vsebina);
-}
-
-bool ValidPermutation(Session& s, const std::string& warning) {
-    return Precondition(s, s.CurrentPermutation != nullptr, "") &&
-           Precondition(s, IsPermutation(s.CurrentPermutation->p, s.CurrentPermutation->dimen),
-                        warning);
 }
 
 } // namespace
@@ -84,37 +55,6 @@ void Identity1Click(TForm1& f, MenuItem&) {
         return;
     CreateIdentityPermutation(s, n, 1);
     ShowPermutation(f);
-}
-
-void Random2Mode1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    std::vector<InputField> fields = {
-        {"Dimension", IntToString(net != nullptr ? net->dimen : 10),
-         WholeNumberField(1, Infinity - 2, "Input Dimension of Permutation [1.." + Top() + "].")},
-        {"Number of Vertices in the First Mode", IntToString(net != nullptr ? net->dimen2 : 6),
-         nullptr},
-    };
-    Remembered(fields, 0);
-    fields[1].check = UpToField(fields, 0, "Number of Vertices in the First Mode", 1);
-    if (!AskFieldsUntilValid(s, "Create Random Permutation", fields))
-        return;
-    CreateRandomTwoModePermutation(s, f.Rng, WholeOf(fields[0].text), WholeOf(fields[1].text));
-    ShowPermutation(f);
-}
-
-void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!ValidPermutation(s, "This is not a valid Permutation."))
-        return;
-    vint k = 1;
-    const vint n = s.CurrentPermutation->dimen;
-    // The prompt names the range; the dialog asks again outside it.
-    if (!InputIntegerInRange(s, "Number of Clusters", "between 1 and " + IntToString(n), k, 1,
-                             std::max<vint>(n, 1)))
-        return;
-    PartitionFromPermutation(s, k);
-    ShowPartition(f);
 }
 
 // ---- VertexID menu.

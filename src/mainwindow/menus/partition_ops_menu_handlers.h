@@ -12,8 +12,6 @@ class TForm1;
 class MenuItem;
 
 void Identity1Click(TForm1& f, MenuItem& item);
-void Random2Mode1Click(TForm1& f, MenuItem& item);
-void IntoGivenNumberofClusters1Click(TForm1& f, MenuItem& item);
 void DefaultVertexID1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
