@@ -486,6 +486,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &NetworkTimesVectorCommand,
     &RandomTwoModePermutationCommand,
     &PartitionFromPermutationCommand,
+    &RemoveInsideClustersCommand,
 };
 
 } // namespace

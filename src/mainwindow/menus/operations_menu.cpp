@@ -99,6 +99,7 @@ constexpr MenuCommand ExtractEachCluster = AsksAll(ExtractEachClusterCommand);
 // Network + Partition > Identify and Transform > Remove Lines > Between
 // Clusters.
 constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
+constexpr MenuCommand RemoveInsideClusters = AsksAll(RemoveInsideClustersCommand);
 constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
 constexpr MenuCommand DirectIncreasing = AsksAll(DirectIncreasingCommand);
 constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
@@ -206,8 +207,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
-    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters")
-        .Runs(&RemoveLinesInsideClusters1Click, RemoveInsideClustersCode),
+    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters").Runs(RemoveInsideClusters),
     Item(4, "LinesBetweenClusters1", "Between Clusters").Runs(RemoveBetweenClusters),
     Item(4, "BetweenTwoClusters1", "Between Two Clusters"),
     Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
