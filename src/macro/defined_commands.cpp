@@ -43,6 +43,7 @@
 #include "partitionops/cluster_partition_commands.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/comparison_commands.h"
+#include "partitionops/loop_commands.h"
 #include "partitionops/min_max_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_times_vector_commands.h"
@@ -487,6 +488,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &RandomTwoModePermutationCommand,
     &PartitionFromPermutationCommand,
     &RemoveInsideClustersCommand,
+    &PutLoopsCommand,
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "partitionops/loop_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_times_vector_commands.h"
@@ -78,14 +79,6 @@ bool PutCoord(MacroCall& c) {
                 return Refuse(c, "All values in vector must be positive.");
     return PutCoordinate(c.s, static_cast<int>(what), c.arg(3).whole == 1);
 }
-bool PutLoopsRow(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    // The token is read as ReadQuotedToken reads it.
-    const std::string copy = ReadQuotedToken(c.line, c.cursor);
-    PutLoops(c.s, copy == "1", c.code.size() > 8 && c.code[8] == 'E');
-    return true;
-}
 template <bool TwoMode> bool VecNet(MacroCall& c) {
     const std::size_t at = TwoMode ? 8 : 6;
     const bool rows = c.code.size() > at && c.code[at] == '1';
@@ -121,7 +114,7 @@ bool RemLinCluV(MacroCall& c) {
 
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
-    {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
+    DefinedRow<PutLoopsCommand>(),
     {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
     {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
     DefinedRow<VectorsToLineValuesCommand>(),

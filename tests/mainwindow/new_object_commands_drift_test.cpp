@@ -256,5 +256,37 @@ TEST(NewObjectCommandsDrift, NetworkTimesVectorAgrees) {
     EXPECT_EQ(none.Menu("NetworkVector1").messages, Only("Network and compatible Vector needed."));
 }
 
+// Put Loops as Arcs and as Edges: a vector of the network's size gives the
+// loops, into a new network (small) or the current one.
+TEST(NewObjectCommandsDrift, PutLoopsAgrees) {
+    struct Case {
+        const char* item;
+        vint vectorSize;
+        const char* line;
+        const char* message;
+    };
+    const Case Cases[] = {
+        {"asArcs1", 4, "N 2 PUTLOOPSA 1 1 1 (4)", ""},
+        {"asEdges1", 4, "N 2 PUTLOOPSE 1 1 1 (4)", ""},
+        {"asEdges1", 3, "N 2 PUTLOOPSE 1 1 1 (4)", "Network and Vector of equal size needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.line);
+        World menuWorld(4), macroWorld(4);
+        for (World* w : {&menuWorld, &macroWorld}) {
+            w->Arc(1, 2);
+            NewVector(w->s, w->s.VectorList, w->s.CurrentVector, c.vectorSize);
+            for (vint v = 1; v <= c.vectorSize; ++v)
+                w->s.CurrentVector->p[static_cast<std::size_t>(v)] = v == 2 ? 0 : v;
+        }
+        const Outcome menu = menuWorld.Menu(c.item);
+        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu, macroWorld.Macro(c.line));
+        EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.message == 0);
+    }
+    World none(0);
+    EXPECT_EQ(none.Menu("asArcs1").messages, Only("Network and Vector of equal size needed."));
+}
+
 } // namespace
 } // namespace vanzo

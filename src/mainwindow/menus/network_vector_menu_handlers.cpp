@@ -30,13 +30,6 @@ bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
-bool NetworkAndVector(Session& s, const std::string& warning) {
-    return Precondition(s,
-                        s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
-                        warning);
-}
-
 } // namespace
 
 // ---- Partitions computed from a network.
@@ -134,15 +127,6 @@ void RadiusClick(TForm1& f, MenuItem& item) {
 void Angle1Click(TForm1& f, MenuItem&) {
     if (CoordinatesAndVector(f.S()))
         PutCoordinateItem(f, 6);
-}
-
-void PutLoopsClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!NetworkAndVector(s, "Network and Vector of equal size needed."))
-        return;
-    const bool asNew = AsNewBySize(s);
-    PutLoops(s, asNew, item.Tag == 1);
-    Refresh(f, asNew);
 }
 
 void VectorNetworkClick(TForm1& f, MenuItem& item) {

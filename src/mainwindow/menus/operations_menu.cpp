@@ -33,6 +33,7 @@
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
+#include "partitionops/loop_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vectors.h"
@@ -100,6 +101,9 @@ constexpr MenuCommand ExtractEachCluster = AsksAll(ExtractEachClusterCommand);
 // Clusters.
 constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
 constexpr MenuCommand RemoveInsideClusters = AsksAll(RemoveInsideClustersCommand);
+// Put Loops: the item fixes arcs or edges.
+constexpr MenuCommand PutLoopsAsArcs = Fixed(PutLoopsCommand, 0);
+constexpr MenuCommand PutLoopsAsEdges = Fixed(PutLoopsCommand, 1);
 constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
 constexpr MenuCommand DirectIncreasing = AsksAll(DirectIncreasingCommand);
 constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
@@ -276,8 +280,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "Initial1", "Initial").Tag(7).Runs(network_vector_items::VectorsInitial),
     Item(4, "erminal1", "Terminal").Tag(8).Runs(network_vector_items::VectorsTerminal),
     Item(3, "PutLoops1", "Put Loops"),
-    Item(4, "asArcs1", "as Arcs").Tag(0).Runs(&PutLoopsClick, PutLoopsCode),
-    Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
+    Item(4, "asArcs1", "as Arcs").Runs(PutLoopsAsArcs),
+    Item(4, "asEdges1", "as Edges").Runs(PutLoopsAsEdges),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
     Item(4, "Input5", "Input").Tag(0).Runs(network_vector_items::HarmonicIn),
