@@ -40,10 +40,17 @@
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
+#include "partitionops/cluster_fusion_commands.h"
+#include "partitionops/cluster_partition_commands.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/clustering_tree_commands.h"
+#include "partitionops/comparison_commands.h"
+#include "partitionops/loop_commands.h"
+#include "partitionops/min_max_commands.h"
 #include "partitionops/network_partition_commands.h"
+#include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vector_commands.h"
+#include "partitionops/new_object_commands.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
@@ -51,6 +58,7 @@
 #include "partitionops/two_partition_commands.h"
 #include "partitionops/vector_line_value_commands.h"
 #include "partitionops/vector_to_partition_commands.h"
+#include "partitionops/vertex_ids_file_commands.h"
 #include "temporal/network_product_commands.h"
 #include "temporal/relation_commands.h"
 #include "temporal/time_events_commands.h"
@@ -472,6 +480,25 @@ constexpr const CommandDefinition* Definitions[] = {
     &ClusteringSizeCommand,
     &SubtreeHierarchyCommand,
     &VectorToPartitionByStepCommand,
+    &NullPartitionCommand,
+    &ConstantPartitionCommand,
+    &IdentityPartitionCommand,
+    &RandomPartitionCommand,
+    &RandomTwoModePartitionCommand,
+    &RandomPermutationCommand,
+    &ExpandVertexIdsCommand,
+    &PartitionFromClusterCommand,
+    &ComparePartitionsCommand,
+    &FuseClustersCommand,
+    &CountByPartitionCommand,
+    &MinMaxByPartitionCommand,
+    &AdjustClusterCommand,
+    &WriteVertexIdsFileCommand,
+    &NetworkTimesVectorCommand,
+    &RandomTwoModePermutationCommand,
+    &PartitionFromPermutationCommand,
+    &RemoveInsideClustersCommand,
+    &PutLoopsCommand,
 };
 
 } // namespace

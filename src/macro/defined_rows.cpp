@@ -202,6 +202,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(a.whole == 0 ? 1 : 0);
         else if (p.kind == ParamKind::Flag || p.kind == ParamKind::YesNo)
             values.push_back(a.truth ? 1 : 0);
+        else if (a.kind == ArgKind::Word)
+            // A number the line may spell otherwise (lineAsks reads the rest).
+            values.push_back(static_cast<double>(LeadingWholeNumber(a.text)));
         else
             values.push_back(static_cast<double>(a.whole));
     }
@@ -239,6 +242,16 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         return false;
     if (d.asksDialogWhenPlayed && c.s.MacroMode && !sized && !AskedInDialog(c, d, values))
         return false;
+    std::vector<std::string> texts;
+    for (const TextParam& p : d.texts)
+        texts.push_back(c.arg(p.lineArg).text);
+    if (d.lineAsks != nullptr) {
+        std::vector<std::string> tokens;
+        for (const CommandParam& p : d.params)
+            tokens.push_back(c.arg(p.lineArg).text);
+        if (!d.lineAsks(c.s, values, tokens, texts))
+            return false;
+    }
     if (const std::optional<std::string> refusal =
             FirstRefusal(c.s, sizedParams.Params(), values)) {
         ShowWarning(c.s, *refusal);
@@ -262,11 +275,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             !ReaskSelection(c, selections.back(), std::string(p.caption), std::string(p.prompt)))
             return false;
     }
-    std::vector<std::string> texts;
-    for (const TextParam& p : d.texts) {
-        texts.push_back(c.arg(p.lineArg).text);
+    for (std::size_t i = 0; i < d.texts.size(); ++i) {
+        const TextParam& p = d.texts[i];
         if (p.reaskedWhenPlayed && c.s.MacroMode &&
-            !InputQueryValue(c.s, std::string(p.caption), std::string(p.prompt), texts.back()))
+            !InputQueryValue(c.s, std::string(p.caption), std::string(p.prompt), texts[i]))
             return false;
     }
     CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,

@@ -1,5 +1,5 @@
-// The N lines of the commands on a network and a partition: IDENT and
-// REMBETWCLU, ETOAINC and ETOADEC read their definitions; REMLINCLU,
+// The N lines of the commands on a network and a partition: IDENT,
+// REMLINCLU, REMBETWCLU, ETOAINC and ETOADEC read their definitions;
 // REMBTW2CLUA and REMBTW2CLUE have their own procedures.
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
@@ -21,13 +21,6 @@ bool SameSize(MacroCall& c) {
     return false;
 }
 
-bool RemLinClu(MacroCall& c) {
-    if (!SameSize(c))
-        return false;
-    RemoveLinesInsideClusters(c.s, c.arg(2).text, c.arg(3).truth);
-    return true;
-}
-
 template <bool Edges> bool RemBtw2Clu(MacroCall& c) {
     if (!SameSize(c))
         return false;
@@ -41,8 +34,7 @@ template <bool Edges> bool RemBtw2Clu(MacroCall& c) {
 
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<IdentifyCommand>(),
-    {RemoveInsideClustersCode.word, CodeMatch::Whole, 0, "net part sel byte", std::nullopt,
-     &RemLinClu},
+    DefinedRow<RemoveInsideClustersCommand>(),
     DefinedRow<RemoveBetweenClustersCommand>(),
     {RemoveEdgesBetweenTwoCode.word, CodeMatch::Whole, 0, "net part", std::nullopt,
      &RemBtw2Clu<true>},

@@ -16,8 +16,10 @@
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/macro_context.h"
+#include "partitionops/loop_commands.h"
 #include "partitionops/network_partition_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vector_commands.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/scalar_line_value_commands.h"
@@ -40,17 +42,6 @@ bool Refuse(MacroCall& c, const std::string& text) {
 bool VectorOfNetworkSize(MacroCall& c) {
     return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
            Refuse(c, "Network and Vector of equal size needed.");
-}
-
-// ---- V: network and vector.
-
-bool NetVec(MacroCall& c) {
-    const net1& net = *c.s.CurrentNetwork;
-    const vint needed = net.dimen2 > 0 ? net.dimen - net.dimen2 : net.dimen;
-    if (c.s.CurrentVector->dimen != needed)
-        return Refuse(c, "Network and compatible Vector needed.");
-    MultiplyNetworkByVector(c.s, static_cast<vint>(c.arg(2).whole));
-    return true;
 }
 
 // ---- C: partitions computed from a network.
@@ -88,14 +79,6 @@ bool PutCoord(MacroCall& c) {
                 return Refuse(c, "All values in vector must be positive.");
     return PutCoordinate(c.s, static_cast<int>(what), c.arg(3).whole == 1);
 }
-bool PutLoopsRow(MacroCall& c) {
-    if (!VectorOfNetworkSize(c))
-        return false;
-    // The token is read as ReadQuotedToken reads it.
-    const std::string copy = ReadQuotedToken(c.line, c.cursor);
-    PutLoops(c.s, copy == "1", c.code.size() > 8 && c.code[8] == 'E');
-    return true;
-}
 template <bool TwoMode> bool VecNet(MacroCall& c) {
     const std::size_t at = TwoMode ? 8 : 6;
     const bool rows = c.code.size() > at && c.code[at] == '1';
@@ -131,7 +114,7 @@ bool RemLinCluV(MacroCall& c) {
 
 constexpr MacroCommandRow NetworkRows[] = {
     {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
-    {PutLoopsCode.word, CodeMatch::Prefix, 8, "vec net", None, &PutLoopsRow},
+    DefinedRow<PutLoopsCommand>(),
     {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
     {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
     DefinedRow<VectorsToLineValuesCommand>(),
@@ -147,18 +130,12 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 constexpr MacroCommandRow VectorRows[] = {
-    DefinedRow<NeighboursSumCommand>(),
-    DefinedRow<NeighboursMinCommand>(),
-    DefinedRow<NeighboursMaxCommand>(),
-    DefinedRow<LineValuesSumCommand>(),
-    DefinedRow<LineValuesMinCommand>(),
-    DefinedRow<LineValuesMaxCommand>(),
-    DefinedRow<GetLoopsCommand>(),
-    DefinedRow<GetCoordinateCommand>(),
-    DefinedRow<GetAllCoordinatesCommand>(),
-    {NetworkTimesVectorCode.word, CodeMatch::Whole, 0, "net vec int", None, &NetVec},
-    DefinedRow<HarmonicFunctionCommand>(),
-    DefinedRow<AssortativityByVectorsCommand>(),
+    DefinedRow<NeighboursSumCommand>(),     DefinedRow<NeighboursMinCommand>(),
+    DefinedRow<NeighboursMaxCommand>(),     DefinedRow<LineValuesSumCommand>(),
+    DefinedRow<LineValuesMinCommand>(),     DefinedRow<LineValuesMaxCommand>(),
+    DefinedRow<GetLoopsCommand>(),          DefinedRow<GetCoordinateCommand>(),
+    DefinedRow<GetAllCoordinatesCommand>(), DefinedRow<NetworkTimesVectorCommand>(),
+    DefinedRow<HarmonicFunctionCommand>(),  DefinedRow<AssortativityByVectorsCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {

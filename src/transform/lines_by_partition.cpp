@@ -94,14 +94,6 @@ bool IdentifyVertices(Session& s) {
     return true;
 }
 
-bool RemoveLinesInsideClustersCommand(Session& s, bool asNewNetwork) {
-    std::string text;
-    if (!AskSelection(s, "Select clusters", "Example: 1-3,6,10-15", text))
-        return false;
-    RemoveLinesInsideClusters(s, "[" + text + "]", asNewNetwork);
-    return true;
-}
-
 void RemoveLinesInsideClusters(Session& s, const std::string& rangesText, bool asNewNetwork) {
     const clu1& p = *s.CurrentPartition;
     const std::string c = IntToString(p.oznaka_tabele);

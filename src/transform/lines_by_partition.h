@@ -27,8 +27,6 @@ bool BuildIdentifiedNetwork(Session& s, net1*& result);
 // The above, titled and logged; the result becomes the current network.
 bool IdentifyVertices(Session& s);
 
-// Asks the clusters ("Select clusters"); false on Cancel.
-bool RemoveLinesInsideClustersCommand(Session& s, bool asNewNetwork);
 // rangesText is the selection with its brackets ("[1-3,6]").
 void RemoveLinesInsideClusters(Session& s, const std::string& rangesText, bool asNewNetwork);
 void RemoveLinesBetweenClusters(Session& s, bool asNewNetwork);

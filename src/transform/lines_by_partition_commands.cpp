@@ -6,6 +6,11 @@ bool RunIdentifyVertices(CommandRun& r, std::span<const double>) {
     return IdentifyVertices(r.s);
 }
 
+bool RunRemoveLinesInsideClusters(CommandRun& r, std::span<const double> values) {
+    RemoveLinesInsideClusters(r.s, r.selections[0], values[0] != 0);
+    return true;
+}
+
 bool RunRemoveLinesBetweenClusters(CommandRun& r, std::span<const double> values) {
     RemoveLinesBetweenClusters(r.s, values[0] != 0);
     return true;

@@ -1,7 +1,7 @@
 // The definitions of Operations > Network + Partition > Identify,
-// Transform > Remove Lines > Between Clusters and Transform > Direction
-// (Lower -> Higher, Higher -> Lower), with the IDENT, REMBETWCLU, ETOAINC
-// and ETOADEC macro rows. The two paths word Identify's refusals
+// Transform > Remove Lines > Inside Clusters and Between Clusters and
+// Transform > Direction (Lower -> Higher, Higher -> Lower), with the IDENT,
+// REMLINCLU, REMBETWCLU, ETOAINC and ETOADEC macro rows. The two paths word Identify's refusals
 // differently.
 #pragma once
 
@@ -12,6 +12,8 @@ namespace vanzo {
 
 // False when a cluster number is out of 1..n.
 bool RunIdentifyVertices(CommandRun& r, std::span<const double> values);
+// values: 1 for a new network; the selected clusters' lines inside go.
+bool RunRemoveLinesInsideClusters(CommandRun& r, std::span<const double> values);
 // values: 1 for a new network.
 bool RunRemoveLinesBetweenClusters(CommandRun& r, std::span<const double> values);
 // values: 1 to delete the lines inside clusters, then 1 for a new network.
@@ -32,6 +34,11 @@ inline constexpr CommandParam DeleteInsideParams[] = {{.kind = ParamKind::YesNo,
                                                        .ranged = false,
                                                        .lineArg = 3,
                                                        .lineWord = "DEL"}};
+
+// The clusters whose inner lines go, asked after whether the network is
+// new; the line carries them, brackets included.
+inline constexpr SelectionParam InsideSelections[] = {
+    {.caption = "Select clusters", .prompt = "Example: 1-3,6,10-15", .lineArg = 2}};
 
 constexpr CommandDefinition Direction(CommandCode code,
                                       bool (*run)(CommandRun&, std::span<const double>)) {
@@ -58,6 +65,16 @@ inline constexpr CommandDefinition IdentifyCommand{
     .failedLineWarning = "Cannot identify - number 0 in partition!"};
 // The menu item makes a new network up to the Limit for Large Network and
 // asks above it; the macro line's argument tells it.
+inline constexpr CommandDefinition RemoveInsideClustersCommand{
+    .code = RemoveInsideClustersCode,
+    .grammar = "net part sel byte",
+    .needs = lines_by_partition_params::EqualSizeNeeds,
+    .run = &RunRemoveLinesInsideClusters,
+    .result = CommandResult::Network,
+    .newNetwork = NewNetworkChoice::AskedWhenLarge,
+    .newNetworkArg = 3,
+    .selections = lines_by_partition_params::InsideSelections,
+    .asksNewNetworkFirst = true};
 inline constexpr CommandDefinition RemoveBetweenClustersCommand{
     .code = RemoveBetweenClustersCode,
     .grammar = "net part byte",

@@ -73,9 +73,10 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                     << name << ": " << p.prompt;
             else
                 // A dimension token (a number, or the letter of a current
-                // object's size) is a whole number too.
+                // object's size) is a whole number too, and so is a word
+                // whose other spellings the line's own reading takes.
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte ||
-                            got == ArgKind::Dim)
+                            got == ArgKind::Dim || (got == ArgKind::Word && d->lineAsks != nullptr))
                     << name << ": " << p.prompt;
         }
         // Each vector it works on is named by a vector argument.
@@ -107,12 +108,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             ASSERT_LT(f.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
         }
-        // Each text is the rest of the line, or a word of it.
+        // Each text is the rest of the line, a word of it, or a selection
+        // (a text the menu gives as one).
         for (const TextParam& t : d->texts) {
             ASSERT_LT(t.lineArg, grammar.size()) << name;
             EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
                         grammar[t.lineArg].kind == ArgKind::Rest200 ||
-                        grammar[t.lineArg].kind == ArgKind::Word)
+                        grammar[t.lineArg].kind == ArgKind::Word ||
+                        (t.asSelection && grammar[t.lineArg].kind == ArgKind::Sel))
                 << name << ": " << t.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;

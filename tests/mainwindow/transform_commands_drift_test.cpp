@@ -180,6 +180,37 @@ TEST(TransformCommandsDrift, ByAPartitionMenuAndMacro) {
     }
 }
 
+// Remove Lines > Inside Clusters: the clusters the menu asks are the line's
+// selection; a partition of another size is refused on both paths, a
+// cancelled selection makes nothing.
+TEST(TransformCommandsDrift, InsideClustersMenuAndMacro) {
+    struct Case {
+        vint size;
+        const char* answers;
+        const char* line;
+        const char* message;
+    };
+    constexpr Case Cases[] = {
+        {6, "1", "N 2 REMLINCLU 1 1 [1] 1 (6)", ""},
+        {6, "1-2", "N 2 REMLINCLU 1 1 [1-2] 1 (6)", ""},
+        {5, "1", "N 2 REMLINCLU 1 1 [1] 1 (6)", "Network and Partition of equal size needed."},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.line);
+        World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
+        for (World* w : {&menuWorld, &macroWorld})
+            w->Partition(c.size, 3);
+        const Outcome menu = menuWorld.Menu("RemoveLinesInsideClusters1", c.answers);
+        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(menu, macroWorld.Macro(c.line));
+        EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.message == '\0');
+    }
+    World cancelled(Shape::Arcs);
+    cancelled.Partition(6, 3);
+    cancelled.Menu("RemoveLinesInsideClusters1", "<cancel>");
+    EXPECT_EQ(cancelled.s.NetworkList->nasl, nullptr);
+}
+
 // Needs only the menu items test: they end without a word (or refuse a
 // one-mode network for Transpose 2-Mode), while the macro line runs.
 TEST(TransformCommandsDrift, NeedsOfTheMenuAlone) {

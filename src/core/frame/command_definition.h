@@ -243,6 +243,13 @@ struct TextParam {
     // While a macro is played, the line asks it again in the same dialog,
     // proposing its own text; Cancel ends the line.
     bool reaskedWhenPlayed = false;
+    // The menu asks it as a field of the parameters' form, before their
+    // fields, proposing nothing; a blank text is refused with `refusal`.
+    bool inForm = false;
+    std::string_view refusal{};
+    // The menu gives the run the text as a line carries a selection: its
+    // blanks made commas, in brackets ("1 3" is "[1,3]").
+    bool asSelection = false;
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -425,6 +432,13 @@ struct CommandDefinition {
     // The menu item shows the result after a failed run too, after its
     // warning (the selectors refilled whatever the run made).
     bool shownWhenFailed = false;
+    // When set: the macro line's own questions, asked before its ranges are
+    // tested (a played macro's questions in words of their own, a "?"
+    // dimension asked in every mode). It gets the values, the parameters'
+    // tokens as the line spells them ("N": a dimension named by its
+    // letter) and the texts, which it may change; false ends the line.
+    bool (*lineAsks)(Session&, std::span<double> values, std::span<const std::string> tokens,
+                     std::span<std::string> texts) = nullptr;
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -125,6 +125,22 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ConstantVectorDimension;
     if (name == "IthCell")
         return &r.IthCell;
+    if (name == "ConstantPartitionDimension")
+        return &r.ConstantPartitionDimension;
+    if (name == "ConstantPartitionValue")
+        return &r.ConstantPartitionValue;
+    if (name == "RandomPartitionDimension")
+        return &r.RandomPartitionDimension;
+    if (name == "RandomPartitionClusters")
+        return &r.RandomPartitionClusters;
+    if (name == "RandomTwoModeRows")
+        return &r.RandomTwoModeRows;
+    if (name == "RandomTwoModeRowClusters")
+        return &r.RandomTwoModeRowClusters;
+    if (name == "RandomTwoModeColumns")
+        return &r.RandomTwoModeColumns;
+    if (name == "RandomTwoModeColumnClusters")
+        return &r.RandomTwoModeColumnClusters;
     return nullptr;
 }
 
@@ -141,6 +157,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.ScaleFreeFree;
     if (name == "DegreeReductionInClusterOnly")
         return &r.DegreeReductionInClusterOnly;
+    if (name == "KeepTiesAtKthValue")
+        return &r.KeepTiesAtKthValue;
     return nullptr;
 }
 

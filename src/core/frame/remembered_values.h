@@ -114,6 +114,10 @@ struct RememberedValues {
     // side and the replacement probability as kept (6 decimals).
     int SmallWorldNeighbours = 2;
     std::string SmallWorldProbability = "0.5";
+    // Remove > all Arcs from each Vertex except: also keep the arcs whose
+    // value equals the k-th value; off at start, not kept by the settings
+    // file.
+    bool KeepTiesAtKthValue = false;
     // Selections as last accepted, for the run of the program only: the
     // clusters of both Extract items of Network + Partition (proposed, not
     // stored back, by the other commands that select clusters), the
@@ -157,6 +161,18 @@ struct RememberedValues {
     int ClusterTreeNode = 0;
     // The dendrogram page as its menu item last showed it.
     DendrogramRun DendrogramPage = DendrogramRun::Eps;
+    // The new partitions' dialogs, for the run of the program only: Create
+    // Constant Partition's dimension and constant, Create Random Partition >
+    // 1-Mode's dimension and number of clusters, > 2-Mode's rows, row
+    // clusters, columns and column clusters.
+    int ConstantPartitionDimension = 100;
+    int ConstantPartitionValue = 0;
+    int RandomPartitionDimension = 100;
+    int RandomPartitionClusters = 2;
+    int RandomTwoModeRows = 50;
+    int RandomTwoModeRowClusters = 2;
+    int RandomTwoModeColumns = 50;
+    int RandomTwoModeColumnClusters = 2;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

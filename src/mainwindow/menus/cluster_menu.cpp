@@ -6,6 +6,7 @@
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "objects/cluster_making_commands.h"
+#include "partitionops/new_object_commands.h"
 
 namespace vanzo {
 
@@ -17,13 +18,15 @@ constexpr MenuCommand CompleteCluster = AsksAll(CompleteClusterCommand);
 constexpr MenuCommand ClusterInfo =
     Asks(InfoClusterCommand, object_info_params::MenuClusterNeeds, 0);
 
+constexpr MenuCommand PartitionFromCluster = AsksAll(PartitionFromClusterCommand);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster").Runs(EmptyCluster),
     Item(1, "CreateCompleteCluster1", "Create Complete Cluster").Runs(CompleteCluster),
     Item(1, "CreateRandomCluster1", "Create Random Cluster")
         .Runs(&CreateRandomCluster1Click, RandomClsCode),
-    Item(1, "MakePartition1", "Make Partition").Runs(&MakePartition1Click, MParCode),
+    Item(1, "MakePartition1", "Make Partition").Runs(PartitionFromCluster),
     Item(1, "Info8", "Info").Runs(ClusterInfo),
 };
 

@@ -6,6 +6,7 @@
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "core/model/object_lists.h"
+#include "core/model/selection.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
@@ -267,9 +268,25 @@ void ShowRenamed(TForm1& f, char kind) {
                     [&] { FillVectorCombo(s, s.CurrentVector, f.Vector); });
 }
 
-// The asked fields' texts as accepted; false on Cancel.
+// The fields of the texts asked in the form (`TextParam::inForm`), blank
+// texts refused.
+std::vector<InputField> FormTextFields(const CommandDefinition& d) {
+    std::vector<InputField> fields;
+    for (const TextParam& p : d.texts)
+        if (p.inForm)
+            fields.push_back({std::string(p.prompt), "", [&p](const std::string& text) {
+                                  if (text.find_first_not_of(" \t") == std::string::npos)
+                                      return std::optional<std::string>(p.refusal);
+                                  return std::optional<std::string>();
+                              }});
+    return fields;
+}
+
+// The asked fields' texts as accepted, after the texts asked in the form
+// first; false on Cancel.
 bool AskFields(TForm1& f, const MenuCommand& c, std::span<const CommandParam> params,
-               std::size_t asked, std::vector<InputField>& fields) {
+               std::size_t asked, std::vector<InputField>& fields,
+               std::vector<InputField>& textFields) {
     Session& s = f.S();
     const CommandDefinition& d = *c.definition;
     // The fields are checked in order: a value bound by an earlier one is
@@ -287,9 +304,19 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::span<const CommandParam> pa
                               return refusal;
                           }});
     }
-    if (fields.empty())
+    if (fields.empty() && textFields.empty())
         return true;
     const std::string caption(c.caption.empty() ? d.caption : c.caption);
+    if (d.dialog == CommandDialog::Form && !textFields.empty()) {
+        std::vector<InputField> form = textFields;
+        form.insert(form.end(), fields.begin(), fields.end());
+        if (!AskFieldsUntilValid(s, caption, form))
+            return false;
+        for (std::size_t i = 0; i < form.size(); ++i)
+            (i < textFields.size() ? textFields[i] : fields[i - textFields.size()]).text =
+                form[i].text;
+        return true;
+    }
     if (d.dialog == CommandDialog::Form)
         return AskFieldsUntilValid(s, caption, fields);
     const CommandParam& p = params[0];
@@ -453,9 +480,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     while (inDialog < asked && (d.asks != nullptr || !IsYesNo(d.params[inDialog].kind)))
         ++inDialog;
     std::vector<InputField> fields;
+    std::vector<InputField> textFields = FormTextFields(d);
     const SizedParams sized(s, d.params);
     if (d.asks != nullptr ? !AskedByDefinition(f, c, asked, fields)
-                          : !AskFields(f, c, sized.Params(), inDialog, fields))
+                          : !AskFields(f, c, sized.Params(), inDialog, fields, textFields))
         return;
     // A twin of the same parameters, picked now.
     if (given.picked != nullptr && given.pickedAfterAsking &&
@@ -513,7 +541,17 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     if (c.asksValues != nullptr && !c.asksValues(s, values))
         return;
     std::vector<std::string> texts;
+    std::size_t inForm = 0;
     for (const TextParam& p : d.texts) {
+        if (p.inForm) {
+            std::string text = textFields[inForm++].text;
+            if (p.asSelection) {
+                SpacesToCommas(text);
+                text = "[" + text + "]";
+            }
+            texts.push_back(std::move(text));
+            continue;
+        }
         const std::string proposed = p.proposedBy != nullptr ? p.proposedBy(s) : std::string();
         std::string text = proposed;
         if (!InputQueryValue(s, std::string(p.caption), std::string(p.prompt), text)) {

@@ -38,7 +38,7 @@ void KeepExtremeCommand(TForm1& f, int order) {
                                  " output arcs to keep, 0 - keep all",
                              k, vint{0}, Infinity))
         return;
-    const bool ties = f.Item("Keeplineswithvaluesequaltothekthvalue1").Checked;
+    const bool ties = f.Remembered.KeepTiesAtKthValue;
     DirectedCommand(f, [=](Session& session, bool asNew) {
         return KeepExtremeArcsAtVertices(session, asNew, k, order, ties);
     });

@@ -1,5 +1,5 @@
-// Operations > Network + Partition > Transform > Remove Lines > Inside
-// Clusters and Between Two Clusters.
+// Operations > Network + Partition > Transform > Remove Lines > Between Two
+// Clusters.
 #include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -33,10 +33,6 @@ template <class F> void OnPartition(TForm1& f, F command) {
 }
 
 } // namespace
-
-void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem&) {
-    OnPartition(f, &RemoveLinesInsideClustersCommand);
-}
 
 void Arcs2Click(TForm1& f, MenuItem&) {
     OnPartition(f, [](Session& s, bool asNew) {

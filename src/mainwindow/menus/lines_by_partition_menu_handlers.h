@@ -1,5 +1,5 @@
-// Operations > Network + Partition > Transform > Remove Lines > Inside
-// Clusters and Between Two Clusters.
+// Operations > Network + Partition > Transform > Remove Lines > Between Two
+// Clusters.
 #pragma once
 
 namespace vanzo {
@@ -7,7 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void RemoveLinesInsideClusters1Click(TForm1& f, MenuItem& item);
 void Arcs2Click(TForm1& f, MenuItem& item);
 void Edges2Click(TForm1& f, MenuItem& item);
 

@@ -536,7 +536,7 @@ constexpr MenuRow Rows[] = {
         .Runs(&Descending1Click, KeepExtremeArcsCode),
     Item(5, "Keeplineswithvaluesequaltothekthvalue1",
          "Keep Arcs with Value equal to the k-th Value")
-        .Runs(&ToggleCheck),
+        .Shows(&RememberedValues::KeepTiesAtKthValue),
     Item(4, "Triangle1", "Triangle"),
     Item(5, "Lower1", "Lower").Runs(RemoveLower),
     Item(5, "Upper1", "Upper").Runs(RemoveUpper),

@@ -8,17 +8,14 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-// Operations > Network + Vector > Network * Vector; Network > Create
-// Partition > Vertex Labels matching Regular Expression.
-void NetworkVector1Click(TForm1& f, MenuItem& item);
+// Network > Create Partition > Vertex Labels matching Regular Expression.
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
-// Operations > Network + Vector > Transform > Put Coordinate, Put Loops;
+// Operations > Network + Vector > Transform > Put Coordinate;
 // Vector # Network; Network + Partition > Transform > Remove Lines > Inside
 // Clusters with value.
 void PutCoordinateClick(TForm1& f, MenuItem& item);
 void RadiusClick(TForm1& f, MenuItem& item);
 void Angle1Click(TForm1& f, MenuItem& item);
-void PutLoopsClick(TForm1& f, MenuItem& item);
 void VectorNetworkClick(TForm1& f, MenuItem& item);
 void lowerthanVector1Click(TForm1& f, MenuItem& item);
 void higherthanVector1Click(TForm1& f, MenuItem& item);

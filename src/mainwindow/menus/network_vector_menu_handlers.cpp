@@ -1,6 +1,6 @@
 // The handlers of the commands on the current network with vectors that
-// have no definition yet: Network * Vector, the partition by a regular
-// expression, and networks changed by vectors.
+// have no definition yet: the partition by a regular expression, and
+// networks changed by vectors.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -22,9 +22,6 @@ namespace vanzo {
 
 namespace {
 
-void ShowVector(TForm1& f) {
-    ShowNewObject(f.Vector, f.S().CurrentVector->vsebina);
-}
 void ShowPartition(TForm1& f) {
     ShowNewObject(f.Clustering, f.S().CurrentPartition->vsebina);
 }
@@ -33,31 +30,7 @@ bool NetworkWithRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
 
-bool NetworkAndVector(Session& s, const std::string& warning) {
-    return Precondition(s,
-                        s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                            s.CurrentNetwork->dimen == s.CurrentVector->dimen,
-                        warning);
-}
-
 } // namespace
-
-void NetworkVector1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const vec* x = s.CurrentVector;
-    const bool twoMode = net != nullptr && net->dimen2 > 0;
-    if (!Precondition(s,
-                      net != nullptr && x != nullptr &&
-                          x->dimen == (twoMode ? net->dimen - net->dimen2 : net->dimen),
-                      "Network and compatible Vector needed."))
-        return;
-    vint times = 1;
-    if (!twoMode && !InputInteger(s, "Network * Vector", "Number of repetitions", times))
-        return;
-    MultiplyNetworkByVector(s, times);
-    ShowVector(f);
-}
 
 // ---- Partitions computed from a network.
 
@@ -154,15 +127,6 @@ void RadiusClick(TForm1& f, MenuItem& item) {
 void Angle1Click(TForm1& f, MenuItem&) {
     if (CoordinatesAndVector(f.S()))
         PutCoordinateItem(f, 6);
-}
-
-void PutLoopsClick(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!NetworkAndVector(s, "Network and Vector of equal size needed."))
-        return;
-    const bool asNew = AsNewBySize(s);
-    PutLoops(s, asNew, item.Tag == 1);
-    Refresh(f, asNew);
 }
 
 void VectorNetworkClick(TForm1& f, MenuItem& item) {

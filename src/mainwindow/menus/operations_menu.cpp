@@ -14,6 +14,7 @@
 #include "communities/travelling_salesman.h"
 #include "core/frame/log_codes.h"
 #include "core/model/degree_counts.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
@@ -32,7 +33,9 @@
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
+#include "partitionops/loop_commands.h"
 #include "partitionops/network_partitions.h"
+#include "partitionops/network_times_vector_commands.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/seriation.h"
@@ -97,6 +100,10 @@ constexpr MenuCommand ExtractEachCluster = AsksAll(ExtractEachClusterCommand);
 // Network + Partition > Identify and Transform > Remove Lines > Between
 // Clusters.
 constexpr MenuCommand Identify = AsksAll(IdentifyCommand);
+constexpr MenuCommand RemoveInsideClusters = AsksAll(RemoveInsideClustersCommand);
+// Put Loops: the item fixes arcs or edges.
+constexpr MenuCommand PutLoopsAsArcs = Fixed(PutLoopsCommand, 0);
+constexpr MenuCommand PutLoopsAsEdges = Fixed(PutLoopsCommand, 1);
 constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
 constexpr MenuCommand DirectIncreasing = AsksAll(DirectIncreasingCommand);
 constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
@@ -136,6 +143,13 @@ constexpr MenuCommand ExpandReductionItem =
 
 // Add Time Intervals: the current partition with the second selector's.
 constexpr MenuCommand AddTimeIntervals = AsksAll(AddTimeIntervalsCommand);
+// Network * Vector asks the repetitions for a 1-mode network only.
+constexpr MenuCommand NetworkTimesVectorOnce = Fixed(NetworkTimesVectorCommand, 1);
+const MenuCommand& NetworkTimesVectorItem(TForm1& f, const MenuCommand& given) {
+    return HasTwoModeNetworkOrNone(f.S()) ? NetworkTimesVectorOnce : given;
+}
+constexpr MenuCommand NetworkTimesVector =
+    PicksItem(AsksAll(NetworkTimesVectorCommand), &NetworkTimesVectorItem);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -197,8 +211,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
-    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters")
-        .Runs(&RemoveLinesInsideClusters1Click, RemoveInsideClustersCode),
+    Item(4, "RemoveLinesInsideClusters1", "Inside Clusters").Runs(RemoveInsideClusters),
     Item(4, "LinesBetweenClusters1", "Between Clusters").Runs(RemoveBetweenClusters),
     Item(4, "BetweenTwoClusters1", "Between Two Clusters"),
     Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
@@ -228,8 +241,7 @@ constexpr MenuRow Rows[] = {
     Item(3, "VOSQuality1", "VOS Quality").Runs(VosQualityInfo),
     Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
-    Item(2, "NetworkVector1", "Network * Vector")
-        .Runs(&NetworkVector1Click, NetworkTimesVectorCode),
+    Item(2, "NetworkVector1", "Network * Vector").Runs(NetworkTimesVector),
     Item(2, "Neighbours1", "Neighbours"),
     Item(3, "Sum5", "Sum"),
     Item(4, "Input6", "Input").Tag(0).Runs(network_vector_items::NeighboursSumIn),
@@ -268,8 +280,8 @@ constexpr MenuRow Rows[] = {
     Item(4, "Initial1", "Initial").Tag(7).Runs(network_vector_items::VectorsInitial),
     Item(4, "erminal1", "Terminal").Tag(8).Runs(network_vector_items::VectorsTerminal),
     Item(3, "PutLoops1", "Put Loops"),
-    Item(4, "asArcs1", "as Arcs").Tag(0).Runs(&PutLoopsClick, PutLoopsCode),
-    Item(4, "asEdges1", "as Edges").Tag(1).Runs(&PutLoopsClick, PutLoopsCode),
+    Item(4, "asArcs1", "as Arcs").Runs(PutLoopsAsArcs),
+    Item(4, "asEdges1", "as Edges").Runs(PutLoopsAsEdges),
     Item(2, "PlusPartitionPlusPermutation1", "+ Partition + Permutation").Shown(HideInLarge),
     Item(3, "HarmonicFunction1", "Harmonic Function"),
     Item(4, "Input5", "Input").Tag(0).Runs(network_vector_items::HarmonicIn),

@@ -6,7 +6,10 @@
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
+#include "partitionops/cluster_fusion_commands.h"
 #include "partitionops/cluster_selection_commands.h"
+#include "partitionops/min_max_commands.h"
+#include "partitionops/new_object_commands.h"
 #include "partitionops/one_object_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 
@@ -36,22 +39,28 @@ constexpr MenuCommand UndirectedDegreesNetwork = AsksAll(UndirectedDegreesNetwor
 constexpr MenuCommand TwoModeOfExistingClusters = Fixed(TwoModeFromPartitionCommand, 1);
 constexpr MenuCommand TwoModeOfAllClusters = Fixed(TwoModeFromPartitionCommand, 0);
 
+// The new partitions of an asked dimension.
+constexpr MenuCommand ConstantPartition = AsksAll(ConstantPartitionCommand);
+constexpr MenuCommand IdentityPartition = AsksAll(IdentityPartitionCommand);
+constexpr MenuCommand RandomPartition = AsksAll(RandomPartitionCommand);
+constexpr MenuCommand RandomTwoModePartition = AsksAll(RandomTwoModePartitionCommand);
+constexpr MenuCommand FuseClusters = AsksAll(FuseClustersCommand);
+// With the current vector when it has the partition's size.
+constexpr MenuCommand CountMinMax = AsksWhich(AsksAll(CountByPartitionCommand), &CountOrMinMax);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
-    Item(1, "CreateNullPartition1", "Create Constant Partition")
-        .Runs(&CreateNullPartition1Click, ConstantCCode)
-        .Hint("100"),
-    Item(1, "CreateIdentityPartition1", "Create Identity Partition")
-        .Runs(&CreateIdentityPartition1Click, IdPartCode),
-    Item(1, "CreateRandomPartition1", "Create Random Partition").Tag(2).Hint("50"),
-    Item(2, "N1Mode3", "1-Mode").Runs(&N1Mode3Click, RandomCCode).Tag(2).Hint("100"),
-    Item(2, "N2Mode7", "2-Mode").Runs(&N2Mode7Click, RandomC2MCode).Tag(2).Hint("50"),
+    Item(1, "CreateNullPartition1", "Create Constant Partition").Runs(ConstantPartition),
+    Item(1, "CreateIdentityPartition1", "Create Identity Partition").Runs(IdentityPartition),
+    Item(1, "CreateRandomPartition1", "Create Random Partition"),
+    Item(2, "N1Mode3", "1-Mode").Runs(RandomPartition),
+    Item(2, "N2Mode7", "2-Mode").Runs(RandomTwoModePartition),
     Item(1, "Binarize1", "Binarize Partition").Runs(Binarize),
     Item(1, "CanonicalPartition1", "Canonical Partition"),
     Item(2, "asd1", "with Vertex 1 in Cluster 1").Runs(CanonicalPartition),
     Item(2, "CanonicalPartitionDecreasingfrequencies1", "with Decreasing Frequencies")
         .Runs(CanonicalByFrequency),
-    Item(1, "FuseClusters1", "Fuse Clusters").Runs(&FuseClusters1Click, FuseClCode),
+    Item(1, "FuseClusters1", "Fuse Clusters").Runs(FuseClusters),
     Item(1, "MakeNetwork2", "Make Network"),
     Item(2, "RandomNetwork1", "Random Network"),
     Item(3, "Input4", "Input").Runs(InputDegreesNetwork),
@@ -71,7 +80,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "PutRepresentativestoCluster1", "Random Representatives of each Cluster")
         .Runs(ClusterRepresentatives),
     Item(2, "SelectClusters1", "Vertices from selected Clusters").Runs(ClusterFromPartition),
-    Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(&MinMaxVector1Click, InfparCCode),
+    Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(CountMinMax),
     Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8"),
 };
 

@@ -3,6 +3,7 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/comparison_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 
@@ -25,12 +26,15 @@ constexpr MenuCommand ExtractSubpartition = AsksAll(ExtractSubpartitionCommand);
 // Input degrees from the first partition, output degrees from the second.
 constexpr MenuCommand InOutDegreesNetwork = AsksAll(InOutDegreesNetworkCommand);
 
+// The first partition against the second: the item fixes the kind.
+constexpr MenuCommand CramersV = Fixed(ComparePartitionsCommand, 1);
+constexpr MenuCommand SpearmanRank = Fixed(ComparePartitionsCommand, 0);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "Info11", "Info"),
-    Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index")
-        .Runs(&CramersV1Click, Info2CluCode),
-    Item(2, "SpearmanRank1", "Spearman Rank").Runs(&SpearmanRank1Click, Info2CluCode),
+    Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index").Runs(CramersV),
+    Item(2, "SpearmanRank1", "Spearman Rank").Runs(SpearmanRank),
     Item(1, "ExtractSecondFromFirst1", "Extract SubPartition (Second from First)")
         .Runs(ExtractSubpartition),
     Item(1, "ExpandPartition2", "Expand Partition"),

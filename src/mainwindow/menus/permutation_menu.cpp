@@ -5,6 +5,7 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
+#include "partitionops/new_object_commands.h"
 #include "partitionops/one_object_commands.h"
 
 namespace vanzo {
@@ -20,17 +21,21 @@ constexpr MenuCommand PermutationToVector = AsksAll(PermutationToVectorCommand);
 constexpr MenuCommand PermutationInfo =
     Asks(InfoPermutationCommand, object_info_params::MenuPermutationNeeds, 0);
 
+constexpr MenuCommand RandomPermutation = AsksAll(RandomPermutationCommand);
+constexpr MenuCommand RandomTwoModePermutation = AsksAll(RandomTwoModePermutationCommand);
+constexpr MenuCommand PartitionFromPermutation = AsksAll(PartitionFromPermutationCommand);
+
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
     Item(1, "Identity1", "Create Identity Permutation").Runs(&Identity1Click, IdPermCode),
     Item(1, "CreateRandomPermutation1", "Create Random Permutation"),
-    Item(2, "N1Mode4", "1-Mode").Runs(&N1Mode4Click, RndpCode),
-    Item(2, "Random2Mode1", "2-Mode").Runs(&Random2Mode1Click, Rndp2MCode),
+    Item(2, "N1Mode4", "1-Mode").Runs(RandomPermutation),
+    Item(2, "Random2Mode1", "2-Mode").Runs(RandomTwoModePermutation),
     Item(1, "Inverse1", "Inverse Permutation").Runs(InversePermutation),
     Item(1, "Mirror1", "Mirror Permutation").Runs(MirrorPermutation),
     Item(1, "MakePartition4", "Make Partition"),
     Item(2, "IntoGivenNumberofClusters1", "Into Given Number of Clusters")
-        .Runs(&IntoGivenNumberofClusters1Click, MakePermParCode),
+        .Runs(PartitionFromPermutation),
     Item(2, "Orbits1", "Orbits").Runs(PermutationOrbits),
     Item(1, "MakeVector2", "Copy to Vector").Runs(PermutationToVector),
     Item(1, "Info9", "Info").Runs(PermutationInfo),
