@@ -8,15 +8,21 @@
 #include "transform/network_command.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace vanzo {
+
+// Positions in a table of neighbours: 32 bits where vertex numbers have 32
+// bits (a table of starts read at random then fits the caches twice as
+// well), 64 bits otherwise.
+using AdjacencyIndex = std::conditional_t<sizeof(vint) == 4, std::uint32_t, std::int64_t>;
 
 // The other ends of the lines at each vertex: those of v are
 // to[start[v] .. start[v + 1] - 1]. A loop's other end is v itself. The
 // table is filled whole when built, so it is never zeroed first.
 struct Adjacency {
-    std::vector<std::int64_t, HugePageAllocator<std::int64_t>> start; // n + 2 entries
+    std::vector<AdjacencyIndex, HugePageAllocator<AdjacencyIndex>> start; // n + 2 entries
     UnsetTable<vint> to;
     const vint* begin(vint v) const { return to.data() + start[static_cast<std::size_t>(v)]; }
     const vint* end(vint v) const { return to.data() + start[static_cast<std::size_t>(v) + 1]; }

@@ -45,7 +45,7 @@ void SearchSources(const Adjacency& adj, vint n, const std::vector<vint>& source
     std::vector<vint> active;  // the vertices some source reached at the last level
     std::vector<vint> touched; // the vertices the lines from them lead to
     std::int64_t* count = part.counts.data();
-    const std::int64_t* start = adj.start.data();
+    const AdjacencyIndex* start = adj.start.data();
     const vint* to = adj.to.data();
     for (;;) {
         if (stop.load(std::memory_order_relaxed))

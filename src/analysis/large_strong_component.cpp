@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    const std::int64_t* start_;
+    const AdjacencyIndex* start_;
     const vint* to_;
     std::int64_t budget_;
 };

@@ -1,6 +1,9 @@
 // The neighbour table read in memory order: on networks big enough to be
 // filled block by block it must hold, at each vertex, the same ends in the
-// same order as writing every end straight to its place.
+// same order as writing every end straight to its place. The table in ring
+// order must hold each vertex's ends as its ring gives them, whether it is
+// read from the order of all lines or, where a ring differs from that
+// order, from the rings.
 #include "analysis/adjacency.h"
 
 #include "platform/random.h"
@@ -50,23 +53,106 @@ Table Direct(const net1& net, int filter, bool markedOnly) {
     return t;
 }
 
-class AdjacencyTest : public SessionTest {};
+// Whether a holds at every vertex the ends its ring gives, in ring order
+// (the rings walked side by side, as a walk one line after another waits
+// for memory at every line).
+bool HoldsTheRings(const Adjacency& a, const net1& net, int filter, bool markedOnly) {
+    const auto n = static_cast<std::size_t>(net.dimen);
+    std::vector<std::vector<vint>> ring(n + 1);
+    WalkAllRings(net, filter, [&](vint v, const lines* line) {
+        if (!markedOnly || line->k > 0)
+            ring[static_cast<std::size_t>(v)].push_back(OtherEnd(line, v));
+    });
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const std::vector<vint>& expected = ring[static_cast<std::size_t>(v)];
+        if (!std::equal(a.begin(v), a.end(v), expected.begin(), expected.end()))
+            return false;
+    }
+    return true;
+}
 
-TEST_F(AdjacencyTest, BlockFillKeepsTheWalkOrderOnLargeNetworks) {
+class AdjacencyTest : public SessionTest {
+protected:
     // 200,000 vertices (blocks of a few hundred), 1,500,000 lines (over a
     // million entries with every filter): arcs both ways, edges, loops, and
     // one vertex at a tenth of the lines, so that one block is far larger
-    // than the others.
-    const vint n = 200000;
-    net1& net = Network(n);
-    Random random(11);
-    for (int k = 0; k < 1500000; ++k) {
-        const vint a = k % 10 == 0 ? 4321 : static_cast<vint>(random.Below(n)) + 1;
-        const vint b = k % 97 == 0 ? a : static_cast<vint>(random.Below(n)) + 1;
-        AddLine(s, net, a, b, 1, 1, 1.0, random.Below(3) == 0);
+    // than the others; marks 0, 1 and 2 by turns.
+    net1& LargeNetwork(vint n) {
+        net1& net = Network(n);
+        Random random(11);
+        for (int k = 0; k < 1500000; ++k) {
+            const vint a = k % 10 == 0 ? 4321 : static_cast<vint>(random.Below(n)) + 1;
+            const vint b = k % 97 == 0 ? a : static_cast<vint>(random.Below(n)) + 1;
+            AddLine(s, net, a, b, 1, 1, 1.0, random.Below(3) == 0);
+        }
+        int index = 0;
+        ForEachLine(net, [&](lines& line) { line.k = static_cast<std::int16_t>(index++ % 3); });
+        return net;
     }
-    int index = 0;
-    ForEachLine(net, [&](lines& line) { line.k = static_cast<std::int16_t>(index++ % 3); });
+};
+
+TEST_F(AdjacencyTest, RingOrderFollowsTheRings) {
+    const vint n = 200000;
+    net1& net = LargeNetwork(n);
+    // Each case: a direction filter, marked lines only, the network transposed.
+    struct Case {
+        int filter;
+        bool markedOnly, transposed;
+    };
+    auto check = [&](const char* what, std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            net.transposed = c.transposed;
+            EXPECT_TRUE(HoldsTheRings(RingOrderAdjacency(net, c.filter, c.markedOnly), net,
+                                      c.filter, c.markedOnly))
+                << what << ": filter " << c.filter << " marked only " << c.markedOnly
+                << " transposed " << c.transposed;
+        }
+        net.transposed = false;
+    };
+    // As added: every ring from its entry, the newest line, on to the oldest.
+    check("lines as added", {{0, false, false},
+                             {1, true, false},
+                             {2, false, false},
+                             {1, false, true},
+                             {0, true, true}});
+    // Entries moved round their rings: the rings keep the order of all
+    // lines, each from another line on.
+    for (vint v = 1; v <= n; v += 7)
+        if (linesp& entry = net.vl[static_cast<std::size_t>(v)]; entry != nullptr)
+            entry = NextAt(entry, v);
+    check("entries moved", {{1, false, false}, {2, true, false}});
+    // One ring whose second and third lines change places: the ring no
+    // longer follows the order of all lines.
+    vint v = 1;
+    auto lineAt = [&](int k) {
+        linesp line = net.vl[static_cast<std::size_t>(v)];
+        for (int step = 0; step < k; ++step)
+            line = NextAt(line, v);
+        return line;
+    };
+    auto plainRing = [&] {
+        linesp entry = net.vl[static_cast<std::size_t>(v)];
+        int count = 0;
+        for (linesp line = entry; line != nullptr && count < 8; line = NextAt(line, v)) {
+            if (line->i == line->j)
+                return false;
+            if (++count > 1 && line == entry)
+                return false;
+        }
+        return count == 8;
+    };
+    while (!plainRing())
+        ++v;
+    linesp first = lineAt(1), second = lineAt(2), third = lineAt(3), fourth = lineAt(4);
+    LinkAt(first, v) = third;
+    LinkAt(third, v) = second;
+    LinkAt(second, v) = fourth;
+    check("one ring reordered", {{1, false, false}, {2, true, false}});
+}
+
+TEST_F(AdjacencyTest, BlockFillKeepsTheWalkOrderOnLargeNetworks) {
+    const vint n = 200000;
+    net1& net = LargeNetwork(n);
     for (const bool markedOnly : {false, true})
         for (const int filter : {0, 1, 2}) {
             const Adjacency a = UnorderedAdjacency(net, filter, markedOnly);
