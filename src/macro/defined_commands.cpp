@@ -28,14 +28,15 @@
 #include "communities/quality_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
+#include "networkfiles/label_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
 #include "objects/hierarchy_file_commands.h"
-#include "objects/partition_file_commands.h"
-#include "objects/vector_file_commands.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
+#include "objects/partition_file_commands.h"
+#include "objects/vector_file_commands.h"
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
@@ -57,11 +58,13 @@
 #include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
+#include "transform/line_edit_commands.h"
 #include "transform/line_order_commands.h"
 #include "transform/line_value_commands.h"
 #include "transform/lines_by_partition_commands.h"
 #include "transform/mode_conversion_commands.h"
 #include "transform/multiple_lines_commands.h"
+#include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
@@ -100,6 +103,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &DisposeVectorLoweringCommand,
     &NetworkDisposalCommand,
     &NetworkDisposalLoweringCommand,
+    &CopyNetworkAddingVerticesCommand,
+    &AddLabelsFromFileCommand,
+    &AddLabelsFromTwoFilesCommand,
+    &AddLabelsAndDescriptionsFromFileCommand,
+    &AddLabelsAndDescriptionsFromTwoFilesCommand,
     &ReadTimeEventsCommand,
     &WriteTimeEventsCommand,
     &LouvainMultiLevelCommand,
@@ -445,9 +453,18 @@ constexpr const CommandDefinition* Definitions[] = {
     &ConstantVectorCommand,
     &IdentityVectorCommand,
     &IthScalarCommand,
+    &AddEdgeEditCommand,
+    &AddArcEditCommand,
+    &DeleteEdgeEditCommand,
+    &DeleteArcEditCommand,
+    &ArcValueEditCommand,
+    &EdgeValueEditCommand,
+    &ArcRelationEditCommand,
+    &EdgeRelationEditCommand,
     &PutPartitionCommand,
     &PutPermutationCommand,
     &PutVectorCommand,
+    &RenameNetworkCommand,
     &RenamePartitionCommand,
     &RenamePermutationCommand,
     &RenameClusterCommand,

@@ -220,6 +220,13 @@ struct FileParam {
     // successful run.
     bool folderKeptWhenFailed = false;
     bool askedOnLine = false;
+    // When set: the menu item asks this file only when this says so (a
+    // question of its own, asked after the files before it); otherwise the
+    // run gets an empty name. The macro line always carries it.
+    bool (*askedWhen)(Session&) = nullptr;
+    // The dialog opens at the network reader's filter position
+    // (Session::NetReadFilter) in place of the first.
+    bool opensAtNetReadFilter = false;
 };
 
 // A text a command asks after its numbers and selections (a name): the menu
@@ -263,6 +270,10 @@ struct CommandRun {
     // The code word as the macro line gave it (a prefix row reads more of
     // it); empty on the menu path.
     std::string_view codeAsRead{};
+    // The parameters' values as the macro line wrote them, in parameter
+    // order; empty on the menu path. A run that logs a value as it stood in
+    // the line (the line edits' values) takes its text from here.
+    std::span<const std::string> valuesAsRead{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -438,8 +449,7 @@ std::optional<std::string> RefuseText(const CommandParam& p, const std::string& 
 // The same with the ranges that the session and the values accepted before
 // it give (`highOf`, `highFor`, `refusalFor`, `refuses`).
 std::optional<std::string> RefuseText(const Session& s, const CommandParam& p,
-                                      const std::string& text,
-                                      std::span<const double> before = {});
+                                      const std::string& text, std::span<const double> before = {});
 // The value of an accepted (or remembered) text.
 double ValueOfText(const CommandParam& p, std::string_view text);
 // The bounds of the one-field box of a whole number: its range, or any

@@ -16,7 +16,7 @@ namespace vanzo {
 std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p);
 
 // After a successful run: the folders of the files that keep theirs only
-// then move to the chosen files'.
+// then move to the chosen files' (a file not asked, empty, moves none).
 void KeepCommandFileFolders(Session& s, std::span<const FileParam> params,
                             std::span<const std::string> chosen);
 

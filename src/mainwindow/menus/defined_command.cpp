@@ -250,6 +250,9 @@ template <class T, class Fill> void ShowRenamed(T*& current, ComboBox& selector,
 
 void ShowRenamed(TForm1& f, char kind) {
     Session& s = f.S();
+    if (kind == 'N')
+        ShowRenamed(s.CurrentNetwork, f.Relations,
+                    [&] { FillNetworkCombo(s, s.CurrentNetwork, f.Relations); });
     if (kind == 'C')
         ShowRenamed(s.CurrentPartition, f.Clustering,
                     [&] { FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true); });
@@ -439,6 +442,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     };
     std::vector<std::string> files;
     for (const FileParam& p : d.files) {
+        if (p.askedWhen != nullptr && !p.askedWhen(s)) {
+            files.emplace_back();
+            continue;
+        }
         std::optional<std::string> chosen = ChooseCommandFile(s, p);
         if (!chosen)
             return;

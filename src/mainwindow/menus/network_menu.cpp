@@ -93,6 +93,7 @@
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_number_handler.h"
+#include "networkfiles/label_file_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
@@ -121,6 +122,7 @@
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
 #include "transform/multiple_lines_commands.h"
+#include "transform/network_copy_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
@@ -284,6 +286,12 @@ constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
 constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
 constexpr MenuCommand AddSourceAndSink =
     FailsWith(AsksAll(AddSourceAndSinkCommand), &SourceAndSinkRefusal);
+constexpr MenuCommand AddVertices = AsksAll(CopyNetworkAddingVerticesCommand);
+// The two-file definitions: the second file is asked for a two-mode network.
+constexpr MenuCommand LabelsFromFiles =
+    Asks(AddLabelsFromTwoFilesCommand, label_params::MenuRecordsNeeds, 0);
+constexpr MenuCommand LabelsAndDescriptionsFromFiles =
+    Asks(AddLabelsAndDescriptionsFromTwoFilesCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand DefaultVertexLabels =
     Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
@@ -535,13 +543,12 @@ constexpr MenuRow Rows[] = {
     Item(5, "Lower1", "Lower").Runs(RemoveLower),
     Item(5, "Upper1", "Upper").Runs(RemoveUpper),
     Item(3, "Add2", "Add"),
-    Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
+    Item(4, "CopyEnlarge1", "Vertices").Runs(AddVertices),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
     Item(5, "StandardVertexLabels1", "Default").Runs(DefaultVertexLabels),
-    Item(5, "VerticesLabelsfromFile1", "from File(s)")
-        .Runs(&VerticesLabelsfromFile1Click, AddLabelsCode),
+    Item(5, "VerticesLabelsfromFile1", "from File(s)").Runs(LabelsFromFiles),
     Item(5, "VertexLabelsandDescriptionsfromFile1", "and Descriptions from File(s)")
-        .Runs(&VertexLabelsandDescriptionsfromFile1Click, AddlabdescnetNCode),
+        .Runs(LabelsAndDescriptionsFromFiles),
     Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values")
         .Runs(LineValuesAsLabelsItem)
         .Shown(HideInLarge),

@@ -1,10 +1,9 @@
-// The built commands of the Network menu: the Info reports and the Add
-// commands of Transform.
+// The built commands of the Network menu's Info reports that have no
+// definition yet.
 #include "mainwindow/menus/network_menu_handlers.h"
 
 #include "analysis/line_rank.h"
 #include "analysis/vertex_number.h"
-#include "core/files/network_file_settings.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -13,52 +12,11 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/vertex_number_handler.h"
-#include "networkfiles/labels_from_net_files.h"
-#include "networkfiles/read_network_command.h"
 #include "platform/dialogs.h"
-#include "platform/fileattr.h"
-#include "transform/network_lifecycle.h"
 
 #include <algorithm>
 
 namespace vanzo {
-
-namespace {
-
-bool HasNetwork(TForm1& f) {
-    return f.S().CurrentNetwork != nullptr;
-}
-
-using LabelCommand = bool (*)(Session&, const std::string&, const std::string&, bool,
-                              const NetworkFileSettings&);
-
-// Add > Vertex Labels > from File(s) and and Descriptions from File(s).
-void AddLabelsCommand(TForm1& f, LabelCommand add) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentNetwork->vd.empty())
-        return;
-    std::optional<FileDialogResult> file = OpenNetFileDialog(f.Dlg(), "Select File with Labels", s);
-    if (!file)
-        return;
-    std::string second;
-    std::string lastFolder = FolderOf(file->path);
-    if (s.CurrentNetwork->dimen2 > 0 &&
-        AskYesNo(s, "Use Another File for Labels in the Second Mode?")) {
-        std::optional<FileDialogResult> other =
-            OpenNetFileDialog(f.Dlg(), "Select File with Labels for the Second Mode", s);
-        if (!other)
-            return;
-        second = other->path;
-        lastFolder = FolderOf(other->path);
-    }
-    s.Net_Dir = lastFolder;
-    const bool asNew =
-        NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false);
-    if (add(s, file->path, second, asNew, NetworkFileSettingsOf(s)))
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-}
-
-} // namespace
 
 void LineRank1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
@@ -90,19 +48,6 @@ void VertexLabelVertexNumber1Click(TForm1& f, MenuItem& item) {
         return;
     item.Tag = static_cast<int>(v);
     VertexNumberCommand(s, *net, ids, v);
-}
-
-void CopyEnlarge1Click(TForm1& f, MenuItem&) {
-    if (HasNetwork(f))
-        AddVerticesCommand(f.S(), f.Relations, LargeEdition ? &f.Permutation : nullptr);
-}
-
-void VerticesLabelsfromFile1Click(TForm1& f, MenuItem&) {
-    AddLabelsCommand(f, &AddLabelsFromNetFiles);
-}
-
-void VertexLabelsandDescriptionsfromFile1Click(TForm1& f, MenuItem&) {
-    AddLabelsCommand(f, &AddLabelsAndDescriptionsFromNetFiles);
 }
 
 } // namespace vanzo

@@ -1,5 +1,5 @@
-// The built commands of the Network menu: the Info reports and the Add
-// commands of Transform.
+// The built commands of the Network menu's Info reports that have no
+// definition yet.
 #pragma once
 
 namespace vanzo {
@@ -8,8 +8,5 @@ class TForm1;
 class MenuItem;
 
 void LineRank1Click(TForm1& f, MenuItem& item);
-void CopyEnlarge1Click(TForm1& f, MenuItem& item);
-void VerticesLabelsfromFile1Click(TForm1& f, MenuItem& item);
-void VertexLabelsandDescriptionsfromFile1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo
