@@ -9,6 +9,7 @@
 #include "analysis/generalized_core_commands.h"
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/laplacian_commands.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
@@ -26,8 +27,10 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "draw/layout_correlation_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
+#include "macro/size_warning_commands.h"
 #include "networkfiles/label_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
@@ -104,6 +107,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &NetworkDisposalCommand,
     &NetworkDisposalLoweringCommand,
     &CopyNetworkAddingVerticesCommand,
+    &LineRankCommandDefinition,
+    &LayoutCorrelationCommand,
+    &SizeWarningCommand,
     &AddLabelsFromFileCommand,
     &AddLabelsFromTwoFilesCommand,
     &AddLabelsAndDescriptionsFromFileCommand,

@@ -1,5 +1,5 @@
 // The N lines: networks read, written, renamed and disposed.
-#include "analysis/line_rank.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info.h"
@@ -10,11 +10,13 @@
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
-#include "draw/layout_info.h"
+#include "draw/layout_correlation_commands.h"
 #include "macro/code_helpers.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
+#include "macro/draw_code_helpers.h"
 #include "macro/macro_context.h"
+#include "macro/size_warning_commands.h"
 #include "networkfiles/label_file_commands.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
@@ -91,19 +93,6 @@ bool WN(MacroCall& c) {
     return true;
 }
 
-bool Warn(MacroCall& c) {
-    const net1& n = *c.s.CurrentNetwork;
-    if (n.dimen > c.arg(0).whole)
-        return !AskYesNo(c.s, "Network has " + IntToString(n.dimen) +
-                                  " vertices. Stop macro execution?");
-    return true;
-}
-
-bool InfoLineRank(MacroCall& c) {
-    LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
 // The dividing values of a replayed line are given, never asked.
 bool InfoLines(MacroCall& c) {
     c.s.LineBuffer = c.arg(1).text;
@@ -121,36 +110,19 @@ bool RecodeN(MacroCall& c) {
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
-// LAYOUTCORR: the correlation of layout and graph distances, refused
-// outside 4 .. 49999 vertices as the menu refuses it.
-bool LayoutCorr(MacroCall& c) {
-    const net1* net = c.s.CurrentNetwork;
-    if (!FullVertexData)
-        return true;
-    if (net->dimen < 4 || net->dimen >= 50000) {
-        ShowWarning(c.s, net->dimen < 4
-                             ? "Option can be used for networks with at least 4 vertices."
-                             : "Option can be used for networks with less than 50000 "
-                               "vertices only.");
-        return false;
-    }
-    LayoutGeodesicCorrelation(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
-    {LayoutCorrCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &LayoutCorr},
+    DefinedDrawRow<LayoutCorrelationCommand>(),
     {RDNCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
     {RDVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
     {WNCode.word, CodeMatch::Whole, 0, "file byte", Net, &WN},
     {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
-    {WarnCode.word, CodeMatch::Whole, 0, "int", Net, &Warn},
+    DefinedRowOn<SizeWarningCommand, Net>(),
     DefinedRowOn<NetworkDisposalCommand, Net>(),
     DefinedRowOn<NetworkDisposalLoweringCommand, Net>(),
     DefinedRow<CopyNetworkAddingVerticesCommand>(),
     DefinedRowOn<RenameNetworkCommand, Net>(),
     DefinedRow<GeneralNetworkInfoCommand>(),
-    {InfoLineRankCode.word, CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    DefinedRow<LineRankCommandDefinition>(),
     DefinedRow<AcyclicNetworkInfoCommand>(),
     DefinedRow<NetworkIndicesInfoCommand>(),
     {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},

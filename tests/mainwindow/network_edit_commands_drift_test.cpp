@@ -142,6 +142,38 @@ TEST_F(NetworkEditCommandsDrift, ChangeLabelAndAddVertices) {
     EXPECT_EQ(w.d.Records().back().text, "Number of additional vertices");
 }
 
+// Line -> Rank of its Value: the vertices asked in the vertex dialog and
+// remembered; the menu needs lines, the line reports that none joins them.
+TEST_F(NetworkEditCommandsDrift, RankOfALine) {
+    drift::World menu(0), macro(0);
+    Give(menu, 3);
+    Give(macro, 3);
+    for (drift::World* w : {&menu, &macro}) {
+        w->Arc(1, 2, 5);
+        w->Arc(1, 3, 7);
+    }
+    menu.Menu("LineRank1", "1\t2");
+    macro.Macro("N 1 INFOLINERANK 1 1 2 (3)");
+    EXPECT_EQ(Result(menu), Result(macro));
+    EXPECT_EQ(Result(menu).log.back(), "N 1 INFOLINERANK 1 1 2 (3)");
+    EXPECT_EQ(menu.f.Remembered.LineRankInitialVertex, 1);
+    EXPECT_EQ(menu.f.Remembered.LineRankTerminalVertex, 2);
+    // Proposed again, the terminal vertex within the network.
+    menu.f.Remembered.LineRankTerminalVertex = 9;
+    menu.Menu("LineRank1", "<ok>");
+    EXPECT_EQ(Result(menu).log.back(), "N 1 INFOLINERANK 1 1 3 (3)");
+
+    drift::World empty(0), emptyLine(0);
+    Give(empty, 3);
+    Give(emptyLine, 3);
+    empty.Menu("LineRank1", "");
+    EXPECT_EQ(Result(empty).shared.messages,
+              std::vector<std::string>{"Select nonempty network first."});
+    emptyLine.Macro("N 1 INFOLINERANK 1 1 2 (3)");
+    EXPECT_EQ(Result(emptyLine).shared.messages,
+              std::vector<std::string>{"Line from 1 to 2 does not exist."});
+}
+
 // The labels of the same-numbered vertices of a network file; the second
 // mode's file is asked for a two-mode network only. The folder of the file
 // becomes the session's after a successful run.

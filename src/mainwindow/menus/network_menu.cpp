@@ -25,6 +25,7 @@
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/islands.h"
 #include "analysis/laplacian_commands.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
@@ -81,7 +82,6 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
-#include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
@@ -193,6 +193,7 @@ constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
 
 // Paths between two vertices: all shortest paths ask no maximum length.
 constexpr MenuCommand OneShortestPath = AsksAll(ShortestPathCommand);
+constexpr MenuCommand LineRank = Asks(LineRankCommandDefinition, line_rank_params::MenuNeeds, 2);
 constexpr MenuCommand AllShortestPaths = AsksThenFixed(AllShortestPathsCommand, 4, 0);
 constexpr MenuCommand LimitedWalks = AsksAll(AllShortestPathsCommand);
 constexpr MenuCommand HubsAuthorities = AsksAll(HubsAuthoritiesCommand);
@@ -944,7 +945,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "General1", "General").Runs(GeneralInfo).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(NetworkIndices),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
-    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),
+    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(LineRank),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
         .Tag(1)

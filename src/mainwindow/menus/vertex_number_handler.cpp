@@ -1,8 +1,5 @@
-// The built commands of the Network menu's Info reports that have no
-// definition yet.
-#include "mainwindow/menus/network_menu_handlers.h"
+#include "mainwindow/menus/vertex_number_handler.h"
 
-#include "analysis/line_rank.h"
 #include "analysis/vertex_number.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -11,27 +8,9 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/vertex_number_handler.h"
 #include "platform/dialogs.h"
 
-#include <algorithm>
-
 namespace vanzo {
-
-void LineRank1Click(TForm1& f, MenuItem& item) {
-    Session& s = f.S();
-    if (!Precondition(s, s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr,
-                      "Select nonempty network first."))
-        return;
-    // The initial vertex in the Tag, the terminal one in the Hint.
-    vint u = item.Tag;
-    vint v = std::min<vint>(StringToInt(item.Hint), s.CurrentNetwork->dimen);
-    if (!InputInitialTerminalVertex(s, 4, u, v))
-        return;
-    item.Tag = static_cast<int>(u);
-    item.Hint = IntToString(v);
-    LineRankCommand(s, u, v);
-}
 
 void VertexLabelVertexNumber1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
