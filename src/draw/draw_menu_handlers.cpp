@@ -491,17 +491,6 @@ void AllPropertiesInfo(TForm8& w, MenuItem&) {
     ShowLayoutInfo(w, {.all = true});
 }
 
-void GeodesicCorrelation(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    const net1* net = s.CurrentNetwork;
-    if (net != nullptr && net->dimen < 4)
-        ShowWarning(s, "Option can be used for networks with at least 4 vertices.");
-    else if (net != nullptr && net->dimen < 50000)
-        LayoutGeodesicCorrelation(s);
-    else
-        ShowWarning(s, "Option can be used for networks with less than 50000 vertices only.");
-}
-
 // ---- Previous/Next
 
 void NextItem(TForm8& w, MenuItem&) {

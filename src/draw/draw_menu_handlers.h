@@ -95,7 +95,6 @@ void ShortestLongestInfo(TForm8& w, MenuItem&);
 void CrossingsInfo(TForm8& w, MenuItem&);
 void ClosestToLineInfo(TForm8& w, MenuItem&);
 void AllPropertiesInfo(TForm8& w, MenuItem&);
-void GeodesicCorrelation(TForm8& w, MenuItem&);
 
 // ---- Previous/Next
 void NextItem(TForm8& w, MenuItem&);

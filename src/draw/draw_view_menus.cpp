@@ -4,11 +4,15 @@
 // the layouts by parts after them.
 #include "draw/draw_menu_rows.h"
 
+#include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
+#include "draw/layout_correlation_commands.h"
 
 namespace vanzo {
 
 namespace {
+
+constexpr DrawMenuCommand LayoutCorrelation{.definition = &LayoutCorrelationCommand};
 
 constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view caption) {
     return DrawMenuRow::Item(depth, name, caption);
@@ -54,7 +58,7 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
         Item(2, "VertexClosesttoLine1", "Vertex Closest to Line").Runs(&ClosestToLineInfo),
         Item(2, "AllProperties1", "All Properties").Runs(&AllPropertiesInfo),
         Item(2, "CorrelationwithGraphTheoreticDistance1", "Correlation (Layout, Geodesics)*")
-            .Runs(&GeodesicCorrelation),
+            .Runs(&DrawCommandItem<LayoutCorrelation>),
         Item(1, "FishEye1", "FishEye").Hint("3"),
         Item(2, "Cartesian2", "Cartesian").Runs(&EnterFishEyeCartesian),
         Item(2, "Polar2", "Polar").Runs(&EnterFishEyePolar),

@@ -5,17 +5,9 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
-#include "core/text/xml_refs.h"
 #include "macro/command_table.h"
 
 namespace vanzo {
-
-void RenameFromLine(MacroCall& call, std::string& title, long long number, long long dimension) {
-    const std::string& raw = call.arg(0).text;
-    title = IntToString(number) + ". " + DecodeXmlRefs(raw) + " (" + IntToString(dimension) + ")";
-    AppendLogLine(call.s,
-                  call.line.substr(0, 1) + " " + IntToString(number) + " " + call.code + " " + raw);
-}
 
 bool ReaskSelection(MacroCall& call, std::string& selection, const std::string& caption,
                     const std::string& prompt) {

@@ -10,12 +10,6 @@ struct MacroCall;
 struct clu1;
 struct Session;
 
-// The renaming lines (NETNAME, CLUNAME, ...): the title becomes the number,
-// ". ", the decoded name (the call's first argument, a rest), " (", the
-// dimension and ")"; the log gets the kind letter, the number, the code and
-// the name as it stood on the line.
-void RenameFromLine(MacroCall& call, std::string& title, long long number, long long dimension);
-
 // A selection list ("[...]") holding "?" while a macro file is played is
 // asked again with the text between the brackets proposed; the answer is
 // put back between brackets. False on Cancel.

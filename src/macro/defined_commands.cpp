@@ -9,6 +9,7 @@
 #include "analysis/generalized_core_commands.h"
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/laplacian_commands.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
@@ -26,9 +27,12 @@
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/quality_commands.h"
+#include "draw/layout_correlation_commands.h"
 #include "exchange/delimited_export_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
+#include "macro/size_warning_commands.h"
+#include "networkfiles/label_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
@@ -68,11 +72,13 @@
 #include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
+#include "transform/line_edit_commands.h"
 #include "transform/line_order_commands.h"
 #include "transform/line_value_commands.h"
 #include "transform/lines_by_partition_commands.h"
 #include "transform/mode_conversion_commands.h"
 #include "transform/multiple_lines_commands.h"
+#include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
@@ -111,6 +117,14 @@ constexpr const CommandDefinition* Definitions[] = {
     &DisposeVectorLoweringCommand,
     &NetworkDisposalCommand,
     &NetworkDisposalLoweringCommand,
+    &CopyNetworkAddingVerticesCommand,
+    &LineRankCommandDefinition,
+    &LayoutCorrelationCommand,
+    &SizeWarningCommand,
+    &AddLabelsFromFileCommand,
+    &AddLabelsFromTwoFilesCommand,
+    &AddLabelsAndDescriptionsFromFileCommand,
+    &AddLabelsAndDescriptionsFromTwoFilesCommand,
     &ReadTimeEventsCommand,
     &WriteTimeEventsCommand,
     &WriteDelimitedNetworkCommand,
@@ -459,9 +473,18 @@ constexpr const CommandDefinition* Definitions[] = {
     &ConstantVectorCommand,
     &IdentityVectorCommand,
     &IthScalarCommand,
+    &AddEdgeEditCommand,
+    &AddArcEditCommand,
+    &DeleteEdgeEditCommand,
+    &DeleteArcEditCommand,
+    &ArcValueEditCommand,
+    &EdgeValueEditCommand,
+    &ArcRelationEditCommand,
+    &EdgeRelationEditCommand,
     &PutPartitionCommand,
     &PutPermutationCommand,
     &PutVectorCommand,
+    &RenameNetworkCommand,
     &RenamePartitionCommand,
     &RenamePermutationCommand,
     &RenameClusterCommand,

@@ -283,6 +283,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     }
     CommandRun run{c.s,      *c.ctx.random, objects, selections, vectors, c.ctx.services.DrawWindow,
                    networks, files,         c.line,  texts,      c.code};
+    std::vector<std::string> valuesAsRead;
+    for (const CommandParam& p : d.params)
+        valuesAsRead.push_back(p.lineArg < c.args.size() ? c.args[p.lineArg].text : std::string());
+    run.valuesAsRead = valuesAsRead;
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);

@@ -1,5 +1,5 @@
 // The N lines: networks read, written, renamed and disposed.
-#include "analysis/line_rank.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info.h"
@@ -10,15 +10,19 @@
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "core/text/number_text.h"
-#include "draw/layout_info.h"
+#include "draw/layout_correlation_commands.h"
 #include "macro/code_helpers.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
+#include "macro/draw_code_helpers.h"
 #include "macro/macro_context.h"
-#include "networkfiles/labels_from_net_files.h"
+#include "macro/size_warning_commands.h"
+#include "networkfiles/label_file_commands.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
 #include "networkfiles/read_network_command.h"
+#include "objects/object_name_commands.h"
+#include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
 #include "transform/network_lifecycle.h"
 
@@ -89,59 +93,6 @@ bool WN(MacroCall& c) {
     return true;
 }
 
-bool NetName(MacroCall& c) {
-    net1& n = *c.s.CurrentNetwork;
-    RenameFromLine(c, n.vsebina, n.oznaka_tabele, n.dimen);
-    return true;
-}
-
-bool Warn(MacroCall& c) {
-    const net1& n = *c.s.CurrentNetwork;
-    if (n.dimen > c.arg(0).whole)
-        return !AskYesNo(c.s, "Network has " + IntToString(n.dimen) +
-                                  " vertices. Stop macro execution?");
-    return true;
-}
-
-bool InfoLineRank(MacroCall& c) {
-    LineRankCommand(c.s, static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole));
-    return true;
-}
-
-// Asked again while a macro file is played, proposing the logged number.
-bool NCopy(MacroCall& c) {
-    std::int64_t extra = c.arg(1).whole;
-    if (!ReaskNumber(c, extra, true, "Add Vertices", "Number of additional vertices"))
-        return false;
-    return CopyNetworkAddingVertices(c.s, c.s.CurrentNetwork, static_cast<vint>(extra));
-}
-
-// ADDLABNET, ADDLABNET2, ADDLABDESCNET, ADDLABDESCNET2: a file "?" asks with
-// the label commands' dialog; Cancel ends the line with nothing done.
-bool AskedLabelFile(MacroCall& c, std::string& name, const std::string& title) {
-    if (name != "?")
-        return true;
-    std::optional<FileDialogResult> chosen = OpenNetFileDialog(DialogsOf(c.s), title, c.s);
-    if (!chosen)
-        return false;
-    name = chosen->path;
-    return true;
-}
-
-using LabelCommand = bool (*)(Session&, const std::string&, const std::string&, bool,
-                              const NetworkFileSettings&);
-
-template <LabelCommand Add, bool SecondFile> bool AddLabels(MacroCall& c) {
-    std::string file = c.arg(1).text;
-    std::string second = SecondFile ? c.arg(2).text : std::string();
-    if (!AskedLabelFile(c, file, "Select File with Labels"))
-        return false;
-    if (SecondFile && !AskedLabelFile(c, second, "Select File with Labels for the Second Mode"))
-        return false;
-    const bool asNew = c.arg(SecondFile ? 3 : 2).truth;
-    return Add(c.s, file, second, asNew, FileSettings(c.s));
-}
-
 // The dividing values of a replayed line are given, never asked.
 bool InfoLines(MacroCall& c) {
     c.s.LineBuffer = c.arg(1).text;
@@ -159,49 +110,28 @@ bool RecodeN(MacroCall& c) {
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
-// LAYOUTCORR: the correlation of layout and graph distances, refused
-// outside 4 .. 49999 vertices as the menu refuses it.
-bool LayoutCorr(MacroCall& c) {
-    const net1* net = c.s.CurrentNetwork;
-    if (!FullVertexData)
-        return true;
-    if (net->dimen < 4 || net->dimen >= 50000) {
-        ShowWarning(c.s, net->dimen < 4
-                             ? "Option can be used for networks with at least 4 vertices."
-                             : "Option can be used for networks with less than 50000 "
-                               "vertices only.");
-        return false;
-    }
-    LayoutGeodesicCorrelation(c.s);
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
-    {LayoutCorrCode.word, CodeMatch::Whole, 0, "net", std::nullopt, &LayoutCorr},
+    DefinedDrawRow<LayoutCorrelationCommand>(),
     {RDNCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
     {RDVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
     {WNCode.word, CodeMatch::Whole, 0, "file byte", Net, &WN},
     {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
-    {WarnCode.word, CodeMatch::Whole, 0, "int", Net, &Warn},
+    DefinedRowOn<SizeWarningCommand, Net>(),
     DefinedRowOn<NetworkDisposalCommand, Net>(),
     DefinedRowOn<NetworkDisposalLoweringCommand, Net>(),
-    {NCopyCode.word, CodeMatch::Whole, 0, "net int", std::nullopt, &NCopy},
-    {NetNameCode.word, CodeMatch::Whole, 0, "rest300", Net, &NetName},
+    DefinedRow<CopyNetworkAddingVerticesCommand>(),
+    DefinedRowOn<RenameNetworkCommand, Net>(),
     DefinedRow<GeneralNetworkInfoCommand>(),
-    {InfoLineRankCode.word, CodeMatch::Prefix, 12, "net sint sint", std::nullopt, &InfoLineRank},
+    DefinedRow<LineRankCommandDefinition>(),
     DefinedRow<AcyclicNetworkInfoCommand>(),
     DefinedRow<NetworkIndicesInfoCommand>(),
     {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
     {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
     DefinedRow<RelationsInfoCommand>(),
-    {AddLabelsCode.word, CodeMatch::Whole, 0, "net file byte", std::nullopt,
-     &AddLabels<AddLabelsFromNetFiles, false>},
-    {Addlabnet2NCode.word, CodeMatch::Whole, 0, "net file file byte", std::nullopt,
-     &AddLabels<AddLabelsFromNetFiles, true>},
-    {AddlabdescnetNCode.word, CodeMatch::Whole, 0, "net file byte", std::nullopt,
-     &AddLabels<AddLabelsAndDescriptionsFromNetFiles, false>},
-    {Addlabdescnet2NCode.word, CodeMatch::Whole, 0, "net file file byte", std::nullopt,
-     &AddLabels<AddLabelsAndDescriptionsFromNetFiles, true>},
+    DefinedRow<AddLabelsFromFileCommand>(),
+    DefinedRow<AddLabelsFromTwoFilesCommand>(),
+    DefinedRow<AddLabelsAndDescriptionsFromFileCommand>(),
+    DefinedRow<AddLabelsAndDescriptionsFromTwoFilesCommand>(),
 };
 
 } // namespace

@@ -148,7 +148,6 @@ public:
     void ShowPermutationViewer(clu1* p);
     void ShowVectorViewer(vec* v);
     // File > kind > Change Label.
-    void ChangeName1Click();
     void ChangeVectorLabel(const std::string& description);
     // File > kind > Dispose.
     void DisposeObject(ObjectKind kind);

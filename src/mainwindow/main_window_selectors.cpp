@@ -8,7 +8,6 @@
 #include "core/model/vertex_lists.h"
 #include "core/report/object_combos.h"
 #include "core/text/format_real.h"
-#include "core/text/xml_refs.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_window.h"
 #include "objects/object_name_commands.h"
@@ -32,12 +31,6 @@ std::string Num(std::int64_t n) {
 
 // The viewers ask first when an object has more than this many elements.
 constexpr vint ViewWithoutAsking = 1000;
-
-// The new title of a renamed object: number, ". ", description, " (",
-// dimension, ")".
-template <class T> std::string RenamedTitle(const T& o, const std::string& description) {
-    return Num(o.oznaka_tabele) + ". " + description + " (" + Num(o.dimen) + ")";
-}
 
 // The title after the member count of a cluster changed: cut after its last
 // "(", then the count and ")".
@@ -437,37 +430,6 @@ void TForm1::DisposeObject(ObjectKind kind) {
 }
 
 // ---- Change Label
-
-namespace {
-
-// Steps 3 to 5 of a rename: the title, the refilled selector keeping its
-// choice and the current object, and the log line.
-template <class T, class Fill>
-void Rename(Session& s, T& current, ComboBox& selector, const std::string& title,
-            const std::string& description, Fill fill, const std::string& code) {
-    current->vsebina = title;
-    int kept = selector.ItemIndex;
-    T keptObject = current;
-    fill();
-    selector.ItemIndex = kept;
-    current = keptObject;
-    selector.Text = current->vsebina;
-    selector.Owner().Changed();
-    AppendLogLine(s, code.substr(0, 1) + " " + Num(current->oznaka_tabele) + code.substr(1) +
-                         EncodeXmlRefs(description));
-}
-
-} // namespace
-
-void TForm1::ChangeName1Click() {
-    Session& s = S();
-    if (s.CurrentNetwork == nullptr)
-        return;
-    std::string d = AskNewLabel(s, s.CurrentNetwork->vsebina);
-    Rename(
-        s, s.CurrentNetwork, Relations, RenamedTitle(*s.CurrentNetwork, d), d,
-        [&] { FillNetworkCombo(s, s.CurrentNetwork, Relations); }, "N NETNAME ");
-}
 
 // The vector editor's relabelling of a scalar whose value changed: the
 // rename of Change Label with the description it keeps.

@@ -40,6 +40,10 @@ template <class Object> std::string DescriptionOf(const Object* o) {
 
 } // namespace
 
+bool RunRenameNetwork(CommandRun& r, std::span<const double>) {
+    Rename(r, NetNameCode, *r.s.CurrentNetwork);
+    return true;
+}
 bool RunRenamePartition(CommandRun& r, std::span<const double>) {
     Rename(r, CluNameCode, *r.s.CurrentPartition);
     return true;
@@ -77,6 +81,9 @@ void RenameVector(Session& s, const std::string& name, bool asLogged) {
     AppendLogLine(s, VecNameCode.Head(number) + names.logged);
 }
 
+std::string NetworkDescription(const Session& s) {
+    return DescriptionOf(s.CurrentNetwork);
+}
 std::string PartitionDescription(const Session& s) {
     return DescriptionOf(s.CurrentPartition);
 }

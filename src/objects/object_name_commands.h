@@ -1,6 +1,7 @@
-// The definitions of the renames of the current partition, permutation (or
-// VertexID object), cluster, hierarchy and vector: File > <kind> > Change
-// Label and the CLUNAME, PERNAME, CLSNAME, HIENAME and VECNAME macro rows.
+// The definitions of the renames of the current network, partition,
+// permutation (or VertexID object), cluster, hierarchy and vector: File >
+// <kind> > Change Label and the NETNAME, CLUNAME, PERNAME, CLSNAME, HIENAME
+// and VECNAME macro rows.
 // The title becomes the number, ". ", the name, " (", the dimension and
 // ")"; the log gets the code and the name in the log's character encoding.
 // The menu item asks the name proposing the title's description, and
@@ -15,6 +16,7 @@
 
 namespace vanzo {
 
+bool RunRenameNetwork(CommandRun& r, std::span<const double> values);
 bool RunRenamePartition(CommandRun& r, std::span<const double> values);
 bool RunRenamePermutation(CommandRun& r, std::span<const double> values);
 bool RunRenameCluster(CommandRun& r, std::span<const double> values);
@@ -25,6 +27,7 @@ bool RunRenameVector(CommandRun& r, std::span<const double> values);
 void RenameVector(Session& s, const std::string& name, bool asLogged);
 
 // The descriptions of the current objects' titles.
+std::string NetworkDescription(const Session& s);
 std::string PartitionDescription(const Session& s);
 std::string PermutationDescription(const Session& s);
 std::string ClusterDescription(const Session& s);
@@ -40,6 +43,7 @@ constexpr TextParam Name(std::string (*proposedBy)(const Session&)) {
             .proposedBy = proposedBy,
             .cancelKeepsProposed = true};
 }
+inline constexpr TextParam NetworkName[] = {Name(&NetworkDescription)};
 inline constexpr TextParam PartitionName[] = {Name(&PartitionDescription)};
 inline constexpr TextParam PermutationName[] = {Name(&PermutationDescription)};
 inline constexpr TextParam ClusterName[] = {Name(&ClusterDescription)};
@@ -47,6 +51,7 @@ inline constexpr TextParam HierarchyName[] = {Name(&HierarchyDescription)};
 inline constexpr TextParam VectorName[] = {Name(&VectorDescription)};
 
 // Without the object the item does nothing.
+inline constexpr Need NetworkNeeds[] = {Needs::Network};
 inline constexpr Need PartitionNeeds[] = {{&HasPartition, ""}};
 inline constexpr Need PermutationNeeds[] = {{&HasPermutation, ""}};
 inline constexpr Need ClusterNeeds[] = {{&HasCluster, ""}};
@@ -67,6 +72,9 @@ constexpr CommandDefinition Rename(CommandCode code, std::span<const Need> needs
 
 } // namespace object_name_params
 
+inline constexpr CommandDefinition RenameNetworkCommand =
+    object_name_params::Rename(NetNameCode, object_name_params::NetworkNeeds,
+                               object_name_params::NetworkName, &RunRenameNetwork);
 inline constexpr CommandDefinition RenamePartitionCommand =
     object_name_params::Rename(CluNameCode, object_name_params::PartitionNeeds,
                                object_name_params::PartitionName, &RunRenamePartition);

@@ -111,20 +111,4 @@ bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
     return true;
 }
 
-bool AddVerticesCommand(Session& s, ComboBox& networks, ComboBox* vertexIds) {
-    if (s.CurrentNetwork == nullptr)
-        return false;
-    vint extra = 0;
-    if (!InputIntegerInRange(s, "Add Vertices", "Number of additional vertices", extra, 0,
-                             MostVerticesToAdd(s.CurrentNetwork->dimen)))
-        return false;
-    const clu1* idsBefore = s.CurrentPermutation;
-    if (!CopyNetworkAddingVertices(s, s.CurrentNetwork, extra))
-        return false;
-    AppendToSelector(networks, s.CurrentNetwork->vsebina);
-    if (vertexIds != nullptr && s.CurrentPermutation != idsBefore)
-        AppendToSelector(*vertexIds, s.CurrentPermutation->vsebina);
-    return true;
-}
-
 } // namespace vanzo

@@ -5,7 +5,6 @@
 
 namespace vanzo {
 
-class ComboBox;
 struct Session;
 
 // Frees the network's lines and arrays, unlinks and frees it; net := the
@@ -33,10 +32,4 @@ void CopyNetworkDeep(Session& s, net1*& net, vint extra);
 bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra);
 // The largest number of vertices that may be added to a network of n vertices.
 vint MostVerticesToAdd(vint n);
-// The menu command: asks "Number of additional vertices" under "Add
-// Vertices", copies the current network with that many more vertices and
-// adds its title to the network selector (and, in the large editions, the
-// new VertexID's title to the VertexID selector when one is given).
-bool AddVerticesCommand(Session& s, ComboBox& networks, ComboBox* vertexIds = nullptr);
-
 } // namespace vanzo

@@ -7,9 +7,9 @@
 #include "core/text/format_real.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
-#include "core/text/size_text.h"
 #include "platform/dialogs.h"
 #include "transform/editor_line_item.h"
+#include "transform/line_edit_commands.h"
 #include "transform/network_lifecycle.h"
 
 #include <cmath>
@@ -157,8 +157,8 @@ void TForm2::AddLineAtVertex(vint v) {
     const vint from = x < 0 ? v : w;
     const vint to = x < 0 ? w : v;
     AddLine(net, from, to, 1, 1, 1.0, isEdge);
-    s_.Hooks.Log("E " + IntToString(net.oznaka_tabele) + (isEdge ? " ADDE [" : " ADDA [") +
-                 IntToString(from) + "," + IntToString(to) + "]" + SizeText(net.dimen));
+    s_.Hooks.Log(LineEditLine(isEdge ? AddeECode : AddaECode, net,
+                              IntToString(from) + "," + IntToString(to)));
     Refresh(v);
 }
 
@@ -173,10 +173,9 @@ void TForm2::DeleteListedLine(vint v, const std::string& item) {
     const std::size_t before = net.arena.LiveCount();
     DeleteLine(net, line->tail, line->head, line->relation, line->isEdge, line->value);
     if (net.arena.LiveCount() != before)
-        s_.Hooks.Log("E " + IntToString(net.oznaka_tabele) +
-                     (line->isEdge ? " DELE [" : " DELA [") + IntToString(line->tail) + "," +
-                     IntToString(line->head) + "," + IntToString(line->relation) + "," +
-                     line->valueText + "]" + SizeText(net.dimen));
+        s_.Hooks.Log(LineEditLine(line->isEdge ? DeleECode : DelaECode, net,
+                                  IntToString(line->tail) + "," + IntToString(line->head) + "," +
+                                      IntToString(line->relation) + "," + line->valueText));
     Refresh(v);
 }
 
@@ -218,21 +217,19 @@ void TForm2::ChangeListedLine(vint v, const std::string& item) {
         newRelation = static_cast<std::int32_t>(*relation);
         break;
     }
-    const std::string head = "E " + IntToString(net.oznaka_tabele);
-    const std::string kind = line->isEdge ? "E [" : "A [";
-    const std::string ends = IntToString(line->tail) + "," + IntToString(line->head) + ",";
+    const std::string ends = IntToString(line->tail) + "," + IntToString(line->head) + "," +
+                             IntToString(line->relation) + ", ";
     double value = line->value;
     if (SetLineValue(net, line->tail, line->head, line->isEdge, line->relation, value, newValue)) {
-        s_.Hooks.Log(head + " CHVAL" + kind + ends + IntToString(line->relation) + ", " +
-                     Value5(s_, value) + ", " + Value5(s_, newValue) + "]" + SizeText(net.dimen));
+        s_.Hooks.Log(LineEditLine(line->isEdge ? ChvaleECode : ChvalaECode, net,
+                                  ends + Value5(s_, value) + ", " + Value5(s_, newValue)));
         Refresh(v);
         value = newValue;
     }
     if (SetLineRelation(net, line->tail, line->head, line->isEdge, line->relation, newRelation,
                         value)) {
-        s_.Hooks.Log(head + " CHRNUM" + kind + ends + IntToString(line->relation) + ", " +
-                     Value5(s_, value) + ", " + IntToString(newRelation) + "]" +
-                     SizeText(net.dimen));
+        s_.Hooks.Log(LineEditLine(line->isEdge ? ChrnumeECode : ChrnumaECode, net,
+                                  ends + Value5(s_, value) + ", " + IntToString(newRelation)));
         Refresh(v);
     }
 }

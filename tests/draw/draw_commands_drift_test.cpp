@@ -281,5 +281,29 @@ TEST(DrawCommandsDrift, MenuOnlyChecksStayTheMenus) {
     }
 }
 
+// Info > Correlation (Layout, Geodesics)* and its LAYOUTCORR line: the same
+// report's log line on a network of 4 to 49999 vertices, the same warning
+// below 4 vertices.
+TEST(DrawCommandsDrift, LayoutCorrelationOnBothPaths) {
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "3 vertices" : "6 vertices");
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        for (World* w : {&menu, &macro})
+            if (small)
+                NewCurrentNetwork(w->s, 3, 0);
+        const std::string number = small ? "2" : "1";
+        menu.Menu("CorrelationwithGraphTheoreticDistance1", "");
+        DispatchMacroLine(macro.ctx, CommandRowsOfKind('N'),
+                          "N " + number + " LAYOUTCORR " + number + " (6)", {});
+        EXPECT_EQ(menu.Result(), macro.Result());
+        if (small)
+            EXPECT_EQ(menu.Result().messages,
+                      std::vector<std::string>{
+                          "Option can be used for networks with at least 4 vertices."});
+        else
+            EXPECT_EQ(menu.Result().log.back(), "N 1 LAYOUTCORR 1 (6)");
+    }
+}
+
 } // namespace
 } // namespace vanzo

@@ -133,7 +133,7 @@ TEST_F(Selectors, ChangeLabelWritesTitleSelectorAndLog) {
     s_.CurrentNetwork->vsebina = "1. Old name (3)";
     F().Relations.Items = {s_.CurrentNetwork->vsebina};
     d_.AddAnswer("<cancel>");
-    F().ChangeName1Click();
+    F().Item("ChangeName1").OnClick();
     EXPECT_EQ(s_.CurrentNetwork->vsebina, "1. Old name (3)");
 
     AddVector("1. x (10)", 10);

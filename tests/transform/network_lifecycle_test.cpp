@@ -122,21 +122,5 @@ TEST_F(NetworkCommandsTest, CopyAddingVerticesIsANewCurrentNetwork) {
     EXPECT_EQ(s.NetworkCounter, 5);
 }
 
-TEST_F(NetworkCommandsTest, AddVerticesAsksAndShowsTheNewTitle) {
-    AddNetwork(3);
-    Form main("Form1");
-    ComboBox networks(main, "Relations");
-    Answer({"-2", "2"});
-    ASSERT_TRUE(AddVerticesCommand(s, networks));
-    EXPECT_EQ(dialogs.Records()[0].caption, "Add Vertices");
-    EXPECT_EQ(dialogs.Records()[0].text, "Number of additional vertices");
-    EXPECT_EQ(dialogs.Records().size(), 2u);
-    EXPECT_EQ(networks.Text, "2. Copy of N1 [2]  (5)");
-    EXPECT_EQ(networks.Items, std::vector<std::string>{"2. Copy of N1 [2]  (5)"});
-    Answer({"<cancel>"});
-    EXPECT_FALSE(AddVerticesCommand(s, networks));
-    EXPECT_EQ(s.NetworkCounter, 3);
-}
-
 } // namespace
 } // namespace vanzo

@@ -226,6 +226,13 @@ struct FileParam {
     // macro line carries it in that parameter's argument.
     std::span<const double> filterValues{};
     std::size_t filterParam = 0;
+    // When set: the menu item asks this file only when this says so (a
+    // question of its own, asked after the files before it); otherwise the
+    // run gets an empty name. The macro line always carries it.
+    bool (*askedWhen)(Session&) = nullptr;
+    // The dialog opens at the network reader's filter position
+    // (Session::NetReadFilter) in place of the first.
+    bool opensAtNetReadFilter = false;
 };
 
 // A text a command asks after its numbers and selections (a name): the menu
@@ -276,6 +283,10 @@ struct CommandRun {
     // The code word as the macro line gave it (a prefix row reads more of
     // it); empty on the menu path.
     std::string_view codeAsRead{};
+    // The parameters' values as the macro line wrote them, in parameter
+    // order; empty on the menu path. A run that logs a value as it stood in
+    // the line (the line edits' values) takes its text from here.
+    std::span<const std::string> valuesAsRead{};
 };
 
 // The object a successful run makes, which the menu then shows.

@@ -24,6 +24,8 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p, int
     request.filter = std::string(LargeEdition && !p.largeFilter.empty() ? p.largeFilter : p.filter);
     request.defaultExtension = std::string(p.defaultExtension);
     request.initialFolder = FolderOfSession(s, p.folder);
+    if (p.opensAtNetReadFilter)
+        request.filterIndex = s.NetReadFilter;
     const bool save = p.dialog == FileDialogKind::Save;
     request.oldStyle = save && s.OldStyleDialogs;
     const std::optional<FileDialogResult> chosen =
@@ -45,7 +47,7 @@ double ValueOfFilter(const FileParam& p, int filterIndex) {
 void KeepCommandFileFolders(Session& s, std::span<const FileParam> params,
                             std::span<const std::string> chosen) {
     for (std::size_t i = 0; i < params.size() && i < chosen.size(); ++i)
-        if (!params[i].folderKeptWhenFailed)
+        if (!params[i].folderKeptWhenFailed && !chosen[i].empty())
             FolderOfSession(s, params[i].folder) = FolderOf(chosen[i]);
 }
 

@@ -20,7 +20,7 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p,
 double ValueOfFilter(const FileParam& p, int filterIndex);
 
 // After a successful run: the folders of the files that keep theirs only
-// then move to the chosen files'.
+// then move to the chosen files' (a file not asked, empty, moves none).
 void KeepCommandFileFolders(Session& s, std::span<const FileParam> params,
                             std::span<const std::string> chosen);
 

@@ -67,6 +67,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.PathInitialVertex;
     if (name == "PathTerminalVertex")
         return &r.PathTerminalVertex;
+    if (name == "LineRankInitialVertex")
+        return &r.LineRankInitialVertex;
+    if (name == "LineRankTerminalVertex")
+        return &r.LineRankTerminalVertex;
     if (name == "KNeighboursVertex")
         return &r.KNeighboursVertex;
     if (name == "ClusterTreeSize")

@@ -251,6 +251,9 @@ template <class T, class Fill> void ShowRenamed(T*& current, ComboBox& selector,
 
 void ShowRenamed(TForm1& f, char kind) {
     Session& s = f.S();
+    if (kind == 'N')
+        ShowRenamed(s.CurrentNetwork, f.Relations,
+                    [&] { FillNetworkCombo(s, s.CurrentNetwork, f.Relations); });
     if (kind == 'C')
         ShowRenamed(s.CurrentPartition, f.Clustering,
                     [&] { FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true); });
@@ -467,6 +470,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<std::string> files;
     std::vector<int> filterLines;
     for (const FileParam& p : d.files) {
+        if (p.askedWhen != nullptr && !p.askedWhen(s)) {
+            files.emplace_back();
+            filterLines.push_back(1);
+            continue;
+        }
         filterLines.push_back(1);
         std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLines.back());
         if (!chosen)

@@ -71,7 +71,8 @@ constexpr MenuRow Recent(std::string_view name, std::string_view caption) {
     return Item(1, name, caption).Runs(&OpenRecentFile).Shown(HideAlways);
 }
 
-// Change Label of each kind but the network.
+// Change Label of each kind.
+constexpr MenuCommand RenameNetwork = AsksAll(RenameNetworkCommand);
 constexpr MenuCommand RenamePartition = AsksAll(RenamePartitionCommand);
 constexpr MenuCommand RenamePermutation = AsksAll(RenamePermutationCommand);
 constexpr MenuCommand RenameCluster = AsksAll(RenameClusterCommand);
@@ -94,7 +95,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "ExportasMatrixto1", "Export as Matrix to").Shown(HideInLarge),
     Separator(2, "NetSep2").Shown(HideInLarge),
     Item(2, "ViewEdit1", "&View/Edit").Runs(&ViewEditObject<K::Network>).When(&CanEdit<K::Network>),
-    Item(2, "ChangeName1", "Change &Label").Runs(&MainWindowHandler<&TForm1::ChangeName1Click>),
+    Item(2, "ChangeName1", "Change &Label").Runs(RenameNetwork),
     Item(2, "Dispose1", "&Dispose").Runs(&DisposeObject<K::Network>).When(&CanDispose<K::Network>),
     // The VertexIDs of the large editions: the permutation list.
     Item(1, "VertexID2", "&VertexID").Shown(HideInStandard),

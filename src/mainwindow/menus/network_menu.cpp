@@ -25,6 +25,7 @@
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/islands.h"
 #include "analysis/laplacian_commands.h"
+#include "analysis/line_rank_commands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
@@ -81,7 +82,6 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
-#include "mainwindow/menus/network_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
@@ -93,6 +93,7 @@
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_number_handler.h"
+#include "networkfiles/label_file_commands.h"
 #include "objects/vector_value_commands.h"
 #include "partitionops/clustering_tree_commands.h"
 #include "partitionops/network_partitions.h"
@@ -122,6 +123,7 @@
 #include "transform/mode_conversions.h"
 #include "transform/multiple_lines.h"
 #include "transform/multiple_lines_commands.h"
+#include "transform/network_copy_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/reductions.h"
 #include "transform/remove_lines.h"
@@ -192,6 +194,7 @@ constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
 
 // Paths between two vertices: all shortest paths ask no maximum length.
 constexpr MenuCommand OneShortestPath = AsksAll(ShortestPathCommand);
+constexpr MenuCommand LineRank = Asks(LineRankCommandDefinition, line_rank_params::MenuNeeds, 2);
 constexpr MenuCommand AllShortestPaths = AsksThenFixed(AllShortestPathsCommand, 4, 0);
 constexpr MenuCommand LimitedWalks = AsksAll(AllShortestPathsCommand);
 constexpr MenuCommand HubsAuthorities = AsksAll(HubsAuthoritiesCommand);
@@ -290,6 +293,12 @@ constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
 constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
 constexpr MenuCommand AddSourceAndSink =
     FailsWith(AsksAll(AddSourceAndSinkCommand), &SourceAndSinkRefusal);
+constexpr MenuCommand AddVertices = AsksAll(CopyNetworkAddingVerticesCommand);
+// The two-file definitions: the second file is asked for a two-mode network.
+constexpr MenuCommand LabelsFromFiles =
+    Asks(AddLabelsFromTwoFilesCommand, label_params::MenuRecordsNeeds, 0);
+constexpr MenuCommand LabelsAndDescriptionsFromFiles =
+    Asks(AddLabelsAndDescriptionsFromTwoFilesCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand DefaultVertexLabels =
     Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
@@ -541,13 +550,12 @@ constexpr MenuRow Rows[] = {
     Item(5, "Lower1", "Lower").Runs(RemoveLower),
     Item(5, "Upper1", "Upper").Runs(RemoveUpper),
     Item(3, "Add2", "Add"),
-    Item(4, "CopyEnlarge1", "Vertices").Runs(&CopyEnlarge1Click, NCopyCode),
+    Item(4, "CopyEnlarge1", "Vertices").Runs(AddVertices),
     Item(4, "VertexLabels2", "Vertex Labels").Shown(HideInLarge),
     Item(5, "StandardVertexLabels1", "Default").Runs(DefaultVertexLabels),
-    Item(5, "VerticesLabelsfromFile1", "from File(s)")
-        .Runs(&VerticesLabelsfromFile1Click, AddLabelsCode),
+    Item(5, "VerticesLabelsfromFile1", "from File(s)").Runs(LabelsFromFiles),
     Item(5, "VertexLabelsandDescriptionsfromFile1", "and Descriptions from File(s)")
-        .Runs(&VertexLabelsandDescriptionsfromFile1Click, AddlabdescnetNCode),
+        .Runs(LabelsAndDescriptionsFromFiles),
     Item(4, "PutLineValuestoLabels1", "Line Labels as Line Values")
         .Runs(LineValuesAsLabelsItem)
         .Shown(HideInLarge),
@@ -939,7 +947,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "General1", "General").Runs(GeneralInfo).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(NetworkIndices),
     Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
-    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(&LineRank1Click, InfoLineRankCode),
+    Item(2, "LineRank1", "Line -> Rank of its Value").Runs(LineRank),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")
         .Tag(1)
