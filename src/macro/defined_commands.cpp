@@ -300,6 +300,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &AffiliationValuedCommand,
     &AffiliationCommand,
     &AffiliationRelationsCommand,
+    &MultiplyNetworksCommand,
+    &MultiplyLoopsCommand,
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,

@@ -506,6 +506,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     if (c.asksValues != nullptr && !c.asksValues(s, values))
         return;
+    if (c.asksValuesFor != nullptr && !c.asksValuesFor(s, networks, values))
+        return;
     std::vector<std::string> texts;
     for (const TextParam& p : d.texts) {
         const std::string proposed = p.proposedBy != nullptr ? p.proposedBy(s) : std::string();

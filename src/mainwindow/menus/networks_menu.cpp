@@ -4,11 +4,10 @@
 #include "mainwindow/menus/fragment_menu_handlers.h"
 #include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/product_menu_handlers.h"
+#include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/fragment_search.h"
-#include "temporal/network_products.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/two_networks_commands.h"
 
@@ -71,10 +70,9 @@ constexpr MenuRow Rows[] = {
         .Shown(HideInLarge),
     Item(2, "Partition4", "Partition").Runs(ShrinkCoordinatesByPartition),
     Item(2, "Hierarchy5", "Hierarchy").Runs(ShrinkCoordinatesByHierarchy),
-    Item(1, "MultiplyFirstSecond1", "Multiply Networks")
-        .Runs(&MultiplyFirstSecond1Click, MultiplyNetworksCode),
+    Item(1, "MultiplyFirstSecond1", "Multiply Networks").Runs(product_items::MultiplyNetworks),
     Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only")
-        .Runs(&MultiplyNetworksDiagonalOnly1Click, MultiplyLoopsCode),
+        .Runs(product_items::MultiplyLoops),
     Item(1, "NetworkShrink1", "Extended Network").Shown(HideAlways).Runs(ExtendedNetworkItem),
 };
 
