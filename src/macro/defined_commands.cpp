@@ -10,6 +10,7 @@
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/main_path_commands.h"
+#include "analysis/max_flow_commands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info_commands.h"
@@ -302,6 +303,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &AffiliationRelationsCommand,
     &MultiplyNetworksCommand,
     &MultiplyLoopsCommand,
+    &MatchVertexLabelsCommand,
+    &PairsInClusterFlowCommand,
+    &PetriCompleteCommand,
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,

@@ -51,8 +51,6 @@ inline constexpr ObjectParam Networks[] = {{CommandObject::Network, 0},
                                            {CommandObject::SecondNetwork, 1}};
 // The large editions' VertexID of the second network.
 inline constexpr ObjectParam SecondIds[] = {{CommandObject::SecondVertexIds, 0}};
-inline constexpr Need TwoNetworks[] = {
-    {.message = "Select two Networks first.", .holdsForNetworks = &HasTwoNetworks}};
 
 std::optional<std::string> RefusesProductType(const Session&, std::span<const double>, double type);
 // The line's type: 1, 21 or 22; the menu item works it out.
@@ -84,7 +82,7 @@ inline constexpr CommandDefinition AffiliationRelationsCommand{
 inline constexpr CommandDefinition MultiplyNetworksCommand{
     .code = MultiplyNetworksCode,
     .grammar = "net net2 int",
-    .needs = product_params::TwoNetworks,
+    .needs = two_networks_params::SelectTwoNetworks,
     .params = product_params::ProductType,
     .run = &RunMultiplyNetworks,
     .result = CommandResult::NewNetworkWithItsObjects,
@@ -92,7 +90,8 @@ inline constexpr CommandDefinition MultiplyNetworksCommand{
     .networks = product_params::Networks};
 inline constexpr CommandDefinition MultiplyLoopsCommand{.code = MultiplyLoopsCode,
                                                         .grammar = "net net2",
-                                                        .needs = product_params::TwoNetworks,
+                                                        .needs =
+                                                            two_networks_params::SelectTwoNetworks,
                                                         .run = &RunMultiplyLoops,
                                                         .result = CommandResult::NewVector,
                                                         .networks = product_params::Networks};
