@@ -458,6 +458,15 @@ TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
     EXPECT_EQ(badMenu.s.CurrentHierarchy, nullptr);
     EXPECT_EQ(badMacro.s.CurrentHierarchy, nullptr);
 
+    // A played line asks the depth again; Cancel ends it without a word.
+    World played(Shape::TwoMode, Part::None, true);
+    marked(played, 2);
+    played.s.MacroMode = true;
+    played.d.AddAnswer("<cancel>");
+    EXPECT_TRUE(played.Macro("H 1 PETRIH 1 1 0").messages.empty());
+    EXPECT_EQ(played.d.Records().size(), 1u);
+    EXPECT_EQ(played.s.CurrentHierarchy, nullptr);
+
     World unmarked(Shape::Cyclic, Part::None, true);
     EXPECT_EQ(
         unmarked.Menu("Complete1").messages,
