@@ -391,16 +391,21 @@ vint FirstMemberOutside(const skupina& cluster, vint n) {
     return 0;
 }
 
+bool ClusterWithinNetwork(Session& s) {
+    const vint outside = FirstMemberOutside(*s.CurrentCluster, s.CurrentNetwork->dimen);
+    if (outside == 0)
+        return true;
+    DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(outside) +
+                             " larger than dimension of Network.");
+    return false;
+}
+
 bool ClusterFlowsCommand(Session& s, bool forgetValues) {
     const net1& orig = *s.CurrentNetwork;
     const skupina& cluster = *s.CurrentCluster;
     const vint n = orig.dimen;
-    const vint outside = FirstMemberOutside(cluster, n);
-    if (outside != 0) {
-        DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(outside) +
-                                 " larger than dimension of Network.");
+    if (!ClusterWithinNetwork(s))
         return false;
-    }
     BeginCommand(s, "Searching maximum flow");
     const std::vector<vint> members = RingMembers(cluster);
     const auto k = static_cast<vint>(members.size());

@@ -64,8 +64,11 @@ vint FirstMemberOutside(const skupina& cluster, vint n);
 // carry flow, or the flows among the cluster's members) becomes current;
 // with identify a partition of the source marks the vertices on the flow.
 void MaximumFlowCommand(Session& s, vint source, vint sink, bool forgetValues, bool identify);
-// False, having made nothing, when a member lies outside the network (the
-// caller has shown the message) or the work was stopped.
+// Whether every member of the current cluster lies in the current network;
+// when one does not, false after the message that names it.
+bool ClusterWithinNetwork(Session& s);
+// False, having made nothing, when a member lies outside the network (after
+// ClusterWithinNetwork's message) or the work was stopped.
 bool ClusterFlowsCommand(Session& s, bool forgetValues);
 
 } // namespace vanzo

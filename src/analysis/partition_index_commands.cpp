@@ -42,4 +42,10 @@ bool RunZelenyIndices(CommandRun& r, std::span<const double>) {
     return ZelenyIndicesCommand(r.s);
 }
 
+bool RunMatchVertexLabels(CommandRun& r, std::span<const double>) {
+    net1& first = *r.networks[0];
+    r.s.CurrentNetwork = &first;
+    return MatchVertexLabels(r.s, first, *r.networks[1]);
+}
+
 } // namespace vanzo

@@ -3,11 +3,14 @@
 // External Cluster (Min and Max Line Value), Leader Partition and + Cluster >
 // Count Neighbour Clusters, Network > Signed Network > Info > Zeleny Indices;
 // the INTEXTMIN, INTEXTMAX, LEADERC, DEGCOL and INFOMORALE macro rows.
+// Networks > Match Vertex Labels (MATCHVERTEXLABELS): the partitions of the
+// current network and the second by their vertices' labels.
 #pragma once
 
 #include "analysis/partition_indices.h"
 #include "analysis/zeleny.h"
 #include "core/frame/command_definition.h"
+#include "transform/two_networks_commands.h"
 
 namespace vanzo {
 
@@ -19,6 +22,8 @@ bool RunZelenyIndices(CommandRun& r, std::span<const double> values);
 // Input and Output counts all neighbours. The checks of the counts say what
 // is missing.
 bool RunNeighbourClusters(CommandRun& r, std::span<const double> values);
+// The first network becomes current.
+bool RunMatchVertexLabels(CommandRun& r, std::span<const double> values);
 
 // A network and a partition of its size, lines or none.
 bool HasPartitionOfNetworkSize(const Session& s);
@@ -35,6 +40,9 @@ inline constexpr Need MenuRecordsNeeds[] = {{&HasNetworkWithVertexRecords, Equal
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, EqualSize}};
 
 inline constexpr CommandParam DirectionParams[] = {{.ranged = false, .lineArg = 3}};
+
+inline constexpr ObjectParam TwoNetworks[] = {{CommandObject::Network, 0},
+                                              {CommandObject::SecondNetwork, 1}};
 
 } // namespace partition_index_params
 
@@ -69,5 +77,13 @@ inline constexpr CommandDefinition NeighbourClustersCommand{
     .params = partition_index_params::DirectionParams,
     .run = &RunNeighbourClusters,
     .result = CommandResult::VectorsRefilled};
+
+inline constexpr CommandDefinition MatchVertexLabelsCommand{
+    .code = MatchVertexLabelsCode,
+    .grammar = "net net2",
+    .needs = two_networks_params::SelectTwoNetworks,
+    .run = &RunMatchVertexLabels,
+    .result = CommandResult::FirstOfTwoNewPartitions,
+    .networks = partition_index_params::TwoNetworks};
 
 } // namespace vanzo

@@ -11,6 +11,7 @@
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
 #include "analysis/main_path_commands.h"
+#include "analysis/max_flow_commands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info_commands.h"
@@ -328,6 +329,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &AffiliationValuedCommand,
     &AffiliationCommand,
     &AffiliationRelationsCommand,
+    &MultiplyNetworksCommand,
+    &MultiplyLoopsCommand,
+    &MatchVertexLabelsCommand,
+    &PairsInClusterFlowCommand,
+    &PetriCompleteCommand,
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,

@@ -54,18 +54,6 @@ bool ScaleF(MacroCall& c) {
     return GenerateScaleFreeRetrying(c.s, Rng(c), p);
 }
 
-// A played macro asks the depth again, proposing the logged one.
-bool PetriH(MacroCall& c) {
-    std::int64_t depth = c.arg(2).whole;
-    if ((c.s.MacroMode &&
-         !InputInteger(c.s, "Maximum depth", "Input maximum depth (0-no limit)", depth)) ||
-        !RunPetriNetComplete(c.s, depth < 0 ? 0 : depth)) {
-        ShowWarning(c.s, "Network and appropriate partition (marking of places) needed!");
-        return false;
-    }
-    return true;
-}
-
 constexpr std::optional<MacroRole> None = std::nullopt;
 
 // In the order the codes are compared.
@@ -97,7 +85,7 @@ constexpr MacroCommandRow PartitionRows[] = {
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
-    {PetriCompleteCode.word, CodeMatch::Whole, 0, "net part int", None, &PetriH},
+    DefinedRow<PetriCompleteCommand>(),
 };
 
 } // namespace

@@ -58,24 +58,6 @@ bool SignedEIIndicesLine(MacroCall& c) {
     return true;
 }
 
-net1* NetworkNumbered(Session& s, std::int64_t number) {
-    for (net1* n = s.NetworkList; n != nullptr; n = n->nasl)
-        if (n->oznaka_tabele == number)
-            return n;
-    return nullptr;
-}
-
-// The first network is mapped first and kept current; the second is the
-// current network after the mapping.
-bool MatchLabels(MacroCall& c) {
-    net1* second = c.s.CurrentNetwork;
-    net1* first = NetworkNumbered(c.s, c.arg(0).whole);
-    if (first == nullptr || second == nullptr)
-        return false;
-    c.s.CurrentNetwork = first;
-    return MatchVertexLabels(c.s, *first, *second);
-}
-
 bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
     if (measure >= first && measure <= last)
         return true;
@@ -138,11 +120,9 @@ constexpr MacroCommandRow NetworkRows[] = {
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
-    DefinedRow<GenealogicalLayersCommand>(),
-    DefinedRow<GenerationalLayersCommand>(),
-    DefinedRow<RefineLayersCommand>(),
-    DefinedRow<LeaderPartitionCommand>(),
-    {MatchVertexLabelsCode.word, CodeMatch::Whole, 0, "net net2", None, &MatchLabels},
+    DefinedRow<GenealogicalLayersCommand>(), DefinedRow<GenerationalLayersCommand>(),
+    DefinedRow<RefineLayersCommand>(),       DefinedRow<LeaderPartitionCommand>(),
+    DefinedRow<MatchVertexLabelsCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {

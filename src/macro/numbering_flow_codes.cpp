@@ -1,6 +1,6 @@
 // The lines of the search numberings and Reverse Cuthill-McKee (P NUMB and
 // RCM, which have definitions), the bicomponents and the maximum flows (N
-// BIC, BIC1, MAXF..., MAFL...) and the distributions of distances (V
+// BIC, BIC1, MAXF..., MAFL..., which has a definition) and the distributions of distances (V
 // DISTRDISTALL, DISTRDISTCLS, which have definitions). The letter after
 // MAXF is L when line values are the capacities and 1 when every path
 // carries one unit, as in SHP; after MAFL the letters are the other way
@@ -9,6 +9,7 @@
 #include "analysis/bicomponents.h"
 #include "analysis/distance_commands.h"
 #include "analysis/max_flow.h"
+#include "analysis/max_flow_commands.h"
 #include "analysis/numbering_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -63,16 +64,11 @@ bool Maxf(MacroCall& c) {
     return true;
 }
 
-bool Mafl(MacroCall& c) {
-    const bool forgetValues = c.code.size() > 4 && c.code[4] == 'L';
-    return ClusterFlowsCommand(c.s, forgetValues);
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
     {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
     {MaximumFlowCode.word, CodeMatch::Prefix, 4, "net int int", None, &Maxf},
-    {ClusterFlowsCode.word, CodeMatch::Prefix, 4, "net clu", None, &Mafl},
+    DefinedRow<PairsInClusterFlowCommand>(),
 };
 
 constexpr MacroCommandRow PermutationRows[] = {

@@ -37,4 +37,30 @@ bool RunAffiliationRelations(CommandRun& r, std::span<const double> values) {
     return Lines(r, values, true);
 }
 
+namespace product_params {
+
+std::optional<std::string> RefusesProductType(const Session&, std::span<const double>,
+                                              double value) {
+    const auto type = static_cast<int>(value);
+    if (type == value && (type == OneModeProduct || type == RowsProduct || type == TwoModeProduct))
+        return std::nullopt;
+    return std::string(CannotMultiply);
+}
+
+} // namespace product_params
+
+bool RunMultiplyNetworks(CommandRun& r, std::span<const double> values) {
+    net1& first = *r.networks[0];
+    r.s.CurrentNetwork = &first;
+    return MultiplyNetworks(r.s, first, *r.networks[1], static_cast<int>(values[0]), r.objects[0]);
+}
+
+bool RunMultiplyLoops(CommandRun& r, std::span<const double>) {
+    net1& first = *r.networks[0];
+    net1& second = *r.networks[1];
+    r.s.CurrentNetwork = &first;
+    const bool rows = first.dimen != second.dimen || first.dimen2 > 0 || second.dimen2 > 0;
+    return MultiplyNetworksLoopsOnly(r.s, first, second, rows ? RowsProduct : OneModeProduct);
+}
+
 } // namespace vanzo

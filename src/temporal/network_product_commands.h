@@ -3,10 +3,15 @@
 // and the network of one line a shared neighbour, without and with the
 // relations from the current partition (AFFIL, AFFILMRN). Rows or columns
 // and the combination are the item's; Include Loops is remembered.
+// Networks > Multiply Networks (MULTIPLYNET) and Multiply Networks - Get
+// Loops only (MULTIPLYNETDIAG): the product of the current network and the
+// second; the menu item works out the product's type from the two shapes,
+// the line carries it.
 #pragma once
 
 #include "core/frame/command_definition.h"
 #include "temporal/network_products.h"
+#include "transform/two_networks_commands.h"
 
 namespace vanzo {
 
@@ -15,6 +20,10 @@ bool RunAffiliationValued(CommandRun& r, std::span<const double> values);
 // values: rows, multiple lines, loops.
 bool RunAffiliation(CommandRun& r, std::span<const double> values);
 bool RunAffiliationRelations(CommandRun& r, std::span<const double> values);
+// values: the product's type. The first network becomes current.
+bool RunMultiplyNetworks(CommandRun& r, std::span<const double> values);
+// Type 21 when the networks differ in size or either is two-mode, else 1.
+bool RunMultiplyLoops(CommandRun& r, std::span<const double> values);
 
 namespace product_params {
 
@@ -38,6 +47,16 @@ inline constexpr CommandParam LinesParams[] = {Truth(1), Truth(3), Truth(2, Incl
 // The partition's number comes first.
 inline constexpr CommandParam RelationsParams[] = {Truth(2), Truth(4), Truth(3, IncludeLoops)};
 
+inline constexpr ObjectParam Networks[] = {{CommandObject::Network, 0},
+                                           {CommandObject::SecondNetwork, 1}};
+// The large editions' VertexID of the second network.
+inline constexpr ObjectParam SecondIds[] = {{CommandObject::SecondVertexIds, 0}};
+
+std::optional<std::string> RefusesProductType(const Session&, std::span<const double>, double type);
+// The line's type: 1, 21 or 22; the menu item works it out.
+inline constexpr CommandParam ProductType[] = {
+    {.kind = ParamKind::Whole, .ranged = false, .lineArg = 2, .refuses = &RefusesProductType}};
+
 } // namespace product_params
 
 inline constexpr CommandDefinition AffiliationValuedCommand{.code = AffiliationValuedCode,
@@ -59,5 +78,22 @@ inline constexpr CommandDefinition AffiliationRelationsCommand{
     .params = product_params::RelationsParams,
     .run = &RunAffiliationRelations,
     .result = CommandResult::NewNetwork};
+
+inline constexpr CommandDefinition MultiplyNetworksCommand{
+    .code = MultiplyNetworksCode,
+    .grammar = "net net2 int",
+    .needs = two_networks_params::SelectTwoNetworks,
+    .params = product_params::ProductType,
+    .run = &RunMultiplyNetworks,
+    .result = CommandResult::NewNetworkWithItsObjects,
+    .objects = product_params::SecondIds,
+    .networks = product_params::Networks};
+inline constexpr CommandDefinition MultiplyLoopsCommand{.code = MultiplyLoopsCode,
+                                                        .grammar = "net net2",
+                                                        .needs =
+                                                            two_networks_params::SelectTwoNetworks,
+                                                        .run = &RunMultiplyLoops,
+                                                        .result = CommandResult::NewVector,
+                                                        .networks = product_params::Networks};
 
 } // namespace vanzo

@@ -12,4 +12,9 @@ bool RunPetriRandom(CommandRun& r, std::span<const double>) {
     return RunPetriNetRandom(r.s, r.random);
 }
 
+bool RunPetriComplete(CommandRun& r, std::span<const double> values) {
+    const auto depth = static_cast<std::int64_t>(values[0]);
+    return RunPetriNetComplete(r.s, depth < 0 ? 0 : depth);
+}
+
 } // namespace vanzo

@@ -32,6 +32,9 @@ inline constexpr ObjectParam SecondIds[] = {{CommandObject::SecondVertexIds, 0}}
 
 inline constexpr Need Needs[] = {
     {.message = "Select two networks first!", .holdsForNetworks = &HasTwoNetworks}};
+// The products of two networks and Match Vertex Labels say it so.
+inline constexpr Need SelectTwoNetworks[] = {
+    {.message = "Select two Networks first.", .holdsForNetworks = &HasTwoNetworks}};
 
 // The menu's items give it (1 Add .. 8 Second); the line carries it.
 inline constexpr CommandParam Combination[] = {

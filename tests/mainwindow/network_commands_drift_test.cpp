@@ -415,6 +415,64 @@ TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
         std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
 }
 
+// Petri > Complete: the depth the dialog accepts (0: no limit) against the
+// line's; the same hierarchy of markings, shown by the menu. Lines that do
+// not join a place and a transition: the menu item ends after the
+// procedure's message, the line says why it failed.
+TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
+    const auto marked = [](World& w, vint places) {
+        AppendPartitionNode(w.s, w.s.PartitionList, w.s.CurrentPartition, places, true);
+        for (vint v = 1; v <= places; ++v)
+            w.s.CurrentPartition->p[static_cast<std::size_t>(v)] = 1;
+        w.partitionBefore = w.s.CurrentPartition;
+    };
+    const auto hierarchy = [](const World& w) {
+        return w.s.CurrentHierarchy != nullptr ? w.s.CurrentHierarchy->vsebina : std::string();
+    };
+    for (const char* depth : {"0", "1"}) {
+        SCOPED_TRACE(depth);
+        World menuWorld(Shape::TwoMode, Part::None, true),
+            macroWorld(Shape::TwoMode, Part::None, true);
+        marked(menuWorld, 2);
+        marked(macroWorld, 2);
+        const Outcome menu = menuWorld.Menu("Complete1", depth);
+        const Outcome macro = macroWorld.Macro((std::string("H 1 PETRIH 1 1 ") + depth).c_str());
+        EXPECT_TRUE(menu.messages.empty());
+        EXPECT_EQ(menu.messages, macro.messages);
+        EXPECT_EQ(menu.networks, macro.networks);
+        EXPECT_EQ(menu.partitions, macro.partitions);
+        EXPECT_FALSE(hierarchy(menuWorld).empty());
+        EXPECT_EQ(hierarchy(menuWorld), hierarchy(macroWorld));
+        EXPECT_EQ(menuWorld.f.Hierarchy.Text, hierarchy(menuWorld));
+    }
+
+    World badMenu(Shape::Cyclic, Part::None, true), badMacro(Shape::Cyclic, Part::None, true);
+    marked(badMenu, 3);
+    marked(badMacro, 3);
+    const Outcome refused = badMenu.Menu("Complete1", "0");
+    const Outcome failed = badMacro.Macro("H 1 PETRIH 1 1 0");
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(failed.messages,
+              (std::vector<std::string>{refused.messages[0], "Network and appropriate partition "
+                                                             "(marking of places) needed!"}));
+    EXPECT_EQ(badMenu.s.CurrentHierarchy, nullptr);
+    EXPECT_EQ(badMacro.s.CurrentHierarchy, nullptr);
+
+    // A played line asks the depth again; Cancel ends it without a word.
+    World played(Shape::TwoMode, Part::None, true);
+    marked(played, 2);
+    played.s.MacroMode = true;
+    played.d.AddAnswer("<cancel>");
+    EXPECT_TRUE(played.Macro("H 1 PETRIH 1 1 0").messages.empty());
+    EXPECT_EQ(played.d.Records().size(), 1u);
+    EXPECT_EQ(played.s.CurrentHierarchy, nullptr);
+
+    World unmarked(Shape::Cyclic, Part::None, true);
+    EXPECT_EQ(
+        unmarked.Menu("Complete1").messages,
+        std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
+}
+
 // Count Neighbour Clusters: the item's direction, kept as the direction mode,
 // against the line's; the checks of the counts refuse alike.
 TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {

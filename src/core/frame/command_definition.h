@@ -341,6 +341,9 @@ enum class CommandResult : unsigned char {
     Renamed,
     // The network, partition and hierarchy selectors are refilled.
     NetworksPartitionsAndHierarchiesRefilled,
+    // Two new partitions: the partition selector is refilled, the first of
+    // the two (the last but one) current and shown.
+    FirstOfTwoNewPartitions,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -144,6 +144,17 @@ void ShowFirstOfTwoNewVectors(TForm1& f) {
         }
 }
 
+// The first of the two new partitions (the last but one) made current and
+// shown.
+void ShowFirstOfTwoNewPartitions(TForm1& f) {
+    Session& s = f.S();
+    clu1* first = s.CurrentPartition;
+    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+    s.CurrentPartition = first;
+    f.Clustering.Text = first->vsebina;
+    f.Clustering.ItemIndex = static_cast<int>(f.Clustering.Items.size()) - 2;
+}
+
 void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* networkBefore,
                 const clu1* idsBefore, const clu1* partitionBefore, std::size_t vectorsBefore) {
     Session& s = f.S();
@@ -206,6 +217,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::NewPartitionAndFirstOfTwoVectors)
         ShowFirstOfTwoNewVectors(f);
+    if (result == CommandResult::FirstOfTwoNewPartitions)
+        ShowFirstOfTwoNewPartitions(f);
     if (result == CommandResult::NetworkAndNewPartition) {
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
@@ -547,6 +560,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         selections.push_back("[" + text + "]");
     }
     if (c.asksValues != nullptr && !c.asksValues(s, values))
+        return;
+    if (c.asksValuesFor != nullptr && !c.asksValuesFor(s, networks, values))
         return;
     std::vector<std::string> texts;
     std::size_t inForm = 0;

@@ -77,6 +77,10 @@ struct MenuCommand {
     bool (*asksValues)(Session&, std::span<double> values) = nullptr;
     // `picked` is asked after the parameters' Yes/No questions too.
     bool pickedAfterQuestions = false;
+    // As `asksValues`, given the networks the command works on (the shapes
+    // of the two networks of a product decide its type).
+    bool (*asksValuesFor)(Session&, std::span<net1* const> networks,
+                          std::span<double> values) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -200,6 +204,14 @@ constexpr MenuCommand FailsSaying(MenuCommand c, std::string_view failedMessage)
 // The item sets values of its own with `asksValues`.
 constexpr MenuCommand AsksValues(MenuCommand c, bool (*asksValues)(Session&, std::span<double>)) {
     c.asksValues = asksValues;
+    return c;
+}
+
+// The item sets values of its own with `asksValuesFor`, from the networks.
+constexpr MenuCommand AsksValuesFor(MenuCommand c,
+                                    bool (*asksValuesFor)(Session&, std::span<net1* const>,
+                                                          std::span<double>)) {
+    c.asksValuesFor = asksValuesFor;
     return c;
 }
 

@@ -1,4 +1,5 @@
-// Network > Create New Network > SubNetwork with Flows.
+// Network > Create New Network > SubNetwork with Flows > Maximum Flow
+// between Two Vertices.
 #include "mainwindow/menus/flow_distance_menu_handlers.h"
 
 #include "analysis/max_flow.h"
@@ -33,21 +34,6 @@ void SelectedPair1Click(TForm1& f, MenuItem& item) {
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     if (s.CurrentPartition != partitionBefore)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void PairsinCluster1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr || s.CurrentCluster->dimen < 2)
-        return;
-    const vint outside = FirstMemberOutside(*s.CurrentCluster, s.CurrentNetwork->dimen);
-    if (outside != 0) {
-        DialogsOf(s).ShowMessage("Value in Cluster: " + IntToString(outside) +
-                                 " larger than dimension of Network.");
-        return;
-    }
-    const bool forgetValues = AskYesNo(s, "Forget values on lines?");
-    if (ClusterFlowsCommand(s, forgetValues))
-        ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
 }
 
 } // namespace vanzo

@@ -1,4 +1,5 @@
-// Network > Create New Network > SubNetwork with Flows.
+// Network > Create New Network > SubNetwork with Flows > Maximum Flow
+// between Two Vertices.
 #pragma once
 
 namespace vanzo {
@@ -7,6 +8,5 @@ class TForm1;
 class MenuItem;
 
 void SelectedPair1Click(TForm1& f, MenuItem& item);
-void PairsinCluster1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

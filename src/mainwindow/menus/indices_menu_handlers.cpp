@@ -1,13 +1,12 @@
 // The indices of a network by a partition: Operations > Network + Partition
 // > + Cluster > Info > E-I Index; Network > Signed Network > Info > Signed
-// E-I Indices; Networks > Match Vertex Labels.
+// E-I Indices.
 #include "mainwindow/menus/indices_menu_handlers.h"
 
 #include "analysis/degrees.h"
 #include "analysis/partition_indices.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
-#include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 
@@ -47,22 +46,6 @@ void SeignedEIIndices1Click(TForm1& f, MenuItem&) {
     if (!WithLines(s))
         return;
     SignedEIIndices(s, AskYesNo(s, "Treat all positive lines as +1, negative as -1?"));
-}
-
-void MatchVertexLabels1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    const net1* second = FindSecondNetwork(s, f.Druginet.Visible, f.Druginet.Text);
-    if (!Precondition(s, s.CurrentNetwork != nullptr && second != nullptr,
-                      "Select two Networks first."))
-        return;
-    if (!MatchVertexLabels(s, *s.CurrentNetwork, *second))
-        return;
-    // The partition of the first network, the last but one, stays current.
-    clu1* first = s.CurrentPartition;
-    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
-    s.CurrentPartition = first;
-    f.Clustering.Text = first->vsebina;
-    f.Clustering.ItemIndex = static_cast<int>(f.Clustering.Items.size()) - 2;
 }
 
 } // namespace vanzo

@@ -1,6 +1,6 @@
 // The indices of a network by a partition: Operations > Network + Partition
 // > + Cluster > Info > E-I Index; Network > Signed Network > Info > Signed
-// E-I Indices; Networks > Match Vertex Labels.
+// E-I Indices.
 #pragma once
 
 namespace vanzo {
@@ -10,6 +10,5 @@ class MenuItem;
 
 void EIIndex1Click(TForm1& f, MenuItem& item);
 void SeignedEIIndices1Click(TForm1& f, MenuItem& item);
-void MatchVertexLabels1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

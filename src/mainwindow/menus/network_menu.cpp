@@ -30,6 +30,7 @@
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
+#include "analysis/max_flow_commands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info_commands.h"
@@ -86,7 +87,6 @@
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
-#include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
@@ -143,6 +143,10 @@ namespace {
 // Remove > Selected Vertices asks above the Limit for Large Network whether
 // the result is a new network.
 constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
+// A member beyond the network is named before the question.
+constexpr MenuCommand PairsInClusterFlow =
+    WithOwnNeeds(AsksFirst(AsksAll(PairsInClusterFlowCommand), &ClusterWithinNetwork),
+                 max_flow_params::MenuClusterNeeds);
 constexpr MenuCommand CoreDegreeNumbering = AsksAll(CoreDegreeNumberingCommand);
 constexpr MenuCommand BeckerNumbering =
     Asks(BeckerNumberingCommand, one_object_params::MenuLinesNeeds, 0);
@@ -650,8 +654,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
     Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
         .Runs(&SelectedPair1Click, MaximumFlowCode),
-    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*")
-        .Runs(&PairsinCluster1Click, ClusterFlowsCode),
+    Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*").Runs(PairsInClusterFlow),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
     Item(3, "Inout1", "Input").Runs(DegreesIn),

@@ -1,14 +1,12 @@
 // The Networks menu: the first network with the second.
-#include "analysis/partition_indices.h"
+#include "analysis/partition_index_commands.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/fragment_menu_handlers.h"
-#include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/product_menu_handlers.h"
+#include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/fragment_search.h"
-#include "temporal/network_products.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/two_networks_commands.h"
 
@@ -34,6 +32,7 @@ constexpr MenuCommand RelationDifferenceItem = AsksAll(RelationDifferenceCommand
 constexpr MenuCommand ExtendedNetworkItem = AsksAll(ExtendedNetworkCommand);
 constexpr MenuCommand ShrinkCoordinatesByPartition = AsksAll(ShrinkCoordinatesByPartitionCommand);
 constexpr MenuCommand ShrinkCoordinatesByHierarchy = AsksAll(ShrinkCoordinatesByHierarchyCommand);
+constexpr MenuCommand MatchVertexLabelsItem = AsksAll(MatchVertexLabelsCommand);
 
 // Rows without a command are submenus or commands not built yet.
 constexpr MenuRow Rows[] = {
@@ -66,15 +65,14 @@ constexpr MenuRow Rows[] = {
         .When(&OptionsConnected),
     Item(1, "MatchVertexLabels1", "Match Vertex Labels")
         .Shown(HideInLarge)
-        .Runs(&MatchVertexLabels1Click, MatchVertexLabelsCode),
+        .Runs(MatchVertexLabelsItem),
     Item(1, "ShrinkCooordinatesFirsttoSecond1", "Shrink Cooordinates (First to Second)")
         .Shown(HideInLarge),
     Item(2, "Partition4", "Partition").Runs(ShrinkCoordinatesByPartition),
     Item(2, "Hierarchy5", "Hierarchy").Runs(ShrinkCoordinatesByHierarchy),
-    Item(1, "MultiplyFirstSecond1", "Multiply Networks")
-        .Runs(&MultiplyFirstSecond1Click, MultiplyNetworksCode),
+    Item(1, "MultiplyFirstSecond1", "Multiply Networks").Runs(product_items::MultiplyNetworks),
     Item(1, "MultiplyNetworksDiagonalOnly1", "Multiply Networks - Get Loops only")
-        .Runs(&MultiplyNetworksDiagonalOnly1Click, MultiplyLoopsCode),
+        .Runs(product_items::MultiplyLoops),
     Item(1, "NetworkShrink1", "Extended Network").Shown(HideAlways).Runs(ExtendedNetworkItem),
 };
 

@@ -29,7 +29,6 @@
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
-#include "mainwindow/menus/petri_preprint_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -136,6 +135,7 @@ constexpr MenuCommand Leader =
 
 // Petri > Random: the current partition is the marking.
 constexpr MenuCommand PetriRandom = AsksAll(PetriRandomCommand);
+constexpr MenuCommand PetriComplete = AsksAll(PetriCompleteCommand);
 
 // Expand Reduction: a hierarchy read from a file is refused.
 constexpr MenuCommand ExpandReductionItem =
@@ -208,7 +208,7 @@ constexpr MenuRow Rows[] = {
     Item(2, "BrokerageRoles1", "Brokerage Roles").Runs(BrokerageRoles),
     Item(2, "Petri1", "Petri").Shown(HideInLarge),
     Item(3, "RandomExecution1", "Random").Runs(PetriRandom),
-    Item(3, "Complete1", "Complete").Runs(&Complete1Click, PetriCompleteCode),
+    Item(3, "Complete1", "Complete").Runs(PetriComplete),
     Item(2, "Transform6", "Transform"),
     Item(3, "RemoveLines1", "Remove Lines"),
     Item(4, "RemoveLinesInsideClusters1", "Inside Clusters").Runs(RemoveInsideClusters),
