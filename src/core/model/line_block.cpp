@@ -1,6 +1,7 @@
 #include "core/model/line_block.h"
 
 #include "core/model/network.h"
+#include "platform/aligned_pages.h"
 #include "platform/huge_pages.h"
 
 #include <algorithm>
@@ -11,15 +12,25 @@ namespace vanzo {
 namespace {
 
 // Blocks of this size or more start at a huge page, so that as many of
-// their pages as can be are whole huge pages.
+// their pages as can be are whole huge pages; they come from the system
+// directly, whose heap would give each a page of its own for its header.
 constexpr std::size_t HugePageBytes = std::size_t{2} << 20;
 
 std::size_t Segments(std::size_t records) {
     return records == 0 ? 1 : (records + LinesPerSegment - 1) / LinesPerSegment;
 }
 
-std::align_val_t BlockAlignment(std::size_t bytes) {
-    return std::align_val_t{bytes >= HugePageBytes ? HugePageBytes : LineSegmentBytes};
+std::byte* AcquireBlock(std::size_t bytes) {
+    if (bytes >= HugePageBytes)
+        return static_cast<std::byte*>(AcquireAlignedPages(bytes, HugePageBytes));
+    return static_cast<std::byte*>(::operator new (bytes, std::align_val_t{LineSegmentBytes}));
+}
+
+void ReleaseBlock(std::byte* block, std::size_t bytes) {
+    if (bytes >= HugePageBytes)
+        ReleaseAlignedPages(block, bytes, HugePageBytes);
+    else
+        ::operator delete (block, std::align_val_t{LineSegmentBytes});
 }
 
 } // namespace
@@ -33,7 +44,7 @@ std::size_t LineBlockBytes(std::size_t records) {
 LineBlock NewLineBlock(std::size_t records, bool hugePages) {
     records = std::max<std::size_t>(records, 1);
     const std::size_t bytes = LineBlockBytes(records);
-    auto* block = static_cast<std::byte*>(::operator new(bytes, BlockAlignment(bytes)));
+    std::byte* block = AcquireBlock(bytes);
     if (hugePages)
         AdviseHugePages(block, bytes);
     const std::size_t segments = Segments(records);
@@ -56,7 +67,7 @@ void LineBlockRelease::operator()(std::byte* block) const {
         records += header->records;
         delete[] header->labels;
     }
-    ::operator delete(block, BlockAlignment(LineBlockBytes(records)));
+    ReleaseBlock(block, LineBlockBytes(records));
 }
 
 void MakeSegmentLabels(LineSegmentHeader& segment) {
