@@ -25,8 +25,8 @@ TEST(NetworkEditions, RecordsAndSizes) {
     } else {
         EXPECT_EQ(VertexIndexByLabel(net, "v2"), 0);
     }
-    // The line record: pointers for the rings, no label in the large editions.
-    const std::size_t expected = Edition == 1 ? 56 : Edition == 2 ? 48 : 56;
+    // The line record: pointers for the rings; labels are kept beside the records.
+    const std::size_t expected = Edition == 3 ? 56 : 48;
     EXPECT_EQ(LineRecordSize(), expected);
     EXPECT_EQ(sizeof(lines::i), sizeof(vint));
 }

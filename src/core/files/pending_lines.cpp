@@ -2,7 +2,6 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
-#include "platform/huge_pages.h"
 #include "platform/message_pump.h"
 #include "platform/processors.h"
 
@@ -14,7 +13,8 @@ namespace {
 
 // Blocks grow from small (many small networks stay small) to a fixed size.
 constexpr std::size_t FirstRunLines = 64;
-constexpr std::size_t LargestRunLines = std::size_t{1} << 16;
+// 32 whole segments of records, 2 MiB.
+constexpr std::size_t LargestRunLines = 32 * LinesPerSegment;
 
 // Lines ahead in the backward pass whose vertices are fetched.
 constexpr std::size_t FetchDistance = 16;
@@ -31,9 +31,7 @@ void LineBatch::NewRun() {
     nextCapacity_ = 0;
     // Default-initialised: pages are touched only when lines are made. A
     // block sized for a reader's piece of a large file is filled to its end.
-    LineBlock block = NewLineBlock(size);
-    AdviseHugePages(block.get(), size * LineRecordSize());
-    runs_.push_back({std::move(block), size, 0});
+    runs_.push_back({NewLineBlock(size, true), size, 0});
 }
 
 void PendingLines::Append(LineBatch&& batch) {
@@ -321,9 +319,7 @@ void PendingLines::AddCopies(const net1& source, const std::vector<linesp>& sour
     for (std::size_t k = 0; k < sources.size(); k += LargestRunLines) {
         const std::size_t size = std::min(LargestRunLines, sources.size() - k);
         // Default-initialised: the linking pass writes every record.
-        LineBlock block = NewLineBlock(size);
-        AdviseHugePages(block.get(), size * LineRecordSize());
-        runs_.push_back({std::move(block), size, size});
+        runs_.push_back({NewLineBlock(size, true), size, size});
     }
     Link(&source, sources.data(), map, mark);
 }

@@ -6,11 +6,10 @@ namespace vanzo {
 
 namespace {
 // Blocks grow from small (many small networks stay small) to a fixed size
-// of just under 1023 pages with the allocator's header, so that large blocks
-// waste less than one line each.
+// of 32 whole segments, 2 MiB.
 constexpr std::size_t FirstBlockLines = 64;
 std::size_t LargestBlockLines() {
-    return (1023 * 4096 - 16) / LineRecordSize();
+    return 32 * LinesPerSegment;
 }
 } // namespace
 
@@ -32,7 +31,7 @@ lines* LineArena::Allocate() {
     return LineInBlock(blocks_.back(), usedInLast_++);
 }
 
-void LineArena::Adopt(std::unique_ptr<std::byte[]> block, std::size_t size, std::size_t used) {
+void LineArena::Adopt(LineBlock block, std::size_t size, std::size_t used) {
     live_ += used;
     if (blocks_.empty()) {
         // The only block: Allocate must not hand out its records again, so
@@ -70,7 +69,7 @@ void LineArena::Clear() {
 std::size_t LineArena::BytesReserved() const {
     std::size_t total = 0;
     for (std::size_t s : blockSizes_)
-        total += s * LineRecordSize();
+        total += LineBlockBytes(s);
     return total;
 }
 

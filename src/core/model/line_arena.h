@@ -3,8 +3,9 @@
 // network frees its lines a block at a time.
 #pragma once
 
+#include "core/model/line_block.h"
+
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace vanzo {
@@ -22,7 +23,7 @@ public:
     // Takes over a block of size records made elsewhere (lines filled in
     // order by a reader), of which the first used are lines of the network;
     // the others are never handed out.
-    void Adopt(std::unique_ptr<std::byte[]> block, std::size_t size, std::size_t used);
+    void Adopt(LineBlock block, std::size_t size, std::size_t used);
     // Returns a record to the free list (its nextl link is reused for that).
     void Free(lines* line);
     // Returns count records at once, as Free would one by one from oldest to
@@ -38,7 +39,7 @@ public:
     std::size_t BytesReserved() const;
 
 private:
-    std::vector<std::unique_ptr<std::byte[]>> blocks_; // records of LineRecordSize() bytes
+    std::vector<LineBlock> blocks_;
     std::vector<std::size_t> blockSizes_;
     std::size_t usedInLast_ = 0;
     lines* free_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/model/object_lists.h"
 #include "core/model/object_store.h"
 #include "core/model/ring_sort.h"
+#include "core/model/vertex_record_pool.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "platform/message_pump.h"
@@ -11,10 +12,15 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace vanzo {
 
 namespace {
+
+// Networks of this many vertices or more take their default vertex records
+// from a VertexRecordPool: about one block's worth.
+constexpr vint PooledRecordsFrom = 16384;
 
 std::size_t Slots(vint n) {
     assert(n >= 0);
@@ -121,10 +127,14 @@ void SetDefaultVertexData(net1& net, const std::string& description) {
     if (!FullVertexData)
         return;
     auto shared = std::make_shared<std::string>(description);
+    // The records of a large network are made together, in blocks of their own.
+    std::optional<VertexRecordPool> pool;
+    if (net.dimen >= PooledRecordsFrom)
+        pool.emplace();
     // A million records take a second or more: the windows stay live.
     for (vint v = 1; v <= net.dimen; ++v) {
         KeepMessagesFlowing();
-        auto record = std::make_shared<datav>();
+        datavp record = pool ? PooledVertexRecord() : std::make_shared<datav>();
         record->id = VertexName(v);
         record->opis = shared;
         net.vd[v] = std::move(record);

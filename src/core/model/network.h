@@ -9,6 +9,7 @@
 
 #include "core/base/edition.h"
 #include "core/model/line_arena.h"
+#include "core/model/line_block.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,29 +47,40 @@ struct lines {
 };
 using linesp = lines*;
 
-// In the standard edition each line record is followed by its label, or
-// nullptr; the large editions keep no line labels and store bare records.
-struct LabelledLine {
-    lines line;
-    linelab* opis;
-};
-// The bytes of one stored line record.
+// The records of a line block (core/model/line_block.h) in each of its segments.
+inline constexpr std::size_t LinesPerSegment =
+    (LineSegmentBytes - sizeof(LineSegmentHeader)) / sizeof(lines);
+// The bytes of one stored line record (the headers add a record's share of
+// 16 bytes in 64 KiB).
 inline std::size_t LineRecordSize() {
-    return FullVertexData ? sizeof(LabelledLine) : sizeof(lines);
+    return sizeof(lines);
 }
-// A block of line records (LineRecordSize() bytes each) and its record k.
-using LineBlock = std::unique_ptr<std::byte[]>;
-// Default-initialised: pages are touched only when lines are made.
-inline LineBlock NewLineBlock(std::size_t records) {
-    return LineBlock(new std::byte[records * LineRecordSize()]);
-}
+
+// Record k of a block.
 inline lines* LineInBlock(const LineBlock& block, std::size_t k) {
-    return reinterpret_cast<lines*>(block.get() + k * LineRecordSize());
+    return reinterpret_cast<lines*>(block.get() + k / LinesPerSegment * LineSegmentBytes +
+                                    sizeof(LineSegmentHeader) +
+                                    k % LinesPerSegment * sizeof(lines));
+}
+inline LineSegmentHeader& SegmentOf(const lines* line) {
+    return *reinterpret_cast<LineSegmentHeader*>(reinterpret_cast<std::uintptr_t>(line) &
+                                                 ~(LineSegmentBytes - 1));
+}
+inline std::size_t IndexInSegment(const lines* line) {
+    return (reinterpret_cast<std::uintptr_t>(line) % LineSegmentBytes - sizeof(LineSegmentHeader)) /
+           sizeof(lines);
 }
 // Sets the label of a stored line (ignored in the large editions).
 inline void SetLineLabel(lines* line, linelab* label) {
-    if (FullVertexData)
-        reinterpret_cast<LabelledLine*>(line)->opis = label;
+    if (!FullVertexData)
+        return;
+    LineSegmentHeader& segment = SegmentOf(line);
+    if (segment.labels == nullptr) {
+        if (label == nullptr)
+            return;
+        MakeSegmentLabels(segment);
+    }
+    segment.labels[IndexInSegment(line)] = label;
 }
 
 // The data of one vertex. Records are shared between networks (copies,
@@ -170,9 +182,11 @@ linesp AddLine(net1& net, vint from, vint to, int mark, std::int32_t relation, d
 
 // The label of a line, nullptr when it has none (always in the large editions).
 inline linelab* LineLabel(const lines* line) {
-    return FullVertexData ? reinterpret_cast<const LabelledLine*>(line)->opis : nullptr;
+    if (!FullVertexData)
+        return nullptr;
+    const LineSegmentHeader& segment = SegmentOf(line);
+    return segment.labels == nullptr ? nullptr : segment.labels[IndexInSegment(line)];
 }
-
 // ---- Finding lines and vertices
 
 linesp FindLine(const net1& net, vint v, vint w, bool direction, bool isEdge);
