@@ -163,6 +163,7 @@ def names_of(path):
     angle = 0  # inside a template's arguments at namespace scope
     class_head = False  # between "class X" and its body: the base classes
     is_static = False
+    in_init = False  # after "=" in a namespace-scope declaration, up to its ";"
 
     def add(name):
         declared.add(name)
@@ -227,9 +228,14 @@ def names_of(path):
             pending_ns = False
             if paren == 0:
                 is_static = False
+                if all(scopes):
+                    in_init = False
+        elif t == "=" and at_ns and not pending_ns:
+            in_init = True  # the names of an initialiser are uses, not declarations
         elif t == ":" and at_ns and i and tokens[i - 1] == ")":
             class_head = True  # a constructor's initialisers, up to its body
-        elif at_ns and re.match(r"[A-Za-z_]", t) and t not in KEYWORDS and t not in GTEST_MACROS:
+        elif at_ns and not in_init and re.match(r"[A-Za-z_]", t) and t not in KEYWORDS \
+                and t not in GTEST_MACROS:
             prev = tokens[i - 1] if i else ""
             nxt = tokens[i + 1] if i + 1 < n else ""
             if prev in ("struct", "class", "union", "enum") or (prev == "using" and nxt == "="):

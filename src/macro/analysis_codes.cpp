@@ -19,8 +19,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 // A replayed line is checked as the menu checks it.
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
@@ -54,12 +52,12 @@ template <bool FromVertex> bool VertexCluster(MacroCall& c) {
 constexpr MacroCommandRow NetworkRows[] = {
     DefinedRow<ExtractByPartitionCommand>(),
     DefinedRow<ExtractEachClusterCommand>(),
-    {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", None, &Ext2M},
+    {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", NoRole, &Ext2M},
     DefinedRow<RemoveVerticesCommand>(),
     DefinedRow<ExtractByClusterCommand>(),
     DefinedRow<ReorderNetworkCommand>(),
-    {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<true>},
-    {ArcsToVertexCode.word, CodeMatch::Whole, 0, "net clu int", None, &VertexCluster<false>},
+    {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", NoRole, &VertexCluster<true>},
+    {ArcsToVertexCode.word, CodeMatch::Whole, 0, "net clu int", NoRole, &VertexCluster<false>},
 };
 
 // ---- C

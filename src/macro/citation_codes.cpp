@@ -21,8 +21,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
@@ -115,22 +113,22 @@ bool VertexIslands(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", None, &Cpm},
+    {CriticalPathCode.word, CodeMatch::Whole, 0, "net word word", NoRole, &Cpm},
     DefinedRow<GlobalMainPathCommand>(),
     DefinedRow<ForwardLocalMainPathCommand>(),
     DefinedRow<BackwardLocalMainPathCommand>(),
     DefinedRow<LocalMainPathThroughClusterCommand>(),
     DefinedRow<GlobalMainPathThroughClusterCommand>(),
-    {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", None, &LocalKeyRoute},
-    {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", None, &GlobalKeyRoute},
+    {LocalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel real one", NoRole, &LocalKeyRoute},
+    {GlobalKeyRouteCode.word, CodeMatch::Whole, 0, "net sel one", NoRole, &GlobalKeyRoute},
     DefinedRow<TwoModeCoreReviewCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<TwoModeCoreCommand>(),
     DefinedRow<ValuedTwoModeCoreCommand>(),
-    {LineIslandsCode.word, CodeMatch::Prefix, 9, "net int int int", None, &LineIslands},
-    {VertexIslandsCode.word, CodeMatch::Prefix, 9, "net vec int int", None, &VertexIslands},
+    {LineIslandsCode.word, CodeMatch::Prefix, 9, "net int int int", NoRole, &LineIslands},
+    {VertexIslandsCode.word, CodeMatch::Prefix, 9, "net vec int int", NoRole, &VertexIslands},
 };
 
 constexpr MacroCommandRow VectorRows[] = {

@@ -17,8 +17,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 // The dendrogram's file name: the rest of the line up to its last " (",
 // so that names with folders and blanks replay as they were logged.
 std::string LoggedFileName(std::string_view line, std::size_t cursor) {
@@ -103,8 +101,8 @@ bool HierDendroSvg(MacroCall& c) {
 }
 
 constexpr MacroCommandRow HierarchyRows[] = {
-    {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", None, &HierClEps},
-    {HierarchicalClusteringSvgCode.word, CodeMatch::Whole, 0, "net int", None, &HierClSvg},
+    {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", NoRole, &HierClEps},
+    {HierarchicalClusteringSvgCode.word, CodeMatch::Whole, 0, "net int", NoRole, &HierClSvg},
     DefinedRow<SymmetricAcyclicCommand>(),
     {DendrogramEpsCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
      &HierDendroEps},

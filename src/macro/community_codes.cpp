@@ -23,8 +23,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
@@ -55,7 +53,7 @@ bool InfoModularity(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {ModularityInfoCode.word, CodeMatch::Whole, 0, "net part real real", None, &InfoModularity},
+    {ModularityInfoCode.word, CodeMatch::Whole, 0, "net part real real", NoRole, &InfoModularity},
     DefinedRow<VosQualityInfoCommand>(),
 };
 
@@ -143,7 +141,7 @@ bool Morale(MacroCall& c) {
 }
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", None, &Morale},
+    {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", NoRole, &Morale},
     DefinedRow<LabelPropagationCommand>(),
     DefinedRow<LabelPropagationSignedCommand>(),
     DefinedRow<LabelPropagationOptimizeCommand>(),
@@ -152,7 +150,8 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<FastLabelPropagationSignedCommand>(),
     DefinedRow<FastLabelPropagationOptimizeCommand>(),
     DefinedRow<FastLabelPropagationOptimizeSignedCommand>(),
-    {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", None, &Balance},
+    {BalanceCode.word, CodeMatch::Prefix, 7, "net part int real int int int real", NoRole,
+     &Balance},
     DefinedRow<LouvainCommand>(),
     DefinedRow<LouvainMultiLevelCommand>(),
     DefinedRow<VosSingleCommand>(),
@@ -177,7 +176,8 @@ bool Tsp(MacroCall& c) {
 }
 
 constexpr MacroCommandRow PermutationRows[] = {
-    {TravellingSalesmanCode.word, CodeMatch::Whole, 0, "net perm int int int int int", None, &Tsp},
+    {TravellingSalesmanCode.word, CodeMatch::Whole, 0, "net perm int int int int int", NoRole,
+     &Tsp},
 };
 
 } // namespace

@@ -14,8 +14,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool RelConstraint(MacroCall& c) {
     Session& s = c.s;
     const std::int64_t linkage = c.arg(1).whole, strategy = c.arg(2).whole;
@@ -101,22 +99,22 @@ template <bool Induced, bool Labeled> bool Fragments(MacroCall& c) {
 }
 
 constexpr MacroCommandRow PartitionRows[] = {
-    {RelationalConstraintCode.word, CodeMatch::Whole, 0, "net byte byte", None, &RelConstraint},
+    {RelationalConstraintCode.word, CodeMatch::Whole, 0, "net byte byte", NoRole, &RelConstraint},
     DefinedRow<ClusteringThresholdCommand>(),
     DefinedRow<ClusteringSizeCommand>(),
     {FragmentSubLabeledCode.word, CodeMatch::Whole, 0,
      "net net2 part part2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany "
      "TRUEany",
-     None, &Fragments<false, true>},
+     NoRole, &Fragments<false, true>},
     {FragmentIndLabeledCode.word, CodeMatch::Whole, 0,
      "net net2 part part2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany "
      "TRUEany",
-     None, &Fragments<true, true>},
+     NoRole, &Fragments<true, true>},
     {FragmentSubCode.word, CodeMatch::Whole, 0,
-     "net net2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany TRUEany", None,
+     "net net2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany TRUEany", NoRole,
      &Fragments<false, false>},
     {FragmentIndCode.word, CodeMatch::Whole, 0,
-     "net net2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany TRUEany", None,
+     "net net2 TRUEany TRUEany TRUEany TRUEany TRUEany TRUEany int TRUEany TRUEany TRUEany", NoRole,
      &Fragments<true, false>},
 };
 

@@ -16,8 +16,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 std::string Located(const MacroCall& c, OutsideProgram program) {
     return c.ctx.services.LocatedProgram ? c.ctx.services.LocatedProgram(program) : std::string();
 }
@@ -41,15 +39,15 @@ bool WriteSpssVecPar(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {WriteRCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteR},
-    {WriteSpssNetCode.word, CodeMatch::Whole, 0, "net rest200", None, &WriteSpssNet},
+    {WriteRCode.word, CodeMatch::Whole, 0, "rest200", NoRole, &WriteR},
+    {WriteSpssNetCode.word, CodeMatch::Whole, 0, "net rest200", NoRole, &WriteSpssNet},
     DefinedRowOn<WriteDelimitedNetworkCommand, MacroRole::FirstNetwork>(),
 };
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRowOn<WriteDelimitedPartitionsCommand, MacroRole::FirstPartition>(),
 };
 constexpr MacroCommandRow VectorRows[] = {
-    {WriteSpssVecParCode.word, CodeMatch::Whole, 0, "rest200", None, &WriteSpssVecPar},
+    {WriteSpssVecParCode.word, CodeMatch::Whole, 0, "rest200", NoRole, &WriteSpssVecPar},
     DefinedRowOn<WriteDelimitedVectorsCommand, MacroRole::FirstVector>(),
 };
 

@@ -54,8 +54,6 @@ bool ScaleF(MacroCall& c) {
     return GenerateScaleFreeRetrying(c.s, Rng(c), p);
 }
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<ExtendedModelSimpleCommand>(),
@@ -74,9 +72,9 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<CreateEmptyNetworkCommand>(),
     DefinedRow<CompleteDirectedNetworkCommand>(),
     DefinedRow<CompleteUndirectedNetworkCommand>(),
-    {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", None, &ErdRen},
+    {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", NoRole, &ErdRen},
     DefinedRow<SmallWorldNetworkCommand>(),
-    {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", None,
+    {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", NoRole,
      &ScaleF},
 };
 

@@ -15,8 +15,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool SameSize(MacroCall& c) {
     if (c.s.CurrentNetwork != nullptr && c.s.CurrentPartition != nullptr &&
         c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen)
@@ -110,13 +108,14 @@ bool DissVec(MacroCall& c) {
 
 constexpr MacroCommandRow NetworkRows[] = {
     {NetworkDissimilarityCode.word, CodeMatch::Whole, 0,
-     "net clu byte byte TRUE TRUE TRUE TRUE int", None, &Diss},
-    {LineDissimilarityCode.word, CodeMatch::Whole, 0, "net byte byte TRUE TRUE int int", None,
+     "net clu byte byte TRUE TRUE TRUE TRUE int", NoRole, &Diss},
+    {LineDissimilarityCode.word, CodeMatch::Whole, 0, "net byte byte TRUE TRUE int int", NoRole,
      &DissimLine},
-    {VectorDissimilarityCode.word, CodeMatch::Whole, 0, "net clu byte byte", None, &DissVec},
-    {EIIndexCode.word, CodeMatch::Prefix, EIIndexCode.word.size(), "net part", None, &EIIndexLine},
-    {SignedEIIndicesCode.word, CodeMatch::Prefix, SignedEIIndicesCode.word.size(), "net part", None,
-     &SignedEIIndicesLine},
+    {VectorDissimilarityCode.word, CodeMatch::Whole, 0, "net clu byte byte", NoRole, &DissVec},
+    {EIIndexCode.word, CodeMatch::Prefix, EIIndexCode.word.size(), "net part", NoRole,
+     &EIIndexLine},
+    {SignedEIIndicesCode.word, CodeMatch::Prefix, SignedEIIndicesCode.word.size(), "net part",
+     NoRole, &SignedEIIndicesLine},
 };
 
 constexpr MacroCommandRow PartitionRows[] = {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vanzo {
 
@@ -24,6 +25,9 @@ enum class MacroRole {
 };
 
 inline constexpr int MacroRoleCount = 10;
+
+// A macro row whose line names no object.
+inline constexpr std::optional<MacroRole> NoRole = std::nullopt;
 
 using RoleOffsets = std::array<std::int64_t, MacroRoleCount>;
 

@@ -32,8 +32,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
@@ -113,12 +111,12 @@ bool RemLinCluV(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", None, &PutCoord},
+    {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", NoRole, &PutCoord},
     DefinedRow<PutLoopsCommand>(),
-    {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", None, &VecNet<false>},
-    {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", None, &VecNet<true>},
+    {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", NoRole, &VecNet<false>},
+    {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", NoRole, &VecNet<true>},
     DefinedRow<VectorsToLineValuesCommand>(),
-    {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", None, &RemLinCluV},
+    {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", NoRole, &RemLinCluV},
     DefinedRow<VectorToRowCommand>(),
     DefinedRow<VectorToColumnCommand>(),
     DefinedRow<MultiplyByScalarCommand>(),
@@ -146,7 +144,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<PCliquesCommand>(),
     DefinedRow<LabelsPartitionCommand>(),
     DefinedRow<ShapesPartitionCommand>(),
-    {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", None, &RegexpC},
+    {RegexPartitionCode.word, CodeMatch::Whole, 0, "net", NoRole, &RegexpC},
     DefinedRow<ModesPartitionCommand>(),
     DefinedRow<BowTieCommand>(),
 };

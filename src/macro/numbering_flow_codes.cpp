@@ -24,8 +24,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
@@ -65,9 +63,9 @@ bool Maxf(MacroCall& c) {
 }
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
-    {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", None, &Bic},
-    {MaximumFlowCode.word, CodeMatch::Prefix, 4, "net int int", None, &Maxf},
+    {BicomponentsCode.word, CodeMatch::Whole, 0, "net int", NoRole, &Bic},
+    {BicomponentsOnlyCode.word, CodeMatch::Whole, 0, "net int", NoRole, &Bic},
+    {MaximumFlowCode.word, CodeMatch::Prefix, 4, "net int int", NoRole, &Maxf},
     DefinedRow<PairsInClusterFlowCommand>(),
 };
 

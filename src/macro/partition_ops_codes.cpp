@@ -40,8 +40,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 // A new object's dimension as the menu's dialog accepts it, and memory for it.
 bool ValidDimension(MacroCall& c, std::int64_t n, const std::string& what) {
     if (n < 1 || n > Infinity - 2) {
@@ -118,7 +116,7 @@ constexpr MacroCommandRow PartitionRows[] = {
 
 constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<PermutationFromPartitionCommand>(),
-    {IdPermCode.word, CodeMatch::Whole, 0, "int dim", None, &IdPerm},
+    {IdPermCode.word, CodeMatch::Whole, 0, "int dim", NoRole, &IdPerm},
     DefinedRow<RandomPermutationCommand>(),
     DefinedRow<RandomTwoModePermutationCommand>(),
     DefinedRow<InversePermutationCommand>(),

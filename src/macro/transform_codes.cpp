@@ -100,8 +100,6 @@ bool DefaultVertPart(MacroCall& c) {
     return DefaultLabelsPartition(c.s, static_cast<vint>(n));
 }
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<TransposeCommand>(),
     DefinedRow<TransposeTwoModeCommand>(),
@@ -122,15 +120,15 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<BidirectedToEdgesMaxCommand>(),
     DefinedRow<BidirectedToArcMinCommand>(),
     DefinedRow<BidirectedToArcMaxCommand>(),
-    {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", None, &BatoE},
-    {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", None, &BatoA},
+    {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", NoRole, &BatoE},
+    {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", NoRole, &BatoA},
     DefinedRow<SortLinesCommand>(),
     DefinedRow<SortLinesAscendingCommand>(),
     DefinedRow<SortLinesDescendingCommand>(),
     DefinedRow<SortRingsAscendingCommand>(),
     DefinedRow<SortRingsDescendingCommand>(),
     DefinedRow<RankArcsCommand>(),
-    {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", None, &RemLinValVert},
+    {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", NoRole, &RemLinValVert},
     DefinedRow<LineValuesAsLabelsCommand>(),
     DefinedRow<DefaultVertexLabelsCommand>(),
     DefinedRow<MultiplyLineValuesCommand>(),
@@ -156,7 +154,7 @@ constexpr MacroCommandRow Rows[] = {
 
 // The C line of the default labels partition.
 constexpr MacroCommandRow PartitionRows[] = {
-    {DefaultLabelsPartitionCode.word, CodeMatch::Whole, 0, "net dim", None, &DefaultVertPart},
+    {DefaultLabelsPartitionCode.word, CodeMatch::Whole, 0, "net dim", NoRole, &DefaultVertPart},
 };
 
 } // namespace

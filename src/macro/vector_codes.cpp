@@ -44,8 +44,6 @@ bool InfoVec(MacroCall& c) {
     return true;
 }
 
-constexpr std::optional<MacroRole> None = std::nullopt;
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<MultiplyVectorCommand>(),
     DefinedRow<DivideVectorCommand>(),
@@ -87,7 +85,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<PearsonCorrelationCommand>(),
     DefinedRow<IdentityVectorCommand>(),
     DefinedRow<ConstantVectorCommand>(),
-    {InfoVecCode.word, CodeMatch::Prefix, 7, "vec", None, &InfoVec},
+    {InfoVecCode.word, CodeMatch::Prefix, 7, "vec", NoRole, &InfoVec},
 };
 
 } // namespace

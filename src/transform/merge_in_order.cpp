@@ -41,7 +41,7 @@ bool operator<(const Member& a, const Member& b) {
     return a.t < b.t;
 }
 
-constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t NoMember = std::numeric_limits<std::uint32_t>::max();
 // Lines ahead whose vertex entries are fetched.
 constexpr std::size_t FetchDistance = 16;
 // Parts of the work are done by up to MaxThreads threads from ParallelLines
@@ -91,7 +91,7 @@ bool MergeMultipleLinesInOrder(net1& net, int mode, VertexProgress& progress, bo
         } while (x != start);
     }
     const std::size_t m = line.size();
-    if (m >= None)
+    if (m >= NoMember)
         return false;
     std::size_t parts = 1;
     if (m >= ParallelLines && m >= 4 * slots)

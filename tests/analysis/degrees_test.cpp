@@ -10,11 +10,11 @@ namespace vanzo {
 namespace {
 
 // (tail, head, edge, value)
-using Line = std::tuple<vint, vint, bool, double>;
+using DegreesLine = std::tuple<vint, vint, bool, double>;
 
 class DegreesTest : public SessionTest {
 protected:
-    net1& Make(vint n, const std::vector<Line>& lines, vint firstMode = 0) {
+    net1& Make(vint n, const std::vector<DegreesLine>& lines, vint firstMode = 0) {
         net1& net = Network(n, firstMode);
         for (const auto& [from, to, edge, value] : lines)
             AddLine(s, net, from, to, 1, 1, value, edge);
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-IntArray Values(std::initializer_list<vint> v) {
+IntArray DegreesValues(std::initializer_list<vint> v) {
     IntArray a{0};
     a.insert(a.end(), v);
     return a;
@@ -30,15 +30,15 @@ IntArray Values(std::initializer_list<vint> v) {
 
 TEST_F(DegreesTest, OneLineCountsByTheTable) {
     struct Case {
-        Line line;
+        DegreesLine line;
         IntArray input, output, all;
     };
     const Case cases[] = {
-        {{1, 2, false, 1}, Values({0, 1}), Values({1, 0}), Values({1, 1})},
-        {{2, 1, false, 1}, Values({1, 0}), Values({0, 1}), Values({1, 1})},
-        {{1, 2, true, 1}, Values({1, 1}), Values({1, 1}), Values({1, 1})},
-        {{1, 1, false, 1}, Values({1, 0}), Values({1, 0}), Values({2, 0})},
-        {{2, 2, true, 1}, Values({0, 2}), Values({0, 2}), Values({0, 2})},
+        {{1, 2, false, 1}, DegreesValues({0, 1}), DegreesValues({1, 0}), DegreesValues({1, 1})},
+        {{2, 1, false, 1}, DegreesValues({1, 0}), DegreesValues({0, 1}), DegreesValues({1, 1})},
+        {{1, 2, true, 1}, DegreesValues({1, 1}), DegreesValues({1, 1}), DegreesValues({1, 1})},
+        {{1, 1, false, 1}, DegreesValues({1, 0}), DegreesValues({1, 0}), DegreesValues({2, 0})},
+        {{2, 2, true, 1}, DegreesValues({0, 2}), DegreesValues({0, 2}), DegreesValues({0, 2})},
     };
     for (const Case& c : cases) {
         Session fresh;
@@ -67,7 +67,7 @@ TEST_F(DegreesTest, WeightedDegreesAddValuesAsTheTableCounts) {
 struct CentralizationCase {
     const char* name;
     vint n;
-    std::vector<Line> lines;
+    std::vector<DegreesLine> lines;
     int mode;
     std::vector<std::string> body; // the lines between the rules
     double constant;
@@ -142,7 +142,7 @@ TEST_F(DegreesTest, VectorTitleLogAndNoCentralizationForTwoModes) {
 TEST_F(DegreesTest, PartitionOfDegrees) {
     Make(3, {{1, 2, false, 1}, {1, 3, false, 1}});
     DegreePartition(s, OutputMode);
-    EXPECT_EQ(s.CurrentPartition->p, Values({2, 0, 0}));
+    EXPECT_EQ(s.CurrentPartition->p, DegreesValues({2, 0, 0}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. Output Degree Partition of N1 (3)");
     EXPECT_EQ(LastLog(), "C 1 DEGC 1 [1] (3)");
 }

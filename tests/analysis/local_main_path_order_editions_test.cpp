@@ -21,7 +21,7 @@
 namespace vanzo {
 namespace {
 
-std::size_t At(vint v) {
+std::size_t LocalMainPathOrderAt(vint v) {
     return static_cast<std::size_t>(v);
 }
 
@@ -86,7 +86,8 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
     const bool acyclic = TopologicalOrderOf(
         n,
         [&](vint v, auto f) {
-            for (auto k = leaving.start[At(v)]; k < leaving.start[At(v) + 1]; ++k)
+            for (auto k = leaving.start[LocalMainPathOrderAt(v)];
+                 k < leaving.start[LocalMainPathOrderAt(v) + 1]; ++k)
                 f(leaving.to[static_cast<std::size_t>(k)]);
         },
         order, inDegree);
@@ -101,19 +102,19 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
         ForEachLine(net, [](lines& line) { line.nnum = 1; });
     const std::string word = forward ? "Forward" : "Backward";
     BeginCommand(s, word + " Local Main Path");
-    IntArray marks(At(n) + 1, 0);
+    IntArray marks(LocalMainPathOrderAt(n) + 1, 0);
     auto follow = [&](vint from, vint to) {
         double h = -1.7e308;
         for (vint p = from; p <= to; ++p) {
-            const vint v = order[At(p)];
-            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
+            const vint v = order[LocalMainPathOrderAt(p)];
+            if (inDegree[LocalMainPathOrderAt(v)] != 0 && marks[LocalMainPathOrderAt(v)] == 0)
                 continue;
             for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line)
                 h = std::max(h, (*line)->val);
         }
         for (vint p = from; p <= to; ++p) {
-            const vint v = order[At(p)];
-            if (inDegree[At(v)] != 0 && marks[At(v)] == 0)
+            const vint v = order[LocalMainPathOrderAt(p)];
+            if (inDegree[LocalMainPathOrderAt(v)] != 0 && marks[LocalMainPathOrderAt(v)] == 0)
                 continue;
             for (const linesp* line = leaving.begin(v); line != leaving.end(v); ++line) {
                 if ((*line)->val < h * (1 - t))
@@ -121,13 +122,14 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
                 (*line)->k = 2;
                 if (mark)
                     (*line)->nnum = 2;
-                marks[At(v)] = 1;
-                marks[At(OtherEnd(*line, v))] = 1;
+                marks[LocalMainPathOrderAt(v)] = 1;
+                marks[LocalMainPathOrderAt(OtherEnd(*line, v))] = 1;
             }
         }
     };
     vint sources = 0;
-    while (sources < n && inDegree[At(order[At(sources + 1)])] == 0)
+    while (sources < n &&
+           inDegree[LocalMainPathOrderAt(order[LocalMainPathOrderAt(sources + 1)])] == 0)
         ++sources;
     if (sources > 0)
         follow(1, sources);
@@ -155,7 +157,7 @@ bool FormerLocalMainPath(Session& s, bool forward, double t, bool mark) {
 }
 
 // (tail, head, value, relation, edge, working mark)
-using Line = std::tuple<vint, vint, double, std::int32_t, bool, std::int16_t>;
+using LocalMainPathOrderLine = std::tuple<vint, vint, double, std::int32_t, bool, std::int16_t>;
 
 // One fresh run of the program, so that two runs number their objects alike.
 class FreshRun : public SessionTest {
@@ -165,7 +167,7 @@ public:
     ~FreshRun() override { TearDown(); }
     void TestBody() override {}
 
-    void Make(vint n, const std::vector<Line>& lines, bool ids) {
+    void Make(vint n, const std::vector<LocalMainPathOrderLine>& lines, bool ids) {
         net1& net = Network(n);
         for (const auto& [u, w, value, relation, edge, k] : lines) {
             const linesp line =
@@ -197,7 +199,7 @@ public:
             ForEachLine(*net, [&](const lines& l) { add(line(l)); });
             for (vint v = 1; v <= net->dimen; ++v) {
                 std::string ring = "ring " + IntToString(v) + ":";
-                const linesp entry = net->vl[At(v)];
+                const linesp entry = net->vl[LocalMainPathOrderAt(v)];
                 for (linesp l = FirstIncidentLine(entry, v, AnyDirection); l != nullptr;
                      l = NextIncidentLine(entry, l, v, AnyDirection))
                     ring += " " + line(*l);
@@ -208,7 +210,7 @@ public:
             for (const clu1* c = list; c != nullptr; c = c->nasl) {
                 std::string values = c->vsebina + ":";
                 for (vint v = 1; v <= c->dimen; ++v)
-                    values += " " + IntToString(c->p[At(v)]);
+                    values += " " + IntToString(c->p[LocalMainPathOrderAt(v)]);
                 add(values);
             }
         add("current " + IntToString(s.CurrentNetwork->oznaka_tabele) + " " +
@@ -234,15 +236,16 @@ TEST(LocalMainPathOrderTest, SameAsTheFormerSearchOnRandomNetworks) {
         // 0: numbered in order, 1: against it, 2: neither, 3: with a cycle,
         // 4: with an edge, 5: with a loop.
         const int kind = static_cast<int>(below(6));
-        std::vector<vint> rank(At(n) + 1);
+        std::vector<vint> rank(LocalMainPathOrderAt(n) + 1);
         for (vint v = 1; v <= n; ++v)
-            rank[At(v)] = v;
+            rank[LocalMainPathOrderAt(v)] = v;
         if (kind >= 2)
             for (vint v = n; v > 1; --v)
-                std::swap(rank[At(v)], rank[At(1 + static_cast<vint>(below(v)))]);
+                std::swap(rank[LocalMainPathOrderAt(v)],
+                          rank[LocalMainPathOrderAt(1 + static_cast<vint>(below(v)))]);
         const int distinct = 1 + static_cast<int>(below(10));
         const bool oldMarks = below(5) == 0;
-        std::vector<Line> lines;
+        std::vector<LocalMainPathOrderLine> lines;
         const auto m = below(3 * n + 1);
         for (std::int64_t k = 0; k < m && n > 1; ++k) {
             vint a = 1 + static_cast<vint>(below(n));
@@ -251,8 +254,8 @@ TEST(LocalMainPathOrderTest, SameAsTheFormerSearchOnRandomNetworks) {
                 continue;
             if (a > b)
                 std::swap(a, b);
-            vint u = rank[At(a)];
-            vint w = rank[At(b)];
+            vint u = rank[LocalMainPathOrderAt(a)];
+            vint w = rank[LocalMainPathOrderAt(b)];
             if (kind == 1)
                 std::swap(u, w);
             const double value = values[below(distinct)];
@@ -261,7 +264,7 @@ TEST(LocalMainPathOrderTest, SameAsTheFormerSearchOnRandomNetworks) {
                                oldMarks ? static_cast<std::int16_t>(below(4)) : 1);
         }
         if (kind == 3 && !lines.empty()) {
-            const Line first = lines[0];
+            const LocalMainPathOrderLine first = lines[0];
             lines.emplace_back(std::get<1>(first), std::get<0>(first), 1.0, 1, false, 1);
         }
         if (kind == 4 && n > 1)

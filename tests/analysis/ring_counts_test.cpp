@@ -13,19 +13,19 @@
 namespace vanzo {
 namespace {
 
-using Line = std::tuple<vint, vint>; // (tail, head)
-using Values = std::map<std::pair<vint, vint>, double>;
+using RingCountsLine = std::tuple<vint, vint>; // (tail, head)
+using RingCountsValues = std::map<std::pair<vint, vint>, double>;
 
 class RingCountsTest : public SessionTest {
 protected:
-    net1& Make(vint n, const std::vector<Line>& lines, bool edges) {
+    net1& Make(vint n, const std::vector<RingCountsLine>& lines, bool edges) {
         net1& net = Network(n);
         for (const auto& [from, to] : lines)
             AddLine(s, net, from, to, 1, 1, 7.0, edges);
         return net;
     }
-    static Values ValuesOf(const net1& net) {
-        Values all;
+    static RingCountsValues ValuesOf(const net1& net) {
+        RingCountsValues all;
         ForEachLine(net, [&](const lines& line) {
             vint from = 0;
             vint to = 0;
@@ -42,15 +42,15 @@ struct RingCase {
     int kind;
     bool edges;
     vint n;
-    std::vector<Line> lines;
-    Values expected;
+    std::vector<RingCountsLine> lines;
+    RingCountsValues expected;
     std::int64_t found; // 4-rings
 };
 
 TEST_F(RingCountsTest, EveryKindOnItsSmallestNetwork) {
-    const std::vector<Line> cycle{{1, 2}, {2, 3}, {3, 1}};
-    const std::vector<Line> transitive{{1, 2}, {2, 3}, {1, 3}};
-    const std::vector<Line> squareWithDiagonal{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}};
+    const std::vector<RingCountsLine> cycle{{1, 2}, {2, 3}, {3, 1}};
+    const std::vector<RingCountsLine> transitive{{1, 2}, {2, 3}, {1, 3}};
+    const std::vector<RingCountsLine> squareWithDiagonal{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}};
     const RingCase cases[] = {
         {"3 cyclic on a cycle",
          false,

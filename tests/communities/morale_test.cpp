@@ -21,7 +21,7 @@ protected:
 };
 
 // The best score of any partition into clusters 1..k of sizes minimum..maximum.
-double BruteForce(const net1& net, vint k, vint minimum, vint maximum, int kind) {
+double MoraleBruteForce(const net1& net, vint k, vint minimum, vint maximum, int kind) {
     const vint n = net.dimen;
     IntArray p = MakeIntArray(n);
     std::fill(p.begin() + 1, p.end(), 1);
@@ -56,7 +56,7 @@ TEST_F(MoraleTest, OptimaEqualBruteForceOnSmallNetworks) {
         Partition({1, 1, 1, 2, 2, 2, 2});
         ASSERT_TRUE(OptimizeMoraleScores(s, random, 40, 2, 5, kind));
         EXPECT_DOUBLE_EQ(MoraleScore(net, s.CurrentPartition->p, 2, kind),
-                         BruteForce(net, 2, 2, 5, kind))
+                         MoraleBruteForce(net, 2, 2, 5, kind))
             << round;
     }
 }

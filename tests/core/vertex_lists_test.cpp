@@ -27,7 +27,7 @@ std::vector<vint> Ring(kazstack tail) {
     return out;
 }
 
-using V = std::vector<vint>;
+using VertexListsV = std::vector<vint>;
 
 TEST(VertexLists, StacksAndQueues) {
     kazstack head = nullptr;
@@ -41,10 +41,10 @@ TEST(VertexLists, StacksAndQueues) {
     kazstack tail = nullptr;
     for (vint v : {1, 2, 3})
         QueueAppend(head, tail, v);
-    V popped;
+    VertexListsV popped;
     while (head != nullptr)
         popped.push_back(PopStack(head));
-    EXPECT_EQ(popped, (V{1, 2, 3}));
+    EXPECT_EQ(popped, (VertexListsV{1, 2, 3}));
 
     LineRef* refs = nullptr;
     EXPECT_EQ(PopPointer(refs), nullptr);
@@ -56,7 +56,7 @@ TEST(VertexLists, StacksAndQueues) {
 
 TEST(VertexLists, ReverseAndDeleteCurrent) {
     struct Row {
-        V list, reversed;
+        VertexListsV list, reversed;
     };
     for (const Row& r : {Row{{}, {}}, Row{{4}, {4}}, Row{{1, 2, 3}, {3, 2, 1}}}) {
         kazstack head = nullptr;
@@ -78,7 +78,7 @@ TEST(VertexLists, ReverseAndDeleteCurrent) {
     current = head->nasl; // at 3, previous at 2
     ListDeleteCurrent(head, current, previous);
     EXPECT_EQ(current, nullptr);
-    EXPECT_EQ(Linear(head), (V{2}));
+    EXPECT_EQ(Linear(head), (VertexListsV{2}));
     FreeList(head);
 }
 
@@ -89,16 +89,16 @@ TEST(VertexLists, Rings) {
     EXPECT_EQ(tail->id, 7);
     EXPECT_EQ(tail->nasl->id, 4);
     EXPECT_EQ(RingPopFirst(tail), 4);
-    EXPECT_EQ(Ring(tail), (V{7}));
+    EXPECT_EQ(Ring(tail), (VertexListsV{7}));
     EXPECT_EQ(RingPopFirst(tail), 7);
     EXPECT_EQ(tail, nullptr);
     EXPECT_EQ(RingPopFirst(tail), 0);
     EXPECT_FALSE(RingContains(tail, 7));
 
     struct Row {
-        V ring;
+        VertexListsV ring;
         vint remove;
-        V after;
+        VertexListsV after;
         vint tailAfter; // 0: empty
     };
     const Row rows[] = {
@@ -118,9 +118,9 @@ TEST(VertexLists, Rings) {
     for (vint v : {3, 1})
         AppendToRing(tail, v);
     EXPECT_FALSE(RingAddUnique(tail, 3));
-    EXPECT_EQ(Ring(tail), (V{3, 1}));
+    EXPECT_EQ(Ring(tail), (VertexListsV{3, 1}));
     EXPECT_TRUE(RingAddUnique(tail, 8));
-    EXPECT_EQ(Ring(tail), (V{3, 1, 8}));
+    EXPECT_EQ(Ring(tail), (VertexListsV{3, 1, 8}));
     EXPECT_TRUE(RingContains(tail, 1));
     FreeRing(tail);
     EXPECT_EQ(tail, nullptr);
@@ -134,7 +134,7 @@ TEST(VertexLists, SortedSets) {
     EXPECT_FALSE(SortedInsertAscending(head, 2));
     EXPECT_TRUE(SortedInsertAscending(head, 7));
     EXPECT_TRUE(SortedInsertAscending(head, 10));
-    EXPECT_EQ(Linear(head), (V{2, 5, 7, 9, 10}));
+    EXPECT_EQ(Linear(head), (VertexListsV{2, 5, 7, 9, 10}));
     EXPECT_TRUE(SortedContains(head, 7));
     EXPECT_FALSE(SortedContains(head, 8));
     EXPECT_FALSE(SortedContains(head, 11));
@@ -142,7 +142,7 @@ TEST(VertexLists, SortedSets) {
 
     for (vint v : {5, 9, 2, 5, 9, 7, 1})
         SortedInsertDescending(head, v);
-    EXPECT_EQ(Linear(head), (V{9, 7, 5, 2, 1}));
+    EXPECT_EQ(Linear(head), (VertexListsV{9, 7, 5, 2, 1}));
     FreeList(head);
 }
 
@@ -151,10 +151,10 @@ TEST(VertexLists, InsertByKeyPutsNewBeforeEqual) {
     InsertByKey(head, 1, 0.5);
     InsertByKey(head, 2, 0.2);
     InsertByKey(head, 3, 0.5);
-    V ids;
+    VertexListsV ids;
     for (KeyedVertex* k = head; k != nullptr; k = k->next)
         ids.push_back(k->id);
-    EXPECT_EQ(ids, (V{2, 3, 1}));
+    EXPECT_EQ(ids, (VertexListsV{2, 3, 1}));
     FreeKeyed(head);
     EXPECT_EQ(head, nullptr);
 }

@@ -16,7 +16,7 @@
 namespace vanzo {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+constexpr double VertexShapesPi = std::numbers::pi;
 
 double HookX(const TShapeHook& h) {
     return h.radius * std::cos(h.angle);
@@ -107,7 +107,7 @@ TEST_F(VertexShapesTest, BuiltinShapes) {
     EXPECT_EQ(s.hooks.size(), 1u);
     EXPECT_EQ(s.lc, "White");
     EXPECT_EQ(s.fos, 1);
-    EXPECT_NEAR(s.phi, Pi / 2, 1e-12);
+    EXPECT_NEAR(s.phi, VertexShapesPi / 2, 1e-12);
     EXPECT_EQ(s.kindWord, "empty");
     EXPECT_EQ(s.font, "Helvetica");
 }
@@ -244,10 +244,10 @@ TEST_F(VertexShapesTest, BlockLinesAsTheReaderTakesThem) {
     const TShapeDef& cart = Load("cart");
     ASSERT_EQ(cart.hooks.size(), 1u + 2 + 1 + 52);
     EXPECT_EQ(cart.hooks[1].radius, 0); // the blank CART line: centre, angle pi/2
-    EXPECT_NEAR(cart.hooks[1].angle, Pi / 2, 1e-12);
+    EXPECT_NEAR(cart.hooks[1].angle, VertexShapesPi / 2, 1e-12);
     EXPECT_EQ(cart.hooks[2].radius, 5);
     EXPECT_EQ(cart.hooks[3].angle, 0); // the blank POLAR line
-    EXPECT_NEAR(cart.hooks.back().angle, 364 * Pi / 180, 1e-12);
+    EXPECT_NEAR(cart.hooks.back().angle, 364 * VertexShapesPi / 180, 1e-12);
     const TShapeDef& bare = Load("bare");
     EXPECT_EQ(bare.hooks.size(), 1u);
     EXPECT_EQ(bare.font, " Lead");

@@ -28,12 +28,12 @@ namespace {
 
 // FlowGraph: the acyclic network with one exit more (6 -> 5), so that it
 // has one entry and one exit.
-enum class Shape { Acyclic, Cyclic, NoLines, TwoMode, FlowGraph };
+enum class NetworkShape { Acyclic, Cyclic, NoLines, TwoMode, FlowGraph };
 // The current partition: none, of the network's size, one vertex short, or
 // of the network's size with a 0 in it.
-enum class Part { None, Same, Short, WithZero };
+enum class NetworkPart { None, Same, Short, WithZero };
 
-struct Outcome {
+struct NetworkOutcome {
     std::vector<std::string> messages;
     std::vector<std::string> report;
     std::optional<std::vector<vint>> partition; // the current one
@@ -44,13 +44,13 @@ struct Outcome {
     std::vector<double> lineValues;             // of the current network
 };
 
-struct World {
-    World(Shape shape, Part part, bool records) {
+struct NetworkWorld {
+    NetworkWorld(NetworkShape shape, NetworkPart part, bool records) {
         s.Report = &report;
         f.Created();
         ctx.random = &f.Rng;
         f.Rng.Seed(11);
-        if (shape == Shape::TwoMode) {
+        if (shape == NetworkShape::TwoMode) {
             NewCurrentNetwork(s, 5, 2);
             for (const auto& [u, v] : {std::pair{1, 3}, {1, 4}, {2, 4}, {2, 5}})
                 AddLine(s, *s.CurrentNetwork, u, v, 1, 1, 1.0, true);
@@ -60,7 +60,8 @@ struct World {
         net1& net = *s.CurrentNetwork;
         if (!records)
             net.vd.clear();
-        if (shape == Shape::Acyclic || shape == Shape::Cyclic || shape == Shape::FlowGraph)
+        if (shape == NetworkShape::Acyclic || shape == NetworkShape::Cyclic ||
+            shape == NetworkShape::FlowGraph)
             for (const auto& [u, w, value] : {std::tuple{1, 2, 3.0},
                                               {1, 4, 2.0},
                                               {2, 3, 1.0},
@@ -68,22 +69,22 @@ struct World {
                                               {3, 5, 1.0},
                                               {4, 6, 1.0}})
                 AddLine(s, net, u, w, 1, 1, value, false);
-        if (shape == Shape::Cyclic)
+        if (shape == NetworkShape::Cyclic)
             AddLine(s, net, 5, 1, 1, 1, 1.0, false);
-        if (shape == Shape::FlowGraph)
+        if (shape == NetworkShape::FlowGraph)
             AddLine(s, net, 6, 5, 1, 1, 1.0, false);
-        if (part == Part::None)
+        if (part == NetworkPart::None)
             return;
-        const vint n = part == Part::Short ? net.dimen - 1 : net.dimen;
+        const vint n = part == NetworkPart::Short ? net.dimen - 1 : net.dimen;
         AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
         for (vint v = 1; v <= n; ++v)
             s.CurrentPartition->p[static_cast<std::size_t>(v)] = v % 2 + 1;
-        if (part == Part::WithZero)
+        if (part == NetworkPart::WithZero)
             s.CurrentPartition->p[2] = 0;
         partitionBefore = s.CurrentPartition;
     }
-    Outcome Result() const {
-        Outcome o;
+    NetworkOutcome Result() const {
+        NetworkOutcome o;
         o.messages = d.MessageTexts();
         o.report = report.Lines();
         if (s.CurrentPartition != nullptr && s.CurrentPartition != partitionBefore) {
@@ -102,13 +103,13 @@ struct World {
         return o;
     }
     // The dialog's fields, tab-separated; "<cancel>" cancels it.
-    Outcome Menu(const char* item, const char* answers = "") {
+    NetworkOutcome Menu(const char* item, const char* answers = "") {
         if (*answers)
             d.AddAnswer(answers);
         f.Item(item).OnClick();
         return Result();
     }
-    Outcome Macro(const char* line) {
+    NetworkOutcome Macro(const char* line) {
         DispatchMacroLine(ctx, CommandRowsOfKind(line[0]), line, {});
         return Result();
     }
@@ -123,17 +124,17 @@ struct World {
 
 // What the menu shows after a run: the new partition, the refilled vectors
 // (and networks).
-enum class Shows { Nothing, Partition, Vectors, PartitionAndVectors, NetworkAndVectors };
+enum class NetworkShows { Nothing, Partition, Vectors, PartitionAndVectors, NetworkAndVectors };
 
 TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
     struct Case {
         const char* what;
-        Shape shape;
-        Part part;
+        NetworkShape shape;
+        NetworkPart part;
         const char* item;
         const char* line;
         const char* message; // both paths'; "" when the command runs
-        Shows shows;
+        NetworkShows shows;
         bool pgraph = false; // the option "GEDCOM - Pgraph"
         // The leader partition's passes are shuffled from the clock: only
         // their number in the Report may differ.
@@ -144,78 +145,82 @@ TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
     };
     const std::string equalSize = "Network and Partition of equal size needed.";
     const Case Cases[] = {
-        {"network indices", Shape::Acyclic, Part::None, "Indices1", "N 1 NETINDICES1 1 (6)", "",
-         Shows::Nothing},
-        {"acyclic info", Shape::Acyclic, Part::None, "RelinkingIndex1", "N 1 NETINDICES 1 (6)", "",
-         Shows::Nothing},
-        {"acyclic info of a cycle", Shape::Cyclic, Part::None, "RelinkingIndex1",
-         "N 1 NETINDICES 1 (6)", "Network is not acyclic.", Shows::Nothing},
-        {"internal/external min", Shape::Acyclic, Part::Same, "Min10", "V 1 INTEXTMIN 1 1 (6)", "",
-         Shows::Vectors},
-        {"internal/external max", Shape::Cyclic, Part::Same, "Max11", "V 1 INTEXTMAX 1 1 (6)", "",
-         Shows::Vectors},
-        {"internal/external max, no lines", Shape::NoLines, Part::Same, "Max11",
-         "V 1 INTEXTMAX 1 1 (6)", "", Shows::Vectors},
-        {"internal/external min, partition too short", Shape::Acyclic, Part::Short, "Min10",
-         "V 1 INTEXTMIN 1 1 (6)", equalSize.c_str(), Shows::Nothing},
-        {"internal/external min, value 0", Shape::Acyclic, Part::WithZero, "Min10",
+        {"network indices", NetworkShape::Acyclic, NetworkPart::None, "Indices1",
+         "N 1 NETINDICES1 1 (6)", "", NetworkShows::Nothing},
+        {"acyclic info", NetworkShape::Acyclic, NetworkPart::None, "RelinkingIndex1",
+         "N 1 NETINDICES 1 (6)", "", NetworkShows::Nothing},
+        {"acyclic info of a cycle", NetworkShape::Cyclic, NetworkPart::None, "RelinkingIndex1",
+         "N 1 NETINDICES 1 (6)", "Network is not acyclic.", NetworkShows::Nothing},
+        {"internal/external min", NetworkShape::Acyclic, NetworkPart::Same, "Min10",
+         "V 1 INTEXTMIN 1 1 (6)", "", NetworkShows::Vectors},
+        {"internal/external max", NetworkShape::Cyclic, NetworkPart::Same, "Max11",
+         "V 1 INTEXTMAX 1 1 (6)", "", NetworkShows::Vectors},
+        {"internal/external max, no lines", NetworkShape::NoLines, NetworkPart::Same, "Max11",
+         "V 1 INTEXTMAX 1 1 (6)", "", NetworkShows::Vectors},
+        {"internal/external min, partition too short", NetworkShape::Acyclic, NetworkPart::Short,
+         "Min10", "V 1 INTEXTMIN 1 1 (6)", equalSize.c_str(), NetworkShows::Nothing},
+        {"internal/external min, value 0", NetworkShape::Acyclic, NetworkPart::WithZero, "Min10",
          "V 1 INTEXTMIN 1 1 (6)", "In this operation: Value 0 in Partition not allowed.",
-         Shows::Nothing},
-        {"leader partition", Shape::Cyclic, Part::Same, "Median1", "C 2 LEADERC 1 1 (6)", "",
-         Shows::Partition, false, true},
-        {"leader partition, partition too short", Shape::Cyclic, Part::Short, "Median1",
-         "C 2 LEADERC 1 1 (6)", equalSize.c_str(), Shows::Nothing},
-        {"zeleny indices", Shape::Cyclic, Part::Same, "MoraleScores1", "V 1 INFOMORALE 1 1 (6)", "",
-         Shows::Vectors},
-        {"zeleny indices, partition too short", Shape::Cyclic, Part::Short, "MoraleScores1",
-         "V 1 INFOMORALE 1 1 (6)", equalSize.c_str(), Shows::Nothing},
-        {"simple genealogical layers", Shape::Cyclic, Part::None, "Genealogy21",
-         "C 1 GENLAYER 1 (6)", "", Shows::Partition},
-        {"p-graph genealogical layers", Shape::Acyclic, Part::None, "Genealogy21",
-         "C 1 GENLAYER 1 (6)", "", Shows::Partition, true},
-        {"p-graph genealogical layers of a cycle", Shape::Cyclic, Part::None, "Genealogy21",
-         "C 1 GENLAYER 1 (6)", "Network is not acyclic!", Shows::Nothing, true},
-        {"generational layers", Shape::Acyclic, Part::None, "DAGWuad2", "C 1 GENERATION 1 (6)", "",
-         Shows::Partition},
-        {"generational layers of a cycle", Shape::Cyclic, Part::None, "DAGWuad2",
-         "C 1 GENERATION 1 (6)", "Network is not acyclic!", Shows::Nothing},
-        {"genetic structure", Shape::Acyclic, Part::Same, "GeneticStructure1",
-         "V 1 GENETIC 1 1 (6)", "", Shows::PartitionAndVectors},
-        {"genetic structure of a cycle", Shape::Cyclic, Part::Same, "GeneticStructure1",
-         "V 1 GENETIC 1 1 (6)", "Network is not acyclic!", Shows::Nothing},
-        {"genetic structure, partition too short", Shape::Acyclic, Part::Short, "GeneticStructure1",
-         "V 1 GENETIC 1 1 (6)", "Acyclic Network and Partition of equal size needed.",
-         Shows::Nothing},
-        {"probabilistic flow", Shape::Acyclic, Part::None, "ProbabilisticFlow1",
-         "V 2 PROBFLOW 1 1 (6)", "", Shows::NetworkAndVectors},
-        {"probabilistic flow of a cycle", Shape::Cyclic, Part::None, "ProbabilisticFlow1",
-         "V 2 PROBFLOW 1 1 (6)", "Network is not acyclic.", Shows::Nothing},
-        {"search path count", Shape::Acyclic, Part::None, "PathsCountMethod1",
-         "V 2 CITSPC 1 0 1 (6)", "", Shows::NetworkAndVectors},
-        {"search path link count, logarithmic", Shape::Acyclic, Part::None, "SPLCMethod1",
-         "V 2 CITSPLC 1 1 1 (6)", "", Shows::NetworkAndVectors, false, false,
+         NetworkShows::Nothing},
+        {"leader partition", NetworkShape::Cyclic, NetworkPart::Same, "Median1",
+         "C 2 LEADERC 1 1 (6)", "", NetworkShows::Partition, false, true},
+        {"leader partition, partition too short", NetworkShape::Cyclic, NetworkPart::Short,
+         "Median1", "C 2 LEADERC 1 1 (6)", equalSize.c_str(), NetworkShows::Nothing},
+        {"zeleny indices", NetworkShape::Cyclic, NetworkPart::Same, "MoraleScores1",
+         "V 1 INFOMORALE 1 1 (6)", "", NetworkShows::Vectors},
+        {"zeleny indices, partition too short", NetworkShape::Cyclic, NetworkPart::Short,
+         "MoraleScores1", "V 1 INFOMORALE 1 1 (6)", equalSize.c_str(), NetworkShows::Nothing},
+        {"simple genealogical layers", NetworkShape::Cyclic, NetworkPart::None, "Genealogy21",
+         "C 1 GENLAYER 1 (6)", "", NetworkShows::Partition},
+        {"p-graph genealogical layers", NetworkShape::Acyclic, NetworkPart::None, "Genealogy21",
+         "C 1 GENLAYER 1 (6)", "", NetworkShows::Partition, true},
+        {"p-graph genealogical layers of a cycle", NetworkShape::Cyclic, NetworkPart::None,
+         "Genealogy21", "C 1 GENLAYER 1 (6)", "Network is not acyclic!", NetworkShows::Nothing,
+         true},
+        {"generational layers", NetworkShape::Acyclic, NetworkPart::None, "DAGWuad2",
+         "C 1 GENERATION 1 (6)", "", NetworkShows::Partition},
+        {"generational layers of a cycle", NetworkShape::Cyclic, NetworkPart::None, "DAGWuad2",
+         "C 1 GENERATION 1 (6)", "Network is not acyclic!", NetworkShows::Nothing},
+        {"genetic structure", NetworkShape::Acyclic, NetworkPart::Same, "GeneticStructure1",
+         "V 1 GENETIC 1 1 (6)", "", NetworkShows::PartitionAndVectors},
+        {"genetic structure of a cycle", NetworkShape::Cyclic, NetworkPart::Same,
+         "GeneticStructure1", "V 1 GENETIC 1 1 (6)", "Network is not acyclic!",
+         NetworkShows::Nothing},
+        {"genetic structure, partition too short", NetworkShape::Acyclic, NetworkPart::Short,
+         "GeneticStructure1", "V 1 GENETIC 1 1 (6)",
+         "Acyclic Network and Partition of equal size needed.", NetworkShows::Nothing},
+        {"probabilistic flow", NetworkShape::Acyclic, NetworkPart::None, "ProbabilisticFlow1",
+         "V 2 PROBFLOW 1 1 (6)", "", NetworkShows::NetworkAndVectors},
+        {"probabilistic flow of a cycle", NetworkShape::Cyclic, NetworkPart::None,
+         "ProbabilisticFlow1", "V 2 PROBFLOW 1 1 (6)", "Network is not acyclic.",
+         NetworkShows::Nothing},
+        {"search path count", NetworkShape::Acyclic, NetworkPart::None, "PathsCountMethod1",
+         "V 2 CITSPC 1 0 1 (6)", "", NetworkShows::NetworkAndVectors},
+        {"search path link count, logarithmic", NetworkShape::Acyclic, NetworkPart::None,
+         "SPLCMethod1", "V 2 CITSPLC 1 1 1 (6)", "", NetworkShows::NetworkAndVectors, false, false,
          "LogarithmicWeights1"},
-        {"search path node pair, not normalized", Shape::Acyclic, Part::None, "SPNC1",
-         "V 2 CITSPNP 1 2 1 (6)", "", Shows::NetworkAndVectors, false, false,
+        {"search path node pair, not normalized", NetworkShape::Acyclic, NetworkPart::None, "SPNC1",
+         "V 2 CITSPNP 1 2 1 (6)", "", NetworkShows::NetworkAndVectors, false, false,
          "WithoutNormalization1"},
-        {"search path count, none checked is by max", Shape::Acyclic, Part::None,
-         "PathsCountMethod1", "V 2 CITSPC 1 3 1 (6)", "", Shows::NetworkAndVectors, false, false,
-         ""},
-        {"search path count of a cycle", Shape::Cyclic, Part::None, "PathsCountMethod1",
-         "V 2 CITSPC 1 0 1 (6)", "Network is not acyclic.", Shows::Nothing},
-        {"2-mode border", Shape::TwoMode, Part::None, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (5)", "",
-         Shows::Vectors},
+        {"search path count, none checked is by max", NetworkShape::Acyclic, NetworkPart::None,
+         "PathsCountMethod1", "V 2 CITSPC 1 3 1 (6)", "", NetworkShows::NetworkAndVectors, false,
+         false, ""},
+        {"search path count of a cycle", NetworkShape::Cyclic, NetworkPart::None,
+         "PathsCountMethod1", "V 2 CITSPC 1 0 1 (6)", "Network is not acyclic.",
+         NetworkShows::Nothing},
+        {"2-mode border", NetworkShape::TwoMode, NetworkPart::None, "N2ModeBorder1",
+         "V 1 CORE2MBORDER 1 (5)", "", NetworkShows::Vectors},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.shape, c.part, true), macroWorld(c.shape, c.part, true);
+        NetworkWorld menuWorld(c.shape, c.part, true), macroWorld(c.shape, c.part, true);
         menuWorld.s.Options.GedcomPGraph = macroWorld.s.Options.GedcomPGraph = c.pgraph;
         menuWorld.f.Item("NormalizeFlow1").Checked = false;
         if (*c.normalization)
             menuWorld.f.Item(c.normalization).Checked = true;
-        const Outcome before = menuWorld.Result();
-        const Outcome menu = menuWorld.Menu(c.item);
-        const Outcome macro = macroWorld.Macro(c.line);
+        const NetworkOutcome before = menuWorld.Result();
+        const NetworkOutcome menu = menuWorld.Menu(c.item);
+        const NetworkOutcome macro = macroWorld.Macro(c.line);
         const std::vector<std::string> want =
             *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(menu.messages, want);
@@ -231,9 +236,10 @@ TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
         EXPECT_EQ(menu.values, macro.values);
         EXPECT_EQ(menu.networks, macro.networks);
         EXPECT_EQ(menu.lineValues, macro.lineValues);
-        const bool partition = c.shows == Shows::Partition || c.shows == Shows::PartitionAndVectors;
-        const bool vectors = c.shows != Shows::Nothing && c.shows != Shows::Partition;
-        const bool network = c.shows == Shows::NetworkAndVectors;
+        const bool partition =
+            c.shows == NetworkShows::Partition || c.shows == NetworkShows::PartitionAndVectors;
+        const bool vectors = c.shows != NetworkShows::Nothing && c.shows != NetworkShows::Partition;
+        const bool network = c.shows == NetworkShows::NetworkAndVectors;
         EXPECT_EQ(menu.networks.size() > before.networks.size(), network);
         if (network) {
             EXPECT_EQ(menuWorld.f.Relations.Items, menu.networks);
@@ -263,28 +269,29 @@ TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
 // on a network without lines.
 TEST(NetworkCommandsDrift, MenuOnlyRefusals) {
     struct Case {
-        Shape shape;
+        NetworkShape shape;
         bool records;
         const char* item;
         const char* line;
         const char* message;
     };
     const Case Cases[] = {
-        {Shape::Cyclic, false, "Median1", "C 2 LEADERC 1 1 (6)",
+        {NetworkShape::Cyclic, false, "Median1", "C 2 LEADERC 1 1 (6)",
          "Network and Partition of equal size needed."},
-        {Shape::NoLines, true, "MoraleScores1", "V 1 INFOMORALE 1 1 (6)",
+        {NetworkShape::NoLines, true, "MoraleScores1", "V 1 INFOMORALE 1 1 (6)",
          "Network and Partition of equal size needed."},
-        {Shape::Acyclic, true, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (6)",
+        {NetworkShape::Acyclic, true, "N2ModeBorder1", "V 1 CORE2MBORDER 1 (6)",
          "Selected network is not a 2-Mode network."},
-        {Shape::NoLines, true, "ProbabilisticFlow1", "V 2 PROBFLOW 1 1 (6)", ""},
-        {Shape::Acyclic, true, "N2Mode6", "C 2 CORE2M 1 1 1 (6)",
+        {NetworkShape::NoLines, true, "ProbabilisticFlow1", "V 2 PROBFLOW 1 1 (6)", ""},
+        {NetworkShape::Acyclic, true, "N2Mode6", "C 2 CORE2M 1 1 1 (6)",
          "Selected network is not a 2-Mode network."},
-        {Shape::NoLines, true, "SPLCMethod1", "V 2 CITSPLC 1 0 1 (6)", ""},
+        {NetworkShape::NoLines, true, "SPLCMethod1", "V 2 CITSPLC 1 0 1 (6)", ""},
     };
     for (const Case& c : Cases) {
-        World menuWorld(c.shape, Part::Same, c.records), macroWorld(c.shape, Part::Same, c.records);
-        const Outcome menu = menuWorld.Menu(c.item);
-        const Outcome macro = macroWorld.Macro(c.line);
+        NetworkWorld menuWorld(c.shape, NetworkPart::Same, c.records),
+            macroWorld(c.shape, NetworkPart::Same, c.records);
+        const NetworkOutcome menu = menuWorld.Menu(c.item);
+        const NetworkOutcome macro = macroWorld.Macro(c.line);
         EXPECT_EQ(menu.messages,
                   *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << c.item;
@@ -309,10 +316,10 @@ TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
         {"N2ModeOverview1", "1\t1", "N 1 CORE2MOVER 1 1 1 (5)"},
     };
     for (const Case& c : Cases) {
-        World menuWorld(Shape::TwoMode, Part::None, true),
-            macroWorld(Shape::TwoMode, Part::None, true);
-        const Outcome menu = menuWorld.Menu(c.item, c.answers);
-        const Outcome macro = macroWorld.Macro(c.line);
+        NetworkWorld menuWorld(NetworkShape::TwoMode, NetworkPart::None, true),
+            macroWorld(NetworkShape::TwoMode, NetworkPart::None, true);
+        const NetworkOutcome menu = menuWorld.Menu(c.item, c.answers);
+        const NetworkOutcome macro = macroWorld.Macro(c.line);
         EXPECT_TRUE(menu.messages.empty()) << c.item;
         EXPECT_TRUE(macro.messages.empty()) << c.item;
         EXPECT_EQ(menu.report, macro.report) << c.item;
@@ -322,13 +329,13 @@ TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
             EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
         }
     }
-    World w(Shape::TwoMode, Part::None, true);
+    NetworkWorld w(NetworkShape::TwoMode, NetworkPart::None, true);
     w.Menu("N2Mode6", "3\t2");
     EXPECT_EQ(w.f.Remembered.TwoModeCoreFirst, 3);
     EXPECT_EQ(w.f.Remembered.TwoModeCoreSecond, 2);
     EXPECT_EQ(w.f.Remembered.TwoModeReviewFirst, 2); // the review keeps its own
     w.d.AddAnswers({"1\tx", "<cancel>"});
-    const Outcome o = w.Menu("N2ModeOverview1");
+    const NetworkOutcome o = w.Menu("N2ModeOverview1");
     EXPECT_EQ(o.messages, std::vector<std::string>{"Input Min Degree in the Second Mode."});
     EXPECT_EQ(w.f.Remembered.TwoModeReviewSecond, 2);
 }
@@ -338,7 +345,7 @@ TEST(NetworkCommandsDrift, TwoModeCoresMenuAndMacroAgree) {
 TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
     struct Case {
         const char* what;
-        Shape shape;
+        NetworkShape shape;
         const char* item;
         const char* line;
         const char* menuMessage; // "" when the command runs or ends without a word
@@ -346,20 +353,23 @@ TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
         bool made;
     };
     constexpr Case Cases[] = {
-        {"flow graph", Shape::FlowGraph, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)", "", "", true},
-        {"two exits", Shape::Acyclic, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)",
+        {"flow graph", NetworkShape::FlowGraph, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)", "", "",
+         true},
+        {"two exits", NetworkShape::Acyclic, "Structuralflowgraph1", "N 2 FLOWRED 1 (6)",
          "Network does not represent data flow.", "Network does not represent data flow!", false},
-        {"preprint", Shape::Cyclic, "PreprintTransformation1", "N 2 PREPRINT 1 (6)", "", "", true},
-        {"preprint of an acyclic network", Shape::Acyclic, "PreprintTransformation1",
+        {"preprint", NetworkShape::Cyclic, "PreprintTransformation1", "N 2 PREPRINT 1 (6)", "", "",
+         true},
+        {"preprint of an acyclic network", NetworkShape::Acyclic, "PreprintTransformation1",
          "N 2 PREPRINT 1 (6)", "Network is already acyclic.", "", false},
-        {"preprint without lines", Shape::NoLines, "PreprintTransformation1", "N 2 PREPRINT 1 (6)",
-         "", "", false},
+        {"preprint without lines", NetworkShape::NoLines, "PreprintTransformation1",
+         "N 2 PREPRINT 1 (6)", "", "", false},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
-        const Outcome menu = menuWorld.Menu(c.item);
-        const Outcome macro = macroWorld.Macro(c.line);
+        NetworkWorld menuWorld(c.shape, NetworkPart::None, true),
+            macroWorld(c.shape, NetworkPart::None, true);
+        const NetworkOutcome menu = menuWorld.Menu(c.item);
+        const NetworkOutcome macro = macroWorld.Macro(c.line);
         const auto messages = [](const char* m) {
             return *m ? std::vector<std::string>{m} : std::vector<std::string>{};
         };
@@ -380,28 +390,30 @@ TEST(NetworkCommandsDrift, AcyclicTransformsMenuAndMacro) {
 // compared. Lines that do not join a place and a transition: the procedure
 // says so, and a macro line adds why it failed.
 TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
-    const auto marked = [](World& w, vint places) {
+    const auto marked = [](NetworkWorld& w, vint places) {
         AppendPartitionNode(w.s, w.s.PartitionList, w.s.CurrentPartition, places, true);
         for (vint v = 1; v <= places; ++v)
             w.s.CurrentPartition->p[static_cast<std::size_t>(v)] = 1;
         w.partitionBefore = w.s.CurrentPartition;
     };
-    World menuWorld(Shape::TwoMode, Part::None, true), macroWorld(Shape::TwoMode, Part::None, true);
+    NetworkWorld menuWorld(NetworkShape::TwoMode, NetworkPart::None, true),
+        macroWorld(NetworkShape::TwoMode, NetworkPart::None, true);
     marked(menuWorld, 2);
     marked(macroWorld, 2);
-    const Outcome menu = menuWorld.Menu("RandomExecution1");
-    const Outcome macro = macroWorld.Macro("C 3 PETRI 1 1 (2)");
+    const NetworkOutcome menu = menuWorld.Menu("RandomExecution1");
+    const NetworkOutcome macro = macroWorld.Macro("C 3 PETRI 1 1 (2)");
     EXPECT_TRUE(menu.messages.empty());
     EXPECT_TRUE(macro.messages.empty());
     ASSERT_TRUE(menu.partition.has_value());
     EXPECT_EQ(menu.partition->size(), macro.partition->size());
     EXPECT_EQ(menuWorld.f.Clustering.Text, menuWorld.s.CurrentPartition->vsebina);
 
-    World badMenu(Shape::Cyclic, Part::None, true), badMacro(Shape::Cyclic, Part::None, true);
+    NetworkWorld badMenu(NetworkShape::Cyclic, NetworkPart::None, true),
+        badMacro(NetworkShape::Cyclic, NetworkPart::None, true);
     marked(badMenu, 3);
     marked(badMacro, 3);
-    const Outcome refused = badMenu.Menu("RandomExecution1");
-    const Outcome failed = badMacro.Macro("C 3 PETRI 1 1 (3)");
+    const NetworkOutcome refused = badMenu.Menu("RandomExecution1");
+    const NetworkOutcome failed = badMacro.Macro("C 3 PETRI 1 1 (3)");
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(failed.messages,
               (std::vector<std::string>{refused.messages[0], "Network and compatible partition "
@@ -409,7 +421,7 @@ TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
     EXPECT_FALSE(refused.partition.has_value());
     EXPECT_FALSE(failed.partition.has_value());
 
-    World unmarked(Shape::Cyclic, Part::None, true);
+    NetworkWorld unmarked(NetworkShape::Cyclic, NetworkPart::None, true);
     EXPECT_EQ(
         unmarked.Menu("RandomExecution1").messages,
         std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
@@ -420,23 +432,24 @@ TEST(NetworkCommandsDrift, PetriRandomMenuAndMacro) {
 // not join a place and a transition: the menu item ends after the
 // procedure's message, the line says why it failed.
 TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
-    const auto marked = [](World& w, vint places) {
+    const auto marked = [](NetworkWorld& w, vint places) {
         AppendPartitionNode(w.s, w.s.PartitionList, w.s.CurrentPartition, places, true);
         for (vint v = 1; v <= places; ++v)
             w.s.CurrentPartition->p[static_cast<std::size_t>(v)] = 1;
         w.partitionBefore = w.s.CurrentPartition;
     };
-    const auto hierarchy = [](const World& w) {
+    const auto hierarchy = [](const NetworkWorld& w) {
         return w.s.CurrentHierarchy != nullptr ? w.s.CurrentHierarchy->vsebina : std::string();
     };
     for (const char* depth : {"0", "1"}) {
         SCOPED_TRACE(depth);
-        World menuWorld(Shape::TwoMode, Part::None, true),
-            macroWorld(Shape::TwoMode, Part::None, true);
+        NetworkWorld menuWorld(NetworkShape::TwoMode, NetworkPart::None, true),
+            macroWorld(NetworkShape::TwoMode, NetworkPart::None, true);
         marked(menuWorld, 2);
         marked(macroWorld, 2);
-        const Outcome menu = menuWorld.Menu("Complete1", depth);
-        const Outcome macro = macroWorld.Macro((std::string("H 1 PETRIH 1 1 ") + depth).c_str());
+        const NetworkOutcome menu = menuWorld.Menu("Complete1", depth);
+        const NetworkOutcome macro =
+            macroWorld.Macro((std::string("H 1 PETRIH 1 1 ") + depth).c_str());
         EXPECT_TRUE(menu.messages.empty());
         EXPECT_EQ(menu.messages, macro.messages);
         EXPECT_EQ(menu.networks, macro.networks);
@@ -446,11 +459,12 @@ TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
         EXPECT_EQ(menuWorld.f.Hierarchy.Text, hierarchy(menuWorld));
     }
 
-    World badMenu(Shape::Cyclic, Part::None, true), badMacro(Shape::Cyclic, Part::None, true);
+    NetworkWorld badMenu(NetworkShape::Cyclic, NetworkPart::None, true),
+        badMacro(NetworkShape::Cyclic, NetworkPart::None, true);
     marked(badMenu, 3);
     marked(badMacro, 3);
-    const Outcome refused = badMenu.Menu("Complete1", "0");
-    const Outcome failed = badMacro.Macro("H 1 PETRIH 1 1 0");
+    const NetworkOutcome refused = badMenu.Menu("Complete1", "0");
+    const NetworkOutcome failed = badMacro.Macro("H 1 PETRIH 1 1 0");
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(failed.messages,
               (std::vector<std::string>{refused.messages[0], "Network and appropriate partition "
@@ -459,7 +473,7 @@ TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
     EXPECT_EQ(badMacro.s.CurrentHierarchy, nullptr);
 
     // A played line asks the depth again; Cancel ends it without a word.
-    World played(Shape::TwoMode, Part::None, true);
+    NetworkWorld played(NetworkShape::TwoMode, NetworkPart::None, true);
     marked(played, 2);
     played.s.MacroMode = true;
     played.d.AddAnswer("<cancel>");
@@ -467,7 +481,7 @@ TEST(NetworkCommandsDrift, PetriCompleteMenuAndMacro) {
     EXPECT_EQ(played.d.Records().size(), 1u);
     EXPECT_EQ(played.s.CurrentHierarchy, nullptr);
 
-    World unmarked(Shape::Cyclic, Part::None, true);
+    NetworkWorld unmarked(NetworkShape::Cyclic, NetworkPart::None, true);
     EXPECT_EQ(
         unmarked.Menu("Complete1").messages,
         std::vector<std::string>{"Network and appropriate partition (marking of places) needed."});
@@ -479,26 +493,27 @@ TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {
     struct Case {
         const char* item;
         const char* line;
-        Part part;
+        NetworkPart part;
         const char* message;
     };
     constexpr Case Cases[] = {
-        {"Input15", "V 2 DEGCOL 1 1 1 [0] (6)", Part::Same, ""},
-        {"Output16", "V 2 DEGCOL 1 1 1 [1] (6)", Part::Same, ""},
-        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Same, ""},
-        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", Part::Short,
+        {"Input15", "V 2 DEGCOL 1 1 1 [0] (6)", NetworkPart::Same, ""},
+        {"Output16", "V 2 DEGCOL 1 1 1 [1] (6)", NetworkPart::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", NetworkPart::Same, ""},
+        {"All19", "V 2 DEGCOL 1 1 1 [2] (6)", NetworkPart::Short,
          "Network and Partition must be of equal size."},
     };
     for (const Case& c : Cases) {
-        World menuWorld(Shape::Cyclic, c.part, true), macroWorld(Shape::Cyclic, c.part, true);
-        for (World* w : {&menuWorld, &macroWorld}) {
+        NetworkWorld menuWorld(NetworkShape::Cyclic, c.part, true),
+            macroWorld(NetworkShape::Cyclic, c.part, true);
+        for (NetworkWorld* w : {&menuWorld, &macroWorld}) {
             NewCluster(w->s, w->s.ClusterList, w->s.CurrentCluster);
             AppendToRing(w->s.CurrentCluster->k, 1);
             AppendToRing(w->s.CurrentCluster->k, 2);
             w->s.CurrentCluster->dimen = 2;
         }
-        const Outcome menu = menuWorld.Menu(c.item);
-        const Outcome macro = macroWorld.Macro(c.line);
+        const NetworkOutcome menu = menuWorld.Menu(c.item);
+        const NetworkOutcome macro = macroWorld.Macro(c.line);
         const std::vector<std::string> want =
             *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(menu.messages, want) << c.line;
@@ -519,19 +534,20 @@ TEST(NetworkCommandsDrift, NeighbourClustersMenuAndMacroAgree) {
 TEST(NetworkCommandsDrift, RefineLayersMenuAndMacroAgree) {
     struct Case {
         const char* what;
-        Shape shape;
+        NetworkShape shape;
         std::vector<vint> layers;
         bool made;
     };
     const Case Cases[] = {
-        {"arcs inside layers", Shape::Acyclic, {2, 1, 2, 1, 2, 1}, true},
-        {"a cycle inside a layer", Shape::Cyclic, {1, 1, 1, 1, 1, 1}, false},
-        {"too few layers", Shape::Acyclic, {1, 1, 1, 1, 1}, false},
+        {"arcs inside layers", NetworkShape::Acyclic, {2, 1, 2, 1, 2, 1}, true},
+        {"a cycle inside a layer", NetworkShape::Cyclic, {1, 1, 1, 1, 1, 1}, false},
+        {"too few layers", NetworkShape::Acyclic, {1, 1, 1, 1, 1}, false},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.what);
-        World menuWorld(c.shape, Part::None, true), macroWorld(c.shape, Part::None, true);
-        for (World* w : {&menuWorld, &macroWorld}) {
+        NetworkWorld menuWorld(c.shape, NetworkPart::None, true),
+            macroWorld(c.shape, NetworkPart::None, true);
+        for (NetworkWorld* w : {&menuWorld, &macroWorld}) {
             const vint n = static_cast<vint>(c.layers.size());
             AppendPartitionNode(w->s, w->s.PartitionList, w->s.CurrentPartition, n, true);
             for (vint v = 1; v <= n; ++v)
@@ -539,10 +555,10 @@ TEST(NetworkCommandsDrift, RefineLayersMenuAndMacroAgree) {
                     c.layers[static_cast<std::size_t>(v - 1)];
             w->partitionBefore = w->s.CurrentPartition;
         }
-        const Outcome menu = menuWorld.Menu("Layers1");
+        const NetworkOutcome menu = menuWorld.Menu("Layers1");
         const bool held =
             DispatchMacroLine(macroWorld.ctx, CommandRowsOfKind('C'), "C 2 REFLAY 1 1 (6)", {});
-        const Outcome macro = macroWorld.Result();
+        const NetworkOutcome macro = macroWorld.Result();
         EXPECT_EQ(menu.messages, macro.messages);
         EXPECT_EQ(menu.messages.empty(), c.made);
         EXPECT_EQ(menu.partition, macro.partition);

@@ -71,7 +71,7 @@ public:
     int run_ = 0;
 };
 
-struct Case {
+struct NetworkEditCase {
     const char* item;
     const char* answers; // to the item's dialogs, "|" between two
     const char* line;
@@ -80,8 +80,8 @@ struct Case {
     const char* logged;      // the last log line of both paths, "" for none
 };
 
-void RunCases(NetworkEditCommandsDrift& t, std::span<const Case> cases) {
-    for (const Case& c : cases) {
+void RunCases(NetworkEditCommandsDrift& t, std::span<const NetworkEditCase> cases) {
+    for (const NetworkEditCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " [" + c.answers + "]: " + c.line);
         drift::World menuWorld(0), macroWorld(0);
         t.Give(menuWorld, c.vertices);
@@ -113,7 +113,7 @@ void RunCases(NetworkEditCommandsDrift& t, std::span<const Case> cases) {
 // The name typed, or the description kept on Cancel; the line's name is
 // decoded for the title and logged as it stood.
 TEST_F(NetworkEditCommandsDrift, ChangeLabelAndAddVertices) {
-    const Case Cases[] = {
+    const NetworkEditCase Cases[] = {
         {"ChangeName1", "Energy & flow", "N 1 NETNAME Energy &#38; flow", "", 3,
          "N 1 NETNAME Energy &#38; flow"},
         {"ChangeName1", "<cancel>", "N 1 NETNAME Given", "", 3, "N 1 NETNAME Given"},

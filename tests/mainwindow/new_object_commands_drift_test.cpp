@@ -19,11 +19,11 @@ namespace {
 using drift::Outcome;
 using drift::World;
 
-std::vector<std::string> Only(const std::string& message) {
+std::vector<std::string> NewObjectOnly(const std::string& message) {
     return message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message};
 }
 
-std::string Top() {
+std::string NewObjectTop() {
     return IntToString(Infinity - 2);
 }
 
@@ -46,7 +46,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         vint network;        // its vertices; 0: no network
         std::string message; // both paths'
     };
-    const std::string dimension = "Input Dimension of Partition [1.." + Top() + "].";
+    const std::string dimension = "Input Dimension of Partition [1.." + NewObjectTop() + "].";
     const std::string beyond = IntToString(Infinity - 1);
     const Case Cases[] = {
         // No network: the typed size; a network: its own, "N" on the line.
@@ -57,7 +57,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         // Out of range: below 1, beyond the dimension, beyond the edition.
         {"CreateNullPartition1", "0\t3|<cancel>", "C 1 CONSTANTC 3 (0)", 0, dimension},
         {"CreateNullPartition1", "3\t" + beyond + "|<cancel>", "C 1 CONSTANTC " + beyond + " (3)",
-         0, "Input Constant [0.." + Top() + "]."},
+         0, "Input Constant [0.." + NewObjectTop() + "]."},
         {"N1Mode3", "5\t2", "C 1 RANDOMC 2 (5)", 0, ""},
         {"N1Mode3", "5\t6|<cancel>", "C 1 RANDOMC 6 (5)", 0, "Input Number of clusters [1..5]."},
         {"N1Mode3", "5\t0|<cancel>", "C 1 RANDOMC 0 (5)", 0, "Input Number of clusters [1..5]."},
@@ -68,7 +68,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         {"N2Mode7", "3\t2\t4\t5|<cancel>", "C 1 RANDOMC2M 3 4 2 5", 0,
          "Input Number of Col Clusters [1..4]."},
         {"N2Mode7", "3\t2\t0\t1|<cancel>", "C 1 RANDOMC2M 3 0 2 1", 0,
-         "Input Number of Vertices in the Second Mode [1.." + Top() + "]."},
+         "Input Number of Vertices in the Second Mode [1.." + NewObjectTop() + "]."},
         // A cancelled dialog makes nothing.
         {"N1Mode3", "<cancel>", "", 0, ""},
         {"N1Mode4", "6", "P 1 RNDP (6)", 0, ""},
@@ -78,7 +78,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         {"Random2Mode1", "6\t6|<cancel>", "P 1 RNDP2M [6] (6)", 0,
          "Input Number of Vertices in the First Mode [1..5]."},
         {"Random2Mode1", "0\t1|<cancel>", "P 1 RNDP2M [1] (0)", 0,
-         "Input Dimension of Permutation [1.." + Top() + "]."},
+         "Input Dimension of Permutation [1.." + NewObjectTop() + "]."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + " / " + c.line);
@@ -86,7 +86,7 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
         for (World* w : {&menuWorld, &macroWorld})
             w->f.Rng.FixClockSeeds(3);
         const Outcome menu = menuWorld.Menu(c.item, c.answers);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, NewObjectOnly(c.message));
         if (c.line.empty()) {
             EXPECT_TRUE(menu.partition.empty());
             continue;
@@ -150,8 +150,8 @@ TEST(NewObjectCommandsDrift, ComparisonsNeedTwoPartitionsOfOneSize) {
         }
         const Outcome menu = menuWorld.Menu(c.item);
         const Outcome macro = macroWorld.Macro(c.line);
-        EXPECT_EQ(menu.messages, Only(c.menuMessage));
-        EXPECT_EQ(macro.messages, Only(c.lineMessage));
+        EXPECT_EQ(menu.messages, NewObjectOnly(c.menuMessage));
+        EXPECT_EQ(macro.messages, NewObjectOnly(c.lineMessage));
     }
 }
 
@@ -169,7 +169,7 @@ TEST(NewObjectCommandsDrift, FuseClustersAgrees) {
         {"1 2\t5", "C 2 FUSECL 1 5 [1,2] (4)", ""},
         {"2\t0", "C 2 FUSECL 1 0 [2] (4)", ""},
         {"1\t" + beyond + "|<cancel>", "C 2 FUSECL 1 " + beyond + " [1] (4)",
-         "Input New Cluster Number [0.." + Top() + "]."},
+         "Input New Cluster Number [0.." + NewObjectTop() + "]."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.line);
@@ -177,13 +177,13 @@ TEST(NewObjectCommandsDrift, FuseClustersAgrees) {
         for (World* w : {&menuWorld, &macroWorld})
             w->Partition(4, 2);
         const Outcome menu = menuWorld.Menu("FuseClusters1", c.answers);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, NewObjectOnly(c.message));
         EXPECT_EQ(menu, macroWorld.Macro(c.line));
     }
     World blank(0);
     blank.Partition(4, 2);
     EXPECT_EQ(blank.Menu("FuseClusters1", " \t3|<cancel>").messages,
-              Only("Select Clusters to Fuse."));
+              NewObjectOnly("Select Clusters to Fuse."));
     EXPECT_EQ(blank.s.PartitionList->nasl, nullptr);
 }
 
@@ -199,7 +199,7 @@ TEST(NewObjectCommandsDrift, PartitionsFromVertexIdsAndClustersAgree) {
     World refused(0);
     refused.Cluster({1});
     EXPECT_EQ(refused.Macro("C 1 MPAR 1 0").messages,
-              Only("Input Dimension of Partition [1.." + Top() + "]."));
+              NewObjectOnly("Input Dimension of Partition [1.." + NewObjectTop() + "]."));
     EXPECT_EQ(refused.s.PartitionList, nullptr);
 }
 
@@ -214,7 +214,7 @@ TEST(NewObjectCommandsDrift, PartitionFromPermutationAgrees) {
               macroWorld.Macro("C 1 MAKEPERMPAR 1 2"));
     EXPECT_NE(menuWorld.s.CurrentPartition, nullptr);
     EXPECT_EQ(refused.Macro("C 1 MAKEPERMPAR 1 5").messages,
-              Only("Input Number of Clusters [1..4]."));
+              NewObjectOnly("Input Number of Clusters [1..4]."));
     EXPECT_EQ(refused.s.PartitionList, nullptr);
 }
 
@@ -247,13 +247,14 @@ TEST(NewObjectCommandsDrift, NetworkTimesVectorAgrees) {
                 w->s.CurrentVector->p[static_cast<std::size_t>(v)] = static_cast<double>(v);
         }
         const Outcome menu = menuWorld.Menu("NetworkVector1", c.answers);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, NewObjectOnly(c.message));
         EXPECT_EQ(menu, macroWorld.Macro(c.line));
         EXPECT_EQ(menuWorld.s.VectorList->nasl != nullptr, *c.message == 0);
     }
     // Without a network the menu refuses in the same words.
     World none(0);
-    EXPECT_EQ(none.Menu("NetworkVector1").messages, Only("Network and compatible Vector needed."));
+    EXPECT_EQ(none.Menu("NetworkVector1").messages,
+              NewObjectOnly("Network and compatible Vector needed."));
 }
 
 // Put Loops as Arcs and as Edges: a vector of the network's size gives the
@@ -280,12 +281,13 @@ TEST(NewObjectCommandsDrift, PutLoopsAgrees) {
                 w->s.CurrentVector->p[static_cast<std::size_t>(v)] = v == 2 ? 0 : v;
         }
         const Outcome menu = menuWorld.Menu(c.item);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, NewObjectOnly(c.message));
         EXPECT_EQ(menu, macroWorld.Macro(c.line));
         EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.message == 0);
     }
     World none(0);
-    EXPECT_EQ(none.Menu("asArcs1").messages, Only("Network and Vector of equal size needed."));
+    EXPECT_EQ(none.Menu("asArcs1").messages,
+              NewObjectOnly("Network and Vector of equal size needed."));
 }
 
 } // namespace

@@ -21,7 +21,7 @@
 namespace vanzo {
 namespace {
 
-enum class Given { Nothing, Objects, EmptyObjects };
+enum class ObjectTextGiven { Nothing, Objects, EmptyObjects };
 
 struct TextOutcome {
     drift::Outcome shared;
@@ -36,12 +36,12 @@ class ObjectTextCommandsDrift : public TempFolderTest {
 public:
     // Partition 1 {1, 2, 2}, permutation 1 {2, 3, 1} and vector 1 {1, 4, 2},
     // or the three of dimension 0; the program's frame logs and warns.
-    static void Give(drift::World& w, Given given) {
+    static void Give(drift::World& w, ObjectTextGiven given) {
         Session& s = w.s;
         InstallFrameHooks(s);
-        if (given == Given::Nothing)
+        if (given == ObjectTextGiven::Nothing)
             return;
-        const bool empty = given == Given::EmptyObjects;
+        const bool empty = given == ObjectTextGiven::EmptyObjects;
         AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, empty ? 0 : 3, true);
         s.CurrentPartition->vsebina = "1. Given (" + std::string(empty ? "0" : "3") + ")";
         AppendPartitionNode(s, s.PermutationList, s.CurrentPermutation, empty ? 0 : 3, false);
@@ -92,7 +92,7 @@ public:
     }
 
     // Two worlds given alike, with their own logs.
-    void Worlds(drift::World& menu, drift::World& macro, Given given) {
+    void Worlds(drift::World& menu, drift::World& macro, ObjectTextGiven given) {
         menu.s.LogFileName = Root() + "/menu" + std::to_string(run_) + ".log";
         macro.s.LogFileName = Root() + "/macro" + std::to_string(run_++) + ".log";
         Give(menu, given);
@@ -102,21 +102,22 @@ public:
     int run_ = 0;
 };
 
-struct Case {
+struct ObjectTextCase {
     const char* item;
     const char* answers; // to the item's dialogs, "|" between two
     const char* line;
     const char* lineAnswers; // to a played line's questions ("" : not played)
-    Given given;
+    ObjectTextGiven given;
     const char* message;     // shown by both paths, "" for none
     const char* lineMessage; // nullptr: the same as the menu's
     const char* logged;      // by both paths, "" for nothing
 };
 
-void RunCases(ObjectTextCommandsDrift& t, std::span<const Case> cases,
-              void (ObjectTextCommandsDrift::*worlds)(drift::World&, drift::World&, Given),
-              TextOutcome (ObjectTextCommandsDrift::*result)(drift::World&)) {
-    for (const Case& c : cases) {
+void ObjectTextRunCases(ObjectTextCommandsDrift& t, std::span<const ObjectTextCase> cases,
+                        void (ObjectTextCommandsDrift::*worlds)(drift::World&, drift::World&,
+                                                                ObjectTextGiven),
+                        TextOutcome (ObjectTextCommandsDrift::*result)(drift::World&)) {
+    for (const ObjectTextCase& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " [" + c.answers + "]: " + c.line);
         drift::World menuWorld(0), macroWorld(0);
         // Make Hierarchy's questions, answered by the cases.
@@ -155,88 +156,94 @@ void RunCases(ObjectTextCommandsDrift& t, std::span<const Case> cases,
 }
 
 TEST_F(ObjectTextCommandsDrift, VectorsOfADimensionOrACell) {
-    const Case Cases[] = {
+    const ObjectTextCase Cases[] = {
         // The i-th cell: asked in 1..dimension, again without a word; the
         // line refuses a cell outside the vector.
-        {"Selectithvalue1", "2", "V 2 ITHSCALAR 1 2 (1)", "", Given::Objects, "", nullptr,
+        {"Selectithvalue1", "2", "V 2 ITHSCALAR 1 2 (1)", "", ObjectTextGiven::Objects, "", nullptr,
          "V 2 ITHSCALAR 1 2 (1)"},
-        {"Selectithvalue1", "4|0|3", "V 2 ITHSCALAR 1 3 (1)", "", Given::Objects, "", nullptr,
-         "V 2 ITHSCALAR 1 3 (1)"},
-        {"Selectithvalue1", "4|<cancel>", "V 2 ITHSCALAR 1 4 (1)", "", Given::Objects, "",
+        {"Selectithvalue1", "4|0|3", "V 2 ITHSCALAR 1 3 (1)", "", ObjectTextGiven::Objects, "",
+         nullptr, "V 2 ITHSCALAR 1 3 (1)"},
+        {"Selectithvalue1", "4|<cancel>", "V 2 ITHSCALAR 1 4 (1)", "", ObjectTextGiven::Objects, "",
          "Cell Number [1..3] needed!", ""},
-        {"Selectithvalue1", "0|<cancel>", "V 2 ITHSCALAR 1 0 (1)", "", Given::Objects, "",
+        {"Selectithvalue1", "0|<cancel>", "V 2 ITHSCALAR 1 0 (1)", "", ObjectTextGiven::Objects, "",
          "Cell Number [1..3] needed!", ""},
-        {"Selectithvalue1", "<cancel>", "V 2 ITHSCALAR 1 1 (1)", "", Given::EmptyObjects, "",
-         "Cell Number [1..0] needed!", ""},
-        {"Selectithvalue1", "", "V 2 ITHSCALAR 1 1 (1)", "", Given::Nothing, "", nullptr, ""},
+        {"Selectithvalue1", "<cancel>", "V 2 ITHSCALAR 1 1 (1)", "", ObjectTextGiven::EmptyObjects,
+         "", "Cell Number [1..0] needed!", ""},
+        {"Selectithvalue1", "", "V 2 ITHSCALAR 1 1 (1)", "", ObjectTextGiven::Nothing, "", nullptr,
+         ""},
         // A constant vector: the dialog refuses a dimension outside
         // 1..Infinity-2 and a constant that is no number; the line makes
         // what its dimension says.
-        {"CreateNullVector1", "3\t2.5", "V 2 CONSTANTVEC 2.5000 (3)", "", Given::Objects, "",
-         nullptr, "V 2 CONSTANTVEC 2.5000 (3)"},
-        {"CreateNullVector1", "3\t2.5", "V 1 CONSTANTVEC 2.5000 (3)", "", Given::Nothing, "",
-         nullptr, "V 1 CONSTANTVEC 2.5000 (3)"},
-        {"CreateNullVector1", "2\tabc|2\t-1", "V 2 CONSTANTVEC -1.0000 (2)", "", Given::Objects,
-         "Input Constant.", "", "V 2 CONSTANTVEC -1.0000 (2)"},
-        {"CreateNullVector1", "0\t1|2\t1", "V 2 CONSTANTVEC 1.0000 (2)", "", Given::Objects,
-         "Input Dimension of Partition [1..999999997].", "", "V 2 CONSTANTVEC 1.0000 (2)"},
+        {"CreateNullVector1", "3\t2.5", "V 2 CONSTANTVEC 2.5000 (3)", "", ObjectTextGiven::Objects,
+         "", nullptr, "V 2 CONSTANTVEC 2.5000 (3)"},
+        {"CreateNullVector1", "3\t2.5", "V 1 CONSTANTVEC 2.5000 (3)", "", ObjectTextGiven::Nothing,
+         "", nullptr, "V 1 CONSTANTVEC 2.5000 (3)"},
+        {"CreateNullVector1", "2\tabc|2\t-1", "V 2 CONSTANTVEC -1.0000 (2)", "",
+         ObjectTextGiven::Objects, "Input Constant.", "", "V 2 CONSTANTVEC -1.0000 (2)"},
+        {"CreateNullVector1", "0\t1|2\t1", "V 2 CONSTANTVEC 1.0000 (2)", "",
+         ObjectTextGiven::Objects, "Input Dimension of Partition [1..999999997].", "",
+         "V 2 CONSTANTVEC 1.0000 (2)"},
         // Cancelled: the menu's dialog, the played line's question.
-        {"CreateNullVector1", "<cancel>", "V 2 CONSTANTVEC 2.5000 (3)", "<cancel>", Given::Objects,
-         "", nullptr, ""},
-        {"CreateNullVector1", "4\t2.5", "V 2 CONSTANTVEC 2.5000 (3)", "4", Given::Objects, "",
-         nullptr, "V 2 CONSTANTVEC 2.5000 (4)"},
+        {"CreateNullVector1", "<cancel>", "V 2 CONSTANTVEC 2.5000 (3)", "<cancel>",
+         ObjectTextGiven::Objects, "", nullptr, ""},
+        {"CreateNullVector1", "4\t2.5", "V 2 CONSTANTVEC 2.5000 (3)", "4", ObjectTextGiven::Objects,
+         "", nullptr, "V 2 CONSTANTVEC 2.5000 (4)"},
     };
-    RunCases(*this, Cases, &ObjectTextCommandsDrift::Worlds, &ObjectTextCommandsDrift::Result);
+    ObjectTextRunCases(*this, Cases, &ObjectTextCommandsDrift::Worlds,
+                       &ObjectTextCommandsDrift::Result);
 }
 
 TEST_F(ObjectTextCommandsDrift, ClustersOfADimensionASelectionOrANode) {
-    const Case Cases[] = {
-        {"SelectClusters1", "2", "S 2 MCLS 1 [2] (2)", "", Given::Objects, "", nullptr,
+    const ObjectTextCase Cases[] = {
+        {"SelectClusters1", "2", "S 2 MCLS 1 [2] (2)", "", ObjectTextGiven::Objects, "", nullptr,
          "S 2 MCLS 1 [2] (2)"},
-        {"SelectClusters1", "<cancel>", "S 2 MCLS 1 [?] (2)", "<cancel>", Given::Objects, "",
-         nullptr, ""},
-        {"SelectClusters1", "1-*", "S 2 MCLS 1 [1-*] (0)", "", Given::EmptyObjects, "", nullptr,
-         "S 2 MCLS 1 [1-*] (0)"},
-        {"SelectClusters1", "", "S 1 MCLS 1 [2] (2)", "", Given::Nothing, "", nullptr, ""},
+        {"SelectClusters1", "<cancel>", "S 2 MCLS 1 [?] (2)", "<cancel>", ObjectTextGiven::Objects,
+         "", nullptr, ""},
+        {"SelectClusters1", "1-*", "S 2 MCLS 1 [1-*] (0)", "", ObjectTextGiven::EmptyObjects, "",
+         nullptr, "S 2 MCLS 1 [1-*] (0)"},
+        {"SelectClusters1", "", "S 1 MCLS 1 [2] (2)", "", ObjectTextGiven::Nothing, "", nullptr,
+         ""},
         // The box asks again without a word until the dimension is in range.
-        {"CreateCompleteCluster1", "4", "S 2 COMCLS (4)", "", Given::Objects, "", nullptr,
+        {"CreateCompleteCluster1", "4", "S 2 COMCLS (4)", "", ObjectTextGiven::Objects, "", nullptr,
          "S 2 COMCLS (4)"},
-        {"CreateCompleteCluster1", "0|-3|2", "S 2 COMCLS (2)", "", Given::Objects, "", nullptr,
-         "S 2 COMCLS (2)"},
-        {"CreateCompleteCluster1", "<cancel>", "S 2 COMCLS (4)", "<cancel>", Given::Objects, "",
-         nullptr, ""},
-        {"CreateCompleteCluster1", "3", "S 2 COMCLS (5)", "3", Given::Objects, "", nullptr,
-         "S 2 COMCLS (3)"},
-        {"CreateCompleteCluster1", "3", "S 1 COMCLS (3)", "", Given::Nothing, "", nullptr,
+        {"CreateCompleteCluster1", "0|-3|2", "S 2 COMCLS (2)", "", ObjectTextGiven::Objects, "",
+         nullptr, "S 2 COMCLS (2)"},
+        {"CreateCompleteCluster1", "<cancel>", "S 2 COMCLS (4)", "<cancel>",
+         ObjectTextGiven::Objects, "", nullptr, ""},
+        {"CreateCompleteCluster1", "3", "S 2 COMCLS (5)", "3", ObjectTextGiven::Objects, "",
+         nullptr, "S 2 COMCLS (3)"},
+        {"CreateCompleteCluster1", "3", "S 1 COMCLS (3)", "", ObjectTextGiven::Nothing, "", nullptr,
          "S 1 COMCLS (3)"},
-        {"ExtractCluster1", "c", "S 2 HIECLS 1 [c] (2)", "", Given::Objects, "", nullptr,
+        {"ExtractCluster1", "c", "S 2 HIECLS 1 [c] (2)", "", ObjectTextGiven::Objects, "", nullptr,
          "S 2 HIECLS 1 [c] (0)"},
-        {"ExtractCluster1", "zz", "S 2 HIECLS 1 [zz] (0)", "", Given::Objects,
+        {"ExtractCluster1", "zz", "S 2 HIECLS 1 [zz] (0)", "", ObjectTextGiven::Objects,
          "Cluster zz not found!", nullptr, ""},
-        {"ExtractCluster1", "<cancel>", "S 2 HIECLS 1 [c] (2)", "<cancel>", Given::Objects, "",
-         nullptr, ""},
-        {"ExtractCluster1", "c", "S 2 HIECLS 1 [c] (2)", "c", Given::Objects, "", nullptr,
+        {"ExtractCluster1", "<cancel>", "S 2 HIECLS 1 [c] (2)", "<cancel>",
+         ObjectTextGiven::Objects, "", nullptr, ""},
+        {"ExtractCluster1", "c", "S 2 HIECLS 1 [c] (2)", "c", ObjectTextGiven::Objects, "", nullptr,
          "S 2 HIECLS 1 [c] (0)"},
-        {"ExtractCluster1", "", "S 1 HIECLS 1 [c] (2)", "", Given::Nothing, "", nullptr, ""},
+        {"ExtractCluster1", "", "S 1 HIECLS 1 [c] (2)", "", ObjectTextGiven::Nothing, "", nullptr,
+         ""},
         // Make Hierarchy: single vertices, then the questions pick the code.
-        {"MakeHierarchy1", "no|yes|no", "H 2 MHIEDN 1 2 (3)", "", Given::Objects, "", nullptr,
-         "H 2 MHIEDN 1 2 (3)"},
-        {"MakeHierarchy1", "no|yes|yes", "H 2 MHIEUP 1 2 (3)", "", Given::Objects, "", nullptr,
-         "H 2 MHIEUP 1 2 (3)"},
-        {"MakeHierarchy1", "yes|no", "H 2 MHIE 1 1 (3)", "", Given::Objects, "", nullptr,
+        {"MakeHierarchy1", "no|yes|no", "H 2 MHIEDN 1 2 (3)", "", ObjectTextGiven::Objects, "",
+         nullptr, "H 2 MHIEDN 1 2 (3)"},
+        {"MakeHierarchy1", "no|yes|yes", "H 2 MHIEUP 1 2 (3)", "", ObjectTextGiven::Objects, "",
+         nullptr, "H 2 MHIEUP 1 2 (3)"},
+        {"MakeHierarchy1", "yes|no", "H 2 MHIE 1 1 (3)", "", ObjectTextGiven::Objects, "", nullptr,
          "H 2 MHIE 1 1 (3)"},
-        {"MakeHierarchy1", "yes|no", "H 2 MHIE 1 1 (0)", "", Given::EmptyObjects, "", nullptr,
-         "H 2 MHIE 1 1 (0)"},
-        {"MakeHierarchy1", "", "H 1 MHIE 1 1 (3)", "", Given::Nothing, "", nullptr, ""},
+        {"MakeHierarchy1", "yes|no", "H 2 MHIE 1 1 (0)", "", ObjectTextGiven::EmptyObjects, "",
+         nullptr, "H 2 MHIE 1 1 (0)"},
+        {"MakeHierarchy1", "", "H 1 MHIE 1 1 (3)", "", ObjectTextGiven::Nothing, "", nullptr, ""},
         // Hierarchy > Info: a node named by no number is refused on both paths.
-        {"Hierarchy4", "", "H 1 INFOHIE1 1 1", "", Given::Objects,
+        {"Hierarchy4", "", "H 1 INFOHIE1 1 1", "", ObjectTextGiven::Objects,
          "Node labels in hierarchy must be integer numbers to get Info!", nullptr, ""},
-        {"Hierarchy4", "", "H 1 INFOHIE 1 1", "", Given::Nothing, "", nullptr, ""},
+        {"Hierarchy4", "", "H 1 INFOHIE 1 1", "", ObjectTextGiven::Nothing, "", nullptr, ""},
     };
-    RunCases(*this, Cases, &ObjectTextCommandsDrift::Worlds, &ObjectTextCommandsDrift::Result);
+    ObjectTextRunCases(*this, Cases, &ObjectTextCommandsDrift::Worlds,
+                       &ObjectTextCommandsDrift::Result);
     // The selection accepted is proposed next time.
     drift::World w(0);
-    Give(w, Given::Objects);
+    Give(w, ObjectTextGiven::Objects);
     w.Menu("SelectClusters1", "1");
     EXPECT_EQ(w.f.Remembered.ClusterSelection, "1");
     // A dimension of 0 on the line makes an empty cluster; the box never
@@ -249,7 +256,7 @@ TEST_F(ObjectTextCommandsDrift, ClustersOfADimensionASelectionOrANode) {
 // proposes the network's size when there is a network.
 TEST_F(ObjectTextCommandsDrift, DialogsProposeTheirLastValues) {
     drift::World w(0);
-    Give(w, Given::Objects);
+    Give(w, ObjectTextGiven::Objects);
     EXPECT_EQ(w.f.Remembered.IthCell, 1);
     w.Menu("Selectithvalue1", "3");
     EXPECT_EQ(w.f.Remembered.IthCell, 3);
@@ -272,7 +279,7 @@ TEST_F(ObjectTextCommandsDrift, DialogsProposeTheirLastValues) {
 // position outside the object changes nothing, the line is logged as read.
 TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
     drift::World edited(0), replayed(0);
-    Worlds(edited, replayed, Given::Objects);
+    Worlds(edited, replayed, ObjectTextGiven::Objects);
     TForm3 partitionEditor{edited.s};
     partitionEditor.ShowPartitionEditor(true);
     partitionEditor.StringGrid1SetEditText(1, 2, "7");
@@ -286,12 +293,13 @@ TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
 
     struct Line {
         const char* line;
-        Given given;
+        ObjectTextGiven given;
     };
-    for (const Line& l :
-         {Line{"C 1 PUT 4 9", Given::Objects}, Line{"C 1 PUT 0 9", Given::Objects},
-          Line{"P 1  PUT 9  1", Given::Objects}, Line{"V 1 PUT 1 5", Given::EmptyObjects},
-          Line{"C 1 PUT 1 5", Given::EmptyObjects}}) {
+    for (const Line& l : {Line{"C 1 PUT 4 9", ObjectTextGiven::Objects},
+                          Line{"C 1 PUT 0 9", ObjectTextGiven::Objects},
+                          Line{"P 1  PUT 9  1", ObjectTextGiven::Objects},
+                          Line{"V 1 PUT 1 5", ObjectTextGiven::EmptyObjects},
+                          Line{"C 1 PUT 1 5", ObjectTextGiven::EmptyObjects}}) {
         SCOPED_TRACE(l.line);
         drift::World before(0), after(0);
         Worlds(before, after, l.given);
@@ -302,7 +310,7 @@ TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
     }
     // Without the object the line fails without a word.
     drift::World none(0);
-    Give(none, Given::Nothing);
+    Give(none, ObjectTextGiven::Nothing);
     none.Macro("C 1 PUT 1 5");
     none.Macro("S 1 ADDCLS 5");
     EXPECT_TRUE(Result(none).log.empty());
@@ -315,16 +323,16 @@ TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
 TEST_F(ObjectTextCommandsDrift, MembersOfTheClusterAsTheLinesGiveThem) {
     struct Edit {
         const char* line;
-        Given given;
+        ObjectTextGiven given;
         const char* title;
     };
-    for (const Edit& e : {Edit{"S 1 ADDCLS 2", Given::Objects, "1. Members (3)"},
-                          Edit{"S 1 ADDCLSP 2", Given::Objects, "1. Members (3)"},
-                          Edit{"S 1 ADDCLS 3", Given::Objects, "1. Members (2)"},
-                          Edit{"S 1 DELCLS 3", Given::Objects, "1. Members (1)"},
-                          Edit{"S 1 DELCLS 9", Given::Objects, "1. Members (2)"},
-                          Edit{"S 1 DELCLS 1", Given::EmptyObjects, "1. Members (0)"},
-                          Edit{"S 1 ADDCLS 0", Given::EmptyObjects, "1. Members (1)"}}) {
+    for (const Edit& e : {Edit{"S 1 ADDCLS 2", ObjectTextGiven::Objects, "1. Members (3)"},
+                          Edit{"S 1 ADDCLSP 2", ObjectTextGiven::Objects, "1. Members (3)"},
+                          Edit{"S 1 ADDCLS 3", ObjectTextGiven::Objects, "1. Members (2)"},
+                          Edit{"S 1 DELCLS 3", ObjectTextGiven::Objects, "1. Members (1)"},
+                          Edit{"S 1 DELCLS 9", ObjectTextGiven::Objects, "1. Members (2)"},
+                          Edit{"S 1 DELCLS 1", ObjectTextGiven::EmptyObjects, "1. Members (0)"},
+                          Edit{"S 1 ADDCLS 0", ObjectTextGiven::EmptyObjects, "1. Members (1)"}}) {
         SCOPED_TRACE(e.line);
         drift::World w(0);
         w.s.LogFileName = Root() + "/member" + std::to_string(run_++) + ".log";
@@ -344,23 +352,24 @@ TEST_F(ObjectTextCommandsDrift, RenamesReplayAsTheyWereLogged) {
     struct Rename {
         const char* item;
         const char* answer;
-        Given given;
+        ObjectTextGiven given;
         const char* title; // the renamed object's, "" when nothing is renamed
     };
     const std::string accented = "Caf\xc3\xa9 \xe2\x82\xac & co";
     const Rename Cases[] = {
-        {"ChangeName2", "Mothers & daughters", Given::Objects, "1. Mothers & daughters (3)"},
-        {"ChangeName2", accented.c_str(), Given::Objects, ""},
-        {"ChangeName2", "<cancel>", Given::Objects, "1. Given (3)"},
-        {"ChangeName2", "Empty", Given::EmptyObjects, "1. Empty (0)"},
-        {"ChangeName2", "x", Given::Nothing, ""},
-        {"ChangeName3", "Order'd", Given::Objects, "1. Order'd (3)"},
-        {"ChangeName3", "x", Given::Nothing, ""},
-        {"ChangeName4", "Chosen", Given::Objects, "1. Chosen (2)"},
-        {"ChangeName4", "None", Given::EmptyObjects, "1. None (0)"},
-        {"ChangeName5", "Family tree", Given::Objects, "1. Family tree (3)"},
-        {"ChangeName6", "Ten & more", Given::Objects, "1. Ten & more (3)"},
-        {"ChangeName6", "x", Given::Nothing, ""},
+        {"ChangeName2", "Mothers & daughters", ObjectTextGiven::Objects,
+         "1. Mothers & daughters (3)"},
+        {"ChangeName2", accented.c_str(), ObjectTextGiven::Objects, ""},
+        {"ChangeName2", "<cancel>", ObjectTextGiven::Objects, "1. Given (3)"},
+        {"ChangeName2", "Empty", ObjectTextGiven::EmptyObjects, "1. Empty (0)"},
+        {"ChangeName2", "x", ObjectTextGiven::Nothing, ""},
+        {"ChangeName3", "Order'd", ObjectTextGiven::Objects, "1. Order'd (3)"},
+        {"ChangeName3", "x", ObjectTextGiven::Nothing, ""},
+        {"ChangeName4", "Chosen", ObjectTextGiven::Objects, "1. Chosen (2)"},
+        {"ChangeName4", "None", ObjectTextGiven::EmptyObjects, "1. None (0)"},
+        {"ChangeName5", "Family tree", ObjectTextGiven::Objects, "1. Family tree (3)"},
+        {"ChangeName6", "Ten & more", ObjectTextGiven::Objects, "1. Ten & more (3)"},
+        {"ChangeName6", "x", ObjectTextGiven::Nothing, ""},
     };
     for (const Rename& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.answer);
@@ -368,8 +377,8 @@ TEST_F(ObjectTextCommandsDrift, RenamesReplayAsTheyWereLogged) {
         Worlds(menu, macro, c.given);
         menu.Menu(c.item, c.answer);
         const TextOutcome renamed = Result(menu);
-        EXPECT_EQ(menu.d.PendingAnswers(), c.given == Given::Nothing ? 1u : 0u);
-        if (c.given == Given::Nothing) {
+        EXPECT_EQ(menu.d.PendingAnswers(), c.given == ObjectTextGiven::Nothing ? 1u : 0u);
+        if (c.given == ObjectTextGiven::Nothing) {
             EXPECT_TRUE(renamed.log.empty());
             const char kind = std::string(c.item) == "ChangeName6"   ? 'V'
                               : std::string(c.item) == "ChangeName3" ? 'P'
@@ -397,7 +406,7 @@ TEST_F(ObjectTextCommandsDrift, RenamesReplayAsTheyWereLogged) {
     }
     // The menu shows the new title in its selector.
     drift::World w(0);
-    Give(w, Given::Objects);
+    Give(w, ObjectTextGiven::Objects);
     w.f.Clustering.Items = {w.s.CurrentPartition->vsebina};
     w.Menu("ChangeName2", "Parts");
     EXPECT_EQ(w.f.Clustering.Text, "1. Parts (3)");
@@ -411,7 +420,7 @@ TEST_F(ObjectTextCommandsDrift, RenamesReplayAsTheyWereLogged) {
 TEST_F(ObjectTextCommandsDrift, EachPathKeepsItsOwnNameLengthAndScalarForm) {
     const std::string longName(400, 'a');
     drift::World menu(0), macro(0);
-    Worlds(menu, macro, Given::Objects);
+    Worlds(menu, macro, ObjectTextGiven::Objects);
     menu.Menu("ChangeName2", longName);
     EXPECT_EQ(menu.s.CurrentPartition->vsebina, "1. " + longName + " (3)");
     EXPECT_EQ(Result(menu).log.back(), "C 1 CLUNAME " + longName);
@@ -421,7 +430,7 @@ TEST_F(ObjectTextCommandsDrift, EachPathKeepsItsOwnNameLengthAndScalarForm) {
 
     // A typed reference stays in the menu's title; the line decodes it.
     drift::World typed(0), read(0);
-    Worlds(typed, read, Given::Objects);
+    Worlds(typed, read, ObjectTextGiven::Objects);
     typed.Menu("ChangeName4", "Chosen &#38; kept");
     EXPECT_EQ(typed.s.CurrentCluster->vsebina, "1. Chosen &#38; kept (2)");
     read.Macro(Result(typed).log.back());
@@ -432,7 +441,7 @@ TEST_F(ObjectTextCommandsDrift, EachPathKeepsItsOwnNameLengthAndScalarForm) {
     for (int i = 0; i < 310; ++i)
         accents += "\xc3\xa9";
     drift::World raw(0);
-    Give(raw, Given::Objects);
+    Give(raw, ObjectTextGiven::Objects);
     raw.s.LogFileName = Root() + "/raw.log";
     raw.Macro("C 1 CLUNAME   " + accents);
     EXPECT_EQ(raw.s.CurrentPartition->vsebina, "1. " + accents.substr(0, 600) + " (3)");
@@ -440,7 +449,7 @@ TEST_F(ObjectTextCommandsDrift, EachPathKeepsItsOwnNameLengthAndScalarForm) {
     EXPECT_EQ(Result(raw).log.back().size(), std::string("C 1 CLUNAME ").size() + 300);
 
     drift::World scalarMenu(0), scalarMacro(0);
-    Worlds(scalarMenu, scalarMacro, Given::Objects);
+    Worlds(scalarMenu, scalarMacro, ObjectTextGiven::Objects);
     for (drift::World* w : {&scalarMenu, &scalarMacro}) {
         NewVector(w->s, w->s.VectorList, w->s.CurrentVector, 1);
         w->s.CurrentVector->p[1] = 2;

@@ -24,7 +24,7 @@
 namespace vanzo {
 namespace {
 
-struct Outcome {
+struct PartitionOutcome {
     std::vector<std::string> messages;
     int partitions = 0;       // how many there are
     std::vector<vint> values; // of the current partition
@@ -40,8 +40,8 @@ struct Outcome {
 // A main window of its own for each path, with partitions 1, 2, 3 of the
 // values given; the menu's second and third selectors name partitions 2 and
 // 3 when there are such.
-struct World {
-    explicit World(const std::vector<std::vector<vint>>& partitions) {
+struct PartitionWorld {
+    explicit PartitionWorld(const std::vector<std::vector<vint>>& partitions) {
         f.Created();
         ctx.random = &f.Rng;
         for (const std::vector<vint>& values : partitions) {
@@ -80,8 +80,8 @@ struct World {
         AddLine(s, *s.CurrentNetwork, 2, 3, 1, 1, 1.0, false);
         AddLine(s, *s.CurrentNetwork, 3, 4, 1, 1, 1.0, edge);
     }
-    Outcome Result() const {
-        Outcome o;
+    PartitionOutcome Result() const {
+        PartitionOutcome o;
         o.messages = d.MessageTexts();
         for (const clu1* p = s.PartitionList; p != nullptr; p = p->nasl)
             ++o.partitions;
@@ -107,13 +107,13 @@ struct World {
             o.others += " / " + c->vsebina;
         return o;
     }
-    Outcome Menu(const std::string& item, const std::vector<std::string>& answers) {
+    PartitionOutcome Menu(const std::string& item, const std::vector<std::string>& answers) {
         for (const std::string& a : answers)
             d.AddAnswer(a);
         f.Item(item).OnClick();
         return Result();
     }
-    Outcome Macro(const std::string& line) {
+    PartitionOutcome Macro(const std::string& line) {
         DispatchMacroLine(ctx, CommandRowsOfKind(line[0]), line, {});
         return Result();
     }
@@ -124,7 +124,7 @@ struct World {
     MacroContext ctx{s};
 };
 
-struct Case {
+struct PartitionCase {
     const char* what;
     std::vector<std::vector<vint>> partitions;
     const char* item;
@@ -142,7 +142,7 @@ TEST(PartitionCommandsDrift, MenuAndMacroAgree) {
     const std::string tooLarge = "Sum of cluster numbers at vertex 2 is out of range [" +
                                  std::to_string(-(Infinity - 1)) + ".." +
                                  std::to_string(Infinity - 2) + "].";
-    const Case cases[] = {
+    const PartitionCase cases[] = {
         {"add", {a, b}, "AddPartitions1", {}, "C 3 ADDP 1 2 (4)", "", ""},
         {"add, sizes differ",
          {a, shorter},
@@ -282,12 +282,12 @@ TEST(PartitionCommandsDrift, MenuAndMacroAgree) {
          "of second!",
          "First partition must be of lower (or equal) dimension!"},
     };
-    for (const Case& k : cases) {
+    for (const PartitionCase& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.what);
         const int given = static_cast<int>(k.partitions.size());
         const bool refused = *k.menuMessage != '\0';
-        World menuWorld(k.partitions);
-        const Outcome menu = menuWorld.Menu(k.item, k.answers);
+        PartitionWorld menuWorld(k.partitions);
+        const PartitionOutcome menu = menuWorld.Menu(k.item, k.answers);
         EXPECT_EQ(menu.messages,
                   refused ? std::vector<std::string>{k.menuMessage} : std::vector<std::string>{});
         EXPECT_EQ(menu.partitions, given + (refused ? 0 : 1));
@@ -296,8 +296,8 @@ TEST(PartitionCommandsDrift, MenuAndMacroAgree) {
         }
         if (*k.line == '\0')
             continue;
-        World macroWorld(k.partitions);
-        const Outcome macro = macroWorld.Macro(k.line);
+        PartitionWorld macroWorld(k.partitions);
+        const PartitionOutcome macro = macroWorld.Macro(k.line);
         const char* lineMessage = *k.lineMessage != '\0' ? k.lineMessage : k.menuMessage;
         EXPECT_EQ(macro.messages,
                   refused ? std::vector<std::string>{lineMessage} : std::vector<std::string>{});
@@ -315,8 +315,8 @@ TEST(PartitionCommandsDrift, CancelledQuestionMakesNothing) {
          {std::pair{"ExpandFirstAccordingtoSecondShrink1", "Do no shrink selected cluster"},
           {"Coverwith2", "Cluster number"},
           {"ExtractSecondFromFirst1", "Select clusters"}}) {
-        World w({{7, 8, 9}, {1, 1, 0}});
-        const Outcome o = w.Menu(item, {"<cancel>"});
+        PartitionWorld w({{7, 8, 9}, {1, 1, 0}});
+        const PartitionOutcome o = w.Menu(item, {"<cancel>"});
         EXPECT_TRUE(o.messages.empty()) << item;
         EXPECT_EQ(o.partitions, 2) << item;
         ASSERT_EQ(w.d.Records().size(), 1u) << item;
@@ -328,18 +328,18 @@ TEST(PartitionCommandsDrift, CancelledQuestionMakesNothing) {
 // line's: the answer makes what the menu's does, Cancel makes nothing.
 TEST(PartitionCommandsDrift, PlayedCoverAsksAgain) {
     const std::vector<std::vector<vint>> given{{1, 2, 3}, {0, 4, 0}};
-    World menuWorld(given), played(given), cancelled(given);
-    const Outcome menu = menuWorld.Menu("Coverwith2", {"5"});
+    PartitionWorld menuWorld(given), played(given), cancelled(given);
+    const PartitionOutcome menu = menuWorld.Menu("Coverwith2", {"5"});
     played.s.MacroMode = cancelled.s.MacroMode = true;
     played.d.AddAnswer("5");
-    const Outcome macro = played.Macro("C 3 COVERWITHP 1 2 9 (3)");
+    const PartitionOutcome macro = played.Macro("C 3 COVERWITHP 1 2 9 (3)");
     ASSERT_EQ(played.d.Records().size(), 1u);
     EXPECT_EQ(played.d.Records().front().caption, "Cluster number");
     EXPECT_EQ(macro.values, menu.values);
     EXPECT_EQ(macro.values, (std::vector<vint>{1, 5, 3}));
     EXPECT_EQ(macro.title, menu.title);
     cancelled.d.AddAnswer("<cancel>");
-    const Outcome none = cancelled.Macro("C 3 COVERWITHP 1 2 9 (3)");
+    const PartitionOutcome none = cancelled.Macro("C 3 COVERWITHP 1 2 9 (3)");
     EXPECT_TRUE(none.messages.empty());
     EXPECT_EQ(none.partitions, 2);
 }
@@ -349,13 +349,13 @@ TEST(PartitionCommandsDrift, PlayedCoverAsksAgain) {
 // composition is a partition, logged with kind C.
 TEST(PartitionCommandsDrift, TwoPermutationsMenuAndMacroAgree) {
     const std::vector<vint> valid{2, 1, 3}, invalid{1, 1, 3};
-    struct Case {
+    struct PartitionCase {
         const char* item;
         std::vector<std::vector<vint>> permutations;
         const char* line;        // "": the menu's state has no line
         const char* menuMessage; // "" when the item runs
     };
-    const Case cases[] = {
+    const PartitionCase cases[] = {
         {"FusePermutations1", {valid, {1, 2}}, "P 3 FUSEPERM 1 2 (5)", ""},
         {"FusePermutations1",
          {invalid, valid},
@@ -374,10 +374,10 @@ TEST(PartitionCommandsDrift, TwoPermutationsMenuAndMacroAgree) {
          "Second Permutation is not a valid Permutation."},
         {"PermutationPermutation1", {valid}, "", "Two Permutations needed. Select them first."},
     };
-    for (const Case& k : cases) {
+    for (const PartitionCase& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.line + " / " + k.menuMessage);
-        World menuWorld({}), macroWorld({});
-        for (World* w : {&menuWorld, &macroWorld})
+        PartitionWorld menuWorld({}), macroWorld({});
+        for (PartitionWorld* w : {&menuWorld, &macroWorld})
             for (const std::vector<vint>& p : k.permutations)
                 w->AddPermutation(p);
         menuWorld.s.CurrentPermutation = menuWorld.s.PermutationList;
@@ -386,14 +386,14 @@ TEST(PartitionCommandsDrift, TwoPermutationsMenuAndMacroAgree) {
             menuWorld.f.Drugiperm.Text = second->vsebina;
         }
         const bool refused = *k.menuMessage != '\0';
-        const Outcome menu = menuWorld.Menu(k.item, {});
+        const PartitionOutcome menu = menuWorld.Menu(k.item, {});
         EXPECT_EQ(menu.messages,
                   refused ? std::vector<std::string>{k.menuMessage} : std::vector<std::string>{});
         const int given = static_cast<int>(k.permutations.size());
         EXPECT_EQ(menu.permutations + menu.partitions, given + (refused ? 0 : 1));
         if (*k.line == '\0')
             continue;
-        const Outcome macro = macroWorld.Macro(k.line);
+        const PartitionOutcome macro = macroWorld.Macro(k.line);
         EXPECT_TRUE(macro.messages.empty());
         EXPECT_EQ(macro.permutations + macro.partitions, given + 1);
         if (!refused) {
@@ -418,7 +418,7 @@ TEST(PartitionCommandsDrift, TwoPermutationsMenuAndMacroAgree) {
 TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
     enum Given { Part, Ids, Perm, BadPerm, Vec, Arcs, Edges, EmptyNet };
     const std::vector<vint> part{2, 2, 0, 5};
-    struct Case {
+    struct PartitionCase {
         const char* item;
         Given given;
         const char* line;
@@ -426,7 +426,7 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
         const char* lineMessage; // the line's, where it words it its own way
     };
     constexpr const char* NotValid = "This is not a valid Permutation.";
-    constexpr Case cases[] = {
+    constexpr PartitionCase cases[] = {
         {"MakePermutation1", Part, "P 1 MPER 1 (4)", "", ""},
         {"MakeVector1", Part, "V 1 MVEC 1 (4)", "", ""},
         {"MakeVertexID1", Ids, "P 1 MVERTID 1 (4)", "", ""},
@@ -452,7 +452,7 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
         std::vector<std::vector<vint>> partitions;
         if (given == Part || given == Ids)
             partitions.push_back(given == Part ? part : std::vector<vint>{3, 1, 4, 2});
-        auto w = std::make_unique<World>(partitions);
+        auto w = std::make_unique<PartitionWorld>(partitions);
         if (given == Perm || given == BadPerm)
             w->AddPermutation(given == Perm ? std::vector<vint>{2, 3, 1, 4}
                                             : std::vector<vint>{1, 1, 3, 4});
@@ -464,13 +464,13 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
             NewCurrentNetwork(w->s, 4, 0);
         return w;
     };
-    for (const Case& k : cases) {
+    for (const PartitionCase& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.line);
         const bool refused = *k.menuMessage != '\0';
-        std::unique_ptr<World> menuWorld = make(k.given), macroWorld = make(k.given);
-        const Outcome before = menuWorld->Result();
-        const Outcome menu = menuWorld->Menu(k.item, {});
-        const Outcome macro = macroWorld->Macro(k.line);
+        std::unique_ptr<PartitionWorld> menuWorld = make(k.given), macroWorld = make(k.given);
+        const PartitionOutcome before = menuWorld->Result();
+        const PartitionOutcome menu = menuWorld->Menu(k.item, {});
+        const PartitionOutcome macro = macroWorld->Macro(k.line);
         EXPECT_EQ(menu.messages,
                   refused ? std::vector<std::string>{k.menuMessage} : std::vector<std::string>{});
         const char* lineMessage = *k.lineMessage != '\0' ? k.lineMessage : k.menuMessage;
@@ -480,7 +480,7 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
             menu.partitions + menu.permutations + menu.vectors + menu.clusters -
             (before.partitions + before.permutations + before.vectors + before.clusters);
         EXPECT_EQ(made, refused ? 0 : 1);
-        for (const Outcome* o : {&menu, &macro}) {
+        for (const PartitionOutcome* o : {&menu, &macro}) {
             EXPECT_EQ(o->partitions, menu.partitions);
             EXPECT_EQ(o->permutations, menu.permutations);
             EXPECT_EQ(o->vectors, menu.vectors);
@@ -494,15 +494,15 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
     }
     // Without the object the item asks and says nothing; Becker's heuristic
     // needs lines there, while its line runs on a network without lines.
-    for (const Case& k : cases) {
-        World w({});
+    for (const PartitionCase& k : cases) {
+        PartitionWorld w({});
         if (std::string(k.item) == "Beckersheuristics1")
             NewCurrentNetwork(w.s, 4, 0);
-        const Outcome o = w.Menu(k.item, {});
+        const PartitionOutcome o = w.Menu(k.item, {});
         EXPECT_TRUE(w.d.Records().empty()) << k.item;
         EXPECT_EQ(o.partitions + o.permutations + o.vectors + o.clusters, 0) << k.item;
     }
-    std::unique_ptr<World> w = make(EmptyNet);
+    std::unique_ptr<PartitionWorld> w = make(EmptyNet);
     EXPECT_EQ(w->Macro("P 1 BECKER 1 (4)").permutations, 1);
 }
 
@@ -510,7 +510,7 @@ TEST(PartitionCommandsDrift, OneObjectCommandsMenuAndMacroAgree) {
 // the permutation. The menu items of the compositions and of Reorder
 // Partition check the permutation; their lines take it as it is.
 TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
-    struct Case {
+    struct PartitionCase {
         const char* item;
         std::vector<std::string> answers;
         vint partition, permutation, vector; // their sizes, 0: none
@@ -521,7 +521,7 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
     };
     const char* const NotValid = "This is not a valid Permutation.";
     const char* const ShrinkSizes = "Vector and Partition of equal size needed.";
-    const Case cases[] = {
+    const PartitionCase cases[] = {
         {"Partition3", {}, 4, 4, 0, true, false, "C 2 REORPART 1 1 (4)", "", nullptr},
         {"Partition3",
          {},
@@ -652,11 +652,11 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
          ShrinkSizes,
          "Partition and Vector must be of same dimensions!"},
     };
-    const auto make = [](const Case& k) {
+    const auto make = [](const PartitionCase& k) {
         std::vector<std::vector<vint>> partitions;
         if (k.partition > 0)
             partitions.push_back(std::vector<vint>{2, 1, 2, 3, 1}); // cut to its size below
-        auto w = std::make_unique<World>(partitions);
+        auto w = std::make_unique<PartitionWorld>(partitions);
         if (k.partition > 0)
             w->s.CurrentPartition->dimen = k.partition;
         if (k.permutation > 0) {
@@ -680,12 +680,12 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
         }
         return w;
     };
-    for (const Case& k : cases) {
+    for (const PartitionCase& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.line + " / " + k.menuMessage);
         const bool menuRefused = *k.menuMessage != '\0';
-        std::unique_ptr<World> menuWorld = make(k);
-        const Outcome before = menuWorld->Result();
-        const Outcome menu = menuWorld->Menu(k.item, k.answers);
+        std::unique_ptr<PartitionWorld> menuWorld = make(k);
+        const PartitionOutcome before = menuWorld->Result();
+        const PartitionOutcome menu = menuWorld->Menu(k.item, k.answers);
         EXPECT_EQ(menu.messages, menuRefused ? std::vector<std::string>{k.menuMessage}
                                              : std::vector<std::string>{});
         EXPECT_EQ(menu.partitions + menu.vectors - before.partitions - before.vectors,
@@ -693,7 +693,7 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
         if (*k.line == '\0')
             continue;
         const char* lineMessage = k.lineMessage != nullptr ? k.lineMessage : k.menuMessage;
-        const Outcome macro = make(k)->Macro(k.line);
+        const PartitionOutcome macro = make(k)->Macro(k.line);
         EXPECT_EQ(macro.messages, *lineMessage != '\0' ? std::vector<std::string>{lineMessage}
                                                        : std::vector<std::string>{});
         EXPECT_EQ(macro.partitions + macro.vectors - before.partitions - before.vectors,
@@ -706,7 +706,7 @@ TEST(PartitionCommandsDrift, ObjectPairCommandsMenuAndMacroAgree) {
         }
     }
     // A line's rule out of 1..5 is refused; the items fix theirs.
-    World w({{1, 2, 1}});
+    PartitionWorld w({{1, 2, 1}});
     w.AddVector({1, 2, 3});
     EXPECT_EQ(w.Macro("V 2 SHRV 1 1 0 6 (3)").messages,
               std::vector<std::string>{"Input Rule [1..5]."});

@@ -17,8 +17,8 @@ using drift::Outcome;
 
 // Network 1: two-mode, rows 1 and 2, columns 3 to 5, or one-mode of 5
 // vertices; a partition of its size (clusters 1 1 1 2 2) when asked.
-struct World : drift::World {
-    World(bool twoMode, bool partition, bool loops, bool multiple) : drift::World(0) {
+struct ProductWorld : drift::World {
+    ProductWorld(bool twoMode, bool partition, bool loops, bool multiple) : drift::World(0) {
         answered.push_back("Generate Multi Relational Network?");
         NewCurrentNetwork(s, 5, twoMode ? 2 : 0);
         for (vint row : {1, 2})
@@ -63,8 +63,8 @@ TEST(ProductCommandsDrift, MenuAndMacroAgree) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.twoMode, c.partition, c.loops, c.multiple);
-        World macroWorld(c.twoMode, c.partition, false, false);
+        ProductWorld menuWorld(c.twoMode, c.partition, c.loops, c.multiple);
+        ProductWorld macroWorld(c.twoMode, c.partition, false, false);
         const Outcome before = menuWorld.Result();
         const Outcome menu = menuWorld.Menu(c.item, c.answer);
         const Outcome macro = macroWorld.Macro(c.line);
@@ -82,7 +82,7 @@ TEST(ProductCommandsDrift, MenuAndMacroAgree) {
 // The check items show the remembered options and change them; the menu
 // never asks without a network.
 TEST(ProductCommandsDrift, OptionsAreRememberedAndShown) {
-    World w(true, false, true, false);
+    ProductWorld w(true, false, true, false);
     EXPECT_TRUE(w.f.Remembered.TwoModeIncludeLoops);
     EXPECT_TRUE(w.f.Item("IncludeLoops1").Checked);
     w.f.Item("IncludeLoops1").OnClick();
@@ -97,7 +97,7 @@ TEST(ProductCommandsDrift, OptionsAreRememberedAndShown) {
 
 // A line's combination beyond 1..3 is refused before anything is made.
 TEST(ProductCommandsDrift, LineRefusesUnknownCombination) {
-    World w(true, false, false, false);
+    ProductWorld w(true, false, false, false);
     const Outcome o = w.Macro("N 2 AFFILMULT 1 TRUE FALSE 4");
     EXPECT_EQ(o.messages, std::vector<std::string>{"Combination must be 1, 2 or 3."});
     EXPECT_EQ(w.s.NetworkList->nasl, nullptr);
@@ -106,8 +106,8 @@ TEST(ProductCommandsDrift, LineRefusesUnknownCombination) {
 // Network 1 and network 2 of these sizes and first modes (0: one-mode),
 // each with two lines; the second shown in the second selector when there is
 // one, the first current.
-struct TwoNetworks : drift::World {
-    TwoNetworks(vint n, vint rows, vint m, vint secondRows) : drift::World(0) {
+struct ProductTwoNetworks : drift::World {
+    ProductTwoNetworks(vint n, vint rows, vint m, vint secondRows) : drift::World(0) {
         answered.push_back("Result is a 1-Mode Network?");
         NewCurrentNetwork(s, n, rows);
         net1* first = s.CurrentNetwork;
@@ -156,8 +156,8 @@ TEST(ProductCommandsDrift, MultiplyMenuAndMacroAgree) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        TwoNetworks menuWorld(c.n, c.rows, c.m, c.secondRows);
-        TwoNetworks macroWorld(c.n, c.rows, c.m, c.secondRows);
+        ProductTwoNetworks menuWorld(c.n, c.rows, c.m, c.secondRows);
+        ProductTwoNetworks macroWorld(c.n, c.rows, c.m, c.secondRows);
         const Outcome before = menuWorld.Result();
         const Outcome menu = menuWorld.Menu(c.item, c.answer);
         const Outcome macro = macroWorld.Macro(c.line);
@@ -179,7 +179,7 @@ TEST(ProductCommandsDrift, MultiplyMenuAndMacroAgree) {
 // Without a second network the items say so; a line naming a network that
 // is not in memory fails in the mapping of its objects, before the needs.
 TEST(ProductCommandsDrift, MultiplyWithoutSecondNetwork) {
-    TwoNetworks w(4, 0, 0, 0);
+    ProductTwoNetworks w(4, 0, 0, 0);
     w.Menu("MultiplyFirstSecond1");
     w.Menu("MultiplyNetworksDiagonalOnly1");
     EXPECT_EQ(w.d.MessageTexts(), std::vector<std::string>(2, "Select two Networks first."));
@@ -195,7 +195,7 @@ TEST(ProductCommandsDrift, MultiplyWithoutSecondNetwork) {
 // that match only in the shared mode, and the line's type out of 1, 21, 22
 // is refused before anything is made.
 TEST(ProductCommandsDrift, MultiplyRefusals) {
-    TwoNetworks w(7, 3, 9, 4);
+    ProductTwoNetworks w(7, 3, 9, 4);
     EXPECT_EQ(w.Menu("MultiplyNetworksDiagonalOnly1").messages,
               std::vector<std::string>{"Result is not a 1-Mode Network."});
     EXPECT_EQ(w.Macro("N 3 MULTIPLYNET 1 2 7 (7)").messages,

@@ -17,7 +17,7 @@ namespace {
 using drift::Outcome;
 using drift::World;
 
-std::vector<std::string> Only(const std::string& message) {
+std::vector<std::string> RandomGeneratorOnly(const std::string& message) {
     return message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message};
 }
 
@@ -25,7 +25,7 @@ std::string VertexCountRefusalText() {
     return "Input Number of Vertices [1.." + std::to_string(Infinity - 2) + "].";
 }
 
-struct Case {
+struct RandomGeneratorCase {
     const char* what;
     vint vertices; // of network 1; 0: no network
     const char* item;
@@ -38,7 +38,7 @@ struct Case {
 // The menu proposes the current objects' size, else 1000 (empty) or 10
 // (complete); a played line proposes the current size, else its own number.
 TEST(RandomGeneratorDrift, EmptyAndCompleteNetworksMenuAndMacroAgree) {
-    const Case Cases[] = {
+    const RandomGeneratorCase Cases[] = {
         {"no network", 0, "EmptyNetwork1", "5", false, "N 1 EMPTYNET (5)", ""},
         {"empty network, its size", 6, "EmptyNetwork1", "<ok>", false, "N 2 EMPTYNET N", ""},
         {"played line proposes the current size", 4, "EmptyNetwork1", "<ok>", true,
@@ -52,7 +52,7 @@ TEST(RandomGeneratorDrift, EmptyAndCompleteNetworksMenuAndMacroAgree) {
          "N 2 COMPLETEUNDIRNET (3)", ""},
         {"cancelled", 3, "Undio1", "<cancel>", true, "N 2 COMPLETEUNDIRNET (3)", ""},
     };
-    for (const Case& c : Cases) {
+    for (const RandomGeneratorCase& c : Cases) {
         SCOPED_TRACE(c.what);
         World menuWorld(c.vertices), macroWorld(c.vertices);
         macroWorld.s.MacroMode = c.played;
@@ -60,7 +60,7 @@ TEST(RandomGeneratorDrift, EmptyAndCompleteNetworksMenuAndMacroAgree) {
             macroWorld.d.AddAnswer(c.answers);
         const Outcome menu = menuWorld.Menu(c.item, c.answers);
         const Outcome macro = macroWorld.Macro(c.line);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, RandomGeneratorOnly(c.message));
         EXPECT_EQ(menu, macro);
         if (std::string(c.answers) == "<cancel>") {
             ASSERT_NE(menuWorld.s.NetworkList, nullptr);
@@ -79,7 +79,7 @@ TEST(RandomGeneratorDrift, EmptyNetworkSizeOutOfRange) {
     EXPECT_TRUE(menu.messages.empty());
     EXPECT_EQ(menu.network, "");
     const Outcome macro = macroWorld.Macro("N 1 COMPLETEDIRNET (0)");
-    EXPECT_EQ(macro.messages, Only(VertexCountRefusalText()));
+    EXPECT_EQ(macro.messages, RandomGeneratorOnly(VertexCountRefusalText()));
     EXPECT_EQ(macro.network, "");
 }
 
@@ -174,7 +174,7 @@ TEST(RandomGeneratorDrift, RandomNetworksMenuAndMacroAgree) {
         const std::int32_t counter = w.menu.s.NetworkCounter;
         const Outcome menu = w.menu.Menu(c.item, c.answers);
         const Outcome macro = w.macro.Macro(c.line);
-        EXPECT_EQ(menu.messages, Only(c.message));
+        EXPECT_EQ(menu.messages, RandomGeneratorOnly(c.message));
         EXPECT_EQ(menu, macro);
         const bool made = c.message.empty() && std::string(c.answers) != "<cancel>";
         EXPECT_EQ(w.menu.s.NetworkCounter, made ? counter + 1 : counter);

@@ -16,8 +16,8 @@ using drift::Outcome;
 
 // Network 1 of 6 vertices: arcs of relations 1 and 2, or no lines; and a
 // partition (clusters 1 1 1 2 2 2) of `partitionSize` vertices, or none.
-struct World : drift::World {
-    World(bool withLines, vint partitionSize) {
+struct RelationWorld : drift::World {
+    RelationWorld(bool withLines, vint partitionSize) {
         answered.push_back("Use Labels of Lines as Relation Labels?");
         answered.push_back("0 legal relation number?");
         if (withLines)
@@ -74,7 +74,7 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.lines, c.partition), macroWorld(c.lines, c.partition);
+        RelationWorld menuWorld(c.lines, c.partition), macroWorld(c.lines, c.partition);
         const Outcome before = menuWorld.Result();
         const Outcome menu = menuWorld.Menu(c.item, c.answer);
         const Outcome macro = macroWorld.Macro(c.line);
@@ -92,7 +92,7 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
 // A line value beyond 32 bits makes no relation numbers: the same warning
 // from the menu item and from the line.
 TEST(RelationCommandsDrift, LineValuesTooLargeForRelations) {
-    World menuWorld(true, 0), macroWorld(true, 0);
+    RelationWorld menuWorld(true, 0), macroWorld(true, 0);
     menuWorld.Arc(1, 3, 3e9);
     macroWorld.Arc(1, 3, 3e9);
     const Outcome before = menuWorld.Result();
@@ -111,12 +111,12 @@ TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
     for (const char* item :
          {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1",
           "RemoveallRelationsexcept1", "SelectNetwork1"}) {
-        World w(false, 0);
+        RelationWorld w(false, 0);
         const Outcome o = w.Menu(item, "");
         EXPECT_TRUE(w.d.Records().empty()) << item;
-        EXPECT_EQ(o, World(false, 0).Result()) << item;
+        EXPECT_EQ(o, RelationWorld(false, 0).Result()) << item;
     }
-    World w(false, 0);
+    RelationWorld w(false, 0);
     const Outcome o = w.Macro("N 2 RELNUMTOLINVAL 1 (6)");
     EXPECT_TRUE(o.messages.empty());
     EXPECT_NE(w.s.NetworkList->nasl, nullptr); // network 2
@@ -125,7 +125,7 @@ TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
 // The selected relations are proposed the next time, each item its own; a
 // played line whose selection holds "?" asks it again, and Cancel ends it.
 TEST(RelationCommandsDrift, SelectionsKeptAndAskedAgain) {
-    World menuWorld(true, 0), macroWorld(true, 0);
+    RelationWorld menuWorld(true, 0), macroWorld(true, 0);
     menuWorld.Menu("RemoveallRelationsexcept1", "2|yes");
     EXPECT_EQ(menuWorld.f.Remembered.RelationsKept, "2");
     EXPECT_EQ(menuWorld.f.Remembered.RelationsExtracted, "");
@@ -133,7 +133,7 @@ TEST(RelationCommandsDrift, SelectionsKeptAndAskedAgain) {
     EXPECT_EQ(menuWorld.Menu("RemoveallRelationsexcept1", "<ok>|yes"),
               macroWorld.Macro("N 3 MULTSELR 2 [2] (6)"));
 
-    World played(true, 0), given(true, 0), cancelled(true, 0);
+    RelationWorld played(true, 0), given(true, 0), cancelled(true, 0);
     played.s.MacroMode = cancelled.s.MacroMode = true;
     played.d.AddAnswer("1");
     EXPECT_EQ(played.Macro("N 3 MULTEXTR 1 [?] (6)"), given.Macro("N 3 MULTEXTR 1 [1] (6)"));
@@ -147,7 +147,7 @@ TEST(RelationCommandsDrift, SelectionsKeptAndAskedAgain) {
 // Canonical Numbering asks above the Limit for Large Network whether the
 // result is a new network, before whether 0 is a legal relation number.
 TEST(RelationCommandsDrift, CanonicalNumberingAsksNewNetworkFirst) {
-    World menuWorld(true, 0), macroWorld(true, 0);
+    RelationWorld menuWorld(true, 0), macroWorld(true, 0);
     menuWorld.s.Options.LargeNetworkLimit = 5;
     const Outcome menu = menuWorld.Menu("CanonicalNumbering1", "no|yes");
     EXPECT_EQ(menu, macroWorld.Macro("N 1 CANONREL 1 0 (6)"));

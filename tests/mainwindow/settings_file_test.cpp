@@ -16,7 +16,7 @@
 namespace vanzo {
 namespace {
 
-namespace fs = std::filesystem;
+namespace SettingsFilefs = std::filesystem;
 
 // A main window with some of the items and controls the settings name.
 struct MainModel : Form {
@@ -52,12 +52,12 @@ struct MainModel : Form {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
+        dir = SettingsFilefs::temp_directory_path() /
               ("vanzo_ini_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir);
+        SettingsFilefs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { SettingsFilefs::remove_all(dir); }
 
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     void Put(const std::string& name, const std::string& text) const {
@@ -79,10 +79,10 @@ protected:
         EXPECT_TRUE(SaveIniFile(w, Path("out.ini"), false));
         return Get("out.ini");
     }
-    fs::path dir;
+    SettingsFilefs::path dir;
 };
 
-std::string Lines(std::initializer_list<std::string> lines) {
+std::string SettingsFileLines(std::initializer_list<std::string> lines) {
     std::string t;
     for (const auto& l : lines)
         t += l + "\r\n";
@@ -168,14 +168,15 @@ TEST_F(SettingsFileTest, FlagsAndTheirResetOnReading) {
     SettingsWindows w(s);
     w.Main = &main;
     w.Remembered = &main.Remembered;
-    Put("a.ini", Lines({"Form1.Free1", "Form1.IncludeLoops1", "Form1.amongconn1.checked"}));
+    Put("a.ini",
+        SettingsFileLines({"Form1.Free1", "Form1.IncludeLoops1", "Form1.amongconn1.checked"}));
     ReadMainWindowSettings(w, Path("a.ini"));
     EXPECT_FALSE(main.Free1.Checked);
     EXPECT_TRUE(main.IncludeLoops1.Checked);
     EXPECT_TRUE(main.Remembered.TwoModeIncludeLoops); // the item shows the remembered option
     EXPECT_FALSE(main.ReportMatrix1.Visible);
     // A file without them brings back the defaults.
-    Put("b.ini", Lines({"Net_Dir x"}));
+    Put("b.ini", SettingsFileLines({"Net_Dir x"}));
     ReadMainWindowSettings(w, Path("b.ini"));
     EXPECT_TRUE(main.Free1.Checked);
     EXPECT_FALSE(main.IncludeLoops1.Checked);
@@ -189,13 +190,14 @@ TEST_F(SettingsFileTest, ValuesThatNeedCare) {
     SettingsWindows w(s);
     w.Main = &main;
     w.Remembered = &main.Remembered;
-    Put("a.ini", Lines({"Net_Dir C:\\My Networks\\big ones ", "BlockRepetitions1M 20",
-                        "PartitionColors 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 "
-                        "22 23 24 25 26 27 "
-                        "28 29 30 31 32 33 34 35 36 37 39 ",
-                        "RelationColors 5", "Form1.MultiLevelCoarseningSingleRefinement1 abc",
-                        "Form1.LouvainCommunityDetectionAllPasses1 0.5", "Form1.AsciiDelimiter 3",
-                        "PartitionSymbols 65 x 0 55296 66 "}));
+    Put("a.ini", SettingsFileLines(
+                     {"Net_Dir C:\\My Networks\\big ones ", "BlockRepetitions1M 20",
+                      "PartitionColors 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 "
+                      "22 23 24 25 26 27 "
+                      "28 29 30 31 32 33 34 35 36 37 39 ",
+                      "RelationColors 5", "Form1.MultiLevelCoarseningSingleRefinement1 abc",
+                      "Form1.LouvainCommunityDetectionAllPasses1 0.5", "Form1.AsciiDelimiter 3",
+                      "PartitionSymbols 65 x 0 55296 66 "}));
     s.PartitionColors[0] = 9;
     ReadMainWindowSettings(w, Path("a.ini"));
     EXPECT_EQ(s.Net_Dir, "C:\\My Networks\\big ones ");
@@ -246,12 +248,12 @@ TEST_F(SettingsFileTest, LoadingKeepsBlockmodelSizesAndUnknownKeysOfOtherEdition
     SettingsWindows w(s);
     w.Main = &main;
     w.Remembered = &main.Remembered;
-    Put("start.ini",
-        Lines({"Form1m.Width 500", "Form1.PanelColorsMox1 123", "Form1.HideDrawingButtons1"}));
+    Put("start.ini", SettingsFileLines({"Form1m.Width 500", "Form1.PanelColorsMox1 123",
+                                        "Form1.HideDrawingButtons1"}));
     ReadMainWindowSettings(w, Path("start.ini"));
     LoadBlockModelWindow1M(w, Path("start.ini"));
-    Put("other.ini",
-        Lines({"Form1m.Width 900", "Form1.PanelColorsMox1 456", "Form1.HideDrawingButtons1"}));
+    Put("other.ini", SettingsFileLines({"Form1m.Width 900", "Form1.PanelColorsMox1 456",
+                                        "Form1.HideDrawingButtons1"}));
     EXPECT_TRUE(LoadIniFile(w, Path("other.ini")));
     ASSERT_TRUE(SaveIniFile(w, Path("out.ini"), false));
     const std::string t = Get("out.ini");
@@ -268,9 +270,9 @@ TEST_F(SettingsFileTest, OptionsKeysSetTheOptionsWithTheirSideEffects) {
     TForm9 options(s);
     SettingsWindows w(s);
     w.Options = &options;
-    Put("a.ini",
-        Lines({"Form9.CheckBox13", "Form9.ProdHier", "Form9.SaveUnicode", "Form9.CheckBox2",
-               "Form9.Edit1.Text 999999998.00", "Form9.CheckBox8", "Form9.RelaxedBalance"}));
+    Put("a.ini", SettingsFileLines({"Form9.CheckBox13", "Form9.ProdHier", "Form9.SaveUnicode",
+                                    "Form9.CheckBox2", "Form9.Edit1.Text 999999998.00",
+                                    "Form9.CheckBox8", "Form9.RelaxedBalance"}));
     ASSERT_TRUE(LoadOptions(w, Path("a.ini")));
     EXPECT_FALSE(s.Options.CheckBox13 || options.CheckBox13.Checked);
     EXPECT_TRUE(options.ProdHier.Visible);
@@ -292,7 +294,7 @@ TEST_F(SettingsFileTest, OptionsKeysSetTheOptionsWithTheirSideEffects) {
     EXPECT_NE(t.find("Form9.Edit1.Text       999999998.00\r\n"), std::string::npos);
     EXPECT_NE(t.find("Form9.RelaxedBalance\r\n"), std::string::npos);
     // A second file without them resets the options; the numbers stay.
-    Put("c.ini", Lines({"Form9.Left 3"}));
+    Put("c.ini", SettingsFileLines({"Form9.Left 3"}));
     ASSERT_TRUE(LoadOptions(w, Path("c.ini")));
     EXPECT_TRUE(s.Options.CheckBox13 && options.CheckBox13.Checked);
     EXPECT_FALSE(options.ProdHier.Visible);

@@ -14,7 +14,7 @@ namespace {
 
 using drift::Outcome;
 
-enum class Shape {
+enum class TransformShape {
     Arcs,     // arcs 1 -> 2 (2.5), 2 -> 3 (-1.5), 3 -> 1 (4), 4 -> 5 (1) and a loop at 6
     Positive, // the arcs with 2 -> 3 valued 1.5
     Edges,    // the arcs and an edge 5 - 6
@@ -24,35 +24,35 @@ enum class Shape {
 };
 
 // Network 1 of 6 vertices in the given shape.
-struct World : drift::World {
-    explicit World(Shape shape) {
+struct TransformWorld : drift::World {
+    explicit TransformWorld(TransformShape shape) {
         net1& net = *s.CurrentNetwork;
-        if (shape == Shape::TwoMode || shape == Shape::TwoModeUneven) {
-            net.dimen2 = shape == Shape::TwoMode ? 3 : 2;
+        if (shape == TransformShape::TwoMode || shape == TransformShape::TwoModeUneven) {
+            net.dimen2 = shape == TransformShape::TwoMode ? 3 : 2;
             for (const auto& [u, v] : {std::pair{1, 4}, {2, 5}, {1, 6}, {2, 6}})
                 Edge(u, v, 2);
             return;
         }
-        if (shape == Shape::NoLines)
+        if (shape == TransformShape::NoLines)
             return;
         Arc(1, 2, 2.5);
-        Arc(2, 3, shape == Shape::Positive ? 1.5 : -1.5);
+        Arc(2, 3, shape == TransformShape::Positive ? 1.5 : -1.5);
         Arc(3, 1, 4);
         Arc(4, 5, 1);
         Arc(6, 6, 3);
-        if (shape == Shape::Edges)
+        if (shape == TransformShape::Edges)
             Edge(5, 6, 2);
     }
 };
 
-std::vector<std::string> Messages(const char* m) {
+std::vector<std::string> TransformMessages(const char* m) {
     return *m ? std::vector<std::string>{m} : std::vector<std::string>{};
 }
 
 TEST(TransformCommandsDrift, MenuAndMacroAgree) {
     struct Case {
         const char* what;
-        Shape shape;
+        TransformShape shape;
         const char* item;
         const char* answers; // the dialogs' answers, "|" between two
         const char* line;
@@ -60,74 +60,80 @@ TEST(TransformCommandsDrift, MenuAndMacroAgree) {
     };
     constexpr Case Cases[] = {
         // A new network without asking on a network below the large limit.
-        {"multiply", Shape::Arcs, "Multiplyby2", "2.5", "N 2 MULLINVAL 1 by 2.5 1 (6)", ""},
-        {"divide", Shape::Arcs, "Divideby2", "-2", "N 2 DIVLINVAL 1 by -2 1 (6)", ""},
-        {"add", Shape::Arcs, "AddConstant1", "0.5", "N 2 ADDLINVAL 1 0.5 1 (6)", ""},
-        {"min with a constant", Shape::Arcs, "Min6", "2", "N 2 MINCONSTLINVAL 1 2 1 (6)", ""},
-        {"max with a constant", Shape::Arcs, "Max7", "2", "N 2 MAXCONSTLINVAL 1 2 1 (6)", ""},
-        {"power", Shape::Positive, "Power2", "2", "N 2 POWERLINVAL 1 to 2 1 (6)", ""},
-        {"power of a negative value to a half", Shape::Arcs, "Power2", "0.5",
+        {"multiply", TransformShape::Arcs, "Multiplyby2", "2.5", "N 2 MULLINVAL 1 by 2.5 1 (6)",
+         ""},
+        {"divide", TransformShape::Arcs, "Divideby2", "-2", "N 2 DIVLINVAL 1 by -2 1 (6)", ""},
+        {"add", TransformShape::Arcs, "AddConstant1", "0.5", "N 2 ADDLINVAL 1 0.5 1 (6)", ""},
+        {"min with a constant", TransformShape::Arcs, "Min6", "2", "N 2 MINCONSTLINVAL 1 2 1 (6)",
+         ""},
+        {"max with a constant", TransformShape::Arcs, "Max7", "2", "N 2 MAXCONSTLINVAL 1 2 1 (6)",
+         ""},
+        {"power", TransformShape::Positive, "Power2", "2", "N 2 POWERLINVAL 1 to 2 1 (6)", ""},
+        {"power of a negative value to a half", TransformShape::Arcs, "Power2", "0.5",
          "N 2 POWERLINVAL 1 to 0.5 1 (6)", "Line values must be positive!"},
-        {"absolute", Shape::Arcs, "Absolute1", "", "N 2 ABSLINVAL 1 1 (6)", ""},
-        {"absolute and square root", Shape::Arcs, "AbsoluteSqrt1", "", "N 2 ABSSQRTLINVAL 1 1 (6)",
-         ""},
-        {"truncate", Shape::Arcs, "Truncate2", "", "N 2 TRUNCLINVAL 1 1 (6)", ""},
-        {"exp", Shape::Arcs, "Exp2", "", "N 2 EXPLINVAL 1 1 (6)", ""},
-        {"ln", Shape::Positive, "Ln2", "", "N 2 LNLINVAL 1 1 (6)", ""},
-        {"ln of a negative value", Shape::Arcs, "Ln2", "", "N 2 LNLINVAL 1 1 (6)",
+        {"absolute", TransformShape::Arcs, "Absolute1", "", "N 2 ABSLINVAL 1 1 (6)", ""},
+        {"absolute and square root", TransformShape::Arcs, "AbsoluteSqrt1", "",
+         "N 2 ABSSQRTLINVAL 1 1 (6)", ""},
+        {"truncate", TransformShape::Arcs, "Truncate2", "", "N 2 TRUNCLINVAL 1 1 (6)", ""},
+        {"exp", TransformShape::Arcs, "Exp2", "", "N 2 EXPLINVAL 1 1 (6)", ""},
+        {"ln", TransformShape::Positive, "Ln2", "", "N 2 LNLINVAL 1 1 (6)", ""},
+        {"ln of a negative value", TransformShape::Arcs, "Ln2", "", "N 2 LNLINVAL 1 1 (6)",
          "Line values must be positive!"},
-        {"all to one", Shape::Arcs, "SetAllLineValuesto11", "", "N 2 SETLINEVAL1 1 1 (6)", ""},
-        {"signs", Shape::Arcs, "SetAllPositiveLineValuesto1Negativeto11", "",
+        {"all to one", TransformShape::Arcs, "SetAllLineValuesto11", "", "N 2 SETLINEVAL1 1 1 (6)",
+         ""},
+        {"signs", TransformShape::Arcs, "SetAllPositiveLineValuesto1Negativeto11", "",
          "N 2 SETLINEVALSIGNED1 1 1 (6)", ""},
-        {"normalized by the sum", Shape::Arcs, "Sum3", "", "N 2 NORSUMLINVAL 1 1 (6)", ""},
-        {"normalized by the max", Shape::Arcs, "Max5", "", "N 2 NORMAXLINVAL 1 1 (6)", ""},
-        {"normalized by a sum of 0", Shape::NoLines, "Sum3", "", "N 2 NORSUMLINVAL 1 1 (6)",
-         "Sum of line values is 0!"},
+        {"normalized by the sum", TransformShape::Arcs, "Sum3", "", "N 2 NORSUMLINVAL 1 1 (6)", ""},
+        {"normalized by the max", TransformShape::Arcs, "Max5", "", "N 2 NORMAXLINVAL 1 1 (6)", ""},
+        {"normalized by a sum of 0", TransformShape::NoLines, "Sum3", "",
+         "N 2 NORSUMLINVAL 1 1 (6)", "Sum of line values is 0!"},
         // The sorts ask for a new network every time.
-        {"sort around vertices, new", Shape::Arcs, "AroundVertices1", "yes", "N 2 SORTLINE 1 (6)",
-         ""},
-        {"sort by value ascending, in place", Shape::Arcs, "Asc1", "no", "N 1 SORTLINEASC 1 (6)",
-         ""},
-        {"sort by value descending, new", Shape::Arcs, "Desc1", "yes", "N 2 SORTLINEDESC 1 (6)",
-         ""},
-        {"sort rings ascending, new", Shape::Arcs, "Ascending3", "yes",
+        {"sort around vertices, new", TransformShape::Arcs, "AroundVertices1", "yes",
+         "N 2 SORTLINE 1 (6)", ""},
+        {"sort by value ascending, in place", TransformShape::Arcs, "Asc1", "no",
+         "N 1 SORTLINEASC 1 (6)", ""},
+        {"sort by value descending, new", TransformShape::Arcs, "Desc1", "yes",
+         "N 2 SORTLINEDESC 1 (6)", ""},
+        {"sort rings ascending, new", TransformShape::Arcs, "Ascending3", "yes",
          "N 2 SORTLINEVALVERTEXASC 1 (6)", ""},
-        {"sort rings descending, in place", Shape::Arcs, "Descending3", "no",
+        {"sort rings descending, in place", TransformShape::Arcs, "Descending3", "no",
          "N 1 SORTLINEVALVERTEXDESC 1 (6)", ""},
-        {"ranks ascending", Shape::Arcs, "Ascending2", "", "N 2 RANKARCS 1 1 (6)", ""},
-        {"ranks descending", Shape::Arcs, "Descending2", "", "N 2 RANKARCS 1 2 (6)", ""},
-        {"ranks of edges", Shape::Edges, "Ascending2", "", "N 2 RANKARCS 1 1 (6)",
+        {"ranks ascending", TransformShape::Arcs, "Ascending2", "", "N 2 RANKARCS 1 1 (6)", ""},
+        {"ranks descending", TransformShape::Arcs, "Descending2", "", "N 2 RANKARCS 1 2 (6)", ""},
+        {"ranks of edges", TransformShape::Edges, "Ascending2", "", "N 2 RANKARCS 1 1 (6)",
          "Network must be directed."},
-        {"default labels, new", Shape::Arcs, "StandardVertexLabels1", "yes", "N 2 DEFAULTLAB 1 (6)",
-         ""},
-        {"line values as labels", Shape::Arcs, "PutLineValuestoLabels1", "", "N 2 VALTOLAB 1 (6)",
-         ""},
-        {"loops to duplicates", Shape::Arcs, "DuplicateonlyVertices1", "",
+        {"default labels, new", TransformShape::Arcs, "StandardVertexLabels1", "yes",
+         "N 2 DEFAULTLAB 1 (6)", ""},
+        {"line values as labels", TransformShape::Arcs, "PutLineValuestoLabels1", "",
+         "N 2 VALTOLAB 1 (6)", ""},
+        {"loops to duplicates", TransformShape::Arcs, "DuplicateonlyVertices1", "",
          "N 2 LOOPSTODUPLICATES 1 0 (7)", ""},
-        {"loops to duplicates with their lines", Shape::Arcs, "DupplicatealsoIncidentLines1", "",
-         "N 2 LOOPSTODUPLICATES 1 1 (7)", ""},
-        {"1-mode to 2-mode", Shape::Arcs, "N1Modeto2Mode1", "", "N 2 1MODE2MODE 1 (12)", ""},
-        {"incidence network", Shape::Arcs, "IncidenceNetwork1", "", "N 2 INCIDENCE2MODE 1 (11)",
+        {"loops to duplicates with their lines", TransformShape::Arcs,
+         "DupplicatealsoIncidentLines1", "", "N 2 LOOPSTODUPLICATES 1 1 (7)", ""},
+        {"1-mode to 2-mode", TransformShape::Arcs, "N1Modeto2Mode1", "", "N 2 1MODE2MODE 1 (12)",
          ""},
-        {"transpose 2-mode", Shape::TwoModeUneven, "N2Mode4", "", "N 2 TRAN2M 1 (6)", ""},
-        {"rows=cols", Shape::TwoMode, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)", ""},
-        {"rows=cols of uneven modes", Shape::TwoModeUneven, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)",
+        {"incidence network", TransformShape::Arcs, "IncidenceNetwork1", "",
+         "N 2 INCIDENCE2MODE 1 (11)", ""},
+        {"transpose 2-mode", TransformShape::TwoModeUneven, "N2Mode4", "", "N 2 TRAN2M 1 (6)", ""},
+        {"rows=cols", TransformShape::TwoMode, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)", ""},
+        {"rows=cols of uneven modes", TransformShape::TwoModeUneven, "RowsCols1", "",
+         "N 2 2MODE1MODE 1 (3)",
          "2-Mode Network with the same number of vertices in both subsets needed."},
-        {"rows=cols of one mode", Shape::Arcs, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)",
+        {"rows=cols of one mode", TransformShape::Arcs, "RowsCols1", "", "N 2 2MODE1MODE 1 (3)",
          "2-Mode Network with the same number of vertices in both subsets needed."},
-        {"cols=0", Shape::TwoModeUneven, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)", ""},
-        {"cols=0 of one mode", Shape::Arcs, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)",
+        {"cols=0", TransformShape::TwoModeUneven, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)", ""},
+        {"cols=0 of one mode", TransformShape::Arcs, "Cols01", "", "N 2 2MODE1MODESIMPLE 1 1 (6)",
          "2-Mode Network needed."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.shape), macroWorld(c.shape);
+        TransformWorld menuWorld(c.shape), macroWorld(c.shape);
         const Outcome menu = menuWorld.Menu(c.item, c.answers);
         const Outcome macro = macroWorld.Macro(c.line);
-        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(menu.messages, TransformMessages(c.message));
         EXPECT_EQ(menu, macro);
         if (*c.message == '\0') {
-            EXPECT_NE(menu, World(c.shape).Result());
+            EXPECT_NE(menu, TransformWorld(c.shape).Result());
             EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
         }
     }
@@ -163,8 +169,8 @@ TEST(TransformCommandsDrift, ByAPartitionMenuAndMacro) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
-        for (World* w : {&menuWorld, &macroWorld}) {
+        TransformWorld menuWorld(TransformShape::Arcs), macroWorld(TransformShape::Arcs);
+        for (TransformWorld* w : {&menuWorld, &macroWorld}) {
             if (c.part != Part::None)
                 w->Partition(c.part == Part::Short ? 5 : 6, 3);
             if (c.part == Part::WithZero)
@@ -172,8 +178,8 @@ TEST(TransformCommandsDrift, ByAPartitionMenuAndMacro) {
         }
         const Outcome menu = menuWorld.Menu(c.item);
         Outcome macro = macroWorld.Macro(c.line);
-        EXPECT_EQ(menu.messages, Messages(c.menuMessage));
-        EXPECT_EQ(macro.messages, Messages(c.lineMessage));
+        EXPECT_EQ(menu.messages, TransformMessages(c.menuMessage));
+        EXPECT_EQ(macro.messages, TransformMessages(c.lineMessage));
         macro.messages = menu.messages;
         EXPECT_EQ(menu, macro);
         EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.menuMessage == '\0');
@@ -197,15 +203,15 @@ TEST(TransformCommandsDrift, InsideClustersMenuAndMacro) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.line);
-        World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
-        for (World* w : {&menuWorld, &macroWorld})
+        TransformWorld menuWorld(TransformShape::Arcs), macroWorld(TransformShape::Arcs);
+        for (TransformWorld* w : {&menuWorld, &macroWorld})
             w->Partition(c.size, 3);
         const Outcome menu = menuWorld.Menu("RemoveLinesInsideClusters1", c.answers);
-        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(menu.messages, TransformMessages(c.message));
         EXPECT_EQ(menu, macroWorld.Macro(c.line));
         EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.message == '\0');
     }
-    World cancelled(Shape::Arcs);
+    TransformWorld cancelled(TransformShape::Arcs);
     cancelled.Partition(6, 3);
     cancelled.Menu("RemoveLinesInsideClusters1", "<cancel>");
     EXPECT_EQ(cancelled.s.NetworkList->nasl, nullptr);
@@ -216,30 +222,30 @@ TEST(TransformCommandsDrift, InsideClustersMenuAndMacro) {
 TEST(TransformCommandsDrift, NeedsOfTheMenuAlone) {
     struct Case {
         const char* what;
-        Shape shape;
+        TransformShape shape;
         const char* item;
         const char* line;
         const char* menuMessage;
     };
     constexpr Case Cases[] = {
-        {"sort without lines", Shape::NoLines, "Asc1", "N 2 SORTLINEASC 1 (6)", ""},
-        {"sort around vertices without lines", Shape::NoLines, "AroundVertices1",
+        {"sort without lines", TransformShape::NoLines, "Asc1", "N 2 SORTLINEASC 1 (6)", ""},
+        {"sort around vertices without lines", TransformShape::NoLines, "AroundVertices1",
          "N 2 SORTLINE 1 (6)", ""},
-        {"ranks without lines", Shape::NoLines, "Descending2", "N 2 RANKARCS 1 2 (6)", ""},
-        {"duplicates without lines", Shape::NoLines, "DuplicateonlyVertices1",
+        {"ranks without lines", TransformShape::NoLines, "Descending2", "N 2 RANKARCS 1 2 (6)", ""},
+        {"duplicates without lines", TransformShape::NoLines, "DuplicateonlyVertices1",
          "N 2 LOOPSTODUPLICATES 1 0 (6)", ""},
-        {"incidence network without lines", Shape::NoLines, "IncidenceNetwork1",
+        {"incidence network without lines", TransformShape::NoLines, "IncidenceNetwork1",
          "N 2 INCIDENCE2MODE 1 (6)", ""},
-        {"transpose 2-mode of one mode", Shape::Arcs, "N2Mode4", "N 2 TRAN2M 1 (6)",
+        {"transpose 2-mode of one mode", TransformShape::Arcs, "N2Mode4", "N 2 TRAN2M 1 (6)",
          "Selected network is not a 2-Mode network."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.shape), macroWorld(c.shape);
-        const Outcome before = World(c.shape).Result();
+        TransformWorld menuWorld(c.shape), macroWorld(c.shape);
+        const Outcome before = TransformWorld(c.shape).Result();
         EXPECT_EQ(menuWorld.Menu(c.item), [&] {
             Outcome o = before;
-            o.messages = Messages(c.menuMessage);
+            o.messages = TransformMessages(c.menuMessage);
             return o;
         }());
         EXPECT_EQ(menuWorld.s.NetworkList->nasl, nullptr); // no new network
@@ -252,17 +258,17 @@ TEST(TransformCommandsDrift, NeedsOfTheMenuAlone) {
 // Divide by ends without a word on 0; the macro line divides by 0 into the
 // Options' results.
 TEST(TransformCommandsDrift, DivideByZero) {
-    World menuWorld(Shape::Arcs), macroWorld(Shape::Arcs);
-    EXPECT_EQ(menuWorld.Menu("Divideby2", "0"), World(Shape::Arcs).Result());
+    TransformWorld menuWorld(TransformShape::Arcs), macroWorld(TransformShape::Arcs);
+    EXPECT_EQ(menuWorld.Menu("Divideby2", "0"), TransformWorld(TransformShape::Arcs).Result());
     const Outcome macro = macroWorld.Macro("N 2 DIVLINVAL 1 by 0 1 (6)");
     EXPECT_TRUE(macro.messages.empty());
-    EXPECT_NE(macro.network, World(Shape::Arcs).Result().network);
+    EXPECT_NE(macro.network, TransformWorld(TransformShape::Arcs).Result().network);
 }
 
 // A played macro asks the constant again, proposing the line's; Cancel ends
 // the line. The large network's menu item asks whether to make a new one.
 TEST(TransformCommandsDrift, ConstantsAskedAgainAndLargeNetworks) {
-    World played(Shape::Arcs), typed(Shape::Arcs);
+    TransformWorld played(TransformShape::Arcs), typed(TransformShape::Arcs);
     played.s.MacroMode = true;
     played.d.AddAnswer("3");
     const Outcome o = played.Macro("N 2 ADDLINVAL 1 0.5 1 (6)");
@@ -270,14 +276,15 @@ TEST(TransformCommandsDrift, ConstantsAskedAgainAndLargeNetworks) {
     EXPECT_EQ(played.d.Records().front().caption, "Add Constant");
     EXPECT_EQ(o, typed.Macro("N 2 ADDLINVAL 1 3 1 (6)"));
 
-    World cancelled(Shape::Arcs);
+    TransformWorld cancelled(TransformShape::Arcs);
     cancelled.s.MacroMode = true;
     cancelled.d.AddAnswer("<cancel>");
     EXPECT_EQ(cancelled.Macro("N 2 MULLINVAL 1 by 2 1 (6)").network,
-              World(Shape::Arcs).Result().network);
+              TransformWorld(TransformShape::Arcs).Result().network);
 
     for (const char* item : {"Absolute1", "Ascending2", "Cols01"}) {
-        World large(item == std::string("Cols01") ? Shape::TwoMode : Shape::Arcs);
+        TransformWorld large(item == std::string("Cols01") ? TransformShape::TwoMode
+                                                           : TransformShape::Arcs);
         large.s.Options.LargeNetworkLimit = 5;
         large.Menu(item, "no");
         EXPECT_EQ(large.d.MessageTexts(),

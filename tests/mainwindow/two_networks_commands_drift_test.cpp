@@ -18,7 +18,7 @@ using drift::World;
 // `second` vertices with arcs 1->2 (5) and 3->1 (1) where it has 3; the
 // first current, the second shown in the second selector, and a partition
 // of `partition` vertices when not 0.
-void Given(World& w, vint second, vint partition, bool shown = true) {
+void TwoNetworksGiven(World& w, vint second, vint partition, bool shown = true) {
     net1* first = w.s.CurrentNetwork;
     w.Arc(1, 2, 2);
     w.Arc(2, 3, 3);
@@ -34,11 +34,11 @@ void Given(World& w, vint second, vint partition, bool shown = true) {
         w.Partition(partition, 2);
 }
 
-std::vector<std::string> Messages(const char* message) {
+std::vector<std::string> TwoNetworksMessages(const char* message) {
     return *message ? std::vector<std::string>{message} : std::vector<std::string>{};
 }
 
-int Networks(const Session& s) {
+int TwoNetworksNetworks(const Session& s) {
     int count = 0;
     for (const net1* n = s.NetworkList; n != nullptr; n = n->nasl)
         ++count;
@@ -70,15 +70,15 @@ TEST(TwoNetworksCommandsDrift, MenuAndMacroAgree) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.line);
         World menuWorld(4), macroWorld(4);
-        Given(menuWorld, c.second, c.partition);
-        Given(macroWorld, c.second, c.partition);
+        TwoNetworksGiven(menuWorld, c.second, c.partition);
+        TwoNetworksGiven(macroWorld, c.second, c.partition);
         const Outcome menu = menuWorld.Menu(c.item);
         const Outcome macro = macroWorld.Macro(c.line);
-        EXPECT_EQ(menu.messages, Messages(c.message));
+        EXPECT_EQ(menu.messages, TwoNetworksMessages(c.message));
         EXPECT_EQ(menu, macro);
         const int made = *c.message ? 0 : 1;
-        EXPECT_EQ(Networks(menuWorld.s), 2 + made);
-        EXPECT_EQ(Networks(macroWorld.s), 2 + made);
+        EXPECT_EQ(TwoNetworksNetworks(menuWorld.s), 2 + made);
+        EXPECT_EQ(TwoNetworksNetworks(macroWorld.s), 2 + made);
         // The menu shows the new network, and the extended network's partition.
         EXPECT_EQ(menuWorld.f.Relations.Text, made ? menu.network : "");
         if (made && c.partition > 0) {
@@ -91,7 +91,7 @@ TEST(TwoNetworksCommandsDrift, MenuAndMacroAgree) {
 // outside 1..8 is refused. Neither makes a network.
 TEST(TwoNetworksCommandsDrift, Refusals) {
     World w(4);
-    Given(w, 4, 0, false);
+    TwoNetworksGiven(w, 4, 0, false);
     for (const char* item : {"Fuse1", "Add1", "Add5", "Second2", "Difference1", "NetworkShrink1"})
         w.f.Item(item).OnClick();
     EXPECT_EQ(w.d.MessageTexts(), std::vector<std::string>(6, "Select two networks first!"));
@@ -99,7 +99,7 @@ TEST(TwoNetworksCommandsDrift, Refusals) {
         w.Macro(line);
     EXPECT_EQ(w.d.MessageTexts().size(), 8u);
     EXPECT_EQ(w.d.MessageTexts().back(), "Combination of values must be 1..8.");
-    EXPECT_EQ(Networks(w.s), 2);
+    EXPECT_EQ(TwoNetworksNetworks(w.s), 2);
 }
 
 } // namespace

@@ -16,18 +16,18 @@ namespace {
 
 // What the drift world's outcome leaves out: the vectors, the current
 // permutation, the direction and the Report.
-struct Objects {
+struct VectorSelectionObjects {
     std::vector<std::string> vectors;
     std::string permutation;
     int networks = 0;
     int direction = 0;
     std::vector<std::string> report;
-    bool operator==(const Objects&) const = default;
+    bool operator==(const VectorSelectionObjects&) const = default;
 };
 
 // Network 1 of 6 vertices: arcs 1 -> 2 -> 3 -> 4, 2 -> 5, 5 -> 6.
-struct World : drift::World {
-    World() {
+struct VectorSelectionWorld : drift::World {
+    VectorSelectionWorld() {
         s.Report = &report;
         answered.push_back("Use weighted average?");
         answered.push_back("0 legal cluster number?");
@@ -58,8 +58,8 @@ struct World : drift::World {
         for (std::size_t i = 0; i < values.size(); ++i)
             s.CurrentPartition->p[i + 1] = values[i];
     }
-    Objects Made() const {
-        Objects o;
+    VectorSelectionObjects Made() const {
+        VectorSelectionObjects o;
         for (const vec* v = s.VectorList; v != nullptr; v = v->nasl)
             o.vectors.push_back(v->vsebina);
         if (const clu1* p = s.CurrentPermutation) {
@@ -76,7 +76,7 @@ struct World : drift::World {
     TForm4 report{s};
 };
 
-enum class Given {
+enum class VectorSelectionGiven {
     Vectors,        // vectors 1 and 2 of 6 values, the second selected
     SecondShort,    // vector 2 of 5 values, selected
     FirstShort,     // vector 1 of 5 values, vector 2 of 6 selected
@@ -92,55 +92,57 @@ enum class Given {
     NoPartition,
 };
 
-void Prepare(World& w, Given given) {
+void Prepare(VectorSelectionWorld& w, VectorSelectionGiven given) {
     switch (given) {
-    case Given::Vectors:
-    case Given::SecondShort:
-    case Given::FirstShort: {
-        w.Vector(given == Given::FirstShort ? std::vector<double>{1, 2, 3, 4, 5}
-                                            : std::vector<double>{1, 2, 3, 4, 5, 6});
-        const vec& second =
-            w.Vector(given == Given::SecondShort ? std::vector<double>{2, 1, 2, 1, 2}
-                                                 : std::vector<double>{2, 1, 2, 1, 2, 1});
+    case VectorSelectionGiven::Vectors:
+    case VectorSelectionGiven::SecondShort:
+    case VectorSelectionGiven::FirstShort: {
+        w.Vector(given == VectorSelectionGiven::FirstShort ? std::vector<double>{1, 2, 3, 4, 5}
+                                                           : std::vector<double>{1, 2, 3, 4, 5, 6});
+        const vec& second = w.Vector(given == VectorSelectionGiven::SecondShort
+                                         ? std::vector<double>{2, 1, 2, 1, 2}
+                                         : std::vector<double>{2, 1, 2, 1, 2, 1});
         w.s.CurrentVector = w.s.VectorList;
         w.Second(second);
         break;
     }
-    case Given::Cluster:
-    case Given::EmptyCluster:
-    case Given::ClusterBeyond:
-    case Given::ShortVector:
-        w.Vector(given == Given::ShortVector ? std::vector<double>{1, 0, 2, 0, 1}
-                                             : std::vector<double>{1, 0, 2, 0, 1, 3});
-        w.Cluster(given == Given::EmptyCluster    ? std::vector<vint>{}
-                  : given == Given::ClusterBeyond ? std::vector<vint>{2, 9}
-                                                  : std::vector<vint>{2, 5});
+    case VectorSelectionGiven::Cluster:
+    case VectorSelectionGiven::EmptyCluster:
+    case VectorSelectionGiven::ClusterBeyond:
+    case VectorSelectionGiven::ShortVector:
+        w.Vector(given == VectorSelectionGiven::ShortVector
+                     ? std::vector<double>{1, 0, 2, 0, 1}
+                     : std::vector<double>{1, 0, 2, 0, 1, 3});
+        w.Cluster(given == VectorSelectionGiven::EmptyCluster    ? std::vector<vint>{}
+                  : given == VectorSelectionGiven::ClusterBeyond ? std::vector<vint>{2, 9}
+                                                                 : std::vector<vint>{2, 5});
         break;
-    case Given::Permutation:
+    case VectorSelectionGiven::Permutation:
         w.Permutation({6, 5, 4, 3, 2, 1});
         break;
-    case Given::BadPermutation:
+    case VectorSelectionGiven::BadPermutation:
         w.Permutation({1, 1, 3, 4, 5, 6});
         break;
-    case Given::ShortPermutation:
+    case VectorSelectionGiven::ShortPermutation:
         w.Permutation({5, 4, 3, 2, 1});
         break;
-    case Given::Partition:
-    case Given::ShortVertexIds:
-        w.Permutation(given == Given::Partition ? std::vector<vint>{11, 12, 13, 14, 15, 16}
-                                                : std::vector<vint>{11, 12, 13, 14, 15});
+    case VectorSelectionGiven::Partition:
+    case VectorSelectionGiven::ShortVertexIds:
+        w.Permutation(given == VectorSelectionGiven::Partition
+                          ? std::vector<vint>{11, 12, 13, 14, 15, 16}
+                          : std::vector<vint>{11, 12, 13, 14, 15});
         w.PartitionOf({1, 2, 1, 2, 0, 3});
         break;
-    case Given::NoPartition:
+    case VectorSelectionGiven::NoPartition:
         break;
     }
 }
 
-struct Case {
+struct VectorSelectionCase {
     const char* item;
     std::vector<std::string> answers; // the menu's dialogs in turn
     const char* line;                 // "": the menu item only
-    Given given;
+    VectorSelectionGiven given;
     const char* menuMessage; // "" when the item runs or ends without a word
     const char* lineMessage; // "" when the line runs
 };
@@ -150,79 +152,104 @@ TEST(VectorSelectionCommandsDrift, MenuAndMacroAgree) {
     const char* const twoVectors = "Network and (two) Vector(s) of equal size needed.";
     const char* const noPermutation = "Network and Permutation of equal size needed.";
     const char* const invalid = "This is not a valid Permutation.";
-    const Case cases[] = {
-        {"DiffusionPartition1", {}, "C 1 DIFFUS 1 1 1 (6)", Given::Cluster, "", ""},
+    const VectorSelectionCase cases[] = {
+        {"DiffusionPartition1", {}, "C 1 DIFFUS 1 1 1 (6)", VectorSelectionGiven::Cluster, "", ""},
         {"DiffusionPartition1",
          {},
          "C 1 DIFFUS 1 1 1 (6)",
-         Given::EmptyCluster,
+         VectorSelectionGiven::EmptyCluster,
          noCluster,
          noCluster},
         {"DiffusionPartition1",
          {},
          "C 1 DIFFUS 1 1 1 (6)",
-         Given::ShortVector,
+         VectorSelectionGiven::ShortVector,
          noCluster,
          noCluster},
         {"DiffusionPartition1",
          {},
          "C 1 DIFFUS 1 1 1 (6)",
-         Given::ClusterBeyond,
+         VectorSelectionGiven::ClusterBeyond,
          "Value in Cluster: 9 larger than dimension of Network.",
          "Value in Cluster: 9 larger than dimension of Network."},
-        {"Assortativity2", {}, "V 1 ASSORTVEC 1 1 2 (6)", Given::Vectors, "", ""},
+        {"Assortativity2", {}, "V 1 ASSORTVEC 1 1 2 (6)", VectorSelectionGiven::Vectors, "", ""},
         {"Assortativity2",
          {},
          "V 1 ASSORTVEC 1 1 1 (6)",
-         Given::FirstShort,
+         VectorSelectionGiven::FirstShort,
          twoVectors,
          twoVectors},
-        {"Add4", {}, "N 2 NETVECT 1 1 2 1 1 (6)", Given::Vectors, "", ""},
-        {"Divide1", {}, "N 2 NETVECT 1 1 2 4 1 (6)", Given::Vectors, "", ""},
-        {"Initial1", {}, "N 2 NETVECT 1 1 2 7 1 (6)", Given::Vectors, "", ""},
-        {"erminal1", {}, "N 2 NETVECT 1 1 2 8 1 (6)", Given::SecondShort, "", twoVectors},
-        {"Max12", {}, "N 2 NETVECT 1 1 2 6 1 (6)", Given::FirstShort, twoVectors, twoVectors},
-        {"Negopy1", {"7", "yes"}, "P 2 RENUMW 1 1 7 (6)", Given::Permutation, "", ""},
-        {"Negopy1", {"<ok>", "no"}, "P 2 RENUM 1 1 50 (6)", Given::Permutation, "", ""},
-        {"Negopy1", {}, "P 2 RENUM 1 1 50 (6)", Given::BadPermutation, invalid, invalid},
+        {"Add4", {}, "N 2 NETVECT 1 1 2 1 1 (6)", VectorSelectionGiven::Vectors, "", ""},
+        {"Divide1", {}, "N 2 NETVECT 1 1 2 4 1 (6)", VectorSelectionGiven::Vectors, "", ""},
+        {"Initial1", {}, "N 2 NETVECT 1 1 2 7 1 (6)", VectorSelectionGiven::Vectors, "", ""},
+        {"erminal1",
+         {},
+         "N 2 NETVECT 1 1 2 8 1 (6)",
+         VectorSelectionGiven::SecondShort,
+         "",
+         twoVectors},
+        {"Max12",
+         {},
+         "N 2 NETVECT 1 1 2 6 1 (6)",
+         VectorSelectionGiven::FirstShort,
+         twoVectors,
+         twoVectors},
+        {"Negopy1",
+         {"7", "yes"},
+         "P 2 RENUMW 1 1 7 (6)",
+         VectorSelectionGiven::Permutation,
+         "",
+         ""},
+        {"Negopy1",
+         {"<ok>", "no"},
+         "P 2 RENUM 1 1 50 (6)",
+         VectorSelectionGiven::Permutation,
+         "",
+         ""},
+        {"Negopy1",
+         {},
+         "P 2 RENUM 1 1 50 (6)",
+         VectorSelectionGiven::BadPermutation,
+         invalid,
+         invalid},
         {"Negopy1",
          {},
          "P 2 RENUMW 1 1 50 (6)",
-         Given::ShortPermutation,
+         VectorSelectionGiven::ShortPermutation,
          noPermutation,
          noPermutation},
-        {"Binarize1", {"2-3"}, "C 2 BIN 1 [2-3] (6)", Given::Partition, "", ""},
-        {"Binarize1", {"<ok>"}, "C 2 BIN 1 [1-*] (6)", Given::Partition, "", ""},
-        {"Binarize1", {}, "", Given::NoPartition, "", ""},
-        {"asd1", {"yes"}, "C 2 CAN 1 [0] (6)", Given::Partition, "", ""},
-        {"asd1", {"no"}, "C 2 CAN 1 [1] (6)", Given::Partition, "", ""},
-        {"asd1", {}, "", Given::NoPartition, "", ""},
+        {"Binarize1", {"2-3"}, "C 2 BIN 1 [2-3] (6)", VectorSelectionGiven::Partition, "", ""},
+        {"Binarize1", {"<ok>"}, "C 2 BIN 1 [1-*] (6)", VectorSelectionGiven::Partition, "", ""},
+        {"Binarize1", {}, "", VectorSelectionGiven::NoPartition, "", ""},
+        {"asd1", {"yes"}, "C 2 CAN 1 [0] (6)", VectorSelectionGiven::Partition, "", ""},
+        {"asd1", {"no"}, "C 2 CAN 1 [1] (6)", VectorSelectionGiven::Partition, "", ""},
+        {"asd1", {}, "", VectorSelectionGiven::NoPartition, "", ""},
         {"ExtractSubclusteraccordingtoPartition1",
          {"2"},
          "P 2 PERADJMOX 1 1 [2] (2)",
-         Given::Partition,
+         VectorSelectionGiven::Partition,
          "",
          ""},
         // Only the item tests the sizes; the line takes the vertices both have.
         {"ExtractSubclusteraccordingtoPartition1",
          {},
          "P 2 PERADJMOX 1 1 [2] (2)",
-         Given::ShortVertexIds,
+         VectorSelectionGiven::ShortVertexIds,
          "Partition and VertexID of equal size needed.",
          ""},
         {"ExtractSubclusteraccordingtoPartition1",
          {},
          "",
-         Given::NoPartition,
+         VectorSelectionGiven::NoPartition,
          "Partition and VertexID of equal size needed.",
          ""},
     };
-    for (const Case& k : cases) {
+    for (const VectorSelectionCase& k : cases) {
         SCOPED_TRACE(std::string(k.item) + ": " + k.line);
-        World menuWorld, macroWorld;
+        VectorSelectionWorld menuWorld, macroWorld;
         Prepare(menuWorld, k.given);
         Prepare(macroWorld, k.given);
-        const Objects before = menuWorld.Made();
+        const VectorSelectionObjects before = menuWorld.Made();
         const drift::Outcome menu = menuWorld.Menu(k.item, [&k] {
             std::string joined;
             for (const std::string& a : k.answers)
@@ -256,12 +283,12 @@ TEST(VectorSelectionCommandsDrift, MenuAndMacroAgree) {
 // The member beyond the network is named in a plain message box on both
 // paths; the other refusals are warnings.
 TEST(VectorSelectionCommandsDrift, ClusterBeyondTheNetworkIsAPlainMessage) {
-    World menuWorld, macroWorld;
-    Prepare(menuWorld, Given::ClusterBeyond);
-    Prepare(macroWorld, Given::ClusterBeyond);
+    VectorSelectionWorld menuWorld, macroWorld;
+    Prepare(menuWorld, VectorSelectionGiven::ClusterBeyond);
+    Prepare(macroWorld, VectorSelectionGiven::ClusterBeyond);
     menuWorld.Menu("DiffusionPartition1");
     macroWorld.Macro("C 1 DIFFUS 1 1 1 (6)");
-    for (const World* w : {&menuWorld, &macroWorld}) {
+    for (const VectorSelectionWorld* w : {&menuWorld, &macroWorld}) {
         ASSERT_EQ(w->d.Records().size(), 1u);
         EXPECT_EQ(w->d.Records()[0].icon, MessageKind::Plain);
         EXPECT_EQ(w->s.PartitionList, nullptr);
@@ -272,9 +299,9 @@ TEST(VectorSelectionCommandsDrift, ClusterBeyondTheNetworkIsAPlainMessage) {
 // vector has another dimension; a line naming such a pair fails without a
 // word, and one naming the same vector twice runs.
 TEST(VectorSelectionCommandsDrift, SecondVectorOfAnotherDimension) {
-    World menuWorld, macroWorld, sameWorld;
-    for (World* w : {&menuWorld, &macroWorld, &sameWorld})
-        Prepare(*w, Given::SecondShort);
+    VectorSelectionWorld menuWorld, macroWorld, sameWorld;
+    for (VectorSelectionWorld* w : {&menuWorld, &macroWorld, &sameWorld})
+        Prepare(*w, VectorSelectionGiven::SecondShort);
     const drift::Outcome menu = menuWorld.Menu("Assortativity2");
     EXPECT_TRUE(menu.messages.empty());
     const drift::Outcome same = sameWorld.Macro("V 1 ASSORTVEC 1 1 1 (6)");
@@ -291,8 +318,8 @@ TEST(VectorSelectionCommandsDrift, SecondVectorOfAnotherDimension) {
 // R-Enumeration: Cancel of the steps ends before the direction changes and
 // asks nothing more; a run reads all lines (direction 2) on both paths.
 TEST(VectorSelectionCommandsDrift, REnumerationCancelledAndDirection) {
-    World w;
-    Prepare(w, Given::Permutation);
+    VectorSelectionWorld w;
+    Prepare(w, VectorSelectionGiven::Permutation);
     w.s.DirectionMode = 1;
     w.Menu("Negopy1", "<cancel>");
     EXPECT_EQ(w.s.DirectionMode, 1);
@@ -300,8 +327,8 @@ TEST(VectorSelectionCommandsDrift, REnumerationCancelledAndDirection) {
     EXPECT_EQ(w.d.Records()[0].caption, "R-Enumeration");
     EXPECT_EQ(w.d.Records()[0].text, "Maximum number of steps");
     EXPECT_EQ(w.s.PermutationList->nasl, nullptr);
-    World m;
-    Prepare(m, Given::Permutation);
+    VectorSelectionWorld m;
+    Prepare(m, VectorSelectionGiven::Permutation);
     m.s.DirectionMode = 1;
     m.Macro("P 2 RENUM 1 1 50 (6)");
     EXPECT_EQ(m.s.DirectionMode, 2);
@@ -324,9 +351,9 @@ TEST(VectorSelectionCommandsDrift, PlayedSelectionAskedAgain) {
     };
     for (const Played& k : cases) {
         SCOPED_TRACE(k.line);
-        World played, cancelled, plain, menuWorld, fresh;
-        for (World* w : {&played, &cancelled, &plain, &menuWorld, &fresh})
-            Prepare(*w, Given::Partition);
+        VectorSelectionWorld played, cancelled, plain, menuWorld, fresh;
+        for (VectorSelectionWorld* w : {&played, &cancelled, &plain, &menuWorld, &fresh})
+            Prepare(*w, VectorSelectionGiven::Partition);
         played.s.MacroMode = cancelled.s.MacroMode = plain.s.MacroMode = true;
         played.d.AddAnswer("1 3");
         const drift::Outcome asked = played.Macro(k.line);

@@ -15,45 +15,47 @@
 namespace vanzo {
 namespace {
 
-enum class Shape { None, NoLines, Acyclic, Cyclic, Multiple };
-enum class Part { None, Same, Short };
+enum class VertexIndexShape { None, NoLines, Acyclic, Cyclic, Multiple };
+enum class VertexIndexPart { None, Same, Short };
 // The current vector of thresholds: none, increasing, or not increasing.
 enum class Thresholds { None, Increasing, Flat };
 
 // What a drift world's outcome leaves out: every vector and network, the
 // current permutation and the Report.
-struct Objects {
+struct VertexIndexObjects {
     std::vector<std::string> vectors;
     std::vector<std::string> networks;
     std::string permutation;
     std::vector<std::string> report;
-    bool operator==(const Objects&) const = default;
+    bool operator==(const VertexIndexObjects&) const = default;
 };
 
-struct World : drift::World {
-    World(Shape shape, Part part, Thresholds thresholds = Thresholds::None)
-        : drift::World(shape == Shape::None ? 0 : 6) {
+struct VertexIndexWorld : drift::World {
+    VertexIndexWorld(VertexIndexShape shape, VertexIndexPart part,
+                     Thresholds thresholds = Thresholds::None)
+        : drift::World(shape == VertexIndexShape::None ? 0 : 6) {
         s.Report = &report;
         answered.push_back("Report with models?");
         answered.push_back(
             "Counting brokerage roles on large networks can be slow. Do you want to continue?");
-        if (shape == Shape::Acyclic || shape == Shape::Cyclic || shape == Shape::Multiple)
+        if (shape == VertexIndexShape::Acyclic || shape == VertexIndexShape::Cyclic ||
+            shape == VertexIndexShape::Multiple)
             for (const auto& [u, v] : {std::pair{1, 2}, {1, 4}, {2, 3}, {4, 3}, {3, 5}, {4, 6}})
                 Arc(u, v);
-        if (shape == Shape::Cyclic)
+        if (shape == VertexIndexShape::Cyclic)
             Arc(5, 1);
-        if (shape == Shape::Multiple)
+        if (shape == VertexIndexShape::Multiple)
             Arc(1, 2, 2);
-        if (part != Part::None)
-            Partition(part == Part::Short ? 5 : 6, 3);
+        if (part != VertexIndexPart::None)
+            Partition(part == VertexIndexPart::Short ? 5 : 6, 3);
         if (thresholds != Thresholds::None) {
             NewVector(s, s.VectorList, s.CurrentVector, 3);
             for (std::size_t i = 1; i <= 3; ++i)
                 s.CurrentVector->p[i] = thresholds == Thresholds::Flat ? 1.0 : 0.5 * i;
         }
     }
-    Objects Made() const {
-        Objects o;
+    VertexIndexObjects Made() const {
+        VertexIndexObjects o;
         for (const vec* v = s.VectorList; v != nullptr; v = v->nasl) {
             o.vectors.push_back(v->vsebina + ":");
             for (vint i = 1; i <= v->dimen; ++i)
@@ -76,12 +78,12 @@ struct World : drift::World {
     TForm4 report{s};
 };
 
-std::vector<std::string> Said(const char* message) {
+std::vector<std::string> VertexIndexSaid(const char* message) {
     return *message ? std::vector<std::string>{message} : std::vector<std::string>{};
 }
 
 // What the menu shows of a run that made something.
-enum class Shows {
+enum class VertexIndexShows {
     Nothing,
     Permutation,
     Partition,
@@ -93,15 +95,15 @@ enum class Shows {
 TEST(VertexIndexCommandsDrift, MenuAndMacroAgree) {
     struct Case {
         const char* what;
-        Shape shape;
-        Part part;
+        VertexIndexShape shape;
+        VertexIndexPart part;
         const char* item;
         const char* answer; // the menu's dialogs
         const char* line;
         const char* message;     // the menu's; "" when none
         const char* lineMessage; // the line's
         bool holds;              // the line goes on
-        Shows shows;
+        VertexIndexShows shows;
         vint largeLimit = 10000;
         Thresholds thresholds = Thresholds::None;
         bool useMax = false; // the check of Use Max instead of Sum
@@ -112,74 +114,79 @@ TEST(VertexIndexCommandsDrift, MenuAndMacroAgree) {
     const char* const multiple =
         "Clustering Coefficients cannot be computed since the network contains multiple lines!";
     const Case Cases[] = {
-        {"topological ordering", Shape::Acyclic, Part::None, "opologicalSort1", "",
-         "P 1 TOPSORT 1 (6)", "", "", true, Shows::Permutation},
+        {"topological ordering", VertexIndexShape::Acyclic, VertexIndexPart::None,
+         "opologicalSort1", "", "P 1 TOPSORT 1 (6)", "", "", true, VertexIndexShows::Permutation},
         // The line of a cycle holds without a word, as every refusal of a
         // procedure whose result is not the line's.
-        {"topological ordering of a cycle", Shape::Cyclic, Part::None, "opologicalSort1", "",
-         "P 1 TOPSORT 1 (6)", "Network is not acyclic.", "", true, Shows::Nothing},
-        {"depth first strong", Shape::Cyclic, Part::None, "Strong4", "", "P 1 NUMB 1 [1 1] (6)", "",
-         "", true, Shows::Permutation},
-        {"depth first weak", Shape::Acyclic, Part::None, "Weak4", "", "P 1 NUMB 1 [1 2] (6)", "",
-         "", true, Shows::Permutation},
-        {"breadth first strong", Shape::Acyclic, Part::None, "Strong5", "", "P 1 NUMB 1 [2 1] (6)",
-         "", "", true, Shows::Permutation},
-        {"breadth first weak", Shape::NoLines, Part::None, "Weak5", "", "P 1 NUMB 1 [2 2] (6)", "",
-         "", true, Shows::Permutation},
-        {"CC1", Shape::Acyclic, Part::None, "C11", "", "V 2 CLUSTCOEFF 1 (6)", "", "", true,
-         Shows::FirstOfTwoVectors},
-        {"CC2", Shape::Cyclic, Part::None, "C21", "", "V 2 CLUSTC2 1 (6)", "", "", true,
-         Shows::PartitionAndVectors},
-        {"CC1 of multiple lines", Shape::Multiple, Part::None, "C11", "", "V 2 CLUSTCOEFF 1 (6)",
-         multiple, multiple, false, Shows::Nothing},
-        {"CC2 of multiple lines", Shape::Multiple, Part::None, "C21", "", "V 2 CLUSTC2 1 (6)",
-         multiple, multiple, false, Shows::Nothing},
-        {"structural holes", Shape::Cyclic, Part::None, "StructuralHoles1", "",
-         "V 1 STRHOLES 1 (6)", "", "", true, Shows::Vector},
-        {"triadic census with models", Shape::Acyclic, Part::None, "TriadicCensus1", "yes",
-         "N 1 TRIADS 1 1 (6)", "", "", true, Shows::Vector},
-        {"triadic census without models", Shape::Cyclic, Part::None, "TriadicCensus1", "no",
-         "N 1 TRIADS 1 2 (6)", "", "", true, Shows::Vector},
-        {"brokerage roles", Shape::Acyclic, Part::Same, "BrokerageRoles1", "",
-         "V 1 BROKERAGE 1 1 (6)", "", "", true, Shows::Vector},
-        {"brokerage roles of a large network", Shape::Acyclic, Part::Same, "BrokerageRoles1", "yes",
-         "V 1 BROKERAGE 1 1 (6)", "", "", true, Shows::Vector, 5},
-        {"brokerage roles, partition too short", Shape::Acyclic, Part::Short, "BrokerageRoles1", "",
-         "V 1 BROKERAGE 1 1 (6)", equalSize, equalSize, false, Shows::Nothing},
-        {"valued cores by step, input", Shape::Acyclic, Part::None, "Input9", "0.5\t1",
-         "C 1 VALCORES 1 0.5 1 sum [0] (6)", "", "", true, Shows::Partition},
-        {"valued cores by step, all, max", Shape::Cyclic, Part::None, "All12", "<ok>",
-         "C 1 VALCORES 1 0 1 MAX [2] (6)", "", "", true, Shows::Partition, 10000, Thresholds::None,
-         true},
+        {"topological ordering of a cycle", VertexIndexShape::Cyclic, VertexIndexPart::None,
+         "opologicalSort1", "", "P 1 TOPSORT 1 (6)", "Network is not acyclic.", "", true,
+         VertexIndexShows::Nothing},
+        {"depth first strong", VertexIndexShape::Cyclic, VertexIndexPart::None, "Strong4", "",
+         "P 1 NUMB 1 [1 1] (6)", "", "", true, VertexIndexShows::Permutation},
+        {"depth first weak", VertexIndexShape::Acyclic, VertexIndexPart::None, "Weak4", "",
+         "P 1 NUMB 1 [1 2] (6)", "", "", true, VertexIndexShows::Permutation},
+        {"breadth first strong", VertexIndexShape::Acyclic, VertexIndexPart::None, "Strong5", "",
+         "P 1 NUMB 1 [2 1] (6)", "", "", true, VertexIndexShows::Permutation},
+        {"breadth first weak", VertexIndexShape::NoLines, VertexIndexPart::None, "Weak5", "",
+         "P 1 NUMB 1 [2 2] (6)", "", "", true, VertexIndexShows::Permutation},
+        {"CC1", VertexIndexShape::Acyclic, VertexIndexPart::None, "C11", "", "V 2 CLUSTCOEFF 1 (6)",
+         "", "", true, VertexIndexShows::FirstOfTwoVectors},
+        {"CC2", VertexIndexShape::Cyclic, VertexIndexPart::None, "C21", "", "V 2 CLUSTC2 1 (6)", "",
+         "", true, VertexIndexShows::PartitionAndVectors},
+        {"CC1 of multiple lines", VertexIndexShape::Multiple, VertexIndexPart::None, "C11", "",
+         "V 2 CLUSTCOEFF 1 (6)", multiple, multiple, false, VertexIndexShows::Nothing},
+        {"CC2 of multiple lines", VertexIndexShape::Multiple, VertexIndexPart::None, "C21", "",
+         "V 2 CLUSTC2 1 (6)", multiple, multiple, false, VertexIndexShows::Nothing},
+        {"structural holes", VertexIndexShape::Cyclic, VertexIndexPart::None, "StructuralHoles1",
+         "", "V 1 STRHOLES 1 (6)", "", "", true, VertexIndexShows::Vector},
+        {"triadic census with models", VertexIndexShape::Acyclic, VertexIndexPart::None,
+         "TriadicCensus1", "yes", "N 1 TRIADS 1 1 (6)", "", "", true, VertexIndexShows::Vector},
+        {"triadic census without models", VertexIndexShape::Cyclic, VertexIndexPart::None,
+         "TriadicCensus1", "no", "N 1 TRIADS 1 2 (6)", "", "", true, VertexIndexShows::Vector},
+        {"brokerage roles", VertexIndexShape::Acyclic, VertexIndexPart::Same, "BrokerageRoles1", "",
+         "V 1 BROKERAGE 1 1 (6)", "", "", true, VertexIndexShows::Vector},
+        {"brokerage roles of a large network", VertexIndexShape::Acyclic, VertexIndexPart::Same,
+         "BrokerageRoles1", "yes", "V 1 BROKERAGE 1 1 (6)", "", "", true, VertexIndexShows::Vector,
+         5},
+        {"brokerage roles, partition too short", VertexIndexShape::Acyclic, VertexIndexPart::Short,
+         "BrokerageRoles1", "", "V 1 BROKERAGE 1 1 (6)", equalSize, equalSize, false,
+         VertexIndexShows::Nothing},
+        {"valued cores by step, input", VertexIndexShape::Acyclic, VertexIndexPart::None, "Input9",
+         "0.5\t1", "C 1 VALCORES 1 0.5 1 sum [0] (6)", "", "", true, VertexIndexShows::Partition},
+        {"valued cores by step, all, max", VertexIndexShape::Cyclic, VertexIndexPart::None, "All12",
+         "<ok>", "C 1 VALCORES 1 0 1 MAX [2] (6)", "", "", true, VertexIndexShows::Partition, 10000,
+         Thresholds::None, true},
         // The dialog refuses a step of 0; it is cancelled then.
-        {"valued cores by step of 0", Shape::Acyclic, Part::None, "Output10", "1\t0|<cancel>",
-         "C 1 VALCORES 1 1 0 sum [1] (6)", step, step, false, Shows::Nothing},
-        {"valued cores by vector, output", Shape::Acyclic, Part::None, "Output11", "",
-         "C 1 VALCORET 1 1 sum [1] (6)", "", "", true, Shows::Partition, 10000,
-         Thresholds::Increasing},
-        {"valued cores by vector, all, max", Shape::Cyclic, Part::None, "All13", "",
-         "C 1 VALCORET 1 1 max [2] (6)", "", "", true, Shows::Partition, 10000,
-         Thresholds::Increasing, true},
-        {"valued cores by a vector not increasing", Shape::Acyclic, Part::None, "Input10", "",
-         "C 1 VALCORET 1 1 sum [0] (6)", increasing, increasing, false, Shows::Nothing, 10000,
-         Thresholds::Flat},
+        {"valued cores by step of 0", VertexIndexShape::Acyclic, VertexIndexPart::None, "Output10",
+         "1\t0|<cancel>", "C 1 VALCORES 1 1 0 sum [1] (6)", step, step, false,
+         VertexIndexShows::Nothing},
+        {"valued cores by vector, output", VertexIndexShape::Acyclic, VertexIndexPart::None,
+         "Output11", "", "C 1 VALCORET 1 1 sum [1] (6)", "", "", true, VertexIndexShows::Partition,
+         10000, Thresholds::Increasing},
+        {"valued cores by vector, all, max", VertexIndexShape::Cyclic, VertexIndexPart::None,
+         "All13", "", "C 1 VALCORET 1 1 max [2] (6)", "", "", true, VertexIndexShows::Partition,
+         10000, Thresholds::Increasing, true},
+        {"valued cores by a vector not increasing", VertexIndexShape::Acyclic,
+         VertexIndexPart::None, "Input10", "", "C 1 VALCORET 1 1 sum [0] (6)", increasing,
+         increasing, false, VertexIndexShows::Nothing, 10000, Thresholds::Flat},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
-        World menuWorld(c.shape, c.part, c.thresholds), macroWorld(c.shape, c.part, c.thresholds);
+        VertexIndexWorld menuWorld(c.shape, c.part, c.thresholds),
+            macroWorld(c.shape, c.part, c.thresholds);
         menuWorld.s.Options.LargeNetworkLimit = c.largeLimit;
         menuWorld.f.Item("UseMaxinsteadofSum1").Checked = c.useMax;
-        const Objects before = menuWorld.Made();
+        const VertexIndexObjects before = menuWorld.Made();
         const drift::Outcome outcomeBefore = menuWorld.Result();
         drift::Outcome menu = menuWorld.Menu(c.item, c.answer);
         EXPECT_EQ(macroWorld.Line(c.line), c.holds);
         drift::Outcome macro = macroWorld.Result();
-        EXPECT_EQ(menu.messages, Said(c.message));
-        EXPECT_EQ(macro.messages, Said(c.lineMessage));
-        const Objects made = menuWorld.Made();
+        EXPECT_EQ(menu.messages, VertexIndexSaid(c.message));
+        EXPECT_EQ(macro.messages, VertexIndexSaid(c.lineMessage));
+        const VertexIndexObjects made = menuWorld.Made();
         EXPECT_EQ(made, macroWorld.Made());
         // CC1's menu makes the first of its two vectors current.
-        if (c.shows == Shows::FirstOfTwoVectors) {
+        if (c.shows == VertexIndexShows::FirstOfTwoVectors) {
             ASSERT_GE(made.vectors.size(), 2u);
             EXPECT_EQ(menu.vector, made.vectors[made.vectors.size() - 2]);
             menu.vector = macro.vector;
@@ -189,17 +196,19 @@ TEST(VertexIndexCommandsDrift, MenuAndMacroAgree) {
         const bool changed = made.vectors != before.vectors || made.networks != before.networks ||
                              made.permutation != before.permutation ||
                              menu.partition != outcomeBefore.partition;
-        EXPECT_EQ(changed, c.shows != Shows::Nothing);
+        EXPECT_EQ(changed, c.shows != VertexIndexShows::Nothing);
         const Session& s = menuWorld.s;
-        if (c.shows == Shows::Permutation) {
+        if (c.shows == VertexIndexShows::Permutation) {
             EXPECT_EQ(menuWorld.f.Permutation.Text, s.CurrentPermutation->vsebina);
         }
-        if (c.shows == Shows::Partition || c.shows == Shows::PartitionAndVectors ||
-            c.shows == Shows::FirstOfTwoVectors) {
+        if (c.shows == VertexIndexShows::Partition ||
+            c.shows == VertexIndexShows::PartitionAndVectors ||
+            c.shows == VertexIndexShows::FirstOfTwoVectors) {
             EXPECT_EQ(menuWorld.f.Clustering.Text, s.CurrentPartition->vsebina);
         }
-        if (c.shows == Shows::Vector || c.shows == Shows::PartitionAndVectors ||
-            c.shows == Shows::FirstOfTwoVectors) {
+        if (c.shows == VertexIndexShows::Vector ||
+            c.shows == VertexIndexShows::PartitionAndVectors ||
+            c.shows == VertexIndexShows::FirstOfTwoVectors) {
             EXPECT_EQ(menuWorld.f.Vector.Text, s.CurrentVector->vsebina);
             EXPECT_EQ(menuWorld.f.Vector.Items.size(), made.vectors.size());
         }
@@ -211,35 +220,35 @@ TEST(VertexIndexCommandsDrift, MenuAndMacroAgree) {
 // of a large network declined.
 TEST(VertexIndexCommandsDrift, MenuEndsWithoutAWord) {
     struct Case {
-        Shape shape;
-        Part part;
+        VertexIndexShape shape;
+        VertexIndexPart part;
         const char* item;
         const char* answer;
         vint largeLimit;
     };
     constexpr Case Cases[] = {
-        {Shape::None, Part::None, "opologicalSort1", "", 10000},
-        {Shape::None, Part::None, "Strong4", "", 10000},
-        {Shape::None, Part::None, "C11", "", 10000},
-        {Shape::None, Part::None, "StructuralHoles1", "", 10000},
-        {Shape::None, Part::None, "TriadicCensus1", "", 10000},
-        {Shape::NoLines, Part::None, "opologicalSort1", "", 10000},
-        {Shape::Acyclic, Part::Same, "BrokerageRoles1", "no", 5},
+        {VertexIndexShape::None, VertexIndexPart::None, "opologicalSort1", "", 10000},
+        {VertexIndexShape::None, VertexIndexPart::None, "Strong4", "", 10000},
+        {VertexIndexShape::None, VertexIndexPart::None, "C11", "", 10000},
+        {VertexIndexShape::None, VertexIndexPart::None, "StructuralHoles1", "", 10000},
+        {VertexIndexShape::None, VertexIndexPart::None, "TriadicCensus1", "", 10000},
+        {VertexIndexShape::NoLines, VertexIndexPart::None, "opologicalSort1", "", 10000},
+        {VertexIndexShape::Acyclic, VertexIndexPart::Same, "BrokerageRoles1", "no", 5},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.item);
-        World w(c.shape, c.part);
+        VertexIndexWorld w(c.shape, c.part);
         w.s.Options.LargeNetworkLimit = c.largeLimit;
-        const Objects before = w.Made();
+        const VertexIndexObjects before = w.Made();
         EXPECT_TRUE(w.Menu(c.item, c.answer).messages.empty());
         EXPECT_EQ(w.Made(), before);
     }
     // A line runs on a network without lines; one of an unknown search stops
     // without a word.
-    World w(Shape::NoLines, Part::None);
+    VertexIndexWorld w(VertexIndexShape::NoLines, VertexIndexPart::None);
     EXPECT_TRUE(w.Line("P 1 TOPSORT 1 (6)"));
     EXPECT_NE(w.s.CurrentPermutation, nullptr);
-    World unknown(Shape::Acyclic, Part::None);
+    VertexIndexWorld unknown(VertexIndexShape::Acyclic, VertexIndexPart::None);
     EXPECT_FALSE(unknown.Line("P 1 NUMB 1 [3 1] (6)"));
     EXPECT_EQ(unknown.s.CurrentPermutation, nullptr);
     EXPECT_TRUE(unknown.Result().messages.empty());

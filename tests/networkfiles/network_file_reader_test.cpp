@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& os, const LineRow& r) {
 }
 
 // The lines in the order they were made, arcs from tail to head.
-std::vector<LineRow> Lines(const net1& net) {
+std::vector<LineRow> NetworkFileReaderLines(const net1& net) {
     std::vector<LineRow> rows;
     if (net.l == nullptr)
         return rows;
@@ -90,7 +90,7 @@ TEST_F(ReaderTest, TwoModeTitleAndLinesWithinAMode) {
     EXPECT_EQ(Net().dimen2, 4);
     EXPECT_EQ(lastN1, 4);
     EXPECT_EQ(Net().vsebina, "1. " + Path("data.net") + " [2-Mode] (9)");
-    EXPECT_EQ(Lines(Net()).size(), 2u);
+    EXPECT_EQ(NetworkFileReaderLines(Net()).size(), 2u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "There are lines within a mode of 2-mode network.");
 }
@@ -140,14 +140,14 @@ TEST_F(ReaderTest, ArcLines) {
         {1, 2, 1.0, false, 1, ""}, {1, 2, -2.5, false, 1, ""},       {1, 2, 4.0, false, 2, ""},
         {1, 2, 1.0, false, 1, ""}, {1, 2, 1.0, false, 1, " friend"}, {3, 1, 10.0, false, 1, ""},
     };
-    EXPECT_EQ(Lines(Net()), expected);
+    EXPECT_EQ(NetworkFileReaderLines(Net()), expected);
 }
 
 TEST_F(ReaderTest, ThresholdDropsSmallValues) {
     settings.LineReadingThreshold = 2;
     ASSERT_TRUE(Read("a.net", "*Vertices 3\n*Edges\n1 2 1\n1 3 -3\n2 3 2\n"));
     const std::vector<LineRow> expected = {{1, 3, -3.0, true, 1, ""}};
-    EXPECT_EQ(Lines(Net()), expected);
+    EXPECT_EQ(NetworkFileReaderLines(Net()), expected);
 }
 
 TEST_F(ReaderTest, EqualLineLabelsShareOneRecord) {
@@ -218,13 +218,13 @@ TEST_F(ReaderTest, SectionLinesAndRelations) {
         {1, 3, 1, false, 3, ""}, {1, 3, 1, true, 1, ""}, {2, 3, 1, true, 1, ""},
         {1, 3, 1, false, 1, ""},
     };
-    EXPECT_EQ(Lines(Net()), expected);
+    EXPECT_EQ(NetworkFileReaderLines(Net()), expected);
     EXPECT_EQ(Net().mulnet, "*3* \"x y\" *2* \"likes\" ");
 }
 
 TEST_F(ReaderTest, EmptyLineEndsTheNetwork) {
     ASSERT_TRUE(Read("e.net", "*Vertices 2\n1 a\n\n*Arcs\n1 2\n"));
-    EXPECT_TRUE(Lines(Net()).empty());
+    EXPECT_TRUE(NetworkFileReaderLines(Net()).empty());
 }
 
 TEST_F(ReaderTest, Matrices) {
@@ -232,11 +232,11 @@ TEST_F(ReaderTest, Matrices) {
     const std::vector<LineRow> expected = {{1, 2, 1, false, 1, " [3-7]"},
                                            {1, 3, 2, false, 1, " [3-7]"},
                                            {3, 1, 1, false, 1, " [3-7]"}};
-    EXPECT_EQ(Lines(Net()), expected);
+    EXPECT_EQ(NetworkFileReaderLines(Net()), expected);
     // Two-mode: rows are the first mode, columns the second, lines are edges.
     ASSERT_TRUE(Read("t.mat", "*Vertices 5 2\n*Matrix\n1 0 0\n0 0 3\n"));
     const std::vector<LineRow> two = {{1, 3, 1, true, 1, " "}, {2, 5, 3, true, 1, " "}};
-    EXPECT_EQ(Lines(Net()), two);
+    EXPECT_EQ(NetworkFileReaderLines(Net()), two);
 }
 
 TEST_F(ReaderTest, CharacterReferencesOnlyIn8BitFiles) {
@@ -251,7 +251,7 @@ TEST_F(ReaderTest, CharacterReferencesOnlyIn8BitFiles) {
 TEST_F(ReaderTest, Utf8WithoutByteOrderMark) {
     ASSERT_TRUE(Read("u.net", "*Vertices 1\n1 \"caf\xC3\xA9\"\n*Arcs\n1 1 1 \xC3\xBC\n"));
     EXPECT_EQ(V(1).id, "caf\xC3\xA9");
-    EXPECT_EQ(Lines(Net())[0].label, " \xC3\xBC");
+    EXPECT_EQ(NetworkFileReaderLines(Net())[0].label, " \xC3\xBC");
 }
 
 // networkx writes labels without quotes; one beginning with a character
@@ -279,7 +279,7 @@ TEST_F(ReaderTest, ProjectModeEndsAtTheNextObject) {
     EXPECT_EQ(input.LineBuffer, "*Partition 2. Blocks (12)");
     EXPECT_TRUE(input.IsOpen());
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Lines(Net()).size(), 1u);
+    EXPECT_EQ(NetworkFileReaderLines(Net()).size(), 1u);
 }
 
 // A format error ends the command with its messages; the half-read network

@@ -7,12 +7,13 @@
 namespace vanzo {
 namespace {
 
-const double M = static_cast<double>(MissingValue);
+const double VectorMissingM = static_cast<double>(MissingValue);
 
 TEST_F(VectorTest, MissingValueOfTheEdition) {
-    vec* a = Make({1, M, M + 1, M - 1});
+    vec* a = Make({1, VectorMissingM, VectorMissingM + 1, VectorMissingM - 1});
     MultiplyVectorByConstant(s, 2);
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2, M, M + 1, 2 * (M - 1)}));
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2, VectorMissingM, VectorMissingM + 1,
+                                                            2 * (VectorMissingM - 1)}));
 
     s.CurrentVector = a;
     NumberScalar(s);
@@ -20,11 +21,12 @@ TEST_F(VectorTest, MissingValueOfTheEdition) {
 
     vec* b = Make({1});
     AddVectors(s, *a, *b);
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{2, M, M, M}));
+    EXPECT_EQ(Values(s.CurrentVector),
+              (std::vector<double>{2, VectorMissingM, VectorMissingM, VectorMissingM}));
 
     s.CurrentVector = a;
     MedianScalar(s);
-    EXPECT_EQ(s.CurrentVector->p[1], (1 + (M - 1)) / 2);
+    EXPECT_EQ(s.CurrentVector->p[1], (1 + (VectorMissingM - 1)) / 2);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 namespace vanzo {
 namespace {
 
-const double M = static_cast<double>(MissingValue);
-const double Inf = static_cast<double>(Infinity);
+const double VectorPairsM = static_cast<double>(MissingValue);
+const double VectorPairsInf = static_cast<double>(Infinity);
 
 class VectorPairTest : public VectorTest {
 protected:
@@ -37,13 +37,13 @@ TEST_F(VectorPairTest, ElementwiseOperations) {
         {{1, 2, 3, 4}, {5}, 1, {6, 7, 8, 9}},
         {{5}, {1, 2, 3}, 2, {4, 3, 2}},
         {{1, 2}, {3, 4}, 3, {3, 8}},
-        {{1, 0, 0}, {0, 0, 2}, 4, {Inf, Inf, 0}},
+        {{1, 0, 0}, {0, 0, 2}, 4, {VectorPairsInf, VectorPairsInf, 0}},
         {{1, 5}, {3, 2}, 5, {1, 2}},
         {{1, 5}, {3, 2}, 6, {3, 5}},
-        {{1, M}, {M, 2}, 1, {M, M}},
-        {{3, M}, {0, 1}, 4, {Inf, M}},
+        {{1, VectorPairsM}, {VectorPairsM, 2}, 1, {VectorPairsM, VectorPairsM}},
+        {{3, VectorPairsM}, {0, 1}, 4, {VectorPairsInf, VectorPairsM}},
         {{1, 2, 3}, {4, 5, 6, 7}, 7, {1, 2, 3, 4, 5, 6, 7}},
-        {{M}, {1, 2}, 7, {M, 1, 2}},
+        {{VectorPairsM}, {1, 2}, 7, {VectorPairsM, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
@@ -55,10 +55,10 @@ TEST_F(VectorPairTest, ElementwiseOperations) {
         EXPECT_EQ(Values(b), c.b);
     }
     s.Options.IgnoreMissing = true;
-    vec* a = Titled({M});
+    vec* a = Titled({VectorPairsM});
     vec* b = Titled({1, 2});
     ASSERT_TRUE(Run(a, b, 1));
-    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{M + 1, M + 2}));
+    EXPECT_EQ(Values(s.CurrentVector), (std::vector<double>{VectorPairsM + 1, VectorPairsM + 2}));
 }
 
 TEST_F(VectorPairTest, ZeroDivisionTakesTheOptions) {

@@ -9,7 +9,7 @@
 namespace vanzo {
 namespace {
 
-const double M = static_cast<double>(MissingValue);
+const double VectorStatisticsM = static_cast<double>(MissingValue);
 
 class VectorStatsTest : public VectorTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(VectorStatsTest, Pearson) {
     EXPECT_EQ(b->nasl, nullptr);
 
     // Constant among the used values, even with a missing first value.
-    vec* c = Titled({M, 1, 1.00005});
+    vec* c = Titled({VectorStatisticsM, 1, 1.00005});
     PearsonCorrelation(s, *c, *a);
     EXPECT_EQ(ReportLines().back(), "Pearson Correlation Coefficient cannot be computed.");
     EXPECT_DOUBLE_EQ(s.ReportedConstant, static_cast<double>(Infinity));
@@ -55,7 +55,7 @@ TEST_F(VectorStatsTest, Pearson) {
 }
 
 TEST_F(VectorStatsTest, Regression) {
-    vec* x = Titled({1, 2, 3, M});
+    vec* x = Titled({1, 2, 3, VectorStatisticsM});
     vec* y = Titled({3, 5, 7, 1});
     s.CurrentVector = x;
     ASSERT_TRUE(RunOnVectors(LinearRegressionCommand, x, y));
@@ -65,8 +65,8 @@ TEST_F(VectorStatsTest, Regression) {
     vec* e = y->nasl;
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(s.CurrentVector, e->nasl);
-    ExpectValues(e, {3, 5, 7, M});
-    ExpectValues(s.CurrentVector, {0, 0, 0, M});
+    ExpectValues(e, {3, 5, 7, VectorStatisticsM});
+    ExpectValues(s.CurrentVector, {0, 0, 0, VectorStatisticsM});
     EXPECT_EQ(e->vsebina, "3. Linear Regression Estimates of V2 by V1 (4)");
     EXPECT_EQ(s.CurrentVector->vsebina, "4. Linear Regression Errors of V2 by V1 (4)");
     EXPECT_EQ(LastLog(), "V 4 LINREG 1 2 (4)");
@@ -83,11 +83,11 @@ TEST_F(VectorStatsTest, Regression) {
 }
 
 TEST_F(VectorStatsTest, PolarAndCartesian) {
-    vec* x = Titled({0, -1, 0, M});
+    vec* x = Titled({0, -1, 0, VectorStatisticsM});
     vec* y = Titled({1, 0, 0, 5});
     CartesianToPolar(s, *x, *y, false);
-    ExpectValues(y->nasl, {1, 1, 0, M});
-    ExpectValues(s.CurrentVector, {90, 180, 90, M});
+    ExpectValues(y->nasl, {1, 1, 0, VectorStatisticsM});
+    ExpectValues(s.CurrentVector, {90, 180, 90, VectorStatisticsM});
     EXPECT_EQ(y->nasl->vsebina, "3. Polar radius of V1 (x) and V2 (y) (4)");
     EXPECT_EQ(s.CurrentVector->vsebina, "4. Polar angle in degrees of V1 (x) and V2 (y) (4)");
     EXPECT_EQ(LastLog(), "V 4 CARTPOL 1 2 (4)");
@@ -114,7 +114,7 @@ TEST_F(VectorStatsTest, PolarAndCartesian) {
 }
 
 TEST_F(VectorStatsTest, PartitionsFromVectors) {
-    vec* v = Titled({1, 2, 3, 5, M});
+    vec* v = Titled({1, 2, 3, 5, VectorStatisticsM});
     clu1 p;
     p.p.assign(6, 0);
     p.dimen = 5;
@@ -125,7 +125,7 @@ TEST_F(VectorStatsTest, PartitionsFromVectors) {
     PartitionFromVectorThresholds(s, *v, p, 5, "4 x 1");
     EXPECT_EQ(p.p, (std::vector<vint>{0, 1, 1, 1, 2, MissingValue}));
 
-    vec* w = Titled({0, 9.9, 10, -5, M});
+    vec* w = Titled({0, 9.9, 10, -5, VectorStatisticsM});
     ASSERT_TRUE(PartitionFromVectorStep(s, *w, p, 5, 0, 10));
     EXPECT_EQ(p.p, (std::vector<vint>{0, 1, 1, 2, 0, MissingValue}));
     const std::vector<vint> kept = p.p;

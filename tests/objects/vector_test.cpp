@@ -23,7 +23,7 @@ vec* VectorOf(Session& s, std::vector<double> values, const std::string& title) 
     return s.CurrentVector;
 }
 
-std::vector<double> Values(const vec& v) {
+std::vector<double> VectorValues(const vec& v) {
     return {v.p.begin() + 1, v.p.end()};
 }
 
@@ -74,7 +74,7 @@ TEST_F(VectorFileTest, RoundTripsInEveryEncoding) {
         ASSERT_TRUE(ReadVectorFile(s, s.VectorList, Path("v"), s.CurrentVector));
         std::vector<double> expected = values;
         expected.back() = 0.333333333;
-        EXPECT_EQ(Values(*s.CurrentVector), expected);
+        EXPECT_EQ(VectorValues(*s.CurrentVector), expected);
         EXPECT_EQ(s.CurrentVector->vsebina,
                   std::to_string(s.CurrentVector->oznaka_tabele) + ". " + Path("v") + " (6)");
         EXPECT_EQ(log.back(), "V " + std::to_string(s.CurrentVector->oznaka_tabele) + " RDV \"" +
@@ -93,9 +93,9 @@ TEST_F(VectorFileTest, ColumnsMakeSeveralVectors) {
     EXPECT_EQ(selector.Items[2], "3. " + path + " : 3 (3)");
     EXPECT_EQ(s.CurrentVector->oznaka_tabele, 3);
     EXPECT_EQ(log.back(), "V 1 RDV \"" + path + "\" (3)");
-    EXPECT_EQ(Values(*s.VectorList), (std::vector<double>{1, 4, 7}));
-    EXPECT_EQ(Values(*s.VectorList->nasl), (std::vector<double>{-2.5, 5, 8}));
-    EXPECT_EQ(Values(*s.CurrentVector), (std::vector<double>{0.25, 0, 9}));
+    EXPECT_EQ(VectorValues(*s.VectorList), (std::vector<double>{1, 4, 7}));
+    EXPECT_EQ(VectorValues(*s.VectorList->nasl), (std::vector<double>{-2.5, 5, 8}));
+    EXPECT_EQ(VectorValues(*s.CurrentVector), (std::vector<double>{0.25, 0, 9}));
     EXPECT_EQ(s.Net_Dir, FolderOf(path));
 
     // Written back as columns of the vectors the current cluster names.
@@ -133,7 +133,7 @@ TEST_F(VectorFileTest, ShortAndHeaderlessFiles) {
         SCOPED_TRACE(c.text);
         report.Memo1.Lines.clear();
         ASSERT_TRUE(ReadVectorFile(s, s.VectorList, Put("s.vec", c.text), s.CurrentVector));
-        EXPECT_EQ(Values(*s.CurrentVector), c.values);
+        EXPECT_EQ(VectorValues(*s.CurrentVector), c.values);
         EXPECT_EQ(ReportLines(), c.report);
     }
     EXPECT_TRUE(warnings.empty());

@@ -12,8 +12,8 @@
 namespace vanzo {
 namespace {
 
-const double M = static_cast<double>(MissingValue);
-const double Inf = static_cast<double>(Infinity);
+const double VectorTransformsM = static_cast<double>(MissingValue);
+const double VectorTransformsInf = static_cast<double>(Infinity);
 
 struct ValueCase {
     const char* name;
@@ -26,39 +26,63 @@ struct ValueCase {
 TEST_F(VectorTest, ValuesFollowEachRuleAndTheMissingRule) {
     const std::vector<ValueCase> cases = {
         {"multiply keeps missing",
-         {1, M, -2},
+         {1, VectorTransformsM, -2},
          [](Session& s) { MultiplyVectorByConstant(s, 2); },
-         {2, M, -4}},
+         {2, VectorTransformsM, -4}},
         {"multiply missing as number",
-         {M},
+         {VectorTransformsM},
          [](Session& s) { MultiplyVectorByConstant(s, 2); },
          {1999999996},
          true},
-        {"divide", {3, M}, [](Session& s) { DivideVectorByConstant(s, 2); }, {1.5, M}},
+        {"divide",
+         {3, VectorTransformsM},
+         [](Session& s) { DivideVectorByConstant(s, 2); },
+         {1.5, VectorTransformsM}},
         {"divide by 0",
          {3, 0, -1},
          [](Session& s) { DivideVectorByConstant(s, 0); },
-         {Inf, Inf, Inf}},
-        {"add constant", {1, M}, [](Session& s) { AddConstantToVector(s, 0.5); }, {1.5, M}},
+         {VectorTransformsInf, VectorTransformsInf, VectorTransformsInf}},
+        {"add constant",
+         {1, VectorTransformsM},
+         [](Session& s) { AddConstantToVector(s, 0.5); },
+         {1.5, VectorTransformsM}},
         {"absolute (no missing rule)", {-2, 3}, AbsoluteVector, {2, 3}},
-        {"cumulatives sum missing in", {1, 2, 3, M}, CumulateVector, {1, 3, 6, 6 + M}},
-        {"invert", {0, 2, M}, InvertVector, {Inf, 0.5, M}},
-        {"sqrt of abs", {-4, 9, M}, SqrtAbsVector, {2, 3, M}},
+        {"cumulatives sum missing in",
+         {1, 2, 3, VectorTransformsM},
+         CumulateVector,
+         {1, 3, 6, 6 + VectorTransformsM}},
+        {"invert",
+         {0, 2, VectorTransformsM},
+         InvertVector,
+         {VectorTransformsInf, 0.5, VectorTransformsM}},
+        {"sqrt of abs", {-4, 9, VectorTransformsM}, SqrtAbsVector, {2, 3, VectorTransformsM}},
         {"truncate", {-1.7, 2.9, 1e300}, TruncateVector, {-1, 2, 1e300}, true},
-        {"exp", {0, 25, M}, [](Session& s) { ExpVector(s); }, {1, std::exp(25.0), M}},
-        {"ln", {1, std::exp(2.0), M}, [](Session& s) { LnVector(s); }, {0, 2, M}},
-        {"power", {1, 4, M}, [](Session& s) { PowerVector(s, 2); }, {1, 16, M}},
+        {"exp",
+         {0, 25, VectorTransformsM},
+         [](Session& s) { ExpVector(s); },
+         {1, std::exp(25.0), VectorTransformsM}},
+        {"ln",
+         {1, std::exp(2.0), VectorTransformsM},
+         [](Session& s) { LnVector(s); },
+         {0, 2, VectorTransformsM}},
+        {"power",
+         {1, 4, VectorTransformsM},
+         [](Session& s) { PowerVector(s, 2); },
+         {1, 16, VectorTransformsM}},
         {"normalize sum",
-         {1, 3, M},
+         {1, 3, VectorTransformsM},
          [](Session& s) { NormalizeVector(s, "Sum"); },
-         {0.25, 0.75, M}},
+         {0.25, 0.75, VectorTransformsM}},
         {"normalize max of negatives",
          {-3, -1},
          [](Session& s) { NormalizeVector(s, "Max"); },
          {3, 1}},
         {"normalize dim", {2, 4}, [](Session& s) { NormalizeVector(s, "Dim"); }, {1, 2}},
         {"normalize dim - 1", {2, 4}, [](Session& s) { NormalizeVector(s, "DimMinus1"); }, {2, 4}},
-        {"standardize, divisor m", {1, 3, M}, StandardizeVector, {-1, 1, M}},
+        {"standardize, divisor m",
+         {1, 3, VectorTransformsM},
+         StandardizeVector,
+         {-1, 1, VectorTransformsM}},
         {"standardize constant is a copy", {5, 5}, StandardizeVector, {5, 5}},
     };
     for (const ValueCase& c : cases) {
@@ -119,7 +143,7 @@ TEST_F(VectorTest, RefusalsMakeNothing) {
         EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
     }
     // A missing value over 25 is skipped by the check; a missing value is positive for Ln.
-    Make({1, M});
+    Make({1, VectorTransformsM});
     EXPECT_TRUE(ExpVector(s));
 }
 

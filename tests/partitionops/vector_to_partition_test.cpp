@@ -9,9 +9,9 @@ namespace {
 
 using InfoTest = SessionTest;
 
-using Lines = std::vector<std::string>;
+using VectorToPartitionLines = std::vector<std::string>;
 
-std::vector<vint> Values(const clu1* p) {
+std::vector<vint> VectorToPartitionValues(const clu1* p) {
     return {p->p.begin() + 1, p->p.end()};
 }
 
@@ -38,7 +38,7 @@ TEST_F(InfoTest, ThresholdsAndIntervalsCutTheVector) {
         vec& v = Vector(c.values);
         VectorToPartitionByThresholds(s, c.text);
         ASSERT_NE(s.CurrentPartition, nullptr);
-        EXPECT_EQ(Values(s.CurrentPartition), c.clusters);
+        EXPECT_EQ(VectorToPartitionValues(s.CurrentPartition), c.clusters);
         EXPECT_TRUE(Reported(c.reported));
         const std::string k = IntToString(s.CurrentPartition->oznaka_tabele);
         const std::string n = IntToString(v.dimen);
@@ -53,12 +53,12 @@ TEST_F(InfoTest, ThresholdsAndIntervalsCutTheVector) {
 TEST_F(InfoTest, StepCutsTheVectorOrRefuses) {
     Vector({0, 9.9, 10, -5});
     ASSERT_TRUE(VectorToPartitionByStep(s, 0, 10));
-    EXPECT_EQ(Values(s.CurrentPartition), (std::vector<vint>{1, 1, 2, 0}));
+    EXPECT_EQ(VectorToPartitionValues(s.CurrentPartition), (std::vector<vint>{1, 1, 2, 0}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "1. From Vector V1 [0.0000, 10.0000] (4)");
     EXPECT_EQ(LogLines().back(), "C 1 MAKEVECPARSTEP 1 [0.0000, 10.0000] (4)");
     // Step 0 (only a replayed line brings it) makes nothing.
     EXPECT_FALSE(VectorToPartitionByStep(s, 0, 0));
-    EXPECT_EQ(dialogs.MessageTexts(), Lines{"Step must not be 0!"});
+    EXPECT_EQ(dialogs.MessageTexts(), VectorToPartitionLines{"Step must not be 0!"});
     EXPECT_EQ(s.PartitionList->nasl, nullptr);
 }
 
@@ -71,7 +71,7 @@ TEST_F(InfoTest, AskedThresholdsAreAlwaysAskedAfresh) {
     EXPECT_EQ(s.PartitionList, nullptr);
     dialogs.AddAnswer("1.5");
     EXPECT_TRUE(AskVectorToPartitionByThresholds(s));
-    EXPECT_EQ(Values(s.CurrentPartition), (std::vector<vint>{1, 2, 2}));
+    EXPECT_EQ(VectorToPartitionValues(s.CurrentPartition), (std::vector<vint>{1, 2, 2}));
     // All values equal: the question's own refusal, nothing made.
     Vector({4, 4});
     EXPECT_FALSE(AskVectorToPartitionByThresholds(s));

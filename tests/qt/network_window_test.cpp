@@ -23,7 +23,7 @@
 namespace vanzo {
 namespace {
 
-void Save(QWidget& w, const char* file) {
+void NetworkSave(QWidget& w, const char* file) {
     if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
         w.grab().save(QString(dir) + "/" + file);
 }
@@ -59,7 +59,7 @@ TEST_F(NetworkWindowQt, ListTakesTheRightButtonAsAChange) {
     EXPECT_EQ(list->item(3)->text(), "      Newline");
     EXPECT_EQ(shown.windowTitle(), "Editing Network: 1. Padgett (7). Vertex:5");
     EXPECT_FALSE(shown.WidgetOf(window.Memo1)->isVisible());
-    Save(shown, "network_editor.png");
+    NetworkSave(shown, "network_editor.png");
 
     const QPoint at = list->visualItemRect(list->item(1)).center();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(list->mapToGlobal(at)),
@@ -82,7 +82,7 @@ TEST_F(NetworkWindowQt, ViewShowsTheTextPane) {
     EXPECT_FALSE(shown.WidgetOf(window.Lineslist)->isVisible());
     EXPECT_TRUE(memo->toPlainText().contains("   1.   0.00 4.00 0.00 0.00"));
     EXPECT_EQ(shown.windowTitle(), "Viewing Network as a Matrix  ---    1. Padgett (7)");
-    Save(shown, "network_view.png");
+    NetworkSave(shown, "network_view.png");
 }
 
 } // namespace

@@ -42,12 +42,13 @@ void WriteAll(const fs::path& p, const std::string& text) {
 }
 
 // The inputs every case may use.
-const char* const Network = "*Vertices 3\r\n"
-                            "1 \"a\" 0.1 0.2 0.5 box\r\n"
-                            "2 \"&#233;\" 0.3 0.4 0.5 box\r\n"
-                            "3 \"c\" 0.5 0.6 0.5 ellipse\r\n"
-                            "*Arcs\r\n1 2 1\r\n2 3 2.5\r\n*Edges\r\n1 3 1 friend\r\n";
-const char* const Vector = "*Vertices 3\r\n0\r\n2\r\n999999998\r\n";
+const char* const OptionsHeadlessNetwork =
+    "*Vertices 3\r\n"
+    "1 \"a\" 0.1 0.2 0.5 box\r\n"
+    "2 \"&#233;\" 0.3 0.4 0.5 box\r\n"
+    "3 \"c\" 0.5 0.6 0.5 ellipse\r\n"
+    "*Arcs\r\n1 2 1\r\n2 3 2.5\r\n*Edges\r\n1 3 1 friend\r\n";
+const char* const OptionsHeadlessVector = "*Vertices 3\r\n0\r\n2\r\n999999998\r\n";
 const char* const SmallVector = "*Vertices 3\r\n0.0000002\r\n0.0000004\r\n0.000001\r\n";
 const char* const Genealogy = "0 HEAD\r\n"
                               "0 @I1@ INDI\r\n1 NAME John\r\n1 SEX M\r\n1 FAMS @F1@\r\n"
@@ -61,7 +62,7 @@ const char* const Genealogy = "0 HEAD\r\n"
 // permutation and a partition.
 const char* const MatrixNetwork = "*Vertices 3\r\n1 \"a\"\r\n2 \"long label b\"\r\n3 \"c\"\r\n"
                                   "*Arcs\r\n1 2 2\r\n2 3 -1\r\n3 1 0\r\n3 3 1\r\n";
-const char* const Permutation = "*Vertices 3\r\n3\r\n1\r\n2\r\n";
+const char* const OptionsHeadlessPermutation = "*Vertices 3\r\n3\r\n1\r\n2\r\n";
 const char* const Clusters = "*Vertices 3\r\n1\r\n2\r\n1\r\n";
 
 const char* const ReadWriteNetwork = "N 1 RDN \"in.net\" (3)\r\nN 1 WN \"out.net\" 0 (3)\r\n";
@@ -74,7 +75,7 @@ const char* const MatrixPicture = "N 1 RDN \"m.net\" (3)\r\nP 1 RDP \"in.per\" (
 // What a case compares of its output file.
 using Projection = std::function<std::string(const std::string&)>;
 
-std::string Whole(const std::string& text) {
+std::string OptionsHeadlessWhole(const std::string& text) {
     return text;
 }
 
@@ -100,30 +101,32 @@ std::string OptionLines(const std::string& text) {
     return out;
 }
 
-struct Case {
+struct OptionsHeadlessCase {
     const char* key;    // the line the option's run adds to the settings file
     const char* common; // lines both runs' settings files hold
     const char* job;    // the log lines after LOADINI
     const char* output; // the file compared
-    Projection project = Whole;
+    Projection project = OptionsHeadlessWhole;
     CheckBox TForm9::*box = nullptr; // the box that shows the option, if any
     bool shownChecked = false;
 };
 
-const Projection Report = [](const std::string& t) { return ReportFrom(t, "Reading"); };
+const Projection OptionsHeadlessReport = [](const std::string& t) {
+    return ReportFrom(t, "Reading");
+};
 // A picture without its creation date.
 const Projection WithoutDate = [](const std::string& t) {
     return std::regex_replace(t, std::regex("%%CreationDate[^\n]*\n"), "");
 };
 
-std::vector<Case> Cases() {
-    std::vector<Case> c = {
+std::vector<OptionsHeadlessCase> OptionsHeadlessCases() {
+    std::vector<OptionsHeadlessCase> c = {
         // Read / Save Options, each with a command that reads it.
         {"Form9.Maskedit2.Text 1.5", "", ReadWriteNetwork, "out.net"},
         {"Form9.Maskedit3.Text 2", "",
          "N 1 RDN \"in.net\" (3)\r\nV 1 RDV \"in.vec\" (3)\r\nV 1 INFOVEC1 1 1  2 1 #3\r\n"
          "SAVEREPORT \"report.rep\"\r\n",
-         "report.rep", Report},
+         "report.rep", OptionsHeadlessReport},
         {"Form9.Edit1.Text -7", "",
          "V 1 RDV \"in.vec\" (3)\r\nV 2 INV1VEC 1 (3)\r\n"
          "V 2 WV \"out.vec\" 0 (3)\r\n",
@@ -135,30 +138,36 @@ std::vector<Case> Cases() {
         {"Form9.IgnoreMissing", "",
          "V 1 RDV \"in.vec\" (3)\r\nV 2 MUL1VEC 1 by 2 (3)\r\n"
          "V 2 WV \"out.vec\" 0 (3)\r\n",
-         "out.vec", Whole, &TForm9::IgnoreMissing, true},
+         "out.vec", OptionsHeadlessWhole, &TForm9::IgnoreMissing, true},
         {"Form9.ScientificFormat", "",
          "N 1 RDN \"in.net\" (3)\r\nV 1 RDV \"small.vec\" (3)\r\nV 1 INFOVEC1 1 1  2 1 #3\r\n"
          "SAVEREPORT \"report.rep\"\r\n",
-         "report.rep", Report, &TForm9::ScientificFormat, true},
-        {"Form9.SaveUnicode", "", ReadWriteNetwork, "out.net", Whole, &TForm9::SaveUnicode, true},
-        {"Form9.withoutBom", "Form9.SaveUnicode\r\n", ReadWriteNetwork, "out.net", Whole,
-         &TForm9::withBom, false},
+         "report.rep", OptionsHeadlessReport, &TForm9::ScientificFormat, true},
+        {"Form9.SaveUnicode", "", ReadWriteNetwork, "out.net", OptionsHeadlessWhole,
+         &TForm9::SaveUnicode, true},
+        {"Form9.withoutBom", "Form9.SaveUnicode\r\n", ReadWriteNetwork, "out.net",
+         OptionsHeadlessWhole, &TForm9::withBom, false},
         {"Form9.withoutBom", "", "N 1 RDN \"in.net\" (3)\r\nSAVEREPORT \"report.rep\"\r\n",
-         "report.rep", Report},
-        {"Form9.CheckBox2", "", "N 1 RDN \"in.net\" (3)\r\n", "rep1.rep", Report,
+         "report.rep", OptionsHeadlessReport},
+        {"Form9.CheckBox2", "", "N 1 RDN \"in.net\" (3)\r\n", "rep1.rep", OptionsHeadlessReport,
          &TForm9::CheckBox2, true},
-        {"Form9.CheckBox1.Checked", "Form9.CheckBox12\r\n", ReadWriteNetwork, "out.net", Whole,
-         &TForm9::CheckBox1, false},
-        {"Form9.CheckBox12", "", ReadWriteNetwork, "out.net", Whole, &TForm9::CheckBox12, false},
-        {"Form9.CheckBox17", "", ReadWriteNetwork, "out.net", Whole, &TForm9::CheckBox17, true},
+        {"Form9.CheckBox1.Checked", "Form9.CheckBox12\r\n", ReadWriteNetwork, "out.net",
+         OptionsHeadlessWhole, &TForm9::CheckBox1, false},
+        {"Form9.CheckBox12", "", ReadWriteNetwork, "out.net", OptionsHeadlessWhole,
+         &TForm9::CheckBox12, false},
+        {"Form9.CheckBox17", "", ReadWriteNetwork, "out.net", OptionsHeadlessWhole,
+         &TForm9::CheckBox17, true},
         // Genealogies.
-        {"Form9.CheckBox3", "", ReadWriteGenealogy, "out.net", Whole, &TForm9::CheckBox3, false},
-        {"Form9.CheckBox9", "Form9.CheckBox3\r\n", ReadWriteGenealogy, "out.net", Whole,
-         &TForm9::CheckBox9, true},
-        {"Form9.CheckBox19", "Form9.CheckBox3\r\n", ReadWriteGenealogy, "out.net", Whole,
-         &TForm9::CheckBox19, true},
-        {"Form9.CheckBox10", "", ReadWriteGenealogy, "out.net", Whole, &TForm9::CheckBox10, true},
-        {"Form9.CheckBox8", "", ReadWriteGenealogy, "out.net", Whole, &TForm9::CheckBox8, true},
+        {"Form9.CheckBox3", "", ReadWriteGenealogy, "out.net", OptionsHeadlessWhole,
+         &TForm9::CheckBox3, false},
+        {"Form9.CheckBox9", "Form9.CheckBox3\r\n", ReadWriteGenealogy, "out.net",
+         OptionsHeadlessWhole, &TForm9::CheckBox9, true},
+        {"Form9.CheckBox19", "Form9.CheckBox3\r\n", ReadWriteGenealogy, "out.net",
+         OptionsHeadlessWhole, &TForm9::CheckBox19, true},
+        {"Form9.CheckBox10", "", ReadWriteGenealogy, "out.net", OptionsHeadlessWhole,
+         &TForm9::CheckBox10, true},
+        {"Form9.CheckBox8", "", ReadWriteGenealogy, "out.net", OptionsHeadlessWhole,
+         &TForm9::CheckBox8, true},
     };
     // The dendrogram page (hierarchical clustering's picture) and the matrix
     // picture's boxes: the EPS each writes.
@@ -239,15 +248,16 @@ std::vector<Case> Cases() {
 }
 
 // A scratch folder holding the inputs, the settings file and the log.
-fs::path Prepare(const fs::path& root, const std::string& name, const Case& c, bool withKey) {
+fs::path Prepare(const fs::path& root, const std::string& name, const OptionsHeadlessCase& c,
+                 bool withKey) {
     const fs::path dir = root / name;
     fs::create_directories(dir);
-    WriteAll(dir / "in.net", Network);
-    WriteAll(dir / "in.vec", Vector);
+    WriteAll(dir / "in.net", OptionsHeadlessNetwork);
+    WriteAll(dir / "in.vec", OptionsHeadlessVector);
     WriteAll(dir / "small.vec", SmallVector);
     WriteAll(dir / "in.ged", Genealogy);
     WriteAll(dir / "m.net", MatrixNetwork);
-    WriteAll(dir / "in.per", Permutation);
+    WriteAll(dir / "in.per", OptionsHeadlessPermutation);
     WriteAll(dir / "in.clu", Clusters);
     WriteAll(dir / "opt.ini", std::string(c.common) + (withKey ? std::string(c.key) + "\r\n" : ""));
     WriteAll(dir / "job.log", std::string("LOADINI \"opt.ini\"\r\n") + c.job);
@@ -255,7 +265,7 @@ fs::path Prepare(const fs::path& root, const std::string& name, const Case& c, b
 }
 
 // The log played by the headless program in its folder.
-std::string Headless(const fs::path& dir, const Case& c) {
+std::string Headless(const fs::path& dir, const OptionsHeadlessCase& c) {
     const fs::path old = fs::current_path();
     fs::current_path(dir);
     std::ostringstream err;
@@ -266,7 +276,7 @@ std::string Headless(const fs::path& dir, const Case& c) {
 
 // The log given on the command line of the windowed program in its folder;
 // the box that shows the option shows what the log loaded.
-std::string Windowed(const fs::path& dir, const Case& c) {
+std::string Windowed(const fs::path& dir, const OptionsHeadlessCase& c) {
     const fs::path old = fs::current_path();
     fs::current_path(dir);
     std::string result;
@@ -303,7 +313,7 @@ TEST(OptionsHeadlessAndWindowed, EveryOptionKeyActsTheSameInBothPrograms) {
     ASSERT_TRUE(root.isValid());
     const fs::path base = root.path().toStdString();
     int n = 0;
-    for (const Case& c : Cases()) {
+    for (const OptionsHeadlessCase& c : OptionsHeadlessCases()) {
         SCOPED_TRACE(c.key);
         const std::string tag = std::to_string(++n);
         const std::string without = Headless(Prepare(base, tag + "a", c, false), c);
@@ -327,13 +337,14 @@ TEST(OptionsHeadlessAndWindowed, SettingsRoundTripGivesTheSameBytes) {
     const Projection notRecent = [](const std::string& text) {
         return std::regex_replace(text, std::regex("Recent[0-9]+ [^\r]*\r\n"), "");
     };
-    const Case save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
+    const OptionsHeadlessCase save{"", "", "SAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
     const fs::path first = Prepare(base, "first", save, false);
     WriteAll(first / "job.log", save.job);
     const std::string written = Windowed(first, save);
     ASSERT_NE(written.find("Form1m.Width "), std::string::npos);
     ASSERT_NE(written.find("Form2m.Height "), std::string::npos);
-    const Case again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n", "out.ini", notRecent};
+    const OptionsHeadlessCase again{"", "", "LOADINI \"in.ini\"\r\nSAVEINI \"out.ini\"\r\n",
+                                    "out.ini", notRecent};
     for (const bool windowed : {false, true}) {
         const fs::path dir = Prepare(base, windowed ? "windowed" : "headless", again, false);
         WriteAll(dir / "in.ini", written);
@@ -348,7 +359,7 @@ TEST(OptionsHeadlessAndWindowed, AClickInTheWindowChangesTheNextSave) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const fs::path dir = root.path().toStdString();
-    WriteAll(dir / "in.net", Network);
+    WriteAll(dir / "in.net", OptionsHeadlessNetwork);
     WriteAll(dir / "job.log", ReadWriteNetwork);
     const fs::path old = fs::current_path();
     fs::current_path(dir);

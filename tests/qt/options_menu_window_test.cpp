@@ -25,7 +25,7 @@
 namespace vanzo {
 namespace {
 
-void Save(QWidget& w, const char* file) {
+void OptionsMenuSave(QWidget& w, const char* file) {
     const char* dir = std::getenv("VANZO_TEST_SCREENSHOTS");
     if (dir != nullptr && *dir != '\0')
         w.grab().save(QDir(dir).filePath(file));
@@ -81,7 +81,7 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     EXPECT_TRUE(autoReport->isChecked());
     EXPECT_TRUE(options.WidgetOf(o.withBom)->isVisible());
     EXPECT_FALSE(options.WidgetOf(o.RadioGroup1)->isVisible());
-    Save(options, "options_from_menu.png");
+    OptionsMenuSave(options, "options_from_menu.png");
     // A click on the limit asks the new value.
     d.AddAnswer("750");
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), limit->mapToGlobal(QPointF(5, 5)),
@@ -100,7 +100,7 @@ TEST(OptionsMenuWindow, ReadWriteAndBlockmodelItemsShowTheirPages) {
     EXPECT_EQ(options.windowTitle().toStdString(), "  Blockmodel");
     EXPECT_TRUE(options.WidgetOf(o.RadioGroup1)->isVisible());
     EXPECT_FALSE(options.WidgetOf(o.GroupBox1)->isVisible());
-    Save(options, "options_blockmodel.png");
+    OptionsMenuSave(options, "options_blockmodel.png");
     options.close();
     main.close();
     QApplication::processEvents();

@@ -21,7 +21,7 @@
 namespace vanzo {
 namespace {
 
-void Save(QWidget& w, const char* file) {
+void OptionsSave(QWidget& w, const char* file) {
     if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
         w.grab().save(QString(dir) + "/" + file);
 }
@@ -34,7 +34,7 @@ TEST(OptionsWindowQt, ShowsOnePageAndFollowsTheCheckBoxes) {
     FormWindow& window = renderer.Render(f);
     f.ShowOptionsPage();
     QApplication::processEvents();
-    Save(window, "options_read_save.png");
+    OptionsSave(window, "options_read_save.png");
     auto* unicode = qobject_cast<QCheckBox*>(window.WidgetOf(f.SaveUnicode));
     ASSERT_NE(unicode, nullptr);
     EXPECT_FALSE(window.WidgetOf(f.withBom)->isVisible());
@@ -47,10 +47,10 @@ TEST(OptionsWindowQt, ShowsOnePageAndFollowsTheCheckBoxes) {
     QApplication::processEvents();
     EXPECT_TRUE(window.WidgetOf(f.GroupBox2)->isVisible());
     EXPECT_FALSE(window.WidgetOf(f.GroupBox1)->isVisible());
-    Save(window, "options_fragments.png");
+    OptionsSave(window, "options_fragments.png");
     f.ShowPage(f.Panel40, "  Repeat Last Command");
     QApplication::processEvents();
-    Save(window, "options_repeat.png");
+    OptionsSave(window, "options_repeat.png");
     // The check boxes of neighbouring items keep apart.
     auto* checks = qobject_cast<QListWidget*>(window.WidgetOf(f.CheckListBox1));
     ASSERT_NE(checks, nullptr);
@@ -83,7 +83,7 @@ TEST(OptionsWindowQt, SignedPageShowsItsGridWithPrespecification) {
     EXPECT_TRUE(s.Options.RelPrespec);
     EXPECT_TRUE(window.WidgetOf(f.StringGrid1)->isVisible());
     EXPECT_EQ(f.StringGrid1.RowCount(), 4);
-    Save(window, "options_signed.png");
+    OptionsSave(window, "options_signed.png");
 }
 
 } // namespace

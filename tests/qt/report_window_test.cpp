@@ -37,7 +37,7 @@ void App() {
     TestApp();
 }
 
-void Save(QWidget& w, const char* file) {
+void ReportSave(QWidget& w, const char* file) {
     if (const char* dir = std::getenv("VANZO_SCREENSHOTS"))
         w.grab().save(QString(dir) + "/" + file);
 }
@@ -82,7 +82,7 @@ TEST(ReportWindowQt, ShowsACommandBlock) {
     EXPECT_FALSE(shown(report.Work1));
     const QImage picture = window.grab().toImage();
     ASSERT_FALSE(picture.isNull());
-    Save(window, "report_window.png");
+    ReportSave(window, "report_window.png");
     EndCommand(s);
     SetMessagePump(nullptr);
 }
@@ -191,7 +191,7 @@ TEST(InputQueryFormQt, LayoutAndAnswer) {
     auto* masked = qobject_cast<QLineEdit*>(window.WidgetOf(*form.Fields[2]));
     ASSERT_NE(masked, nullptr);
     EXPECT_EQ(masked->echoMode(), QLineEdit::Password);
-    Save(window, "input_dialog.png");
+    ReportSave(window, "input_dialog.png");
     form.Hide();
     renderer.reset();
 

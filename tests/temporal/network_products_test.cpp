@@ -10,11 +10,11 @@
 namespace vanzo {
 namespace {
 
-using LineSpec = std::tuple<vint, vint, bool, double>; // from, to, edge, value
+using NetworkProductsLineSpec = std::tuple<vint, vint, bool, double>; // from, to, edge, value
 
 class ProductsTest : public SessionTest {
 protected:
-    net1& Net(vint n, vint rows, std::initializer_list<LineSpec> specs) {
+    net1& Net(vint n, vint rows, std::initializer_list<NetworkProductsLineSpec> specs) {
         net1& net = Network(n, rows);
         for (auto [a, b, edge, value] : specs)
             AddLine(net, a, b, 1, 1, value, edge);

@@ -16,11 +16,11 @@ namespace vanzo {
 namespace {
 
 // (tail, head, edge)
-using Line = std::tuple<vint, vint, bool>;
+using SubnetworksLine = std::tuple<vint, vint, bool>;
 
 class SubnetworksTest : public SessionTest {
 protected:
-    net1& Make(vint n, const std::vector<Line>& lines, vint firstMode = 0) {
+    net1& Make(vint n, const std::vector<SubnetworksLine>& lines, vint firstMode = 0) {
         net1& net = Network(n, firstMode);
         if (FullVertexData)
             SetDefaultVertexData(net, "d");
@@ -28,8 +28,8 @@ protected:
             AddLine(s, net, from, to, 1, 1, 1.0, edge);
         return net;
     }
-    static std::vector<Line> Lines(const net1& net) {
-        std::vector<Line> out;
+    static std::vector<SubnetworksLine> Lines(const net1& net) {
+        std::vector<SubnetworksLine> out;
         for (const lines* l : testing::AllLines(net)) {
             const auto [from, to] = testing::Ends(net, l);
             out.emplace_back(from, to, l->edge);
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-IntArray Ints(std::initializer_list<vint> v) {
+IntArray SubnetworksInts(std::initializer_list<vint> v) {
     IntArray a{0};
     a.insert(a.end(), v);
     return a;
@@ -57,14 +57,14 @@ TEST_F(SubnetworksTest, SelectedClustersAsNewNetwork) {
     const net1& made = *s.CurrentNetwork;
     ASSERT_NE(&made, &src);
     EXPECT_EQ(made.dimen, 2);
-    EXPECT_EQ(Lines(made), (std::vector<Line>{{1, 2, false}, {1, 2, true}}));
+    EXPECT_EQ(Lines(made), (std::vector<SubnetworksLine>{{1, 2, false}, {1, 2, true}}));
     EXPECT_EQ(made.vsebina, "2. Extracting N1 according to C1 [2] (2)");
     if (FullVertexData) {
         EXPECT_EQ(made.vd[1], src.vd[2]); // shared records
         EXPECT_EQ(made.vd[2], src.vd[4]);
     }
     // The partition of the kept vertices' clusters.
-    EXPECT_EQ(s.CurrentPartition->p, Ints({2, 2}));
+    EXPECT_EQ(s.CurrentPartition->p, SubnetworksInts({2, 2}));
     EXPECT_EQ(s.CurrentPartition->vsebina,
               "2. Extracting from C1 vertices determined by C1 [2] (2)");
     EXPECT_EQ(LastLog(), "N 2 EXT 1 1 [2] 1 (2)");
@@ -121,7 +121,7 @@ TEST_F(SubnetworksTest, InPlaceKeepsTheNumber) {
     EXPECT_EQ(Networks(), 1);
     const net1& net = *s.CurrentNetwork;
     EXPECT_EQ(net.dimen, 2);
-    EXPECT_EQ(Lines(net), (std::vector<Line>{{1, 2, false}}));
+    EXPECT_EQ(Lines(net), (std::vector<SubnetworksLine>{{1, 2, false}}));
     EXPECT_EQ(testing::FromEntry(net, 2), (std::vector<std::pair<vint, vint>>{{1, 2}}));
     EXPECT_EQ(LastLog(), "N 1 EXT 1 1 [2] 0 (2)");
 }
@@ -131,7 +131,8 @@ TEST_F(SubnetworksTest, TwoModeResultOnlyWithBothModes) {
         IntArray keep;
         vint dimen2;
     };
-    const Case cases[] = {{Ints({0, 1, 1, 0, 1, 0, 0}), 2}, {Ints({1, 1, 1, 0, 0, 0, 0}), 0}};
+    const Case cases[] = {{SubnetworksInts({0, 1, 1, 0, 1, 0, 0}), 2},
+                          {SubnetworksInts({1, 1, 1, 0, 0, 0, 0}), 0}};
     for (const Case& c : cases) {
         Session fresh;
         NewCurrentNetwork(fresh, 7, 3);
@@ -148,7 +149,7 @@ TEST_F(SubnetworksTest, CopiedRecordsDescribeTheirOldVertex) {
     net1& src = Make(3, {});
     src.vd[3]->koord = {1.5, 2};
     net1* made = nullptr;
-    ExtractBySelectedClusters(s, src, made, Ints({0, 1, 1}), "[1]", false);
+    ExtractBySelectedClusters(s, src, made, SubnetworksInts({0, 1, 1}), "[1]", false);
     ASSERT_NE(made->vd[2], src.vd[3]);
     EXPECT_EQ(made->vd[2]->id, "v3");
     EXPECT_EQ(*made->vd[2]->opis, "  3");
@@ -162,9 +163,9 @@ TEST_F(SubnetworksTest, EachClusterSeparately) {
     EXPECT_EQ(Networks(), 3);
     EXPECT_EQ(s.NetworkList->nasl->vsebina, "2. Subnetwork of N1 induced by C1 [1] (2)");
     EXPECT_EQ(s.CurrentNetwork->vsebina, "3. Subnetwork of N1 induced by C1 [3] (2)");
-    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<Line>{{1, 2, false}}));
+    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<SubnetworksLine>{{1, 2, false}}));
     EXPECT_EQ(s.CurrentPartition->vsebina, "3. Cluster=3 (2)");
-    EXPECT_EQ(s.CurrentPartition->p, Ints({3, 3}));
+    EXPECT_EQ(s.CurrentPartition->p, SubnetworksInts({3, 3}));
     EXPECT_EQ(LastLog(), "N 3 EXTNETALL 1 1 [1-3] (2)");
 }
 
@@ -182,7 +183,7 @@ TEST_F(SubnetworksTest, EachClusterOfATwoModeNetwork) {
     for (const net1* n = first; n != nullptr; n = n->nasl)
         made.emplace_back(n->dimen, n->dimen2);
     EXPECT_EQ(made, sizes);
-    EXPECT_EQ(Lines(*first->nasl), (std::vector<Line>{{1, 2, true}}));
+    EXPECT_EQ(Lines(*first->nasl), (std::vector<SubnetworksLine>{{1, 2, true}}));
     EXPECT_TRUE(Lines(*first).empty());
 }
 
@@ -192,7 +193,7 @@ TEST_F(SubnetworksTest, EachClusterWalksOnlyTheClustersPresent) {
     clu1& p = Partition({1, MissingValue});
     ExtractEachSelectedCluster(s, p, "[1-*]");
     EXPECT_EQ(Networks(), 3);
-    EXPECT_EQ(s.CurrentPartition->p, Ints({MissingValue}));
+    EXPECT_EQ(s.CurrentPartition->p, SubnetworksInts({MissingValue}));
 }
 
 TEST_F(SubnetworksTest, NothingSelected) {
@@ -210,7 +211,7 @@ TEST_F(SubnetworksTest, ByCluster) {
     Cluster({3, 1, 3});
     ASSERT_TRUE(ExtractSubnetworkByCluster(s, true));
     EXPECT_EQ(s.CurrentNetwork->dimen, 2);
-    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<Line>{{1, 2, true}}));
+    EXPECT_EQ(Lines(*s.CurrentNetwork), (std::vector<SubnetworksLine>{{1, 2, true}}));
     EXPECT_EQ(s.CurrentNetwork->vsebina, "2. Extracting N1 according to Cluster1 (2)");
     EXPECT_EQ(LastLog(), "N 2 EXTS 1 1 1 (2)");
 }
@@ -243,7 +244,7 @@ TEST_F(SubnetworksTest, LargeEditionsMakeVertexIds) {
     clu1& p = Partition({1, 2, 1, 2});
     ExtractSubnetworkByPartition(s, p, "[2]", true);
     ASSERT_NE(s.CurrentPermutation, &ids);
-    EXPECT_EQ(s.CurrentPermutation->p, Ints({20, 40}));
+    EXPECT_EQ(s.CurrentPermutation->p, SubnetworksInts({20, 40}));
     EXPECT_EQ(s.CurrentPermutation->vsebina, "2. VertexID of N2 (2)");
     const std::vector<std::string> log = LogLines();
     ASSERT_GE(log.size(), 2u);
@@ -254,7 +255,7 @@ TEST_F(SubnetworksTest, LargeEditionsMakeVertexIds) {
     Cluster({1, 3});
     s.CurrentNetwork = s.NetworkList;
     ASSERT_TRUE(ExtractSubnetworkByCluster(s, true));
-    EXPECT_EQ(s.CurrentPermutation->p, Ints({1, 3}));
+    EXPECT_EQ(s.CurrentPermutation->p, SubnetworksInts({1, 3}));
     EXPECT_EQ(LogLines()[LogLines().size() - 2], "P 3 SELECT");
 }
 

@@ -20,8 +20,8 @@ constexpr MenuCommand ClusterInfo =
 
 constexpr MenuCommand PartitionFromCluster = AsksAll(PartitionFromClusterCommand);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// ClusterMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow ClusterMenuTable[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster").Runs(EmptyCluster),
     Item(1, "CreateCompleteCluster1", "Create Complete Cluster").Runs(CompleteCluster),
     Item(1, "CreateRandomCluster1", "Create Random Cluster")
@@ -33,7 +33,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> ClusterMenuRows() {
-    return Rows;
+    return ClusterMenuTable;
 }
 
 } // namespace vanzo

@@ -7,8 +7,8 @@ namespace vanzo {
 
 namespace {
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// DrawMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow DrawMenuTable[] = {
     Item(1, "Draw1", "Network")
         .Key("Ctrl+G")
         .Runs(&Draw1Click, DrawCode)
@@ -40,7 +40,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> DrawMenuRows() {
-    return Rows;
+    return DrawMenuTable;
 }
 
 } // namespace vanzo

@@ -79,7 +79,7 @@ constexpr MenuCommand RenameCluster = AsksAll(RenameClusterCommand);
 constexpr MenuCommand RenameHierarchy = AsksAll(RenameHierarchyCommand);
 constexpr MenuCommand RenameVector = AsksAll(RenameVectorCommand);
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow FileMenuTable[] = {
     Item(1, "Network1", "&Network"),
     Item(2, "Read1", "&Read").Runs(&ReadObject<K::Network>).When(&CanRead<K::Network>),
     Item(2, "ReadTimeEvents1", "Read Time Events")
@@ -189,7 +189,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> FileMenuRows() {
-    return Rows;
+    return FileMenuTable;
 }
 
 } // namespace vanzo

@@ -23,8 +23,8 @@ constexpr MenuCommand HierarchyInfo = {.definition = &InfoHierarchyCommand,
                                        .fixedCount = 1};
 constexpr MenuCommand PermutationFromHierarchy = AsksAll(PermutationFromHierarchyCommand);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// HierarchyMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow HierarchyMenuTable[] = {
     Item(1, "ExtractCluster1", "Extract Cluster").Runs(ClusterFromHierarchy),
     Item(1, "MakePartition2", "Make Partition").Runs(PartitionFromHierarchy),
     Item(1, "MakePermutation3", "Make Permutation")
@@ -37,7 +37,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> HierarchyMenuRows() {
-    return Rows;
+    return HierarchyMenuTable;
 }
 
 } // namespace vanzo

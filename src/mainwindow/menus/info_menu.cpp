@@ -19,7 +19,7 @@ template <int place> void CloseChild(TForm1& f, MenuItem&) {
     f.CloseChild(f.ChildWindows[place]);
 }
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow InfoMenuTable[] = {
     Item(1, "ChildWindows1", "&Child Windows"),
     Item(2, "ReportWindow1", "&Report Window"),
     Item(3, "Show1", "&Show").Runs(&MainWindowHandler<&TForm1::Show1Click>),
@@ -59,7 +59,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> InfoMenuRows() {
-    return Rows;
+    return InfoMenuTable;
 }
 
 } // namespace vanzo

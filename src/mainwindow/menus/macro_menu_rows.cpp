@@ -18,7 +18,7 @@ bool HasMacroEngineAndOptions(const TForm1& f) {
     return f.Macro != nullptr && f.Options != nullptr;
 }
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow MacroMenuRowsTable[] = {
     // Checked while recording; the caption then names the macro file.
     Item(1, "Record1", "Record").Runs(&MainWindowHandler<&TForm1::Record1Click>),
     Item(1, "Addmessage1", "Add Message").Runs(&MainWindowHandler<&TForm1::Addmessage1Click>),
@@ -41,7 +41,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> MacroMenuRows() {
-    return Rows;
+    return MacroMenuRowsTable;
 }
 
 } // namespace vanzo

@@ -9,7 +9,7 @@ namespace vanzo {
 
 namespace {
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow MatrixExportMenuTable[] = {
     Item(1, "EPS1", "EPS"),
     Item(2, "Original1", "Original")
         .Runs(&ExportMatrixClick<MatrixOrder::Original, false>, MatrixEpsCode),
@@ -42,7 +42,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> MatrixExportMenuRows() {
-    return Rows;
+    return MatrixExportMenuTable;
 }
 
 } // namespace vanzo

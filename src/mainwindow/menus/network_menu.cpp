@@ -497,8 +497,8 @@ constexpr MenuCommand SymmetricAcyclic =
     Asks(SymmetricAcyclicCommand, symmetric_acyclic_params::MenuNeeds, 0);
 constexpr MenuCommand TemporalInfo = AsksFirst(Fixed(TemporalInfoCommand, -1), &ConfirmTimeRecords);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// NetworkMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow NetworkMenuTable[] = {
     Item(1, "Random1", "Create Random Network"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
     Item(3, "Undirected1", "Undirected"),
@@ -821,12 +821,12 @@ constexpr MenuRow Rows[] = {
     Item(2, "N2Mode5", "Partition into 2 Modes").Runs(network_vector_items::ModesPartition),
     Item(2, "N2Mode4", "Transpose 2-Mode").Runs(TransposeTwoMode),
     Item(2, "N2Modeto1Mode1", "2-Mode to 1-Mode"),
-    Item(3, "Rows1", "Rows").Runs(product_items::Rows),
+    Item(3, "Rows1", "NetworkMenuTable").Runs(product_items::Rows),
     Item(3, "Columns1", "Columns").Runs(product_items::Columns),
     Item(3, "Special1", "Special"),
-    Item(4, "Rowsmin1", "Rows (min)").Runs(product_items::RowsMin),
+    Item(4, "Rowsmin1", "NetworkMenuTable (min)").Runs(product_items::RowsMin),
     Item(4, "Columnsmin1", "Columns (min)").Runs(product_items::ColumnsMin),
-    Item(4, "Rowsmax1", "Rows (max)").Runs(product_items::RowsMax),
+    Item(4, "Rowsmax1", "NetworkMenuTable (max)").Runs(product_items::RowsMax),
     Item(4, "Columnmax1", "Columns (max)").Runs(product_items::ColumnsMax),
     Item(3, "Normalize1Mode1", "Normalize 1-Mode"),
     Item(4, "Geo1", "Geo").Runs(ByLoopsGeo),
@@ -836,7 +836,7 @@ constexpr MenuRow Rows[] = {
     Item(4, "Max3", "Max").Runs(ByLoopsMax),
     Item(4, "MinDir1", "MinDir").Runs(ByLoopsMinDir),
     Item(4, "MaxDir1", "MaxDir").Runs(ByLoopsMaxDir),
-    Item(3, "RowsCols1", "Rows=Cols").Runs(TwoModeRowsEqualCols),
+    Item(3, "RowsCols1", "NetworkMenuTable=Cols").Runs(TwoModeRowsEqualCols),
     Item(3, "Cols01", "Cols=0").Runs(TwoModeColsZero),
     Item(3, "IncludeLoops1", "Include Loops").Shows(&RememberedValues::TwoModeIncludeLoops),
     Item(3, "MultipleLines2", "Multiple Lines").Shows(&RememberedValues::TwoModeMultipleLines),
@@ -966,7 +966,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> NetworkMenuRows() {
-    return Rows;
+    return NetworkMenuTable;
 }
 
 } // namespace vanzo

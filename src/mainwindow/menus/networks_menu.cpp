@@ -34,8 +34,8 @@ constexpr MenuCommand ShrinkCoordinatesByPartition = AsksAll(ShrinkCoordinatesBy
 constexpr MenuCommand ShrinkCoordinatesByHierarchy = AsksAll(ShrinkCoordinatesByHierarchyCommand);
 constexpr MenuCommand MatchVertexLabelsItem = AsksAll(MatchVertexLabelsCommand);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// NetworksMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow NetworksMenuTable[] = {
     Item(1, "Fuse1", "Union of Lines").Runs(UnionOfLines),
     Item(1, "Add1", "Union of Vertices").Runs(UnionOfVertices),
     Item(1, "CrossIntersection1", "Cross-Intersection"),
@@ -79,7 +79,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> NetworksMenuRows() {
-    return Rows;
+    return NetworksMenuTable;
 }
 
 } // namespace vanzo

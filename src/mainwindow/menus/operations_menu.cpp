@@ -151,8 +151,8 @@ const MenuCommand& NetworkTimesVectorItem(TForm1& f, const MenuCommand& given) {
 constexpr MenuCommand NetworkTimesVector =
     PicksItem(AsksAll(NetworkTimesVectorCommand), &NetworkTimesVectorItem);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// OperationsMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow OperationsMenuTable[] = {
     Item(1, "NetworkPlusScalar1", "Network + Scalar"),
     Item(2, "LineValues5", "Line Values"),
     Item(3, "NetworkScalar1", "Multiply by Scalar")
@@ -401,7 +401,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> OperationsMenuRows() {
-    return Rows;
+    return OperationsMenuTable;
 }
 
 } // namespace vanzo

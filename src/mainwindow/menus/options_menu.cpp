@@ -13,7 +13,7 @@ bool HasOptionsWindow(const TForm1& f) {
     return f.Options != nullptr;
 }
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow OptionsMenuTable[] = {
     Item(1, "ReadOptions1", "Read - Write")
         .Runs(&MainWindowHandler<&TForm1::ReadOptions1Click>)
         .When(&HasOptionsWindow),
@@ -48,7 +48,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> OptionsMenuRows() {
-    return Rows;
+    return OptionsMenuTable;
 }
 
 } // namespace vanzo

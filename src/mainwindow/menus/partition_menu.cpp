@@ -48,8 +48,8 @@ constexpr MenuCommand FuseClusters = AsksAll(FuseClustersCommand);
 // With the current vector when it has the partition's size.
 constexpr MenuCommand CountMinMax = AsksWhich(AsksAll(CountByPartitionCommand), &CountOrMinMax);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// PartitionMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow PartitionMenuTable[] = {
     Item(1, "CreateNullPartition1", "Create Constant Partition").Runs(ConstantPartition),
     Item(1, "CreateIdentityPartition1", "Create Identity Partition").Runs(IdentityPartition),
     Item(1, "CreateRandomPartition1", "Create Random Partition"),
@@ -87,7 +87,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> PartitionMenuRows() {
-    return Rows;
+    return PartitionMenuTable;
 }
 
 } // namespace vanzo

@@ -30,8 +30,8 @@ constexpr MenuCommand InOutDegreesNetwork = AsksAll(InOutDegreesNetworkCommand);
 constexpr MenuCommand CramersV = Fixed(ComparePartitionsCommand, 1);
 constexpr MenuCommand SpearmanRank = Fixed(ComparePartitionsCommand, 0);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// PartitionsMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow PartitionsMenuTable[] = {
     Item(1, "Info11", "Info"),
     Item(2, "CramersV1", "Cramer's V, Rajski, Adjusted Rand Index").Runs(CramersV),
     Item(2, "SpearmanRank1", "Spearman Rank").Runs(SpearmanRank),
@@ -57,7 +57,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> PartitionsMenuRows() {
-    return Rows;
+    return PartitionsMenuTable;
 }
 
 } // namespace vanzo

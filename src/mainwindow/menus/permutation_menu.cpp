@@ -25,8 +25,8 @@ constexpr MenuCommand RandomPermutation = AsksAll(RandomPermutationCommand);
 constexpr MenuCommand RandomTwoModePermutation = AsksAll(RandomTwoModePermutationCommand);
 constexpr MenuCommand PartitionFromPermutation = AsksAll(PartitionFromPermutationCommand);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// PermutationMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow PermutationMenuTable[] = {
     Item(1, "Identity1", "Create Identity Permutation").Runs(&Identity1Click, IdPermCode),
     Item(1, "CreateRandomPermutation1", "Create Random Permutation"),
     Item(2, "N1Mode4", "1-Mode").Runs(RandomPermutation),
@@ -44,7 +44,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> PermutationMenuRows() {
-    return Rows;
+    return PermutationMenuTable;
 }
 
 } // namespace vanzo

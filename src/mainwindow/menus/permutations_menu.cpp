@@ -15,8 +15,8 @@ constexpr MenuCommand FusePermutations =
 constexpr MenuCommand ComposePermutations =
     Asks(ComposePermutationsCommand, two_partition_params::MenuValidPermutationsNeeds, 0);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// PermutationsMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow PermutationsMenuTable[] = {
     Item(1, "PermutationPermutation1", "Functional Composition First*Second")
         .Runs(ComposePermutations),
     Item(1, "FusePermutations1", "Fuse Permutations").Runs(FusePermutations),
@@ -25,7 +25,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> PermutationsMenuRows() {
-    return Rows;
+    return PermutationsMenuTable;
 }
 
 } // namespace vanzo

@@ -40,7 +40,7 @@ constexpr MenuCommand DelimitedAllVectors =
 constexpr MenuCommand DelimitedAll =
     DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionOrVectorNeeds, -1, 0);
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow ToolsMenuTable[] = {
     // Sending to the standard edition: the large editions only.
     Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
     Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
@@ -172,7 +172,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> ToolsMenuRows() {
-    return Rows;
+    return ToolsMenuTable;
 }
 
 } // namespace vanzo

@@ -56,7 +56,7 @@ constexpr MenuCommand PowerVector = AsksAll(PowerVectorCommand);
 constexpr MenuCommand ConstantVector = AsksAll(ConstantVectorCommand);
 constexpr MenuCommand IthScalar = AsksAll(IthScalarCommand);
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow VectorMenuTable[] = {
     Item(1, "CreateNullVector1", "Create Constant Vector").Runs(ConstantVector),
     Item(1, "CreateScalar1", "Create Scalar"),
     Item(2, "Min9", "Min").Runs(MinScalar),
@@ -112,7 +112,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> VectorMenuRows() {
-    return Rows;
+    return VectorMenuTable;
 }
 
 } // namespace vanzo

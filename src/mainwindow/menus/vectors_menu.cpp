@@ -24,7 +24,7 @@ constexpr MenuCommand CartesianToPolar =
 constexpr MenuCommand PolarToCartesian =
     AsksWhich(AsksAll(PolarToCartesianCommand), &PolarToCartesianPicked);
 
-constexpr MenuRow Rows[] = {
+constexpr MenuRow VectorsMenuTable[] = {
     Item(1, "AddVectors1", "Add (First+Second)").Runs(AddVectors),
     Item(1, "Subtract1", "Subtract (First-Second)").Runs(SubtractVectors),
     Item(1, "MultiplyVectors1", "Multiply (First*Second)").Runs(MultiplyVectors),
@@ -45,7 +45,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> VectorsMenuRows() {
-    return Rows;
+    return VectorsMenuTable;
 }
 
 } // namespace vanzo

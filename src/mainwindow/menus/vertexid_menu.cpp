@@ -20,8 +20,8 @@ constexpr MenuCommand VertexIdInfo =
 
 constexpr MenuCommand ExpandVertexIds = AsksAll(ExpandVertexIdsCommand);
 
-// Rows without a command are submenus or commands not built yet.
-constexpr MenuRow Rows[] = {
+// VertexidMenuTable without a command are submenus or commands not built yet.
+constexpr MenuRow VertexidMenuTable[] = {
     Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, IdPermCode),
     Item(1, "MakePartition6", "Copy VertexIDs to Partition").Runs(PartitionFromVertexIds),
     Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition").Runs(ExpandVertexIds),
@@ -31,7 +31,7 @@ constexpr MenuRow Rows[] = {
 } // namespace
 
 std::span<const MenuRow> VertexIDMenuRows() {
-    return Rows;
+    return VertexidMenuTable;
 }
 
 } // namespace vanzo
