@@ -11,7 +11,7 @@
 # cmake (`cmake build`) and the batches are made anew. VANZO_UNITY=OFF builds
 # every file on its own, which rebuilds less after a one-file edit.
 option(VANZO_UNITY "Compile each target's sources in unity batches" ON)
-set(VANZO_UNITY_BATCH 16 CACHE STRING "Most .cpp files in one unity batch")
+set(VANZO_UNITY_BATCH 32 CACHE STRING "Most .cpp files in one unity batch")
 if(VANZO_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
