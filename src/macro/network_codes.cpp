@@ -9,9 +9,7 @@
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
-#include "core/text/number_text.h"
 #include "draw/layout_correlation_commands.h"
-#include "macro/code_helpers.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/draw_code_helpers.h"
@@ -24,7 +22,6 @@
 #include "objects/object_name_commands.h"
 #include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
-#include "transform/network_lifecycle.h"
 
 #include <iterator>
 #include <vector>
