@@ -7,7 +7,6 @@
 #include "analysis/degrees.h"
 #include "analysis/valued_core_commands.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
@@ -39,16 +38,6 @@ bool Ext2M(MacroCall& c) {
     return true;
 }
 
-template <bool FromVertex> bool VertexCluster(MacroCall& c) {
-    vint vertex = static_cast<vint>(c.arg(2).whole);
-    if (!InputVertexNumber(c.s, vertex, "Select vertex"))
-        return false;
-    if (vertex < 1 || vertex > c.s.CurrentNetwork->dimen)
-        return false;
-    AddArcsVertexCluster(c.s, vertex, FromVertex);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     DefinedRow<ExtractByPartitionCommand>(),
     DefinedRow<ExtractEachClusterCommand>(),
@@ -56,8 +45,8 @@ constexpr MacroCommandRow NetworkRows[] = {
     DefinedRow<RemoveVerticesCommand>(),
     DefinedRow<ExtractByClusterCommand>(),
     DefinedRow<ReorderNetworkCommand>(),
-    {ArcsFromVertexCode.word, CodeMatch::Whole, 0, "net clu int", NoRole, &VertexCluster<true>},
-    {ArcsToVertexCode.word, CodeMatch::Whole, 0, "net clu int", NoRole, &VertexCluster<false>},
+    DefinedRow<ArcsFromVertexCommand>(),
+    DefinedRow<ArcsToVertexCommand>(),
 };
 
 // ---- C

@@ -265,6 +265,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtractByPartitionCommand,
     &ExtractEachClusterCommand,
     &RemoveVerticesCommand,
+    &ArcsFromVertexCommand,
+    &ArcsToVertexCommand,
     &ExtractRelationsCommand,
     &SelectRelationsCommand,
     &CanonicalRelationsCommand,

@@ -1,6 +1,8 @@
-// The definitions of Operations > Network + Permutation > Reorder Network and
-// of Network > Create New Network > Transform > Remove > Selected Vertices,
-// and their REOR and REMVERT macro rows.
+// The definitions of Operations > Network + Permutation > Reorder Network,
+// of Network > Create New Network > Transform > Remove > Selected Vertices
+// and of Operations > Network + Cluster > Transform > Add Arcs from Vertex to
+// Cluster / from Cluster to Vertex, and their REOR, REMVERT, VERTCLUST and
+// CLUSTVERT macro rows.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -16,6 +18,15 @@ bool HasNetworkAndPermutationOfItsSize(const Session& s);
 // the current one.
 bool RunRemoveVertices(CommandRun& r, std::span<const double> values);
 
+// Arcs between the asked vertex and the current cluster's members.
+bool RunArcsFromVertex(CommandRun& r, std::span<const double> values);
+bool RunArcsToVertex(CommandRun& r, std::span<const double> values);
+bool HasNetworkAndClusterWithMembers(const Session& s);
+// "Select vertex": a vertex number or part of a label, proposing values[0].
+bool AskArcsVertex(Session& s, std::span<double> values, bool replayed);
+// A line's vertex outside the network stops the line without a word.
+std::optional<std::string> RefuseArcsVertex(const Session& s, std::span<const double> values);
+
 namespace renumbering_params {
 
 inline constexpr Need ReorderNeeds[] = {{&HasNetworkAndPermutationOfItsSize, "Cannot Reorder."},
@@ -23,6 +34,27 @@ inline constexpr Need ReorderNeeds[] = {{&HasNetworkAndPermutationOfItsSize, "Ca
 inline constexpr Need RemoveNeeds[] = {Needs::Network};
 inline constexpr SelectionParam RemovedVertices[] = {
     {"Select vertices to remove", "Example: 1-3,6,10-15", 1, "r:RemovedVertices", true}};
+
+inline constexpr Need ArcsVertexNeeds[] = {
+    {&HasNetworkAndClusterWithMembers, "Network and Cluster needed."}};
+inline constexpr CommandParam ArcsVertex[] = {
+    {.prompt = "Select vertex", .ranged = false, .lineArg = 2, .proposed = 1}};
+
+// The menu item asks the vertex proposing 1; a played macro line asks it
+// again proposing the line's.
+constexpr CommandDefinition ArcsVertexCluster(CommandCode code,
+                                              bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net clu int",
+            .needs = ArcsVertexNeeds,
+            .caption = "Select vertex",
+            .params = ArcsVertex,
+            .run = run,
+            .result = CommandResult::NetworkAsNew,
+            .asksWhenPlayed = true,
+            .asks = &AskArcsVertex,
+            .lineRefusal = &RefuseArcsVertex};
+}
 
 } // namespace renumbering_params
 
@@ -44,5 +76,10 @@ inline constexpr CommandDefinition RemoveVerticesCommand{
     .newNetworkArg = 2,
     .selections = renumbering_params::RemovedVertices,
     .asksNewNetworkFirst = true};
+
+inline constexpr CommandDefinition ArcsFromVertexCommand =
+    renumbering_params::ArcsVertexCluster(ArcsFromVertexCode, &RunArcsFromVertex);
+inline constexpr CommandDefinition ArcsToVertexCommand =
+    renumbering_params::ArcsVertexCluster(ArcsToVertexCode, &RunArcsToVertex);
 
 } // namespace vanzo

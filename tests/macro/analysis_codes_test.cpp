@@ -84,15 +84,20 @@ TEST_F(AnalysisCodesTest, ComponentKindOneIsStrongAnythingElseWeak) {
     EXPECT_EQ(s.CurrentPartition->p, (std::vector<vint>{0, 1, 2}));
 }
 
-TEST_F(AnalysisCodesTest, ArcsWithAClusterAskTheVertex) {
+// The vertex is asked again only while a macro is played; a replayed log
+// takes the line's.
+TEST_F(AnalysisCodesTest, ArcsWithAClusterAskTheVertexWhenPlayed) {
     AddNetwork(3);
     skupina* c = AddCluster();
     AppendToRing(c->k, 1);
-    dialogs.AddAnswers({"3", "<cancel>"});
     EXPECT_TRUE(Run("N 2 VERTCLUST 1 1 [2] (3)"));
-    EXPECT_EQ(LogBody().back(), "N 2 VERTCLUST 1 1 [3] (3)");
-    EXPECT_FALSE(Run("N 3 CLUSTVERT 1 1 [2] (3)"));
-    EXPECT_EQ(Count(s.NetworkList), 2);
+    EXPECT_EQ(LogBody().back(), "N 2 VERTCLUST 1 1 [2] (3)");
+    s.MacroMode = true;
+    dialogs.AddAnswers({"3", "<cancel>"});
+    EXPECT_TRUE(Run("N 3 VERTCLUST 1 1 [2] (3)"));
+    EXPECT_EQ(LogBody().back(), "N 3 VERTCLUST 1 1 [3] (3)");
+    EXPECT_FALSE(Run("N 4 CLUSTVERT 1 1 [2] (3)"));
+    EXPECT_EQ(Count(s.NetworkList), 3);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-// The built commands without a definition of the Operations menu's Extract >
-// 2-Mode Network and Add Arcs items.
+// The built command without a definition of the Operations menu's Extract >
+// 2-Mode Network item.
 #include "mainwindow/menus/analysis_menu_handlers.h"
 
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
@@ -23,20 +22,6 @@ bool NetworkAndPartition(Session& s) {
                         "Network and Partition of equal size needed.");
 }
 
-void VertexClusterArcsCommand(TForm1& f, bool fromVertex) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
-                          s.CurrentCluster->k != nullptr,
-                      "Network and Cluster needed."))
-        return;
-    vint vertex = 1;
-    if (!InputVertexNumber(s, vertex, "Select vertex"))
-        return;
-    AddArcsVertexCluster(s, vertex, fromVertex);
-    RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
-}
-
 } // namespace
 
 void asTwo1Click(TForm1& f, MenuItem&) {
@@ -47,13 +32,6 @@ void asTwo1Click(TForm1& f, MenuItem&) {
         return;
     RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
     ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
-void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem&) {
-    VertexClusterArcsCommand(f, true);
-}
-void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem&) {
-    VertexClusterArcsCommand(f, false);
 }
 
 } // namespace vanzo

@@ -1,5 +1,5 @@
-// The built commands without a definition of the Operations menu's Extract >
-// 2-Mode Network and Add Arcs items.
+// The built command without a definition of the Operations menu's Extract >
+// 2-Mode Network item.
 #pragma once
 
 namespace vanzo {
@@ -8,7 +8,5 @@ class TForm1;
 class MenuItem;
 
 void asTwo1Click(TForm1& f, MenuItem& item);
-void ArcsfromVertextoCluster1Click(TForm1& f, MenuItem& item);
-void ArcsfromClustertoVertex1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

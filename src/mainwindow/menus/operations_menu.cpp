@@ -109,6 +109,9 @@ constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
 
 // Network + Permutation > Reorder Network.
 constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
+// Network + Cluster > Transform > Add Arcs.
+constexpr MenuCommand ArcsFromVertex = AsksAll(ArcsFromVertexCommand);
+constexpr MenuCommand ArcsToVertex = AsksAll(ArcsToVertexCommand);
 
 // Make Multiple Relations Network asks whether the result is a new network.
 constexpr MenuCommand PartitionRelations = AsksAll(PartitionRelationsCommand);
@@ -360,10 +363,8 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2")
         .Runs(&N1cos2usingVectorsinCluster1Click, VectorDissimilarityCode),
     Item(2, "Transform8", "Transform"),
-    Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster")
-        .Runs(&ArcsfromVertextoCluster1Click, ArcsFromVertexCode),
-    Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex")
-        .Runs(&ArcsfromClustertoVertex1Click, ArcsToVertexCode),
+    Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster").Runs(ArcsFromVertex),
+    Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex").Runs(ArcsToVertex),
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
         .Runs(ClusterDistanceDistribution),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
