@@ -27,6 +27,7 @@ constexpr GrammarWord GrammarWords[] = {
     {"real", ArgKind::Real, MacroRole::FirstNetwork},
     {"sreal", ArgKind::SReal, MacroRole::FirstNetwork},
     {"kreal", ArgKind::KReal, MacroRole::FirstNetwork},
+    {"kint", ArgKind::KInt, MacroRole::FirstNetwork},
     {"byte", ArgKind::Byte, MacroRole::FirstNetwork},
     {"one", ArgKind::One, MacroRole::FirstNetwork},
     {"TRUE", ArgKind::True, MacroRole::FirstNetwork},
@@ -96,6 +97,10 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
     case ArgKind::KReal:
         a.text = ReadTokenKeepDash(line, p);
         a.real = StringToDouble(a.text);
+        return true;
+    case ArgKind::KInt:
+        a.text = ReadTokenKeepDash(line, p);
+        a.whole = LeadingWholeNumber(a.text);
         return true;
     case ArgKind::True:
         a.text = ReadToken(line, p);

@@ -31,6 +31,8 @@ enum class CodeMatch {
 //   real     ReadToken, real number (no sign)
 //   sreal    ReadQuotedTokenSigned, real number with its sign
 //   kreal    ReadTokenKeepDash, real number with its sign
+//   kint     ReadTokenKeepDash, leading whole number with its sign (signed
+//            numbers in brackets, "[-1,2,1]")
 //   byte     as int, the lowest 8 bits; truth: not 0
 //   one      as int; truth: equal to 1
 //   TRUE     a token; truth: equal to "TRUE"
@@ -52,6 +54,7 @@ enum class ArgKind {
     Real,
     SReal,
     KReal,
+    KInt,
     Byte,
     One,
     True,

@@ -212,6 +212,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &AddSourceAndSinkCommand,
     &IdentifyCommand,
     &RemoveBetweenClustersCommand,
+    &RemoveArcsBetweenTwoCommand,
+    &RemoveEdgesBetweenTwoCommand,
     &DirectIncreasingCommand,
     &DirectDecreasingCommand,
     &MinScalarCommand,

@@ -1,7 +1,6 @@
 #include "transform/lines_by_partition.h"
 
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
 #include "core/model/objects.h"
@@ -121,17 +120,6 @@ void RemoveLinesBetweenClusters(Session& s, bool asNewNetwork) {
     EndNetworkCommand(s, *s.CurrentNetwork, RemoveBetweenClustersCode, old,
                       "Removing lines between clusters of ", " according to C" + c,
                       " " + c + " " + Flag(asNewNetwork));
-}
-
-bool RemoveLinesBetweenTwoClustersCommand(Session& s, bool edges, bool asNewNetwork) {
-    vint first = 1;
-    if (!InputInteger(s, "First cluster", "Select first cluster", first))
-        return false;
-    vint second = first;
-    if (!InputInteger(s, "Second cluster", "Select second cluster", second))
-        return false;
-    RemoveLinesBetweenTwoClusters(s, edges, first, second, asNewNetwork);
-    return true;
 }
 
 void RemoveLinesBetweenTwoClusters(Session& s, bool edges, vint cluster1, vint cluster2,

@@ -30,8 +30,6 @@ bool IdentifyVertices(Session& s);
 // rangesText is the selection with its brackets ("[1-3,6]").
 void RemoveLinesInsideClusters(Session& s, const std::string& rangesText, bool asNewNetwork);
 void RemoveLinesBetweenClusters(Session& s, bool asNewNetwork);
-// Asks the two clusters; false on Cancel.
-bool RemoveLinesBetweenTwoClustersCommand(Session& s, bool edges, bool asNewNetwork);
 void RemoveLinesBetweenTwoClusters(Session& s, bool edges, vint cluster1, vint cluster2,
                                    bool asNewNetwork);
 // Edges become pairs of arcs; arcs against the direction (and with

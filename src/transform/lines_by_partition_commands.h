@@ -1,7 +1,8 @@
 // The definitions of Operations > Network + Partition > Identify,
 // Transform > Remove Lines > Inside Clusters and Between Clusters and
-// Transform > Direction (Lower -> Higher, Higher -> Lower), with the IDENT,
-// REMLINCLU, REMBETWCLU, ETOAINC and ETOADEC macro rows. The two paths word Identify's refusals
+// Between Two Clusters (Arcs, Edges) and Transform > Direction (Lower ->
+// Higher, Higher -> Lower), with the IDENT, REMLINCLU, REMBETWCLU,
+// REMBTW2CLUA, REMBTW2CLUE, ETOAINC and ETOADEC macro rows. The two paths word Identify's refusals
 // differently.
 #pragma once
 
@@ -18,6 +19,12 @@ bool RunRemoveLinesInsideClusters(CommandRun& r, std::span<const double> values)
 bool RunRemoveLinesBetweenClusters(CommandRun& r, std::span<const double> values);
 // values: 1 to delete the lines inside clusters, then 1 for a new network.
 template <bool Increasing> bool RunDirectByPartition(CommandRun& r, std::span<const double> values);
+// values: the first cluster, the second, then 1 for a new network; the arcs
+// from the first to the second go, or the edges between the two.
+template <bool Edges>
+bool RunRemoveLinesBetweenTwoClusters(CommandRun& r, std::span<const double> values);
+// "First cluster" proposing 1, then "Second cluster" proposing the first.
+bool AskTwoClusters(Session& s, std::span<double> values, bool replayed);
 
 namespace lines_by_partition_params {
 
@@ -39,6 +46,26 @@ inline constexpr CommandParam DeleteInsideParams[] = {{.kind = ParamKind::YesNo,
 // new; the line carries them, brackets included.
 inline constexpr SelectionParam InsideSelections[] = {
     {.caption = "Select clusters", .prompt = "Example: 1-3,6,10-15", .lineArg = 2}};
+
+// The line carries them in brackets, "[c1,c2,b]", with their signs.
+inline constexpr CommandParam TwoClusters[] = {
+    {.prompt = "Select first cluster", .ranged = false, .lineArg = 2, .proposed = 1},
+    {.prompt = "Select second cluster", .ranged = false, .lineArg = 3}};
+
+constexpr CommandDefinition BetweenTwoClusters(CommandCode code,
+                                               bool (*run)(CommandRun&, std::span<const double>)) {
+    return {.code = code,
+            .grammar = "net part kint kint byte",
+            .needs = EqualSizeNeeds,
+            .caption = "First cluster",
+            .params = TwoClusters,
+            .run = run,
+            .result = CommandResult::Network,
+            .newNetwork = NewNetworkChoice::AskedWhenLarge,
+            .newNetworkArg = 4,
+            .asksNewNetworkFirst = true,
+            .asks = &AskTwoClusters};
+}
 
 constexpr CommandDefinition Direction(CommandCode code,
                                       bool (*run)(CommandRun&, std::span<const double>)) {
@@ -89,5 +116,14 @@ inline constexpr CommandDefinition DirectIncreasingCommand =
     lines_by_partition_params::Direction(DirectIncreasingCode, &RunDirectByPartition<true>);
 inline constexpr CommandDefinition DirectDecreasingCommand =
     lines_by_partition_params::Direction(DirectDecreasingCode, &RunDirectByPartition<false>);
+
+// The menu item asks for a new network (above the Limit for Large Network)
+// before the clusters.
+inline constexpr CommandDefinition RemoveArcsBetweenTwoCommand =
+    lines_by_partition_params::BetweenTwoClusters(RemoveArcsBetweenTwoCode,
+                                                  &RunRemoveLinesBetweenTwoClusters<false>);
+inline constexpr CommandDefinition RemoveEdgesBetweenTwoCommand =
+    lines_by_partition_params::BetweenTwoClusters(RemoveEdgesBetweenTwoCode,
+                                                  &RunRemoveLinesBetweenTwoClusters<true>);
 
 } // namespace vanzo

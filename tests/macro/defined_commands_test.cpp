@@ -75,8 +75,9 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 // A dimension token (a number, or the letter of a current
                 // object's size) is a whole number too, and so is a word
                 // whose other spellings the line's own reading takes.
-                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::Byte ||
-                            got == ArgKind::Dim || (got == ArgKind::Word && d->lineAsks != nullptr))
+                EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::KInt ||
+                            got == ArgKind::Byte || got == ArgKind::Dim ||
+                            (got == ArgKind::Word && d->lineAsks != nullptr))
                     << name << ": " << p.prompt;
         }
         // Each vector it works on is named by a vector argument.

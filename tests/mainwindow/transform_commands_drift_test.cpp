@@ -217,6 +217,45 @@ TEST(TransformCommandsDrift, InsideClustersMenuAndMacro) {
     EXPECT_EQ(cancelled.s.NetworkList->nasl, nullptr);
 }
 
+// Remove Lines > Between Two Clusters: the two clusters the menu asks are
+// the line's bracket, signs kept; the arcs from the first to the second go,
+// or the edges between the two.
+TEST(TransformCommandsDrift, BetweenTwoClustersMenuAndMacro) {
+    struct Case {
+        TransformShape shape;
+        vint size, split;
+        const char* item;
+        const char* answers;
+        const char* line;
+        const char* message;
+        std::size_t removed;
+    };
+    constexpr Case Cases[] = {
+        {TransformShape::Arcs, 6, 1, "Arcs2", "1|2", "N 2 REMBTW2CLUA 1 1  [1,2,1] (6)", "", 1},
+        {TransformShape::Arcs, 6, 1, "Arcs2", "2|1", "N 2 REMBTW2CLUA 1 1  [2,1,1] (6)", "", 1},
+        {TransformShape::Edges, 6, 5, "Edges2", "2|1", "N 2 REMBTW2CLUE 1 1  [2,1,1] (6)", "", 1},
+        {TransformShape::Arcs, 6, 1, "Arcs2", "-1|2", "N 2 REMBTW2CLUA 1 1  [-1,2,1] (6)", "", 0},
+        {TransformShape::Arcs, 5, 1, "Arcs2", "1|2", "N 2 REMBTW2CLUA 1 1  [1,2,1] (6)",
+         "Network and Partition of equal size needed.", 0},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.line);
+        TransformWorld menuWorld(c.shape), macroWorld(c.shape);
+        for (TransformWorld* w : {&menuWorld, &macroWorld})
+            w->Partition(c.size, c.split);
+        const std::size_t before = menuWorld.Result().lines.size();
+        const Outcome menu = menuWorld.Menu(c.item, c.answers);
+        EXPECT_EQ(menu.messages, TransformMessages(c.message));
+        EXPECT_EQ(menu, macroWorld.Macro(c.line));
+        EXPECT_EQ(menuWorld.s.NetworkList->nasl != nullptr, *c.message == '\0');
+        EXPECT_EQ(before - menu.lines.size(), c.removed);
+    }
+    TransformWorld cancelled(TransformShape::Arcs);
+    cancelled.Partition(6, 1);
+    cancelled.Menu("Arcs2", "1|<cancel>");
+    EXPECT_EQ(cancelled.s.NetworkList->nasl, nullptr);
+}
+
 // Needs only the menu items test: they end without a word (or refuse a
 // one-mode network for Transpose 2-Mode), while the macro line runs.
 TEST(TransformCommandsDrift, NeedsOfTheMenuAlone) {

@@ -22,7 +22,6 @@
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/indices_menu_handlers.h"
-#include "mainwindow/menus/lines_by_partition_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -104,6 +103,8 @@ constexpr MenuCommand RemoveInsideClusters = AsksAll(RemoveInsideClustersCommand
 constexpr MenuCommand PutLoopsAsArcs = Fixed(PutLoopsCommand, 0);
 constexpr MenuCommand PutLoopsAsEdges = Fixed(PutLoopsCommand, 1);
 constexpr MenuCommand RemoveBetweenClusters = AsksAll(RemoveBetweenClustersCommand);
+constexpr MenuCommand RemoveArcsBetweenTwo = AsksAll(RemoveArcsBetweenTwoCommand);
+constexpr MenuCommand RemoveEdgesBetweenTwo = AsksAll(RemoveEdgesBetweenTwoCommand);
 constexpr MenuCommand DirectIncreasing = AsksAll(DirectIncreasingCommand);
 constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
 
@@ -217,8 +218,8 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "RemoveLinesInsideClusters1", "Inside Clusters").Runs(RemoveInsideClusters),
     Item(4, "LinesBetweenClusters1", "Between Clusters").Runs(RemoveBetweenClusters),
     Item(4, "BetweenTwoClusters1", "Between Two Clusters"),
-    Item(5, "Arcs2", "Arcs").Runs(&Arcs2Click, RemoveArcsBetweenTwoCode),
-    Item(5, "Edges2", "Edges").Runs(&Edges2Click, RemoveEdgesBetweenTwoCode),
+    Item(5, "Arcs2", "Arcs").Runs(RemoveArcsBetweenTwo),
+    Item(5, "Edges2", "Edges").Runs(RemoveEdgesBetweenTwo),
     Item(4, "InsideClusterswithvalue1", "Inside Clusters with value"),
     Item(5, "lowerthanVector1", "lower than Vector value")
         .Runs(&lowerthanVector1Click, RemoveLinesByVectorCode),
