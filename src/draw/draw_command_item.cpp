@@ -19,7 +19,7 @@ namespace vanzo {
 
 namespace {
 
-std::string ProposedText(const TForm8& w, const CommandParam& p) {
+std::string RememberedText(const TForm8& w, const CommandParam& p) {
     if (p.kept.empty())
         return IsReal(p.kind) ? RealToString(p.proposed, 0, p.proposedDecimals)
                               : IntToString(static_cast<std::int64_t>(p.proposed));
@@ -28,21 +28,32 @@ std::string ProposedText(const TForm8& w, const CommandParam& p) {
     throw std::logic_error("no remembered value " + std::string(p.kept));
 }
 
+// The remembered text, or the proposal the session makes from it.
+std::string ProposedText(const TForm8& w, const CommandParam& p) {
+    const std::string text = RememberedText(w, p);
+    if (p.proposedFor == nullptr)
+        return text;
+    const double x = p.proposedFor(w.S(), ValueOfText(p, text));
+    return IsReal(p.kind) ? RealToString(x, 0, p.proposedDecimals)
+                          : IntToString(static_cast<std::int64_t>(x));
+}
+
 double ValueOf(const CommandParam& p, const std::string& text) {
     return IsReal(p.kind) ? ParseRealNumber(text).value_or(0) : ValueOfText(p, text);
 }
 
 // The fields as typed, asked until each is valid; false on Cancel.
-bool AskForm(Session& s, const CommandDefinition& d, std::vector<std::string>& texts) {
+bool AskForm(Session& s, const CommandDefinition& d, std::span<const CommandParam> params,
+             std::vector<std::string>& texts) {
     std::vector<std::string> prompts;
-    for (const CommandParam& p : d.params)
+    for (const CommandParam& p : params)
         prompts.emplace_back(p.prompt);
     for (;;) {
         if (!InputQueryDialog(s, std::string(d.caption), prompts, texts))
             return false;
         std::optional<std::string> refusal;
         for (std::size_t i = 0; i < texts.size() && !refusal; ++i)
-            refusal = RefuseText(d.params[i], texts[i]);
+            refusal = RefuseText(params[i], texts[i]);
         if (!refusal)
             return true;
         ShowWarning(s, *refusal);
@@ -50,8 +61,7 @@ bool AskForm(Session& s, const CommandDefinition& d, std::vector<std::string>& t
 }
 
 // The one-field box of a real number: in its range, or any real.
-bool AskOneReal(Session& s, const CommandDefinition& d, std::string& text) {
-    const CommandParam& p = d.params[0];
+bool AskOneReal(Session& s, const CommandDefinition& d, const CommandParam& p, std::string& text) {
     double x = ValueOf(p, text);
     const std::string caption(d.caption), prompt(p.prompt);
     if (p.ranged ? !InputRealInRangeWithPrompt(s, caption, prompt, p.low, p.high, x)
@@ -63,14 +73,28 @@ bool AskOneReal(Session& s, const CommandDefinition& d, std::string& text) {
     return true;
 }
 
-bool Ask(Session& s, const CommandDefinition& d, std::vector<std::string>& texts) {
-    if (d.params.empty())
+// The one-field box of a whole number within its bounds, asked again
+// without a word until it is.
+bool AskOneWhole(Session& s, const CommandDefinition& d, const CommandParam& p, std::string& text) {
+    const auto [low, high] = WholeNumberBounds(s, p);
+    std::int64_t x = StringToInt64(text);
+    if (!InputWholeNumber(s, std::string(d.caption), std::string(p.prompt), x, low, high))
+        return false;
+    text = IntToString(x);
+    return true;
+}
+
+bool Ask(Session& s, const CommandDefinition& d, std::span<const CommandParam> params,
+         std::vector<std::string>& texts) {
+    if (params.empty())
         return true;
     if (d.dialog == CommandDialog::OneRealNumber)
-        return AskOneReal(s, d, texts[0]);
+        return AskOneReal(s, d, params[0], texts[0]);
+    if (d.dialog == CommandDialog::OneWholeNumber)
+        return AskOneWhole(s, d, params[0], texts[0]);
     if (d.dialog != CommandDialog::Form)
         throw std::logic_error("no Draw window dialog for " + std::string(d.code.word));
-    return AskForm(s, d, texts);
+    return AskForm(s, d, params, texts);
 }
 
 void Redraw(TForm8& w) {
@@ -92,20 +116,24 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
                 ShowWarning(s, std::string(missing->message));
             return;
         }
+    if (c.goesAhead != nullptr && !c.goesAhead(w))
+        return;
     if (c.checksItem)
         CheckRadioItem(w, item);
+    const SizedParams sized(s, d.params);
+    const std::span<const CommandParam> params = sized.Params();
     std::vector<std::string> texts;
-    for (const CommandParam& p : d.params)
+    for (const CommandParam& p : params)
         texts.push_back(ProposedText(w, p));
     for (;;) {
-        if (!Ask(s, d, texts)) {
+        if (!Ask(s, d, params, texts)) {
             if (c.untilAccepted)
                 Redraw(w);
             return;
         }
         std::vector<double> values;
-        for (std::size_t i = 0; i < d.params.size(); ++i) {
-            const CommandParam& p = d.params[i];
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const CommandParam& p = params[i];
             if (!p.kept.empty() && !RememberInDraw(w.Remembered, p.kept, texts[i]))
                 throw std::logic_error("no remembered value " + std::string(p.kept));
             values.push_back(ValueOf(p, texts[i]));

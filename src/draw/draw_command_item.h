@@ -28,6 +28,9 @@ struct DrawMenuCommand {
     // The item runs with the asked value's sign turned: an angle on the
     // screen, whose y runs downwards.
     bool turnsSign = false;
+    // The item's own questions after the needs, before the dialog; false
+    // ends the item without a word (VOS Mapping on a large network).
+    bool (*goesAhead)(TForm8&) = nullptr;
 };
 
 void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);

@@ -5,6 +5,7 @@
 
 #include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
+#include "draw/draw_window.h"
 #include "draw/layout_menu_handlers.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
@@ -40,6 +41,17 @@ constexpr DrawMenuCommand MdsFromCluster{.definition = &PivotMdsFromClusterComma
                                          .menuNeeds = ClusterOfThreeNeeds};
 constexpr DrawMenuCommand Mds3DFromCluster{.definition = &PivotMds3DFromClusterCommand,
                                            .menuNeeds = ClusterOfFourNeeds};
+constexpr DrawMenuCommand MdsRandom{.definition = &PivotMdsRandomPivotsCommand,
+                                    .menuNeeds = LaidOutNetworkNeeds};
+constexpr DrawMenuCommand Mds3DRandom{.definition = &PivotMds3DRandomPivotsCommand,
+                                      .menuNeeds = LaidOutNetworkNeeds};
+bool VosGoesAhead(TForm8& w) {
+    return VosMappingGoesAhead(w);
+}
+constexpr DrawMenuCommand Vos2D{
+    .definition = &VosMapping2DCommand, .menuNeeds = VosMappingNeeds, .goesAhead = &VosGoesAhead};
+constexpr DrawMenuCommand Vos3D{
+    .definition = &VosMapping3DCommand, .menuNeeds = VosMappingNeeds, .goesAhead = &VosGoesAhead};
 
 } // namespace
 
@@ -99,15 +111,15 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
             .Key("Ctrl+T"),
         Item(2, "EigenValues1", "EigenValues"),
         Item(3, "N1231", "1 1 1").Runs(&Laying<&EigenvectorItem>),
-        Item(2, "VOSMapping1", "VOS Mapping").Tag(1000),
-        Item(3, "N2D7", "2D").Runs(&Laying<&VosMappingItem<2>>).Tag(1),
-        Item(3, "N3D6", "3D").Runs(&Laying<&VosMappingItem<3>>),
+        Item(2, "VOSMapping1", "VOS Mapping"),
+        Item(3, "N2D7", "2D").Runs(&Laying<&DrawCommandItem<Vos2D>>),
+        Item(3, "N3D6", "3D").Runs(&Laying<&DrawCommandItem<Vos3D>>),
         Separator(3, "N_VosSeparator").Hidden(),
         Item(3, "LocateVOSMAPEXE1", "Locate vosmapexe").Runs(&LocateVosMapping).Hidden(),
         Item(2, "PivotMDS1", "Pivot MDS"),
-        Item(3, "RandomPivots1", "Random Pivots").Tag(20),
-        Item(4, "N2D4", "2D").Runs(&Laying<&PivotMdsRandomItem<false>>).Key("Ctrl+F2"),
-        Item(4, "d1", "3D").Runs(&Laying<&PivotMdsRandomItem<true>>).Key("Ctrl+F3"),
+        Item(3, "RandomPivots1", "Random Pivots"),
+        Item(4, "N2D4", "2D").Runs(&Laying<&DrawCommandItem<MdsRandom>>).Key("Ctrl+F2"),
+        Item(4, "d1", "3D").Runs(&Laying<&DrawCommandItem<Mds3DRandom>>).Key("Ctrl+F3"),
         Item(3, "PivotsfromCluster1", "Pivots from Cluster"),
         Item(4, "N2D5", "2D").Runs(&Laying<&DrawCommandItem<MdsFromCluster>>),
         Item(4, "N3D4", "3D").Runs(&Laying<&DrawCommandItem<Mds3DFromCluster>>),

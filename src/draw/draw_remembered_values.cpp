@@ -7,11 +7,29 @@
 
 namespace vanzo {
 
+namespace {
+
+// The whole numbers the layouts' dialogs propose again, by their names.
+template <class Values>
+auto WholeNamed(Values& r, std::string_view target) -> decltype(&r.RandomPivots) {
+    if (target == "w:RandomPivots")
+        return &r.RandomPivots;
+    if (target == "w:VosRestarts")
+        return &r.VosRestarts;
+    if (target == "w:VosIterations")
+        return &r.VosIterations;
+    return nullptr;
+}
+
+} // namespace
+
 std::optional<std::string> DrawRememberedText(const DrawRememberedValues& r,
                                               std::string_view target) {
     // Six decimals give the kept factor back exactly.
     if (target == "w:ResizeClusters")
         return RealToString(static_cast<double>(r.ResizeClustersMillionths) / 1000000.0, 0, 6);
+    if (const std::int64_t* whole = WholeNamed(r, target))
+        return IntToString(*whole);
     return std::nullopt;
 }
 
@@ -19,6 +37,10 @@ bool RememberInDraw(DrawRememberedValues& r, std::string_view target, const std:
     if (target == "w:ResizeClusters") {
         r.ResizeClustersMillionths =
             static_cast<std::int64_t>(std::nearbyint(ParseRealNumber(text).value_or(0) * 1000000));
+        return true;
+    }
+    if (std::int64_t* whole = WholeNamed(r, target)) {
+        *whole = StringToInt64(text);
         return true;
     }
     return false;

@@ -21,6 +21,13 @@ struct DrawRememberedValues {
     // The SVG export's last choice; the settings file keeps Html as
     // "Form8.SVGwithoutControls".
     SvgPage SvgForm = SvgPage::WithControls;
+    // Layout > Pivot MDS > Random Pivots: the last number of pivots, 2D and
+    // 3D alike ("Form8.RandomPivots1").
+    std::int64_t RandomPivots = 20;
+    // Layout > VOS Mapping: the random restarts ("Form8.N2D7") and the most
+    // iterations in each restart ("Form8.VOSMapping1"), 2D and 3D alike.
+    std::int64_t VosRestarts = 1;
+    std::int64_t VosIterations = 1000;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

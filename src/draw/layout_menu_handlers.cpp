@@ -182,12 +182,6 @@ void EigenvectorItem(TForm8& w, MenuItem&) {
     EigenvectorLayoutDialog(w);
 }
 
-template <int Dimensions> void VosMappingItem(TForm8& w, MenuItem&) {
-    AskVosMappingParameters(w, Dimensions);
-}
-template void VosMappingItem<2>(TForm8&, MenuItem&);
-template void VosMappingItem<3>(TForm8&, MenuItem&);
-
 // The located program's path is kept (settings); nothing starts it.
 void LocateVosMapping(TForm8& w, MenuItem&) {
     MenuItem& locate = w.L.LocateVOSMAPEXE1;
@@ -198,11 +192,5 @@ void LocateVosMapping(TForm8& w, MenuItem&) {
     if (const auto chosen = DialogsOf(w.S()).OpenFile(request); chosen && !chosen->path.empty())
         locate.Hint = chosen->path;
 }
-
-template <bool ThreeD> void PivotMdsRandomItem(TForm8& w, MenuItem&) {
-    PivotMdsRandomDialog(w, ThreeD);
-}
-template void PivotMdsRandomItem<false>(TForm8&, MenuItem&);
-template void PivotMdsRandomItem<true>(TForm8&, MenuItem&);
 
 } // namespace vanzo

@@ -70,10 +70,8 @@ template <int Resolution> void ResolutionItem(TForm8& w, MenuItem& item) {
 void LayerType2D(TForm8& w, MenuItem& item);
 void LayerType3D(TForm8& w, MenuItem& item);
 
-// ---- EigenValues, VOS Mapping, Pivot MDS
+// ---- EigenValues, VOS Mapping
 void EigenvectorItem(TForm8& w, MenuItem& item);
-template <int Dimensions> void VosMappingItem(TForm8& w, MenuItem&);
 void LocateVosMapping(TForm8& w, MenuItem& item);
-template <bool ThreeD> void PivotMdsRandomItem(TForm8& w, MenuItem&);
 
 } // namespace vanzo

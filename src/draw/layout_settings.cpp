@@ -48,12 +48,12 @@ bool TForm8::ReadLayoutKey(const std::string& key, const std::string& line, std:
         return true;
     }
     if (key == "Form8.RandomPivots1") {
-        L.RandomPivots1.Tag = static_cast<int>(whole());
+        Remembered.RandomPivots = whole();
         return true;
     }
     if (key == "Form8.VOSMapping1" || key == "Form8.N2D7") {
         const std::int64_t k = whole();
-        (key == "Form8.N2D7" ? L.N2D7 : L.VOSMapping1).Tag = k > 0 ? static_cast<int>(k) : 1;
+        (key == "Form8.N2D7" ? Remembered.VosRestarts : Remembered.VosIterations) = k > 0 ? k : 1;
         return true;
     }
     if (key == "Form8.LocateVOSMAPEXE1.Hint") {
@@ -92,11 +92,11 @@ bool TForm8::LayoutKeyLines(const std::string& key, std::vector<std::string>& ou
     if (key == "Form8.AlsoMovings1")
         return flag(!L.UseAlsoMovings1.Checked);
     if (key == "Form8.RandomPivots1")
-        return value(IntToString(L.RandomPivots1.Tag));
+        return value(IntToString(Remembered.RandomPivots));
     if (key == "Form8.VOSMapping1")
-        return value(IntToString(L.VOSMapping1.Tag));
+        return value(IntToString(Remembered.VosIterations));
     if (key == "Form8.N2D7")
-        return value(IntToString(L.N2D7.Tag));
+        return value(IntToString(Remembered.VosRestarts));
     if (key == "Form8.LocateVOSMAPEXE1.Hint") {
         if (!L.LocateVOSMAPEXE1.Hint.empty())
             out.push_back(key + " " + L.LocateVOSMAPEXE1.Hint);

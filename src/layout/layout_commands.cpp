@@ -2,6 +2,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/session.h"
+#include "layout/layout_transforms.h"
 
 namespace vanzo {
 
@@ -29,6 +30,24 @@ bool HasClusterOfThree(const Session& s) {
 bool HasClusterOfFour(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
            s.CurrentCluster->dimen >= 4;
+}
+
+bool HasLaidOutNetwork(const Session& s) {
+    const net1* net = LaidOutNetwork(s);
+    return net != nullptr && net->dimen >= 1;
+}
+
+bool HasLaidOutNetworkWithLines(const Session& s) {
+    return HasLaidOutNetwork(s) && LaidOutNetwork(s)->l != nullptr;
+}
+
+std::int64_t MostRandomPivots(const Session& s) {
+    const net1* net = LaidOutNetwork(s);
+    return net == nullptr ? 0 : std::min<std::int64_t>(net->dimen, 10000);
+}
+
+double ProposedRandomPivots(const Session& s, double remembered) {
+    return std::min(remembered, static_cast<double>(MostRandomPivots(s)));
 }
 
 } // namespace vanzo

@@ -9,6 +9,9 @@
 #include "layout/circular_layouts.h"
 #include "layout/energy_layouts.h"
 #include "layout/pivot_mds.h"
+#include "layout/vos_mapping.h"
+
+#include <algorithm>
 
 namespace vanzo {
 
@@ -105,5 +108,90 @@ inline constexpr CommandDefinition PivotMds3DFromClusterCommand{
     .run = &RunPivotMdsFromCluster<true>,
     .result = CommandResult::LayoutShownFirst,
     .lineHoldsWhenFailed = true};
+
+// The menu items of Pivot MDS with random pivots and of VOS Mapping need a
+// network with vertex records (VOS Mapping one with vertices and lines, else
+// "Non-empty Network needed."); their lines leave that to the layouts.
+bool HasLaidOutNetwork(const Session& s);
+bool HasLaidOutNetworkWithLines(const Session& s);
+inline constexpr Need LaidOutNetworkNeeds[] = {{&EditionKeepsVertexRecords, ""},
+                                               {&HasLaidOutNetwork, ""}};
+inline constexpr Need VosMappingNeeds[] = {
+    {&HasLaidOutNetworkWithLines, "Non-empty Network needed."}};
+
+// Pivot MDS with random pivots: the dialog takes 3 (2D) or 4 (3D) up to the
+// network's vertices, at most 10000, and proposes the last number (at most
+// that); the line's number goes to the layout as it is.
+std::int64_t MostRandomPivots(const Session& s);
+double ProposedRandomPivots(const Session& s, double remembered);
+template <bool ThreeD> bool RunPivotMdsRandom(CommandRun& r, std::span<const double> values) {
+    return PivotMdsCommand(*r.layoutWindow, static_cast<std::int64_t>(values[0]), ThreeD);
+}
+template <bool ThreeD> constexpr CommandParam RandomPivotsParam() {
+    return {.prompt = ThreeD ? "Input number of pivots in range [4..{high}]"
+                             : "Input number of pivots in range [3..{high}]",
+            .low = ThreeD ? 4.0 : 3.0,
+            .lineArg = 0,
+            .kept = "w:RandomPivots",
+            .lineUnranged = true,
+            .proposedFor = &ProposedRandomPivots,
+            .sizedHigh = &MostRandomPivots};
+}
+inline constexpr CommandParam RandomPivots2DParams[] = {RandomPivotsParam<false>()};
+inline constexpr CommandParam RandomPivots3DParams[] = {RandomPivotsParam<true>()};
+template <bool ThreeD>
+constexpr CommandDefinition PivotMdsRandomCommand(std::span<const CommandParam> params) {
+    return {.code = ThreeD ? Mds3dECode : Mds2dECode,
+            .grammar = "int",
+            .caption = "Pivots",
+            .params = params,
+            .run = &RunPivotMdsRandom<ThreeD>,
+            .result = CommandResult::LayoutShownFirst,
+            .dialog = CommandDialog::OneWholeNumber,
+            .lineHoldsWhenFailed = true};
+}
+inline constexpr CommandDefinition PivotMdsRandomPivotsCommand =
+    PivotMdsRandomCommand<false>(RandomPivots2DParams);
+inline constexpr CommandDefinition PivotMds3DRandomPivotsCommand =
+    PivotMdsRandomCommand<true>(RandomPivots3DParams);
+
+// VOS Mapping in 2D or 3D: the dialog takes 1..100 restarts and 1..10000
+// iterations in each; the line's numbers are brought into those ranges.
+template <int Dim> bool RunVosMappingIn(CommandRun& r, std::span<const double> values) {
+    const auto within = [](double x, double high) {
+        return static_cast<int>(std::clamp(x, 1.0, high));
+    };
+    return RunVosMapping(*r.layoutWindow, Dim, within(values[0], 100), within(values[1], 10000));
+}
+inline constexpr CommandParam VosMappingParams[] = {
+    {.prompt = "Number of Random Restarts [1..100]",
+     .low = 1,
+     .high = 100,
+     .refusal = "Input Number of Random Restarts [1..100]",
+     .lineArg = 0,
+     .kept = "w:VosRestarts",
+     .lineUnranged = true},
+    {.prompt = "Maximum Number of Iterations in each Restart [1..10000]",
+     .low = 1,
+     .high = 10000,
+     .refusal = "Input Maximum Number of Iterations in each Restart [1..10000]",
+     .lineArg = 1,
+     .kept = "w:VosIterations",
+     .lineUnranged = true},
+};
+template <int Dim>
+constexpr CommandDefinition VosMappingCommand(CommandCode code, std::string_view caption) {
+    return {.code = code,
+            .grammar = "int int",
+            .caption = caption,
+            .params = VosMappingParams,
+            .run = &RunVosMappingIn<Dim>,
+            .result = CommandResult::LayoutShownFirst,
+            .lineHoldsWhenFailed = true};
+}
+inline constexpr CommandDefinition VosMapping2DCommand =
+    VosMappingCommand<2>(Vos2dECode, "2D VOS Mapping");
+inline constexpr CommandDefinition VosMapping3DCommand =
+    VosMappingCommand<3>(Vos3dECode, "3D VOS Mapping");
 
 } // namespace vanzo

@@ -66,7 +66,7 @@ std::string R3(double x) {
 
 } // namespace
 
-net1* LaidOutNetwork(Session& s) {
+net1* LaidOutNetwork(const Session& s) {
     net1* net = s.CurrentNetwork;
     if (!FullVertexData || net == nullptr || net->vd.size() <= static_cast<std::size_t>(net->dimen))
         return nullptr;

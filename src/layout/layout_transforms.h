@@ -96,6 +96,6 @@ void FishEyePolar(Session& s, const ZoomRect& w, double a, double cx, double cy)
 void RotateLayout3DAbout(Session& s, double a, double b, double c, double degrees);
 
 // The current network with vertex records, or nullptr.
-net1* LaidOutNetwork(Session& s);
+net1* LaidOutNetwork(const Session& s);
 
 } // namespace vanzo

@@ -2,7 +2,6 @@
 
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -429,23 +428,6 @@ bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD) {
     EndCommandWithTime(s);
     run.Redraw(true);
     return true;
-}
-
-void PivotMdsRandomDialog(LayoutWindow& w, bool threeD) {
-    Session& s = w.S();
-    net1* net = w.NetworkLaidOut();
-    if (!FullVertexData || net == nullptr || net->dimen < 1)
-        return;
-    const std::int64_t m = std::min<std::int64_t>(net->dimen, 10000);
-    const std::int64_t low = threeD ? 4 : 3;
-    std::int64_t k = std::min<std::int64_t>(w.Layouts().RandomPivots1.Tag, m);
-    if (!InputIntegerInRange(s, "Pivots",
-                             "Input number of pivots in range [" + IntToString(low) + ".." +
-                                 IntToString(m) + "]",
-                             k, low, m))
-        return;
-    PivotMdsCommand(w, k, threeD);
-    w.Layouts().RandomPivots1.Tag = static_cast<int>(k);
 }
 
 } // namespace vanzo

@@ -81,7 +81,4 @@ struct PivotMds {
 // members. False when it refused (with its message) or did not run.
 bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD);
 
-// The menu command of random pivots: the pivots dialog.
-void PivotMdsRandomDialog(LayoutWindow& w, bool threeD);
-
 } // namespace vanzo

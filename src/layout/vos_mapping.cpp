@@ -2,12 +2,10 @@
 
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
 #include "core/model/partition_arrays.h"
-#include "core/text/number_check.h"
 #include "core/text/number_text.h"
 #include "layout/layout_menus.h"
 #include "layout/layout_run.h"
@@ -170,13 +168,10 @@ bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
     return true;
 }
 
-void AskVosMappingParameters(LayoutWindow& w, int dim) {
-    Session& s = w.S();
+bool VosMappingGoesAhead(LayoutWindow& w) {
     net1* net = w.NetworkLaidOut();
-    if (net == nullptr || net->dimen < 1 || net->l == nullptr) {
-        ShowWarning(s, "Non-empty Network needed.");
-        return;
-    }
+    if (net == nullptr)
+        return false;
     const vint n = net->dimen;
     const MemoryStatus m = QueryMemoryStatus();
     std::int64_t available = m.availablePhysical;
@@ -191,37 +186,12 @@ void AskVosMappingParameters(LayoutWindow& w, int dim) {
             !w.AskLayoutQuestion("Warning: Expected maximum number of vertices that fits into "
                                  "available memory is only " +
                                  IntToString(fits) + ".\nContinue anyway?"))
-            return;
+            return false;
     }
     if (n > 12000 &&
         !w.AskLayoutQuestion("VOS Mapping for larger networks can be slow.\nContinue anyway?"))
-        return;
-    std::vector<std::string> values{IntToString(w.Layouts().N2D7.Tag),
-                                    IntToString(w.Layouts().VOSMapping1.Tag)};
-    std::int64_t restarts = 0, iterations = 0;
-    for (;;) {
-        if (!InputQueryDialog(s, IntToString(dim) + "D VOS Mapping",
-                              {"Number of Random Restarts [1..100]",
-                               "Maximum Number of Iterations in each Restart [1..10000]"},
-                              values))
-            return;
-        const auto a = ParseWholeNumber<std::int64_t>(values[0]);
-        if (!a || *a < 1 || *a > 100) {
-            ShowWarning(s, "Input Number of Random Restarts [1..100]");
-            continue;
-        }
-        const auto b = ParseWholeNumber<std::int64_t>(values[1]);
-        if (!b || *b < 1 || *b > 10000) {
-            ShowWarning(s, "Input Maximum Number of Iterations in each Restart [1..10000]");
-            continue;
-        }
-        restarts = *a;
-        iterations = *b;
-        break;
-    }
-    w.Layouts().N2D7.Tag = static_cast<int>(restarts);
-    w.Layouts().VOSMapping1.Tag = static_cast<int>(iterations);
-    RunVosMapping(w, dim, static_cast<int>(restarts), static_cast<int>(iterations));
+        return false;
+    return true;
 }
 
 } // namespace vanzo

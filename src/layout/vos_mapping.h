@@ -15,7 +15,8 @@ class LayoutWindow;
 // False when it refused (with its message) or did not run; the log line
 // only for a finished layout.
 bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations);
-// The memory and size questions and the parameter dialog, then the layout.
-void AskVosMappingParameters(LayoutWindow& w, int dim);
+// The menu's questions before the parameters' dialog: whether to go on when
+// the network may not fit into the memory, or is large enough to be slow.
+bool VosMappingGoesAhead(LayoutWindow& w);
 
 } // namespace vanzo

@@ -28,21 +28,6 @@ template <bool (*Body)(MacroCall&, TForm8&)> bool Gated(MacroCall& c) {
     return Body(c, *w);
 }
 
-template <bool ThreeD> bool Mds(MacroCall& c, TForm8& w) {
-    ShowDrawWindowFirst(c);
-    PivotMdsCommand(w, c.arg(0).whole, ThreeD);
-    return true;
-}
-
-template <int Dim> bool Vos(MacroCall& c, TForm8& w) {
-    ShowDrawWindowFirst(c);
-    const auto clamp = [](std::int64_t x, std::int64_t hi) {
-        return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(x, 1), hi));
-    };
-    RunVosMapping(w, Dim, clamp(c.arg(0).whole, 100), clamp(c.arg(1).whole, 10000));
-    return true;
-}
-
 // LAYERS + R or N + Y or Z: the partition number 0 keeps the current
 // partition and clears the draw-with-partition flag.
 bool Layers(MacroCall& c, TForm8& w) {
@@ -77,10 +62,10 @@ constexpr MacroCommandRow Rows[] = {
     DefinedLayoutRow<KamadaKawaiInsideClustersCommand>(),
     DefinedLayoutRow<PivotMdsFromClusterCommand>(),
     DefinedLayoutRow<PivotMds3DFromClusterCommand>(),
-    {Mds2dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<false>>},
-    {Mds3dECode.word, CodeMatch::Whole, 0, "int", std::nullopt, &Gated<Mds<true>>},
-    {Vos2dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<2>>},
-    {Vos3dECode.word, CodeMatch::Whole, 0, "int int", std::nullopt, &Gated<Vos<3>>},
+    DefinedLayoutRow<PivotMdsRandomPivotsCommand>(),
+    DefinedLayoutRow<PivotMds3DRandomPivotsCommand>(),
+    DefinedLayoutRow<VosMapping2DCommand>(),
+    DefinedLayoutRow<VosMapping3DCommand>(),
     {LayersECode.word, CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
     DefinedLayoutRow<RandomCircularCommand>(),
     DefinedLayoutRow<CircularByPermutationCommand>(),

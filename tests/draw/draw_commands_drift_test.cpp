@@ -214,6 +214,8 @@ TEST(DrawCommandsDrift, MenuItemAndMacroLineEndAlike) {
          false},
         {"OptimizeInsideClusters1", "", "E 1 KAMADAINSIDE 1", Net::NoLines, Part::Same, Perm::None,
          "", false},
+        {"N2D7", "1\t20", "E 1 VOS2D 1 20", Net::Ring, Part::None, Perm::None, "", true},
+        {"N3D6", "2\t20", "E 1 VOS3D 2 20", Net::Ring, Part::None, Perm::None, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -268,6 +270,55 @@ TEST(DrawCommandsDrift, MenuOnlyChecksStayTheMenus) {
         EXPECT_EQ(
             macro.Macro("E 1 MDS2DC 1").messages,
             std::vector<std::string>{"You should provide at least 3 pivots for 2D Pivot MDS."});
+    }
+    {
+        // Random pivots: the dialog takes 3 to the network's vertices, asking
+        // again without a word, and keeps the number it took; the line's
+        // number goes to the layout as it is.
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        EXPECT_TRUE(menu.Menu("N2D4", "7|2|<cancel>").log.empty());
+        EXPECT_TRUE(menu.d.MessageTexts().empty());
+        EXPECT_EQ(menu.d.Records().front().text, "Input number of pivots in range [3..6]");
+        EXPECT_EQ(menu.form.Remembered.RandomPivots, 20);
+        EXPECT_EQ(menu.Menu("d1", "5").log, std::vector<std::string>{"E 1 MDS3D 5"});
+        EXPECT_EQ(menu.form.Remembered.RandomPivots, 5);
+        EXPECT_EQ(macro.Macro("E 1 MDS2D 7").log, std::vector<std::string>{"E 1 MDS2D 7"});
+    }
+    // Random pivots on both paths, with lines and without: the same messages
+    // and log lines (the pivots are drawn at random, so the places differ).
+    for (const Net net : {Net::Ring, Net::NoLines}) {
+        World menu(net, Part::None, Perm::None), macro(net, Part::None, Perm::None);
+        const Outcome byMenu = menu.Menu("N2D4", "3"), byLine = macro.Macro("E 1 MDS2D 3");
+        EXPECT_EQ(byMenu.messages, byLine.messages);
+        EXPECT_EQ(byMenu.log, std::vector<std::string>{"E 1 MDS2D 3"});
+        EXPECT_EQ(byMenu.log, byLine.log);
+        EXPECT_EQ(menu.Menu("d1", "4").log, macro.Macro("E 1 MDS3D 4").log);
+    }
+    {
+        // VOS Mapping: the dialog refuses restarts and iterations out of
+        // their ranges and keeps what it took; the line's numbers are
+        // brought into the ranges. The item needs lines, the line fails
+        // in the layout without a word.
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        EXPECT_TRUE(menu.Menu("N2D7", "0\t20|1\t10001|<cancel>").log.empty());
+        EXPECT_EQ(menu.d.MessageTexts(),
+                  (std::vector<std::string>{
+                      "Input Number of Random Restarts [1..100]",
+                      "Input Maximum Number of Iterations in each Restart [1..10000]"}));
+        EXPECT_EQ(menu.form.Remembered.VosRestarts, 1);
+        EXPECT_EQ(menu.form.Remembered.VosIterations, 1000);
+        EXPECT_EQ(menu.Menu("N3D6", "3\t30").log.back(), "E 1 VOS3D 3 30");
+        EXPECT_EQ(menu.form.Remembered.VosRestarts, 3);
+        EXPECT_EQ(menu.form.Remembered.VosIterations, 30);
+        EXPECT_EQ(macro.Macro("E 1 VOS2D 0 20000").log,
+                  std::vector<std::string>{"E 1 VOS2D 1 10000"});
+        World menuBare(Net::NoLines, Part::None, Perm::None),
+            macroBare(Net::NoLines, Part::None, Perm::None);
+        EXPECT_EQ(menuBare.Menu("N2D7", "").messages,
+                  std::vector<std::string>{"Non-empty Network needed."});
+        const Outcome line = macroBare.Macro("E 1 VOS2D 1 20");
+        EXPECT_TRUE(line.messages.empty());
+        EXPECT_TRUE(line.log.empty());
     }
     {
         // Resize Clusters Area needs the partition drawn; it keeps its factor.

@@ -90,7 +90,7 @@ TEST_F(LinearLayoutTest, PivotMdsOfAPathAndItsRefusals) {
     dialogs.AddAnswer("12");
     form.L.N2D4.OnClick();
     EXPECT_EQ(LastLog(), "E 1 MDS2D 12");
-    EXPECT_EQ(form.L.RandomPivots1.Tag, 12);
+    EXPECT_EQ(form.Remembered.RandomPivots, 12);
     EXPECT_TRUE(Monotone(&datav::x, 12) || Monotone(&datav::y, 12));
     EXPECT_TRUE(InUnitSquare());
     form.L.N3D4.OnClick();
@@ -131,7 +131,7 @@ TEST_F(LinearLayoutTest, VosMappingOrientsItsAxes) {
     form.L.N2D7.OnClick();
     EXPECT_EQ(Messages().front(), "Input Number of Random Restarts [1..100]");
     EXPECT_EQ(LastLog(), "E 1 VOS2D 2 200");
-    EXPECT_EQ(form.L.N2D7.Tag, 2);
+    EXPECT_EQ(form.Remembered.VosRestarts, 2);
     EXPECT_TRUE(Reported(" All (2) restarts finished."));
     EXPECT_TRUE(InUnitSquare());
     // A cycle comes out as a ring: every vertex about as far from the centre.
