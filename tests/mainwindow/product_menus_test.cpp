@@ -77,6 +77,13 @@ TEST_F(ProductMenus, ShapesChooseTheProduct) {
 }
 
 TEST_F(ProductMenus, TwoModeToOneModeItems) {
+    for (const auto& [item, caption] : {std::pair{"Rows1", "Rows"},
+                                        {"Columns1", "Columns"},
+                                        {"Rowsmin1", "Rows (min)"},
+                                        {"Rowsmax1", "Rows (max)"},
+                                        {"RowsCols1", "Rows=Cols"},
+                                        {"Cols01", "Cols=0"}})
+        EXPECT_EQ(f.Item(item).Caption, caption);
     Net(3);
     AddLine(*s.CurrentNetwork, 1, 2, 1, 1, 1, true);
     f.Item("Rows1").OnClick();
