@@ -27,8 +27,9 @@ namespace vanzo {
 namespace {
 
 // A pixel of the picture; points of a huge layout lie far off the screen,
-// so they are held within int's range (NaN at the origin).
-int Round(double x) {
+// so they are held within int's range (NaN at the origin). Inlined: every
+// line and arrow of a picture rounds several points.
+[[gnu::always_inline]] inline int Round(double x) {
     constexpr double far = 1e9;
     if (std::isnan(x))
         return 0;
@@ -595,7 +596,7 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     c.Line(Round(npx), Round(npy), Round(nqx), Round(nqy));
 }
 
-bool TForm8::ArrowCorners(const lines& l, std::array<Point, 3>& corners) const {
+bool TForm8::ArrowCorners(const lines& l, Point* corners) const {
     const net1& net = *s_.CurrentNetwork;
     const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     if (from == to)
@@ -623,15 +624,17 @@ bool TForm8::ArrowCorners(const lines& l, std::array<Point, 3>& corners) const {
     const double bx = tx - sx * Round(back * ca), by = ty - sy * Round(back * sa);
     // Perpendicular unit vector.
     const double ux = len > 0 ? -dy / len : 0, uy = len > 0 ? dx / len : 0;
-    corners = {Point{Round(tipx), Round(tipy)},
-               Point{Round(bx + ux * L / 3), Round(by + uy * L / 3)},
-               Point{Round(bx - ux * L / 3), Round(by - uy * L / 3)}};
+    corners[0] = Point{Round(tipx), Round(tipy)};
+    corners[1] = Point{Round(bx + ux * L / 3), Round(by + uy * L / 3)};
+    corners[2] = Point{Round(bx - ux * L / 3), Round(by - uy * L / 3)};
     return true;
 }
 
 void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
-    std::array<Point, 3> corners;
-    if (!ArrowCorners(l, corners))
+    // One vector for every arrow, its corners set in place: no allocation
+    // or copy per arrow.
+    arrow_.resize(3);
+    if (!ArrowCorners(l, arrow_.data()))
         return;
     const linelab* label = LineLabel(&l);
     const std::string_view desc =
@@ -647,8 +650,6 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
         color = BackGroundColor;
     c.pen = Pen{color, 1, PenStyle::Solid};
     c.brush = Brush{color, BrushStyle::Solid};
-    // One vector for every arrow: no allocation per arrow.
-    arrow_.assign(corners.begin(), corners.end());
     c.Polygon(arrow_);
 }
 

@@ -492,7 +492,8 @@ private:
     void DrawArrow(Canvas& c, const lines& l, bool erase);
     // The arrow's tip and the two corners of its back; false when the arc
     // has no arrow.
-    bool ArrowCorners(const lines& l, std::array<Point, 3>& corners) const;
+    // The arrow's three corners (tip first) into corners[0..2].
+    bool ArrowCorners(const lines& l, Point* corners) const;
     std::vector<Point> arrow_; // the corners handed to the canvas
     void DrawLineLabel(Canvas& c, const lines& l);
     void DrawGrid(Canvas& c);

@@ -96,6 +96,14 @@ void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel)
     if (b.width <= 0 || b.height <= 0)
         return;
     const LineSteps line(from, to);
+    auto inside = [&b](Point p) { return p.x >= 0 && p.y >= 0 && p.x < b.width && p.y < b.height; };
+    auto set = [&](std::int64_t x, std::int64_t y) { b.bits[y * b.stride + x] = pixel; };
+    if (inside(from) && inside(to)) {
+        // Every step lies between the ends: nothing to cut off (the usual
+        // line of a picture, walked without the divisions below).
+        line.Walk(0, line.major, set);
+        return;
+    }
     const std::int64_t aLimit = line.xMajor ? b.width : b.height;
     const std::int64_t bLimit = line.xMajor ? b.height : b.width;
     // The steps whose longer coordinate lies inside the picture.
@@ -123,7 +131,7 @@ void RasterLine(const PixelBuffer& b, Point from, Point to, std::uint32_t pixel)
         lo = FirstFalse(lo, hi, before);
     if (lo <= hi && !notAfter(hi))
         hi = FirstFalse(lo, hi, notAfter) - 1;
-    line.Walk(lo, hi, [&](std::int64_t x, std::int64_t y) { b.bits[y * b.stride + x] = pixel; });
+    line.Walk(lo, hi, set);
 }
 
 namespace {
