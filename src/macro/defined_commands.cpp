@@ -62,6 +62,7 @@
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "partitionops/vector_line_value_commands.h"
+#include "partitionops/vector_network_change_commands.h"
 #include "partitionops/vector_to_partition_commands.h"
 #include "partitionops/vertex_ids_file_commands.h"
 #include "temporal/network_product_commands.h"
@@ -186,6 +187,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &RankArcsCommand,
     &LineValuesAsLabelsCommand,
     &DefaultVertexLabelsCommand,
+    &DefaultLabelsPartitionCommand,
+    &KeepExtremeArcsCommand,
     &MultiplyLineValuesCommand,
     &DivideLineValuesCommand,
     &AddToLineValuesCommand,
@@ -523,6 +526,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &RandomPartitionCommand,
     &RandomTwoModePartitionCommand,
     &RandomPermutationCommand,
+    &IdentityPermutationCommand,
+    &VectorTimesNetworkCommand,
+    &VectorTimesTwoModeCommand,
+    &RemoveLinesByVectorCommand,
+    &PutCoordinateCommand,
     &ExpandVertexIdsCommand,
     &PartitionFromClusterCommand,
     &ComparePartitionsCommand,

@@ -29,4 +29,22 @@ template <const CommandDefinition& D, MacroRole Token2> constexpr MacroCommandRo
             Token2,         &RunDefinedLineOf<D>};
 }
 
+// The row of a prefix code whose line runs one of its twins' definitions,
+// picked by the code word as the line spells it (BATOE followed by SUM, MIN
+// or MAX; ADDSIBL followed by the direction's digit); a word that picks none
+// ends the line. The row matches the prefix on its length and reads the
+// twins' grammar, `Twin`'s.
+template <const CommandDefinition* (*Pick)(std::string_view code)>
+bool RunPickedLine(MacroCall& c) {
+    const CommandDefinition* d = Pick(c.code);
+    return d != nullptr && RunDefinedLine(c, *d);
+}
+
+template <const CommandCode& Prefix, const CommandDefinition& Twin,
+          const CommandDefinition* (*Pick)(std::string_view code)>
+constexpr MacroCommandRow PickingRow() {
+    return {Prefix.word,  CodeMatch::Prefix, Prefix.word.size(),
+            Twin.grammar, std::nullopt,      &RunPickedLine<Pick>};
+}
+
 } // namespace vanzo

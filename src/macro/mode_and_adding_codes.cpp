@@ -13,13 +13,6 @@ namespace vanzo {
 
 namespace {
 
-// A longer code (ADDSIBLX): character 8 "1" for a common predecessor, any
-// other for a common successor.
-bool AddSibl(MacroCall& c) {
-    return RunDefinedLine(c, c.code.size() > 7 && c.code[7] == '1' ? SiblingEdgesInputCommand
-                                                                   : SiblingEdgesOutputCommand);
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<IncidenceCommand>(),
     DefinedRow<OneModeToTwoModeCommand>(),
@@ -30,7 +23,8 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<LoopsToDuplicatesCommand>(),
     DefinedRow<SiblingEdgesInputCommand>(),
     DefinedRow<SiblingEdgesOutputCommand>(),
-    {SiblingEdgesCode.word, CodeMatch::Prefix, 7, "net", std::nullopt, &AddSibl},
+    // A longer code (ADDSIBLX) runs the twin its direction digit names.
+    PickingRow<SiblingEdgesCode, SiblingEdgesInputCommand, &SiblingEdgesByDirectionDigit>(),
 };
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "partitionops/seriation.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/vector_line_value_commands.h"
+#include "partitionops/vector_network_change_commands.h"
 #include "partitionops/vector_network_changes.h"
 
 namespace vanzo {
@@ -35,11 +36,6 @@ namespace {
 bool Refuse(MacroCall& c, const std::string& text) {
     ShowWarning(c.s, text);
     return false;
-}
-
-bool VectorOfNetworkSize(MacroCall& c) {
-    return c.s.CurrentVector->dimen == c.s.CurrentNetwork->dimen ||
-           Refuse(c, "Network and Vector of equal size needed.");
 }
 
 // ---- C: partitions computed from a network.
@@ -63,68 +59,14 @@ bool RegexpC(MacroCall& c) {
 
 // ---- N: networks changed by vectors and scalars.
 
-bool PutCoord(MacroCall& c) {
-    const std::int64_t what = c.arg(2).whole;
-    if (what < 1 || what > 7)
-        return Refuse(c, "Coordinate code must be 1..7.");
-    if (c.s.CurrentNetwork->vd.empty())
-        return Refuse(c, "Network with vertex coordinates needed.");
-    if (!VectorOfNetworkSize(c))
-        return false;
-    if (what == 4 || what == 5)
-        for (vint v = 1; v <= c.s.CurrentVector->dimen; ++v)
-            if (c.s.CurrentVector->p[static_cast<std::size_t>(v)] < 0)
-                return Refuse(c, "All values in vector must be positive.");
-    return PutCoordinate(c.s, static_cast<int>(what), c.arg(3).whole == 1);
-}
-template <bool TwoMode> bool VecNet(MacroCall& c) {
-    const std::size_t at = TwoMode ? 8 : 6;
-    const bool rows = c.code.size() > at && c.code[at] == '1';
-    const net1& net = *c.s.CurrentNetwork;
-    if (TwoMode != (net.dimen2 > 0))
-        return Refuse(c, "Network and Vector of compatible sizes needed.");
-    const vint needed = !TwoMode ? net.dimen : rows ? net.dimen2 : net.dimen - net.dimen2;
-    if (c.s.CurrentVector->dimen != needed)
-        return Refuse(c, "Network and Vector of compatible sizes needed.");
-    if (TwoMode)
-        VectorTimesTwoModeNetwork(c.s, rows);
-    else
-        VectorTimesNetwork(c.s, rows);
-    return true;
-}
-bool RemLinCluV(MacroCall& c) {
-    const Session& s = c.s;
-    if (s.CurrentPartition->dimen != s.CurrentNetwork->dimen)
-        return Refuse(c, "Cannot execute operation.");
-    vint highest = 0;
-    for (vint v = 1; v <= s.CurrentPartition->dimen; ++v) {
-        const vint k = s.CurrentPartition->p[static_cast<std::size_t>(v)];
-        if (k < MissingValue)
-            highest = std::max(highest, k);
-    }
-    if (highest != s.CurrentVector->dimen)
-        return Refuse(c, "Dimension of Vector must be equal to the highest cluster number in "
-                         "Partition.");
-    RemoveLinesInsideClustersByVector(c.s, c.arg(3).whole == 1,
-                                      c.code.size() > 10 && c.code[10] == 'L');
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
-    {PutCoordinateCode.word, CodeMatch::Whole, 0, "vec net byte byte", NoRole, &PutCoord},
-    DefinedRow<PutLoopsCommand>(),
-    {VectorTimesNetworkCode.word, CodeMatch::Prefix, 6, "vec net", NoRole, &VecNet<false>},
-    {VectorTimesTwoModeCode.word, CodeMatch::Prefix, 8, "vec net", NoRole, &VecNet<true>},
-    DefinedRow<VectorsToLineValuesCommand>(),
-    {RemoveLinesByVectorCode.word, CodeMatch::Prefix, 10, "net part vec byte", NoRole, &RemLinCluV},
-    DefinedRow<VectorToRowCommand>(),
-    DefinedRow<VectorToColumnCommand>(),
-    DefinedRow<MultiplyByScalarCommand>(),
-    DefinedRow<AddScalarCommand>(),
-    DefinedRow<SubtractScalarCommand>(),
-    DefinedRow<DivideByScalarCommand>(),
-    DefinedRow<MinWithScalarCommand>(),
-    DefinedRow<MaxWithScalarCommand>(),
+    DefinedRow<PutCoordinateCommand>(),       DefinedRow<PutLoopsCommand>(),
+    DefinedRow<VectorTimesNetworkCommand>(),  DefinedRow<VectorTimesTwoModeCommand>(),
+    DefinedRow<VectorsToLineValuesCommand>(), DefinedRow<RemoveLinesByVectorCommand>(),
+    DefinedRow<VectorToRowCommand>(),         DefinedRow<VectorToColumnCommand>(),
+    DefinedRow<MultiplyByScalarCommand>(),    DefinedRow<AddScalarCommand>(),
+    DefinedRow<SubtractScalarCommand>(),      DefinedRow<DivideByScalarCommand>(),
+    DefinedRow<MinWithScalarCommand>(),       DefinedRow<MaxWithScalarCommand>(),
 };
 
 constexpr MacroCommandRow VectorRows[] = {

@@ -40,41 +40,6 @@ namespace vanzo {
 
 namespace {
 
-// A new object's dimension as the menu's dialog accepts it, and memory for it.
-bool ValidDimension(MacroCall& c, std::int64_t n, const std::string& what) {
-    if (n < 1 || n > Infinity - 2) {
-        ShowWarning(c.s, "Input Dimension of " + what + " [1.." + IntToString(Infinity - 2) + "].");
-        return false;
-    }
-    return CheckMemoryFor(c.s, n, static_cast<std::int64_t>(sizeof(vint)),
-                          "Not enough memory for " + IntToString(n) + " vertices.");
-}
-
-bool InRange(MacroCall& c, std::int64_t v, std::int64_t lo, std::int64_t hi,
-             const std::string& what) {
-    if (v >= lo && v <= hi)
-        return true;
-    ShowWarning(c.s, "Input " + what + " [" + IntToString(lo) + ".." + IntToString(hi) + "].");
-    return false;
-}
-
-// ---- One partition or permutation.
-
-bool DimensionOf(MacroCall& c, std::size_t i, const std::string& caption, const std::string& prompt,
-                 std::int64_t& n) {
-    n = c.arg(i).whole;
-    return ReaskNumber(c, n, c.arg(i).dimKind == '\0', caption, prompt);
-}
-
-bool IdPerm(MacroCall& c) {
-    std::int64_t n = 0;
-    if (!DimensionOf(c, 1, "Create Identity Permutation", "Dimension of Permutation", n) ||
-        !ValidDimension(c, n, "Permutation") ||
-        !InRange(c, c.arg(0).whole, 1, Infinity - 2 - (n - 1), "first VertexID"))
-        return false;
-    CreateIdentityPermutation(c.s, static_cast<vint>(n), static_cast<vint>(c.arg(0).whole));
-    return true;
-}
 constexpr MacroCommandRow PartitionRows[] = {
     DefinedRow<NullPartitionCommand>(),
     DefinedRow<ConstantPartitionCommand>(),
@@ -116,7 +81,7 @@ constexpr MacroCommandRow PartitionRows[] = {
 
 constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<PermutationFromPartitionCommand>(),
-    {IdPermCode.word, CodeMatch::Whole, 0, "int dim", NoRole, &IdPerm},
+    DefinedRow<IdentityPermutationCommand>(),
     DefinedRow<RandomPermutationCommand>(),
     DefinedRow<RandomTwoModePermutationCommand>(),
     DefinedRow<InversePermutationCommand>(),

@@ -38,68 +38,6 @@ template <const CommandDefinition& D> constexpr MacroCommandRow HoldingInPlaceRo
     return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &HoldsInPlace<D>};
 }
 
-// A longer code (BATOESUMX) runs the definition its rule word (characters 6
-// to 8) names; a line with another word stops the run.
-bool RunByRuleWord(MacroCall& c, const CommandDefinition* sum, const CommandDefinition* min,
-                   const CommandDefinition* max) {
-    const std::string word = c.code.substr(5, 3);
-    const CommandDefinition* d = word == "SUM"   ? sum
-                                 : word == "MIN" ? min
-                                 : word == "MAX" ? max
-                                                 : nullptr;
-    return d != nullptr && RunDefinedLine(c, *d);
-}
-
-bool BatoE(MacroCall& c) {
-    return RunByRuleWord(c, &BidirectedToEdgesSumCommand, &BidirectedToEdgesMinCommand,
-                         &BidirectedToEdgesMaxCommand);
-}
-
-bool BatoA(MacroCall& c) {
-    return RunByRuleWord(c, nullptr, &BidirectedToArcMinCommand, &BidirectedToArcMaxCommand);
-}
-
-// A network with edges is refused as the menu refuses it.
-bool Directed(MacroCall& c, bool done) {
-    if (!done)
-        ShowWarning(c.s, "Network must be directed.");
-    return done;
-}
-
-bool RemLinValVert(MacroCall& c) {
-    const std::int64_t k = c.arg(1).whole;
-    if (k < 0 || k > Infinity) {
-        ShowWarning(c.s, "Input number of arcs [0.." + IntToString(Infinity) + "].");
-        return false;
-    }
-    const int order = c.arg(2).whole == 1 ? 1 : 2;
-    return Directed(
-        c, KeepExtremeArcsAtVertices(c.s, AsNew(c), static_cast<vint>(k), order, c.arg(3).truth));
-}
-
-// The dimension: a number, or the dimension of the current permutation (P),
-// partition (C) or vector (V); "?" asks in every mode, a number is asked
-// again in a macro.
-bool DefaultVertPart(MacroCall& c) {
-    const MacroArg& dim = c.arg(1);
-    std::int64_t n = dim.whole;
-    if (dim.dimKind == 'N')
-        n = 0;
-    const bool asked = !dim.text.empty() && dim.text[0] == '?';
-    if (asked) {
-        if (!InputInteger(c.s, "Default Labels Partition", "Dimension of Partition", n))
-            return false;
-    } else if (!ReaskNumber(c, n, dim.dimKind == '\0', "Default Labels Partition",
-                            "Dimension of Partition")) {
-        return false;
-    }
-    if (n < 1 || n > Infinity - 2) {
-        ShowWarning(c.s, "Input Dimension of Partition [1.." + IntToString(Infinity - 2) + "].");
-        return false;
-    }
-    return DefaultLabelsPartition(c.s, static_cast<vint>(n));
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<TransposeCommand>(),
     DefinedRow<TransposeTwoModeCommand>(),
@@ -120,15 +58,17 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<BidirectedToEdgesMaxCommand>(),
     DefinedRow<BidirectedToArcMinCommand>(),
     DefinedRow<BidirectedToArcMaxCommand>(),
-    {BidirectedToEdgesCode.word, CodeMatch::Prefix, 5, "net", NoRole, &BatoE},
-    {BidirectedToArcCode.word, CodeMatch::Prefix, 5, "net", NoRole, &BatoA},
+    // A longer code (BATOESUMX) runs the twin its rule word names; a line
+    // with another word stops the run.
+    PickingRow<BidirectedToEdgesCode, BidirectedToEdgesSumCommand, &BidirectedToEdgesByRuleWord>(),
+    PickingRow<BidirectedToArcCode, BidirectedToArcMinCommand, &BidirectedToArcByRuleWord>(),
     DefinedRow<SortLinesCommand>(),
     DefinedRow<SortLinesAscendingCommand>(),
     DefinedRow<SortLinesDescendingCommand>(),
     DefinedRow<SortRingsAscendingCommand>(),
     DefinedRow<SortRingsDescendingCommand>(),
     DefinedRow<RankArcsCommand>(),
-    {KeepExtremeArcsCode.word, CodeMatch::Whole, 0, "net int int byte", NoRole, &RemLinValVert},
+    DefinedRow<KeepExtremeArcsCommand>(),
     DefinedRow<LineValuesAsLabelsCommand>(),
     DefinedRow<DefaultVertexLabelsCommand>(),
     DefinedRow<MultiplyLineValuesCommand>(),
@@ -154,7 +94,7 @@ constexpr MacroCommandRow Rows[] = {
 
 // The C line of the default labels partition.
 constexpr MacroCommandRow PartitionRows[] = {
-    {DefaultLabelsPartitionCode.word, CodeMatch::Whole, 0, "net dim", NoRole, &DefaultVertPart},
+    DefinedRow<DefaultLabelsPartitionCommand>(),
 };
 
 } // namespace

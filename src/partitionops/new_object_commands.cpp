@@ -126,6 +126,16 @@ std::int64_t PermutationDimensionOrOne(const Session& s) {
     return s.CurrentPermutation != nullptr ? std::max<std::int64_t>(s.CurrentPermutation->dimen, 1)
                                            : 1;
 }
+std::optional<std::string> LastVertexIdRefusal(const Session& s, std::span<const double> before,
+                                               double value) {
+    if (before.empty())
+        return std::nullopt;
+    const std::int64_t highest =
+        LargestObjectDimension(s) - static_cast<std::int64_t>(before[0]) + 1;
+    if (static_cast<std::int64_t>(value) <= highest)
+        return std::nullopt;
+    return "Input first VertexID [1.." + IntToString(highest) + "].";
+}
 
 } // namespace new_object_params
 
@@ -169,6 +179,12 @@ bool RunRandomPermutation(CommandRun& r, std::span<const double> values) {
     if (!FitsInMemory(r.s, values[0]))
         return false;
     CreateRandomPermutation(r.s, r.random, Whole(values[0]));
+    return true;
+}
+bool RunIdentityPermutation(CommandRun& r, std::span<const double> values) {
+    if (!FitsInMemory(r.s, values[0]))
+        return false;
+    CreateIdentityPermutation(r.s, Whole(values[0]), Whole(values[1]));
     return true;
 }
 bool RunExpandVertexIds(CommandRun& r, std::span<const double> values) {
@@ -224,6 +240,20 @@ bool AskRandomPermutationAgain(Session& s, std::span<double> values,
                                std::span<const std::string> tokens, std::span<std::string>) {
     return AskDimensionAgain(s, "Creating Random 1-Mode Permutation", "Dimension of Permutation",
                              values[0], tokens[0]);
+}
+bool AskIdentityPermutationAgain(Session& s, std::span<double> values,
+                                 std::span<const std::string> tokens, std::span<std::string>) {
+    return AskDimensionAgain(s, "Create Identity Permutation", "Dimension of Permutation",
+                             values[0], tokens[0]);
+}
+bool AskIdentityPermutationDimension(Session& s, std::span<double> values) {
+    vint n = s.CurrentNetwork != nullptr ? s.CurrentNetwork->dimen : 1;
+    if (!InputIntegerInRange(s, "Create Identity Permutation", "Dimension of Permutation", n, 1,
+                             LargestObjectDimension(s)))
+        return false;
+    values[0] = static_cast<double>(n);
+    values[1] = 1;
+    return true;
 }
 // A "?" dimension is asked in every mode.
 bool AskExpandVertexIdsAgain(Session& s, std::span<double> values,

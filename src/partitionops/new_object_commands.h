@@ -31,6 +31,8 @@ bool RunExpandVertexIds(CommandRun& r, std::span<const double> values);
 bool RunPartitionFromCluster(CommandRun& r, std::span<const double> values);
 bool RunRandomTwoModePermutation(CommandRun& r, std::span<const double> values);
 bool RunPartitionFromPermutation(CommandRun& r, std::span<const double> values);
+// values: the dimension, the first value (VertexID).
+bool RunIdentityPermutation(CommandRun& r, std::span<const double> values);
 
 // The questions a line asks again: those of a played macro, and Expand
 // VertexIDs's on a "?" dimension in every mode.
@@ -55,6 +57,12 @@ bool AskPartitionFromClusterAgain(Session& s, std::span<double> values,
 // current partition's dimension.
 bool AskRandomTwoModePermutationAgain(Session& s, std::span<double> values,
                                       std::span<const std::string> tokens, std::span<std::string>);
+bool AskIdentityPermutationAgain(Session& s, std::span<double> values,
+                                 std::span<const std::string> tokens, std::span<std::string>);
+// Create Identity Permutation's own box: the dimension alone, the network's
+// size proposed every time, asked again without a word until it is in
+// range; the first value stays 1.
+bool AskIdentityPermutationDimension(Session& s, std::span<double> values);
 bool AskPermutationClustersAgain(Session& s, std::span<double> values, std::span<const std::string>,
                                  std::span<std::string>);
 
@@ -169,6 +177,22 @@ inline constexpr CommandParam PermutationClustersParams[] = {
 inline constexpr Need ValidPermutationNeeds[] = {
     {&HasPermutation, ""}, {&HasValidPermutation, "This is not a valid Permutation."}};
 
+// The last value of an identity permutation must still be an ordinary one:
+// the first at most the edition's largest less the dimension's rest.
+std::optional<std::string> LastVertexIdRefusal(const Session& s, std::span<const double> before,
+                                               double value);
+// Default VertexIDs' form; the line carries the first value before the
+// dimension.
+inline constexpr CommandParam IdentityPermutationParams[] = {
+    Dimension("Dimension", 1, "", &NetworkSizeIfAny),
+    {.prompt = "Start with",
+     .low = 1,
+     .refusal = "Input first VertexID [1..{high}].",
+     .lineArg = 0,
+     .proposed = 1,
+     .refuses = &LastVertexIdRefusal,
+     .sizedHigh = &LargestObjectDimension}};
+
 } // namespace new_object_params
 
 inline constexpr CommandDefinition NullPartitionCommand{.code = NullCCode,
@@ -250,6 +274,16 @@ inline constexpr CommandDefinition RandomTwoModePermutationCommand{
     .run = &RunRandomTwoModePermutation,
     .result = CommandResult::NewPermutation,
     .lineAsks = &AskRandomTwoModePermutationAgain};
+// Create Identity Permutation and Default VertexIDs: the identity
+// permutation, a VertexID object in the large editions.
+inline constexpr CommandDefinition IdentityPermutationCommand{
+    .code = IdPermCode,
+    .grammar = "int dim",
+    .caption = "Default VertexIDs",
+    .params = new_object_params::IdentityPermutationParams,
+    .run = &RunIdentityPermutation,
+    .result = CommandResult::NewPermutation,
+    .lineAsks = &AskIdentityPermutationAgain};
 inline constexpr CommandDefinition PartitionFromPermutationCommand{
     .code = MakePermParCode,
     .grammar = "perm int",

@@ -55,6 +55,9 @@ inline constexpr CommandDefinition SiblingEdgesInputCommand =
     adding_params::Siblings(SiblingEdgesInputCode, &RunSiblingEdges<1>);
 inline constexpr CommandDefinition SiblingEdgesOutputCommand =
     adding_params::Siblings(SiblingEdgesOutputCode, &RunSiblingEdges<0>);
+// The twin a longer code word names by its character 8 (ADDSIBL1...): "1"
+// for a common predecessor, any other for a common successor.
+const CommandDefinition* SiblingEdgesByDirectionDigit(std::string_view code);
 // A network without a vertex that no line enters or leaves gets nothing;
 // the menu item's warning says why (mainwindow/menus/adding_menu_handlers.h).
 inline constexpr CommandDefinition AddSourceAndSinkCommand{.code = AddSourceSinkCode,

@@ -75,6 +75,29 @@ bool RunBidirectedToArcMax(CommandRun& r, std::span<const double> values) {
     return BidirectedArcsToSingleArc(r.s, r.s.CurrentNetwork, AsNew(values), 1);
 }
 
+namespace {
+
+std::string_view RuleWord(std::string_view code) {
+    return code.size() > 5 ? code.substr(5, 3) : std::string_view();
+}
+
+} // namespace
+
+const CommandDefinition* BidirectedToEdgesByRuleWord(std::string_view code) {
+    const std::string_view word = RuleWord(code);
+    return word == "SUM"   ? &BidirectedToEdgesSumCommand
+           : word == "MIN" ? &BidirectedToEdgesMinCommand
+           : word == "MAX" ? &BidirectedToEdgesMaxCommand
+                           : nullptr;
+}
+
+const CommandDefinition* BidirectedToArcByRuleWord(std::string_view code) {
+    const std::string_view word = RuleWord(code);
+    return word == "MIN"   ? &BidirectedToArcMinCommand
+           : word == "MAX" ? &BidirectedToArcMaxCommand
+                           : nullptr;
+}
+
 std::string ThresholdText(const Session& s, double x) {
     return FormatReal(s, x, 0, 4, 8, 0.0001);
 }

@@ -133,6 +133,12 @@ inline constexpr CommandDefinition BidirectedToArcMinCommand =
 inline constexpr CommandDefinition BidirectedToArcMaxCommand =
     transform_params::InPlaceWhenSmall(BidirectedToArcMaxCode, &RunBidirectedToArcMax);
 
+// The twin a longer code word names by its rule word (characters 6 to 8:
+// BATOESUM..., BATOAMAX...); nullptr for a word that names none (BATOA has
+// no sum).
+const CommandDefinition* BidirectedToEdgesByRuleWord(std::string_view code);
+const CommandDefinition* BidirectedToArcByRuleWord(std::string_view code);
+
 inline constexpr CommandDefinition RemoveLowerThanCommand = transform_params::ByValue(
     RemoveLowerThanCode, "Remove lines with low values", &RunRemoveLowerThan);
 inline constexpr CommandDefinition RemoveHigherThanCommand = transform_params::ByValue(

@@ -79,6 +79,20 @@ TEST(NewObjectCommandsDrift, MenuAndMacroAgree) {
          "Input Number of Vertices in the First Mode [1..5]."},
         {"Random2Mode1", "0\t1|<cancel>", "P 1 RNDP2M [1] (0)", 0,
          "Input Dimension of Permutation [1.." + NewObjectTop() + "]."},
+        // The identity permutation: its own box asks the dimension only, the
+        // VertexIDs' form the first value too, up to where the last value
+        // is still an ordinary one.
+        {"Identity1", "5", "P 1 IDPERM 1 (5)", 0, ""},
+        {"Identity1", "<ok>", "P 1 IDPERM 1 N", 6, ""},
+        {"Identity1", "<cancel>", "", 0, ""},
+        {"DefaultVertexID1", "4\t3", "P 1 IDPERM 3 (4)", 0, ""},
+        {"DefaultVertexID1", "0\t1|<cancel>", "P 1 IDPERM 1 (0)", 0, dimension},
+        {"DefaultVertexID1", "4\t0|<cancel>", "P 1 IDPERM 0 (4)", 0,
+         "Input first VertexID [1.." + NewObjectTop() + "]."},
+        {"DefaultVertexID1", "4\t" + NewObjectTop() + "|<cancel>",
+         "P 1 IDPERM " + NewObjectTop() + " (4)", 0,
+         "Input first VertexID [1.." + IntToString(Infinity - 2 - 3) + "]."},
+        {"DefaultVertexID1", "<cancel>", "", 0, ""},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + " / " + c.line);

@@ -4,7 +4,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "objects/cluster_making_commands.h"
 #include "partitionops/new_object_commands.h"
 

@@ -77,16 +77,13 @@
 #include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
-#include "mainwindow/menus/labels_menu_handlers.h"
 #include "mainwindow/menus/line_info_menu_handlers.h"
-#include "mainwindow/menus/line_order_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/numbering_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
@@ -306,6 +303,20 @@ constexpr MenuCommand LabelsAndDescriptionsFromFiles =
 constexpr MenuCommand DefaultVertexLabels =
     Asks(DefaultVertexLabelsCommand, label_params::MenuRecordsNeeds, 0);
 constexpr MenuCommand LineValuesAsLabelsItem = AsksAll(LineValuesAsLabelsCommand);
+// The items ask k in their own boxes and fix the order; the ties are the
+// check item's.
+constexpr MenuCommand KeepExtremeItem(double order, bool (*asksK)(Session&, std::span<double>)) {
+    return AsksValues({.definition = &KeepExtremeArcsCommand,
+                       .menuNeeds = line_order_params::MenuLinesNeeds,
+                       .asked = 0,
+                       .fixed = {0, order},
+                       .fixedCount = 2},
+                      asksK);
+}
+constexpr MenuCommand KeepLowestArcs = KeepExtremeItem(1, &AskLowestArcsKept);
+constexpr MenuCommand KeepHighestArcs = KeepExtremeItem(2, &AskHighestArcsKept);
+constexpr MenuCommand DefaultLabelsPartitionItem =
+    Asks(DefaultLabelsPartitionCommand, label_params::MenuRecordsNeeds, 1);
 // The line-value transforms; Divide by ends on 0.
 constexpr MenuCommand LineValuesToOne = AsksAll(LineValuesToOneCommand);
 constexpr MenuCommand SignedLineValuesToOne = AsksAll(SignedLineValuesToOneCommand);
@@ -544,9 +555,8 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(5, "higherthan1", "higher than").Runs(RemoveHigherThan),
     Item(5, "withininterval1", "within interval").Runs(RemoveWithinInterval),
     Item(4, "allArcsfromeachVertexexcept1", "all Arcs from each Vertex except"),
-    Item(5, "Ascending1", "k with Lowest Line Values").Runs(&Ascending1Click, KeepExtremeArcsCode),
-    Item(5, "Descending1", "k with Highest Line Values")
-        .Runs(&Descending1Click, KeepExtremeArcsCode),
+    Item(5, "Ascending1", "k with Lowest Line Values").Runs(KeepLowestArcs),
+    Item(5, "Descending1", "k with Highest Line Values").Runs(KeepHighestArcs),
     Item(5, "Keeplineswithvaluesequaltothekthvalue1",
          "Keep Arcs with Value equal to the k-th Value")
         .Shows(&RememberedValues::KeepTiesAtKthValue),
@@ -732,7 +742,7 @@ constexpr MenuRow NetworkMenuTable[] = {
         .Shown(HideInLarge)
         .Runs(network_vector_items::ShapesPartition),
     Item(2, "Defaultlabelspartition1", "Default Labels Partition")
-        .Runs(&Defaultlabelspartition1Click, DefaultLabelsPartitionCode)
+        .Runs(DefaultLabelsPartitionItem)
         .Shown(HideInLarge),
     Item(1, "CreateVector1", "Create Vector"),
     Item(2, "Centrality1", "Centrality"),

@@ -10,14 +10,5 @@ class MenuItem;
 
 // Network > Create Partition > Vertex Labels matching Regular Expression.
 void RegularExpressiononVertexLabels1Click(TForm1& f, MenuItem& item);
-// Operations > Network + Vector > Transform > Put Coordinate;
-// Vector # Network; Network + Partition > Transform > Remove Lines > Inside
-// Clusters with value.
-void PutCoordinateClick(TForm1& f, MenuItem& item);
-void RadiusClick(TForm1& f, MenuItem& item);
-void Angle1Click(TForm1& f, MenuItem& item);
-void VectorNetworkClick(TForm1& f, MenuItem& item);
-void lowerthanVector1Click(TForm1& f, MenuItem& item);
-void higherthanVector1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

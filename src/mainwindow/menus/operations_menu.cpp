@@ -27,9 +27,9 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/temporal_menu_handlers.h"
+#include "mainwindow/menus/vector_network_change_items.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/loop_commands.h"
 #include "partitionops/network_partitions.h"
@@ -222,9 +222,9 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(5, "Edges2", "Edges").Runs(RemoveEdgesBetweenTwo),
     Item(4, "InsideClusterswithvalue1", "Inside Clusters with value"),
     Item(5, "lowerthanVector1", "lower than Vector value")
-        .Runs(&lowerthanVector1Click, RemoveLinesByVectorCode),
+        .Runs(vector_network_items::RemoveLowerLinesByVector),
     Item(5, "higherthanVector1", "higher than Vector value")
-        .Runs(&higherthanVector1Click, RemoveLinesByVectorCode),
+        .Runs(vector_network_items::RemoveHigherLinesByVector),
     Item(3, "Direction1", "Direction"),
     Item(4, "EarlierLater1", "Lower -> Higher").Runs(DirectIncreasing),
     Item(4, "HigherLower1", "Higher -> Lower").Runs(DirectDecreasing),
@@ -261,19 +261,19 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "All10", "All").Tag(2).Runs(network_vector_items::NeighboursMaxAll),
     Item(2, "Transform7", "Transform"),
     Item(3, "PutCoordinate1", "Put Coordinate").Shown(HideInLarge),
-    Item(4, "x2", "x").Key("Ctrl+X").Tag(1).Runs(&PutCoordinateClick, PutCoordinateCode),
-    Item(4, "y2", "y").Key("Ctrl+Y").Tag(2).Runs(&PutCoordinateClick, PutCoordinateCode),
-    Item(4, "z2", "z").Key("Ctrl+Z").Tag(3).Runs(&PutCoordinateClick, PutCoordinateCode),
+    Item(4, "x2", "x").Key("Ctrl+X").Tag(1).Runs(vector_network_items::PutX),
+    Item(4, "y2", "y").Key("Ctrl+Y").Tag(2).Runs(vector_network_items::PutY),
+    Item(4, "z2", "z").Key("Ctrl+Z").Tag(3).Runs(vector_network_items::PutZ),
     Item(4, "Radius1", "Radius"),
     Item(5, "Radius2", "Lower -> Higher")
         .Key("Ctrl+L")
         .Tag(4)
-        .Runs(&RadiusClick, PutCoordinateCode),
+        .Runs(vector_network_items::PutRadiusLowerHigher),
     Item(5, "HigherLower2", "Higher -> Lower")
         .Key("Ctrl+H")
         .Tag(5)
-        .Runs(&RadiusClick, PutCoordinateCode),
-    Item(4, "Angle1", "Angle").Runs(&Angle1Click, PutCoordinateCode),
+        .Runs(vector_network_items::PutRadiusHigherLower),
+    Item(4, "Angle1", "Angle").Runs(vector_network_items::PutAngle),
     Item(3, "VectorsToLineValues1", "Vector(s) -> Line Values"),
     Item(4, "Add4", "Add").Tag(1).Runs(network_vector_items::VectorsAdd),
     Item(4, "Subtract2", "Subtract").Tag(2).Runs(network_vector_items::VectorsSubtract),
@@ -295,8 +295,8 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(3, "DiffusionPartition1", "Diffusion Partition")
         .Runs(network_vector_items::DiffusionPartition),
     Item(2, "VectorNetwork1", "Vector # Network"),
-    Item(3, "Input21", "Input").Tag(0).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
-    Item(3, "Output22", "Output").Tag(1).Runs(&VectorNetworkClick, VectorTimesNetworkCode),
+    Item(3, "Input21", "Input").Tag(0).Runs(vector_network_items::VectorTimesNetworkInput),
+    Item(3, "Output22", "Output").Tag(1).Runs(vector_network_items::VectorTimesNetworkOutput),
     Item(2, "Islands2", "Islands"),
     Item(3, "VertexWeights1", "Vertex Weights").Runs(&VertexWeights1Click, VertexIslandsCode),
     Item(3, "VertexWeights21", "Vertex Weights [Simple]")

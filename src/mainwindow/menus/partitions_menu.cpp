@@ -2,7 +2,6 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "partitionops/comparison_commands.h"
 #include "partitionops/two_partition_commands.h"
 #include "transform/networks_from_partitions_commands.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "partitionops/new_object_commands.h"
 #include "partitionops/one_object_commands.h"
 
@@ -21,13 +20,16 @@ constexpr MenuCommand PermutationToVector = AsksAll(PermutationToVectorCommand);
 constexpr MenuCommand PermutationInfo =
     Asks(InfoPermutationCommand, object_info_params::MenuPermutationNeeds, 0);
 
+// The item asks the dimension alone in its own box; the first value is 1.
+constexpr MenuCommand IdentityPermutation =
+    AsksValues(Fixed(IdentityPermutationCommand, 0, 1), &AskIdentityPermutationDimension);
 constexpr MenuCommand RandomPermutation = AsksAll(RandomPermutationCommand);
 constexpr MenuCommand RandomTwoModePermutation = AsksAll(RandomTwoModePermutationCommand);
 constexpr MenuCommand PartitionFromPermutation = AsksAll(PartitionFromPermutationCommand);
 
 // PermutationMenuTable without a command are submenus or commands not built yet.
 constexpr MenuRow PermutationMenuTable[] = {
-    Item(1, "Identity1", "Create Identity Permutation").Runs(&Identity1Click, IdPermCode),
+    Item(1, "Identity1", "Create Identity Permutation").Runs(IdentityPermutation),
     Item(1, "CreateRandomPermutation1", "Create Random Permutation"),
     Item(2, "N1Mode4", "1-Mode").Runs(RandomPermutation),
     Item(2, "Random2Mode1", "2-Mode").Runs(RandomTwoModePermutation),

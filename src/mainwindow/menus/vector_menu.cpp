@@ -4,7 +4,6 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/vector_making_commands.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "partitionops/new_object_commands.h"
 #include "partitionops/one_object_commands.h"
 
@@ -18,11 +17,12 @@ constexpr MenuCommand PartitionFromVertexIds = AsksAll(PartitionFromVertexIdsCom
 constexpr MenuCommand VertexIdInfo =
     Asks(InfoVertexIdCommand, object_info_params::MenuPermutationNeeds, 0);
 
+constexpr MenuCommand DefaultVertexIds = AsksAll(IdentityPermutationCommand);
 constexpr MenuCommand ExpandVertexIds = AsksAll(ExpandVertexIdsCommand);
 
 // VertexidMenuTable without a command are submenus or commands not built yet.
 constexpr MenuRow VertexidMenuTable[] = {
-    Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(&DefaultVertexID1Click, IdPermCode),
+    Item(1, "DefaultVertexID1", "Default VertexIDs").Runs(DefaultVertexIds),
     Item(1, "MakePartition6", "Copy VertexIDs to Partition").Runs(PartitionFromVertexIds),
     Item(1, "ExpandVertexIDtoPartition1", "Expand VertexIDs to Partition").Runs(ExpandVertexIds),
     Item(1, "Info10", "Info").Runs(VertexIdInfo),
