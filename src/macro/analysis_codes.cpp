@@ -18,35 +18,13 @@ namespace vanzo {
 
 namespace {
 
-// A replayed line is checked as the menu checks it.
-bool Refuse(MacroCall& c, const std::string& text) {
-    ShowWarning(c.s, text);
-    return false;
-}
-
-bool SamePartitionSize(MacroCall& c) {
-    return c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen ||
-           Refuse(c, "Network and Partition of equal size needed.");
-}
-
 // ---- N
 
-bool Ext2M(MacroCall& c) {
-    if (!SamePartitionSize(c))
-        return false;
-    ExtractTwoMode(c.s, c.arg(2).text, c.arg(3).text);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
-    DefinedRow<ExtractByPartitionCommand>(),
-    DefinedRow<ExtractEachClusterCommand>(),
-    {ExtractTwoModeCode.word, CodeMatch::Whole, 0, "net part sel sel", NoRole, &Ext2M},
-    DefinedRow<RemoveVerticesCommand>(),
-    DefinedRow<ExtractByClusterCommand>(),
-    DefinedRow<ReorderNetworkCommand>(),
-    DefinedRow<ArcsFromVertexCommand>(),
-    DefinedRow<ArcsToVertexCommand>(),
+    DefinedRow<ExtractByPartitionCommand>(), DefinedRow<ExtractEachClusterCommand>(),
+    DefinedRow<ExtractTwoModeCommand>(),     DefinedRow<RemoveVerticesCommand>(),
+    DefinedRow<ExtractByClusterCommand>(),   DefinedRow<ReorderNetworkCommand>(),
+    DefinedRow<ArcsFromVertexCommand>(),     DefinedRow<ArcsToVertexCommand>(),
 };
 
 // ---- C

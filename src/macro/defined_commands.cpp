@@ -270,6 +270,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtractByPartitionCommand,
     &ExtractEachClusterCommand,
     &RemoveVerticesCommand,
+    &ExtractTwoModeCommand,
     &ArcsFromVertexCommand,
     &ArcsToVertexCommand,
     &ExtractRelationsCommand,

@@ -205,19 +205,4 @@ void ExtractTwoMode(Session& s, std::string_view rowSelection, std::string_view 
     EndCommandWithTime(s);
 }
 
-bool ExtractTwoModeCommand(Session& s, std::string& rows, std::string& columns) {
-    std::vector<std::string> values{rows, columns};
-    if (!InputQueryDialog(s, "Extracting 2-Mode Network",
-                          {"Clusters for the first mode (rows)\nExample: 1-3,6,10-15",
-                           "Clusters for the second mode (cols)\nExample: 1-3,6,10-15"},
-                          values))
-        return false;
-    SpacesToCommas(values[0]);
-    SpacesToCommas(values[1]);
-    rows = values[0];
-    columns = values[1];
-    ExtractTwoMode(s, "[" + rows + "]", "[" + columns + "]");
-    return true;
-}
-
 } // namespace vanzo

@@ -38,7 +38,5 @@ void RemoveVertices(Session& s, std::string_view selection, bool asNewNetwork);
 // the column clusters after them, and the lines from rows to columns; a new
 // current partition of their clusters.
 void ExtractTwoMode(Session& s, std::string_view rows, std::string_view columns);
-// Asks both selections, proposing the remembered texts (kept on OK).
-bool ExtractTwoModeCommand(Session& s, std::string& rows, std::string& columns);
 
 } // namespace vanzo

@@ -21,6 +21,11 @@ bool RunRemoveVertices(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunExtractTwoMode(CommandRun& r, std::span<const double>) {
+    ExtractTwoMode(r.s, r.texts[0], r.texts[1]);
+    return true;
+}
+
 bool HasNetworkAndClusterWithMembers(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
            s.CurrentCluster->k != nullptr;

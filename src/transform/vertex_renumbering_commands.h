@@ -1,8 +1,9 @@
 // The definitions of Operations > Network + Permutation > Reorder Network,
 // of Network > Create New Network > Transform > Remove > Selected Vertices
 // and of Operations > Network + Cluster > Transform > Add Arcs from Vertex to
-// Cluster / from Cluster to Vertex, and their REOR, REMVERT, VERTCLUST and
-// CLUSTVERT macro rows.
+// Cluster / from Cluster to Vertex and of Operations > Network + Partition >
+// Extract > 2-Mode Network, and their REOR, REMVERT, VERTCLUST, CLUSTVERT
+// and EXT2M macro rows.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -17,6 +18,10 @@ bool HasNetworkAndPermutationOfItsSize(const Session& s);
 // Removes the selected vertices; values: 1 for a new network, 0 to change
 // the current one.
 bool RunRemoveVertices(CommandRun& r, std::span<const double> values);
+
+// The two-mode network of the lines from the row clusters (texts[0]) to the
+// column clusters (texts[1]).
+bool RunExtractTwoMode(CommandRun& r, std::span<const double> values);
 
 // Arcs between the asked vertex and the current cluster's members.
 bool RunArcsFromVertex(CommandRun& r, std::span<const double> values);
@@ -39,6 +44,21 @@ inline constexpr Need ArcsVertexNeeds[] = {
     {&HasNetworkAndClusterWithMembers, "Network and Cluster needed."}};
 inline constexpr CommandParam ArcsVertex[] = {
     {.prompt = "Select vertex", .ranged = false, .lineArg = 2, .proposed = 1}};
+
+inline constexpr Need TwoModeNeeds[] = {Needs::NetworkAndPartitionOfEqualSize};
+// Both fields of one form, each proposing its last text; the line carries
+// them as two selections.
+inline constexpr TextParam TwoModeClusters[] = {
+    {.prompt = "Clusters for the first mode (rows)\nExample: 1-3,6,10-15",
+     .lineArg = 2,
+     .inForm = true,
+     .asSelection = true,
+     .kept = "r:TwoModeRows"},
+    {.prompt = "Clusters for the second mode (cols)\nExample: 1-3,6,10-15",
+     .lineArg = 3,
+     .inForm = true,
+     .asSelection = true,
+     .kept = "r:TwoModeColumns"}};
 
 // The menu item asks the vertex proposing 1; a played macro line asks it
 // again proposing the line's.
@@ -76,6 +96,15 @@ inline constexpr CommandDefinition RemoveVerticesCommand{
     .newNetworkArg = 2,
     .selections = renumbering_params::RemovedVertices,
     .asksNewNetworkFirst = true};
+
+inline constexpr CommandDefinition ExtractTwoModeCommand{
+    .code = ExtractTwoModeCode,
+    .grammar = "net part sel sel",
+    .needs = renumbering_params::TwoModeNeeds,
+    .caption = "Extracting 2-Mode Network",
+    .run = &RunExtractTwoMode,
+    .result = CommandResult::NewNetworkAndPartition,
+    .texts = renumbering_params::TwoModeClusters};
 
 inline constexpr CommandDefinition ArcsFromVertexCommand =
     renumbering_params::ArcsVertexCluster(ArcsFromVertexCode, &RunArcsFromVertex);

@@ -120,9 +120,12 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 << name << ": " << t.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;
-        // A command that asks has a dialog caption.
+        // A command that asks (a field, or a text in its form) has a dialog
+        // caption.
         const bool asks = std::any_of(d->params.begin(), d->params.end(),
-                                      [](const CommandParam& p) { return !p.prompt.empty(); });
+                                      [](const CommandParam& p) { return !p.prompt.empty(); }) ||
+                          std::any_of(d->texts.begin(), d->texts.end(),
+                                      [](const TextParam& t) { return t.inForm; });
         EXPECT_EQ(asks, !d->caption.empty()) << name;
     }
 }

@@ -257,6 +257,11 @@ struct TextParam {
     // The menu gives the run the text as a line carries a selection: its
     // blanks made commas, in brackets ("1 3" is "[1,3]").
     bool asSelection = false;
+    // When set: a text asked in the form proposes the remembered text of
+    // this place ("r:<field>") and is stored back there once accepted (as
+    // given to the run, without brackets); with an empty `refusal` a blank
+    // text is accepted.
+    std::string_view kept{};
 };
 
 // What a run works with: the session and the run's random generator, the

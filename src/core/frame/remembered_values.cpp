@@ -29,6 +29,10 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ClusterSelection;
     if (name == "RemovedVertices")
         return &r.RemovedVertices;
+    if (name == "TwoModeRows")
+        return &r.TwoModeRows;
+    if (name == "TwoModeColumns")
+        return &r.TwoModeColumns;
     if (name == "RelationsExtracted")
         return &r.RelationsExtracted;
     if (name == "RelationsKept")

@@ -285,13 +285,16 @@ void ShowRenamed(TForm1& f, char kind) {
 }
 
 // The fields of the texts asked in the form (`TextParam::inForm`), blank
-// texts refused.
-std::vector<InputField> FormTextFields(const CommandDefinition& d) {
+// texts refused where the text has a refusal; a kept text is proposed.
+std::vector<InputField> FormTextFields(TForm1& f, const CommandDefinition& d) {
     std::vector<InputField> fields;
     for (const TextParam& p : d.texts)
         if (p.inForm)
-            fields.push_back({std::string(p.prompt), "", [&p](const std::string& text) {
-                                  if (text.find_first_not_of(" \t") == std::string::npos)
+            fields.push_back({std::string(p.prompt),
+                              p.kept.empty() ? std::string() : RememberedOrThrow(f, p.kept),
+                              [&p](const std::string& text) {
+                                  if (!p.refusal.empty() &&
+                                      text.find_first_not_of(" \t") == std::string::npos)
                                       return std::optional<std::string>(p.refusal);
                                   return std::optional<std::string>();
                               }});
@@ -501,7 +504,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     while (inDialog < asked && (d.asks != nullptr || !IsYesNo(d.params[inDialog].kind)))
         ++inDialog;
     std::vector<InputField> fields;
-    std::vector<InputField> textFields = FormTextFields(d);
+    std::vector<InputField> textFields = FormTextFields(f, d);
     const SizedParams sized(s, d.params);
     if (d.asks != nullptr ? !AskedByDefinition(f, c, asked, fields)
                           : !AskFields(f, c, sized.Params(), inDialog, fields, textFields))
@@ -568,10 +571,12 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     for (const TextParam& p : d.texts) {
         if (p.inForm) {
             std::string text = textFields[inForm++].text;
-            if (p.asSelection) {
+            if (p.asSelection)
                 SpacesToCommas(text);
+            if (!p.kept.empty())
+                RememberOrThrow(f, p.kept, text);
+            if (p.asSelection)
                 text = "[" + text + "]";
-            }
             texts.push_back(std::move(text));
             continue;
         }

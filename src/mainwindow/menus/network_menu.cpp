@@ -63,7 +63,6 @@
 #include "core/frame/log_codes.h"
 #include "core/frame/remembered_values.h"
 #include "mainwindow/menus/adding_menu_handlers.h"
-#include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/balance_menu_handlers.h"
 #include "mainwindow/menus/blockmodeling_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"

@@ -15,7 +15,6 @@
 #include "core/frame/log_codes.h"
 #include "core/model/degree_counts.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/analysis_menu_handlers.h"
 #include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
@@ -110,6 +109,8 @@ constexpr MenuCommand DirectDecreasing = AsksAll(DirectDecreasingCommand);
 
 // Network + Permutation > Reorder Network.
 constexpr MenuCommand Reorder = AsksAll(ReorderNetworkCommand);
+// Network + Partition > Extract > 2-Mode Network.
+constexpr MenuCommand ExtractTwoMode = AsksAll(ExtractTwoModeCommand);
 // Network + Cluster > Transform > Add Arcs.
 constexpr MenuCommand ArcsFromVertex = AsksAll(ArcsFromVertexCommand);
 constexpr MenuCommand ArcsToVertex = AsksAll(ArcsToVertexCommand);
@@ -182,7 +183,7 @@ constexpr MenuRow OperationsMenuTable[] = {
         .Key("Ctrl+F")
         .Runs(ExtractEachCluster),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge).Runs(&toGEDCOM1Click),
-    Item(3, "asTwo1", "2-Mode Network").Runs(&asTwo1Click, ExtractTwoModeCode),
+    Item(3, "asTwo1", "2-Mode Network").Runs(ExtractTwoMode),
     Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value").Runs(InternalExternalMin),
