@@ -480,17 +480,29 @@ std::vector<const vec*> ListedVectors(const Session& s) {
 
 } // namespace
 
+bool HasVectorDissimilarityObjects(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
+           s.CurrentCluster->k != nullptr && s.CurrentVector != nullptr;
+}
+
+bool ListedVectorsFitNetwork(const Session& s) {
+    if (!HasVectorDissimilarityObjects(s))
+        return true;
+    for (const vec* v : ListedVectors(s))
+        if (v->dimen != s.CurrentNetwork->dimen)
+            return false;
+    return true;
+}
+
 bool VectorDissimilaritiesPossible(Session& s) {
-    if (s.CurrentNetwork == nullptr || s.CurrentCluster == nullptr ||
-        s.CurrentCluster->k == nullptr || s.CurrentVector == nullptr) {
+    if (!HasVectorDissimilarityObjects(s)) {
         ShowWarning(s, "Network, Vector(s), and Cluster with Vector numbers needed.");
         return false;
     }
-    for (const vec* v : ListedVectors(s))
-        if (v->dimen != s.CurrentNetwork->dimen) {
-            ShowWarning(s, "All Vectors must be of the same dimension as Network.");
-            return false;
-        }
+    if (!ListedVectorsFitNetwork(s)) {
+        ShowWarning(s, "All Vectors must be of the same dimension as Network.");
+        return false;
+    }
     return true;
 }
 

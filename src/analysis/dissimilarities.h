@@ -101,6 +101,10 @@ void LineDissimilaritiesCommand(Session& s, const DissimilarityParameters& param
 // every listed vector of the network's size ("All Vectors must be of the
 // same dimension as Network.").
 bool VectorDissimilaritiesPossible(Session& s);
+// The two checks apart, without a word: the objects there, and every listed
+// vector of the network's size (true when the objects are missing).
+bool HasVectorDissimilarityObjects(const Session& s);
+bool ListedVectorsFitNetwork(const Session& s);
 // Each line gets the dissimilarity of its ends over the vectors whose
 // numbers the current cluster holds.
 void VectorDissimilaritiesCommand(Session& s, int measure, bool asNewNetwork);

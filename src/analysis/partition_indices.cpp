@@ -336,6 +336,10 @@ bool HasNegativeLine(const net1& net) {
     return negative;
 }
 
+bool HasNoNegativeLine(const Session& s) {
+    return s.CurrentNetwork == nullptr || !HasNegativeLine(*s.CurrentNetwork);
+}
+
 void EIIndex(Session& s, bool unweighted) {
     const net1& net = *s.CurrentNetwork;
     const clu1& part = *s.CurrentPartition;

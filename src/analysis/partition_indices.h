@@ -68,6 +68,8 @@ std::pair<double, double> ComputeSignedEIIndices(const net1& net, const clu1& pa
                                                  bool unweighted);
 // True when some line of the network has a negative value.
 bool HasNegativeLine(const net1& net);
+// True without a network, or when no line of the current one is negative.
+bool HasNoNegativeLine(const Session& s);
 
 // The info commands on the current network and partition: the Report, the
 // reported constants and the log line.

@@ -305,8 +305,4 @@ bool RunVosMultiLevel(CommandRun& r, std::span<const double> values) {
     return Detect<CommunityMethod::VosMultiLevel>(r, values);
 }
 
-bool HasNoNegativeLine(const Session& s) {
-    return s.CurrentNetwork == nullptr || !HasNegativeLine(*s.CurrentNetwork);
-}
-
 } // namespace vanzo

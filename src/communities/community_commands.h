@@ -4,6 +4,7 @@
 // the MODULARITY, MODULARITYML, VOSSINGLE and VOSML macro rows read them.
 #pragma once
 
+#include "analysis/partition_indices.h"
 #include "communities/louvain.h"
 #include "core/frame/command_definition.h"
 
@@ -126,7 +127,6 @@ inline constexpr CommandDefinition VosMultiLevelCommand{.code = VosMultiLevelCod
 
 // The plain Louvain items refuse a network with a negative line (the signed
 // items and the macro lines run signed Louvain on it).
-bool HasNoNegativeLine(const Session& s);
 inline constexpr Need NoNegativeLineForLouvain{
     &HasNoNegativeLine, "There are some negative lines in a network.\nUse special Louvain method "
                         "available for Signed networks."};

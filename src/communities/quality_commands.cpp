@@ -7,4 +7,9 @@ bool RunVosQualityInfo(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunModularityInfo(CommandRun& r, std::span<const double> values) {
+    ReportModularity(r.s, values[0], values[1]);
+    return true;
+}
+
 } // namespace vanzo

@@ -7,7 +7,7 @@
 #include "communities/block_balance.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
-#include "communities/morale.h"
+#include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
 #include "communities/travelling_salesman.h"
 #include "core/frame/command_frame.h"
@@ -34,26 +34,8 @@ bool InRange(double x, double low, double high) {
 
 // ---- N
 
-bool NetworkAndPartition(MacroCall& c) {
-    return (c.s.CurrentNetwork->l != nullptr &&
-            c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen) ||
-           Refuse(c, "Network and Partition of equal size needed.");
-}
-
-bool InfoModularity(MacroCall& c) {
-    if (!NetworkAndPartition(c))
-        return false;
-    const double resolution = c.arg(2).real, alpha = c.arg(3).real;
-    if (!InRange(resolution, 0, 1000000000))
-        return Refuse(c, "Input Resolution Parameter [0.00..1000000000.00]");
-    if (!InRange(alpha, 0, 1))
-        return Refuse(c, "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]");
-    ReportModularity(c.s, resolution, alpha);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
-    {ModularityInfoCode.word, CodeMatch::Whole, 0, "net part real real", NoRole, &InfoModularity},
+    DefinedRow<ModularityInfoCommand>(),
     DefinedRow<VosQualityInfoCommand>(),
 };
 
@@ -118,30 +100,8 @@ bool Balance(MacroCall& c) {
                                         static_cast<vint>(x2));
 }
 
-// The menu's checks: sizes 1..n, the maximum not below the minimum, kind 1 or 2.
-bool Morale(MacroCall& c) {
-    const std::int64_t n = c.s.CurrentNetwork->dimen;
-    if (c.s.CurrentPartition->dimen != n)
-        return Refuse(c, "Network and Partition of equal size needed.");
-    const std::int64_t repetitions = c.arg(2).whole, minimum = c.arg(3).whole;
-    const std::int64_t maximum = c.arg(4).whole, kind = c.arg(5).whole;
-    if (repetitions < 1)
-        return Refuse(c, "Input number of repetitions.");
-    if (minimum < 1 || minimum > n)
-        return Refuse(c, "Input minimum number of vertices in clusters [1.." + std::to_string(n) +
-                             "].");
-    if (maximum < minimum || maximum > n)
-        return Refuse(c, "Input maximum number of vertices in clusters [" +
-                             std::to_string(minimum) + ".." + std::to_string(n) + "].");
-    if (kind != MoraleSum && kind != MoraleMinimum)
-        return Refuse(c, "Select type of optimization:\n  1: Optimize Sum of Morale Scores.\n  2: "
-                         "Optimize Minimum of Morale Scores.");
-    return OptimizeMoraleScores(c.s, *c.ctx.random, repetitions, static_cast<vint>(minimum),
-                                static_cast<vint>(maximum), static_cast<int>(kind));
-}
-
 constexpr MacroCommandRow PartitionRows[] = {
-    {MoraleCode.word, CodeMatch::Whole, 0, "net part int int int int", NoRole, &Morale},
+    DefinedRow<MoraleCommand>(),
     DefinedRow<LabelPropagationCommand>(),
     DefinedRow<LabelPropagationSignedCommand>(),
     DefinedRow<LabelPropagationOptimizeCommand>(),

@@ -4,7 +4,9 @@
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/dissimilarity_commands.h"
 #include "analysis/distance_commands.h"
+#include "analysis/ei_index_commands.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/hubs_authorities_commands.h"
@@ -27,6 +29,7 @@
 #include "analysis/vertex_index_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
+#include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "exchange/delimited_export_commands.h"
@@ -402,6 +405,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &InternalExternalMaxCommand,
     &LeaderPartitionCommand,
     &ZelenyIndicesVectorsCommand,
+    &EIIndexCommand,
+    &SignedEIIndicesCommand,
+    &ModularityInfoCommand,
+    &MoraleCommand,
+    &VectorDissimilarityCommand,
     &NeighbourClustersCommand,
     &GenealogicalLayersCommand,
     &GenerationalLayersCommand,

@@ -1,7 +1,8 @@
 // The lines of the indices of a network by a partition, the Zeleny indices,
 // the dissimilarities and the genealogical layers, among the N, C and V codes.
 #include "analysis/degrees.h"
-#include "analysis/dissimilarities.h"
+#include "analysis/dissimilarity_commands.h"
+#include "analysis/ei_index_commands.h"
 #include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/partition_index_commands.h"
@@ -14,47 +15,6 @@
 namespace vanzo {
 
 namespace {
-
-bool SameSize(MacroCall& c) {
-    if (c.s.CurrentNetwork != nullptr && c.s.CurrentPartition != nullptr &&
-        c.s.CurrentPartition->dimen == c.s.CurrentNetwork->dimen)
-        return true;
-    ShowWarning(c.s, "Network and Partition of equal size needed.");
-    return false;
-}
-
-// The E-I lines need what the menu asks for: lines, and for the plain index
-// no negative ones.
-bool EIPossible(MacroCall& c, bool signedIndex) {
-    if (!SameSize(c))
-        return false;
-    if (c.s.CurrentNetwork->l == nullptr) {
-        ShowWarning(c.s, "Network and Partition of equal size needed.");
-        return false;
-    }
-    if (!signedIndex && HasNegativeLine(*c.s.CurrentNetwork)) {
-        ShowWarning(c.s, "There are some negative lines in a network.\nUse Info available for "
-                         "Signed networks.");
-        return false;
-    }
-    return true;
-}
-
-// "N k INFOEIINDEXU net part (n)": "U" right after the prefix is unweighted.
-bool EIIndexLine(MacroCall& c) {
-    if (!EIPossible(c, false))
-        return true;
-    EIIndex(c.s, c.code.size() > EIIndexCode.word.size() && c.code[EIIndexCode.word.size()] == 'U');
-    return true;
-}
-
-bool SignedEIIndicesLine(MacroCall& c) {
-    if (!EIPossible(c, true))
-        return true;
-    SignedEIIndices(c.s, c.code.size() > SignedEIIndicesCode.word.size() &&
-                             c.code[SignedEIIndicesCode.word.size()] == 'U');
-    return true;
-}
 
 bool MeasureIn(MacroCall& c, std::int64_t measure, int first, int last) {
     if (measure >= first && measure <= last)
@@ -96,26 +56,14 @@ bool DissimLine(MacroCall& c) {
     return true;
 }
 
-// "N k DISSVEC net clu [measure,new] (n)"
-bool DissVec(MacroCall& c) {
-    const std::int64_t measure = c.arg(2).whole;
-    if (!MeasureIn(c, measure, MeasureEuclidean, MeasureCosine))
-        return false;
-    if (VectorDissimilaritiesPossible(c.s))
-        VectorDissimilaritiesCommand(c.s, static_cast<int>(measure), c.arg(3).whole != 0);
-    return true;
-}
-
 constexpr MacroCommandRow NetworkRows[] = {
     {NetworkDissimilarityCode.word, CodeMatch::Whole, 0,
      "net clu byte byte TRUE TRUE TRUE TRUE int", NoRole, &Diss},
     {LineDissimilarityCode.word, CodeMatch::Whole, 0, "net byte byte TRUE TRUE int int", NoRole,
      &DissimLine},
-    {VectorDissimilarityCode.word, CodeMatch::Whole, 0, "net clu byte byte", NoRole, &DissVec},
-    {EIIndexCode.word, CodeMatch::Prefix, EIIndexCode.word.size(), "net part", NoRole,
-     &EIIndexLine},
-    {SignedEIIndicesCode.word, CodeMatch::Prefix, SignedEIIndicesCode.word.size(), "net part",
-     NoRole, &SignedEIIndicesLine},
+    DefinedRow<VectorDissimilarityCommand>(),
+    DefinedRow<EIIndexCommand>(),
+    DefinedRow<SignedEIIndicesCommand>(),
 };
 
 constexpr MacroCommandRow PartitionRows[] = {

@@ -57,6 +57,14 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.LouvainRestarts;
     if (name == "LouvainLevels")
         return &r.LouvainLevels;
+    if (name == "MoraleRepetitions")
+        return &r.MoraleRepetitions;
+    if (name == "MoraleMinimum")
+        return &r.MoraleMinimum;
+    if (name == "MoraleMaximum")
+        return &r.MoraleMaximum;
+    if (name == "MoraleKind")
+        return &r.MoraleKind;
     if (name == "VosIterations")
         return &r.VosIterations;
     if (name == "LevelRepetitions")

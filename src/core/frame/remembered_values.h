@@ -24,6 +24,12 @@ struct RememberedValues {
     int LouvainLevels = 20;
     int VosIterations = 20;
     int LevelRepetitions = 50;
+    // Zeleny Approach: the repetitions, the minimum and maximum number of
+    // vertices in clusters and the kind (1 sum, 2 minimum of the scores).
+    int MoraleRepetitions = 1000;
+    int MoraleMinimum = 2;
+    int MoraleMaximum = 4;
+    int MoraleKind = 1;
     // The minimum sizes of weak, strong and strong-periodic components.
     int WeakComponentsSize = 1;
     int StrongComponentsSize = 1;

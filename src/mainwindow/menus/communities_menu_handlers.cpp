@@ -1,7 +1,3 @@
-// Network > Create Partition > Communities (Louvain method, VOS clustering),
-// their signed twins under Network > Signed Network > Create Partition, the
-// quality Info items: Operations > Network + Partition > Info > Modularity,
-// Network > Signed Network > Info > Signed Modularity; and
 // Operations > Network + Permutation > Numbering* > Travelling Salesman.
 #include "mainwindow/menus/communities_menu_handlers.h"
 
@@ -22,44 +18,6 @@
 namespace vanzo {
 
 namespace {
-
-const std::string ResolutionPrompt = "Resolution Parameter [0.00..1000000000.00]";
-const std::string ResolutionRefusal = "Input Resolution Parameter [0.00..1000000000.00]";
-const std::string AlphaPrompt = "Importance of Neg/Pos Modularity (Alpha): [0.00..1.00]";
-const std::string AlphaRefusal = "Input Importance of Neg/Pos Modularity (Alpha) [0.00..1.00]";
-constexpr double MaxResolution = 1000000000;
-
-double StoredResolution(TForm1& f) {
-    return StringToSingle(f.Remembered.LouvainResolution);
-}
-
-double StoredAlpha(const Session& s) {
-    return StringToSingle(s.Options.alpha);
-}
-
-std::function<std::optional<std::string>(const std::string&)>
-RealInRangeField(double low, double high, const std::string& refusal) {
-    return [low, high, refusal](const std::string& text) -> std::optional<std::string> {
-        const std::optional<double> x = ParseRealNumber(text);
-        if (x && low <= *x && *x <= high)
-            return std::nullopt;
-        return refusal;
-    };
-}
-
-bool HasNetworkAndPartition(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentNetwork->l != nullptr &&
-           s.CurrentPartition != nullptr && s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
-}
-
-// Modularity and VOS Quality: the resolution, asked with the real-number dialog.
-bool AskResolution(TForm1& f, double& resolution) {
-    resolution = StoredResolution(f);
-    if (!InputRealInRange(f.S(), "Input Resolution Parameter", 0, MaxResolution, resolution))
-        return false;
-    f.Remembered.LouvainResolution = RealToString(resolution, 0, 10);
-    return true;
-}
 
 // The travelling salesman's options: a caption is its label and the value.
 struct TspOption {
@@ -123,39 +81,6 @@ void ValueofAdditionalvertice1Click(TForm1& f, MenuItem&) {
 }
 void ChangeLinrValue0to01Click(TForm1& f, MenuItem&) {
     AskTspOption(f, TspOptions_[3]);
-}
-
-void Modularity1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, HasNetworkAndPartition(s), "Network and Partition of equal size needed."))
-        return;
-    if (HasNegativeLine(*s.CurrentNetwork)) {
-        ShowWarning(s, "There are some negative lines in a network.\nUse Info available for "
-                       "Signed networks.");
-        return;
-    }
-    double resolution = 0;
-    if (AskResolution(f, resolution))
-        ReportModularity(s, resolution, StoredAlpha(s));
-}
-
-void SignedModularity1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!Precondition(s, HasNetworkAndPartition(s),
-                      "Non-empty Network and Partition of equal size needed."))
-        return;
-    std::vector<InputField> fields = {
-        {ResolutionPrompt, RealToString(StoredResolution(f), 0, 6), RealField(ResolutionRefusal)},
-        {AlphaPrompt, RealToString(StoredAlpha(s), 0, 6), RealInRangeField(0, 1, AlphaRefusal)},
-    };
-    if (!AskFieldsUntilValid(s, "Info on Signed Modularity", fields))
-        return;
-    const double resolution = ParseRealNumber(fields[0].text).value_or(0);
-    const double alpha = ParseRealNumber(fields[1].text).value_or(0);
-    f.Remembered.LouvainResolution = RealToString(resolution, 0, 10);
-    s.Options.alpha = RealToString(alpha, 0, 2);
-    s.Options.Changed();
-    ReportModularity(s, resolution, alpha);
 }
 
 } // namespace vanzo

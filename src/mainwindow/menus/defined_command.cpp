@@ -437,6 +437,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     Session& s = f.S();
     if (given.directionFirst)
         s.DirectionMode = static_cast<std::uint8_t>(given.fixed[0]);
+    if (given.setsDirection >= 0)
+        s.DirectionMode = static_cast<std::uint8_t>(given.setsDirection);
     std::vector<clu1*> objects;
     for (const ObjectParam& o : given.definition->objects)
         objects.push_back(ObjectOfWindow(f, o.object));

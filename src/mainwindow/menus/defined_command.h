@@ -81,6 +81,11 @@ struct MenuCommand {
     // of the two networks of a product decide its type).
     bool (*asksValuesFor)(Session&, std::span<net1* const> networks,
                           std::span<double> values) = nullptr;
+    // When 0 or more: the direction mode the item sets before its needs are
+    // tested, a direction its command does not take (the vector
+    // dissimilarities' items set All, as the other dissimilarities' items
+    // set theirs).
+    int setsDirection = -1;
 };
 
 // An item that asks every parameter.
@@ -161,6 +166,12 @@ constexpr MenuCommand AsksAfterDirection(const CommandDefinition& d, std::size_t
             .fixed = {direction},
             .fixedCount = 1,
             .directionFirst = true};
+}
+
+// The item sets the direction mode to `direction` first.
+constexpr MenuCommand SettingDirection(MenuCommand c, int direction) {
+    c.setsDirection = direction;
+    return c;
 }
 
 // The item, with its own needs in place of the definition's.

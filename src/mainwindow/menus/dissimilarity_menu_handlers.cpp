@@ -1,5 +1,5 @@
-// Operations > Network + Cluster > Dissimilarity*: the network-based and
-// vector-based measures and the option that hides two others.
+// Operations > Network + Cluster > Dissimilarity*: the network-based
+// measures and the option that hides two others.
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
 
 #include "analysis/degrees.h"
@@ -37,18 +37,6 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
     if (measure == MeasureD5 || measure == MeasureD6) {
         if (!InputIntegerInRange(s, "Parameter p", "Input p (0, 1, or 2)", par.p, 0, 2))
             return;
-    }
-    if (measure >= MeasureEuclidean) {
-        if (!HasRecords(s)) {
-            ShowWarning(s, "Network, Vector(s), and Cluster with Vector numbers needed.");
-            return;
-        }
-        if (!VectorDissimilaritiesPossible(s))
-            return;
-        const bool asNew = AskNew(s);
-        VectorDissimilaritiesCommand(s, measure, asNew);
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
-        return;
     }
     par.includeVertex = Checked(f, "Includevertexinitsneighourhood1");
     par.normalize = Checked(f, "Normalized4d51");
@@ -114,18 +102,6 @@ void d51Click(TForm1& f, MenuItem&) {
 }
 void CorrectedManhattan1Click(TForm1& f, MenuItem&) {
     DissimilarityCommand(f, AllMode, MeasureD6);
-}
-void euclidClick(TForm1& f, MenuItem&) {
-    DissimilarityCommand(f, AllMode, MeasureEuclidean);
-}
-void ManhattanClick(TForm1& f, MenuItem&) {
-    DissimilarityCommand(f, AllMode, MeasureManhattan);
-}
-void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem&) {
-    DissimilarityCommand(f, AllMode, MeasureCanberra);
-}
-void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem&) {
-    DissimilarityCommand(f, AllMode, MeasureCosine);
 }
 
 // Undirected and Report Matrix serve only the cluster road: hidden while

@@ -1,5 +1,5 @@
-// Operations > Network + Cluster > Dissimilarity*: the network-based and
-// vector-based measures and the option that hides two others.
+// Operations > Network + Cluster > Dissimilarity*: the network-based
+// measures and the option that hides two others.
 #pragma once
 
 namespace vanzo {
@@ -21,10 +21,6 @@ void Output14Click(TForm1& f, MenuItem& item);
 void All16Click(TForm1& f, MenuItem& item);
 void d51Click(TForm1& f, MenuItem& item);
 void CorrectedManhattan1Click(TForm1& f, MenuItem& item);
-void euclidClick(TForm1& f, MenuItem& item);
-void ManhattanClick(TForm1& f, MenuItem& item);
-void CanberrausingVectorsinCluster1Click(TForm1& f, MenuItem& item);
-void N1cos2usingVectorsinCluster1Click(TForm1& f, MenuItem& item);
 void amongconn1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -1,5 +1,4 @@
-// Network > Signed Network > Create Partition > Zeleny Approach* and Info >
-// Structural Balance Inconsistency.
+// Network > Signed Network > Info > Structural Balance Inconsistency.
 #pragma once
 
 namespace vanzo {
@@ -8,6 +7,5 @@ class TForm1;
 class MenuItem;
 
 void Str1Click(TForm1& f, MenuItem& item);
-void OptimizeMoraleIndex1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

@@ -16,6 +16,7 @@
 #include "analysis/distance_centrality.h"
 #include "analysis/distance_commands.h"
 #include "analysis/distance_distribution.h"
+#include "analysis/ei_index_commands.h"
 #include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
@@ -59,7 +60,9 @@
 #include "communities/label_propagation_commands.h"
 #include "communities/louvain.h"
 #include "communities/morale.h"
+#include "communities/morale_commands.h"
 #include "communities/quality.h"
+#include "communities/quality_commands.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/remembered_values.h"
 #include "mainwindow/menus/adding_menu_handlers.h"
@@ -74,7 +77,6 @@
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
-#include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
 #include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
@@ -139,6 +141,10 @@ namespace {
 // Remove > Selected Vertices asks above the Limit for Large Network whether
 // the result is a new network.
 constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
+constexpr MenuCommand SignedEIIndicesInfo = AsksAll(SignedEIIndicesCommand);
+constexpr MenuCommand SignedModularityInfo = AsksAll(SignedModularityInfoCommand);
+// Zeleny Approach refuses a cluster 0 before its dialog.
+constexpr MenuCommand MoraleItem = Asks(MoraleCommand, morale_params::MenuNeeds, 4);
 // A member beyond the network is named before the question.
 constexpr MenuCommand PairsInClusterFlow =
     WithOwnNeeds(AsksFirst(AsksAll(PairsInClusterFlowCommand), &ClusterWithinNetwork),
@@ -926,7 +932,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(2, "SetAllPositiveLineValuesto1Negativeto11",
          "Set All Positive Line Values to 1, Negative to -1")
         .Runs(SignedLineValuesToOne),
-    Item(2, "CreatePartition1", "Create Partition").Tag(2),
+    Item(2, "CreatePartition1", "Create Partition"),
     Item(3, "Louvainmethod1", "Louvain method"),
     Item(4, "MultiLevelCoarseningSingleRefinement2", "Multi-Level Coarsening + Single Refinement")
         .Runs(SignedLouvain),
@@ -943,18 +949,12 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "StructuralBalanceMethod1", "Structural Balance Partitioning")
         .Runs(&StructuralBalanceMethod1Click)
         .When(&OptionsConnected),
-    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*")
-        .Shown(HideInLarge)
-        .Tag(1000)
-        .Runs(&OptimizeMoraleIndex1Click, MoraleCode),
-    Item(2, "Info6", "Info").Tag(4),
+    Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Runs(MoraleItem),
+    Item(2, "Info6", "Info"),
     Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
     Item(3, "MoraleScores1", "Zeleny Indices").Runs(ZelenyIndices),
-    Item(3, "SignedModularity1", "Signed Modularity")
-        .Runs(&SignedModularity1Click, ModularityInfoCode),
-    Item(3, "SeignedEIIndices1", "Signed E-I Indices")
-        .Tag(1)
-        .Runs(&SeignedEIIndices1Click, SignedEIIndicesCode),
+    Item(3, "SignedModularity1", "Signed Modularity").Runs(SignedModularityInfo),
+    Item(3, "SeignedEIIndices1", "Signed E-I Indices").Runs(SignedEIIndicesInfo),
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(GeneralInfo).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(NetworkIndices),

@@ -1,7 +1,9 @@
 // The Operations menu: a network with another object, and object pairs.
 #include "analysis/dissimilarities.h"
+#include "analysis/dissimilarity_commands.h"
 #include "analysis/distance_commands.h"
 #include "analysis/distance_distribution.h"
+#include "analysis/ei_index_commands.h"
 #include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/islands.h"
@@ -20,7 +22,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
-#include "mainwindow/menus/indices_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/network_vector_handlers.h"
@@ -56,6 +57,21 @@ namespace {
 // The partition with the permutation, cluster or vector; the vector with the
 // permutation. The items that check the permutation test it after the objects.
 constexpr MenuCommand VosQualityInfo = AsksAll(VosQualityInfoCommand);
+constexpr MenuCommand EIIndexInfo = AsksAll(EIIndexCommand);
+// The vector dissimilarities: the item fixes the measure and sets the
+// direction mode to All first.
+constexpr MenuCommand VectorDissimilarity(int measure) {
+    return SettingDirection(WithOwnNeeds(Fixed(VectorDissimilarityCommand, measure),
+                                         dissimilarity_params::MenuVectorNeeds),
+                            AllMode);
+}
+constexpr MenuCommand EuclideanDissimilarity = VectorDissimilarity(MeasureEuclidean);
+constexpr MenuCommand ManhattanDissimilarity = VectorDissimilarity(MeasureManhattan);
+constexpr MenuCommand CanberraDissimilarity = VectorDissimilarity(MeasureCanberra);
+constexpr MenuCommand CosineDissimilarity = VectorDissimilarity(MeasureCosine);
+// Modularity asks the resolution; alpha is the Options window's.
+constexpr MenuCommand ModularityInfo =
+    Asks(ModularityInfoCommand, quality_params::PlainModularityMenuNeeds, 1);
 constexpr MenuCommand ReorderPartition =
     Asks(ReorderPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
 constexpr MenuCommand ComposePartitionPermutation =
@@ -242,9 +258,9 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "Permutation2", "Create New").Runs(network_vector_items::ColorVertices),
     Item(4, "Continue1", "Complete Old").Runs(network_vector_items::CompleteColoring),
     Item(2, "Info3", "Info"),
-    Item(3, "Modularity1", "Modularity").Runs(&Modularity1Click, ModularityInfoCode),
+    Item(3, "Modularity1", "Modularity").Runs(ModularityInfo),
     Item(3, "VOSQuality1", "VOS Quality").Runs(VosQualityInfo),
-    Item(3, "EIIndex1", "E-I Index").Runs(&EIIndex1Click, EIIndexCode),
+    Item(3, "EIIndex1", "E-I Index").Runs(EIIndexInfo),
     Item(1, "NetworkPlusVector1", "Network + Vector"),
     Item(2, "NetworkVector1", "Network * Vector").Runs(NetworkTimesVector),
     Item(2, "Neighbours1", "Neighbours"),
@@ -358,12 +374,10 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(5, "ReportMatrix1", "Report Matrix").Runs(&ToggleCheck),
     Item(5, "Normalized4d51", "Normalize d5-d6").Runs(&ToggleCheck),
     Item(3, "Vectorbased1", "Vector based"),
-    Item(4, "euclid", "Euclidean").Runs(&euclidClick, VectorDissimilarityCode),
-    Item(4, "Manhattan", "Manhattan").Runs(&ManhattanClick, VectorDissimilarityCode),
-    Item(4, "CanberrausingVectorsinCluster1", "Canberra")
-        .Runs(&CanberrausingVectorsinCluster1Click, VectorDissimilarityCode),
-    Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2")
-        .Runs(&N1cos2usingVectorsinCluster1Click, VectorDissimilarityCode),
+    Item(4, "euclid", "Euclidean").Runs(EuclideanDissimilarity),
+    Item(4, "Manhattan", "Manhattan").Runs(ManhattanDissimilarity),
+    Item(4, "CanberrausingVectorsinCluster1", "Canberra").Runs(CanberraDissimilarity),
+    Item(4, "N1cos2usingVectorsinCluster1", "(1-Cosine)/2").Runs(CosineDissimilarity),
     Item(2, "Transform8", "Transform"),
     Item(3, "ArcsfromVertextoCluster1", "Add Arcs from Vertex to Cluster").Runs(ArcsFromVertex),
     Item(3, "ArcsfromClustertoVertex1", "Add Arcs from Cluster to Vertex").Runs(ArcsToVertex),
