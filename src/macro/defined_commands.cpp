@@ -505,6 +505,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &DeleteClusterMemberCommand,
     &AddClusterMemberCommand,
     &InfoHierarchyCommand,
+    &InfoPartitionCommand,
+    &InfoVectorCommand,
     &ClusteringThresholdCommand,
     &ClusteringSizeCommand,
     &SubtreeHierarchyCommand,

@@ -168,10 +168,29 @@ enum class CommandObject : unsigned char {
     SecondVertexIds,
 };
 
+// A variant of a prefix code word: its text at a place of the word
+// (INFOCLU1's "1" at 7, TIMEALLPARVEC's "PAR" at 7).
+struct CodeVariant {
+    std::size_t at = 0;
+    std::string_view text{};
+};
+
 struct ObjectParam {
     CommandObject object = CommandObject::Partition;
     std::size_t lineArg = 0; // the macro line's argument that names it
+    // When set: the macro line carries the object only when its code word is
+    // this variant; a line of another variant leaves its argument out, and
+    // the run gets null for it, as for a carried number that names no
+    // object in memory. The menu item gives it as `object` says.
+    CodeVariant carriedWhen{};
 };
+
+// Whether a line of this code word carries the object.
+constexpr bool CarriedOnLine(const ObjectParam& o, std::string_view code) {
+    return o.carriedWhen.text.empty() ||
+           (code.size() >= o.carriedWhen.at &&
+            code.substr(o.carriedWhen.at).starts_with(o.carriedWhen.text));
+}
 
 // A selection of clusters a command asks after its numbers, in its own
 // dialog: the menu item proposes the text the item `proposedFrom` names
@@ -257,6 +276,9 @@ struct TextParam {
     // The menu gives the run the text as a line carries a selection: its
     // blanks made commas, in brackets ("1 3" is "[1,3]").
     bool asSelection = false;
+    // Only the macro line carries it: the menu item does not ask it and the
+    // run gets an empty text (the command asks in dialogs of its own).
+    bool lineOnly = false;
 };
 
 // What a run works with: the session and the run's random generator, the

@@ -566,6 +566,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<std::string> texts;
     std::size_t inForm = 0;
     for (const TextParam& p : d.texts) {
+        if (p.lineOnly) {
+            texts.emplace_back();
+            continue;
+        }
         if (p.inForm) {
             std::string text = textFields[inForm++].text;
             if (p.asSelection) {
