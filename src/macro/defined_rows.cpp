@@ -1,5 +1,6 @@
 #include "macro/defined_rows.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_files.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -205,6 +206,8 @@ bool ReadVariantArguments(MacroCall& c, const CommandDefinition& d) {
 } // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
+    if (d.lineDoneInLargeEditions && LargeEdition)
+        return true;
     if (HasVariantObject(d) && !ReadVariantArguments(c, d))
         return false;
     std::vector<clu1*> objects;

@@ -85,7 +85,8 @@ struct CommandParam {
     // A Flag or YesNo the macro line carries as a word: 1 when the word is
     // this one, in any case ("MAX" for the maximum in place of the sum).
     std::string_view lineWord{};
-    // The macro line takes any value: the range is the dialog's only.
+    // The macro line takes any value: the range (and `notBelow`) is the
+    // dialog's only.
     bool lineUnranged = false;
     // A Flag or YesNo the macro line carries as a letter of its code word
     // (a prefix code's letters after the prefix): 1 when the word's letter
@@ -366,6 +367,9 @@ enum class CommandResult : unsigned char {
     // Two new partitions: the partition selector is refilled, the first of
     // the two (the last but one) current and shown.
     FirstOfTwoNewPartitions,
+    // New networks, partitions and vectors: the network, partition and
+    // vector selectors are refilled.
+    NetworksPartitionsAndVectorsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -475,6 +479,9 @@ struct CommandDefinition {
     // letter) and the texts, which it may change; false ends the line.
     bool (*lineAsks)(Session&, std::span<double> values, std::span<const std::string> tokens,
                      std::span<std::string> texts) = nullptr;
+    // In the large editions the macro line does nothing and counts as done
+    // (the time records the command needs are the standard edition's).
+    bool lineDoneInLargeEditions = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

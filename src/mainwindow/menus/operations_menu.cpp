@@ -30,7 +30,6 @@
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/partition_ops_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
-#include "mainwindow/menus/temporal_menu_handlers.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/loop_commands.h"
 #include "partitionops/network_partitions.h"
