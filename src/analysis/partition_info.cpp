@@ -25,49 +25,6 @@ bool IsMissing(vint x) {
     return x >= MissingValue;
 }
 
-// The partition's question: the minimum frequency and the highest/lowest
-// count or interval. False on Cancel.
-bool AskPartitionInfo(Session& s, PartitionInfoAnswers& answers, int& count, int& first,
-                      int& minFrequency) {
-    std::vector<std::string> texts = {IntToString(answers.minFrequency), answers.values};
-    for (;;) {
-        if (!InputQueryDialog(
-                s, "Info Partition",
-                {"Minimum Frequency to Display", "Display Highest+/Lowest- or Interval of Values"},
-                texts))
-            return false;
-        const std::string frequency = texts[0].empty() ? "1" : texts[0];
-        const std::optional<int> f = ParseWholeNumber<int>(frequency);
-        if (!f || *f < 1) {
-            ShowWarning(s, "Input Minimum Frequency to Display.");
-            continue;
-        }
-        const std::string interval = texts[1].empty() ? "0" : texts[1];
-        std::size_t p = 1;
-        const std::optional<std::int64_t> a0 =
-            ParseWholeNumber<std::int64_t>(ReadWord(interval, p));
-        if (!a0) {
-            ShowWarning(s, "Input Highest/Lowest or Interval of Values:\nInput 1 or 2 Numbers: "
-                           "+/Highest, -/Lowest.");
-            continue;
-        }
-        std::int64_t a = *a0;
-        std::int64_t b = StringToInt64(ReadWord(interval, p));
-        if (std::llabs(a) < std::llabs(b))
-            std::swap(a, b);
-        const std::int64_t limit = 2147483647;
-        const std::int64_t magnitude = std::min<std::int64_t>(std::llabs(a), limit);
-        count = static_cast<int>(a < 0 || b < 0 ? -magnitude : magnitude);
-        first = static_cast<int>(std::min<std::int64_t>(std::llabs(b), limit));
-        if (first == 0)
-            first = 1;
-        minFrequency = *f;
-        answers.minFrequency = *f;
-        answers.values = texts[1];
-        return true;
-    }
-}
-
 std::string RowTag(const Session& s, bool isPartition, vint n, vint v, const std::string& sep) {
     return isPartition ? VertexTag(s, n, v, sep) : std::string();
 }
@@ -181,6 +138,47 @@ std::string PartitionLogLine(const Session& s, const clu1& p, const PartitionInf
 }
 
 } // namespace
+
+bool AskPartitionInfo(Session& s, PartitionInfoAnswers& answers, int& count, int& first,
+                      int& minFrequency) {
+    std::vector<std::string> texts = {IntToString(answers.minFrequency), answers.values};
+    for (;;) {
+        if (!InputQueryDialog(
+                s, "Info Partition",
+                {"Minimum Frequency to Display", "Display Highest+/Lowest- or Interval of Values"},
+                texts))
+            return false;
+        const std::string frequency = texts[0].empty() ? "1" : texts[0];
+        const std::optional<int> f = ParseWholeNumber<int>(frequency);
+        if (!f || *f < 1) {
+            ShowWarning(s, "Input Minimum Frequency to Display.");
+            continue;
+        }
+        const std::string interval = texts[1].empty() ? "0" : texts[1];
+        std::size_t p = 1;
+        const std::optional<std::int64_t> a0 =
+            ParseWholeNumber<std::int64_t>(ReadWord(interval, p));
+        if (!a0) {
+            ShowWarning(s, "Input Highest/Lowest or Interval of Values:\nInput 1 or 2 Numbers: "
+                           "+/Highest, -/Lowest.");
+            continue;
+        }
+        std::int64_t a = *a0;
+        std::int64_t b = StringToInt64(ReadWord(interval, p));
+        if (std::llabs(a) < std::llabs(b))
+            std::swap(a, b);
+        const std::int64_t limit = 2147483647;
+        const std::int64_t magnitude = std::min<std::int64_t>(std::llabs(a), limit);
+        count = static_cast<int>(a < 0 || b < 0 ? -magnitude : magnitude);
+        first = static_cast<int>(std::min<std::int64_t>(std::llabs(b), limit));
+        if (first == 0)
+            first = 1;
+        minFrequency = *f;
+        answers.minFrequency = *f;
+        answers.values = texts[1];
+        return true;
+    }
+}
 
 PartitionInfo ComputeValuesInfo(const std::vector<vint>& values, vint n,
                                 const PartitionInfoOptions& options) {

@@ -21,6 +21,12 @@ struct PartitionInfoAnswers {
     std::string values = "0";
 };
 
+// The partition's question, proposing the answers and keeping the accepted
+// ones: the minimum frequency and the highest/lowest count or interval (the
+// count and first rank it gives). False on Cancel.
+bool AskPartitionInfo(Session& s, PartitionInfoAnswers& answers, int& count, int& first,
+                      int& minFrequency);
+
 // count > 0 lists the highest values, count < 0 the lowest, 0 none; |count|
 // is the last rank listed and first the first. Rows of the frequency table
 // with fewer than minFrequency members are not shown.

@@ -170,6 +170,10 @@ std::int64_t MacroCall::Resolve(MacroRole role, std::int64_t recorded) {
     return object;
 }
 
+bool ReadLineArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
+    return ReadArgument(call, item, a);
+}
+
 std::vector<GrammarItem> ParseGrammar(std::string_view grammar) {
     std::vector<GrammarItem> items;
     std::size_t i = 0;

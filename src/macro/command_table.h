@@ -124,6 +124,11 @@ struct GrammarItem {
 };
 std::vector<GrammarItem> ParseGrammar(std::string_view grammar);
 
+// Reads one argument of the line at the call's cursor, as the dispatcher
+// does (an object is mapped and made current); false when the line cannot
+// go on.
+bool ReadLineArgument(MacroCall& call, const GrammarItem& item, MacroArg& a);
+
 // The first row whose code matches, in table order; nullptr when none.
 const MacroCommandRow* FindCommandRow(std::span<const MacroCommandRow> rows, std::string_view code);
 

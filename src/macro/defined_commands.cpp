@@ -69,6 +69,7 @@
 #include "partitionops/vector_to_partition_commands.h"
 #include "partitionops/vertex_ids_file_commands.h"
 #include "temporal/network_product_commands.h"
+#include "temporal/networks_in_time_commands.h"
 #include "temporal/relation_commands.h"
 #include "temporal/time_events_commands.h"
 #include "temporal/time_interval_commands.h"
@@ -492,6 +493,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &HierarchyNetworkLabelsCommand,
     &AddTimeIntervalsCommand,
     &TemporalInfoCommand,
+    &NetworksInTimeCommand,
     &SymmetricAcyclicCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
@@ -525,6 +527,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &DeleteClusterMemberCommand,
     &AddClusterMemberCommand,
     &InfoHierarchyCommand,
+    &InfoPartitionCommand,
+    &InfoVectorCommand,
     &ClusteringThresholdCommand,
     &ClusteringSizeCommand,
     &SubtreeHierarchyCommand,

@@ -1,5 +1,6 @@
 #include "macro/defined_rows.h"
 
+#include "core/base/edition.h"
 #include "core/frame/command_files.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -10,6 +11,7 @@
 #include "core/report/selector_append.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
+#include "core/text/token_readers.h"
 #include "draw/draw_window.h"
 #include "macro/code_helpers.h"
 #include "macro/draw_code_helpers.h"
@@ -163,18 +165,60 @@ void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefor
         FillVectorCombo(s, s.CurrentVector, *sel.Vector);
 }
 
+// The object of a variant the line's code word does not carry, or that
+// names no object in memory.
+bool LeftOut(const MacroCall& c, const ObjectParam& o) {
+    return !o.carriedWhen.text.empty() && c.arg(o.lineArg).whole == 0;
+}
+
+// The object parameter of a variant that names the argument `at`, if any.
+const ObjectParam* VariantObjectAt(const CommandDefinition& d, std::size_t at) {
+    for (std::span<const ObjectParam> list : {d.objects, d.vectors, d.networks})
+        for (const ObjectParam& o : list)
+            if (!o.carriedWhen.text.empty() && o.lineArg == at)
+                return &o;
+    return nullptr;
+}
+
+// The line's arguments by the definition's grammar, for a definition whose
+// row reads none: an object of a variant the code word does not carry is
+// left out (an empty argument), one it carries is mapped and made current
+// when it is in memory (0 when it is not: the run decides).
+bool ReadVariantArguments(MacroCall& c, const CommandDefinition& d) {
+    const std::vector<GrammarItem> grammar = ParseGrammar(d.grammar);
+    for (std::size_t i = 0; i < grammar.size(); ++i) {
+        MacroArg a;
+        a.kind = grammar[i].kind;
+        a.role = grammar[i].role;
+        if (const ObjectParam* o = VariantObjectAt(d, i)) {
+            if (CarriedOnLine(*o, c.code)) {
+                a.text = ReadToken(c.line, c.cursor);
+                a.whole = c.Resolve(a.role, LeadingWholeNumber(a.text));
+            }
+        } else if (!ReadLineArgument(c, grammar[i], a)) {
+            return false;
+        }
+        c.args.push_back(std::move(a));
+    }
+    return true;
+}
+
 } // namespace
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
+    if (d.lineDoneInLargeEditions && LargeEdition)
+        return true;
+    if (HasVariantObject(d) && !ReadVariantArguments(c, d))
+        return false;
     std::vector<clu1*> objects;
     for (const ObjectParam& o : d.objects)
-        objects.push_back(ObjectOfLine(c, o));
+        objects.push_back(LeftOut(c, o) ? nullptr : ObjectOfLine(c, o));
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
-        vectors.push_back(VectorOfLine(c, o));
+        vectors.push_back(LeftOut(c, o) ? nullptr : VectorOfLine(c, o));
     std::vector<net1*> networks;
     for (const ObjectParam& o : d.networks)
-        networks.push_back(NetworkOfLine(c, o));
+        networks.push_back(LeftOut(c, o) ? nullptr : NetworkOfLine(c, o));
     std::vector<double> values;
     values.reserve(d.params.size());
     // A line that carries "N" for a size runs as it is.

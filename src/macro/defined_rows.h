@@ -11,13 +11,30 @@ namespace vanzo {
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d);
 
+// Whether the definition has an object its line carries only in some
+// variants of the code word (ObjectParam::carriedWhen).
+constexpr bool HasVariantObject(const CommandDefinition& d) {
+    for (std::span<const ObjectParam> list : {d.objects, d.vectors, d.networks})
+        for (const ObjectParam& o : list)
+            if (!o.carriedWhen.text.empty())
+                return true;
+    return false;
+}
+
+// The grammar its row reads before the definition's line runs: none for a
+// definition with such an object, whose line reads its own arguments by the
+// definition's grammar, leaving out what its variant does not carry.
+constexpr std::string_view RowGrammar(const CommandDefinition& d) {
+    return HasVariantObject(d) ? std::string_view() : d.grammar;
+}
+
 template <const CommandDefinition& D> bool RunDefinedLineOf(MacroCall& c) {
     return RunDefinedLine(c, D);
 }
 
 template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
     return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
-            D.prefixLength, D.grammar,
+            D.prefixLength, RowGrammar(D),
             std::nullopt,   &RunDefinedLineOf<D>};
 }
 
@@ -25,7 +42,7 @@ template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {
 // mapped in this role (and made current) before the arguments are read.
 template <const CommandDefinition& D, MacroRole Token2> constexpr MacroCommandRow DefinedRowOn() {
     return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
-            D.prefixLength, D.grammar,
+            D.prefixLength, RowGrammar(D),
             Token2,         &RunDefinedLineOf<D>};
 }
 

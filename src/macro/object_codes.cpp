@@ -1,7 +1,6 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
 #include "analysis/object_info_commands.h"
-#include "analysis/partition_info.h"
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -132,29 +131,6 @@ bool MakeVecPar(MacroCall& c) {
     return true;
 }
 
-// Info reports.
-
-// INFOCLU1 (character 8 "1") names the network after the partition; every
-// other variant names none.
-bool InfoClu(MacroCall& c) {
-    const clu1* p = c.s.CurrentPartition;
-    if (p == nullptr)
-        return false;
-    if (c.code.size() >= 8 && c.code[7] == '1') {
-        const std::int64_t net = c.Resolve(MacroRole::FirstNetwork, ReadIntArg(c.line, c.cursor));
-        if (net == 0 || c.s.CurrentNetwork == nullptr || c.s.CurrentNetwork->dimen != p->dimen) {
-            DialogsOf(c.s).ShowMessage("Network of same dimension as partition must be selected!");
-            return false;
-        }
-    }
-    const std::int64_t count = ReadSIntArg(c.line, c.cursor);
-    const std::int64_t first = ReadSIntArg(c.line, c.cursor);
-    const std::int64_t minFrequency = ReadSIntArg(c.line, c.cursor);
-    PartitionInfoCommand(c.s, *p, static_cast<int>(count), static_cast<int>(first),
-                         static_cast<int>(minFrequency));
-    return true;
-}
-
 // The VertexID object a command used. The standard edition has none and
 // keeps the line; in the large editions the mapping makes the object
 // current. The run goes on when the number names no object.
@@ -195,7 +171,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRowOn<PutPartitionCommand, Part>(),
     DefinedRowOn<RenamePartitionCommand, Part>(),
     DefinedRow<PartitionFromHierarchyCommand>(),
-    {InfoCluCode.word, CodeMatch::Prefix, 7, "part", std::nullopt, &InfoClu},
+    DefinedRow<InfoPartitionCommand>(),
     {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
     DefinedRow<VectorToPartitionByStepCommand>(),
 };

@@ -4,7 +4,7 @@
 #include "macro/vector_codes.h"
 #include "core/frame/log_codes.h"
 
-#include "analysis/vector_info.h"
+#include "analysis/object_info_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -21,28 +21,6 @@
 namespace vanzo {
 
 namespace {
-
-// INFOVEC1 (character 8 "1") names the network after the vector; every
-// other variant names none. The rest of the line is the intervals of the
-// frequency table, "#1" (none) when empty.
-bool InfoVec(MacroCall& c) {
-    const vec* v = c.s.CurrentVector;
-    if (v == nullptr)
-        return false;
-    if (c.code.size() >= 8 && c.code[7] == '1') {
-        const std::int64_t net = c.Resolve(MacroRole::FirstNetwork, ReadIntArg(c.line, c.cursor));
-        if (net == 0 || c.s.CurrentNetwork == nullptr || c.s.CurrentNetwork->dimen != v->dimen) {
-            DialogsOf(c.s).ShowMessage("Network of same dimension as vector must be selected!");
-            return false;
-        }
-    }
-    const std::int64_t a = ReadSIntArg(c.line, c.cursor);
-    const std::int64_t b = ReadSIntArg(c.line, c.cursor);
-    const std::string intervals = ReadRestArg(c.line, c.cursor, 300);
-    c.s.LineBuffer = intervals.empty() ? "#1" : intervals;
-    VectorInfoCommand(c.s, *v, static_cast<int>(a), static_cast<int>(b));
-    return true;
-}
 
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<MultiplyVectorCommand>(),
@@ -85,7 +63,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<PearsonCorrelationCommand>(),
     DefinedRow<IdentityVectorCommand>(),
     DefinedRow<ConstantVectorCommand>(),
-    {InfoVecCode.word, CodeMatch::Prefix, 7, "vec", NoRole, &InfoVec},
+    DefinedRow<InfoVectorCommand>(),
 };
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "mainwindow/info_commands_wiring.h"
 
-#include "analysis/vector_info.h"
 #include "core/base/edition.h"
 #include "core/frame/session.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/object_menu_handlers.h"
 
 namespace vanzo {
 
@@ -13,7 +11,7 @@ void ConnectInfoCommands(TForm1& f) {
     // The panels' Info buttons run the Info items of the kinds' menus (the
     // main window checks that the object exists and is not empty first).
     c[ObjectKind::Network].Info = [&f] { f.Item("General1").OnClick(); };
-    c[ObjectKind::Partition].Info = [&f] { Clustering3Click(f, f.Item("Clustering3")); };
+    c[ObjectKind::Partition].Info = [&f] { f.Item("Clustering3").OnClick(); };
     c[ObjectKind::Hierarchy].Info = [&f] { f.Item("Hierarchy4").OnClick(); };
     c[ObjectKind::Cluster].Info = [&f] { f.Item("Info8").OnClick(); };
     // The large editions hold VertexIDs in the permutation list.

@@ -1,6 +1,5 @@
 #include "mainwindow/vector_menu_handlers.h"
 
-#include "analysis/vector_info.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -28,13 +27,6 @@ void SelectedThresholds2Click(VectorMenuContext& c) {
         return;
     if (AskVectorToPartitionByThresholds(c.s))
         ShowNewObject(c.Clustering, c.s.CurrentPartition->vsebina);
-}
-
-void Vector3Click(VectorMenuContext& c) {
-    c.s.LineBuffer.clear();
-    if (!Precondition(c.s, c.s.CurrentVector != nullptr && c.s.CurrentVector->dimen >= 1))
-        return;
-    VectorInfoCommand(c.s, *c.s.CurrentVector, 0, AskHighestLowest);
 }
 
 } // namespace vanzo

@@ -1,5 +1,5 @@
 // The handlers of the Vector menu that have no definition yet: the
-// partition by selected thresholds and the info. Each takes what the main window
+// partition by selected thresholds. It takes what the main window
 // gives it: the session, its vector and partition selectors; the main
 // window's click handlers of the same names call them.
 #pragma once
@@ -20,7 +20,5 @@ struct VectorMenuContext {
 
 // Vector > Make Partition > by Intervals > Selected Thresholds.
 void SelectedThresholds2Click(VectorMenuContext& c);
-// Vector > Info (F9).
-void Vector3Click(VectorMenuContext& c);
 
 } // namespace vanzo

@@ -1,7 +1,7 @@
 // The definitions of File > Network > Read Time Events and Save as Time
 // Events and their RDTIM and WTIM macro rows. The items are the standard
 // edition's; in the large editions, which keep no time records, the lines
-// do nothing and count as done (macro/temporal_codes.cpp).
+// do nothing and count as done.
 #pragma once
 
 #include "core/frame/command_definition.h"
@@ -30,13 +30,15 @@ inline constexpr CommandDefinition ReadTimeEventsCommand{.code = ReadTimeEventsC
                                                          .grammar = "file",
                                                          .run = &RunReadTimeEvents,
                                                          .result = CommandResult::NewNetwork,
-                                                         .files = time_events_params::ReadFile};
+                                                         .files = time_events_params::ReadFile,
+                                                         .lineDoneInLargeEditions = true};
 // The menu item tests the time records first (CheckTimeRecords says what
 // is missing); the line writes what the network has.
 inline constexpr CommandDefinition WriteTimeEventsCommand{.code = WriteTimeEventsCode,
                                                           .grammar = "file",
                                                           .needs = time_events_params::NetworkNeeds,
                                                           .run = &RunWriteTimeEvents,
-                                                          .files = time_events_params::WriteFile};
+                                                          .files = time_events_params::WriteFile,
+                                                          .lineDoneInLargeEditions = true};
 
 } // namespace vanzo

@@ -23,7 +23,7 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         for (const MacroCommandRow& row : CommandRowsOfKind(d->code.kind))
             if (row.code == d->code.word) {
                 ++rows;
-                EXPECT_EQ(row.grammar, d->grammar) << name;
+                EXPECT_EQ(row.grammar, RowGrammar(*d)) << name;
                 EXPECT_EQ(row.match, d->prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole)
                     << name;
                 EXPECT_EQ(row.prefixLength, d->prefixLength) << name;
@@ -104,6 +104,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                         n.object == CommandObject::SecondNetwork)
                 << name;
         }
+        // An object its line carries in some variants only is told by the
+        // code word's letters after the prefix the row matches.
+        for (std::span<const ObjectParam> list : {d->objects, d->vectors, d->networks})
+            for (const ObjectParam& o : list)
+                if (!o.carriedWhen.text.empty()) {
+                    EXPECT_NE(d->prefixLength, 0u) << name;
+                    EXPECT_GE(o.carriedWhen.at, d->prefixLength) << name;
+                }
         // Each file it reads or writes is named by a file argument.
         for (const FileParam& f : d->files) {
             ASSERT_LT(f.lineArg, grammar.size()) << name;

@@ -63,16 +63,5 @@ TEST_F(VectorMenuTest, PartitionsByIntervalsAreAskedAndShown) {
     EXPECT_EQ(Clustering.Items.size(), 1u);
 }
 
-TEST_F(VectorMenuTest, InfoAsksEveryTime) {
-    Make({1, 2, 3});
-    for (int run = 0; run < 2; ++run) {
-        s.LineBuffer = "#3"; // as a replayed line leaves it
-        dialogs.AddAnswers({"0", "#2"});
-        Vector3Click(c);
-        EXPECT_EQ(dialogs.PendingAnswers(), 0u) << run;
-        EXPECT_EQ(s.LineBuffer, "#2");
-    }
-}
-
 } // namespace
 } // namespace vanzo

@@ -61,8 +61,9 @@ std::optional<std::string> FirstRefused(const Session* s, std::span<const Comman
     for (std::size_t i = 0; i < params.size(); ++i) {
         const CommandParam& p = params[i];
         const std::span<const double> before = values.first(i);
-        if ((!p.lineUnranged && !InRange(s, p, values[i], before)) ||
-            (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)]))
+        if (!p.lineUnranged &&
+            (!InRange(s, p, values[i], before) ||
+             (p.notBelow >= 0 && values[i] < values[static_cast<std::size_t>(p.notBelow)])))
             return Refusal(s, p, before);
         if (s != nullptr && p.refuses != nullptr && !p.lineUnranged)
             if (std::optional<std::string> refusal = p.refuses(*s, before, values[i]))

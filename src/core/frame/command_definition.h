@@ -85,7 +85,8 @@ struct CommandParam {
     // A Flag or YesNo the macro line carries as a word: 1 when the word is
     // this one, in any case ("MAX" for the maximum in place of the sum).
     std::string_view lineWord{};
-    // The macro line takes any value: the range is the dialog's only.
+    // The macro line takes any value: the range (and `notBelow`) is the
+    // dialog's only.
     bool lineUnranged = false;
     // A Flag or YesNo the macro line carries as a letter of its code word
     // (a prefix code's letters after the prefix): 1 when the word's letter
@@ -168,10 +169,29 @@ enum class CommandObject : unsigned char {
     SecondVertexIds,
 };
 
+// A variant of a prefix code word: its text at a place of the word
+// (INFOCLU1's "1" at 7, TIMEALLPARVEC's "PAR" at 7).
+struct CodeVariant {
+    std::size_t at = 0;
+    std::string_view text{};
+};
+
 struct ObjectParam {
     CommandObject object = CommandObject::Partition;
     std::size_t lineArg = 0; // the macro line's argument that names it
+    // When set: the macro line carries the object only when its code word is
+    // this variant; a line of another variant leaves its argument out, and
+    // the run gets null for it, as for a carried number that names no
+    // object in memory. The menu item gives it as `object` says.
+    CodeVariant carriedWhen{};
 };
+
+// Whether a line of this code word carries the object.
+constexpr bool CarriedOnLine(const ObjectParam& o, std::string_view code) {
+    return o.carriedWhen.text.empty() ||
+           (code.size() >= o.carriedWhen.at &&
+            code.substr(o.carriedWhen.at).starts_with(o.carriedWhen.text));
+}
 
 // A selection of clusters a command asks after its numbers, in its own
 // dialog: the menu item proposes the text the item `proposedFrom` names
@@ -262,6 +282,9 @@ struct TextParam {
     // given to the run, without brackets); with an empty `refusal` a blank
     // text is accepted.
     std::string_view kept{};
+    // Only the macro line carries it: the menu item does not ask it and the
+    // run gets an empty text (the command asks in dialogs of its own).
+    bool lineOnly = false;
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -349,6 +372,9 @@ enum class CommandResult : unsigned char {
     // Two new partitions: the partition selector is refilled, the first of
     // the two (the last but one) current and shown.
     FirstOfTwoNewPartitions,
+    // New networks, partitions and vectors: the network, partition and
+    // vector selectors are refilled.
+    NetworksPartitionsAndVectorsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -458,6 +484,9 @@ struct CommandDefinition {
     // letter) and the texts, which it may change; false ends the line.
     bool (*lineAsks)(Session&, std::span<double> values, std::span<const std::string> tokens,
                      std::span<std::string> texts) = nullptr;
+    // In the large editions the macro line does nothing and counts as done
+    // (the time records the command needs are the standard edition's).
+    bool lineDoneInLargeEditions = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -141,6 +141,12 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ConstantVectorDimension;
     if (name == "IthCell")
         return &r.IthCell;
+    if (name == "PartitionInfoMinFrequency")
+        return &r.PartitionInfoMinFrequency;
+    if (name == "PartitionInfoCount")
+        return &r.PartitionInfoCount;
+    if (name == "PartitionInfoFirst")
+        return &r.PartitionInfoFirst;
     if (name == "ConstantPartitionDimension")
         return &r.ConstantPartitionDimension;
     if (name == "ConstantPartitionValue")

@@ -147,10 +147,11 @@ struct RememberedValues {
     // Vector > Make Cluster: the threshold of lower than and higher than as
     // kept; the settings file does not keep it.
     std::string ClusterThreshold = "0";
-    // Partition > Info: the minimum frequency and the highest/lowest answer
-    // its question proposes.
+    // Partition > Info: the minimum frequency and the highest/lowest count
+    // and first rank its question proposes.
     int PartitionInfoMinFrequency = 1;
-    std::string PartitionInfoValues = "0";
+    int PartitionInfoCount = 0;
+    int PartitionInfoFirst = 1;
     // Cluster > Create Random Cluster: the number of random vertices, and
     // the maximum value proposed without a network.
     int RandomClusterSize = 10;

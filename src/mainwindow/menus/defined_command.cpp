@@ -224,6 +224,11 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         ShowNewVertexIds(f, idsBefore);
     }
+    if (result == CommandResult::NetworksPartitionsAndVectorsRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+    }
     if (result == CommandResult::NetworksAndPartitionsRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         if (LargeEdition)
@@ -571,6 +576,10 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<std::string> texts;
     std::size_t inForm = 0;
     for (const TextParam& p : d.texts) {
+        if (p.lineOnly) {
+            texts.emplace_back();
+            continue;
+        }
         if (p.inForm) {
             std::string text = textFields[inForm++].text;
             if (p.asSelection)

@@ -88,7 +88,6 @@
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
 #include "mainwindow/menus/relation_menu_handlers.h"
-#include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "networkfiles/label_file_commands.h"
@@ -101,8 +100,10 @@
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
 #include "temporal/networks_in_time.h"
+#include "temporal/networks_in_time_commands.h"
 #include "temporal/relation_commands.h"
 #include "temporal/time_interval_commands.h"
+#include "temporal/time_records.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding.h"
 #include "transform/adding_commands.h"
@@ -512,6 +513,21 @@ constexpr MenuCommand RelationsInfo = {.definition = &RelationsInfoCommand,
 constexpr MenuCommand SymmetricAcyclic =
     Asks(SymmetricAcyclicCommand, symmetric_acyclic_params::MenuNeeds, 0);
 constexpr MenuCommand TemporalInfo = AsksFirst(Fixed(TemporalInfoCommand, -1), &ConfirmTimeRecords);
+// Generate in Time: the time points after the check of the time records;
+// each item fixes the kind (an interval, only different), the interval's
+// dialog asks no step.
+constexpr MenuCommand NetworksInTimeAll =
+    AsksFirst(AsksThenFixed(NetworksInTimeCommand, 3, 0), &CheckTimeRecords);
+constexpr MenuCommand NetworksInTimeOnlyDifferent =
+    AsksFirst({.definition = &NetworksInTimeCommand, .asked = 3, .fixed = {0, 1}, .fixedCount = 2},
+              &CheckTimeRecords);
+constexpr MenuCommand NetworksInTimeInterval =
+    AsksFirst({.definition = &NetworksInTimeCommand,
+               .asked = 2,
+               .fixed = {1, 1},
+               .fixedCount = 2,
+               .caption = "Generate Network within Interval"},
+              &CheckTimeRecords);
 
 // NetworkMenuTable without a command are submenus or commands not built yet.
 constexpr MenuRow NetworkMenuTable[] = {
@@ -879,9 +895,9 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(2, "MultipleRelations1", "Info").Runs(RelationsInfo),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),
-    Item(3, "All17", "All").Runs(&All17Click, GenerateInTimeCode),
-    Item(3, "OnlyDifferent1", "Only Different").Runs(&OnlyDifferent1Click, GenerateInTimeCode),
-    Item(3, "Interval1", "Interval").Runs(&Interval1Click, GenerateInTimeCode),
+    Item(3, "All17", "All").Runs(NetworksInTimeAll),
+    Item(3, "OnlyDifferent1", "Only Different").Runs(NetworksInTimeOnlyDifferent),
+    Item(3, "Interval1", "Interval").Runs(NetworksInTimeInterval),
     Item(2, "Info7", "Info").Runs(TemporalInfo),
     Item(1, "AcyclicNetwork1", "Acyclic Network"),
     Item(2, "RelinkingIndex1", "Info").Runs(AcyclicInfo),

@@ -2,7 +2,6 @@
 // not run from a definition yet.
 #include "mainwindow/menus/object_menu_handlers.h"
 
-#include "analysis/partition_info.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -39,18 +38,6 @@ vint WholeOf(const std::string& text) {
 }
 
 } // namespace
-
-void Clustering3Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (s.CurrentPartition == nullptr || s.CurrentPartition->dimen < 1)
-        return;
-    // The question proposes the answers accepted last.
-    RememberedValues& kept = f.Remembered;
-    PartitionInfoAnswers answers{kept.PartitionInfoMinFrequency, kept.PartitionInfoValues};
-    PartitionInfoCommand(s, *s.CurrentPartition, 0, 0, -1, &answers);
-    kept.PartitionInfoMinFrequency = answers.minFrequency;
-    kept.PartitionInfoValues = answers.values;
-}
 
 void CreateRandomCluster1Click(TForm1& f, MenuItem&) {
     Session& s = f.S();

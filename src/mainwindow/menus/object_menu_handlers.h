@@ -7,7 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Clustering3Click(TForm1& f, MenuItem& item);
 void CreateRandomCluster1Click(TForm1& f, MenuItem& item);
 
 } // namespace vanzo

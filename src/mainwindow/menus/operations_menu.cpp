@@ -28,7 +28,6 @@
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/shrink_menu_handlers.h"
-#include "mainwindow/menus/temporal_menu_handlers.h"
 #include "mainwindow/menus/vector_network_change_items.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/loop_commands.h"

@@ -1,4 +1,5 @@
 // The Partition menu.
+#include "analysis/object_info_commands.h"
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
@@ -28,6 +29,9 @@ constexpr MenuCommand VertexIdsFromPartition = AsksAll(VertexIdsFromPartitionCom
 constexpr MenuCommand ClusterRepresentatives = AsksAll(ClusterRepresentativesCommand);
 constexpr MenuCommand Binarize = AsksAll(BinarizePartitionCommand);
 constexpr MenuCommand CanonicalPartition = AsksAll(CanonicalPartitionCommand);
+// On a partition with vertices; asks in the report's dialog.
+constexpr MenuCommand PartitionInfo =
+    Asks(InfoPartitionCommand, object_info_params::MenuPartitionNeeds, 3);
 
 // Make Network: the random networks ask whether the network is simple, then
 // take the item's direction (1 output); the 2-mode network's items say
@@ -80,7 +84,7 @@ constexpr MenuRow PartitionMenuTable[] = {
         .Runs(ClusterRepresentatives),
     Item(2, "SelectClusters1", "Vertices from selected Clusters").Runs(ClusterFromPartition),
     Item(1, "MinMaxVector1", "Count, Min-Max Vector").Runs(CountMinMax),
-    Item(1, "Clustering3", "Info").Runs(&Clustering3Click, InfoCluCode).Key("F8"),
+    Item(1, "Clustering3", "Info").Runs(PartitionInfo).Key("F8"),
 };
 
 } // namespace

@@ -1,4 +1,6 @@
 // The Vector menu.
+#include "analysis/object_info_commands.h"
+#include "analysis/vector_info.h"
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
@@ -37,6 +39,12 @@ constexpr MenuCommand AbsoluteVector = AsksAll(AbsoluteVectorCommand);
 constexpr MenuCommand SqrtAbsVector = AsksAll(SqrtAbsVectorCommand);
 constexpr MenuCommand TruncateVector = AsksAll(TruncateVectorCommand);
 constexpr MenuCommand InvertVector = AsksAll(InvertVectorCommand);
+// On a vector with values; the report asks the counts and the intervals.
+constexpr MenuCommand VectorInfo = {.definition = &InfoVectorCommand,
+                                    .menuNeeds = object_info_params::MenuVectorNeeds,
+                                    .asked = 0,
+                                    .fixed = {0, AskHighestLowest},
+                                    .fixedCount = 2};
 constexpr MenuCommand CumulateVector = AsksAll(CumulateVectorCommand);
 constexpr MenuCommand ExpVector = AsksAll(ExpVectorCommand);
 constexpr MenuCommand LnVector = AsksAll(LnVectorCommand);
@@ -105,7 +113,7 @@ constexpr MenuRow VectorMenuTable[] = {
     Item(3, "Standardize1", "Standardize").Runs(StandardizeVector),
     Separator(1, "VecMenuSep3"),
     Item(1, "MissingValues1", "Missing Values").Runs(&OpenMissingValues).When(&OptionsConnected),
-    Item(1, "Vector3", "Info").Runs(&OnVectors<Vector3Click>, InfoVecCode).Key("F9"),
+    Item(1, "Vector3", "Info").Runs(VectorInfo).Key("F9"),
 };
 
 } // namespace
