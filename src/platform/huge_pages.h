@@ -22,6 +22,13 @@ void ReleaseHugePages(void* p, std::size_t bytes);
 // from end to end then costs a page fault per huge page, not per page.
 // Only advice; does nothing where it is not supported.
 void AdviseHugePages(void* p, std::size_t bytes);
+// Room for size entries in table, whose whole huge pages are advised
+// (AdviseHugePages) before anything is written there: for a large table
+// that is then filled from end to end.
+template <class T, class A> void ReserveOnHugePages(std::vector<T, A>& table, std::size_t size) {
+    table.reserve(size);
+    AdviseHugePages(table.data(), table.capacity() * sizeof(T));
+}
 
 template <class T> struct HugePageAllocator {
     using value_type = T;

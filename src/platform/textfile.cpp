@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/fileattr.h"
+#include "platform/huge_pages.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -178,6 +179,7 @@ std::string TextFileReader::DecodedLine(std::string_view raw) const {
 
 std::string_view TextFileReader::Unread(std::size_t wanted) {
     if (buffer_.size() < wanted) {
+        ReserveOnHugePages(buffer_, wanted);
         buffer_.resize(wanted);
     }
     while (end_ - pos_ < wanted && Fill()) {

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace vanzo {
 
 namespace {
@@ -18,13 +22,38 @@ namespace {
 // A piece is worth a thread of its own from this size on.
 constexpr std::size_t MinPieceBytes = 256 * 1024;
 
+// The bytes equal to c, sixteen at a time where the processor allows: a
+// piece of megabytes is counted before it is read.
+std::size_t CountOf(std::string_view bytes, char c) {
+    std::size_t count = 0;
+    std::size_t k = 0;
+#if defined(__x86_64__)
+    // Each lane counts up to 255 matches, then the lanes are added up.
+    const __m128i wanted = _mm_set1_epi8(c);
+    const __m128i zero = _mm_setzero_si128();
+    while (k + 16 <= bytes.size()) {
+        __m128i lanes = zero;
+        for (int round = 0; round < 255 && k + 16 <= bytes.size(); ++round, k += 16) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + k));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        count += static_cast<std::size_t>(_mm_cvtsi128_si64(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
+    return count + static_cast<std::size_t>(
+                       std::count(bytes.begin() + static_cast<std::ptrdiff_t>(k), bytes.end(), c));
+}
+
 // Lines of a piece for the size of its first block of records: its LFs, or
 // its CRs in a file with CR line ends (more lines only cost a further block).
 std::size_t ExpectedLines(std::string_view bytes) {
-    const auto lf = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const std::size_t lf = CountOf(bytes, '\n');
     if (lf > 0)
         return lf;
-    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    return CountOf(bytes, '\r');
 }
 
 // The position after the line end that ends at or after from (CR LF is one

@@ -2,6 +2,7 @@
 
 #include "core/model/network_walks.h"
 #include "core/numeric/side_by_side.h"
+#include "platform/huge_pages.h"
 #include "platform/message_pump.h"
 #include "platform/processors.h"
 
@@ -104,6 +105,7 @@ lines* OldestAt(lines* newest, vint v) {
 void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
                const Copies* copies) {
     if (c.newest == nullptr) {
+        ReserveOnHugePages(c.table, slots);
         AssignEmptyPassingMessages(c.table, slots);
         c.newest = c.table.data();
     }
@@ -188,6 +190,7 @@ void LinkChunk(std::vector<LineBatch::Run>& runs, std::size_t slots, Chunk& c,
 void LinkIntoEmptyRings(std::vector<LineBatch::Run>& runs, std::vector<lines*>& entries, Chunk& c) {
     const std::size_t slots = entries.size();
     std::vector<lines*> seenLast;
+    ReserveOnHugePages(seenLast, slots);
     AssignEmptyPassingMessages(seenLast, slots);
     lines** const at = seenLast.data();
     lines** const entry = entries.data();

@@ -6,6 +6,7 @@
 #include "core/model/vertex_record_pool.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "platform/huge_pages.h"
 #include "platform/message_pump.h"
 
 #include <algorithm>
@@ -107,8 +108,11 @@ lines* PredecessorAt(const net1& net, const lines* line, vint v) {
 
 void NewNetwork(ObjectStore& s, net1*& net, vint n, vint firstModeSize) {
     auto* made = new net1;
-    if (FullVertexData)
+    if (FullVertexData) {
+        ReserveOnHugePages(made->vd, Slots(n));
         AssignEmptyPassingMessages(made->vd, Slots(n));
+    }
+    ReserveOnHugePages(made->vl, Slots(n));
     AssignEmptyPassingMessages(made->vl, Slots(n));
     made->oznaka_tabele = s.NetworkCounter++;
     made->vsebina = NewTitle;
@@ -142,8 +146,8 @@ void SetDefaultVertexData(net1& net, const std::string& description) {
 }
 
 void NewCurrentNetwork(ObjectStore& s, vint n, vint firstModeSize) {
+    // The new network's tables are empty already.
     NewNetwork(s, s.CurrentNetwork, n, firstModeSize);
-    ClearAdjacency(*s.CurrentNetwork);
     SetDefaultVertexData(*s.CurrentNetwork, std::string());
 }
 
