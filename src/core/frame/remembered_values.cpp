@@ -65,6 +65,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.PeriodicComponentsSize;
     if (name == "PathInitialVertex")
         return &r.PathInitialVertex;
+    if (name == "IslandMinimumSize")
+        return &r.IslandMinimumSize;
+    if (name == "IslandMaximumSize")
+        return &r.IslandMaximumSize;
     if (name == "PathTerminalVertex")
         return &r.PathTerminalVertex;
     if (name == "LineRankInitialVertex")

@@ -10,6 +10,7 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/critical_path.h"
+#include "analysis/critical_path_commands.h"
 #include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
@@ -23,6 +24,7 @@
 #include "analysis/geodesics.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/hubs_authorities_commands.h"
+#include "analysis/island_commands.h"
 #include "analysis/islands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
@@ -383,6 +385,17 @@ constexpr MenuCommand ProximityIn = AsksThenFixed(ProximityPrestigeVectorsComman
 constexpr MenuCommand ProximityOut = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, OutputMode);
 constexpr MenuCommand ProximityAll = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, AllMode);
 
+// Islands > Line Weights: the sizes asked, the simple form fixed, the
+// network mode from Generate Network with Islands.
+constexpr MenuCommand LineIslandsItem(double simple) {
+    MenuCommand c = AsksThenFixed(LineIslandsCommand, 2, simple);
+    c.menuNeeds = island_params::LinesNeeds;
+    c.asksValues = &IslandsNetworkModeAsked;
+    return c;
+}
+constexpr MenuCommand LineIslands = LineIslandsItem(0);
+constexpr MenuCommand SimpleLineIslands = LineIslandsItem(1);
+
 // Main paths: the local searches ask the tolerance; the marking is the
 // check mark of Mark Main Paths as Multirelational Network.
 constexpr MenuCommand ForwardLocalMainPath = Asks(ForwardLocalMainPathCommand, {}, 1);
@@ -391,6 +404,8 @@ constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClu
 constexpr MenuCommand GlobalMainPathThroughCluster =
     Asks(GlobalMainPathThroughClusterCommand, {}, 0);
 constexpr MenuCommand GlobalMainPath = Asks(GlobalMainPathCommand, main_path_params::LinesNeeds, 0);
+constexpr MenuCommand CriticalPathMethod =
+    Asks(CriticalPathMethodCommand, main_path_params::LinesNeeds, 2);
 
 // Diameter, geodesics, ring counts, Pathfinder and degree assortativity: the
 // 3-ring, Pathfinder and assortativity items end without a word on a
@@ -704,10 +719,9 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "Fast1", "Fast"),
     Item(4, "RandomStart2", "Random Start").Runs(PlainFastLabelPropagation),
     Item(4, "OptimizePartition2", "Optimize Partition").Runs(PlainFastLabelPropagationOptimize),
-    Item(2, "Islands1", "Islands").Tag(1),
-    Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
-    Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
-        .Runs(&LineWeightsSimple1Click, LineIslandsCode),
+    Item(2, "Islands1", "Islands"),
+    Item(3, "LineWeights1", "Line Weights").Runs(LineIslands),
+    Item(3, "LineWeightsSimple1", "Line Weights [Simple]").Runs(SimpleLineIslands),
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
         .Runs(&ToggleCheck),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
@@ -892,7 +906,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
     Item(3, "ProbabilisticFlow1", "Probabilistic Flow").Runs(ProbabilisticFlow),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
-    Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
+    Item(3, "CPM1", "Critical Path Method - CPM").Runs(CriticalPathMethod),
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
     Item(5, "Global2", "Standard").Runs(GlobalMainPath),
