@@ -337,6 +337,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &MultiplyNetworksCommand,
     &MultiplyLoopsCommand,
     &MatchVertexLabelsCommand,
+    &TwoVertexFlowCommand,
     &PairsInClusterFlowCommand,
     &PetriCompleteCommand,
     // Partitions and vectors of the current network that ask nothing.

@@ -73,7 +73,6 @@
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/constraint_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
-#include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
@@ -146,6 +145,8 @@ namespace {
 // the result is a new network.
 constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
 // A member beyond the network is named before the question.
+// The item ends without a word on a network without lines.
+constexpr MenuCommand TwoVertexFlow = Asks(TwoVertexFlowCommand, main_path_params::LinesNeeds, 4);
 constexpr MenuCommand PairsInClusterFlow =
     WithOwnNeeds(AsksFirst(AsksAll(PairsInClusterFlowCommand), &ClusterWithinNetwork),
                  max_flow_params::MenuClusterNeeds);
@@ -667,8 +668,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge).Runs(Diameter),
     Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge).Runs(Geodesics),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
-        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices").Runs(TwoVertexFlow),
     Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*").Runs(PairsInClusterFlow),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
