@@ -217,14 +217,6 @@ bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly, bool
     return true;
 }
 
-bool RunCriticalPathMethod(Session& s) {
-    const bool forget = AskYesNo(s, "Forget values on lines?");
-    bool only = false;
-    if (s.CurrentNetwork->dimen > s.Options.LargeNetworkLimit)
-        only = AskYesNo(s, "Network is large: Compute Critical Path only?");
-    return CriticalPathCommand(s, !forget, only, true, false);
-}
-
 bool RunStandardGlobalMainPath(Session& s, bool markMultirelational) {
     return CriticalPathCommand(s, true, true, false, markMultirelational);
 }

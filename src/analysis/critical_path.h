@@ -43,9 +43,6 @@ CriticalPath ComputeCriticalPath(const net1& net, bool useValues);
 [[nodiscard]] bool CriticalPathCommand(Session& s, bool useValues, bool criticalPathOnly,
                                        bool isCPM, bool markMultirelational);
 
-// Asks "Forget values on lines?" and, for a large network, whether to compute
-// the critical path only, then runs the critical path method.
-bool RunCriticalPathMethod(Session& s);
 bool RunStandardGlobalMainPath(Session& s, bool markMultirelational);
 
 } // namespace vanzo

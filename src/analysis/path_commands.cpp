@@ -15,7 +15,9 @@ vint PathVertex(double value) {
     return static_cast<vint>(value);
 }
 
-bool AskPathBetween(Session& s, std::span<double> values, bool replayed, int kind) {
+} // namespace
+
+bool AskVerticesBetween(Session& s, std::span<double> values, bool replayed, int kind) {
     vint u = PathVertex(values[0]);
     vint v = PathVertex(values[1]);
     if (!replayed)
@@ -40,8 +42,6 @@ bool AskPathBetween(Session& s, std::span<double> values, bool replayed, int kin
     return true;
 }
 
-} // namespace
-
 bool RunShortestPath(CommandRun& r, std::span<const double> values) {
     return FindShortestPath(r.s, PathVertex(values[0]), PathVertex(values[1]), values[2] == 0,
                             values[3] != 0);
@@ -53,11 +53,11 @@ bool RunAllShortestPaths(CommandRun& r, std::span<const double> values) {
 }
 
 bool AskShortestPath(Session& s, std::span<double> values, bool replayed) {
-    return AskPathBetween(s, values, replayed, 1);
+    return AskVerticesBetween(s, values, replayed, 1);
 }
 
 bool AskAllShortestPaths(Session& s, std::span<double> values, bool replayed) {
-    return AskPathBetween(s, values, replayed, 2);
+    return AskVerticesBetween(s, values, replayed, 2);
 }
 
 std::optional<std::string> RefusePathEnds(const Session& s, std::span<const double> values) {

@@ -23,6 +23,13 @@ bool RunAllShortestPaths(CommandRun& r, std::span<const double> values);
 bool AskShortestPath(Session& s, std::span<double> values, bool replayed);
 bool AskAllShortestPaths(Session& s, std::span<double> values, bool replayed);
 
+// The vertex dialog of this kind (1 one shortest path, 2 all shortest
+// paths, 3 maximum flow) proposing values[0] and values[1] (the terminal
+// vertex within the network), then "Forget values on lines?" and "Identify
+// vertices in source network?" into values[2] and values[3] and, when
+// values holds a fifth, the maximum length above 0; a played line asks the
+// vertices only. False on Cancel.
+bool AskVerticesBetween(Session& s, std::span<double> values, bool replayed, int kind);
 // A line's vertices must lie in the network and differ, as the dialog
 // checks; a negative maximum length ends the line without a word.
 std::optional<std::string> RefusePathEnds(const Session& s, std::span<const double> values);

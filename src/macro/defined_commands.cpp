@@ -3,6 +3,7 @@
 #include "analysis/acyclic_commands.h"
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
+#include "analysis/critical_path_commands.h"
 #include "analysis/degree_commands.h"
 #include "analysis/dissimilarity_commands.h"
 #include "analysis/distance_commands.h"
@@ -10,6 +11,7 @@
 #include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
 #include "analysis/hubs_authorities_commands.h"
+#include "analysis/island_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
 #include "analysis/main_path_commands.h"
@@ -179,6 +181,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
     &GlobalMainPathCommand,
+    &CriticalPathMethodCommand,
+    &LineIslandsCommand,
+    &VertexIslandsCommand,
     &RemoveLowerThanCommand,
     &RemoveHigherThanCommand,
     &RemoveWithinIntervalCommand,
@@ -344,6 +349,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &MultiplyNetworksCommand,
     &MultiplyLoopsCommand,
     &MatchVertexLabelsCommand,
+    &TwoVertexFlowCommand,
     &PairsInClusterFlowCommand,
     &PetriCompleteCommand,
     // Partitions and vectors of the current network that ask nothing.

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(MainPathsTest, CriticalPathWithDelays) {
     net1& net = Make(4, {{1, 2, 3}, {2, 4, 3}, {1, 3, 1}, {3, 4, 1}});
-    ASSERT_TRUE(RunCriticalPathMethod(s));
+    ASSERT_TRUE(CriticalPathCommand(s, true, false, true, false));
     // A (total delays), B (free delays), the path, its partition, two vectors.
     const net1& a = *net.nasl;
     const net1& b = *a.nasl;

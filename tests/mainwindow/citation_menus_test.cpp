@@ -35,13 +35,13 @@ TEST_F(CitationMenus, IslandSizesAreCheckedAndKept) {
     EXPECT_EQ(d.MessageTexts(),
               (std::vector<std::string>{"Input Minimum Size of Island [1..10].",
                                         "Input Maximum Size of Island [3..10]."}));
-    EXPECT_EQ(f.Item("Islands1").Tag, 3);
-    EXPECT_EQ(f.Item("LineWeights1").Tag, 4);
+    EXPECT_EQ(f.Remembered.IslandMinimumSize, 3);
+    EXPECT_EQ(f.Remembered.IslandMaximumSize, 4);
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
     // Vertex weights need a vector of the network's size (the heights have 10).
     Net(11);
-    VertexWeights1Click(f, f.Item("VertexWeights1"));
+    f.Item("VertexWeights1").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Network and Vector of equal size needed.");
 }
 

@@ -43,8 +43,8 @@ TEST_F(NumberingFlowMenu, MaximumFlowKeepsTheVerticesAndAsksTwoQuestions) {
     ASSERT_NE(s.CurrentNetwork, src);
     EXPECT_EQ(s.CurrentNetwork->vsebina,
               "2. Maximum flow (values) in N1 from 1 to 3 (3, Flow=3.0000)");
-    EXPECT_EQ(f.Item("SelectedPair1").Tag, 1);
-    EXPECT_EQ(f.Item("PairsinCluster1").Tag, 3);
+    EXPECT_EQ(f.Remembered.FlowSourceVertex, 1);
+    EXPECT_EQ(f.Remembered.FlowSinkVertex, 3);
     ASSERT_NE(s.CurrentPartition, nullptr);
 }
 

@@ -372,8 +372,13 @@ enum class CommandResult : unsigned char {
     // Two new partitions: the partition selector is refilled, the first of
     // the two (the last but one) current and shown.
     FirstOfTwoNewPartitions,
+    // A new current partition and vector, both shown; the network selector
+    // refreshed when the current network is new (added) or was changed in
+    // place (its title differs from the selector's).
+    NewPartitionAndVectorWithNetwork,
     // New networks, partitions and vectors: the network, partition and
-    // vector selectors are refilled.
+    // vector selectors are refilled; the large editions' new VertexIDs are
+    // shown.
     NetworksPartitionsAndVectorsRefilled,
 };
 

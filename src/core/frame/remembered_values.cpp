@@ -77,6 +77,14 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.PeriodicComponentsSize;
     if (name == "PathInitialVertex")
         return &r.PathInitialVertex;
+    if (name == "FlowSourceVertex")
+        return &r.FlowSourceVertex;
+    if (name == "FlowSinkVertex")
+        return &r.FlowSinkVertex;
+    if (name == "IslandMinimumSize")
+        return &r.IslandMinimumSize;
+    if (name == "IslandMaximumSize")
+        return &r.IslandMaximumSize;
     if (name == "PathTerminalVertex")
         return &r.PathTerminalVertex;
     if (name == "LineRankInitialVertex")

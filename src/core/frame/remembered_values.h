@@ -45,6 +45,14 @@ struct RememberedValues {
     // accepted, for the run of the program only (0 at start).
     int PathInitialVertex = 0;
     int PathTerminalVertex = 0;
+    // Maximum Flow between Two Vertices: the source and the sink as last
+    // accepted, for the run of the program only (0 at start).
+    int FlowSourceVertex = 0;
+    int FlowSinkVertex = 0;
+    // Islands: the minimum and maximum sizes of an island as last accepted,
+    // for the run of the program only.
+    int IslandMinimumSize = 1;
+    int IslandMaximumSize = 2;
     // Line -> Rank of its Value: the initial and terminal vertices as last
     // accepted, for the run of the program only (0 at start).
     int LineRankInitialVertex = 0;

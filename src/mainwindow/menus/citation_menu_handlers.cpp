@@ -1,10 +1,8 @@
 // The commands of citation networks and cohesion: Network > Acyclic Network
-// (critical path and main paths), Network > Create Partition > Islands and
-// Operations > Network + Vector > Islands.
+// (key-route main paths).
 #include "mainwindow/menus/citation_menu_handlers.h"
 
 #include "analysis/critical_path.h"
-#include "analysis/islands.h"
 #include "analysis/main_paths.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -64,95 +62,7 @@ void KeyRouteRefusal(Session& s, KeyRouteResult result, const std::string& list)
                               "be delimited with one space or one comma.");
 }
 
-// ---- Islands
-
-// The two sizes, proposed from the Tags of Islands1 and LineWeights1 and
-// kept there.
-bool AskIslandSizes(TForm1& f, const std::string& caption, vint& minSize, vint& maxSize) {
-    Session& s = f.S();
-    const vint n = s.CurrentNetwork->dimen;
-    MenuItem& minItem = f.Item("Islands1");
-    MenuItem& maxItem = f.Item("LineWeights1");
-    // The fields are checked in order, so the maximum's check sees the
-    // minimum just accepted.
-    std::int64_t low = 1;
-    const auto minimum =
-        WholeNumberField(1, n, "Input Minimum Size of Island [1.." + IntToString(n) + "].");
-    std::vector<InputField> fields{
-        {"Minimum Size of Island", IntToString(minItem.Tag),
-         [&low, minimum](const std::string& text) {
-             const std::optional<std::string> refusal = minimum(text);
-             if (!refusal)
-                 low = StringToInt64(text);
-             return refusal;
-         }},
-        {"Maximum Size of Island", IntToString(maxItem.Tag),
-         [&low, n](const std::string& text) {
-             return WholeNumberField(low, n,
-                                     "Input Maximum Size of Island [" + IntToString(low) + ".." +
-                                         IntToString(n) + "].")(text);
-         }},
-    };
-    if (!AskFieldsUntilValid(s, caption, fields))
-        return false;
-    minSize = static_cast<vint>(StringToInt64(fields[0].text));
-    maxSize = static_cast<vint>(StringToInt64(fields[1].text));
-    minItem.Tag = static_cast<int>(minSize);
-    maxItem.Tag = static_cast<int>(maxSize);
-    return true;
-}
-
-void LineWeightIslandsCommand(TForm1& f, bool simple) {
-    Session& s = f.S();
-    if (!Precondition(s, HasNetworkWithLines(s), "Network needed."))
-        return;
-    vint minSize = 1;
-    vint maxSize = 2;
-    if (!AskIslandSizes(f, "Islands - Line Weights", minSize, maxSize))
-        return;
-    int mode = 2;
-    if (f.Item("RemoveCorrespondingLinesfromNetwork1").Checked)
-        mode = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false)
-                   ? 1
-                   : 0;
-    FindIslandsByLineWeights(s, minSize, maxSize, simple, mode);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    ShowNewObject(f.Vector, s.CurrentVector->vsebina);
-    if (mode != 2)
-        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, mode == 1);
-}
-
-void VertexWeightIslandsCommand(TForm1& f, bool simple) {
-    Session& s = f.S();
-    if (!Precondition(s,
-                      s.CurrentNetwork != nullptr && s.CurrentVector != nullptr &&
-                          s.CurrentVector->dimen == s.CurrentNetwork->dimen,
-                      "Network and Vector of equal size needed."))
-        return;
-    vint minSize = 1;
-    vint maxSize = 2;
-    if (!AskIslandSizes(f, "Islands - Vertex Weights", minSize, maxSize))
-        return;
-    FindIslandsByVertexWeights(s, minSize, maxSize, simple);
-    ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-}
-
 } // namespace
-
-void CPM1Click(TForm1& f, MenuItem&) {
-    Session& s = f.S();
-    if (!HasNetworkWithLines(s))
-        return;
-    const clu1* before = s.CurrentPermutation;
-    if (!RunCriticalPathMethod(s)) {
-        ShowWarning(s, NotAcyclic);
-        return;
-    }
-    FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-    FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
-    FillVectorCombo(s, s.CurrentVector, f.Vector);
-    ShowVertexIds(f, before);
-}
 
 void Local1Click(TForm1& f, MenuItem& item) {
     Session& s = f.S();
@@ -205,19 +115,6 @@ void Global1Click(TForm1& f, MenuItem&) {
     }
     ShowMainPath(f, before);
     kept.Hint = list;
-}
-
-void LineWeights1Click(TForm1& f, MenuItem&) {
-    LineWeightIslandsCommand(f, false);
-}
-void LineWeightsSimple1Click(TForm1& f, MenuItem&) {
-    LineWeightIslandsCommand(f, true);
-}
-void VertexWeights1Click(TForm1& f, MenuItem&) {
-    VertexWeightIslandsCommand(f, false);
-}
-void VertexWeights21Click(TForm1& f, MenuItem&) {
-    VertexWeightIslandsCommand(f, true);
 }
 
 } // namespace vanzo

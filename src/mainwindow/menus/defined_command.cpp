@@ -224,11 +224,6 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
         ShowNewVertexIds(f, idsBefore);
     }
-    if (result == CommandResult::NetworksPartitionsAndVectorsRefilled) {
-        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
-        FillVectorCombo(s, s.CurrentVector, f.Vector);
-    }
     if (result == CommandResult::NetworksAndPartitionsRefilled) {
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         if (LargeEdition)
@@ -245,6 +240,19 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
         FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
         FillHierarchyCombo(s, s.CurrentHierarchy, f.Hierarchy);
+    }
+    if (result == CommandResult::NewPartitionAndVectorWithNetwork) {
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+        ShowNewObject(f.Vector, s.CurrentVector->vsebina);
+        if (s.CurrentNetwork != networkBefore || f.Relations.Text != s.CurrentNetwork->vsebina)
+            RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations,
+                                s.CurrentNetwork != networkBefore);
+    }
+    if (result == CommandResult::NetworksPartitionsAndVectorsRefilled) {
+        FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+        ShowNewVertexIds(f, idsBefore);
     }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);

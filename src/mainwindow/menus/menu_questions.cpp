@@ -1,9 +1,11 @@
 #include "mainwindow/menus/menu_questions.h"
 
+#include "analysis/island_commands.h"
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "mainwindow/command_pattern.h"
 #include "objects/vector_pair_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "temporal/relation_commands.h"
@@ -44,6 +46,16 @@ const CommandDefinition* PolarToCartesianPicked(Session& s) {
 const CommandDefinition* REnumerationPicked(Session& s) {
     return AskYesNo(s, "Use weighted average?") ? &REnumerationWeightedCommand
                                                 : &REnumerationCommand;
+}
+
+bool IslandsNetworkModeAsked(Session& s, std::span<double> values) {
+    if (values[3] == 0)
+        values[3] = island_params::NoNetwork;
+    else
+        values[3] =
+            NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit, false) ? 1
+                                                                                               : 0;
+    return true;
 }
 
 } // namespace vanzo

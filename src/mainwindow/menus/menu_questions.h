@@ -2,6 +2,8 @@
 // macro line never asks.
 #pragma once
 
+#include <span>
+
 namespace vanzo {
 
 struct CommandDefinition;
@@ -24,5 +26,11 @@ const CommandDefinition* PolarToCartesianPicked(Session& s);
 
 // R-Enumeration: weighted when the user wants it, asked after the steps.
 const CommandDefinition* REnumerationPicked(Session& s);
+
+// Islands > Line Weights: the network mode the run gets (values[3]) from
+// the check mark of Generate Network with Islands there: none when it is
+// off, else a new network, or the current one changed in place when the
+// network is above the Limit for Large Network and the user says No.
+bool IslandsNetworkModeAsked(Session& s, std::span<double> values);
 
 } // namespace vanzo

@@ -10,6 +10,7 @@
 #include "analysis/components.h"
 #include "analysis/cores.h"
 #include "analysis/critical_path.h"
+#include "analysis/critical_path_commands.h"
 #include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
@@ -24,6 +25,7 @@
 #include "analysis/geodesics.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/hubs_authorities_commands.h"
+#include "analysis/island_commands.h"
 #include "analysis/islands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
@@ -73,7 +75,6 @@
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/constraint_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
-#include "mainwindow/menus/flow_distance_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
 #include "mainwindow/menus/generator_menu_handlers.h"
@@ -147,6 +148,8 @@ constexpr MenuCommand SignedModularityInfo = AsksAll(SignedModularityInfoCommand
 // Zeleny Approach refuses a cluster 0 before its dialog.
 constexpr MenuCommand MoraleItem = Asks(MoraleCommand, morale_params::MenuNeeds, 4);
 // A member beyond the network is named before the question.
+// The item ends without a word on a network without lines.
+constexpr MenuCommand TwoVertexFlow = Asks(TwoVertexFlowCommand, main_path_params::LinesNeeds, 4);
 constexpr MenuCommand PairsInClusterFlow =
     WithOwnNeeds(AsksFirst(AsksAll(PairsInClusterFlowCommand), &ClusterWithinNetwork),
                  max_flow_params::MenuClusterNeeds);
@@ -400,6 +403,17 @@ constexpr MenuCommand ProximityIn = AsksThenFixed(ProximityPrestigeVectorsComman
 constexpr MenuCommand ProximityOut = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, OutputMode);
 constexpr MenuCommand ProximityAll = AsksThenFixed(ProximityPrestigeVectorsCommand, 1, AllMode);
 
+// Islands > Line Weights: the sizes asked, the simple form fixed, the
+// network mode from Generate Network with Islands.
+constexpr MenuCommand LineIslandsItem(double simple) {
+    MenuCommand c = AsksThenFixed(LineIslandsCommand, 2, simple);
+    c.menuNeeds = island_params::LinesNeeds;
+    c.asksValues = &IslandsNetworkModeAsked;
+    return c;
+}
+constexpr MenuCommand LineIslands = LineIslandsItem(0);
+constexpr MenuCommand SimpleLineIslands = LineIslandsItem(1);
+
 // Main paths: the local searches ask the tolerance; the marking is the
 // check mark of Mark Main Paths as Multirelational Network.
 constexpr MenuCommand ForwardLocalMainPath = Asks(ForwardLocalMainPathCommand, {}, 1);
@@ -408,6 +422,8 @@ constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClu
 constexpr MenuCommand GlobalMainPathThroughCluster =
     Asks(GlobalMainPathThroughClusterCommand, {}, 0);
 constexpr MenuCommand GlobalMainPath = Asks(GlobalMainPathCommand, main_path_params::LinesNeeds, 0);
+constexpr MenuCommand CriticalPathMethod =
+    Asks(CriticalPathMethodCommand, main_path_params::LinesNeeds, 2);
 
 // Diameter, geodesics, ring counts, Pathfinder and degree assortativity: the
 // 3-ring, Pathfinder and assortativity items end without a word on a
@@ -683,8 +699,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "LongestShortest1", "Info on Diameter").Shown(HideInLarge).Runs(Diameter),
     Item(3, "GeodesicsMatrix1", "Geodesics Matrices*").Shown(HideInLarge).Runs(Geodesics),
     Item(2, "SubNetworkwithFlows1", "SubNetwork with Flows"),
-    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices")
-        .Runs(&SelectedPair1Click, MaximumFlowCode),
+    Item(3, "SelectedPair1", "Maximum Flow between Two Vertices").Runs(TwoVertexFlow),
     Item(3, "PairsinCluster1", "Maximum Flow between Pairs in Cluster*").Runs(PairsInClusterFlow),
     Item(1, "CreatePartition2", "Create Partition"),
     Item(2, "Degree1", "Degree"),
@@ -735,10 +750,9 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "Fast1", "Fast"),
     Item(4, "RandomStart2", "Random Start").Runs(PlainFastLabelPropagation),
     Item(4, "OptimizePartition2", "Optimize Partition").Runs(PlainFastLabelPropagationOptimize),
-    Item(2, "Islands1", "Islands").Tag(1),
-    Item(3, "LineWeights1", "Line Weights").Tag(2).Runs(&LineWeights1Click, LineIslandsCode),
-    Item(3, "LineWeightsSimple1", "Line Weights [Simple]")
-        .Runs(&LineWeightsSimple1Click, LineIslandsCode),
+    Item(2, "Islands1", "Islands"),
+    Item(3, "LineWeights1", "Line Weights").Runs(LineIslands),
+    Item(3, "LineWeightsSimple1", "Line Weights [Simple]").Runs(SimpleLineIslands),
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
         .Runs(&ToggleCheck),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
@@ -923,7 +937,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
     Item(3, "ProbabilisticFlow1", "Probabilistic Flow").Runs(ProbabilisticFlow),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
-    Item(3, "CPM1", "Critical Path Method - CPM").Runs(&CPM1Click, CriticalPathCode),
+    Item(3, "CPM1", "Critical Path Method - CPM").Runs(CriticalPathMethod),
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
     Item(5, "Global2", "Standard").Runs(GlobalMainPath),

@@ -6,6 +6,7 @@
 #include "analysis/ei_index_commands.h"
 #include "analysis/genealogies.h"
 #include "analysis/genealogy_commands.h"
+#include "analysis/island_commands.h"
 #include "analysis/islands.h"
 #include "analysis/neighbourhood_commands.h"
 #include "analysis/partition_index_commands.h"
@@ -71,6 +72,9 @@ constexpr MenuCommand CosineDissimilarity = VectorDissimilarity(MeasureCosine);
 // Modularity asks the resolution; alpha is the Options window's.
 constexpr MenuCommand ModularityInfo =
     Asks(ModularityInfoCommand, quality_params::PlainModularityMenuNeeds, 1);
+// Islands > Vertex Weights: the sizes asked, the simple form fixed.
+constexpr MenuCommand VertexIslands = AsksThenFixed(VertexIslandsCommand, 2, 0);
+constexpr MenuCommand SimpleVertexIslands = AsksThenFixed(VertexIslandsCommand, 2, 1);
 constexpr MenuCommand ReorderPartition =
     Asks(ReorderPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
 constexpr MenuCommand ComposePartitionPermutation =
@@ -314,9 +318,8 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(3, "Input21", "Input").Tag(0).Runs(vector_network_items::VectorTimesNetworkInput),
     Item(3, "Output22", "Output").Tag(1).Runs(vector_network_items::VectorTimesNetworkOutput),
     Item(2, "Islands2", "Islands"),
-    Item(3, "VertexWeights1", "Vertex Weights").Runs(&VertexWeights1Click, VertexIslandsCode),
-    Item(3, "VertexWeights21", "Vertex Weights [Simple]")
-        .Runs(&VertexWeights21Click, VertexIslandsCode),
+    Item(3, "VertexWeights1", "Vertex Weights").Runs(VertexIslands),
+    Item(3, "VertexWeights21", "Vertex Weights [Simple]").Runs(SimpleVertexIslands),
     Item(2, "Info5", "Info"),
     Item(3, "Assortativity2", "Assortativity").Runs(network_vector_items::AssortativityByVectors),
     Item(1, "NetworkPlusPermutation1", "Network + Permutation").Shown(HideInLarge),
