@@ -10,11 +10,6 @@ bool HasNetworkBelowGeodesicsLimit(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen < GeodesicsVertexLimit;
 }
 
-bool HasNetworkAndNonEmptyCluster(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
-           s.CurrentCluster->k != nullptr;
-}
-
 bool RunDistanceDistribution(CommandRun& r, std::span<const double>) {
     return DistanceDistributionCommand(r.s, false);
 }

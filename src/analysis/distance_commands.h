@@ -33,7 +33,6 @@ bool RunDistanceDistribution(CommandRun& r, std::span<const double> values);
 bool RunClusterDistanceDistribution(CommandRun& r, std::span<const double> values);
 
 bool HasNetworkBelowGeodesicsLimit(const Session& s);
-bool HasNetworkAndNonEmptyCluster(const Session& s);
 
 namespace distance_params {
 

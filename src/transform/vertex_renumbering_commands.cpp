@@ -26,11 +26,6 @@ bool RunExtractTwoMode(CommandRun& r, std::span<const double>) {
     return true;
 }
 
-bool HasNetworkAndClusterWithMembers(const Session& s) {
-    return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
-           s.CurrentCluster->k != nullptr;
-}
-
 bool AskArcsVertex(Session& s, std::span<double> values, bool) {
     auto v = static_cast<vint>(values[0]);
     if (!InputVertexNumber(s, v, "Select vertex"))

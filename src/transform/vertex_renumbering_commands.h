@@ -26,7 +26,6 @@ bool RunExtractTwoMode(CommandRun& r, std::span<const double> values);
 // Arcs between the asked vertex and the current cluster's members.
 bool RunArcsFromVertex(CommandRun& r, std::span<const double> values);
 bool RunArcsToVertex(CommandRun& r, std::span<const double> values);
-bool HasNetworkAndClusterWithMembers(const Session& s);
 // "Select vertex": a vertex number or part of a label, proposing values[0].
 bool AskArcsVertex(Session& s, std::span<double> values, bool replayed);
 // A line's vertex outside the network stops the line without a word.
@@ -41,7 +40,7 @@ inline constexpr SelectionParam RemovedVertices[] = {
     {"Select vertices to remove", "Example: 1-3,6,10-15", 1, "r:RemovedVertices", true}};
 
 inline constexpr Need ArcsVertexNeeds[] = {
-    {&HasNetworkAndClusterWithMembers, "Network and Cluster needed."}};
+    {&HasNetworkAndNonEmptyCluster, "Network and Cluster needed."}};
 inline constexpr CommandParam ArcsVertex[] = {
     {.prompt = "Select vertex", .ranged = false, .lineArg = 2, .proposed = 1}};
 

@@ -46,6 +46,11 @@ bool HasNetworkAndPartitionOfItsSize(const Session& s) {
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;
 }
 
+bool HasNetworkAndNonEmptyCluster(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentCluster != nullptr &&
+           s.CurrentCluster->k != nullptr;
+}
+
 bool HasNetworkAndPartitionOfEqualSize(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentPartition != nullptr &&
            s.CurrentPartition->dimen == s.CurrentNetwork->dimen;

@@ -53,6 +53,8 @@ bool HasNetworkOfTwoVertices(const Session& s);
 bool HasNetworkAndPartitionOfEqualSize(const Session& s);
 // A current permutation that is a permutation of 1..n.
 bool HasValidPermutation(const Session& s);
+// A network and a current cluster with at least one member.
+bool HasNetworkAndNonEmptyCluster(const Session& s);
 // A network of two modes.
 bool HasTwoModeNetwork(const Session& s);
 // A network whose vertices have records (labels, coordinates).
