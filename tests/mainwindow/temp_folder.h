@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace vanzo {
@@ -22,9 +25,18 @@ protected:
         root_ = std::filesystem::canonical(root_);
         std::filesystem::current_path(root_);
     }
+    // A program a test started may still be writing into the folder: its
+    // removal is tried again for a while before it is left.
     void TearDown() override {
         std::filesystem::current_path(saved_);
-        std::filesystem::remove_all(root_);
+        std::error_code failed;
+        for (int tries = 0; tries < 100; ++tries) {
+            failed.clear();
+            std::filesystem::remove_all(root_, failed);
+            if (!failed)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     // A folder under the scratch folder, made when missing.
     std::string Folder(const std::string& name) {
