@@ -137,17 +137,15 @@ void ShowRunCommandPanel(TForm9& o, MacroContext& macro) {
 
 void ConnectMacroOptionsPages(TForm1& f, TForm9& o, MacroContext& macro) {
     f.Options = &o;
-    // The Fix items and the repetition count live in the windows; the engine
-    // takes them for each run and gives the count back.
+    // The Fix items live in the Options window; the engine takes them for
+    // each run. The repetition count is the engine's own remembered value.
     auto takeFix = [&o, &macro] {
         for (std::size_t r = 0; r < macro.repeat.Fix.size(); ++r)
             macro.repeat.Fix[r] = o.CheckListBox1.IsChecked(static_cast<int>(r));
     };
     o.RepeatLastCommand = [&f, &macro, takeFix] {
         takeFix();
-        macro.repeat.RepetitionCount = f.Item("RepeatLastCommandComplete1").Tag;
         RepeatLastCommand(macro, false, false);
-        f.Item("RepeatLastCommandComplete1").Tag = macro.repeat.RepetitionCount;
         f.Changed();
     };
     o.RefreshCommands = [&o, &macro] { ShowRunCommandPanel(o, macro); };

@@ -289,7 +289,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
 
     // Repeat Last Command: the last command line (the one just run) again,
     // the vector moved on by the repetition's number. The second repetition
-    // finds no vector 4; the count done is kept in the item's Tag.
+    // finds no vector 4; the count done is what the next repetition proposes.
     form->RepeatLastCommandComplete1Click();
     EXPECT_TRUE(options.Panel40.Visible);
     EXPECT_EQ(options.Caption, "  Repeat Last Command");
@@ -297,7 +297,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     d.AddAnswers({"2", "no"});
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second->nasl), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->Item("RepeatLastCommandComplete1").Tag, 1);
+    EXPECT_EQ(form->Macro->repeat.RepetitionCount, 1);
     EXPECT_EQ(d.MessageTexts().back(), "Command executed only 1 times!");
     EXPECT_EQ(options.Caption, "  Options");
 
@@ -307,7 +307,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     second->p[1] = 0;
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->Item("RepeatLastCommandComplete1").Tag, 2);
+    EXPECT_EQ(form->Macro->repeat.RepetitionCount, 2);
 }
 
 TEST_F(MacroMenu, StoreConstantsWithoutConstantsWarns) {
