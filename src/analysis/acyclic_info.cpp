@@ -2,6 +2,7 @@
 
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
@@ -135,7 +136,7 @@ void ReportAcyclicInfo(Session& s, const net1& net, const AcyclicInfo& r) {
     }
     ReportLine(s, "");
     const std::string number = IntToString(net.oznaka_tabele);
-    AppendLogLine(s, "N " + number + " NETINDICES " + number + " (" + IntToString(n) + ")");
+    AppendLogLine(s, NetindicesNCode.Head(number) + number + " (" + IntToString(n) + ")");
 }
 
 void AcyclicInfoCommand(Session& s) {

@@ -3,6 +3,7 @@
 #include "analysis/info_helpers.h"
 #include "analysis/network_info.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
@@ -45,7 +46,7 @@ void ReportLineRank(Session& s, const net1& net, const LineRankOptions& options,
         ReportLine(s, LineRow(s, r.rank, u, v, r.line->edge, r.line->val));
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);
-    AppendLogLine(s, "N " + number + " INFOLINERANK " + number + " " + IntToString(u) + " " +
+    AppendLogLine(s, InfoLineRankCode.Head(number) + number + " " + IntToString(u) + " " +
                          IntToString(v) + SizeText(net.dimen));
 }
 

@@ -1,6 +1,7 @@
 #include "analysis/network_indices.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
@@ -51,7 +52,7 @@ void ReportNetworkIndices(Session& s, const net1& net, const NetworkIndices& r) 
     ReportLine(s, "The Platt index: F=" + IntToString(r.m1 - 2 * r.m));
     ReportLine(s, "");
     const std::string number = IntToString(net.oznaka_tabele);
-    AppendLogLine(s, "N " + number + " NETINDICES1 " + number + " (" + IntToString(r.n) + ")");
+    AppendLogLine(s, Netindices1NCode.Head(number) + number + " (" + IntToString(r.n) + ")");
 }
 
 void NetworkIndicesCommand(Session& s) {

@@ -3,6 +3,7 @@
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/network_sorts.h"
@@ -437,7 +438,7 @@ void ReportNetworkInfo(Session& s, const net1& net, const NetworkInfoOptions& op
 
     LogPermutationSelection(s);
     const std::string number = IntToString(net.oznaka_tabele);
-    AppendLogLine(s, "N " + number + " INFONET " + number + " " + IntToString(options.count) + " " +
+    AppendLogLine(s, InfoNetCode.Head(number) + number + " " + IntToString(options.count) + " " +
                          IntToString(options.first) + SizeText(net.dimen));
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_check.h"
@@ -247,8 +248,8 @@ void ReportPartitionInfo(Session& s, const clu1& partition, const PartitionInfoO
 void ReportHierarchyInfo(Session& s, const hier& h, const PartitionInfoOptions& options,
                          const PartitionInfo& info) {
     const std::string number = IntToString(h.oznaka_tabele);
-    AppendLogLine(s, "H " + number + " INFOHIE " + number + " " +
-                         IntToString(options.minFrequency) + SizeText(h.dimen));
+    AppendLogLine(s, InfoHieCode.Head(number) + number + " " + IntToString(options.minFrequency) +
+                         SizeText(h.dimen));
     ReportValues(s, info, false, options);
 }
 

@@ -231,9 +231,10 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
     if (partition != nullptr)
         partition->vsebina =
             IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + ")";
-    AppendLogLine(s, "N " + number + " SHPA" + (useValues ? "L" : "1") + (identify ? "C" : "N") +
-                         " " + srcNumber + " [" + u + "," + v + "," +
-                         RealToString(maxLength, 0, 4) + "] (" + IntToString(size) + ")");
+    AppendLogLine(s, "N " + number + " " + std::string(AllShortestPathsCode.word) +
+                         (useValues ? "L" : "1") + (identify ? "C" : "N") + " " + srcNumber + " [" +
+                         u + "," + v + "," + RealToString(maxLength, 0, 4) + "] (" +
+                         IntToString(size) + ")");
     s.CurrentNetwork = made;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "analysis/info_helpers.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -12,9 +13,9 @@ namespace vanzo {
 
 namespace {
 
-void LogInfoLine(Session& s, const clu1& o, const char* code) {
+void LogInfoLine(Session& s, const clu1& o, const CommandCode& code) {
     const std::string number = IntToString(o.oznaka_tabele);
-    AppendLogLine(s, "P " + number + code + number + SizeText(o.dimen));
+    AppendLogLine(s, code.Head(number) + number + SizeText(o.dimen));
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void ReportPermutationInfo(Session& s, const clu1& permutation, const Permutatio
         s.ReportedConstant = static_cast<double>(r.orbits);
         SetReportedConstant(s, 1, static_cast<double>(r.orbits));
         ReportLine(s, " Number of Orbits: " + IntToString(r.orbits));
-        LogInfoLine(s, permutation, " INFOPERM ");
+        LogInfoLine(s, permutation, InfoPermCode);
     } else {
         ReportLine(s, " This is not a valid permutation.");
     }
@@ -63,7 +64,7 @@ void ReportVertexIdInfo(Session& s, const clu1& ids, const VertexIdInfo& r) {
     ReportLine(s, "Dimension: " + IntToString(ids.dimen));
     ReportLine(s, "The lowest value:  " + IntToStringWidth(r.lowest, width));
     ReportLine(s, "The highest value: " + IntToStringWidth(r.highest, width));
-    LogInfoLine(s, ids, " INFOVERTEXID ");
+    LogInfoLine(s, ids, InfoVertexIdCode);
 }
 
 void VertexIdInfoCommand(Session& s, const clu1& ids) {

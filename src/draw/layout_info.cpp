@@ -2,6 +2,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -321,7 +322,7 @@ void LayoutGeodesicCorrelation(Session& s) {
         measured = true;
     }
     if (measured)
-        AppendLogLine(s, "N " + IntToString(net->oznaka_tabele) + " LAYOUTCORR " +
+        AppendLogLine(s, LayoutCorrCode.Head(IntToString(net->oznaka_tabele)) +
                              IntToString(net->oznaka_tabele) + " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }

@@ -1,6 +1,7 @@
 #include "layout/circular_layouts.h"
 
 #include "core/base/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -67,7 +68,7 @@ bool RandomCircularLayout(LayoutWindow& w) {
     RandomPermutation(*w.Layouts().random, p, n);
     for (vint i = 1; i <= n; ++i)
         Place(*net, p[static_cast<std::size_t>(i)], i, n);
-    Log(s, *net, "RANDOMCIRCULAR");
+    Log(s, *net, std::string(RandomcircularECode.word));
     return true;
 }
 
@@ -80,7 +81,7 @@ bool CircularLayoutByPermutation(LayoutWindow& w) {
     const vint n = net->dimen;
     for (vint i = 1; i <= n; ++i)
         Place(*net, perm->p[static_cast<std::size_t>(i)], i, n);
-    Log(s, *net, "PERMUTCIRCULAR " + IntToString(perm->oznaka_tabele));
+    Log(s, *net, std::string(PermutcircularECode.word) + " " + IntToString(perm->oznaka_tabele));
     return true;
 }
 
@@ -113,7 +114,7 @@ bool CircularLayoutByPartition(LayoutWindow& w) {
         d.z = 0.5;
     }
     NormalizeLayoutKeepAspect(s, false, false);
-    Log(s, *net, "PARTCIRCULAR " + IntToString(part->oznaka_tabele));
+    Log(s, *net, std::string(PartcircularECode.word) + " " + IntToString(part->oznaka_tabele));
     return true;
 }
 
@@ -142,7 +143,7 @@ bool ConcentricLayoutByPartition(LayoutWindow& w) {
         d.x = 0.5 - radius * std::cos(a);
         d.y = 0.5 + radius * std::sin(a);
     }
-    Log(s, *net, "PARTCIRCCONC " + IntToString(part->oznaka_tabele));
+    Log(s, *net, std::string(PartcircconcECode.word) + " " + IntToString(part->oznaka_tabele));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -494,7 +495,7 @@ void TileComponents(LayoutWindow& w, int passes, bool writeLog) {
         NormalizeLayoutToMargins(s);
     }
     if (writeLog)
-        AppendLogLine(s, Head(*net) + "TILE");
+        AppendLogLine(s, Head(*net) + std::string(TileECode.word));
 }
 
 bool SelectedGroupLayout(LayoutWindow& w) {
@@ -588,7 +589,7 @@ bool RunEnergyLayout(LayoutWindow& w, EnergyLayoutKind kind) {
         LayoutGraph g = WholeLayoutGraph(*net);
         done = KamadaKawaiLayout(w, g, fix, part.empty() ? nullptr : &part);
         if (kind == EnergyLayoutKind::KamadaFree)
-            log = "KAMADA";
+            log = std::string(KamadaECode.word);
         break;
     }
     case EnergyLayoutKind::SelectedGroup:
@@ -597,16 +598,17 @@ bool RunEnergyLayout(LayoutWindow& w, EnergyLayoutKind kind) {
     case EnergyLayoutKind::Fruchterman3D:
     case EnergyLayoutKind::Fruchterman2D:
         done = FruchtermanReingoldLayout(w, kind == EnergyLayoutKind::Fruchterman3D);
-        log = kind == EnergyLayoutKind::Fruchterman3D ? "FRUCHT3D" : "FRUCHT";
+        log = kind == EnergyLayoutKind::Fruchterman3D ? std::string(Frucht3dECode.word)
+                                                      : std::string(FruchtECode.word);
         break;
     case EnergyLayoutKind::KamadaComponents:
     case EnergyLayoutKind::KamadaInsideClusters:
         done = KamadaKawaiByParts(w, kind == EnergyLayoutKind::KamadaComponents);
         log = kind == EnergyLayoutKind::KamadaComponents
-                  ? "KAMADACOMP"
-                  : "KAMADAINSIDE " + IntToString(s.CurrentPartition != nullptr
-                                                      ? s.CurrentPartition->oznaka_tabele
-                                                      : 0);
+                  ? std::string(KamadacompECode.word)
+                  : std::string(KamadainsideECode.word) + " " +
+                        IntToString(
+                            s.CurrentPartition != nullptr ? s.CurrentPartition->oznaka_tabele : 0);
         break;
     }
     moving = movingWas;

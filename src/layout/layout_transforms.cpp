@@ -1,6 +1,7 @@
 #include "layout/layout_transforms.h"
 
 #include "core/base/edition.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -83,7 +84,7 @@ void CircularLayout(Session& s) {
         d.y = ShadeSin(i, net->dimen);
         d.z = 0.5;
     }
-    AppendLogLine(s, Head(*net) + "CIRCULAR");
+    AppendLogLine(s, Head(*net) + std::string(CircularECode.word));
 }
 
 void NormalizeLayoutCommonRange(Session& s) {
@@ -115,7 +116,7 @@ void NormalizeLayoutPerAxis(Session& s, bool writeLog) {
         ForEachVertex(*net, [&](datav& d) { d.*axis = UnitPlace(d.*axis, a - 0.05, b + 0.05); });
     }
     if (writeLog)
-        AppendLogLine(s, Head(*net) + "NORMLAYOUT1");
+        AppendLogLine(s, Head(*net) + std::string(Normlayout1ECode.word));
 }
 
 void NormalizeLayoutToMargins(Session& s) {
@@ -162,7 +163,8 @@ void NormalizeLayoutKeepAspect(Session& s, bool writeLog, bool threeD) {
     ForEachVertex(*net, [&](datav& d) { records.push_back(&d); });
     NormalizeKeepAspect(records, threeD);
     if (writeLog)
-        AppendLogLine(s, Head(*net) + (threeD ? "NORMLAYOUT2" : "NORMLAYOUT2D"));
+        AppendLogLine(s, Head(*net) + (threeD ? std::string(Normlayout2ECode.word)
+                                              : std::string(Normlayout2dECode.word)));
 }
 
 int ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz) {
@@ -176,7 +178,8 @@ int ResizeLayout(Session& s, const ZoomRect& w, double fx, double fy, double fz)
         z = (z - 0.5) * fz + 0.5;
     });
     if (bad == 0)
-        AppendLogLine(s, Head(*net) + "RESIZELAYOUT " + R3(fx) + " " + R3(fy) + " " + R3(fz));
+        AppendLogLine(s, Head(*net) + std::string(ResizelayoutECode.word) + " " + R3(fx) + " " +
+                             R3(fy) + " " + R3(fz));
     return bad;
 }
 
@@ -190,7 +193,8 @@ int TranslateLayout(Session& s, const ZoomRect& w, double dx, double dy, double 
         z += dz;
     });
     if (bad == 0)
-        AppendLogLine(s, Head(*net) + "TRANSLATELAYOUT " + R3(dx) + " " + R3(dy) + " " + R3(dz));
+        AppendLogLine(s, Head(*net) + std::string(TranslatelayoutECode.word) + " " + R3(dx) + " " +
+                             R3(dy) + " " + R3(dz));
     return bad;
 }
 
@@ -199,7 +203,7 @@ void ReflectLayoutY(Session& s, const ZoomRect& w) {
     if (net == nullptr)
         return;
     ForEachTreated(*net, w, [&](datav& d) { d.y = 1 - d.y; });
-    AppendLogLine(s, Head(*net) + "REFLECTYAXIS");
+    AppendLogLine(s, Head(*net) + std::string(ReflectyaxisECode.word));
 }
 
 bool RotateLayout2D(Session& s, const ZoomRect& w, double degrees) {
@@ -219,7 +223,7 @@ bool RotateLayout2D(Session& s, const ZoomRect& w, double degrees) {
         y = r * std::sin(phi) + cy;
     });
     if (bad == 0)
-        AppendLogLine(s, Head(*net) + "ROTATELAYOUT " + R3(degrees));
+        AppendLogLine(s, Head(*net) + std::string(RotatelayoutECode.word) + " " + R3(degrees));
     return bad == 0;
 }
 
@@ -228,7 +232,7 @@ void SetLayoutZToHalf(Session& s) {
     if (net == nullptr)
         return;
     ForEachVertex(*net, [](datav& d) { d.z = 0.5; });
-    AppendLogLine(s, Head(*net) + "SETZTO05");
+    AppendLogLine(s, Head(*net) + std::string(Setzto05ECode.word));
 }
 
 bool ResizeClusterAreas(Session& s, double f) {
@@ -267,8 +271,8 @@ bool ResizeClusterAreas(Session& s, double f) {
         d.z = mz + (d.z - mz) * f;
     }
     NormalizeLayoutCommonRange(s);
-    AppendLogLine(s, Head(*net) + "RESIZECLUSTER " + IntToString(part->oznaka_tabele) + " " +
-                         RealToString(f, 0, 5));
+    AppendLogLine(s, Head(*net) + std::string(ResizeclusterECode.word) + " " +
+                         IntToString(part->oznaka_tabele) + " " + RealToString(f, 0, 5));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -421,7 +422,8 @@ bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD) {
         if (threeD)
             ScaleTiledDepths(*net, layout);
     }
-    const std::string code = std::string(threeD ? " MDS3D" : " MDS2D") + (pivots == 0 ? "C " : " ");
+    const std::string code =
+        " " + std::string((threeD ? Mds3dECode : Mds2dECode).word) + (pivots == 0 ? "C " : " ");
     const std::int64_t last =
         pivots == 0 ? (s.CurrentCluster != nullptr ? s.CurrentCluster->oznaka_tabele : 0) : pivots;
     AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + code + IntToString(last));

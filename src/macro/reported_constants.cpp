@@ -1,9 +1,28 @@
 #include "macro/reported_constants.h"
 
+#include "analysis/assortativity.h"
+#include "analysis/clustering_coefficients.h"
+#include "analysis/components.h"
+#include "analysis/cores.h"
+#include "analysis/degrees.h"
+#include "analysis/diameter.h"
+#include "analysis/distance_centrality.h"
+#include "analysis/distance_distribution.h"
+#include "analysis/hubs_authorities.h"
+#include "analysis/islands.h"
+#include "analysis/line_value_info.h"
+#include "analysis/max_flow.h"
+#include "analysis/traversal_weights.h"
+#include "analysis/triadic_census.h"
+#include "communities/label_propagation.h"
+#include "communities/louvain.h"
+#include "communities/quality.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/vector_object.h"
 #include "objects/vector_texts.h"
+#include "partitionops/network_vectors.h"
 
 #include <array>
 
@@ -32,18 +51,18 @@ const std::vector<ConstantsRow>& ConstantsTable() {
     // Whole codes first, then the prefixes in the order that tells the
     // signed label propagations from the plain ones.
     static const std::vector<ConstantsRow> table = {
-        {"DEGV", 0, {"Degree Centralization"}},
-        {"CLOSE", 0, {"Closeness Centralization"}},
-        {"BETWEEN", 0, {"Betweenness Centralization"}},
-        {"HUBSAUTH", 0, {"Eigenvector Centralization"}},
-        {"DIAMETER", 0, {"Diameter"}},
-        {"NETINDICES", 0, {"Relinking Index"}},
-        {"INFOMODULARITY", 0, {"Modularity"}},
-        {"MODULARITY", 0, {"Modularity"}},
-        {"MODULARITYML", 0, {"Modularity"}},
-        {"LAYOUTCORR", 0, {"Correlation (Layout, Geodesics)"}},
-        {"ASSORTDEG", 0, {"Assortativity"}},
-        {"ASSORTVEC", 0, {"Assortativity according to Vector(s)"}},
+        {DegreeVectorCode.word, 0, {"Degree Centralization"}},
+        {ClosenessCode.word, 0, {"Closeness Centralization"}},
+        {BetweennessCode.word, 0, {"Betweenness Centralization"}},
+        {HubsAuthoritiesCode.word, 0, {"Eigenvector Centralization"}},
+        {DiameterCode.word, 0, {"Diameter"}},
+        {NetindicesNCode.word, 0, {"Relinking Index"}},
+        {ModularityInfoCode.word, 0, {"Modularity"}},
+        {LouvainCode.word, 0, {"Modularity"}},
+        {LouvainMultiLevelCode.word, 0, {"Modularity"}},
+        {LayoutCorrCode.word, 0, {"Correlation (Layout, Geodesics)"}},
+        {DegreeAssortativityCode.word, 0, {"Assortativity"}},
+        {AssortativityByVectorsCode.word, 0, {"Assortativity according to Vector(s)"}},
         {"INFOEIINDEXW", 0, {"Weighted E-I Index"}},
         {"INFOEIINDEXU", 0, {"Unweighted E-I Index"}},
         {"SIGNEDINFOEIINDEXW",
@@ -52,56 +71,56 @@ const std::vector<ConstantsRow>& ConstantsTable() {
         {"SIGNEDINFOEIINDEXU",
          0,
          {"Unweighted Signed E-I Index [positive]", "Unweighted Signed E-I Index [negative]"}},
-        {"CITSPC", 0, {"Flow"}},
-        {"CITSPLC", 0, {"Flow"}},
-        {"CITSPNP", 0, {"Flow"}},
-        {"INFOVOSQUALITY", 0, {"VOS Quality"}},
-        {"VOSSINGLE", 0, {"VOS Quality"}},
-        {"VOSML", 0, {"VOS Quality"}},
-        {"INFO2VEC", 0, {"Pearson Correlation Coefficient"}},
-        {"CORE", 0, {"Main Core"}},
+        {CitationSpcCode.word, 0, {"Flow"}},
+        {CitationSplcCode.word, 0, {"Flow"}},
+        {CitationSpnpCode.word, 0, {"Flow"}},
+        {VosQualityInfoCode.word, 0, {"VOS Quality"}},
+        {VosSingleCode.word, 0, {"VOS Quality"}},
+        {VosMultiLevelCode.word, 0, {"VOS Quality"}},
+        {Info2VecCode.word, 0, {"Pearson Correlation Coefficient"}},
+        {CorePartitionCode.word, 0, {"Main Core"}},
         {"DEP", 0, {"Depth"}},
-        {"COMPPER", 0, {"Number of Periodic Components"}},
+        {PeriodicComponentsCode.word, 0, {"Number of Periodic Components"}},
         {"BIC", 0, {"Number of Biconnected Components"}},
         {"CPM", 0, {"Length of Critical Path"}},
-        {"COMP",
+        {ComponentsCode.word,
          0,
          {"Number of components", "Size of the largest component (absolute)",
           "Size of the largest component (proportion)"}},
         {"FRAG", 4, {"Number of Fragments"}},
-        {"MAXF", 4, {"Maximum Flow"}},
+        {MaximumFlowCode.word, 4, {"Maximum Flow"}},
         {"SHP", 3, {"Distance"}},
-        {"ISLANDSLW", 9, {"Number of Islands [Line Weights]"}},
-        {"ISLANDSVW", 9, {"Number of Islands [Vertex Weights]"}},
-        {"INFOMULNET", 10, {"Number of Relations"}},
-        {"INFOPERM", 8, {"Number of Orbits"}},
-        {"ORBITS", 6, {"Number of Orbits"}},
+        {LineIslandsCode.word, 9, {"Number of Islands [Line Weights]"}},
+        {VertexIslandsCode.word, 9, {"Number of Islands [Vertex Weights]"}},
+        {RelationsInfoCode.word, 10, {"Number of Relations"}},
+        {InfoPermCode.word, 8, {"Number of Orbits"}},
+        {OrbitsCCode.word, 6, {"Number of Orbits"}},
         // INFO2CLU is told apart by its ninth character below.
-        {"INFOCLU", 7, minMax},
-        {"INFOHIE", 0, minMax},
-        {"DISTRDISTALL", 0, {"Average path length", "Diameter"}},
-        {"CLUSTCOEFF",
+        {InfoCluCode.word, 7, minMax},
+        {InfoHieCode.word, 0, minMax},
+        {DistanceDistributionCode.word, 0, {"Average path length", "Diameter"}},
+        {ClusteringCC1Code.word,
          0,
          {"Watts-Strogatz Clustering Coefficient",
           "Network Clustering Coefficient (Transitivity)"}},
-        {"INFOVEC",
+        {InfoVecCode.word,
          7,
          {"Minimum", "Maximum", "Arithmetic mean", "Median", "Standard deviation", "2.5% Quantile",
           "5% Quantile", "95% Quantile", "97.5% Quantile"}},
-        {"INFONET",
+        {InfoNetCode.word,
          7,
          {"Number of Vertices", "Number of Arcs", "Number of Edges", "Density1 [loops allowed]",
           "Density2 [no loops allowed]", "Average Degree"}},
-        {"INFOMULNET", 10, {"Number of Relations"}},
-        {"TRIADS", 0, triads},
+        {RelationsInfoCode.word, 10, {"Number of Relations"}},
+        {TriadicCensusCode.word, 0, triads},
         {"LABPROPS", 8, signedLabProp},
         {"LABPROPOPTS", 11, signedLabProp},
         {"FLABPROPS", 9, signedLabProp},
         {"FLABPROPOPTS", 12, signedLabProp},
-        {"LABPROP", 7, labProp},
-        {"LABPROPOPT", 10, labProp},
-        {"FLABPROP", 8, labProp},
-        {"FLABPROPOPT", 11, labProp},
+        {LabelPropagationCode.word, 7, labProp},
+        {LabelPropagationOptimizeCode.word, 10, labProp},
+        {FastLabelPropagationCode.word, 8, labProp},
+        {FastLabelPropagationOptimizeCode.word, 11, labProp},
     };
     return table;
 }
@@ -113,7 +132,7 @@ void SetScalarTitle(vec& v, const std::string& text) {
 } // namespace
 
 std::vector<std::string_view> ReportedConstantNames(std::string_view code) {
-    if (code.substr(0, 8) == "INFO2CLU" && code.size() >= 8) {
+    if (code.substr(0, 8) == std::string(Info2CluCode.word) && code.size() >= 8) {
         if (code.size() >= 9 && code[8] == '1')
             return {"Cramer's V Coefficient", "Rajski(C1 <-> C2)", "Rajski(C1 -> C2)",
                     "Rajski(C1 <- C2)", "Adjusted Rand Index"};

@@ -1,6 +1,7 @@
 #include "objects/vector_coordinates.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/numeric/geometry.h"
@@ -44,8 +45,8 @@ void CartesianToPolar(Session& s, const vec& x, const vec& y, bool normalized) {
     const std::string rest = xn + " (x) and V" + yn + " (y) (" + IntToString(n) + ")";
     rad.vsebina = NumberOf(rad) + ". " + p + "Polar radius of V" + rest;
     ang.vsebina = NumberOf(ang) + ". " + p + "Polar angle in degrees of V" + rest;
-    AppendLogLine(s, "V " + NumberOf(ang) + " CARTPOL" + (normalized ? "N " : " ") + xn + " " + yn +
-                         " (" + IntToString(n) + ")");
+    AppendLogLine(s, "V " + NumberOf(ang) + " " + std::string(CartPolCode.word) +
+                         (normalized ? "N " : " ") + xn + " " + yn + " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 
@@ -83,8 +84,8 @@ void PolarToCartesian(Session& s, const vec& r, const vec& a, bool normalized) {
         rn + " (radius) and V" + an + " (angle in degrees) (" + IntToString(n) + ")";
     xs.vsebina = NumberOf(xs) + ". " + p + "x-coordinate of V" + rest;
     ys.vsebina = NumberOf(ys) + ". " + p + "y-coordinate of V" + rest;
-    AppendLogLine(s, "V " + NumberOf(ys) + " POLCART" + (normalized ? "N " : " ") + rn + " " + an +
-                         " (" + IntToString(n) + ")");
+    AppendLogLine(s, "V " + NumberOf(ys) + " " + std::string(PolCartCode.word) +
+                         (normalized ? "N " : " ") + rn + " " + an + " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 

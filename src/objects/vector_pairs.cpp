@@ -1,6 +1,7 @@
 #include "objects/vector_pairs.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "objects/vector_command.h"
 #include "objects/vector_object.h"
@@ -43,26 +44,26 @@ bool ElementwiseOperands(const vec& a, const vec& b) {
 
 void AddVectors(Session& s, const vec& a, const vec& b) {
     RunElementwise(s, a, b, "Adding Vectors", ". Sum of V" + NumberOf(a) + " and V" + NumberOf(b),
-                   "ADDV", [](double x, double y) { return x + y; });
+                   std::string(AddvVCode.word), [](double x, double y) { return x + y; });
 }
 
 void SubtractVectors(Session& s, const vec& a, const vec& b) {
     RunElementwise(s, a, b, "Subtracting Vectors",
-                   ". Difference between V" + NumberOf(a) + " and V" + NumberOf(b), "SUBV",
-                   [](double x, double y) { return x - y; });
+                   ". Difference between V" + NumberOf(a) + " and V" + NumberOf(b),
+                   std::string(SubvVCode.word), [](double x, double y) { return x - y; });
 }
 
 void MultiplyVectors(Session& s, const vec& a, const vec& b) {
     RunElementwise(s, a, b, "Multiplying Vectors",
-                   ". Product of V" + NumberOf(a) + " and V" + NumberOf(b), "MULV",
-                   [](double x, double y) { return x * y; });
+                   ". Product of V" + NumberOf(a) + " and V" + NumberOf(b),
+                   std::string(MulvVCode.word), [](double x, double y) { return x * y; });
 }
 
 void DivideVectors(Session& s, const vec& a, const vec& b) {
     const double byZero = s.Options.DivideByZeroResult;
     const double zeroByZero = s.Options.ZeroByZeroResult;
     RunElementwise(s, a, b, "Dividing Vectors", ". Divide V" + NumberOf(a) + " by V" + NumberOf(b),
-                   "DIVV", [byZero, zeroByZero](double x, double y) {
+                   std::string(DivvVCode.word), [byZero, zeroByZero](double x, double y) {
                        if (y != 0)
                            return x / y;
                        return x != 0 ? byZero : zeroByZero;
@@ -74,7 +75,8 @@ void MinMaxOfVectors(Session& s, const vec& a, const vec& b, MinMaxKind kind) {
     const std::string word = min ? "Min" : "Max";
     RunElementwise(s, a, b, "Min/Max of two Vectors",
                    ". " + word + " of V" + NumberOf(a) + " and V" + NumberOf(b),
-                   min ? "MINV" : "MAXV", [min](double x, double y) {
+                   min ? std::string(MinvVCode.word) : std::string(MaxvVCode.word),
+                   [min](double x, double y) {
                        if (min)
                            return x < y ? x : y;
                        return x > y ? x : y;
@@ -89,7 +91,7 @@ void FuseVectors(Session& s, const vec& a, const vec& b) {
         r.p[i] = a.p[i];
     for (vint i = 1; i <= b.dimen; ++i)
         r.p[a.dimen + i] = b.p[i];
-    EndVectorCommand(s, r, ". Fusion of V" + an + " and V" + bn, " FUSEV " + an + " " + bn,
+    EndVectorCommand(s, r, ". Fusion of V" + an + " and V" + bn, FuseVCode.Spaced() + an + " " + bn,
                      ValueForm::None);
 }
 

@@ -1,6 +1,7 @@
 #include "objects/vector_scalars.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/numeric/select_kth_value.h"
@@ -15,8 +16,9 @@ namespace vanzo {
 
 namespace {
 
-void RunScalar(Session& s, const char* commandTitle, const char* description, const char* code,
-               double (*compute)(const Session&, const vec&), bool wholeNumber = false) {
+void RunScalar(Session& s, const char* commandTitle, const char* description,
+               const CommandCode& code, double (*compute)(const Session&, const vec&),
+               bool wholeNumber = false) {
     vec* source = s.CurrentVector;
     if (source == nullptr)
         return;
@@ -26,14 +28,14 @@ void RunScalar(Session& s, const char* commandTitle, const char* description, co
     const std::string value =
         wholeNumber ? RealToString(r.p[1], 0, 0) : ScalarReportText(s, r.p[1]);
     r.vsebina = NumberOf(r) + description + src + " (Scalar, " + value + ")";
-    AppendLogLine(s, "V " + NumberOf(r) + code + src + " (1)");
+    AppendLogLine(s, code.Head(NumberOf(r)) + src + " (1)");
     EndCommandWithTime(s);
 }
 
 } // namespace
 
 void MinScalar(Session& s) {
-    RunScalar(s, "Min Scalar", ". Minimum value in V", " MINSCALAR ",
+    RunScalar(s, "Min Scalar", ". Minimum value in V", MinscalarVCode,
               [](const Session& ss, const vec& v) {
                   double min = 1.7e308;
                   for (double x : UsedValues(ss, v))
@@ -44,7 +46,7 @@ void MinScalar(Session& s) {
 }
 
 void MaxScalar(Session& s) {
-    RunScalar(s, "Max Scalar", ". Maximum value in V", " MAXSCALAR ",
+    RunScalar(s, "Max Scalar", ". Maximum value in V", MaxscalarVCode,
               [](const Session& ss, const vec& v) {
                   double max = -1.7e308;
                   for (double x : UsedValues(ss, v))
@@ -56,7 +58,7 @@ void MaxScalar(Session& s) {
 
 void NumberScalar(Session& s) {
     RunScalar(
-        s, "Scalar - Number", ". Number of values in V", " NUMBERSCALAR ",
+        s, "Scalar - Number", ". Number of values in V", NumberscalarVCode,
         [](const Session& ss, const vec& v) {
             return static_cast<double>(UsedValues(ss, v).size());
         },
@@ -64,12 +66,12 @@ void NumberScalar(Session& s) {
 }
 
 void SumScalar(Session& s) {
-    RunScalar(s, "Scalar - Sum", ". Sum of values in V", " SUMSCALAR ",
+    RunScalar(s, "Scalar - Sum", ". Sum of values in V", SumscalarVCode,
               [](const Session& ss, const vec& v) { return SumOfValues(UsedValues(ss, v)); });
 }
 
 void MeanScalar(Session& s) {
-    RunScalar(s, "Scalar - Arithmetic mean", ". Arithmetic mean of values in V", " AVERAGESCALAR ",
+    RunScalar(s, "Scalar - Arithmetic mean", ". Arithmetic mean of values in V", AveragescalarVCode,
               [](const Session& ss, const vec& v) {
                   const std::vector<double> used = UsedValues(ss, v);
                   return used.empty() ? static_cast<double>(MissingValue) : MeanOfValues(used);
@@ -77,7 +79,7 @@ void MeanScalar(Session& s) {
 }
 
 void MedianScalar(Session& s) {
-    RunScalar(s, "Scalar - Median", ". Median of values in V", " MEDIANSCALAR ",
+    RunScalar(s, "Scalar - Median", ". Median of values in V", MedianscalarVCode,
               [](const Session& ss, const vec& v) {
                   const vint m = static_cast<vint>(UsedValues(ss, v).size());
                   if (m == 0)
@@ -94,7 +96,7 @@ void MedianScalar(Session& s) {
 
 void StdDevScalar(Session& s) {
     RunScalar(s, "Scalar - Standard deviation", ". Standard deviation of values in V",
-              " STDEVSCALAR ", [](const Session& ss, const vec& v) {
+              StdevscalarVCode, [](const Session& ss, const vec& v) {
                   const std::vector<double> used = UsedValues(ss, v);
                   if (used.empty())
                       return static_cast<double>(MissingValue);
@@ -115,7 +117,7 @@ bool IthValueScalar(Session& s, vint i) {
     r.p[1] = source->p[i];
     r.vsebina = NumberOf(r) + ". Value V" + src + "[" + IntToString(i) + "] (Scalar, " +
                 ScalarReportText(s, r.p[1]) + ")";
-    AppendLogLine(s, "V " + NumberOf(r) + " ITHSCALAR " + src + " " + IntToString(i) + " (1)");
+    AppendLogLine(s, IthScalarCode.Head(NumberOf(r)) + src + " " + IntToString(i) + " (1)");
     EndCommandWithTime(s);
     return true;
 }

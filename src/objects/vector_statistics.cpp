@@ -1,6 +1,7 @@
 #include "objects/vector_statistics.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
@@ -80,7 +81,7 @@ void PearsonCorrelation(Session& s, const vec& a, const vec& b) {
         s.ReportedConstant = s.ReportedConstants[0] = r;
         ReportLine(s, "Pearson Correlation Coefficient: " + RealToString(r, 0, 5));
         ReportLine(s, "Number of vertices used: " + IntToString(sums.m));
-        AppendLogLine(s, "V " + NumberOf(a) + " INFO2VEC " + NumberOf(a) + " " + NumberOf(b) +
+        AppendLogLine(s, Info2VecCode.Head(NumberOf(a)) + NumberOf(a) + " " + NumberOf(b) +
                              SizeText(a.dimen));
     } else {
         ReportLine(s, "Pearson Correlation Coefficient cannot be computed.");
@@ -131,7 +132,7 @@ bool LinearRegression(Session& s, const vec& x, const vec& y) {
     const std::string slope = RealToString(b, 0, 5);
     ReportLine(s, "Linear Regression: V" + yn + "=" + RealToString(a, 0, 5) +
                       (slope.front() == '-' ? "" : "+") + slope + "*V" + xn);
-    AppendLogLine(s, "V " + NumberOf(r) + " LINREG " + xn + " " + yn + suffix);
+    AppendLogLine(s, LinRegCode.Head(NumberOf(r)) + xn + " " + yn + suffix);
     EndCommandWithTime(s);
     return true;
 }

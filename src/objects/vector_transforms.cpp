@@ -1,6 +1,7 @@
 #include "objects/vector_transforms.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
@@ -56,7 +57,8 @@ void MultiplyVectorByConstant(Session& s, double x) {
     const std::string src = NumberOf(*s.CurrentVector);
     RunOneVector(s,
                  {"Multiplying Vector", ". Multiplying V" + src + " by " + ConstantTitleText(s, x),
-                  " MUL1VEC " + src + " by " + ConstantLogText(s, x), true, ValueForm::Report},
+                  Mul1VecCode.Spaced() + src + " by " + ConstantLogText(s, x), true,
+                  ValueForm::Report},
                  [x](double v) { return v * x; });
 }
 
@@ -66,7 +68,8 @@ void DivideVectorByConstant(Session& s, double x) {
     const std::string src = NumberOf(*s.CurrentVector);
     RunOneVector(s,
                  {"Dividing Vector", ". Dividing V" + src + " by " + ConstantTitleText(s, x),
-                  " DIV1VEC " + src + " by " + ConstantLogText(s, x), true, ValueForm::Report},
+                  Div1VecCode.Spaced() + src + " by " + ConstantLogText(s, x), true,
+                  ValueForm::Report},
                  [&s, x](double v) { return Quotient(s, v, x); });
 }
 
@@ -77,7 +80,8 @@ void AddConstantToVector(Session& s, double x) {
     RunOneVector(s,
                  {"Adding Constant to Vector",
                   ". Adding constant " + ConstantTitleText(s, x) + " to values of V" + src,
-                  " ADDCONSTVEC " + src + " " + ConstantLogText(s, x), true, ValueForm::Report},
+                  AddConstVecCode.Spaced() + src + " " + ConstantLogText(s, x), true,
+                  ValueForm::Report},
                  [x](double v) { return v + x; });
 }
 
@@ -85,9 +89,10 @@ void AbsoluteVector(Session& s) {
     if (s.CurrentVector == nullptr)
         return;
     const std::string src = NumberOf(*s.CurrentVector);
-    RunOneVector(
-        s, {"Absolute Vector", ". Absolute of V" + src, " ABS1VEC " + src, false, ValueForm::Plain},
-        [](double v) { return std::fabs(v); });
+    RunOneVector(s,
+                 {"Absolute Vector", ". Absolute of V" + src, Abs1vecVCode.Spaced() + src, false,
+                  ValueForm::Plain},
+                 [](double v) { return std::fabs(v); });
 }
 
 void CumulateVector(Session& s) {
@@ -96,8 +101,8 @@ void CumulateVector(Session& s) {
     const std::string src = NumberOf(*s.CurrentVector);
     double sum = 0;
     RunOneVector(s,
-                 {"Vector with Cumulatives", ". Cumulatives in V" + src, " CUMULVEC " + src, false,
-                  ValueForm::Plain},
+                 {"Vector with Cumulatives", ". Cumulatives in V" + src,
+                  CumulvecVCode.Spaced() + src, false, ValueForm::Plain},
                  [&sum](double v) { return sum += v; });
 }
 
@@ -114,7 +119,7 @@ void InvertVector(Session& s) {
         else
             r.p[i] = SkippedAsMissing(s, x) ? x : 1 / x;
     }
-    EndVectorCommand(s, r, ". Inverse of V" + src, " INV1VEC " + src, ValueForm::Plain);
+    EndVectorCommand(s, r, ". Inverse of V" + src, Inv1vecVCode.Spaced() + src, ValueForm::Plain);
 }
 
 void SqrtAbsVector(Session& s) {
@@ -122,8 +127,8 @@ void SqrtAbsVector(Session& s) {
         return;
     const std::string src = NumberOf(*s.CurrentVector);
     RunOneVector(s,
-                 {"Abs + Sqrt Vector", ". Square root of V" + src, " SQRT1VEC " + src, true,
-                  ValueForm::Plain},
+                 {"Abs + Sqrt Vector", ". Square root of V" + src, Sqrt1vecVCode.Spaced() + src,
+                  true, ValueForm::Plain},
                  [](double v) { return std::sqrt(std::fabs(v)); });
 }
 
@@ -132,10 +137,10 @@ void TruncateVector(Session& s) {
         return;
     const std::string src = NumberOf(*s.CurrentVector);
     // Truncated as a real: no integer type is involved, so no magnitude overflows.
-    RunOneVector(
-        s,
-        {"Truncated Vector", ". Truncating V" + src, " TRUNC1VEC " + src, true, ValueForm::Plain},
-        [](double v) { return std::trunc(v); });
+    RunOneVector(s,
+                 {"Truncated Vector", ". Truncating V" + src, Trunc1vecVCode.Spaced() + src, true,
+                  ValueForm::Plain},
+                 [](double v) { return std::trunc(v); });
 }
 
 bool ExpVector(Session& s) {
@@ -151,8 +156,8 @@ bool ExpVector(Session& s) {
     }
     const std::string src = NumberOf(*source);
     RunOneVector(s,
-                 {"Exponential of Vector", ". Exponential of V" + src, " EXP1VEC " + src, true,
-                  ValueForm::Plain},
+                 {"Exponential of Vector", ". Exponential of V" + src, Exp1vecVCode.Spaced() + src,
+                  true, ValueForm::Plain},
                  [](double v) { return std::exp(v); });
     return true;
 }
@@ -169,8 +174,8 @@ bool LnVector(Session& s) {
     }
     const std::string src = NumberOf(*source);
     RunOneVector(s,
-                 {"Natural Logarithm of Vector", ". Natural Logarithm of V" + src, " LN1VEC " + src,
-                  true, ValueForm::Plain},
+                 {"Natural Logarithm of Vector", ". Natural Logarithm of V" + src,
+                  Ln1vecVCode.Spaced() + src, true, ValueForm::Plain},
                  [](double v) { return std::log(v); });
     return true;
 }
@@ -195,8 +200,8 @@ bool PowerVector(Session& s, double p) {
     const std::string src = NumberOf(*source);
     RunOneVector(s,
                  {"Powering Vector", ". Power (" + RealToString(p, 0, 3) + ") of V" + src,
-                  " POWER1VEC " + src + " to " + ExactRealText(p, RealToString(p, 0, 4)), true,
-                  ValueForm::Plain},
+                  Power1VecCode.Spaced() + src + " to " + ExactRealText(p, RealToString(p, 0, 4)),
+                  true, ValueForm::Plain},
                  [p](double v) { return std::exp(p * std::log(v)); });
     return true;
 }
@@ -268,7 +273,8 @@ void StandardizeVector(Session& s) {
         r.p[i] = sd == 0 || SkippedAsMissing(s, x) ? x : (x - mean) / sd;
     }
     const std::string src = NumberOf(*source);
-    EndVectorCommand(s, r, ". Standardized V" + src, " STAND1VEC " + src, ValueForm::Plain);
+    EndVectorCommand(s, r, ". Standardized V" + src, Stand1vecVCode.Spaced() + src,
+                     ValueForm::Plain);
 }
 
 bool ReorderVector(Session& s) {
@@ -289,7 +295,7 @@ bool ReorderVector(Session& s) {
     const std::string src = NumberOf(*source);
     const std::string pn = IntToString(perm->oznaka_tabele);
     EndVectorCommand(s, r, ". Reordering of V" + src + " according to P" + pn,
-                     " REORVECT " + src + " " + pn, ValueForm::None);
+                     ReorVectCode.Spaced() + src + " " + pn, ValueForm::None);
     return true;
 }
 
@@ -308,7 +314,7 @@ bool CreateConstantVector(Session& s, vint n, double x) {
     for (vint i = 1; i <= n; ++i)
         r.p[i] = x;
     EndVectorCommand(s, r, ". Constant [" + ConstantTitleText(s, x) + "] vector",
-                     " CONSTANTVEC " + ConstantLogText(s, x), ValueForm::Report);
+                     ConstantVecCode.Spaced() + ConstantLogText(s, x), ValueForm::Report);
     return true;
 }
 

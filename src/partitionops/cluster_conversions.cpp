@@ -2,6 +2,7 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -50,7 +51,7 @@ void PartitionFromCluster(Session& s, vint d) {
             r.p[VertexSlot(v)] = v;
     });
     TitleAndLog(s, r, 'C', "From Cluster " + IntToString(c->oznaka_tabele),
-                "MPAR " + IntToString(c->oznaka_tabele));
+                std::string(MParCode.word) + " " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -69,7 +70,8 @@ void BinarizePartitionByCluster(Session& s) {
     TitleAndLog(s, r, 'C',
                 "Binarized " + Named('C', *p) + " according to Cluster" +
                     IntToString(c->oznaka_tabele),
-                "BINCLS " + IntToString(p->oznaka_tabele) + " " + IntToString(c->oznaka_tabele));
+                std::string(BinClsCode.word) + " " + IntToString(p->oznaka_tabele) + " " +
+                    IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -95,7 +97,7 @@ bool AdjustClusterToPartition(Session& s, const clu1& partition, const std::stri
     TitleAndLogCluster(s, c,
                        "Cluster S" + IntToString(source) + " adjusted to Partition " +
                            Named('C', partition) + " " + selection,
-                       "CLSADJ " + IntToString(source) + " " +
+                       std::string(ClsAdjCode.word) + " " + IntToString(source) + " " +
                            IntToString(partition.oznaka_tabele) + " " + selection);
     return true;
 }
@@ -126,7 +128,7 @@ void ClusterRepresentatives(Session& s, Random& random) {
         AppendToRing(c.k, v);
     c.dimen = static_cast<vint>(chosen.size());
     TitleAndLogCluster(s, c, "Cluster Representatives from Partition " + Named('C', *p),
-                       "CLREPR " + IntToString(p->oznaka_tabele));
+                       std::string(ClReprCode.word) + " " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 

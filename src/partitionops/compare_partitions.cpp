@@ -1,6 +1,7 @@
 #include "partitionops/compare_partitions.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
@@ -360,9 +361,10 @@ void ComparePartitions(Session& s, const clu1& a, const clu1& b, int kind) {
     }
     EndCommand(s);
     if (ran)
-        AppendLogLine(s, "C " + IntToString(a.oznaka_tabele) + " INFO2CLU" + IntToString(kind) +
-                             " " + IntToString(a.oznaka_tabele) + " " +
-                             IntToString(b.oznaka_tabele) + SizeText(a.dimen));
+        AppendLogLine(s, "C " + IntToString(a.oznaka_tabele) + " " +
+                             std::string(Info2CluCode.word) + IntToString(kind) + " " +
+                             IntToString(a.oznaka_tabele) + " " + IntToString(b.oznaka_tabele) +
+                             SizeText(a.dimen));
 }
 
 } // namespace vanzo

@@ -394,8 +394,9 @@ void GreedyPartition(Session& s, vint depth) {
                 IntToString(net.oznaka_tabele) + " according to C" + IntToString(c.oznaka_tabele) +
                 " [" + IntToString(depth) + "] (" + IntToString(r.dimen) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "GREEDY " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
-                  " [" + IntToString(d) + "," + IntToString(depth) + "]",
+              std::string(GreedyPartitionCode.word) + " " + IntToString(net.oznaka_tabele) + " " +
+                  IntToString(c.oznaka_tabele) + " [" + IntToString(d) + "," + IntToString(depth) +
+                  "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -412,8 +413,8 @@ void InfluencePartition(Session& s) {
                 " Influence partition of N" + IntToString(net.oznaka_tabele) + " according to C" +
                 IntToString(c.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
-              "INFLUENCE " + IntToString(net.oznaka_tabele) + " " + IntToString(c.oznaka_tabele) +
-                  " [" + IntToString(d) + "]",
+              std::string(InfluencePartitionCode.word) + " " + IntToString(net.oznaka_tabele) +
+                  " " + IntToString(c.oznaka_tabele) + " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -437,8 +438,8 @@ void RefinePartition(Session& s) {
                 IntToString(net.oznaka_tabele) + " (" + IntToString(r.dimen) +
                 ", comp=" + IntToString(count) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "REFINE " + IntToString(c.oznaka_tabele) + " " + IntToString(net.oznaka_tabele) +
-                  " [" + IntToString(d) + "]",
+              std::string(RefinePartitionCode.word) + " " + IntToString(c.oznaka_tabele) + " " +
+                  IntToString(net.oznaka_tabele) + " [" + IntToString(d) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -459,8 +460,8 @@ void PCliquesPartition(Session& s, double t) {
                      " P-Cliques partition of N" + IntToString(net.oznaka_tabele) + " [" +
                      RealToString(t, 5, 2) + "] (" + IntToString(n) + ")";
     LogResult(s, 'C', result.oznaka_tabele,
-              "PCLIQUES " + IntToString(net.oznaka_tabele) + "  [" + IntToString(s.DirectionMode) +
-                  "," + RealToString(t, 5, 2) + "]",
+              std::string(PCliquesCode.word) + " " + IntToString(net.oznaka_tabele) + "  [" +
+                  IntToString(s.DirectionMode) + "," + RealToString(t, 5, 2) + "]",
               n);
     EndCommand(s);
 }
@@ -511,8 +512,10 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
                 IntToString(net.oznaka_tabele) + " according to P" + IntToString(p.oznaka_tabele) +
                 " [" + IntToString(maxSteps) + "] (" + IntToString(n) + ")";
     LogResult(s, 'P', r.oznaka_tabele,
-              std::string(weighted ? "RENUMW " : "RENUM ") + IntToString(net.oznaka_tabele) + " " +
-                  IntToString(p.oznaka_tabele) + " [" + IntToString(maxSteps) + "]",
+              std::string(weighted ? std::string(REnumerationWeightedCode.word) + " "
+                                   : std::string(REnumerationCode.word) + " ") +
+                  IntToString(net.oznaka_tabele) + " " + IntToString(p.oznaka_tabele) + " [" +
+                  IntToString(maxSteps) + "]",
               n);
     EndCommandWithTime(s);
 }
@@ -555,8 +558,8 @@ void PartitionByLabels(Session& s) {
     std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(
         net, index, [&](vint v) -> const std::string& { return net.vd[VertexSlot(v)]->id; }, r);
-    PartitionOfNetwork(s, "", "Name partition of N" + IntToString(net.oznaka_tabele), "NAMEC",
-                       std::move(r));
+    PartitionOfNetwork(s, "", "Name partition of N" + IntToString(net.oznaka_tabele),
+                       std::string(LabelsPartitionCode.word), std::move(r));
 }
 
 void PartitionByShapes(Session& s) {
@@ -577,8 +580,8 @@ void PartitionByShapes(Session& s) {
         [&](vint x, vint y) { return CompareUtf16(text(x), text(y)) >= 0; });
     std::vector<vint> r(VertexSlot(n) + 1, 0);
     ByEqualTexts(net, index, text, r);
-    PartitionOfNetwork(s, "", "Shapes partition of N" + IntToString(net.oznaka_tabele), "SHAPEC",
-                       std::move(r));
+    PartitionOfNetwork(s, "", "Shapes partition of N" + IntToString(net.oznaka_tabele),
+                       std::string(ShapesPartitionCode.word), std::move(r));
 }
 
 void PartitionByModes(Session& s) {
@@ -587,8 +590,8 @@ void PartitionByModes(Session& s) {
     std::vector<vint> r(VertexSlot(net.dimen) + 1, 0);
     for (vint v = 1; v <= net.dimen; ++v)
         r[VertexSlot(v)] = v <= net.dimen2 ? 1 : 2;
-    PartitionOfNetwork(s, "", "2-Mode partition of N" + IntToString(net.oznaka_tabele), "TWOMODEC",
-                       std::move(r));
+    PartitionOfNetwork(s, "", "2-Mode partition of N" + IntToString(net.oznaka_tabele),
+                       std::string(ModesPartitionCode.word), std::move(r));
 }
 
 void PartitionByRegularExpression(Session& s, const std::string& pattern) {
@@ -628,8 +631,8 @@ void BowTiePartition(Session& s) {
           " 1 - LSSC: Largest Strongly Connected Component", " 2 - IN", " 3 - OUT", " 4 - TUBES",
           " 5 - TENDRILS", " 0 - OTHERS", "-------------------------------------------------"})
         ReportLine(s, line);
-    PartitionOfNetwork(s, "", "Bow-tie partition of N" + IntToString(net.oznaka_tabele), "BOWTIE",
-                       ComputeBowTie(net));
+    PartitionOfNetwork(s, "", "Bow-tie partition of N" + IntToString(net.oznaka_tabele),
+                       std::string(BowTieCode.word), ComputeBowTie(net));
 }
 
 } // namespace vanzo

@@ -1,6 +1,7 @@
 #include "partitionops/one_partition.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
@@ -15,7 +16,7 @@ void CreateConstantPartition(Session& s, vint n, vint c) {
     for (vint i = 1; i <= n; ++i)
         r.p[static_cast<std::size_t>(i)] = c;
     TitleAndLog(s, r, 'C', "Constant [" + IntToString(c) + "] partition",
-                "CONSTANTC " + IntToString(c));
+                std::string(ConstantCCode.word) + " " + IntToString(c));
     EndCommandWithTime(s);
 }
 
@@ -24,7 +25,7 @@ void CreateIdentityPartition(Session& s, vint n) {
     clu1& r = NewPartitionResult(s, n);
     for (vint i = 1; i <= n; ++i)
         r.p[static_cast<std::size_t>(i)] = i;
-    TitleAndLog(s, r, 'C', "Identity partition", "IDPART");
+    TitleAndLog(s, r, 'C', "Identity partition", std::string(IdPartCode.word));
     EndCommandWithTime(s);
 }
 
@@ -34,7 +35,7 @@ void CreateRandomPartition(Session& s, Random& random, vint n, vint k) {
     IntArray q = MakeIntArray(k);
     RandomBalancedPartition(random, r.p, q, n, k);
     TitleAndLog(s, r, 'C', "Random partition into " + IntToString(k) + " clusters",
-                "RANDOMC " + IntToString(k));
+                std::string(RandomCCode.word) + " " + IntToString(k));
     EndCommandWithTime(s);
 }
 
@@ -46,8 +47,9 @@ void CreateRandomTwoModePartition(Session& s, Random& random, vint rows, vint co
     TitleAndLog(s, r, 'C',
                 "Random 2-Mode partition [" + IntToString(rows) + "-" + IntToString(rowClusters) +
                     "," + IntToString(cols) + "-" + IntToString(colClusters) + "]",
-                "RANDOMC2M " + IntToString(rows) + " " + IntToString(cols) + " " +
-                    IntToString(rowClusters) + " " + IntToString(colClusters));
+                std::string(RandomC2MCode.word) + " " + IntToString(rows) + " " +
+                    IntToString(cols) + " " + IntToString(rowClusters) + " " +
+                    IntToString(colClusters));
     EndCommandWithTime(s);
 }
 
@@ -72,7 +74,8 @@ void FuseClusters(Session& s, const clu1& c, const std::string& selection, vint 
     TitleAndLog(s, r, 'C',
                 "Fused clusters of " + Named('C', in) + " " + selection + " [" + IntToString(k) +
                     "]",
-                "FUSECL " + IntToString(in.oznaka_tabele) + " " + IntToString(k) + " " + selection);
+                std::string(FuseClCode.word) + " " + IntToString(in.oznaka_tabele) + " " +
+                    IntToString(k) + " " + selection);
     EndCommandWithTime(s);
 }
 
@@ -103,7 +106,7 @@ bool CanonizePartitionByFrequency(Session& s) {
     clu1& r = NewPartitionResult(s, c->dimen);
     r.p = std::move(values);
     TitleAndLog(s, r, 'C', "Canonized [Decreasing frequencies] " + Named('C', *c),
-                "CANDECR " + IntToString(c->oznaka_tabele));
+                std::string(CanDecrCode.word) + " " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
     return true;
 }
@@ -116,7 +119,7 @@ void MakePermutationFromPartition(Session& s) {
     clu1& r = NewPermutationResult(s, c->dimen);
     OrderByCluster(c->p, r.p, c->dimen);
     TitleAndLog(s, r, 'P', "From Partition " + Named('C', *c),
-                "MPER " + IntToString(c->oznaka_tabele));
+                std::string(MPerCode.word) + " " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 

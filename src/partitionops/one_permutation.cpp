@@ -1,6 +1,7 @@
 #include "partitionops/one_permutation.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/object_steps.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -18,7 +19,7 @@ void CreateIdentityPermutation(Session& s, vint n, vint start) {
     TitleAndLog(s, r, 'P',
                 LargeEdition ? "Identity VertexID [" + IntToString(start) + "]"
                              : std::string("Identity permutation"),
-                "IDPERM " + IntToString(start));
+                std::string(IdPermCode.word) + " " + IntToString(start));
     EndCommandWithTime(s);
 }
 
@@ -27,7 +28,7 @@ void CreateRandomPermutation(Session& s, Random& random, vint n) {
     clu1& r = NewPermutationResult(s, n);
     random.SeedFromClock();
     RandomPermutation(random, r.p, n);
-    TitleAndLog(s, r, 'P', "Random permutation", "RNDP ");
+    TitleAndLog(s, r, 'P', "Random permutation", std::string(RndpCode.word) + " ");
     EndCommandWithTime(s);
 }
 
@@ -45,7 +46,7 @@ void CreateRandomTwoModePermutation(Session& s, Random& random, vint n, vint fir
     for (vint i = 1; i <= firstMode; ++i)
         r.p[static_cast<std::size_t>(i)] = part[static_cast<std::size_t>(i)];
     TitleAndLog(s, r, 'P', "Random 2-Mode permutation [" + IntToString(firstMode) + "]",
-                "RNDP2M [" + IntToString(firstMode) + "]");
+                std::string(Rndp2MCode.word) + " [" + IntToString(firstMode) + "]");
     EndCommandWithTime(s);
 }
 
@@ -57,7 +58,7 @@ void CreateInversePermutation(Session& s) {
     clu1& r = NewPermutationResult(s, p->dimen);
     InversePermutation(p->p, r.p, p->dimen);
     TitleAndLog(s, r, 'P', "Inverse permutation of " + Named('P', *p),
-                "INVPERM " + IntToString(p->oznaka_tabele));
+                std::string(InvpermPCode.word) + " " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -69,7 +70,7 @@ void CreateMirrorPermutation(Session& s) {
     clu1& r = NewPermutationResult(s, p->dimen);
     ReverseOrder(p->p, r.p, p->dimen);
     TitleAndLog(s, r, 'P', "Mirror permutation of " + Named('P', *p),
-                "MIRRORPERM " + IntToString(p->oznaka_tabele));
+                std::string(MirrorpermPCode.word) + " " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -81,7 +82,8 @@ void PartitionFromPermutation(Session& s, vint k) {
     clu1& r = NewPartitionResult(s, p->dimen);
     GroupsFromOrder(p->p, r.p, p->dimen, k);
     TitleAndLog(s, r, 'C', "From Permutation " + Named('P', *p) + " [" + IntToString(k) + "]",
-                "MAKEPERMPAR " + IntToString(p->oznaka_tabele) + " [" + IntToString(k) + "]");
+                std::string(MakePermParCode.word) + " " + IntToString(p->oznaka_tabele) + " [" +
+                    IntToString(k) + "]");
     EndCommandWithTime(s);
 }
 
@@ -94,7 +96,7 @@ void PermutationOrbits(Session& s) {
     const vint count = PermutationCycles(s, p->p, r.p, p->dimen);
     ReportLine(s, " Number of Orbits: " + IntToString(count));
     TitleAndLog(s, r, 'C', "Orbits of Permutation " + Named('P', *p),
-                "ORBITS " + IntToString(p->oznaka_tabele));
+                std::string(OrbitsCCode.word) + " " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
 #include "core/model/selection.h"
@@ -48,7 +49,7 @@ void ExtractSubpartition(Session& s, const clu1& a, const clu1& b, const std::st
     TitleAndLog(s, r, 'C',
                 "Extracting from " + Named('C', a) + " vertices determined by " + Named('C', b) +
                     " " + selection,
-                "EXTP " + Num(a) + " " + Num(b) + " " + selection);
+                std::string(ExtPCode.word) + " " + Num(a) + " " + Num(b) + " " + selection);
     EndCommandWithTime(s);
 }
 
@@ -74,7 +75,7 @@ bool AddPartitions(Session& s, const clu1& a, const clu1& b) {
         r.p[VertexSlot(i)] = IsMissing(x) || IsMissing(y) ? MissingValue : x + y;
     }
     TitleAndLog(s, r, 'C', "Sum of " + Named('C', a) + " and " + Named('C', b),
-                "ADDP " + Num(a) + " " + Num(b));
+                std::string(AddpCCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
     return true;
 }
@@ -85,7 +86,7 @@ void MinOfPartitions(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= a.dimen; ++i)
         r.p[VertexSlot(i)] = std::min(At(a, i), At(b, i));
     TitleAndLog(s, r, 'C', "Min of " + Named('C', a) + " and " + Named('C', b),
-                "MINP " + Num(a) + " " + Num(b));
+                std::string(MinpCCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
 }
 
@@ -98,7 +99,7 @@ void MaxOfPartitions(Session& s, const clu1& a, const clu1& b) {
         r.p[VertexSlot(i)] = IsMissing(x) ? y : (y <= Infinity - 2 ? std::max(x, y) : x);
     }
     TitleAndLog(s, r, 'C', "Max of " + Named('C', a) + " and " + Named('C', b),
-                "MAXP " + Num(a) + " " + Num(b));
+                std::string(MaxpCCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
 }
 
@@ -124,7 +125,7 @@ bool FusePartitions(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= b.dimen; ++i)
         r.p[VertexSlot(a.dimen + i)] = static_cast<vint>(shift + At(b, i));
     TitleAndLog(s, r, 'C', "Fusion of " + Named('C', a) + " and " + Named('C', b),
-                "FUSEP " + Num(a) + " " + Num(b));
+                std::string(FusePCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
     return true;
 }
@@ -155,7 +156,7 @@ void ExpandShrunkPartition(Session& s, const clu1& a, const clu1& b, vint k) {
     TitleAndLog(s, r, 'C',
                 "Expanding " + Named('C', a) + " according to " + Named('C', b) + " [" +
                     IntToString(k) + "]",
-                "EXPP " + Num(a) + " " + Num(b) + " " + IntToString(k));
+                std::string(ExpPCode.word) + " " + Num(a) + " " + Num(b) + " " + IntToString(k));
     EndCommandWithTime(s);
 }
 
@@ -180,7 +181,8 @@ bool InsertSubpartition(Session& s, const clu1& r, const clu1& second, const clu
     TitleAndLog(s, out, 'C',
                 "Inserting " + Named('C', r) + " into " + Named('C', second) + " according to " +
                     Named('C', third) + " " + selection,
-                "EXPPEXT " + Num(second) + " " + Num(third) + " " + Num(r) + " " + selection);
+                std::string(ExpPExtCode.word) + " " + Num(second) + " " + Num(third) + " " +
+                    Num(r) + " " + selection);
     EndCommandWithTime(s);
     return true;
 }
@@ -213,7 +215,7 @@ void IntersectPartitions(Session& s, const clu1& a, const clu1& b) {
         r.p[VertexSlot(i)] = it->second;
     }
     TitleAndLog(s, r, 'C', "Intersection of " + Named('C', a) + " and " + Named('C', b),
-                "INTERSECTP " + Num(a) + " " + Num(b));
+                std::string(IntersectpCCode.word) + " " + Num(a) + " " + Num(b));
     ReportLine(s, rule);
     EndCommandWithTime(s);
 }
@@ -223,10 +225,10 @@ void CoverPartition(Session& s, const clu1& a, const clu1& b, vint k) {
     clu1& r = NewPartitionResult(s, a.dimen);
     for (vint i = 1; i <= a.dimen; ++i)
         r.p[VertexSlot(i)] = At(b, i) != 0 ? k : At(a, i);
-    TitleAndLog(s, r, 'C',
-                "Cover " + Named('C', a) + " with " + Named('C', b) + " as cluster " +
-                    IntToString(k),
-                "COVERWITHP " + Num(a) + " " + Num(b) + " " + IntToString(k));
+    TitleAndLog(
+        s, r, 'C',
+        "Cover " + Named('C', a) + " with " + Named('C', b) + " as cluster " + IntToString(k),
+        std::string(CoverWithPCode.word) + " " + Num(a) + " " + Num(b) + " " + IntToString(k));
     EndCommandWithTime(s);
 }
 
@@ -238,7 +240,7 @@ void MergePartitions(Session& s, const clu1& a, const clu1& b, const clu1& c) {
     TitleAndLog(s, r, 'C',
                 "Merge " + Named('C', a) + " and " + Named('C', b) + " according to " +
                     Named('C', c),
-                "MERGEP " + Num(a) + " " + Num(b) + " " + Num(c));
+                std::string(MergePCode.word) + " " + Num(a) + " " + Num(b) + " " + Num(c));
     EndCommandWithTime(s);
 }
 
@@ -248,7 +250,7 @@ void ComposePartitions(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= a.dimen; ++i)
         r.p[VertexSlot(i)] = Compose(b, At(a, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('C', a) + "*" + Named('C', b),
-                "FUNCCOMPPARTPART " + Num(a) + " " + Num(b));
+                std::string(FunccomppartpartCCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
 }
 
@@ -260,7 +262,7 @@ void FusePermutations(Session& s, const clu1& a, const clu1& b) {
     for (vint i = 1; i <= b.dimen; ++i)
         r.p[VertexSlot(a.dimen + i)] = At(b, i) + a.dimen;
     TitleAndLog(s, r, 'P', "Fusion of " + Named('P', a) + " and " + Named('P', b),
-                "FUSEPERM " + Num(a) + " " + Num(b));
+                std::string(FusePermCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
 }
 
@@ -272,7 +274,7 @@ void ComposePermutations(Session& s, const clu1& a, const clu1& b) {
         r.p[VertexSlot(i)] = Compose(b, At(a, i));
     TitleAndLog(s, r, permutation ? 'P' : 'C',
                 "Functional Composition " + Named('P', a) + "*" + Named('P', b),
-                "FUNCCOMPPERMPERM " + Num(a) + " " + Num(b));
+                std::string(FunccomppermpermPCode.word) + " " + Num(a) + " " + Num(b));
     EndCommandWithTime(s);
 }
 
@@ -282,7 +284,7 @@ void ReorderPartition(Session& s, const clu1& c, const clu1& p) {
     for (vint i = 1; i <= c.dimen; ++i)
         r.p[VertexSlot(i)] = Compose(c, At(p, i));
     TitleAndLog(s, r, 'C', "Reordering of " + Named('C', c) + " according to " + Named('P', p),
-                "REORPART " + Num(c) + " " + Num(p));
+                std::string(ReorPartCode.word) + " " + Num(c) + " " + Num(p));
     EndCommandWithTime(s);
 }
 
@@ -292,7 +294,7 @@ void ComposePartitionPermutation(Session& s, const clu1& c, const clu1& p) {
     for (vint i = 1; i <= c.dimen; ++i)
         r.p[VertexSlot(i)] = Compose(p, At(c, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('C', c) + "*" + Named('P', p),
-                "FUNCCOMPPARTPERM " + Num(c) + " " + Num(p));
+                std::string(FunccomppartpermCCode.word) + " " + Num(c) + " " + Num(p));
     EndCommandWithTime(s);
 }
 
@@ -301,7 +303,7 @@ void ComposePermutationPartition(Session& s, const clu1& p, const clu1& c) {
     for (vint i = 1; i <= p.dimen; ++i)
         r.p[VertexSlot(i)] = Compose(c, At(p, i));
     TitleAndLog(s, r, 'C', "Functional Composition " + Named('P', p) + "*" + Named('C', c),
-                "FUNCCOMPPERMPART " + Num(p) + " " + Num(c));
+                std::string(FunccomppermpartCCode.word) + " " + Num(p) + " " + Num(c));
 }
 
 } // namespace vanzo

@@ -2,6 +2,7 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -114,7 +115,7 @@ bool ShrinkVector(Session& s, vint keep, int rule) {
                       "Shrinking" + std::string(Rules[std::clamp(rule, 1, 5)]) + "in V" +
                           IntToString(x->oznaka_tabele) + " vertices determined by " +
                           Named('C', *c) + " [" + IntToString(keep) + "]",
-                      "SHRV " + IntToString(x->oznaka_tabele) + " " +
+                      std::string(ShrVCode.word) + " " + IntToString(x->oznaka_tabele) + " " +
                           IntToString(c->oznaka_tabele) + " [" + IntToString(keep) + "," +
                           IntToString(rule) + "]");
     EndCommandWithTime(s);
@@ -141,7 +142,7 @@ void ExtractSubvector(Session& s, const std::string& selection) {
     TitleAndLogVector(s, r,
                       "Extracting from V" + IntToString(x->oznaka_tabele) +
                           " vertices determined by " + Named('C', *c) + " " + selection,
-                      "EXTV " + IntToString(x->oznaka_tabele) + " " +
+                      std::string(ExtVCode.word) + " " + IntToString(x->oznaka_tabele) + " " +
                           IntToString(c->oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
 }
@@ -155,7 +156,7 @@ void VectorToPermutation(Session& s) {
     clu1& r = NewPermutationResult(s, x->dimen);
     HeapSortAscending(keys, r.p, x->dimen);
     TitleAndLog(s, r, 'P', "From Vector V" + IntToString(x->oznaka_tabele),
-                "MAKEVECPERM " + IntToString(x->oznaka_tabele));
+                std::string(MakevecpermPCode.word) + " " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -180,7 +181,7 @@ bool VectorToPartitionByTruncating(Session& s) {
             v == missing ? MissingValue : static_cast<vint>(std::fabs(std::trunc(v)));
     }
     TitleAndLog(s, r, 'C', "Absolute Truncating Vector V" + IntToString(x->oznaka_tabele),
-                "MAKETRUNCPAR " + IntToString(x->oznaka_tabele));
+                std::string(MakeTruncParCode.word) + " " + IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
     return true;
 }
@@ -195,7 +196,7 @@ void PartitionToVector(Session& s) {
         r.p[VertexSlot(i)] = IsMissing(At(*c, i)) ? static_cast<double>(MissingValue)
                                                   : static_cast<double>(At(*c, i));
     TitleAndLogVector(s, r, "Copy of Partition " + Named('C', *c),
-                      "MVEC " + IntToString(c->oznaka_tabele));
+                      std::string(MvecVCode.word) + " " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -208,7 +209,7 @@ void PermutationToVector(Session& s) {
     for (vint i = 1; i <= p->dimen; ++i)
         r.p[VertexSlot(i)] = static_cast<double>(At(*p, i));
     TitleAndLogVector(s, r, "From Permutation " + Named('P', *p),
-                      "MAKEPERMVEC " + IntToString(p->oznaka_tabele));
+                      std::string(MakePermVecCode.word) + " " + IntToString(p->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -259,11 +260,13 @@ bool CountMinMaxByPartition(Session& s, bool withVector) {
         low.vsebina = IntToString(low.oznaka_tabele) + ". Min in V" +
                       IntToString(x->oznaka_tabele) + " according to " + Named('C', *c) + " (" +
                       IntToString(m) + ")";
-        LogResult(
-            s, 'C', count.oznaka_tabele,
-            "INFPARVEC " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele), m);
+        LogResult(s, 'C', count.oznaka_tabele,
+                  std::string(InfParCode.word) + " " + IntToString(c->oznaka_tabele) + " " +
+                      IntToString(x->oznaka_tabele),
+                  m);
     } else {
-        LogResult(s, 'C', count.oznaka_tabele, "INFPAR " + IntToString(c->oznaka_tabele), m);
+        LogResult(s, 'C', count.oznaka_tabele,
+                  std::string(InfparCCode.word) + " " + IntToString(c->oznaka_tabele), m);
     }
     EndCommandWithTime(s);
     return true;
@@ -291,7 +294,8 @@ void ComposePartitionWithVector(Session& s) {
     vec& r = Compose(s, *c, *x);
     TitleAndLogVector(
         s, r, "Functional Composition " + Named('C', *c) + "*V" + IntToString(x->oznaka_tabele),
-        "FUNCCOMPPARTVECT " + IntToString(c->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
+        std::string(FunccomppartvectVCode.word) + " " + IntToString(c->oznaka_tabele) + " " +
+            IntToString(x->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -303,7 +307,8 @@ void ComposePermutationWithVector(Session& s) {
     vec& r = Compose(s, *p, *x);
     TitleAndLogVector(
         s, r, "Functional Composition " + Named('P', *p) + "*V" + IntToString(x->oznaka_tabele),
-        "FUNCCOMPPERMVECT " + IntToString(p->oznaka_tabele) + " " + IntToString(x->oznaka_tabele));
+        std::string(FunccomppermvectVCode.word) + " " + IntToString(p->oznaka_tabele) + " " +
+            IntToString(x->oznaka_tabele));
 }
 
 } // namespace vanzo

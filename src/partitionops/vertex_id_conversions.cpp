@@ -2,6 +2,7 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/selection.h"
 #include "core/text/number_text.h"
@@ -22,7 +23,8 @@ void VertexIdsFromSelectedClusters(Session& s, const clu1& partition,
         if (InSelection(At(partition, i), list))
             r.p[VertexSlot(++k)] = i;
     TitleAndLog(s, r, 'P', "VertexID from Partition " + Named('C', partition) + " " + selection,
-                "MKPERMOX " + IntToString(partition.oznaka_tabele) + " " + selection);
+                std::string(MkPermOxCode.word) + " " + IntToString(partition.oznaka_tabele) + " " +
+                    selection);
 }
 
 void ExtractSubVertexIds(Session& s, const clu1& partition, const clu1& ids,
@@ -43,7 +45,7 @@ void ExtractSubVertexIds(Session& s, const clu1& partition, const clu1& ids,
     TitleAndLog(s, r, 'P',
                 "VertexID " + IntToString(ids.oznaka_tabele) + " adjusted to Partition " +
                     Named('C', partition) + " " + selection,
-                "PERADJMOX " + IntToString(ids.oznaka_tabele) + " " +
+                std::string(PerAdjMoxCode.word) + " " + IntToString(ids.oznaka_tabele) + " " +
                     IntToString(partition.oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
 }
@@ -56,7 +58,7 @@ void PartitionFromVertexIds(Session& s) {
     clu1& r = NewPartitionResult(s, ids->dimen);
     r.p = ids->p;
     TitleAndLog(s, r, 'C', "From VertexID " + IntToString(ids->oznaka_tabele),
-                "MAKEIDPAR " + IntToString(ids->oznaka_tabele));
+                std::string(MakeIdParCode.word) + " " + IntToString(ids->oznaka_tabele));
     EndCommandWithTime(s);
 }
 
@@ -73,7 +75,7 @@ bool VertexIdsFromPartition(Session& s) {
     clu1& r = NewPermutationResult(s, c->dimen);
     r.p = c->p;
     TitleAndLog(s, r, 'P', "Copy of Partition " + Named('C', *c),
-                "MVERTID " + IntToString(c->oznaka_tabele));
+                std::string(MVertIdCode.word) + " " + IntToString(c->oznaka_tabele));
     EndCommandWithTime(s);
     return true;
 }
@@ -92,7 +94,9 @@ void ExpandVertexIdsToPartition(Session& s, vint d) {
     }
     // The log line comes before the title.
     LogResult(s, 'C', r.oznaka_tabele,
-              "EXPANDID2PART " + IntToString(ids->oznaka_tabele) + " " + IntToString(d), d);
+              std::string(ExpandId2PartCode.word) + " " + IntToString(ids->oznaka_tabele) + " " +
+                  IntToString(d),
+              d);
     r.vsebina = IntToString(r.oznaka_tabele) + ". VertexID " + IntToString(ids->oznaka_tabele) +
                 " Expanded to Partition (" + IntToString(d) + ")";
     EndCommandWithTime(s);

@@ -2,6 +2,7 @@
 
 #include "core/files/file_name_extension.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "platform/textfile.h"
@@ -35,8 +36,8 @@ bool WriteVertexIdsAsNetFile(Session& s, const std::string& name) {
         ShowWriteFailure(s, path);
         return false;
     }
-    s.Hooks.Log("P " + IntToString(ids->oznaka_tabele) + " WDEFLPMOX \"" + path + "\" (" +
-                IntToString(ids->dimen) + ")");
+    s.Hooks.Log("P " + IntToString(ids->oznaka_tabele) + " " + std::string(WDefLpMoxCode.word) +
+                " \"" + path + "\" (" + IntToString(ids->dimen) + ")");
     return true;
 }
 

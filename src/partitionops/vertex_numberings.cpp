@@ -2,6 +2,7 @@
 
 #include "core/base/vertex_array.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/numeric/heap_sort.h"
@@ -121,7 +122,8 @@ void ColorVertices(Session& s) {
     const vint c = GreedyColoring(*net, perm->p, r.p);
     r.vsebina = IntToString(r.oznaka_tabele) + ". Coloring of N" + Net(s) + " according to " +
                 Named('P', *perm) + " (" + IntToString(r.dimen) + ", col.=" + IntToString(c) + ")";
-    LogResult(s, 'C', r.oznaka_tabele, "COLORN " + Net(s) + " " + IntToString(perm->oznaka_tabele),
+    LogResult(s, 'C', r.oznaka_tabele,
+              std::string(ColorNCode.word) + " " + Net(s) + " " + IntToString(perm->oznaka_tabele),
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -167,8 +169,8 @@ bool CompleteColoring(Session& s) {
                 " of N" + Net(s) + " according to " + Named('P', *perm) + " (" +
                 IntToString(r.dimen) + ", col.=" + IntToString(c) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
-              "COLORE " + Net(s) + " " + IntToString(perm->oznaka_tabele) + " " +
-                  IntToString(old->oznaka_tabele),
+              std::string(ColorECode.word) + " " + Net(s) + " " + IntToString(perm->oznaka_tabele) +
+                  " " + IntToString(old->oznaka_tabele),
               r.dimen);
     EndCommandWithTime(s);
     return true;
@@ -199,7 +201,7 @@ void NumberByCoreDegree(Session& s) {
     HeapSortDescending(keys, r.p, n);
     r.vsebina = IntToString(r.oznaka_tabele) + ".  Core + Degree Numbering of N" + Net(s) + " (" +
                 IntToString(n) + ")";
-    LogResult(s, 'P', r.oznaka_tabele, "NUMBCD " + Net(s), n);
+    LogResult(s, 'P', r.oznaka_tabele, std::string(NumbCDCode.word) + " " + Net(s), n);
     EndCommandWithTime(s);
 }
 
@@ -297,7 +299,7 @@ bool OrderByBeckerHeuristic(Session& s) {
     EndCommandWithTime(s);
     r.vsebina = IntToString(r.oznaka_tabele) + ". Becker's Numbering of N" + Net(s) + " (" +
                 IntToString(n) + ")";
-    LogResult(s, 'P', r.oznaka_tabele, "BECKER " + Net(s), n);
+    LogResult(s, 'P', r.oznaka_tabele, std::string(BeckerCode.word) + " " + Net(s), n);
     return true;
 }
 

@@ -298,10 +298,11 @@ bool GenerateExtendedRandomNetwork(Session& s, Random& random, vint n, vint m0, 
     net.vsebina = IntToString(net.oznaka_tabele) + ". " + (g.ok ? "" : "ERROR: ") +
                   (simple ? "Simple " : "") + "Extended Random Network [" + params + "] (" +
                   IntToString(n) + ")";
-    const std::string log = "N " + IntToString(net.oznaka_tabele) +
-                            (simple ? " EXTRNDS " : " EXTRND ") + " [" + IntToString(m0) + "," +
-                            IntToString(k) + "," + RealToString(pAdd, 0, 3) + "," +
-                            RealToString(pRewire, 0, 3) + "] (" + IntToString(n) + ")";
+    const std::string log =
+        "N " + IntToString(net.oznaka_tabele) +
+        (simple ? ExtendedModelSimpleCode.Spaced() : ExtendedModelCode.Spaced()) + " [" +
+        IntToString(m0) + "," + IntToString(k) + "," + RealToString(pAdd, 0, 3) + "," +
+        RealToString(pRewire, 0, 3) + "] (" + IntToString(n) + ")";
     // A run stopped early is no normal run: its line stays a comment, so a
     // replay does not take it for one.
     s.Hooks.Log(g.ok ? log : "% Stopped early: " + log);

@@ -363,8 +363,8 @@ bool ReduceFlowGraph(Session& s) {
     const std::string tail = SizeText(result->dimen);
     result->vsebina = IntToString(result->oznaka_tabele) + ". Reduction (flow) of N" +
                       IntToString(sourceNumber) + tail;
-    s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " FLOWRED " +
-                IntToString(sourceNumber) + " " + tail);
+    s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " " +
+                std::string(FlowReductionCode.word) + " " + IntToString(sourceNumber) + " " + tail);
     s.Hooks.End();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "transform/network_lifecycle.h"
 
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/frame/vertex_id_codes.h"
@@ -106,7 +107,7 @@ bool CopyNetworkAddingVertices(Session& s, net1*& net, vint extra) {
         if (extra > 0)
             AppendVertexIdsOfCopy(s, *net, extra);
     }
-    s.Hooks.Log("N " + IntToString(net->oznaka_tabele) + " NCOPY " + tail);
+    s.Hooks.Log(NCopyCode.Head(IntToString(net->oznaka_tabele)) + tail);
     s.Hooks.End();
     return true;
 }

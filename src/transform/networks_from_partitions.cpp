@@ -98,7 +98,8 @@ bool RandomNetworkFromDegrees(Session& s, Random& random, bool output, bool simp
     Finish(s, net,
            std::string(simple ? "Simple " : "") + "Random network - " +
                (output ? "Output " : "Input ") + "degrees defined by C" + part,
-           "RNDNP " + part + " " + (output ? "1" : "0") + " " + (simple ? "TRUE" : "FALSE"));
+           std::string(DegreesNetworkCode.word) + " " + part + " " + (output ? "1" : "0") + " " +
+               (simple ? "TRUE" : "FALSE"));
     return true;
 }
 
@@ -127,7 +128,7 @@ bool RandomUndirectedNetworkFromDegrees(Session& s, Random& random) {
         AddGeneratedLine(net, stubs[t], stubs[t + 1], true);
     Finish(s, net,
            "Undirected random network with degrees defined by C" + IntToString(c->oznaka_tabele),
-           "RNDNPUN " + IntToString(c->oznaka_tabele));
+           std::string(UndirectedDegreesNetworkCode.word) + " " + IntToString(c->oznaka_tabele));
     return true;
 }
 
@@ -164,7 +165,8 @@ bool RandomNetworkFromInOutDegrees(Session& s, Random& random, const clu1& in, c
            "Directed random network with input degrees defined by C" +
                IntToString(in.oznaka_tabele) + " and output degrees by C" +
                IntToString(out.oznaka_tabele),
-           "RNDNPINOUT " + IntToString(in.oznaka_tabele) + " " + IntToString(out.oznaka_tabele));
+           std::string(InOutDegreesNetworkCode.word) + " " + IntToString(in.oznaka_tabele) + " " +
+               IntToString(out.oznaka_tabele));
     return true;
 }
 
@@ -233,11 +235,13 @@ bool TwoModeNetworkFromPartition(Session& s, bool existingOnly) {
                     (existingOnly ? "Existing Clusters only" : "All Clusters") +
                     "] obtained from C" + part + SizeText(made->dimen);
     if (oldFits)
-        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " PART2MODENET " + part + " " +
+        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " " +
+                    std::string(TwoModeFromPartitionNetCode.word) + " " + part + " " +
                     IntToString(old->oznaka_tabele) + " " + flag + SizeText(made->dimen));
     else
-        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " PART2MODE " + part + " " + flag +
-                    " (" + IntToString(made->dimen) + ")");
+        s.Hooks.Log("N " + IntToString(made->oznaka_tabele) + " " +
+                    std::string(TwoModeFromPartitionCode.word) + " " + part + " " + flag + " (" +
+                    IntToString(made->dimen) + ")");
     s.Hooks.End();
     return true;
 }

@@ -160,8 +160,8 @@ bool RunPetriNetRandom(Session& s, Random& random) {
     const std::string tail = IntToString(net->oznaka_tabele) + " according to C" +
                              IntToString(startNumber) + " (" + IntToString(places) + ")";
     result.vsebina = IntToString(result.oznaka_tabele) + ". Petri Execution of N" + tail;
-    s.Hooks.Log("C " + IntToString(result.oznaka_tabele) + " PETRI " +
-                IntToString(net->oznaka_tabele) + " " + IntToString(startNumber) + " (" +
+    s.Hooks.Log("C " + IntToString(result.oznaka_tabele) + " " + std::string(PetriRandomCode.word) +
+                " " + IntToString(net->oznaka_tabele) + " " + IntToString(startNumber) + " (" +
                 IntToString(places) + ")");
     s.Hooks.End();
     return true;
@@ -240,9 +240,9 @@ bool RunPetriNetComplete(Session& s, std::int64_t maxDepth) {
                              IntToString(start->oznaka_tabele) + " [" + IntToString(maxDepth) +
                              "] (" + IntToString(leaves) + ")";
     tree.vsebina = IntToString(tree.oznaka_tabele) + ". Petri Execution of N" + tail;
-    s.Hooks.Log("H " + IntToString(tree.oznaka_tabele) + " PETRIH " +
-                IntToString(net->oznaka_tabele) + " " + IntToString(start->oznaka_tabele) + " [" +
-                IntToString(maxDepth) + "] (" + IntToString(leaves) + ")");
+    s.Hooks.Log("H " + IntToString(tree.oznaka_tabele) + " " + std::string(PetriCompleteCode.word) +
+                " " + IntToString(net->oznaka_tabele) + " " + IntToString(start->oznaka_tabele) +
+                " [" + IntToString(maxDepth) + "] (" + IntToString(leaves) + ")");
     s.Hooks.End();
     return true;
 }

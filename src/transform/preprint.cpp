@@ -170,7 +170,8 @@ vint PreprintTransformation(Session& s) {
     kinds.vsebina = IntToString(kinds.oznaka_tabele) + ". Preprint Transformation of N" + tail;
     if (LargeEdition)
         PreprintVertexIds(s, *result, n);
-    s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " PREPRINT " + tail);
+    s.Hooks.Log("N " + IntToString(result->oznaka_tabele) + " " + std::string(PreprintCode.word) +
+                " " + tail);
     s.Hooks.End();
     return k;
 }

@@ -38,7 +38,8 @@ bool GenerateEmptyNetwork(Session& s, vint n) {
         return false;
     s.Hooks.Begin("Generating Empty Network...");
     net1& net = MakeGeneratedNetwork(s, n, Placement::Origin);
-    Finish(s, net, "Empty Network (" + IntToString(n) + ")", " EMPTYNET (" + IntToString(n) + ")");
+    Finish(s, net, "Empty Network (" + IntToString(n) + ")",
+           " " + std::string(EmptyNetworkCode.word) + " (" + IntToString(n) + ")");
     return true;
 }
 
@@ -67,8 +68,9 @@ bool GenerateCompleteNetwork(Session& s, vint n, bool directed) {
     }
     const std::string kind = directed ? "Directed" : "Undirected";
     Finish(s, net, "Complete " + kind + " Network (" + IntToString(n) + ")",
-           std::string(directed ? " COMPLETEDIRNET (" : " COMPLETEUNDIRNET (") + IntToString(n) +
-               ")");
+           std::string(directed ? " " + std::string(CompleteDirectedCode.word) + " ("
+                                : " " + std::string(CompleteUndirectedCode.word) + " (") +
+               IntToString(n) + ")");
     return true;
 }
 
@@ -119,7 +121,9 @@ bool GenerateRandomFixedOutDegree(Session& s, Random& random, vint n, std::int64
     // The title has one blank before the bracket (5. Simple Random network
     // [1,3] (100)), the log line of RNDNS two.
     Finish(s, net, std::string(simple ? "Simple " : "") + "Random network" + range,
-           std::string(simple ? " RNDNS " : " RNDNF") + range);
+           std::string(simple ? FixedOutDegreeSimpleCode.Spaced()
+                              : " " + std::string(FixedOutDegreeCode.word)) +
+               range);
     return true;
 }
 
@@ -185,7 +189,9 @@ bool GenerateErdosRenyiFixedLines(Session& s, Random& random, vint n, std::int64
     }
     const std::string tail = " [" + IntToString(m) + "] (" + IntToString(n) + ")";
     Finish(s, net, std::string(simple ? "Simple " : "") + "Erdos-Renyi random network" + tail,
-           std::string(simple ? " RNDNFS" : " RNDNFF") + tail);
+           std::string(simple ? " " + std::string(FixedArcsSimpleCode.word)
+                              : " " + std::string(FixedArcsCode.word)) +
+               tail);
     return true;
 }
 

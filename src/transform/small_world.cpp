@@ -223,8 +223,9 @@ bool GenerateSmallWorld(Session& s, Random& random, vint n, std::int64_t k, doub
     const std::string prob = RealToString(p, 0, 3);
     net.vsebina = IntToString(net.oznaka_tabele) + ". Small World random network [" +
                   IntToString(n) + "," + IntToString(k) + "," + prob + "] (" + IntToString(n) + ")";
-    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " SMALLWORLD [" + IntToString(n) + ", " +
-                IntToString(k) + ", " + prob + "] (" + IntToString(n) + ")");
+    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " " + std::string(SmallWorldCode.word) +
+                " [" + IntToString(n) + ", " + IntToString(k) + ", " + prob + "] (" +
+                IntToString(n) + ")");
     return true;
 }
 

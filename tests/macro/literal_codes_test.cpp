@@ -1,9 +1,9 @@
 // No command code is written as a literal outside its constant: the macro
 // rows and menu rows name CommandCode constants, and a log line's code comes
-// from its constant. The files whose log lines still spell their code are
-// listed in literal_log_codes.txt; the list only shrinks.
+// from its constant.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -63,19 +63,90 @@ TEST(LiteralCodes, RowsNameTheirConstants) {
     EXPECT_TRUE(pairs.empty()) << Listed(pairs);
 }
 
-TEST(LiteralCodes, LogLinesTakeTheirCodeFromTheConstant) {
+// The code words that CommandCode constants declare: {'N', "TRANSPOSE"}.
+std::set<std::string> DeclaredCodeWords() {
+    const std::regex declaration(R"(CommandCode\s+\w+\s*\{\s*'[A-Z]'\s*,\s*"([A-Z0-9_]+)\")");
+    std::set<std::string> words;
+    for (const Hit& h : Grep("CommandCode", declaration)) {
+        std::smatch m;
+        std::regex_search(h.text, m, declaration);
+        words.insert(m[1].str());
+    }
+    return words;
+}
+
+// The upper-case words of four or more characters inside the string literals
+// of a line.
+std::vector<std::string> LiteralWords(const std::string& line) {
+    std::vector<std::string> words;
+    bool inside = false;
+    std::string word;
+    auto flush = [&] {
+        if (word.size() >= 4)
+            words.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (!inside) {
+            if (c == '\'' && i + 2 < line.size())
+                i += line[i + 1] == '\\' ? 3 : 2; // a character literal such as '"'
+            else if (c == '"')
+                inside = true;
+            continue;
+        }
+        if (c == '\\') {
+            flush();
+            ++i;
+        } else if (c == '"') {
+            flush();
+            inside = false;
+        } else if ((c >= 'A' && c <= 'Z') ||
+                   (!word.empty() && ((c >= '0' && c <= '9') || c == '_'))) {
+            word += c;
+        } else if (c >= 'a' && c <= 'z') {
+            word.clear(); // part of a mixed-case word: "DRAWing" is text
+            while (i + 1 < line.size() && std::isalnum(static_cast<unsigned char>(line[i + 1])))
+                ++i;
+        } else {
+            flush();
+        }
+    }
+    return words;
+}
+
+// Log lines, macro rows and reports name a command by its constant: a code
+// word spelled inside a string literal is a copy that can drift from it. The
+// files that still spell one are listed in literal_code_words.txt; the list
+// only shrinks.
+TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
+    // Words that are a code elsewhere but mean something else in these files:
+    // Qt's name of the image format, and the macro directive "MSG TIME".
+    const std::set<std::pair<std::string, std::string>> otherMeaning = {
+        {"qt/qt_canvas.cpp", "JPEG"},
+        {"macro/macro_runner.cpp", "TIME"},
+        {"core/report/report_window.cpp", "TIME"}};
+    const std::set<std::string> codes = DeclaredCodeWords();
+    ASSERT_GT(codes.size(), 100u);
     std::set<std::string> allowed;
-    std::ifstream list(fs::path(VANZO_TEST_DATA) / ".." / "macro" / "literal_log_codes.txt");
+    std::ifstream list(fs::path(VANZO_TEST_DATA) / ".." / "macro" / "literal_code_words.txt");
     for (std::string l; std::getline(list, l);)
         if (!l.empty() && l[0] != '#')
             allowed.insert(l);
+    const std::regex declaration(R"(CommandCode\s+\w+\s*\{)");
     std::set<std::string> found;
     std::vector<Hit> outside;
-    for (const Hit& h :
-         Grep("AppendLogLine(", std::regex(R"(AppendLogLine\([^,]+, "[NCPESHV] )"))) {
-        found.insert(h.file);
-        if (!allowed.contains(h.file))
-            outside.push_back(h);
+    for (const Hit& h : Grep("\"", std::regex("\""), &declaration)) {
+        const std::size_t first = h.text.find_first_not_of(" \t");
+        if (first != std::string::npos && h.text.compare(first, 2, "//") == 0)
+            continue;
+        for (const std::string& w : LiteralWords(h.text))
+            if (codes.contains(w) && !otherMeaning.contains({h.file, w})) {
+                found.insert(h.file);
+                if (!allowed.contains(h.file))
+                    outside.push_back(h);
+                break;
+            }
     }
     EXPECT_TRUE(outside.empty()) << Listed(outside);
     for (const std::string& f : allowed)

@@ -18,6 +18,8 @@ struct CommandCode {
     std::string Head(const std::string& number) const {
         return std::string(1, kind) + " " + number + " " + std::string(word) + " ";
     }
+    // " TRANSPOSE ": the code word between the blanks of a log line.
+    std::string Spaced() const { return " " + std::string(word) + " "; }
 };
 
 } // namespace vanzo
