@@ -9,6 +9,7 @@
 #include "draw/draw_window.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -42,22 +43,27 @@ double ValueOf(const CommandParam& p, const std::string& text) {
     return IsReal(p.kind) ? ParseRealNumber(text).value_or(0) : ValueOfText(p, text);
 }
 
-// The fields as typed, asked until each is valid; false on Cancel.
+// The fields of the asked parameters as typed, asked until each is valid;
+// false on Cancel.
 bool AskForm(Session& s, const CommandDefinition& d, std::span<const CommandParam> params,
              std::vector<std::string>& texts) {
     std::vector<std::string> prompts;
     for (const CommandParam& p : params)
         prompts.emplace_back(p.prompt);
+    std::vector<std::string> fields(texts.begin(),
+                                    texts.begin() + static_cast<std::ptrdiff_t>(params.size()));
     for (;;) {
-        if (!InputQueryDialog(s, std::string(d.caption), prompts, texts))
+        if (!InputQueryDialog(s, std::string(d.caption), prompts, fields))
             return false;
         std::optional<std::string> refusal;
-        for (std::size_t i = 0; i < texts.size() && !refusal; ++i)
-            refusal = RefuseText(params[i], texts[i]);
+        for (std::size_t i = 0; i < fields.size() && !refusal; ++i)
+            refusal = RefuseText(params[i], fields[i]);
         if (!refusal)
-            return true;
+            break;
         ShowWarning(s, *refusal);
     }
+    std::copy(fields.begin(), fields.end(), texts.begin());
+    return true;
 }
 
 // The one-field box of a real number: in its range, or any real.
@@ -125,8 +131,24 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
     std::vector<std::string> texts;
     for (const CommandParam& p : params)
         texts.push_back(ProposedText(w, p));
+    if (c.asks != nullptr) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < params.size(); ++i)
+            values.push_back(ValueOf(params[i], texts[i]));
+        if (!c.asks(w, values))
+            return;
+        CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w};
+        if (!d.run(run, values))
+            return;
+        if (c.afterRun != nullptr)
+            c.afterRun(w);
+        if (d.result == CommandResult::LayoutRedrawn)
+            Redraw(w);
+        return;
+    }
+    const std::size_t asked = std::min(c.asked, params.size());
     for (;;) {
-        if (!Ask(s, d, params, texts)) {
+        if (!Ask(s, d, params.first(asked), texts)) {
             if (c.untilAccepted)
                 Redraw(w);
             return;
@@ -138,6 +160,8 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
                 throw std::logic_error("no remembered value " + std::string(p.kept));
             values.push_back(ValueOf(p, texts[i]));
         }
+        for (std::size_t i = 0; i < c.fixedCount && asked + i < values.size(); ++i)
+            values[asked + i] = c.fixed[i];
         if (c.turnsSign && !values.empty())
             values[0] = -values[0];
         CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w};

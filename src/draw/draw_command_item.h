@@ -6,6 +6,9 @@
 
 #include "core/frame/command_definition.h"
 
+#include <array>
+#include <cstddef>
+#include <limits>
 #include <span>
 
 namespace vanzo {
@@ -31,6 +34,19 @@ struct DrawMenuCommand {
     // The item's own questions after the needs, before the dialog; false
     // ends the item without a word (VOS Mapping on a large network).
     bool (*goesAhead)(TForm8&) = nullptr;
+    // As a main window item's: the first `asked` parameters are asked; the
+    // next `fixedCount` take the item's fixed values (the variant of the
+    // Layers items); the others run with their remembered values.
+    std::size_t asked = std::numeric_limits<std::size_t>::max();
+    std::array<double, 3> fixed{};
+    std::size_t fixedCount = 0;
+    // When set: the item's own question in place of the dialog, after the
+    // needs: it sets the values the run gets (proposed from the remembered
+    // ones); false ends the item, having said why. `afterRun`: the item's
+    // own step after a successful run, before the window is painted again
+    // (Layout > EigenValues' normalisation question).
+    bool (*asks)(TForm8&, std::span<double> values) = nullptr;
+    void (*afterRun)(TForm8&) = nullptr;
 };
 
 void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);

@@ -6,7 +6,10 @@
 #include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
 #include "draw/draw_window.h"
+#include "draw/layers_commands.h"
 #include "draw/layout_menu_handlers.h"
+#include "layout/eigenvector_commands.h"
+#include "layout/eigenvector_layout.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
 
@@ -52,6 +55,29 @@ constexpr DrawMenuCommand Vos2D{
     .definition = &VosMapping2DCommand, .menuNeeds = VosMappingNeeds, .goesAhead = &VosGoesAhead};
 constexpr DrawMenuCommand Vos3D{
     .definition = &VosMapping3DCommand, .menuNeeds = VosMappingNeeds, .goesAhead = &VosGoesAhead};
+// Layout > EigenValues asks the eigenvalues in its own question and offers
+// to normalise the layout it made.
+bool EigenvaluesAsked(TForm8& w, std::span<double> values) {
+    return AskSelectedEigenvalues(w, values);
+}
+void EigenvectorLayoutNormalized(TForm8& w) {
+    NormalizeEigenvectorLayoutWhenAsked(w);
+}
+constexpr DrawMenuCommand SelectedEigenvalues{.definition = &SelectedEigenvectorsCommand,
+                                              .menuNeeds = EnergyLayoutNeeds,
+                                              .asks = &EigenvaluesAsked,
+                                              .afterRun = &EigenvectorLayoutNormalized};
+// The Layers items need the window to draw with the partition; each gives
+// its variant (random, in y) and keeps the partition drawn.
+bool DrawsWithPartition(const TForm8& w) {
+    return w.PartitionShown;
+}
+template <bool Random, bool InY>
+constexpr DrawMenuCommand LayersIn{.definition = &LayersCommand,
+                                   .windowHolds = &DrawsWithPartition,
+                                   .asked = 0,
+                                   .fixed = {Random ? 1.0 : 0.0, InY ? 1.0 : 0.0, 1},
+                                   .fixedCount = 3};
 
 } // namespace
 
@@ -110,7 +136,7 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
             .Runs(&Laying<&DrawCommandItem<Tile>>)
             .Key("Ctrl+T"),
         Item(2, "EigenValues1", "EigenValues"),
-        Item(3, "N1231", "1 1 1").Runs(&Laying<&EigenvectorItem>),
+        Item(3, "N1231", "1 1 1").Runs(&Laying<&DrawCommandItem<SelectedEigenvalues>>),
         Item(2, "VOSMapping1", "VOS Mapping"),
         Item(3, "N2D7", "2D").Runs(&Laying<&DrawCommandItem<Vos2D>>),
         Item(3, "N3D6", "3D").Runs(&Laying<&DrawCommandItem<Vos3D>>),
@@ -124,12 +150,14 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(4, "N2D5", "2D").Runs(&Laying<&DrawCommandItem<MdsFromCluster>>),
         Item(4, "N3D4", "3D").Runs(&Laying<&DrawCommandItem<Mds3DFromCluster>>),
         Item(1, "Layers1", "Layers"),
-        Item(2, "InyDirection1", "In y Direction").Runs(&Laying<&LayersItem<false, true>>),
+        Item(2, "InyDirection1", "In y Direction")
+            .Runs(&Laying<&DrawCommandItem<LayersIn<false, true>>>),
         Item(2, "InyDirectionRandom1", "In y Direction + Random in x")
-            .Runs(&Laying<&LayersItem<true, true>>),
-        Item(2, "InzDirection1", "In z Direction").Runs(&Laying<&LayersItem<false, false>>),
+            .Runs(&Laying<&DrawCommandItem<LayersIn<true, true>>>),
+        Item(2, "InzDirection1", "In z Direction")
+            .Runs(&Laying<&DrawCommandItem<LayersIn<false, false>>>),
         Item(2, "InzDirectionRandom1", "In z Direction + Random in xy")
-            .Runs(&Laying<&LayersItem<true, false>>),
+            .Runs(&Laying<&DrawCommandItem<LayersIn<true, false>>>),
         Item(2, "Averagingx1", "Averaging x Coordinate"),
         Item(3, "AveragingxForward1", "Forward")
             .Runs(&Laying<&AveragingItem<LayerAveraging::XForward>>),

@@ -455,16 +455,6 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     Redraw(w);
 }
 
-// ---- Transform
-
-void FishEyeCartesian(TForm8& w, MenuItem&) {
-    w.ApplyFishEye(true);
-}
-
-void FishEyePolar(TForm8& w, MenuItem&) {
-    w.ApplyFishEye(false);
-}
-
 // ---- Info
 
 void ClosestVerticesInfo(TForm8& w, MenuItem&) {
@@ -646,21 +636,19 @@ void MoveCircles(TForm8& w, MenuItem&) {
     Redraw(w);
 }
 
-void SpinAround(TForm8& w, MenuItem&) {
-    std::int64_t angle = 360;
-    if (!InputWholeNumber(w.S(), "Spin", "Angle in degrees", angle, INT32_MIN, INT32_MAX))
-        return;
-    w.SpinLayout3D(angle, w.SpinStep());
-}
-
 void AskSpinNormal(TForm8& w, MenuItem&) {
-    InputSpinNormal(w.S(), w.SpinNormal[0], w.SpinNormal[1], w.SpinNormal[2]);
+    std::array<double, 3>& axis = w.Remembered.SpinNormal;
+    InputSpinNormal(w.S(), axis[0], axis[1], axis[2]);
 }
 
+// The step is kept as its caption shows it, with 3 decimals.
 void AskSpinStep(TForm8& w, MenuItem& item) {
     double step = w.SpinStep();
-    if (InputReal(w.S(), "Step", "Step in Degrees", step, 6))
-        item.Caption = "Step in Degrees: " + RealToString(step, 0, 3);
+    if (!InputReal(w.S(), "Step", "Step in Degrees", step, 6))
+        return;
+    const std::string shown = RealToString(step, 0, 3);
+    w.Remembered.SpinStep = StringToDouble(shown);
+    item.Caption = "Step in Degrees: " + shown;
 }
 
 void TForm8::ConnectDrops() {

@@ -85,8 +85,6 @@ void RedrawItem(TForm8& w, MenuItem&);
 void DefaultOptions(TForm8& w, MenuItem&);
 
 // ---- Transform
-void FishEyeCartesian(TForm8& w, MenuItem&);
-void FishEyePolar(TForm8& w, MenuItem&);
 
 // ---- Info
 void ClosestVerticesInfo(TForm8& w, MenuItem&);
@@ -115,7 +113,6 @@ void FixX(TForm8& w, MenuItem& item);
 void FixRadius(TForm8& w, MenuItem& item);
 void MoveGrid(TForm8& w, MenuItem&);
 void MoveCircles(TForm8& w, MenuItem&);
-void SpinAround(TForm8& w, MenuItem&);
 void AskSpinNormal(TForm8& w, MenuItem&);
 void AskSpinStep(TForm8& w, MenuItem& item);
 

@@ -2,6 +2,7 @@
 // rubber-band zoom, clicks that open the editor or a web address or change
 // cluster numbers, the rotation keys, the scroll bars and Spin.
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/numeric/geometry.h"
@@ -434,7 +435,7 @@ void TForm8::FormKeyPress(char key) {
     if (axis < 3)
         a[static_cast<std::size_t>(axis)] = 1;
     else
-        a = SpinNormal;
+        a = Remembered.SpinNormal;
     const double sign = capital ? -1 : 1;
     RotateLayout3D(sign * a[0], sign * a[1], sign * a[2], SpinStep());
     RedrawNetwork(MarkVerticesUsing, false);
@@ -452,11 +453,12 @@ void TForm8::SpinLayout3D(std::int64_t total, double step) {
         ShowWarning(s_, "Step in degrees must not be 0.");
         return;
     }
+    const std::array<double, 3>& axis = Remembered.SpinNormal;
     const double signedStep = total < 0 ? -std::fabs(step) : std::fabs(step);
     const double ratio = static_cast<double>(std::llabs(total)) / std::fabs(step);
     const auto steps = static_cast<std::int64_t>(std::trunc(ratio));
     auto turn = [&](double deg) {
-        RotateLayout3D(SpinNormal[0], SpinNormal[1], SpinNormal[2], deg);
+        RotateLayout3D(axis[0], axis[1], axis[2], deg);
         if (!s_.DrawWindowOff)
             RedrawNetwork(MarkVerticesUsing, false);
     };
@@ -466,10 +468,10 @@ void TForm8::SpinLayout3D(std::int64_t total, double step) {
         const double rest = (ratio - static_cast<double>(steps)) * signedStep;
         turn(rest);
     }
-    AppendLogLine(
-        s_, "E " + IntToString(net->oznaka_tabele) + " ROT3D " + RealToString(SpinNormal[0], 0, 3) +
-                " " + RealToString(SpinNormal[1], 0, 3) + " " + RealToString(SpinNormal[2], 0, 3) +
-                " " + IntToString(total) + " " + RealToString(std::fabs(step), 0, 3));
+    AppendLogLine(s_, Rot3dECode.Head(IntToString(net->oznaka_tabele)) +
+                          RealToString(axis[0], 0, 3) + " " + RealToString(axis[1], 0, 3) + " " +
+                          RealToString(axis[2], 0, 3) + " " + IntToString(total) + " " +
+                          RealToString(std::fabs(step), 0, 3));
 }
 
 void TForm8::SetTooltip(int x, int y) {

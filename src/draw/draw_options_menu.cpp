@@ -33,6 +33,14 @@ constexpr DrawMenuCommand Rotate{
     .definition = &RotateLayoutCommand, .untilAccepted = true, .turnsSign = true};
 constexpr DrawMenuCommand ResizeClusters{.definition = &ResizeClusterAreasCommand,
                                          .windowHolds = &ShowsPartition};
+// The lenses' items ask the focus and the amount with a preview.
+template <bool Cartesian> bool FishEyeAsked(TForm8& w, std::span<double> values) {
+    return w.AskFishEye(Cartesian, values);
+}
+constexpr DrawMenuCommand FishEyeCartesianItem{.definition = &FishEyeCartesianCommand,
+                                               .asks = &FishEyeAsked<true>};
+constexpr DrawMenuCommand FishEyePolarItem{.definition = &FishEyePolarCommand,
+                                           .asks = &FishEyeAsked<false>};
 
 } // namespace
 
@@ -160,8 +168,8 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "Rotate1", "Rotate 2D").Runs(&DrawCommandItem<Rotate>),
         Item(3, "ResizeClusters1", "Resize Clusters Area").Runs(&DrawCommandItem<ResizeClusters>),
         Item(3, "FishEye2", "FishEye"),
-        Item(4, "Cartesian1", "Cartesian").Runs(&FishEyeCartesian),
-        Item(4, "Polar1", "Polar").Runs(&FishEyePolar),
+        Item(4, "Cartesian1", "Cartesian").Runs(&DrawCommandItem<FishEyeCartesianItem>),
+        Item(4, "Polar1", "Polar").Runs(&DrawCommandItem<FishEyePolarItem>),
         Item(2, "PreviousNext1", "Previous/Next"),
         Item(3, "Maxnumber1", "Max. number: 1").Runs(&MaxNumberItem).Tag(1),
         Item(3, "Wait1", "Seconds to wait: 0").Runs(&SecondsToWaitItem),

@@ -3,6 +3,8 @@
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace vanzo {
@@ -21,6 +23,26 @@ auto WholeNamed(Values& r, std::string_view target) -> decltype(&r.RandomPivots)
     return nullptr;
 }
 
+// The spin's reals by their names: the axis and the step.
+template <class Values>
+auto SpinRealNamed(Values& r, std::string_view target) -> decltype(&r.SpinStep) {
+    if (target == "w:SpinNormalX")
+        return &r.SpinNormal[0];
+    if (target == "w:SpinNormalY")
+        return &r.SpinNormal[1];
+    if (target == "w:SpinNormalZ")
+        return &r.SpinNormal[2];
+    if (target == "w:SpinStep")
+        return &r.SpinStep;
+    return nullptr;
+}
+
+// The shortest text that reads back as the value.
+std::string ExactText(double x) {
+    std::array<char, 32> buffer{};
+    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), x).ptr};
+}
+
 } // namespace
 
 std::optional<std::string> DrawRememberedText(const DrawRememberedValues& r,
@@ -30,6 +52,8 @@ std::optional<std::string> DrawRememberedText(const DrawRememberedValues& r,
         return RealToString(static_cast<double>(r.ResizeClustersMillionths) / 1000000.0, 0, 6);
     if (const std::int64_t* whole = WholeNamed(r, target))
         return IntToString(*whole);
+    if (const double* real = SpinRealNamed(r, target))
+        return ExactText(*real);
     return std::nullopt;
 }
 
@@ -41,6 +65,10 @@ bool RememberInDraw(DrawRememberedValues& r, std::string_view target, const std:
     }
     if (std::int64_t* whole = WholeNamed(r, target)) {
         *whole = StringToInt64(text);
+        return true;
+    }
+    if (double* real = SpinRealNamed(r, target)) {
+        *real = ParseRealNumber(text).value_or(0);
         return true;
     }
     return false;

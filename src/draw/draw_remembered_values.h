@@ -2,6 +2,7 @@
 // file keeps; a definition names one as "w:<name>".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct DrawRememberedValues {
     // iterations in each restart ("Form8.VOSMapping1"), 2D and 3D alike.
     std::int64_t VosRestarts = 1;
     std::int64_t VosIterations = 1000;
+    // Spin > Normal: the axis Spin around turns the layout about (a ROT3D
+    // line sets it too), and Spin > Step in degrees, kept with the 3
+    // decimals its caption shows. The settings file keeps neither.
+    std::array<double, 3> SpinNormal{0.5773502691896, 0.5773502691896, 0.5773502691896};
+    double SpinStep = 2;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

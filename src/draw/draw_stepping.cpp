@@ -203,10 +203,10 @@ void TForm8::StepPreviousNext(bool forward) {
     Changed();
 }
 
-void TForm8::ApplyFishEye(bool cartesian) {
+bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
     net1* net = Network();
     if (net == nullptr)
-        return;
+        return false;
     Session& s = s_;
     const vint n = net->dimen;
     std::vector<std::string> v{IntToString(FocalVertex > n ? 0 : FocalVertex),
@@ -250,22 +250,26 @@ void TForm8::ApplyFishEye(bool cartesian) {
         else
             FishEyePolar(s, ZoomWindow, a, cx, cy);
         RedrawNetwork(MarkVerticesUsing, true);
-        if (AskYesNo(s, "Keep these coordinates?")) {
-            AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) +
-                                 (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
-                                 RealToString(a, 0, 5) + " " + RealToString(cx, 0, 5) + " " +
-                                 RealToString(cy, 0, 5));
-            break;
-        }
+        const bool kept = AskYesNo(s, "Keep these coordinates?");
+        // The run moves them again, as the preview did.
         for (vint i = 1; i <= n; ++i) {
             net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
             net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
+        }
+        if (kept) {
+            values[0] = a;
+            values[1] = cx;
+            values[2] = cy;
+            SavedX.clear();
+            SavedY.clear();
+            return true;
         }
         RedrawNetwork(MarkVerticesUsing, true);
         v = {IntToString(FocalVertex), FishEyeAmount};
     }
     SavedX.clear();
     SavedY.clear();
+    return false;
 }
 
 void TForm8::EnterFishEyeMode(bool cartesian) {

@@ -7,12 +7,14 @@
 #include "draw/draw_command_item.h"
 #include "draw/draw_menu_handlers.h"
 #include "draw/layout_correlation_commands.h"
+#include "draw/spin_commands.h"
 
 namespace vanzo {
 
 namespace {
 
 constexpr DrawMenuCommand LayoutCorrelation{.definition = &LayoutCorrelationCommand};
+constexpr DrawMenuCommand SpinAroundItem{.definition = &SpinAroundCommand};
 
 constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view caption) {
     return DrawMenuRow::Item(depth, name, caption);
@@ -33,7 +35,7 @@ std::span<const DrawMenuRow> DrawStepMenuRows() {
 std::span<const DrawMenuRow> DrawViewMenuRows() {
     static constexpr DrawMenuRow rows[] = {
         Item(1, "Spin1", "Spin"),
-        Item(2, "N3DSpin1", "Spin around").Runs(&SpinAround),
+        Item(2, "N3DSpin1", "Spin around").Runs(&DrawCommandItem<SpinAroundItem>),
         Item(2, "Fixedsizes1", "Perspective").Runs(&ToggleAndRedraw).Checked(),
         Item(2, "Normal1", "Normal").Runs(&AskSpinNormal),
         Item(2, "Stepindegrees21", "Step in degrees: 2").Runs(&AskSpinStep),

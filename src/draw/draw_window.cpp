@@ -183,8 +183,7 @@ double TForm8::SecondsToWait() const {
 }
 
 double TForm8::SpinStep() const {
-    std::size_t p = 18;
-    return StringToDouble(ReadToken(Stepindegrees21.Caption, p));
+    return Remembered.SpinStep;
 }
 
 void TForm8::SetCaptionFromObjects() {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -309,7 +310,6 @@ public:
     ZoomRect SavedZoom, SavedShown;
     ZoomRect Band; // the rubber band corners in pixels while one is open
     std::vector<double> SavedX, SavedY;
-    std::array<double, 3> SpinNormal{0.5773502691896, 0.5773502691896, 0.5773502691896};
 
     // FishEye.
     FishEyeKind FishEyeMode = FishEyeKind::Off;
@@ -466,7 +466,11 @@ public:
     void StepToNextDrawObjects();
     void StepToPreviousDrawObjects();
     void StepPreviousNext(bool forward);
-    void ApplyFishEye(bool cartesian);
+    // Options > Transform > FishEye: the focal vertex and the amount asked
+    // until the focus lies inside the window and the previewed coordinates
+    // are kept; the amount and the focus in `values`. False on Cancel; the
+    // coordinates are those before the question either way.
+    bool AskFishEye(bool cartesian, std::span<double> values);
     void EnterFishEyeMode(bool cartesian);
     void ExitFishEyeMode();
     void FishEyeMouseMove(int x, int y);

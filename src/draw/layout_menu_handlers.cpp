@@ -1,5 +1,5 @@
 // The click handlers of the Draw window's layout commands: Layout > Energy,
-// Tile Components, Circular, EigenValues, VOS Mapping, Pivot MDS, the Layers
+// Tile Components, Circular, VOS Mapping, Pivot MDS, the Layers
 // menu and Options > Interrupt.
 #include "draw/layout_menu_handlers.h"
 
@@ -111,11 +111,6 @@ void StopAfterFirstInterrupt(TForm8& w, MenuItem&) {
 
 // ---- Layers
 
-void LayersIn(TForm8& w, bool random, bool inY) {
-    if (w.PartitionShown && LayersLayout(w, random, inY))
-        Redraw(w);
-}
-
 void AverageLayers(TForm8& w, LayerAveraging mode) {
     if (w.PartitionShown && AverageLayerCoordinates(w, mode))
         Redraw(w);
@@ -176,11 +171,7 @@ void LayerType3D(TForm8& w, MenuItem&) {
     w.Changed();
 }
 
-// ---- EigenValues, VOS Mapping, Pivot MDS
-
-void EigenvectorItem(TForm8& w, MenuItem&) {
-    EigenvectorLayoutDialog(w);
-}
+// ---- VOS Mapping, Pivot MDS
 
 // The located program's path is kept (settings); nothing starts it.
 void LocateVosMapping(TForm8& w, MenuItem&) {

@@ -1,5 +1,5 @@
 // The click handlers of the Draw window's layout commands: Layout > Energy,
-// Tile Components, Circular, EigenValues, VOS Mapping, Pivot MDS, the Layers
+// Tile Components, Circular, VOS Mapping, Pivot MDS, the Layers
 // menu and Options > Interrupt.
 #pragma once
 
@@ -42,10 +42,6 @@ void InterruptEvery(TForm8& w, MenuItem& item);
 void StopAfterFirstInterrupt(TForm8& w, MenuItem& item);
 
 // ---- Layers
-void LayersIn(TForm8& w, bool random, bool inY);
-template <bool Random, bool InY> void LayersItem(TForm8& w, MenuItem&) {
-    LayersIn(w, Random, InY);
-}
 void AverageLayers(TForm8& w, LayerAveraging mode);
 template <LayerAveraging Mode> void AveragingItem(TForm8& w, MenuItem&) {
     AverageLayers(w, Mode);
@@ -70,8 +66,7 @@ template <int Resolution> void ResolutionItem(TForm8& w, MenuItem& item) {
 void LayerType2D(TForm8& w, MenuItem& item);
 void LayerType3D(TForm8& w, MenuItem& item);
 
-// ---- EigenValues, VOS Mapping
-void EigenvectorItem(TForm8& w, MenuItem& item);
+// ---- VOS Mapping
 void LocateVosMapping(TForm8& w, MenuItem& item);
 
 } // namespace vanzo

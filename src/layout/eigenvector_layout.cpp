@@ -423,17 +423,12 @@ bool EigenvectorLayoutCommand(LayoutWindow& w, vint e1, vint e2, vint e3, char m
     return true;
 }
 
-void EigenvectorLayoutDialog(LayoutWindow& w) {
+bool AskSelectedEigenvalues(LayoutWindow& w, std::span<double> values) {
     Session& s = w.S();
-    net1* net = w.NetworkLaidOut();
-    if (!FullVertexData || net == nullptr || net->dimen < 1 ||
-        net->dimen > s.Options.MaxVerticesToDraw || net->l == nullptr)
-        return;
-    std::string answer = w.Layouts().N1231.Caption;
-    answer.erase(std::remove(answer.begin(), answer.end(), '&'), answer.end());
+    std::string answer = w.Layouts().SelectedEigenvalues;
     if (!InputQueryValue(s, "Obtain layout using selected eigenvalues",
                          "Input selected 2 or 3 eigenvalues (may be equal)", answer))
-        return;
+        return false;
     std::size_t p = 1;
     const auto a = ParseWholeNumber<std::int64_t>(ReadQuotedTokenSigned(answer, p));
     const auto b = ParseWholeNumber<std::int64_t>(ReadQuotedTokenSigned(answer, p));
@@ -449,8 +444,9 @@ void EigenvectorLayoutDialog(LayoutWindow& w) {
     }
     if (!valid) {
         ShowWarning(s, "You must select 2 or 3 eigenvectors!");
-        return;
+        return false;
     }
+    w.Layouts().SelectedEigenvalues = answer;
     w.Layouts().N1231.Caption = answer;
     // "2 3 s 40": the token after the one with the "s" is the least number
     // of Lanczos steps.
@@ -470,12 +466,16 @@ void EigenvectorLayoutDialog(LayoutWindow& w) {
     }
     std::int64_t e[3] = {*a, *b, c};
     std::sort(e, e + 3);
-    if (!EigenvectorLayoutCommand(w, static_cast<vint>(e[0]), static_cast<vint>(e[1]),
-                                  static_cast<vint>(e[2]), w.LineValues(), steps))
-        return;
+    for (std::size_t i = 0; i < 3; ++i)
+        values[i] = static_cast<double>(e[i]);
+    values[3] = static_cast<unsigned char>(w.LineValues());
+    values[4] = steps;
+    return true;
+}
+
+void NormalizeEigenvectorLayoutWhenAsked(LayoutWindow& w) {
     if (w.AskLayoutQuestion("Normalize result to [0, 1] interval?"))
-        NormalizeLayoutPerAxis(s, true);
-    w.RedrawLayout(true);
+        NormalizeLayoutPerAxis(w.S(), true);
 }
 
 } // namespace vanzo

@@ -9,6 +9,7 @@
 #include "core/model/network.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace vanzo {
@@ -51,8 +52,14 @@ void ReportEigenvectorLayout(Session& s, const EigenvectorLayoutOptions& options
 // On the network laid out: true when the coordinates were set; only then is
 // the log line written.
 bool EigenvectorLayoutCommand(LayoutWindow& w, vint e1, vint e2, vint e3, char mode, int steps);
-// Layout > EigenValues: the question, the layout, the normalisation question
-// and the redraw.
-void EigenvectorLayoutDialog(LayoutWindow& w);
+// Layout > EigenValues' question, proposing the answer accepted last (its
+// item shows it): 2 or 3 eigenvalue numbers above 0, the third "s" for
+// none, and after the token holding "s" the least number of Lanczos steps
+// (at most 500). It gives e1 <= e2 <= e3 (0 for none), the window's values
+// of lines and the steps in `values`; false on Cancel or a refused answer.
+bool AskSelectedEigenvalues(LayoutWindow& w, std::span<double> values);
+// After the item's layout: the layout fitted to [0, 1] on each axis when
+// the user says so.
+void NormalizeEigenvectorLayoutWhenAsked(LayoutWindow& w);
 
 } // namespace vanzo

@@ -10,6 +10,7 @@
 #include "platform/ui/menu_rows.h"
 
 #include <cstdint>
+#include <string>
 
 namespace vanzo {
 
@@ -111,6 +112,9 @@ public:
     int LayerResolution = 2;
     // The mode of the last eigenvector layout (the EIGEN line's default).
     char EigenMode = 'n';
+    // Layout > EigenValues: the answer accepted last, which its item shows
+    // and the question proposes (the settings file does not keep it).
+    std::string SelectedEigenvalues = "1 1 1";
 
     // The run's random generator (the main window's, once connected).
     Random ownRandom;

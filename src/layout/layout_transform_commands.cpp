@@ -1,7 +1,10 @@
 #include "layout/layout_transform_commands.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_line.h"
+#include "core/frame/session.h"
 #include "core/model/zoom_rect.h"
+#include "core/text/number_text.h"
 #include "layout/layout_transforms.h"
 #include "layout/layout_window.h"
 
@@ -64,6 +67,20 @@ bool RunRotateLayout(CommandRun& r, std::span<const double> v) {
     ShowWarning(r.s, RotateRefusedText);
     return false;
 }
+
+template <bool Cartesian> bool RunFishEye(CommandRun& r, std::span<const double> v) {
+    if (Cartesian)
+        FishEyeCartesian(r.s, Zoom(r), v[0], v[1], v[2]);
+    else
+        FishEyePolar(r.s, Zoom(r), v[0], v[1], v[2]);
+    const CommandCode& code = Cartesian ? FisheyecartECode : FisheyepolarECode;
+    AppendLogLine(r.s, code.Head(IntToString(r.s.CurrentNetwork->oznaka_tabele)) +
+                           RealToString(v[0], 0, 5) + " " + RealToString(v[1], 0, 5) + " " +
+                           RealToString(v[2], 0, 5));
+    return true;
+}
+template bool RunFishEye<true>(CommandRun&, std::span<const double>);
+template bool RunFishEye<false>(CommandRun&, std::span<const double>);
 
 bool RunResizeClusterAreas(CommandRun& r, std::span<const double> v) {
     ResizeClusterAreas(r.s, v[0]);

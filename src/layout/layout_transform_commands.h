@@ -141,4 +141,26 @@ inline constexpr CommandDefinition ResizeClusterAreasCommand{
     .result = CommandResult::LayoutRedrawn,
     .dialog = CommandDialog::OneRealNumber};
 
+// The fish-eye lenses: the amount and the focus in layout units; the run
+// moves x and y in the window's zoom (the whole layout without the window)
+// and writes its log line, each number with 5 decimals. The Options >
+// Transform > FishEye items ask them in their own dialog with a preview
+// (TForm8::AskFishEye).
+template <bool Cartesian> bool RunFishEye(CommandRun& r, std::span<const double> values);
+inline constexpr CommandParam FishEyeParams[] = {
+    {.kind = ParamKind::Real, .ranged = false, .lineArg = 0},
+    {.kind = ParamKind::Real, .ranged = false, .lineArg = 1},
+    {.kind = ParamKind::Real, .ranged = false, .lineArg = 2},
+};
+inline constexpr CommandDefinition FishEyeCartesianCommand{.code = FisheyecartECode,
+                                                           .grammar = "sreal sreal sreal",
+                                                           .params = FishEyeParams,
+                                                           .run = &RunFishEye<true>,
+                                                           .result = CommandResult::LayoutRedrawn};
+inline constexpr CommandDefinition FishEyePolarCommand{.code = FisheyepolarECode,
+                                                       .grammar = "sreal sreal sreal",
+                                                       .params = FishEyeParams,
+                                                       .run = &RunFishEye<false>,
+                                                       .result = CommandResult::LayoutRedrawn};
+
 } // namespace vanzo

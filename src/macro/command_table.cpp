@@ -48,6 +48,7 @@ constexpr GrammarWord GrammarWords[] = {
     {"hier", ArgKind::Object, MacroRole::Hierarchy},
     {"vec", ArgKind::Object, MacroRole::FirstVector},
     {"vec2", ArgKind::Object, MacroRole::SecondVector},
+    {"part0", ArgKind::ObjectOrNone, MacroRole::FirstPartition},
 };
 
 // The dimension of the current object of a kind letter; 0 when none.
@@ -151,6 +152,12 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         if (a.whole == 0)
             call.ctx.FailureReason = call.missing;
         return a.whole != 0;
+    case ArgKind::ObjectOrNone: {
+        a.text = ReadToken(line, p);
+        const std::int64_t recorded = LeadingWholeNumber(a.text);
+        a.whole = recorded >= 1 ? call.Resolve(item.role, recorded) : 0;
+        return recorded < 1 || a.whole != 0;
+    }
     }
     return false;
 }

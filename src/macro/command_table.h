@@ -48,6 +48,7 @@ enum class CodeMatch {
 //            an object number mapped in its role (first network, second
 //            network, first / second / third partition, permutation,
 //            cluster, hierarchy, first / second vector) and made current
+//   part0    as part, or a number below 1 for none (the whole number 0)
 enum class ArgKind {
     Int,
     SInt,
@@ -66,6 +67,10 @@ enum class ArgKind {
     Rest200,
     Rest300,
     Object,
+    // An object of its role, or a number below 1 for none (0: the line
+    // names none and the current one stays); a number that maps to no
+    // object ends the line.
+    ObjectOrNone,
 };
 
 struct MacroArg {

@@ -33,8 +33,11 @@
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
+#include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
+#include "draw/spin_commands.h"
 #include "exchange/delimited_export_commands.h"
+#include "layout/eigenvector_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "macro/size_warning_commands.h"
@@ -476,6 +479,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &PivotMds3DRandomPivotsCommand,
     &VosMapping2DCommand,
     &VosMapping3DCommand,
+    &SpinAroundCommand,
+    &LayersCommand,
+    &SelectedEigenvectorsCommand,
+    &FishEyeCartesianCommand,
+    &FishEyePolarCommand,
     &InfoPermutationCommand,
     &InfoVertexIdCommand,
     &InfoClusterCommand,

@@ -35,9 +35,12 @@ template <const CommandDefinition& D, bool NeedsWindow> bool RunDrawLine(MacroCa
 template <const CommandDefinition& D> constexpr MacroCommandRow DefinedDrawRow() {
     return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDrawLine<D, false>};
 }
-// A layout, which needs the Draw window.
+// A layout, which needs the Draw window; a prefix code's row matches its
+// prefix (LAYERS, whose letters choose the variant).
 template <const CommandDefinition& D> constexpr MacroCommandRow DefinedLayoutRow() {
-    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &RunDrawLine<D, true>};
+    return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
+            D.prefixLength, D.grammar,
+            std::nullopt,   &RunDrawLine<D, true>};
 }
 
 } // namespace vanzo

@@ -11,6 +11,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "draw/spin_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "layout/layout_transforms.h"
 #include "macro/command_table.h"
@@ -43,42 +44,10 @@ void ShowDrawWindowFirst(MacroCall& c) {
 
 namespace {
 
-ZoomRect Window(const MacroCall& c) {
-    return c.ctx.services.DrawWindow != nullptr ? c.ctx.services.DrawWindow->ZoomWindow
-                                                : ZoomRect{};
-}
-
 template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
     if (!FullVertexData)
         return true;
     return Body(c);
-}
-
-bool Spin(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    const double ax = c.arg(0).real, ay = c.arg(1).real, az = c.arg(2).real;
-    const double len = std::sqrt(ax * ax + ay * ay + az * az);
-    // A zero axis has no direction to turn about.
-    if (len == 0 || w == nullptr)
-        return false;
-    w->SpinNormal = {ax / len, ay / len, az / len};
-    ShowAndRedraw(c);
-    w->SpinLayout3D(c.arg(3).whole, c.arg(4).real);
-    return true;
-}
-
-template <bool Cartesian> bool FishEye(MacroCall& c) {
-    const double a = c.arg(0).real, x = c.arg(1).real, y = c.arg(2).real;
-    if (Cartesian)
-        FishEyeCartesian(c.s, Window(c), a, x, y);
-    else
-        FishEyePolar(c.s, Window(c), a, x, y);
-    ShowAndRedraw(c);
-    const CommandCode& code = Cartesian ? FisheyecartECode : FisheyepolarECode;
-    AppendLogLine(c.s, code.Head(IntToString(c.s.CurrentNetwork->oznaka_tabele)) +
-                           RealToString(a, 0, 5) + " " + RealToString(x, 0, 5) + " " +
-                           RealToString(y, 0, 5));
-    return true;
 }
 
 } // namespace
@@ -165,12 +134,9 @@ constexpr MacroCommandRow Rows[] = {
     DefinedDrawRow<ReflectYCommand>(),
     DefinedDrawRow<ZToHalfCommand>(),
     DefinedDrawRow<RotateLayoutCommand>(),
-    {Rot3dECode.word, CodeMatch::Whole, 0, "sreal sreal sreal sint sreal", std::nullopt,
-     &Gated<Spin>},
-    {FisheyecartECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
-     &Gated<FishEye<true>>},
-    {FisheyepolarECode.word, CodeMatch::Whole, 0, "sreal sreal sreal", std::nullopt,
-     &Gated<FishEye<false>>},
+    DefinedDrawRow<SpinAroundCommand>(),
+    DefinedDrawRow<FishEyeCartesianCommand>(),
+    DefinedDrawRow<FishEyePolarCommand>(),
 };
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
-#include "layout/eigenvector_layout.h"
-#include "layout/layers_layout.h"
+#include "draw/layers_commands.h"
+#include "layout/eigenvector_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/pivot_mds.h"
 #include "layout/vos_mapping.h"
@@ -20,39 +20,6 @@
 namespace vanzo {
 
 namespace {
-
-template <bool (*Body)(MacroCall&, TForm8&)> bool Gated(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    if (!FullVertexData || w == nullptr)
-        return true;
-    return Body(c, *w);
-}
-
-// LAYERS + R or N + Y or Z: the partition number 0 keeps the current
-// partition and clears the draw-with-partition flag.
-bool Layers(MacroCall& c, TForm8& w) {
-    const std::int64_t number = c.arg(0).whole;
-    const std::int64_t mapped = number >= 1 ? c.Resolve(MacroRole::FirstPartition, number) : 0;
-    if (number >= 1 && mapped == 0)
-        return false;
-    w.PartitionShown = mapped != 0;
-    const bool random = c.code.size() > 6 && c.code[6] == 'R';
-    const bool inY = !(c.code.size() > 7 && c.code[7] == 'Z');
-    if (!LayersLayout(w, random, inY))
-        return false;
-    ShowAndRedraw(c);
-    return true;
-}
-
-bool Eigen(MacroCall& c, TForm8& w) {
-    const std::string& mode = c.arg(3).text;
-    EigenvectorLayoutCommand(w, static_cast<vint>(c.arg(0).whole),
-                             static_cast<vint>(c.arg(1).whole), static_cast<vint>(c.arg(2).whole),
-                             mode.empty() ? w.L.EigenMode : mode[0],
-                             static_cast<int>(c.arg(4).whole));
-    ShowAndRedraw(c);
-    return true;
-}
 
 constexpr MacroCommandRow Rows[] = {
     DefinedLayoutRow<FruchtermanCommand>(),
@@ -66,12 +33,12 @@ constexpr MacroCommandRow Rows[] = {
     DefinedLayoutRow<PivotMds3DRandomPivotsCommand>(),
     DefinedLayoutRow<VosMapping2DCommand>(),
     DefinedLayoutRow<VosMapping3DCommand>(),
-    {LayersECode.word, CodeMatch::Prefix, 6, "int", std::nullopt, &Gated<Layers>},
+    DefinedLayoutRow<LayersCommand>(),
     DefinedLayoutRow<RandomCircularCommand>(),
     DefinedLayoutRow<CircularByPermutationCommand>(),
     DefinedLayoutRow<CircularByPartitionCommand>(),
     DefinedLayoutRow<ConcentricByPartitionCommand>(),
-    {EigenECode.word, CodeMatch::Whole, 0, "int int int word int", std::nullopt, &Gated<Eigen>},
+    DefinedLayoutRow<SelectedEigenvectorsCommand>(),
     DefinedLayoutRow<TileComponentsCommand>(),
 };
 

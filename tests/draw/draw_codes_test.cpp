@@ -74,7 +74,7 @@ TEST_F(DrawCodesTest, DrawWindowOffPaintsNothingButLogsDraw) {
 
 TEST_F(DrawCodesTest, SpinLinesNormaliseTheAxisAndRefuseAZeroAxis) {
     ASSERT_TRUE(Run("E 1 ROT3D 0 2 0 20 10.000"));
-    EXPECT_NEAR(form.SpinNormal[1], 1, 1e-12);
+    EXPECT_NEAR(form.Remembered.SpinNormal[1], 1, 1e-12);
     EXPECT_EQ(LogBody().back(), "E 1 ROT3D 0.000 1.000 0.000 20 10.000");
     EXPECT_FALSE(Run("E 1 ROT3D 0 0 0 20 10.000"));
 }

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -216,6 +217,14 @@ TEST(DrawCommandsDrift, MenuItemAndMacroLineEndAlike) {
          "", false},
         {"N2D7", "1\t20", "E 1 VOS2D 1 20", Net::Ring, Part::None, Perm::None, "", true},
         {"N3D6", "2\t20", "E 1 VOS3D 2 20", Net::Ring, Part::None, Perm::None, "", true},
+        // Spin around turns about the window's axis by its step, the line
+        // about the axis and by the step it carries.
+        {"N3DSpin1", "30", "E 1 ROT3D 0.577 0.577 0.577 30 2.000", Net::Ring, Part::None,
+         Perm::None, "", true},
+        {"InyDirection1", "", "E 1 LAYERSNY 1", Net::Ring, Part::Same, Perm::None, "", true},
+        {"InzDirection1", "", "E 1 LAYERSNZ 1", Net::Ring, Part::Same, Perm::None, "", true},
+        {"InyDirection1", "", "E 1 LAYERSNY 1", Net::Ring, Part::Short, Perm::None, "", false},
+        {"InzDirection1", "", "E 1 LAYERSNZ 0", Net::Ring, Part::None, Perm::None, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -329,6 +338,113 @@ TEST(DrawCommandsDrift, MenuOnlyChecksStayTheMenus) {
         menu.form.PartitionShown = true;
         EXPECT_EQ(menu.Menu("ResizeClusters1", "0.25").log.size(), 1U);
         EXPECT_EQ(menu.form.Remembered.ResizeClustersMillionths, 250000);
+    }
+}
+
+// Spin around, the Layers items and EigenValues keep their items' own steps:
+// the remembered axis and step, the partition drawn, the eigenvalues' answer.
+TEST(DrawCommandsDrift, SpinLayersAndEigenvaluesItemsKeepTheirOwnSteps) {
+    {
+        // A line's axis becomes the window's, of length 1; the item turns
+        // about it by the window's step, as the line does. Cancel turns
+        // nothing; a zero axis is refused without a word.
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        EXPECT_TRUE(menu.Menu("N3DSpin1", "<cancel>").log.empty());
+        const std::vector<std::string> before = menu.Result().places;
+        EXPECT_EQ(menu.Menu("N3DSpin1", "").places, before);
+        const Outcome line = macro.Macro("E 1 ROT3D 0 2 0 20 10");
+        EXPECT_EQ(line.log, std::vector<std::string>{"E 1 ROT3D 0.000 1.000 0.000 20 10.000"});
+        EXPECT_EQ(macro.form.Remembered.SpinNormal, (std::array<double, 3>{0, 1, 0}));
+        World second(Net::Ring, Part::None, Perm::None);
+        second.form.Remembered.SpinNormal = {0, 1, 0};
+        second.form.Remembered.SpinStep = 10;
+        EXPECT_EQ(second.Menu("N3DSpin1", "20"), line);
+        EXPECT_FALSE(
+            World(Net::Ring, Part::None, Perm::None).Macro("E 1 ROT3D 0 0 0 20 10").log.size());
+    }
+    {
+        // A step of 0 is refused in the same words on both paths; the Step
+        // item keeps the step with the 3 decimals its caption shows.
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        menu.form.Remembered.SpinStep = 0;
+        const Outcome byMenu = menu.Menu("N3DSpin1", "20");
+        EXPECT_EQ(byMenu.messages, std::vector<std::string>{"Step in degrees must not be 0."});
+        EXPECT_EQ(byMenu.messages, macro.Macro("E 1 ROT3D 1 1 1 20 0").messages);
+        menu.Menu("Stepindegrees21", "7.12345");
+        EXPECT_EQ(menu.form.Remembered.SpinStep, 7.123);
+        EXPECT_EQ(menu.form.FindMenuItem("Stepindegrees21")->Caption, "Step in Degrees: 7.123");
+    }
+    {
+        // The Layers items need the partition drawn; a line's 0 lays out the
+        // current partition and stops drawing with it.
+        World menu(Net::Ring, Part::Same, Perm::None), macro(Net::Ring, Part::Same, Perm::None);
+        menu.form.PartitionShown = false;
+        EXPECT_TRUE(menu.Menu("InyDirection1", "").log.empty());
+        EXPECT_EQ(macro.Macro("E 1 LAYERSNY 0").log, std::vector<std::string>{"E 1 LAYERSNY 1"});
+        EXPECT_FALSE(macro.form.PartitionShown);
+        // A number that names no partition ends the line.
+        EXPECT_EQ(World(Net::Ring, Part::Same, Perm::None).Macro("E 1 LAYERSNY 9").log.size(), 0U);
+        // The random variants write their letters as the line reads them.
+        World random(Net::Ring, Part::Same, Perm::None),
+            randomLine(Net::Ring, Part::Same, Perm::None);
+        EXPECT_EQ(random.Menu("InzDirectionRandom1", "").log,
+                  std::vector<std::string>{"E 1 LAYERSRZ 1"});
+        EXPECT_EQ(randomLine.Macro("E 1 LAYERSRZ 1").log,
+                  std::vector<std::string>{"E 1 LAYERSRZ 1"});
+        EXPECT_TRUE(randomLine.form.PartitionShown);
+    }
+    // The lenses' items focus on vertex 3 (at 0.3, 0.1) and keep what they
+    // previewed: the same places and log line as the line's; the item's
+    // question is its only message.
+    for (const auto& [item, line] : {std::pair{"Cartesian1", "E 1 FISHEYECART 2 0.3 0.1"},
+                                     std::pair{"Polar1", "E 1 FISHEYEPOLAR 2 0.3 0.1"}}) {
+        SCOPED_TRACE(line);
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        Outcome byMenu = menu.Menu(item, "3\t2|yes");
+        EXPECT_EQ(byMenu.messages, std::vector<std::string>{"Keep these coordinates?"});
+        byMenu.messages.clear();
+        EXPECT_EQ(byMenu, macro.Macro(line));
+        EXPECT_EQ(byMenu.log.size(), 1U);
+    }
+    {
+        // A lens previewed and not kept is asked again; Cancel then leaves
+        // the layout as it was.
+        World menu(Net::Ring, Part::None, Perm::None);
+        const std::vector<std::string> before = menu.Result().places;
+        const Outcome byMenu = menu.Menu("Cartesian1", "3\t2|no|<cancel>");
+        EXPECT_EQ(byMenu.places, before);
+        EXPECT_TRUE(byMenu.log.empty());
+    }
+    {
+        // EigenValues refuses an answer as a whole and ends; an accepted
+        // answer is proposed next time and shown in the item's caption.
+        // The item sorts the numbers it is given and runs with the window's
+        // values of lines; the line runs with its numbers. (On a ring the
+        // eigenvalues are double: the places depend on the random start.)
+        World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        EXPECT_EQ(menu.Menu("N1231", "2 1|no").log, macro.Macro("E 1 EIGEN 0 1 2 n 0").log);
+        EXPECT_EQ(menu.Result().log, std::vector<std::string>{"E 1 EIGEN 0 1 2 n 0"});
+        EXPECT_EQ(menu.d.MessageTexts(),
+                  std::vector<std::string>{"Normalize result to [0, 1] interval?"});
+        // A line without the word runs with the last layout's values of lines.
+        macro.form.L.EigenMode = 's';
+        EXPECT_EQ(macro.Macro("E 1 EIGEN 0 1 2").log.back(), "E 1 EIGEN 0 1 2 s 0");
+    }
+    {
+        World menu(Net::Ring, Part::None, Perm::None);
+        EXPECT_EQ(menu.Menu("N1231", "1 x").messages,
+                  std::vector<std::string>{"You must select 2 or 3 eigenvectors!"});
+        EXPECT_TRUE(menu.Result().log.empty());
+        menu.Menu("N1231", "2 1|no");
+        EXPECT_EQ(menu.form.L.SelectedEigenvalues, "2 1");
+        EXPECT_EQ(menu.form.FindMenuItem("N1231")->Caption, "2 1");
+        menu.Menu("N1231", "<ok>|no");
+        EXPECT_EQ(menu.Result().log,
+                  (std::vector<std::string>{"E 1 EIGEN 0 1 2 n 0", "E 1 EIGEN 0 1 2 n 0"}));
+        // The item needs lines and ends without a word.
+        World bare(Net::NoLines, Part::None, Perm::None);
+        EXPECT_TRUE(bare.Menu("N1231", "1 2").log.empty());
+        EXPECT_TRUE(bare.d.Records().empty());
     }
 }
 

@@ -74,9 +74,11 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             else
                 // A dimension token (a number, or the letter of a current
                 // object's size) is a whole number too, and so is a word
-                // whose other spellings the line's own reading takes.
+                // whose other spellings the line's own reading takes, and
+                // an object named or none (its mapped number, 0 for none).
                 EXPECT_TRUE(got == ArgKind::Int || got == ArgKind::SInt || got == ArgKind::KInt ||
                             got == ArgKind::Byte || got == ArgKind::Dim ||
+                            got == ArgKind::ObjectOrNone ||
                             (got == ArgKind::Word && d->lineAsks != nullptr))
                     << name << ": " << p.prompt;
         }
