@@ -58,6 +58,7 @@
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/clustering_tree_commands.h"
 #include "partitionops/comparison_commands.h"
+#include "partitionops/fragment_commands.h"
 #include "partitionops/loop_commands.h"
 #include "partitionops/min_max_commands.h"
 #include "partitionops/network_partition_commands.h"
@@ -66,6 +67,7 @@
 #include "partitionops/new_object_commands.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
+#include "partitionops/relational_constraint_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
@@ -288,6 +290,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtractRelationsCommand,
     &SelectRelationsCommand,
     &CanonicalRelationsCommand,
+    &ChangeRelationCommand,
     &LaplacianCentralityVectorCommand,
     &StructuralHolesVectorCommand,
     &ClusteringCC1Command,
@@ -546,6 +549,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &ClusteringThresholdCommand,
     &ClusteringSizeCommand,
     &SubtreeHierarchyCommand,
+    &RelationalConstraintCommand,
+    &FragmentSubLabeledCommand,
+    &FragmentIndLabeledCommand,
+    &FragmentSubCommand,
+    &FragmentIndCommand,
     &VectorToPartitionByStepCommand,
     &NullPartitionCommand,
     &ConstantPartitionCommand,

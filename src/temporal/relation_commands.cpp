@@ -48,4 +48,10 @@ bool RunCanonicalRelations(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
+bool RunChangeRelation(CommandRun& r, std::span<const double> values) {
+    ChangeRelationNumberAndLabel(r.s, static_cast<std::int32_t>(values[0]), r.texts[0], r.texts[1],
+                                 values[1] != 0);
+    return true;
+}
+
 } // namespace vanzo

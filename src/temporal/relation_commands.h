@@ -1,11 +1,12 @@
 // The definitions of Network > Multiple Relations Network > Select
 // Relation(s) into One Network, Extract Relation(s) into Separate
 // Network(s), Canonical Numbering, Generate 3-Mode Network, Line Values ->
-// Relation Numbers and Relation Numbers -> Line Values, and of Operations >
+// Relation Numbers, Relation Numbers -> Line Values and Change Relation
+// Number - Label, and of Operations >
 // Network + Partition > Expand Partition > Make Multiple Relations Network,
 // and the MULTSELR, MULTEXTR, CANONREL, MRNTO3MODE, LINVALTORELNUML,
-// LINVALTORELNUMN, RELNUMTOLINVAL, PARTTOMRN, PARTTOMRNIN and PARTTOMRNTE
-// macro rows. The items that select relations and those between line values
+// LINVALTORELNUMN, RELNUMTOLINVAL, CHRELNUMLAB, PARTTOMRN, PARTTOMRNIN and
+// PARTTOMRNTE macro rows. The items that select relations and those between line values
 // and relation numbers end without a word on a network without lines
 // (relation_params::MenuLinesNeeds); a macro line runs there.
 #pragma once
@@ -30,6 +31,9 @@ bool RunExtractRelations(CommandRun& r, std::span<const double> values);
 bool RunSelectRelations(CommandRun& r, std::span<const double> values);
 // values: 1 when relation 0 is renumbered too, then 1 for a new network.
 bool RunCanonicalRelations(CommandRun& r, std::span<const double> values);
+// values: the new number, then 1 for a new network; texts: the old numbers
+// in brackets and the new label.
+bool RunChangeRelation(CommandRun& r, std::span<const double> values);
 
 namespace relation_params {
 
@@ -73,6 +77,30 @@ inline constexpr CommandParam ZeroLegalParams[] = {{.kind = ParamKind::YesNo,
                                                     .ranged = false,
                                                     .lineArg = 1,
                                                     .lineWord = "0"}};
+
+// Edit Relations: the old numbers, the new number and the new label, in this
+// order in the form; the old numbers and the new number are proposed the
+// next time. The line carries the label in double quotes.
+inline constexpr CommandParam NewRelationParams[] = {
+    {.prompt = "New Relation Number",
+     .low = 1,
+     .high = MaxRelationNumber,
+     .refusal = "Input New Relation Number [1..2147483646].",
+     .lineArg = 2,
+     .kept = "r:NewRelationNumber"}};
+inline constexpr TextParam ChangedRelationTexts[] = {
+    {.prompt = "Old Relation Number(s)",
+     .lineArg = 1,
+     .inForm = true,
+     .refusal = "Input Old Relation Number(s).\nExample: 1-3,6,10-15",
+     .asSelection = true,
+     .kept = "r:RelationsChanged"},
+    {.prompt = "New Relation Label",
+     .lineArg = 3,
+     .inForm = true,
+     .refusal = "Input New Relation Label.",
+     .afterFields = true,
+     .blanksAccepted = true}};
 
 } // namespace relation_params
 
@@ -123,5 +151,17 @@ inline constexpr CommandDefinition CanonicalRelationsCommand{
     .result = CommandResult::Network,
     .newNetwork = NewNetworkChoice::AskedWhenLarge,
     .asksNewNetworkFirst = true};
+
+// The new network is asked every time, after the form.
+inline constexpr CommandDefinition ChangeRelationCommand{
+    .code = ChangeRelationCode,
+    .grammar = "net sel int file",
+    .needs = relation_params::NetworkNeeds,
+    .caption = "Edit Relations",
+    .params = relation_params::NewRelationParams,
+    .run = &RunChangeRelation,
+    .result = CommandResult::Network,
+    .newNetwork = NewNetworkChoice::AskedEveryTime,
+    .texts = relation_params::ChangedRelationTexts};
 
 } // namespace vanzo

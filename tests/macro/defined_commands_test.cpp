@@ -60,9 +60,14 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             else if (IsReal(p.kind))
                 EXPECT_TRUE(got == ArgKind::Real || got == ArgKind::KReal || got == ArgKind::SReal)
                     << name << ": " << p.prompt;
-            else if (p.kind == ParamKind::Flag)
-                EXPECT_EQ(got, p.lineWord.empty() ? ArgKind::One : ArgKind::Word)
+            else if (p.kind == ParamKind::Flag && p.lineWord.empty())
+                // A check the line writes as 1 or 0, or as TRUE or FALSE (the
+                // Options window's check boxes).
+                EXPECT_TRUE(got == ArgKind::One || got == ArgKind::True ||
+                            got == ArgKind::TrueAnyCase)
                     << name << ": " << p.prompt;
+            else if (p.kind == ParamKind::Flag)
+                EXPECT_EQ(got, ArgKind::Word) << name << ": " << p.prompt;
             else if (p.kind == ParamKind::YesNo && !p.lineWord.empty())
                 EXPECT_EQ(got, ArgKind::Word) << name << ": " << p.prompt;
             else if (p.kind == ParamKind::YesNo)
@@ -119,13 +124,15 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             ASSERT_LT(f.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
         }
-        // Each text is the rest of the line, a word of it, or a selection
-        // (a text the menu gives as one).
+        // Each text is the rest of the line, a word of it, a quoted text
+        // (read as a file name is: a label), or a selection (a text the menu
+        // gives as one).
         for (const TextParam& t : d->texts) {
             ASSERT_LT(t.lineArg, grammar.size()) << name;
             EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
                         grammar[t.lineArg].kind == ArgKind::Rest200 ||
                         grammar[t.lineArg].kind == ArgKind::Word ||
+                        grammar[t.lineArg].kind == ArgKind::File ||
                         (t.asSelection && grammar[t.lineArg].kind == ArgKind::Sel))
                 << name << ": " << t.prompt;
         }

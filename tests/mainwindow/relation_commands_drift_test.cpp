@@ -35,9 +35,9 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
         bool lines;
         vint partition; // its size; 0: none
         const char* item;
-        // To the selection, the labels question of Line Values -> Relation
-        // Numbers or "0 legal relation number?", then "|" and to "Create a
-        // new Network as a result?".
+        // To the selection, the form of Edit Relations, the labels question
+        // of Line Values -> Relation Numbers or "0 legal relation number?",
+        // then "|" and to "Create a new Network as a result?".
         const char* answer;
         const char* line;
         const char* message; // both paths'; "" when the command runs
@@ -71,6 +71,13 @@ TEST(RelationCommandsDrift, MenuAndMacroAgree) {
          "N 2 CANONREL 1 0 (6)", ""},
         {"canonical numbering, 0 not legal", true, 0, "CanonicalNumbering1", "no",
          "N 2 CANONREL 1 1 (6)", ""},
+        {"relation numbers changed, as new", true, 0, "ChangeRelationNumberLabel1",
+         "1 2\t7\tseven|yes", "N 2 CHRELNUMLAB 1 [1,2] 7 \"seven\"", ""},
+        {"relation numbers changed, in place", true, 0, "ChangeRelationNumberLabel1", "2\t9\t  |no",
+         "N 1 CHRELNUMLAB 1 [2] 9 \"  \"", ""},
+        {"new relation number out of range", true, 0, "ChangeRelationNumberLabel1",
+         "1\t0\tx|<cancel>", "N 1 CHRELNUMLAB 1 [1] 0 \"x\"",
+         "Input New Relation Number [1..2147483646]."},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
@@ -105,12 +112,12 @@ TEST(RelationCommandsDrift, LineValuesTooLargeForRelations) {
 }
 
 // The items between line values and relation numbers, the 3-mode network
-// and the items that select relations end without a word on a network
-// without lines; a RELNUMTOLINVAL line runs there.
+// and the items that select or change relations end without a word on a
+// network without lines; a RELNUMTOLINVAL line runs there.
 TEST(RelationCommandsDrift, MenuEndsSilentlyWithoutLines) {
     for (const char* item :
          {"RelationNumbersLineValues1", "LineValuesRelationNumber1", "Generate3ModeNetwork1",
-          "RemoveallRelationsexcept1", "SelectNetwork1"}) {
+          "RemoveallRelationsexcept1", "SelectNetwork1", "ChangeRelationNumberLabel1"}) {
         RelationWorld w(false, 0);
         const Outcome o = w.Menu(item, "");
         EXPECT_TRUE(w.d.Records().empty()) << item;
@@ -156,6 +163,20 @@ TEST(RelationCommandsDrift, CanonicalNumberingAsksNewNetworkFirst) {
         questions.push_back(r.text);
     EXPECT_EQ(questions, (std::vector<std::string>{"Create a new Network as a result?",
                                                    "0 legal relation number?"}));
+}
+
+// Edit Relations asks the old numbers, the new number and the new label in
+// this order, and keeps the old numbers (blanks made commas) and the new
+// number it accepted.
+TEST(RelationCommandsDrift, EditRelationsFormAndKeptValues) {
+    RelationWorld w(true, 0);
+    w.Menu("ChangeRelationNumberLabel1", "1 2\t7\tseven|no");
+    ASSERT_FALSE(w.d.Records().empty());
+    EXPECT_EQ(w.d.Records().front().caption, "Edit Relations");
+    EXPECT_EQ(w.d.Records().front().text,
+              "Old Relation Number(s)\nNew Relation Number\nNew Relation Label");
+    EXPECT_EQ(w.f.Remembered.RelationsChanged, "1,2");
+    EXPECT_EQ(w.f.Remembered.NewRelationNumber, 7);
 }
 
 } // namespace

@@ -285,6 +285,11 @@ struct TextParam {
     // Only the macro line carries it: the menu item does not ask it and the
     // run gets an empty text (the command asks in dialogs of its own).
     bool lineOnly = false;
+    // A text asked in the form comes after the parameters' fields, not
+    // before them (Edit Relations' new label, after the new number).
+    bool afterFields = false;
+    // Only an empty text is refused; a text of blanks is accepted.
+    bool blanksAccepted = false;
 };
 
 // What a run works with: the session and the run's random generator, the
@@ -380,6 +385,14 @@ enum class CommandResult : unsigned char {
     // vector selectors are refilled; the large editions' new VertexIDs are
     // shown.
     NetworksPartitionsAndVectorsRefilled,
+    // The partition and vector selectors refilled, the new current
+    // permutation shown (a clustering tree with its heights and sizes).
+    PartitionsAndVectorsRefilledAndNewPermutation,
+    // A new current partition shown; a new current hierarchy and a new
+    // current network shown when the run made them, the vector selector
+    // refilled and, in the large editions, the VertexID selector (the
+    // fragment search's results).
+    NewPartitionAndMadeObjects,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

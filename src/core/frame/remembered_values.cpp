@@ -37,6 +37,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.RelationsExtracted;
     if (name == "RelationsKept")
         return &r.RelationsKept;
+    if (name == "RelationsChanged")
+        return &r.RelationsChanged;
     if (name == "ClusterThreshold")
         return &r.ClusterThreshold;
     if (name == "FixedArcsCount")
@@ -171,6 +173,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.RandomTwoModeColumns;
     if (name == "RandomTwoModeColumnClusters")
         return &r.RandomTwoModeColumnClusters;
+    if (name == "NewRelationNumber")
+        return &r.NewRelationNumber;
     return nullptr;
 }
 

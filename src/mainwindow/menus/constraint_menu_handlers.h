@@ -1,5 +1,6 @@
 // Network > Create Hierarchy > Clustering with Relational Constraint: the
-// Options window's page and its RUN, and the three cuts of the tree.
+// item opens the Options window's page, whose RUN runs the command's
+// definition (partitionops/relational_constraint_commands.h).
 #pragma once
 
 namespace vanzo {

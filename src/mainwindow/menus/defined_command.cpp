@@ -13,6 +13,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/option_keys.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
 
@@ -55,8 +56,9 @@ MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
 // an option item ("1" or "0"), "m:<submenu>.CheckedItem" the position of the
 // submenu's checked item.
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
-    if (target == "o:alpha")
-        return f.S().Options.alpha;
+    if (target.starts_with("o:"))
+        if (std::optional<std::string> option = OptionValueText(f.S().Options, target.substr(2)))
+            return *option;
     if (MenuItem* item = ItemOf(f, target, CheckMark))
         return item->Checked ? "1" : "0";
     if (MenuItem* menu = ItemOf(f, target, CheckedItemMark))
@@ -254,6 +256,24 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillVectorCombo(s, s.CurrentVector, f.Vector);
         ShowNewVertexIds(f, idsBefore);
     }
+    if (result == CommandResult::PartitionsAndVectorsRefilledAndNewPermutation) {
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    }
+    if (result == CommandResult::NewPartitionAndMadeObjects) {
+        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+        // A hierarchy the run made is not in its selector yet.
+        if (const hier* h = s.CurrentHierarchy;
+            h != nullptr && std::find(f.Hierarchy.Items.begin(), f.Hierarchy.Items.end(),
+                                      h->vsebina) == f.Hierarchy.Items.end())
+            ShowNewObject(f.Hierarchy, h->vsebina);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+        if (s.CurrentNetwork != networkBefore)
+            ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
+        if (LargeEdition)
+            FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
+    }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
@@ -306,8 +326,11 @@ std::vector<InputField> FormTextFields(TForm1& f, const CommandDefinition& d) {
             fields.push_back({std::string(p.prompt),
                               p.kept.empty() ? std::string() : RememberedOrThrow(f, p.kept),
                               [&p](const std::string& text) {
-                                  if (!p.refusal.empty() &&
-                                      text.find_first_not_of(" \t") == std::string::npos)
+                                  const bool blank =
+                                      p.blanksAccepted
+                                          ? text.empty()
+                                          : text.find_first_not_of(" \t") == std::string::npos;
+                                  if (!p.refusal.empty() && blank)
                                       return std::optional<std::string>(p.refusal);
                                   return std::optional<std::string>();
                               }});
@@ -340,13 +363,24 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::span<const CommandParam> pa
         return true;
     const std::string caption(c.caption.empty() ? d.caption : c.caption);
     if (d.dialog == CommandDialog::Form && !textFields.empty()) {
-        std::vector<InputField> form = textFields;
-        form.insert(form.end(), fields.begin(), fields.end());
+        // The texts asked before the fields, the fields, then the texts
+        // asked after them (`TextParam::afterFields`).
+        std::vector<InputField*> order;
+        std::vector<InputField*> after;
+        std::size_t t = 0;
+        for (const TextParam& p : d.texts)
+            if (p.inForm)
+                (p.afterFields ? after : order).push_back(&textFields[t++]);
+        for (InputField& field : fields)
+            order.push_back(&field);
+        order.insert(order.end(), after.begin(), after.end());
+        std::vector<InputField> form;
+        for (const InputField* field : order)
+            form.push_back(*field);
         if (!AskFieldsUntilValid(s, caption, form))
             return false;
         for (std::size_t i = 0; i < form.size(); ++i)
-            (i < textFields.size() ? textFields[i] : fields[i - textFields.size()]).text =
-                form[i].text;
+            order[i]->text = form[i].text;
         return true;
     }
     if (d.dialog == CommandDialog::Form)

@@ -1,5 +1,6 @@
-// Networks > Fragment (First in Second): the Options window's fragment page
-// and its Find button.
+// Networks > Fragment (First in Second): the item opens the Options window's
+// fragment page, whose Find runs the definition its check boxes pick
+// (partitionops/fragment_commands.h).
 #pragma once
 
 namespace vanzo {

@@ -88,7 +88,6 @@
 #include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
-#include "mainwindow/menus/relation_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "mainwindow/menus/vertex_number_handler.h"
 #include "networkfiles/label_file_commands.h"
@@ -472,6 +471,9 @@ constexpr MenuCommand SelectRelationsItem =
 constexpr MenuCommand ExtractRelationsItem =
     Asks(ExtractRelationsCommand, relation_params::MenuLinesNeeds, 0);
 constexpr MenuCommand CanonicalRelations = AsksAll(CanonicalRelationsCommand);
+// Changing relation numbers ends without a word on a network without lines.
+constexpr MenuCommand ChangeRelationItem =
+    Asks(ChangeRelationCommand, relation_params::MenuLinesNeeds, 1);
 constexpr MenuCommand RelationsToValues =
     Asks(RelationsToValuesCommand, relation_params::MenuLinesNeeds, 0);
 constexpr MenuCommand ValuesToRelations = AsksWhich(
@@ -905,7 +907,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(2, "RelationNumbersLineValues1", "Relation Numbers -> Line Values")
         .Runs(RelationsToValues),
     Item(2, "ChangeRelationNumberLabel1", "Change Relation Number - Label")
-        .Runs(&ChangeRelationNumberLabel1Click, ChangeRelationCode),
+        .Runs(ChangeRelationItem),
     Item(2, "MultipleRelations1", "Info").Runs(RelationsInfo),
     Item(1, "TemporalNetwork1", "Temporal Network").Shown(HideInLarge),
     Item(2, "GenerateinTime1", "Generate in Time"),
