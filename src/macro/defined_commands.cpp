@@ -33,6 +33,7 @@
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
+#include "communities/travelling_salesman_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "exchange/delimited_export_commands.h"
 #include "layout/layout_commands.h"
@@ -77,6 +78,7 @@
 #include "temporal/time_interval_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
+#include "transform/bernoulli_poisson_commands.h"
 #include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
@@ -181,6 +183,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
     &GlobalMainPathCommand,
+    &KeyRouteLocalMainPathCommand,
+    &KeyRouteGlobalMainPathCommand,
     &CriticalPathMethodCommand,
     &LineIslandsCommand,
     &VertexIslandsCommand,
@@ -332,6 +336,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &VectorsToLineValuesCommand,
     &REnumerationCommand,
     &REnumerationWeightedCommand,
+    &TravellingSalesmanCommand,
     &InsertSubpartitionCommand,
     &ExtractSubvectorCommand,
     &ComposePermutationsCommand,
@@ -443,6 +448,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtendedModelSimpleCommand,
     &ExtendedModelCommand,
     &SmallWorldNetworkCommand,
+    &BernoulliPoissonNetworkCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,

@@ -11,7 +11,7 @@
 #include "macro/macro_context.h"
 #include "platform/random.h"
 #include "transform/acyclic_transform_commands.h"
-#include "transform/bernoulli_poisson.h"
+#include "transform/bernoulli_poisson_commands.h"
 #include "transform/extended_model.h"
 #include "transform/generator_commands.h"
 #include "transform/networks_from_partitions_commands.h"
@@ -28,16 +28,6 @@ namespace {
 
 Random& Rng(MacroCall& c) {
     return *c.ctx.random;
-}
-
-bool ErdRen(MacroCall& c) {
-    const vint n = static_cast<vint>(c.arg(0).whole);
-    double d = c.arg(1).real;
-    const int kind = static_cast<int>(c.arg(2).whole);
-    std::int64_t f = c.arg(3).whole;
-    if (c.s.MacroMode)
-        return BernoulliPoissonCommand(c.s, Rng(c), n, d, kind, f);
-    return GenerateBernoulliPoisson(c.s, Rng(c), n, d, kind, f);
 }
 
 bool ScaleF(MacroCall& c) {
@@ -72,7 +62,7 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<CreateEmptyNetworkCommand>(),
     DefinedRow<CompleteDirectedNetworkCommand>(),
     DefinedRow<CompleteUndirectedNetworkCommand>(),
-    {BernoulliPoissonCode.word, CodeMatch::Whole, 0, "int real byte int", NoRole, &ErdRen},
+    DefinedRow<BernoulliPoissonNetworkCommand>(),
     DefinedRow<SmallWorldNetworkCommand>(),
     {ScaleFreeCode.word, CodeMatch::Whole, 0, "int int int int int real real real real", NoRole,
      &ScaleF},

@@ -81,8 +81,8 @@ TEST_F(GeneratorMenus, BernoulliKeepsDegreeAndFirstSetAndShowsThePartition) {
     f.Item("Bipartite2").OnClick();
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
-    EXPECT_EQ(f.Item("ErdosRenyi1").Tag, 10);
-    EXPECT_EQ(f.Item("ErdosRenyi1").Hint, "3.000000");
+    EXPECT_EQ(f.Remembered.BernoulliPoissonFirstMode, 10);
+    EXPECT_EQ(f.Remembered.BernoulliPoissonDegree, "3.000000");
     d.AddAnswers({"<ok>"});
     f.Item("General2").OnClick(); // proposes the current network's 40 vertices
     EXPECT_EQ(s.CurrentNetwork->dimen, 40);

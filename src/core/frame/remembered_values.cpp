@@ -9,6 +9,16 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LouvainResolution;
     if (name == "LocalTolerance")
         return &r.LocalTolerance;
+    if (name == "KeyRouteRanks")
+        return &r.KeyRouteRanks;
+    if (name == "TspDiagonal")
+        return &r.TspDiagonal;
+    if (name == "TspAdditionalVertices")
+        return &r.TspAdditionalVertices;
+    if (name == "TspAdditionalValue")
+        return &r.TspAdditionalValue;
+    if (name == "TspZeroValue")
+        return &r.TspZeroValue;
     if (name == "LineValueThreshold")
         return &r.LineValueThreshold;
     if (name == "PathfinderR")
@@ -41,6 +51,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ClusterThreshold;
     if (name == "FixedArcsCount")
         return &r.FixedArcsCount;
+    if (name == "BernoulliPoissonDegree")
+        return &r.BernoulliPoissonDegree;
     if (name == "ExtendedAddProbability")
         return &r.ExtendedAddProbability;
     if (name == "ExtendedRewireProbability")
@@ -137,6 +149,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FixedArcsVertices;
     if (name == "FixedOutDegreeMin")
         return &r.FixedOutDegreeMin;
+    if (name == "BernoulliPoissonFirstMode")
+        return &r.BernoulliPoissonFirstMode;
     if (name == "FixedOutDegreeMax")
         return &r.FixedOutDegreeMax;
     if (name == "ExtendedStartVertices")
@@ -185,6 +199,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.BlockmodelShortReport;
     if (name == "ScaleFreeFree")
         return &r.ScaleFreeFree;
+    if (name == "MarkMainPaths")
+        return &r.MarkMainPaths;
     if (name == "DegreeReductionInClusterOnly")
         return &r.DegreeReductionInClusterOnly;
     if (name == "KeepTiesAtKthValue")

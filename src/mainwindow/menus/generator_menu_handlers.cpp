@@ -1,5 +1,5 @@
-// The built commands of Network > Create Random Network. The random models
-// keep their last parameters in their menu items' Tags and Hints.
+// Network > Create Random Network > Scale Free. The model keeps its last
+// parameters in its menu items' Tags and Hints.
 #include "mainwindow/menus/generator_menu_handlers.h"
 
 #include "core/frame/command_frame.h"
@@ -9,7 +9,6 @@
 #include "core/text/number_text.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "transform/bernoulli_poisson.h"
 #include "transform/extended_model.h"
 #include "transform/generated_network.h"
 #include "transform/scale_free.h"
@@ -28,43 +27,7 @@ void ShowNetwork(TForm1& f) {
     ShowNewObject(f.Relations, f.S().CurrentNetwork->vsebina);
 }
 
-void BernoulliPoisson(TForm1& f, int kind) {
-    Session& s = f.S();
-    MenuItem& kept = f.Item("ErdosRenyi1");
-    double d = StoredReal(kept);
-    std::int64_t first = kept.Tag;
-    if (!BernoulliPoissonCommand(s, f.Rng, 1000, d, kind, first))
-        return;
-    ShowNetwork(f);
-    if (kind >= 4)
-        ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
-    kept.Tag = static_cast<int>(first);
-    kept.Hint = RealToString(d, 0, 6);
-}
-
 } // namespace
-
-void General2Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 1);
-}
-void General3Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 2);
-}
-void Acyclic2Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 3);
-}
-void Bipartite1Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 4);
-}
-void Bipartite2Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 5);
-}
-void AcyclicBipartite1Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 6);
-}
-void N2Mode1Click(TForm1& f, MenuItem&) {
-    BernoulliPoisson(f, 7);
-}
 
 // The scale-free dialog: kind 1 directed, 2 undirected, 3 acyclic.
 bool ScaleFreeNetworkCommand(TForm1& f, int kind) {
