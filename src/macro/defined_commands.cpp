@@ -93,6 +93,7 @@
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/scale_free_commands.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -449,6 +450,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtendedModelCommand,
     &SmallWorldNetworkCommand,
     &BernoulliPoissonNetworkCommand,
+    &ScaleFreeDirectedCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,

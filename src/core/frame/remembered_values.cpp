@@ -53,6 +53,14 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.FixedArcsCount;
     if (name == "BernoulliPoissonDegree")
         return &r.BernoulliPoissonDegree;
+    if (name == "ScaleFreeDegree")
+        return &r.ScaleFreeDegree;
+    if (name == "ScaleFreeProbability")
+        return &r.ScaleFreeProbability;
+    if (name == "ScaleFreeAlpha")
+        return &r.ScaleFreeAlpha;
+    if (name == "ScaleFreeBeta")
+        return &r.ScaleFreeBeta;
     if (name == "ExtendedAddProbability")
         return &r.ExtendedAddProbability;
     if (name == "ExtendedRewireProbability")
@@ -151,6 +159,12 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FixedOutDegreeMin;
     if (name == "BernoulliPoissonFirstMode")
         return &r.BernoulliPoissonFirstMode;
+    if (name == "ScaleFreeVertices")
+        return &r.ScaleFreeVertices;
+    if (name == "ScaleFreeLines")
+        return &r.ScaleFreeLines;
+    if (name == "ScaleFreeInitialVertices")
+        return &r.ScaleFreeInitialVertices;
     if (name == "FixedOutDegreeMax")
         return &r.FixedOutDegreeMax;
     if (name == "ExtendedStartVertices")

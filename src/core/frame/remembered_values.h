@@ -127,6 +127,17 @@ struct RememberedValues {
     // The scale-free generator's Adding > Free: on, a new line's first end
     // is free; off, it is the newest vertex.
     bool ScaleFreeFree = true;
+    // The scale-free generator's dialog, for the run of the program only:
+    // the bounds on vertices and lines (0: none), the initial network's
+    // vertices, and the average degree, the initial probability of lines,
+    // alpha and beta as kept (6 decimals).
+    int ScaleFreeVertices = 0;
+    int ScaleFreeLines = 0;
+    int ScaleFreeInitialVertices = 10;
+    std::string ScaleFreeDegree = "2.0";
+    std::string ScaleFreeProbability = "0.2";
+    std::string ScaleFreeAlpha = ".25";
+    std::string ScaleFreeBeta = "0.0";
     // The random networks, for the run of the program only: Total No. of
     // Arcs' number of vertices and of arcs (as typed), the least and the
     // largest number of arcs from a vertex of Vertices Output Degree.

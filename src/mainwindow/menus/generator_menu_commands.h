@@ -10,6 +10,7 @@
 #include "mainwindow/menus/defined_command.h"
 #include "transform/bernoulli_poisson_commands.h"
 #include "transform/generator_commands.h"
+#include "transform/scale_free_commands.h"
 
 namespace vanzo::generator_items {
 
@@ -32,5 +33,8 @@ inline constexpr MenuCommand BernoulliPoissonBipartiteDirected = BernoulliPoisso
 inline constexpr MenuCommand BernoulliPoissonBipartiteUndirected = BernoulliPoisson(5);
 inline constexpr MenuCommand BernoulliPoissonAcyclicBipartite = BernoulliPoisson(6);
 inline constexpr MenuCommand BernoulliPoissonTwoMode = BernoulliPoisson(7);
+inline constexpr MenuCommand ScaleFreeDirected = AsksAll(ScaleFreeDirectedCommand);
+inline constexpr MenuCommand ScaleFreeUndirected = AsksAll(ScaleFreeUndirectedCommand);
+inline constexpr MenuCommand ScaleFreeAcyclic = AsksAll(ScaleFreeAcyclicCommand);
 
 } // namespace vanzo::generator_items

@@ -76,7 +76,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
-#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
 #include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
@@ -562,10 +561,10 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(4, "Bipartite2", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteUndirected),
     Item(4, "AcyclicBipartite1", "Acyclic Bipartite")
         .Runs(generator_items::BernoulliPoissonAcyclicBipartite),
-    Item(2, "ScaleFree1", "Scale Free").Hint("2.0"),
-    Item(3, "Undirected3", "Undirected").Hint("0.2").Runs(&Undirected3Click, ScaleFreeCode),
-    Item(3, "Directed2", "Directed").Tag(10).Hint(".25").Runs(&Directed2Click, ScaleFreeCode),
-    Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
+    Item(2, "ScaleFree1", "Scale Free"),
+    Item(3, "Undirected3", "Undirected").Runs(generator_items::ScaleFreeUndirected),
+    Item(3, "Directed2", "Directed").Runs(generator_items::ScaleFreeDirected),
+    Item(3, "Acyclic3", "Acyclic").Runs(generator_items::ScaleFreeAcyclic),
     Item(3, "Adding1", "Adding"),
     Item(4, "Free1", "Free").Shows(&RememberedValues::ScaleFreeFree).Checked(),
     Item(2, "SmallWorld1", "Small World").Runs(generator_items::SmallWorld),
