@@ -22,6 +22,11 @@ bool RunLocalMainPathThroughCluster(CommandRun& r, std::span<const double> value
 bool RunGlobalMainPathThroughCluster(CommandRun& r, std::span<const double> values);
 // values: the marking. False, without a word, when the network is not acyclic.
 bool RunGlobalMainPath(CommandRun& r, std::span<const double> values);
+// The key-route searches: the ranks in brackets (the local search's text, the
+// global search's selection); values: the tolerance (local only), then the
+// marking. A refused search warns why.
+bool RunKeyRouteLocalMainPath(CommandRun& r, std::span<const double> values);
+bool RunKeyRouteGlobalMainPath(CommandRun& r, std::span<const double> values);
 
 bool HasNetworkWithLinesAndCluster(const Session& s);
 
@@ -49,10 +54,7 @@ constexpr CommandParam Tolerance(std::size_t arg) {
             .runsTyped = true};
 }
 constexpr CommandParam Marking(std::size_t arg) {
-    return {.kind = ParamKind::Flag,
-            .ranged = false,
-            .lineArg = arg,
-            .kept = "m:MarkMainMulti1.Checked"};
+    return {.kind = ParamKind::Flag, .ranged = false, .lineArg = arg, .kept = "r:MarkMainPaths"};
 }
 
 inline constexpr CommandParam LocalParams[] = {Tolerance(1), Marking(2)};
@@ -60,6 +62,23 @@ inline constexpr CommandParam ClusterLocalParams[] = {Tolerance(2), Marking(3)};
 inline constexpr CommandParam ClusterGlobalParams[] = {Marking(2)};
 inline constexpr CommandParam GlobalParams[] = {Marking(1)};
 inline constexpr Need NetworkNeeds[] = {Needs::Network};
+
+// The key-route searches share the ranks, kept after a successful search;
+// the local one asks them in its form before the tolerance.
+inline constexpr CommandParam KeyRouteLocalParams[] = {Tolerance(2), Marking(3)};
+inline constexpr CommandParam KeyRouteGlobalParams[] = {Marking(2)};
+inline constexpr TextParam KeyRouteLocalRanks[] = {
+    {.prompt = "Select rank numbers of key-routes\nExample: 1-3,6,10-15",
+     .lineArg = 1,
+     .inForm = true,
+     .asSelection = true,
+     .kept = "r:KeyRouteRanks"}};
+inline constexpr SelectionParam KeyRouteGlobalRanks[] = {
+    {.caption = "Key-Route Global Main Path Search",
+     .prompt = "Select rank numbers of key-routes \nExample: 1-3,6,10-15",
+     .lineArg = 1,
+     .proposedFrom = "r:KeyRouteRanks",
+     .storedBack = true}};
 
 constexpr CommandDefinition Local(CommandCode code, std::string_view caption,
                                   bool (*run)(CommandRun&, std::span<const double>)) {
@@ -107,5 +126,28 @@ inline constexpr CommandDefinition GlobalMainPathCommand{
     .result = CommandResult::NewNetworkAndPartition,
     .failedWarning = "Network is not acyclic.",
     .failedLineMessage = "Network is not acyclic!"};
+
+// The key-route searches: the menu items end without a word on a network
+// without lines (main_path_params::LinesNeeds), a macro line runs there and
+// is refused by the ranks.
+inline constexpr CommandDefinition KeyRouteLocalMainPathCommand{
+    .code = LocalKeyRouteCode,
+    .grammar = "net sel real one",
+    .needs = main_path_params::NetworkNeeds,
+    .caption = "Key-Route Local Main Path Search",
+    .params = main_path_params::KeyRouteLocalParams,
+    .run = &RunKeyRouteLocalMainPath,
+    .result = CommandResult::NewNetworkAndPartition,
+    .keptWhenRun = true,
+    .texts = main_path_params::KeyRouteLocalRanks};
+inline constexpr CommandDefinition KeyRouteGlobalMainPathCommand{
+    .code = GlobalKeyRouteCode,
+    .grammar = "net sel one",
+    .needs = main_path_params::NetworkNeeds,
+    .params = main_path_params::KeyRouteGlobalParams,
+    .run = &RunKeyRouteGlobalMainPath,
+    .result = CommandResult::NewNetworkAndPartition,
+    .selections = main_path_params::KeyRouteGlobalRanks,
+    .keptWhenRun = true};
 
 } // namespace vanzo

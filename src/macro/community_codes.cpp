@@ -9,7 +9,7 @@
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
-#include "communities/travelling_salesman.h"
+#include "communities/travelling_salesman_commands.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/partition_arrays.h"
@@ -120,24 +120,8 @@ constexpr MacroCommandRow PartitionRows[] = {
 
 // ---- P
 
-bool Tsp(MacroCall& c) {
-    clu1& p = *c.s.CurrentPermutation;
-    if (p.dimen != c.s.CurrentNetwork->dimen)
-        return Refuse(c, "Network and Permutation of equal size needed.");
-    if (!IsPermutation(p.p, p.dimen))
-        return Refuse(c, "This is not a valid Permutation.");
-    TspOptions o;
-    o.repetitions = c.arg(2).whole;
-    o.diagonal = c.arg(3).whole;
-    o.additional = c.arg(4).whole;
-    o.additionalValue = c.arg(5).whole;
-    o.zeroValue = c.arg(6).whole;
-    return RunTravellingSalesman(c.s, *c.ctx.random, o);
-}
-
 constexpr MacroCommandRow PermutationRows[] = {
-    {TravellingSalesmanCode.word, CodeMatch::Whole, 0, "net perm int int int int int", NoRole,
-     &Tsp},
+    DefinedRow<TravellingSalesmanCommand>(),
 };
 
 } // namespace

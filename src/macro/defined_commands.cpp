@@ -33,6 +33,7 @@
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
+#include "communities/travelling_salesman_commands.h"
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "draw/spin_commands.h"
@@ -82,6 +83,7 @@
 #include "temporal/time_interval_commands.h"
 #include "transform/acyclic_transform_commands.h"
 #include "transform/adding_commands.h"
+#include "transform/bernoulli_poisson_commands.h"
 #include "transform/generator_commands.h"
 #include "transform/hierarchy_reduction_commands.h"
 #include "transform/label_commands.h"
@@ -96,6 +98,7 @@
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/scale_free_commands.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -186,6 +189,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &LocalMainPathThroughClusterCommand,
     &GlobalMainPathThroughClusterCommand,
     &GlobalMainPathCommand,
+    &KeyRouteLocalMainPathCommand,
+    &KeyRouteGlobalMainPathCommand,
     &CriticalPathMethodCommand,
     &LineIslandsCommand,
     &VertexIslandsCommand,
@@ -338,6 +343,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &VectorsToLineValuesCommand,
     &REnumerationCommand,
     &REnumerationWeightedCommand,
+    &TravellingSalesmanCommand,
     &InsertSubpartitionCommand,
     &ExtractSubvectorCommand,
     &ComposePermutationsCommand,
@@ -449,6 +455,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ExtendedModelSimpleCommand,
     &ExtendedModelCommand,
     &SmallWorldNetworkCommand,
+    &BernoulliPoissonNetworkCommand,
+    &ScaleFreeDirectedCommand,
     &ReduceByHierarchyCommand,
     &ExpandReductionCommand,
     &DegreesNetworkCommand,

@@ -56,7 +56,7 @@ constexpr IniRow Rows[] = {
     {"Form1.LogarithmicWeights1", F::FlagOn, O::Main, "m:LogarithmicWeights1.Checked", "0", 0, 0},
     {"Form1.Simple1", F::FlagOff, O::Main, "r:BlockmodelRestricted", "1", 0, 0},
     {"Form1.ShortReport1", F::FlagOff, O::Main, "r:BlockmodelShortReport", "1", 0, 0},
-    {"Form1.MarkMainMulti1", F::FlagOff, O::Main, "m:MarkMainMulti1.Checked", "1", 0, 0},
+    {"Form1.MarkMainMulti1", F::FlagOff, O::Main, "r:MarkMainPaths", "1", 0, 0},
     {"Form1.Windows7", F::FlagOn, O::Main, "m:Windows71.Checked", "0", 0, 0},
     {"Form1.MultiLevelCoarseningSingleRefinement1", F::Int, O::Main, "r:VosIterations", "", 1, 0},
     {"Form1.MultiLevelCoarseningMultiLevelRefinement1", F::Int, O::Main, "r:LevelRepetitions", "",

@@ -180,11 +180,10 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
     return true;
 }
 
-bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d, int kind,
-                             std::int64_t& firstModeSize) {
-    const bool twoSets = kind >= 4;
+bool AskBernoulliPoisson(Session& s, vint& n, double& d, bool twoSets,
+                         std::int64_t& firstModeSize) {
     std::vector<std::string> prompts = {"Number of Vertices", "Average Degree of Vertices"};
-    std::vector<std::string> values = {IntToString(ProposedVertexCount(s, fallback)),
+    std::vector<std::string> values = {IntToString(ProposedVertexCount(s, n)),
                                        RealToString(d, 0, 6)};
     if (twoSets) {
         prompts.push_back("Number of Vertices in the First Mode");
@@ -209,11 +208,18 @@ bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& 
         });
     if (!ok)
         return false;
-    const vint n = static_cast<vint>(*ParseWholeNumber<std::int64_t>(values[0]));
+    n = static_cast<vint>(*ParseWholeNumber<std::int64_t>(values[0]));
     d = *ParseRealNumber(values[1]);
     if (twoSets)
         firstModeSize = *ParseWholeNumber<std::int64_t>(values[2]);
-    return GenerateBernoulliPoisson(s, random, n, d, kind, firstModeSize);
+    return true;
+}
+
+bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d, int kind,
+                             std::int64_t& firstModeSize) {
+    vint n = fallback;
+    return AskBernoulliPoisson(s, n, d, kind >= 4, firstModeSize) &&
+           GenerateBernoulliPoisson(s, random, n, d, kind, firstModeSize);
 }
 
 } // namespace vanzo

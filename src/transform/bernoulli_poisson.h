@@ -42,7 +42,11 @@ private:
 // The probability of each candidate pair for average degree d.
 double BernoulliPoissonProbability(int kind, std::int64_t n, double d, std::int64_t f);
 
-// The dialog "Bernoulli/Poisson Random Network"; d and f proposed and kept.
+// The dialog "Bernoulli/Poisson Random Network": the number of vertices
+// (proposed the current objects' size, else n), the average degree and, for
+// the kinds of two sets, the first set's size; false on Cancel.
+bool AskBernoulliPoisson(Session& s, vint& n, double& d, bool twoSets, std::int64_t& firstModeSize);
+// The dialog, then the network; d and f proposed and kept.
 bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d, int kind,
                              std::int64_t& firstModeSize);
 // The network (current) and, for kinds 4-7, the partition into the two sets

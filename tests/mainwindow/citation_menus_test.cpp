@@ -4,7 +4,6 @@
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/citation_menu_handlers.h"
 #include "objects/cluster_object.h"
 #include "platform/scripted_dialogs.h"
 
@@ -89,7 +88,7 @@ TEST_F(CitationMenus, MainPathRefusalsAndKeptValues) {
     f.Item("Local1").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Tolerance must be a real number between 0 and 1");
     // Done: the ranks (blanks made commas) and the tolerance are kept.
-    EXPECT_EQ(f.Item("Local1").Hint, "1,1");
+    EXPECT_EQ(f.Remembered.KeyRouteRanks, "1,1");
     EXPECT_EQ(f.Remembered.LocalTolerance, "0.50000");
     EXPECT_EQ(f.Relations.Text, s.CurrentNetwork->vsebina);
     s.CurrentNetwork = &dag;

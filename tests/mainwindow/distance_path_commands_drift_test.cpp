@@ -47,7 +47,7 @@ TEST(DistancePathCommandsDrift, GlobalMainPathMenuAndMacroAgree) {
         World menuWorld, macroWorld;
         CitationArcs(menuWorld, c.cycle);
         CitationArcs(macroWorld, c.cycle);
-        menuWorld.f.Item("MarkMainMulti1").Checked = c.marked;
+        menuWorld.f.Remembered.MarkMainPaths = c.marked;
         const Outcome before = menuWorld.Result();
         Outcome menu = menuWorld.Menu("Global2");
         Outcome macro = macroWorld.Macro(c.line);

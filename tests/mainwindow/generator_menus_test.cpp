@@ -37,8 +37,8 @@ TEST_F(GeneratorMenus, ScaleFreeDialogChecksAndKeepsItsValues) {
               "Constraint must be set to Number of Vertices or/and Number of Lines.");
     ASSERT_NE(s.CurrentNetwork, nullptr);
     EXPECT_EQ(s.CurrentNetwork->dimen, 100);
-    EXPECT_EQ(f.Item("ScaleFree1").Tag, 100);
-    EXPECT_EQ(f.Item("Undirected3").Tag, 0); // no bound stays 0
+    EXPECT_EQ(f.Remembered.ScaleFreeVertices, 100);
+    EXPECT_EQ(f.Remembered.ScaleFreeLines, 0); // no bound stays 0
     EXPECT_EQ(f.Relations.Text, s.CurrentNetwork->vsebina);
     // Acyclic with both Alpha and Beta above 0 is refused; Cancel ends.
     d.AddAnswers({"100\t0\t2\t10\t0.2\t0.2\t0.1", "<cancel>"});
@@ -49,7 +49,7 @@ TEST_F(GeneratorMenus, ScaleFreeDialogChecksAndKeepsItsValues) {
     f.Item("Undirected3").OnClick();
     EXPECT_EQ(d.Records().back().text,
               "Your selection: adding=free and Alpha+Beta=1.00000. Do you want to continue?");
-    EXPECT_EQ(f.Item("Acyclic3").Hint, "0.500000");
+    EXPECT_EQ(f.Remembered.ScaleFreeBeta, "0.500000");
     EXPECT_EQ(s.NetworkCounter, 3);
     // Adding > Free unchecked: the first end is the newest vertex, nothing
     // is asked.
@@ -81,8 +81,8 @@ TEST_F(GeneratorMenus, BernoulliKeepsDegreeAndFirstSetAndShowsThePartition) {
     f.Item("Bipartite2").OnClick();
     ASSERT_NE(s.CurrentPartition, nullptr);
     EXPECT_EQ(f.Clustering.Text, s.CurrentPartition->vsebina);
-    EXPECT_EQ(f.Item("ErdosRenyi1").Tag, 10);
-    EXPECT_EQ(f.Item("ErdosRenyi1").Hint, "3.000000");
+    EXPECT_EQ(f.Remembered.BernoulliPoissonFirstMode, 10);
+    EXPECT_EQ(f.Remembered.BernoulliPoissonDegree, "3.000000");
     d.AddAnswers({"<ok>"});
     f.Item("General2").OnClick(); // proposes the current network's 40 vertices
     EXPECT_EQ(s.CurrentNetwork->dimen, 40);

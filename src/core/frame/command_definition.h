@@ -485,7 +485,8 @@ struct CommandDefinition {
     // each refused with its text until valid, then its Yes/No questions;
     // Cancel ends the line. In place of `asksWhenPlayed`'s one-field boxes.
     bool asksDialogWhenPlayed = false;
-    // The menu item keeps the accepted values only after a successful run.
+    // The menu item keeps the accepted values only after a successful run:
+    // its parameters, its selections stored back and its kept texts.
     bool keptWhenRun = false;
     // The files it reads or writes, asked (on the menu path) after its needs
     // and before its fields; given to its run (CommandRun::files).

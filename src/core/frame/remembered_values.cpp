@@ -9,6 +9,16 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LouvainResolution;
     if (name == "LocalTolerance")
         return &r.LocalTolerance;
+    if (name == "KeyRouteRanks")
+        return &r.KeyRouteRanks;
+    if (name == "TspDiagonal")
+        return &r.TspDiagonal;
+    if (name == "TspAdditionalVertices")
+        return &r.TspAdditionalVertices;
+    if (name == "TspAdditionalValue")
+        return &r.TspAdditionalValue;
+    if (name == "TspZeroValue")
+        return &r.TspZeroValue;
     if (name == "LineValueThreshold")
         return &r.LineValueThreshold;
     if (name == "PathfinderR")
@@ -43,6 +53,16 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.ClusterThreshold;
     if (name == "FixedArcsCount")
         return &r.FixedArcsCount;
+    if (name == "BernoulliPoissonDegree")
+        return &r.BernoulliPoissonDegree;
+    if (name == "ScaleFreeDegree")
+        return &r.ScaleFreeDegree;
+    if (name == "ScaleFreeProbability")
+        return &r.ScaleFreeProbability;
+    if (name == "ScaleFreeAlpha")
+        return &r.ScaleFreeAlpha;
+    if (name == "ScaleFreeBeta")
+        return &r.ScaleFreeBeta;
     if (name == "ExtendedAddProbability")
         return &r.ExtendedAddProbability;
     if (name == "ExtendedRewireProbability")
@@ -139,6 +159,14 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.FixedArcsVertices;
     if (name == "FixedOutDegreeMin")
         return &r.FixedOutDegreeMin;
+    if (name == "BernoulliPoissonFirstMode")
+        return &r.BernoulliPoissonFirstMode;
+    if (name == "ScaleFreeVertices")
+        return &r.ScaleFreeVertices;
+    if (name == "ScaleFreeLines")
+        return &r.ScaleFreeLines;
+    if (name == "ScaleFreeInitialVertices")
+        return &r.ScaleFreeInitialVertices;
     if (name == "FixedOutDegreeMax")
         return &r.FixedOutDegreeMax;
     if (name == "ExtendedStartVertices")
@@ -189,6 +217,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.BlockmodelShortReport;
     if (name == "ScaleFreeFree")
         return &r.ScaleFreeFree;
+    if (name == "MarkMainPaths")
+        return &r.MarkMainPaths;
     if (name == "DegreeReductionInClusterOnly")
         return &r.DegreeReductionInClusterOnly;
     if (name == "KeepTiesAtKthValue")

@@ -36,6 +36,19 @@ struct RememberedValues {
     int PeriodicComponentsSize = 1;
     // Main paths: the tolerance of the local searches as kept (5 decimals).
     std::string LocalTolerance = "0.00000";
+    // Main paths: the ranks of the key-route arcs as last accepted by a
+    // successful key-route search (both share them), for the run of the
+    // program only; and "Mark Main Paths as Multirelational Network".
+    std::string KeyRouteRanks = "1-10";
+    bool MarkMainPaths = true;
+    // Travelling Salesman's options as their items show them (whole
+    // numbers): the diagonal value, the number of additional vertices, the
+    // value of their lines and the value put for a line value of 0; the
+    // settings file does not set them.
+    std::string TspDiagonal = "10000";
+    std::string TspAdditionalVertices = "0";
+    std::string TspAdditionalValue = "10000";
+    std::string TspZeroValue = "0";
     // Remove > Lines with Value: the threshold of lower than and higher than
     // as kept (4 decimals); the settings file does not keep it.
     std::string LineValueThreshold = "0";
@@ -114,10 +127,25 @@ struct RememberedValues {
     // The scale-free generator's Adding > Free: on, a new line's first end
     // is free; off, it is the newest vertex.
     bool ScaleFreeFree = true;
+    // The scale-free generator's dialog, for the run of the program only:
+    // the bounds on vertices and lines (0: none), the initial network's
+    // vertices, and the average degree, the initial probability of lines,
+    // alpha and beta as kept (6 decimals).
+    int ScaleFreeVertices = 0;
+    int ScaleFreeLines = 0;
+    int ScaleFreeInitialVertices = 10;
+    std::string ScaleFreeDegree = "2.0";
+    std::string ScaleFreeProbability = "0.2";
+    std::string ScaleFreeAlpha = ".25";
+    std::string ScaleFreeBeta = "0.0";
     // The random networks, for the run of the program only: Total No. of
     // Arcs' number of vertices and of arcs (as typed), the least and the
     // largest number of arcs from a vertex of Vertices Output Degree.
     int FixedArcsVertices = 1000;
+    // Bernoulli/Poisson: the average degree as kept (6 decimals) and the
+    // first set's size, for the run of the program only.
+    std::string BernoulliPoissonDegree = "1.0";
+    int BernoulliPoissonFirstMode = 0;
     std::string FixedArcsCount = "0";
     int FixedOutDegreeMin = 1;
     int FixedOutDegreeMax = 2;

@@ -1,4 +1,5 @@
-// Operations > Network + Permutation > Numbering* > Travelling Salesman.
+// Operations > Network + Permutation > Numbering* > Travelling Salesman >
+// Options.
 #pragma once
 
 namespace vanzo {
@@ -6,7 +7,6 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void rUN3Click(TForm1& f, MenuItem& item);
 void Diagonal1Click(TForm1& f, MenuItem& item);
 void AdditionalVertices01Click(TForm1& f, MenuItem& item);
 void ValueofAdditionalvertice1Click(TForm1& f, MenuItem& item);

@@ -607,7 +607,9 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             p.proposedFrom.empty() ? std::string(p.proposed) : RememberedOrThrow(f, p.proposedFrom);
         if (!AskSelection(s, std::string(p.caption), std::string(p.prompt), text))
             return;
-        if (p.storedBack)
+        if (p.storedBack && d.keptWhenRun)
+            keptAfter.emplace_back(p.proposedFrom, text);
+        else if (p.storedBack)
             RememberOrThrow(f, p.proposedFrom, text);
         selections.push_back("[" + text + "]");
     }
@@ -626,7 +628,9 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             std::string text = textFields[inForm++].text;
             if (p.asSelection)
                 SpacesToCommas(text);
-            if (!p.kept.empty())
+            if (!p.kept.empty() && d.keptWhenRun)
+                keptAfter.emplace_back(p.kept, text);
+            else if (!p.kept.empty())
                 RememberOrThrow(f, p.kept, text);
             if (p.asSelection)
                 text = "[" + text + "]";

@@ -2,11 +2,15 @@
 // New Network > Empty Network and Complete Network, Create Random Network >
 // Small World, Total No. of Arcs, Vertices Output Degree and Extended Model
 // (the last three's items run the
-// multiple-lines twin, whose question picks the simple one).
+// multiple-lines twin, whose question picks the simple one), and the
+// Bernoulli/Poisson items, each fixing its kind (the kinds of one set run
+// the twin that does not ask the first set's size).
 #pragma once
 
 #include "mainwindow/menus/defined_command.h"
+#include "transform/bernoulli_poisson_commands.h"
 #include "transform/generator_commands.h"
+#include "transform/scale_free_commands.h"
 
 namespace vanzo::generator_items {
 
@@ -17,5 +21,20 @@ inline constexpr MenuCommand FixedArcs = AsksAll(FixedArcsCommand);
 inline constexpr MenuCommand FixedOutDegree = AsksAll(FixedOutDegreeCommand);
 inline constexpr MenuCommand ExtendedModel = AsksAll(ExtendedModelCommand);
 inline constexpr MenuCommand SmallWorld = AsksAll(SmallWorldNetworkCommand);
+
+constexpr MenuCommand BernoulliPoisson(int kind) {
+    return kind >= 4 ? AsksThenFixed(BernoulliPoissonNetworkCommand, 3, kind)
+                     : AsksThenFixed(BernoulliPoissonOneSetCommand, 2, kind);
+}
+inline constexpr MenuCommand BernoulliPoissonDirected = BernoulliPoisson(1);
+inline constexpr MenuCommand BernoulliPoissonUndirected = BernoulliPoisson(2);
+inline constexpr MenuCommand BernoulliPoissonAcyclic = BernoulliPoisson(3);
+inline constexpr MenuCommand BernoulliPoissonBipartiteDirected = BernoulliPoisson(4);
+inline constexpr MenuCommand BernoulliPoissonBipartiteUndirected = BernoulliPoisson(5);
+inline constexpr MenuCommand BernoulliPoissonAcyclicBipartite = BernoulliPoisson(6);
+inline constexpr MenuCommand BernoulliPoissonTwoMode = BernoulliPoisson(7);
+inline constexpr MenuCommand ScaleFreeDirected = AsksAll(ScaleFreeDirectedCommand);
+inline constexpr MenuCommand ScaleFreeUndirected = AsksAll(ScaleFreeUndirectedCommand);
+inline constexpr MenuCommand ScaleFreeAcyclic = AsksAll(ScaleFreeAcyclicCommand);
 
 } // namespace vanzo::generator_items

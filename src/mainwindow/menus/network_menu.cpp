@@ -70,14 +70,12 @@
 #include "mainwindow/menus/adding_menu_handlers.h"
 #include "mainwindow/menus/balance_menu_handlers.h"
 #include "mainwindow/menus/blockmodeling_menu_handlers.h"
-#include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/clustering_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/constraint_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
-#include "mainwindow/menus/generator_menu_handlers.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
 #include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
@@ -421,6 +419,10 @@ constexpr MenuCommand LocalMainPathThroughCluster = Asks(LocalMainPathThroughClu
 constexpr MenuCommand GlobalMainPathThroughCluster =
     Asks(GlobalMainPathThroughClusterCommand, {}, 0);
 constexpr MenuCommand GlobalMainPath = Asks(GlobalMainPathCommand, main_path_params::LinesNeeds, 0);
+constexpr MenuCommand KeyRouteLocalMainPath =
+    Asks(KeyRouteLocalMainPathCommand, main_path_params::LinesNeeds, 1);
+constexpr MenuCommand KeyRouteGlobalMainPath =
+    Asks(KeyRouteGlobalMainPathCommand, main_path_params::LinesNeeds, 0);
 constexpr MenuCommand CriticalPathMethod =
     Asks(CriticalPathMethodCommand, main_path_params::LinesNeeds, 2);
 
@@ -550,21 +552,21 @@ constexpr MenuCommand NetworksInTimeInterval =
 // NetworkMenuTable without a command are submenus or commands not built yet.
 constexpr MenuRow NetworkMenuTable[] = {
     Item(1, "Random1", "Create Random Network"),
-    Item(2, "ErdosRenyi1", "Bernoulli/Poisson").Hint("1.0"),
+    Item(2, "ErdosRenyi1", "Bernoulli/Poisson"),
     Item(3, "Undirected1", "Undirected"),
-    Item(4, "General2", "General").Runs(&General2Click, BernoulliPoissonCode),
-    Item(4, "Bipartite1", "Bipartite").Runs(&Bipartite1Click, BernoulliPoissonCode),
-    Item(4, "N2Mode1", "2-Mode").Runs(&N2Mode1Click, BernoulliPoissonCode),
+    Item(4, "General2", "General").Runs(generator_items::BernoulliPoissonDirected),
+    Item(4, "Bipartite1", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteDirected),
+    Item(4, "N2Mode1", "2-Mode").Runs(generator_items::BernoulliPoissonTwoMode),
     Item(3, "Directed1", "Directed"),
-    Item(4, "General3", "General").Runs(&General3Click, BernoulliPoissonCode),
-    Item(4, "Acyclic2", "Acyclic").Runs(&Acyclic2Click, BernoulliPoissonCode),
-    Item(4, "Bipartite2", "Bipartite").Runs(&Bipartite2Click, BernoulliPoissonCode),
+    Item(4, "General3", "General").Runs(generator_items::BernoulliPoissonUndirected),
+    Item(4, "Acyclic2", "Acyclic").Runs(generator_items::BernoulliPoissonAcyclic),
+    Item(4, "Bipartite2", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteUndirected),
     Item(4, "AcyclicBipartite1", "Acyclic Bipartite")
-        .Runs(&AcyclicBipartite1Click, BernoulliPoissonCode),
-    Item(2, "ScaleFree1", "Scale Free").Hint("2.0"),
-    Item(3, "Undirected3", "Undirected").Hint("0.2").Runs(&Undirected3Click, ScaleFreeCode),
-    Item(3, "Directed2", "Directed").Tag(10).Hint(".25").Runs(&Directed2Click, ScaleFreeCode),
-    Item(3, "Acyclic3", "Acyclic").Hint("0.0").Runs(&Acyclic3Click, ScaleFreeCode),
+        .Runs(generator_items::BernoulliPoissonAcyclicBipartite),
+    Item(2, "ScaleFree1", "Scale Free"),
+    Item(3, "Undirected3", "Undirected").Runs(generator_items::ScaleFreeUndirected),
+    Item(3, "Directed2", "Directed").Runs(generator_items::ScaleFreeDirected),
+    Item(3, "Acyclic3", "Acyclic").Runs(generator_items::ScaleFreeAcyclic),
     Item(3, "Adding1", "Adding"),
     Item(4, "Free1", "Free").Shows(&RememberedValues::ScaleFreeFree).Checked(),
     Item(2, "SmallWorld1", "Small World").Runs(generator_items::SmallWorld),
@@ -943,17 +945,17 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "MainPaths1", "Main Paths"),
     Item(4, "GlobalSearch1", "Global Search"),
     Item(5, "Global2", "Standard").Runs(GlobalMainPath),
-    Item(5, "Global1", "Key-Route").Runs(&Global1Click, GlobalKeyRouteCode),
+    Item(5, "Global1", "Key-Route").Runs(KeyRouteGlobalMainPath),
     Item(5, "hroughVerticesinCluster2", "Through Vertices in Cluster")
         .Runs(GlobalMainPathThroughCluster),
     Item(4, "LocalSearch1", "Local Search"),
     Item(5, "Forward1", "Forward").Runs(ForwardLocalMainPath),
     Item(5, "Backward1", "Backward").Runs(BackwardLocalMainPath),
-    Item(5, "Local1", "Key-Route").Hint("1-10").Runs(&Local1Click, LocalKeyRouteCode),
+    Item(5, "Local1", "Key-Route").Runs(KeyRouteLocalMainPath),
     Item(5, "hroughVerticesinCluster1", "Through Vertices in Cluster")
         .Runs(LocalMainPathThroughCluster),
     Item(4, "MarkMainMulti1", "Mark Main Paths as Multirelational Network")
-        .Runs(&ToggleCheck)
+        .Shows(&RememberedValues::MarkMainPaths)
         .Checked(),
     Item(2, "Transform5", "Transform"),
     Item(3, "PreprintTransformation1", "Preprint Transformation").Runs(Preprint),

@@ -14,11 +14,10 @@
 #include "analysis/vertex_index_commands.h"
 #include "communities/quality.h"
 #include "communities/quality_commands.h"
-#include "communities/travelling_salesman.h"
+#include "communities/travelling_salesman_commands.h"
 #include "core/frame/log_codes.h"
 #include "core/model/degree_counts.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/citation_menu_handlers.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
@@ -57,6 +56,7 @@ namespace {
 // The partition with the permutation, cluster or vector; the vector with the
 // permutation. The items that check the permutation test it after the objects.
 constexpr MenuCommand VosQualityInfo = AsksAll(VosQualityInfoCommand);
+constexpr MenuCommand TravellingSalesman = Asks(TravellingSalesmanCommand, {}, 1);
 constexpr MenuCommand EIIndexInfo = AsksAll(EIIndexCommand);
 // The vector dissimilarities: the item fixes the measure and sets the
 // direction mode to All first.
@@ -333,7 +333,7 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "N2Mode2", "2-Mode").Runs(network_vector_items::ClumpingTwoMode),
     Item(4, "N1Mode1", "1-Mode").Runs(network_vector_items::ClumpingOneMode),
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
-    Item(4, "rUN3", "Run").Runs(&rUN3Click, TravellingSalesmanCode),
+    Item(4, "rUN3", "Run").Runs(TravellingSalesman),
     Item(4, "Options1", "Options"),
     Item(5, "Diagonal1", "Diagonal Value: 10000").Runs(&Diagonal1Click),
     Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0")

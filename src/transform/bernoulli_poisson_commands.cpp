@@ -1,0 +1,38 @@
+#include "transform/bernoulli_poisson_commands.h"
+
+#include <cstdint>
+
+namespace vanzo {
+
+namespace {
+
+bool Generate(CommandRun& r, double n, double d, double kind, double firstSetSize) {
+    return GenerateBernoulliPoisson(r.s, r.random, static_cast<vint>(n), d, static_cast<int>(kind),
+                                    static_cast<std::int64_t>(firstSetSize));
+}
+
+} // namespace
+
+bool RunBernoulliPoisson(CommandRun& r, std::span<const double> values) {
+    return Generate(r, values[0], values[1], values[3], values[2]);
+}
+
+bool RunBernoulliPoissonOneSet(CommandRun& r, std::span<const double> values) {
+    return Generate(r, values[0], values[1], values[2], values[3]);
+}
+
+bool AskBernoulliPoissonValues(Session& s, std::span<double> values, bool replayed) {
+    const bool twoSets = replayed ? values[3] >= 4 : values.size() >= 3;
+    vint n = static_cast<vint>(values[0]);
+    double d = values[1];
+    std::int64_t firstSetSize = twoSets ? static_cast<std::int64_t>(values[2]) : 0;
+    if (!AskBernoulliPoisson(s, n, d, twoSets, firstSetSize))
+        return false;
+    values[0] = static_cast<double>(n);
+    values[1] = d;
+    if (twoSets)
+        values[2] = static_cast<double>(firstSetSize);
+    return true;
+}
+
+} // namespace vanzo
