@@ -34,7 +34,7 @@ bool ReadStartupSettings(SettingsWindows& w, const std::string& path) {
 void ConnectFileMenu(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
-    c[ObjectKind::Network].Save = [&s] { SaveNetworkDialog(s); };
+    c[ObjectKind::Network].Save = [&f] { RunMenuCommand(f, SaveNetworkItem); };
     c[ObjectKind::Partition].Save = [&f] { RunMenuCommand(f, SavePartitionItem); };
     c[ObjectKind::Vector].Save = [&f] { RunMenuCommand(f, SaveVectorItem); };
     c[ObjectKind::Permutation].Save = [&f] { RunMenuCommand(f, SavePermutationItem); };

@@ -254,6 +254,18 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillVectorCombo(s, s.CurrentVector, f.Vector);
         ShowNewVertexIds(f, idsBefore);
     }
+    if (result == CommandResult::NetworksRead) {
+        if (ListLength(s.NetworkList) == f.Relations.Items.size() + 1)
+            RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
+        else
+            FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        if (s.CurrentPartition != partitionBefore || ListLength(s.VectorList) != vectorsBefore) {
+            FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+            FillVectorCombo(s, s.CurrentVector, f.Vector);
+        }
+    }
+    if (result == CommandResult::NetworkNewWhenMade)
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, s.CurrentNetwork != networkBefore);
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)

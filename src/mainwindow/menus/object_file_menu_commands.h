@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/menus/defined_command.h"
+#include "networkfiles/network_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/hierarchy_file_commands.h"
 #include "objects/partition_file_commands.h"
@@ -42,6 +43,9 @@ inline constexpr MenuCommand SaveVectorItem =
 inline constexpr MenuCommand DisposeVectorItem =
     AsksFirst(AsksAll(DisposeVectorCommand), &ConfirmVectorDisposal);
 
+// The filter line chosen in the dialog gives the value (Fixed asks nothing).
+inline constexpr MenuCommand ReadNetworkItem = Fixed(ReadNetworkFileCommand, 0);
+inline constexpr MenuCommand SaveNetworkItem = Fixed(WriteNetworkFileCommand, 0);
 inline constexpr MenuCommand DisposeNetworkItem =
     AsksFirst(AsksAll(NetworkDisposalCommand), &ConfirmNetworkDisposal);
 
