@@ -41,6 +41,7 @@
 #include "macro/size_warning_commands.h"
 #include "networkfiles/label_file_commands.h"
 #include "networkfiles/network_file_commands.h"
+#include "networkfiles/project_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
@@ -132,6 +133,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &LineValuesInfoCommand,
     &ReadNetworkFileCommand,
     &WriteNetworkFileCommand,
+    &ReadProjectFileCommand,
+    &WriteProjectFileCommand,
     &RecodeLineValuesCommand,
     &LayoutCorrelationCommand,
     &SizeWarningCommand,

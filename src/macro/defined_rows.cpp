@@ -17,6 +17,7 @@
 #include "macro/draw_code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
+#include "macro/object_selectors.h"
 #include "platform/dialogs.h"
 
 #include <vector>
@@ -354,6 +355,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);
     const clu1* partitionBefore = c.s.CurrentPartition;
     const bool ran = d.run(run, values);
+    if (d.result == CommandResult::AllObjectsRefilled)
+        RefreshObjectLists(c.s, c.ctx.selectors);
     if (d.result == CommandResult::LayoutRedrawn && (ran || d.lineHoldsWhenFailed))
         ShowAndRedraw(c);
     if (ran) {

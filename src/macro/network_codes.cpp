@@ -19,6 +19,7 @@
 #include "networkfiles/network_file_commands.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
+#include "networkfiles/project_file_commands.h"
 #include "objects/object_name_commands.h"
 #include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
@@ -30,29 +31,15 @@ namespace vanzo {
 
 namespace {
 
-// The project file codes reach the main window's reader and writer through
-// the macro services; without them the line fails.
-bool RDVNZ(MacroCall& c) {
-    if (!c.ctx.services.ReadProject)
-        return false;
-    const bool ok = c.ctx.services.ReadProject(c.arg(0).text);
-    RefreshObjectLists(c.s, c.ctx.selectors);
-    return ok;
-}
-
-bool WRVNZ(MacroCall& c) {
-    return c.ctx.services.WriteProject && c.ctx.services.WriteProject(c.arg(0).text);
-}
-
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
     DefinedDrawRow<LayoutCorrelationCommand>(),
     DefinedRow<ReadNetworkFileCommand>(),
-    {RDVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
+    DefinedRow<ReadProjectFileCommand>(),
     DefinedRowOn<WriteNetworkFileCommand, Net>(),
-    {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
+    DefinedRow<WriteProjectFileCommand>(),
     DefinedRowOn<SizeWarningCommand, Net>(),
     DefinedRowOn<NetworkDisposalCommand, Net>(),
     DefinedRowOn<NetworkDisposalLoweringCommand, Net>(),

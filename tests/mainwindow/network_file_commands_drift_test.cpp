@@ -8,6 +8,7 @@
 
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
+#include "core/model/object_lists.h"
 #include "mainwindow/object_commands_wiring.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,55 @@ TEST_F(NetworkFileCommandsDrift, LineValuesAgree) {
         EXPECT_EQ(menu.shared.network, macro.shared.network);
         EXPECT_EQ(menu.log, macro.log);
     }
+}
+
+// The project file's dialogs: Cancel does nothing; a name without an
+// extension of three letters gets ".vnz"; the file's folder becomes Net_Dir
+// whatever the read did; a read refills the selectors; a line's "?"
+// chooses in the same dialog.
+TEST_F(NetworkFileCommandsDrift, ProjectFileDialogs) {
+    drift::World w(0);
+    Give(w, true, "project");
+    w.s.Net_Dir = "/start";
+    w.Menu("Save9", "<cancel>");
+    w.Menu("Read7", "<cancel>");
+    EXPECT_EQ(w.s.Net_Dir, "/start");
+    ASSERT_EQ(w.d.Records().size(), 2u);
+    EXPECT_EQ(w.d.Records()[0].kind, DialogKind::SaveFile);
+    EXPECT_EQ(w.d.Records()[0].text, "/start");
+
+    const std::string sub = Folder("sub");
+    w.Menu("Save9", sub + "/saved");
+    EXPECT_TRUE(std::filesystem::exists(sub + "/saved.vnz"));
+    EXPECT_EQ(w.s.Net_Dir, sub);
+    EXPECT_EQ(Result(w, "").log.back(), "N 9999 WRVNZ \"" + sub + "/saved.vnz\"");
+    w.s.Net_Dir = "/start";
+    w.Menu("Read7", sub + "/saved");
+    EXPECT_EQ(ListLength(w.s.NetworkList), 2u);
+    EXPECT_EQ(w.f.Relations.Items.size(), 2u);
+    EXPECT_EQ(w.s.Net_Dir, sub);
+    EXPECT_EQ(Result(w, "").log.back(), "N 9999 RDVNZ \"" + sub + "/saved.vnz\"");
+    w.s.Net_Dir = "/start";
+    w.d.AddAnswer(sub + "/saved");
+    w.Macro("N 9999 RDVNZ ?");
+    EXPECT_EQ(ListLength(w.s.NetworkList), 3u);
+    EXPECT_EQ(w.s.Net_Dir, sub);
+    // Any three-letter extension is kept as it is; the folder moves also
+    // when the file cannot be read, on both paths.
+    for (const std::string line : {"", "N 9999 RDVNZ ?"}) {
+        w.s.Net_Dir = "/start";
+        w.d.AddAnswer(sub + "/other.txt");
+        if (line.empty())
+            w.Menu("Read7");
+        else
+            w.Macro(line);
+        ASSERT_FALSE(w.d.MessageTexts().empty());
+        EXPECT_EQ(w.d.MessageTexts().back(), "Cannot open file " + sub + "/other.txt");
+        EXPECT_EQ(w.s.Net_Dir, sub);
+    }
+    // A named line file is read and written as named.
+    w.Macro("N 9999 WRVNZ \"" + sub + "/named\"");
+    EXPECT_TRUE(std::filesystem::exists(sub + "/named"));
 }
 
 } // namespace

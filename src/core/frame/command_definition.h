@@ -394,6 +394,9 @@ enum class CommandResult : unsigned char {
     // added to it, more refill it; the partition and vector selectors are
     // refilled when the file made such objects too (a GEDCOM file).
     NetworksRead,
+    // Every selector refilled from the objects in memory (a project file's
+    // objects), also after a failed run.
+    AllObjectsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -254,6 +254,8 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillVectorCombo(s, s.CurrentVector, f.Vector);
         ShowNewVertexIds(f, idsBefore);
     }
+    if (result == CommandResult::AllObjectsRefilled)
+        f.RefreshSelectors();
     if (result == CommandResult::NetworksRead) {
         if (ListLength(s.NetworkList) == f.Relations.Items.size() + 1)
             RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
