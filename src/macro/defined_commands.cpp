@@ -14,6 +14,7 @@
 #include "analysis/island_commands.h"
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
+#include "analysis/line_value_info_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/max_flow_commands.h"
 #include "analysis/neighbourhood_commands.h"
@@ -43,6 +44,8 @@
 #include "layout/layout_transform_commands.h"
 #include "macro/size_warning_commands.h"
 #include "networkfiles/label_file_commands.h"
+#include "networkfiles/network_file_commands.h"
+#include "networkfiles/project_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
@@ -135,6 +138,12 @@ constexpr const CommandDefinition* Definitions[] = {
     &NetworkDisposalLoweringCommand,
     &CopyNetworkAddingVerticesCommand,
     &LineRankCommandDefinition,
+    &LineValuesInfoCommand,
+    &ReadNetworkFileCommand,
+    &WriteNetworkFileCommand,
+    &ReadProjectFileCommand,
+    &WriteProjectFileCommand,
+    &RecodeLineValuesCommand,
     &LayoutCorrelationCommand,
     &SizeWarningCommand,
     &AddLabelsFromFileCommand,

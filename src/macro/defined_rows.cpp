@@ -17,6 +17,7 @@
 #include "macro/draw_code_helpers.h"
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
+#include "macro/object_selectors.h"
 #include "platform/dialogs.h"
 
 #include <vector>
@@ -146,7 +147,8 @@ template <class T> void ShowInSelector(ComboBox* selector, const T* object) {
 
 // What a file chosen for a line's "?" made is shown in its kind's selector
 // at once, as the menu item shows it.
-void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefore) {
+void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefore,
+                    const clu1* partitionBefore) {
     const ObjectSelectors& sel = c.ctx.selectors;
     Session& s = c.s;
     if (result == CommandResult::NewPartition)
@@ -163,6 +165,19 @@ void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefor
         ShowInSelector(sel.Vector, s.CurrentVector);
     else if (result == CommandResult::NewVectors && sel.Vector != nullptr)
         FillVectorCombo(s, s.CurrentVector, *sel.Vector);
+    if (result == CommandResult::NetworksRead && sel.Relations != nullptr) {
+        if (ListLength(s.NetworkList) == sel.Relations->Items.size() + 1)
+            ShowInSelector(sel.Relations, s.CurrentNetwork);
+        else
+            FillNetworkCombo(s, s.CurrentNetwork, *sel.Relations);
+    }
+    if (result == CommandResult::NetworksRead &&
+        (s.CurrentPartition != partitionBefore || ListLength(s.VectorList) != vectorsBefore)) {
+        if (sel.Clustering != nullptr)
+            FillPartitionCombo(s, s.CurrentPartition, *sel.Clustering, true);
+        if (sel.Vector != nullptr)
+            FillVectorCombo(s, s.CurrentVector, *sel.Vector);
+    }
 }
 
 // The object of a variant the line's code word does not carry, or that
@@ -275,10 +290,14 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         files.push_back(c.arg(p.lineArg).text);
         if (!p.askedOnLine || files.back() != "?")
             continue;
-        std::optional<std::string> chosen = ChooseCommandFile(c.s, p);
+        int filterLine = 1;
+        std::optional<std::string> chosen = ChooseCommandFile(c.s, p, &filterLine);
         if (!chosen)
             return false;
         files.back() = *chosen;
+        // The chosen filter line gives its parameter's value, as on the menu.
+        if (!p.filterValues.empty())
+            values[p.filterParam] = ValueOfFilter(p, filterLine);
     }
     if (d.asksWhenPlayed && c.s.MacroMode && !sized &&
         !(d.asks != nullptr ? d.asks(c.s, values, true)
@@ -334,7 +353,10 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);
+    const clu1* partitionBefore = c.s.CurrentPartition;
     const bool ran = d.run(run, values);
+    if (d.result == CommandResult::AllObjectsRefilled)
+        RefreshObjectLists(c.s, c.ctx.selectors);
     if (d.result == CommandResult::LayoutRedrawn && (ran || d.lineHoldsWhenFailed))
         ShowAndRedraw(c);
     if (ran) {
@@ -343,7 +365,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
         for (std::size_t i = 0; i < d.files.size(); ++i)
             if (d.files[i].askedOnLine && c.arg(d.files[i].lineArg).text == "?") {
                 KeepCommandFileFolders(c.s, d.files.subspan(i, 1), std::span(files).subspan(i, 1));
-                ShowReadObject(c, d.result, vectorsBefore);
+                ShowReadObject(c, d.result, vectorsBefore, partitionBefore);
             }
         return true;
     }

@@ -27,10 +27,6 @@ struct MacroServices {
     // LOADINI / SAVEINI with the settings file's name; false when it failed.
     std::function<bool(const std::string&)> LoadIni;
     std::function<bool(const std::string&)> SaveIni;
-    // RDVNZ / WRVNZ: the project file reader (the name "?" opens its dialog)
-    // and writer; false when the file could not be read or written.
-    std::function<bool(const std::string&)> ReadProject;
-    std::function<bool(const std::string&)> WriteProject;
     // MEMORYSTATUS: the memory report of Info > Memory.
     std::function<void()> MemoryStatus;
     // EXCEL, WRITER, WRITESPSSNET, WRITESPSSVECPAR and the SVG pictures:

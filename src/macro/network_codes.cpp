@@ -1,6 +1,6 @@
 // The N lines: networks read, written, renamed and disposed.
 #include "analysis/line_rank_commands.h"
-#include "analysis/line_value_info.h"
+#include "analysis/line_value_info_commands.h"
 #include "analysis/network_index_commands.h"
 #include "analysis/network_info.h"
 #include "analysis/network_info_commands.h"
@@ -16,9 +16,10 @@
 #include "macro/macro_context.h"
 #include "macro/size_warning_commands.h"
 #include "networkfiles/label_file_commands.h"
+#include "networkfiles/network_file_commands.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
-#include "networkfiles/read_network_command.h"
+#include "networkfiles/project_file_commands.h"
 #include "objects/object_name_commands.h"
 #include "transform/network_copy_commands.h"
 #include "transform/network_disposal_commands.h"
@@ -30,89 +31,15 @@ namespace vanzo {
 
 namespace {
 
-// The options of the network reader and writer, as this run has them.
-NetworkFileSettings FileSettings(const Session& s) {
-    return NetworkFileSettingsOf(s);
-}
-
-// "?" opens File > Network > Read's dialog, in every mode.
-bool ReadNetworkWithDialog(MacroCall& c) {
-    Session& s = c.s;
-    const ObjectSelectors& sel = c.ctx.selectors;
-    NetworkSelectors selectors;
-    selectors.AddNetworkTitle = [&](const std::string& title) {
-        if (sel.Relations != nullptr) {
-            sel.Relations->Items.push_back(title);
-            sel.Relations->Text = title;
-            sel.Relations->ItemIndex = static_cast<int>(sel.Relations->Items.size()) - 1;
-        }
-    };
-    selectors.FillNetworkCombo = [&] {
-        if (sel.Relations != nullptr)
-            FillNetworkCombo(s, s.CurrentNetwork, *sel.Relations);
-    };
-    selectors.FillPartitionCombo = [&] {
-        if (sel.Clustering != nullptr)
-            FillPartitionCombo(s, s.CurrentPartition, *sel.Clustering, true);
-    };
-    selectors.FillVectorCombo = [&] {
-        if (sel.Vector != nullptr)
-            FillVectorCombo(s, s.CurrentVector, *sel.Vector);
-    };
-    return ReadNetworkCommand(s, DialogsOf(s), selectors, FileSettings(s));
-}
-
-bool RDN(MacroCall& c) {
-    if (c.arg(0).text == "?")
-        return ReadNetworkWithDialog(c);
-    std::uint8_t kind = 0;
-    vint firstMode = 0;
-    return ReadNetworkFile(c.s, c.arg(0).text, kind, firstMode, FileSettings(c.s));
-}
-
-// The project file codes reach the main window's reader and writer through
-// the macro services; without them the line fails.
-bool RDVNZ(MacroCall& c) {
-    if (!c.ctx.services.ReadProject)
-        return false;
-    const bool ok = c.ctx.services.ReadProject(c.arg(0).text);
-    RefreshObjectLists(c.s, c.ctx.selectors);
-    return ok;
-}
-
-bool WRVNZ(MacroCall& c) {
-    return c.ctx.services.WriteProject && c.ctx.services.WriteProject(c.arg(0).text);
-}
-
-bool WN(MacroCall& c) {
-    WriteNetworkFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, static_cast<int>(c.arg(1).whole),
-                     true, FileSettings(c.s));
-    return true;
-}
-
-// The dividing values of a replayed line are given, never asked.
-bool InfoLines(MacroCall& c) {
-    c.s.LineBuffer = c.arg(1).text;
-    int asNew = 1;
-    ReportLineValuesInfo(c.s, 0, asNew);
-    return true;
-}
-
-bool RecodeN(MacroCall& c) {
-    int asNew = c.arg(1).truth ? 1 : 0;
-    c.s.LineBuffer = c.arg(2).text;
-    return ReportLineValuesInfo(c.s, 2, asNew);
-}
-
 constexpr MacroRole Net = MacroRole::FirstNetwork;
 
 // In the order the codes are compared.
 constexpr MacroCommandRow Rows[] = {
     DefinedDrawRow<LayoutCorrelationCommand>(),
-    {RDNCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDN},
-    {RDVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &RDVNZ},
-    {WNCode.word, CodeMatch::Whole, 0, "file byte", Net, &WN},
-    {WRVNZCode.word, CodeMatch::Whole, 0, "file", std::nullopt, &WRVNZ},
+    DefinedRow<ReadNetworkFileCommand>(),
+    DefinedRow<ReadProjectFileCommand>(),
+    DefinedRowOn<WriteNetworkFileCommand, Net>(),
+    DefinedRow<WriteProjectFileCommand>(),
     DefinedRowOn<SizeWarningCommand, Net>(),
     DefinedRowOn<NetworkDisposalCommand, Net>(),
     DefinedRowOn<NetworkDisposalLoweringCommand, Net>(),
@@ -122,8 +49,8 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<LineRankCommandDefinition>(),
     DefinedRow<AcyclicNetworkInfoCommand>(),
     DefinedRow<NetworkIndicesInfoCommand>(),
-    {LineValuesInfoCode.word, CodeMatch::Whole, 0, "net rest300", std::nullopt, &InfoLines},
-    {RecodeLineValuesCode.word, CodeMatch::Whole, 0, "net byte sint", std::nullopt, &RecodeN},
+    DefinedRow<LineValuesInfoCommand>(),
+    DefinedRow<RecodeLineValuesCommand>(),
     DefinedRow<RelationsInfoCommand>(),
     DefinedRow<AddLabelsFromFileCommand>(),
     DefinedRow<AddLabelsFromTwoFilesCommand>(),

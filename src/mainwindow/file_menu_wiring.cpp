@@ -7,7 +7,6 @@
 #include "mainwindow/ini_file_dialogs.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/object_file_menu_commands.h"
-#include "mainwindow/project_file.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
 
@@ -34,7 +33,7 @@ bool ReadStartupSettings(SettingsWindows& w, const std::string& path) {
 void ConnectFileMenu(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
-    c[ObjectKind::Network].Save = [&s] { SaveNetworkDialog(s); };
+    c[ObjectKind::Network].Save = [&f] { RunMenuCommand(f, SaveNetworkItem); };
     c[ObjectKind::Partition].Save = [&f] { RunMenuCommand(f, SavePartitionItem); };
     c[ObjectKind::Vector].Save = [&f] { RunMenuCommand(f, SaveVectorItem); };
     c[ObjectKind::Permutation].Save = [&f] { RunMenuCommand(f, SavePermutationItem); };
@@ -77,8 +76,8 @@ void ConnectFileMenu(TForm1& f) {
     c.LoadIni = [own, w] { LoadIniFileDialog(*w); };
     c.SaveIni = [own, w] { SaveIniFileDialog(*w); };
 
-    c.ReadProject = [&f, &s] { ReadProjectFileDialog(s, [&f] { f.RefreshSelectors(); }); };
-    c.SaveProject = [&s] { WriteProjectFileDialog(s); };
+    c.ReadProject = [&f] { RunMenuCommand(f, ReadProjectItem); };
+    c.SaveProject = [&f] { RunMenuCommand(f, SaveProjectItem); };
     f.UpdateCommandItems();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/frame/session.h"
 #include "macro/macro_context.h"
-#include "mainwindow/project_file.h"
 #include "mainwindow/settings_file.h"
 
 #include <string>
@@ -15,11 +14,6 @@ void ConnectMacroFileServices(MacroContext& macro) {
     // The runner logs LOADINI and SAVEINI lines as they were read.
     services.LoadIni = [&s](const std::string& name) { return LoadIniFile(s, name, false); };
     services.SaveIni = [&s](const std::string& name) { return SaveIniFile(s, name, true); };
-    // The project reader and writer log their own RDVNZ / WRVNZ lines.
-    services.ReadProject = [&s](const std::string& name) {
-        return name == "?" ? ReadProjectFileDialog(s, {}) : ReadProjectFile(s, name);
-    };
-    services.WriteProject = [&s](const std::string& name) { return WriteProjectFile(s, name); };
 }
 
 } // namespace vanzo

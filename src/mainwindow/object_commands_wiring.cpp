@@ -7,27 +7,13 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/object_file_menu_commands.h"
 #include "mainwindow/open_file_by_extension.h"
-#include "networkfiles/read_network_command.h"
 
 namespace vanzo {
 
 void ConnectObjectCommands(TForm1& f) {
     Session& s = f.S();
     MainWindowCommands& c = f.Commands;
-    c[ObjectKind::Network].Read = [&s, &f] {
-        NetworkSelectors selectors;
-        selectors.AddNetworkTitle = [&s, &f](const std::string&) {
-            RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
-        };
-        selectors.FillNetworkCombo = [&s, &f] {
-            FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
-        };
-        selectors.FillPartitionCombo = [&s, &f] {
-            FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
-        };
-        selectors.FillVectorCombo = [&s, &f] { FillVectorCombo(s, s.CurrentVector, f.Vector); };
-        ReadNetworkCommand(s, f.Dlg(), selectors, NetworkFileSettingsOf(s));
-    };
+    c[ObjectKind::Network].Read = [&f] { RunMenuCommand(f, ReadNetworkItem); };
     c[ObjectKind::Partition].Read = [&f] { RunMenuCommand(f, ReadPartitionItem); };
     c[ObjectKind::Permutation].Read = [&f] { RunMenuCommand(f, ReadPermutationItem); };
     c[ObjectKind::Cluster].Read = [&f] { RunMenuCommand(f, ReadClusterItem); };

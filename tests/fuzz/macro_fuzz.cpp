@@ -11,7 +11,7 @@
 #include "macro/macro_context.h"
 #include "macro/macro_runner.h"
 #include "mainwindow/macro_file_services.h"
-#include "mainwindow/project_file.h"
+#include "networkfiles/project_file.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a project file (".vnz"); when it is read,
 // every object is written to a project file again and that is read.
 #include "fuzz_session.h"
-#include "mainwindow/project_file.h"
+#include "networkfiles/project_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vanzo;

@@ -14,6 +14,15 @@
 namespace vanzo {
 namespace {
 
+// A value a file's dialog gives by its chosen filter line (a line that
+// names its file runs with the proposal).
+bool GivenByFilter(const CommandDefinition& d, const CommandParam& p) {
+    for (const FileParam& f : d.files)
+        if (!f.filterValues.empty() && &d.params[f.filterParam] == &p)
+            return true;
+    return false;
+}
+
 TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
     std::set<std::string> codes;
     for (const CommandDefinition* d : CommandDefinitions()) {
@@ -50,7 +59,7 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             }
             // A question the line does not carry runs with its proposal.
             if (p.offLine) {
-                EXPECT_TRUE(IsYesNo(p.kind)) << name << ": " << p.prompt;
+                EXPECT_TRUE(IsYesNo(p.kind) || GivenByFilter(*d, p)) << name << ": " << p.prompt;
                 continue;
             }
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;
@@ -125,14 +134,15 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
         }
         // Each text is the rest of the line, a word of it, a quoted text
-        // (read as a file name is: a label), or a selection (a text the menu
-        // gives as one).
+        // (read as a file name is: a label), a quoted token, or a selection
+        // (a text the menu gives as one).
         for (const TextParam& t : d->texts) {
             ASSERT_LT(t.lineArg, grammar.size()) << name;
             EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
                         grammar[t.lineArg].kind == ArgKind::Rest200 ||
                         grammar[t.lineArg].kind == ArgKind::Word ||
                         grammar[t.lineArg].kind == ArgKind::File ||
+                        (t.lineOnly && grammar[t.lineArg].kind == ArgKind::SInt) ||
                         (t.asSelection && grammar[t.lineArg].kind == ArgKind::Sel))
                 << name << ": " << t.prompt;
         }

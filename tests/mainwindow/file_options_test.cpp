@@ -3,9 +3,9 @@
 #include "../objects/object_test_support.h"
 #include "core/files/network_file_settings.h"
 #include "mainwindow/options_window.h"
-#include "mainwindow/project_file.h"
 #include "networkfiles/network_file_reader.h"
 #include "networkfiles/network_file_writer.h"
+#include "networkfiles/project_file.h"
 #include "objects/partition_file.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "mainwindow/project_file.h"
+#include "networkfiles/project_file.h"
 
 #include "../objects/object_test_support.h"
 #include "core/frame/session.h"

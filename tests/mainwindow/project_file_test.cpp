@@ -1,4 +1,4 @@
-#include "mainwindow/project_file.h"
+#include "networkfiles/project_file.h"
 
 #include "../objects/object_test_support.h"
 #include "core/frame/session.h"
@@ -124,40 +124,6 @@ TEST_F(ProjectFileTest, TitlesWithLineEndsAddNoSections) {
         EXPECT_EQ(fresh.PartitionList->vsebina, partition);
         EXPECT_EQ(fresh.NetworkList->vsebina, network);
     }
-}
-
-// The dialogs: Cancel does nothing; a name without an extension of three
-// letters gets ".vnz"; the folder of the file becomes Net_Dir; a read
-// refreshes the selectors.
-TEST_F(ProjectFileTest, DialogsAppendTheExtensionAndKeepTheFolder) {
-    s.Net_Dir = "/start";
-    int refreshed = 0;
-    const auto refresh = [&] { ++refreshed; };
-    EXPECT_FALSE(WriteProjectFileDialog(s));
-    EXPECT_FALSE(ReadProjectFileDialog(s, refresh));
-    EXPECT_EQ(refreshed, 0);
-    EXPECT_EQ(s.Net_Dir, "/start");
-    ASSERT_EQ(dialogs.Records().size(), 2u);
-    EXPECT_EQ(dialogs.Records()[0].kind, DialogKind::SaveFile);
-    EXPECT_EQ(dialogs.Records()[0].text, "/start");
-
-    ASSERT_TRUE(ReadProjectFile(s, Put("in.vnz", Project)));
-    dialogs.AddAnswer(Path("saved"));
-    ASSERT_TRUE(WriteProjectFileDialog(s));
-    EXPECT_EQ(log.back(), "N 9999 WRVNZ \"" + Path("saved.vnz") + "\"");
-    EXPECT_EQ(s.Net_Dir, FolderOf(Path("saved.vnz")));
-    s.Net_Dir = "/start";
-    dialogs.AddAnswer(Path("saved"));
-    ASSERT_TRUE(ReadProjectFileDialog(s, refresh));
-    EXPECT_EQ(refreshed, 1);
-    EXPECT_EQ(Count(s.PartitionList), 2);
-    EXPECT_EQ(s.Net_Dir, FolderOf(Path("saved.vnz")));
-    // Any three-letter extension is kept as it is.
-    dialogs.AddAnswer(Path("other.txt"));
-    EXPECT_FALSE(ReadProjectFileDialog(s, refresh));
-    const std::vector<std::string> boxes = Boxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "Cannot open file " + Path("other.txt"));
 }
 
 } // namespace

@@ -97,24 +97,6 @@ TEST_F(LabelsTest, LabelsAndDescriptions) {
               "1. Labels and Descriptions of N1 read from " + Path("big.net") + "  (3)");
 }
 
-TEST_F(LabelsTest, ReadNetworkCommand) {
-    Put("a.net", "*Vertices 2\n");
-    ScriptedDialogs dialogs({Path("a.net"), ""});
-    s.Net_Dir = "/start";
-    std::vector<std::string> added;
-    NetworkSelectors selectors;
-    selectors.AddNetworkTitle = [&](const std::string& t) { added.push_back(t); };
-    ASSERT_TRUE(ReadNetworkCommand(s, dialogs, selectors, settings));
-    EXPECT_EQ(added, std::vector<std::string>{"1. " + Path("a.net") + " (2)"});
-    EXPECT_EQ(s.Net_Dir, folder);
-    EXPECT_EQ(s.NetReadFilter, 1);
-    EXPECT_EQ(dialogs.Records()[0].text, "/start");
-    // Cancel: nothing happens.
-    EXPECT_FALSE(ReadNetworkCommand(s, dialogs, selectors, settings));
-    EXPECT_EQ(added.size(), 1u);
-    EXPECT_EQ(NetworkCount(), 1);
-}
-
 TEST_F(LabelsTest, OpenNetFileDialog) {
     ScriptedDialogs dialogs({Path("x.net")});
     s.Net_Dir = folder;

@@ -253,6 +253,12 @@ struct FileParam {
     // The dialog opens at the network reader's filter position
     // (Session::NetReadFilter) in place of the first.
     bool opensAtNetReadFilter = false;
+    // When set: the filter in place of `filter`, as the program builds it
+    // (the network writer's formats).
+    std::string (*filterOf)() = nullptr;
+    // The dialog opens at the network writer's filter position
+    // (Session::NetWriteFilter) in place of the first.
+    bool opensAtNetWriteFilter = false;
 };
 
 // A text a command asks after its numbers and selections (a name): the menu
@@ -393,6 +399,17 @@ enum class CommandResult : unsigned char {
     // refilled and, in the large editions, the VertexID selector (the
     // fragment search's results).
     NewPartitionAndMadeObjects,
+    // The current network refreshed into its selector: added when it is not
+    // the network current before the run (the run chose to make a new one),
+    // its title renewed when it was changed in place.
+    NetworkNewWhenMade,
+    // Networks read from a file: one network not yet in the selector is
+    // added to it, more refill it; the partition and vector selectors are
+    // refilled when the file made such objects too (a GEDCOM file).
+    NetworksRead,
+    // Every selector refilled from the objects in memory (a project file's
+    // objects), also after a failed run.
+    AllObjectsRefilled,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

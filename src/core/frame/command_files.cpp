@@ -22,10 +22,14 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p, int
     FileDialogRequest request;
     request.title = std::string(p.caption);
     request.filter = std::string(LargeEdition && !p.largeFilter.empty() ? p.largeFilter : p.filter);
+    if (p.filterOf != nullptr)
+        request.filter = p.filterOf();
     request.defaultExtension = std::string(p.defaultExtension);
     request.initialFolder = FolderOfSession(s, p.folder);
     if (p.opensAtNetReadFilter)
         request.filterIndex = s.NetReadFilter;
+    if (p.opensAtNetWriteFilter)
+        request.filterIndex = s.NetWriteFilter;
     const bool save = p.dialog == FileDialogKind::Save;
     request.oldStyle = save && s.OldStyleDialogs;
     const std::optional<FileDialogResult> chosen =

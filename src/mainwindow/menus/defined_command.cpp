@@ -274,6 +274,20 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         if (LargeEdition)
             FillPartitionCombo(s, s.CurrentPermutation, f.Permutation, false);
     }
+    if (result == CommandResult::AllObjectsRefilled)
+        f.RefreshSelectors();
+    if (result == CommandResult::NetworksRead) {
+        if (ListLength(s.NetworkList) == f.Relations.Items.size() + 1)
+            RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, true);
+        else
+            FillNetworkCombo(s, s.CurrentNetwork, f.Relations);
+        if (s.CurrentPartition != partitionBefore || ListLength(s.VectorList) != vectorsBefore) {
+            FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+            FillVectorCombo(s, s.CurrentVector, f.Vector);
+        }
+    }
+    if (result == CommandResult::NetworkNewWhenMade)
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, s.CurrentNetwork != networkBefore);
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)

@@ -30,6 +30,7 @@
 #include "analysis/laplacian_commands.h"
 #include "analysis/line_rank_commands.h"
 #include "analysis/line_value_info.h"
+#include "analysis/line_value_info_commands.h"
 #include "analysis/main_path_commands.h"
 #include "analysis/main_paths.h"
 #include "analysis/max_flow.h"
@@ -77,7 +78,6 @@
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
 #include "mainwindow/menus/label_propagation_menu_handlers.h"
-#include "mainwindow/menus/line_info_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
@@ -202,6 +202,9 @@ constexpr MenuCommand DegreeCentralityAll = Fixed(DegreeVectorCommand, AllMode);
 // Paths between two vertices: all shortest paths ask no maximum length.
 constexpr MenuCommand OneShortestPath = AsksAll(ShortestPathCommand);
 constexpr MenuCommand LineRank = Asks(LineRankCommandDefinition, line_rank_params::MenuNeeds, 2);
+// Recode starts from a new network; the report may keep the original one.
+constexpr MenuCommand RecodeLineValues = Fixed(RecodeLineValuesCommand, 1);
+constexpr MenuCommand LineValuesInfo = AsksAll(LineValuesInfoCommand);
 constexpr MenuCommand AllShortestPaths = AsksThenFixed(AllShortestPathsCommand, 4, 0);
 constexpr MenuCommand LimitedWalks = AsksAll(AllShortestPathsCommand);
 constexpr MenuCommand HubsAuthorities = AsksAll(HubsAuthoritiesCommand);
@@ -629,7 +632,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(4, "MaxValue2", "Select Max Value").Runs(BidirectedToArcMax),
     Item(3, "LineValues4", "Line Values"),
     Item(4, "SetAllLineValuesto11", "Set All Line Values to 1").Runs(LineValuesToOne),
-    Item(4, "Recode1", "Recode").Runs(&Recode1Click, RecodeLineValuesCode),
+    Item(4, "Recode1", "Recode").Runs(RecodeLineValues),
     Item(4, "Multiplyby2", "Multiply by").Runs(MultiplyLineValuesItem),
     Item(4, "Divideby2", "Divide by").Runs(DivideLineValuesItem),
     Item(4, "AddConstant1", "Add Constant").Runs(AddToLineValues),
@@ -992,7 +995,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(1, "Info1", "Info"),
     Item(2, "General1", "General").Runs(GeneralInfo).Key("F7"),
     Item(2, "Indices1", "Indices").Runs(NetworkIndices),
-    Item(2, "LineValues1", "Line Values").Runs(&LineValues1Click, LineValuesInfoCode),
+    Item(2, "LineValues1", "Line Values").Runs(LineValuesInfo),
     Item(2, "LineRank1", "Line -> Rank of its Value").Runs(LineRank),
     Item(2, "VertexLabelVertexNumber1", "Vertex Label -> Vertex Number")
         .LargeCaption("VertexID -> Vertex Number")

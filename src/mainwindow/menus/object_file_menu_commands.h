@@ -4,6 +4,8 @@
 #pragma once
 
 #include "mainwindow/menus/defined_command.h"
+#include "networkfiles/network_file_commands.h"
+#include "networkfiles/project_file_commands.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/hierarchy_file_commands.h"
 #include "objects/partition_file_commands.h"
@@ -42,6 +44,12 @@ inline constexpr MenuCommand SaveVectorItem =
 inline constexpr MenuCommand DisposeVectorItem =
     AsksFirst(AsksAll(DisposeVectorCommand), &ConfirmVectorDisposal);
 
+// The filter line chosen in the dialog gives the value (Fixed asks nothing).
+inline constexpr MenuCommand ReadNetworkItem = Fixed(ReadNetworkFileCommand, 0);
+inline constexpr MenuCommand SaveNetworkItem = Fixed(WriteNetworkFileCommand, 0);
+// File > Vanzo Project File > Read and Save.
+inline constexpr MenuCommand ReadProjectItem = Fixed(ReadProjectFileCommand, 0);
+inline constexpr MenuCommand SaveProjectItem = Fixed(WriteProjectFileCommand, 0);
 inline constexpr MenuCommand DisposeNetworkItem =
     AsksFirst(AsksAll(NetworkDisposalCommand), &ConfirmNetworkDisposal);
 

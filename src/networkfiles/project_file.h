@@ -3,7 +3,6 @@
 // holding the object in its own file format.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,14 +23,5 @@ bool ReadProjectFile(Session& s, const std::string& name);
 // clusters and hierarchies, each kind in list order and each object followed
 // by an empty line. The file replaces its target only when complete.
 bool WriteProjectFile(Session& s, const std::string& name);
-
-// File > Vanzo Project File > Read and Save: the open (save) dialog in
-// Net_Dir with the project filter; ".vnz" is appended to a name whose fourth
-// character from the end is not "."; the file is read (then
-// refreshObjectLists refills the selectors, when given) or written, and
-// Net_Dir becomes its folder. False on Cancel or when the read or write
-// failed.
-bool ReadProjectFileDialog(Session& s, const std::function<void()>& refreshObjectLists);
-bool WriteProjectFileDialog(Session& s);
 
 } // namespace vanzo

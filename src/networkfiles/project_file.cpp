@@ -1,4 +1,4 @@
-#include "mainwindow/project_file.h"
+#include "networkfiles/project_file.h"
 
 #include "core/base/edition.h"
 #include "core/files/network_file_settings.h"
@@ -164,40 +164,6 @@ bool WriteProjectFile(Session& s, const std::string& name) {
     }
     s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));
     return true;
-}
-
-namespace {
-
-std::optional<std::string> ChooseProjectFile(Session& s, bool save) {
-    FileDialogRequest request;
-    request.filter = "Vanzo Project Files (*.vnz)|*.vnz";
-    request.initialFolder = s.Net_Dir;
-    const auto chosen = save ? DialogsOf(s).SaveFile(request) : DialogsOf(s).OpenFile(request);
-    if (!chosen || chosen->path.empty())
-        return std::nullopt;
-    return WithObjectExtension(chosen->path, ".vnz");
-}
-
-} // namespace
-
-bool ReadProjectFileDialog(Session& s, const std::function<void()>& refreshObjectLists) {
-    const auto name = ChooseProjectFile(s, false);
-    if (!name)
-        return false;
-    const bool ok = ReadProjectFile(s, *name);
-    if (refreshObjectLists)
-        refreshObjectLists();
-    s.Net_Dir = FolderOf(*name);
-    return ok;
-}
-
-bool WriteProjectFileDialog(Session& s) {
-    const auto name = ChooseProjectFile(s, true);
-    if (!name)
-        return false;
-    const bool ok = WriteProjectFile(s, *name);
-    s.Net_Dir = FolderOf(*name);
-    return ok;
 }
 
 } // namespace vanzo
