@@ -1,6 +1,7 @@
 #include "macro/defined_commands.h"
 
 #include "analysis/acyclic_commands.h"
+#include "analysis/bicomponent_commands.h"
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/critical_path_commands.h"
@@ -91,6 +92,7 @@
 #include "transform/networks_from_partitions_commands.h"
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
+#include "transform/shrink_commands.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -261,6 +263,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ImportantVerticesCommand,
     &CentersCommand,
     &CuthillMcKeeCommand,
+    &BicomponentsCommand,
+    &BicomponentsOnlyCommand,
     &AssortativityByDegreesCommand,
     &DistanceDistributionAllCommand,
     &ClusterDistanceDistributionCommand,
@@ -491,6 +495,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &CrossIntersectionCommand,
     &CrossDifferenceCommand,
     &ExtendedNetworkCommand,
+    &ShrinkByPartitionCommand,
+    &ShrinkByVertexIdsCommand,
+    &ShrinkByHierarchyCommand,
     &ShrinkCoordinatesByPartitionCommand,
     &ShrinkCoordinatesByHierarchyCommand,
     &DegreeReductionCommand,
