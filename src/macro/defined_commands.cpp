@@ -1,6 +1,7 @@
 #include "macro/defined_commands.h"
 
 #include "analysis/acyclic_commands.h"
+#include "analysis/bicomponent_commands.h"
 #include "analysis/centrality_commands.h"
 #include "analysis/component_commands.h"
 #include "analysis/critical_path_commands.h"
@@ -102,6 +103,7 @@
 #include "transform/petri_commands.h"
 #include "transform/reduction_commands.h"
 #include "transform/scale_free_commands.h"
+#include "transform/shrink_commands.h"
 #include "transform/shrink_coordinates_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/transform_commands.h"
@@ -280,6 +282,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ImportantVerticesCommand,
     &CentersCommand,
     &CuthillMcKeeCommand,
+    &BicomponentsCommand,
+    &BicomponentsOnlyCommand,
     &AssortativityByDegreesCommand,
     &DistanceDistributionAllCommand,
     &ClusterDistanceDistributionCommand,
@@ -519,6 +523,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &CrossIntersectionCommand,
     &CrossDifferenceCommand,
     &ExtendedNetworkCommand,
+    &ShrinkByPartitionCommand,
+    &ShrinkByVertexIdsCommand,
+    &ShrinkByHierarchyCommand,
     &ShrinkCoordinatesByPartitionCommand,
     &ShrinkCoordinatesByHierarchyCommand,
     &DegreeReductionCommand,

@@ -130,7 +130,9 @@ bool AskedInDialog(MacroCall& c, const CommandDefinition& d, std::vector<double>
     }
     for (std::size_t i = fields; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
-        if (IsYesNo(p.kind))
+        if (IsYesNo(p.kind) && p.askedIn != nullptr && !p.askedIn(c.s))
+            values[i] = p.proposed;
+        else if (IsYesNo(p.kind))
             values[i] =
                 (p.askedWhen == nullptr || p.askedWhen(std::span<const double>(values).first(i))) &&
                         AskYesNo(c.s, std::string(p.prompt))
@@ -284,6 +286,11 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             ShowWarning(c.s, std::string(message));
         return false;
     }
+    if (d.lineReads != nullptr)
+        if (const std::optional<std::string> refusal = d.lineReads(c.line, c.cursor, values)) {
+            ShowWarning(c.s, *refusal);
+            return false;
+        }
     // The files as the line names them; "?" chooses one in the menu's dialog.
     std::vector<std::string> files;
     for (const FileParam& p : d.files) {

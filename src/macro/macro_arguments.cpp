@@ -4,25 +4,7 @@
 #include "core/text/token_readers.h"
 #include "platform/utf8.h"
 
-#include <limits>
-
 namespace vanzo {
-
-std::int64_t LeadingWholeNumber(std::string_view token) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < token.size() && (token[i] == '-' || token[i] == '+')) {
-        negative = token[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
-        const int d = token[i] - '0';
-        value = value > (max - d) / 10 ? max : value * 10 + d;
-    }
-    return negative ? -value : value;
-}
 
 std::int64_t ReadIntArg(std::string_view line, std::size_t& p) {
     return LeadingWholeNumber(ReadToken(line, p));

@@ -5,6 +5,8 @@
 // see one, while *sint* and *sreal* keep it.
 #pragma once
 
+#include "core/text/number_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,11 +14,6 @@
 #include <string_view>
 
 namespace vanzo {
-
-// The token's leading whole number: an optional sign, then digits up to the
-// first other character ("360.000" is 360); 0 when there are no digits.
-// Values beyond 64 bits stop at the largest one.
-std::int64_t LeadingWholeNumber(std::string_view token);
 
 // *int*: ReadToken, leading whole number.
 std::int64_t ReadIntArg(std::string_view line, std::size_t& p);

@@ -63,11 +63,4 @@ bool ShrinkByPartition(Session& s, net1*& net, int rule, double density, vint ke
 // logs. False when refused ("Number in hierarchy to big!").
 bool ShrinkByHierarchy(Session& s, net1*& net, int rule, double density);
 
-// The commands of the menus: simplification offer, the questions, the call.
-bool ShrinkByMinLinesCommand(Session& s, net1*& net, bool makePartition, std::int64_t& minimum,
-                             std::int64_t& kept);
-bool ShrinkByConnectionTypeCommand(Session& s, net1*& net, bool makePartition, std::int64_t& kept);
-bool ShrinkByVertexIdCommand(Session& s, net1*& net, bool makePartition);
-bool ShrinkByHierarchyCommand(Session& s, net1*& net, std::int64_t& minimum);
-
 } // namespace vanzo

@@ -1,26 +1,91 @@
-// The shrink commands of the menus: the simplification offer, the questions
-// of the minimum number of lines, the kept cluster and the density, and the
-// call of the shrink.
+#include "transform/shrink_commands.h"
+
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
-#include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "core/text/token_readers.h"
 #include "transform/multiple_lines.h"
-#include "transform/shrink.h"
 
 namespace vanzo {
 
 namespace {
 
-// Under a connection type the rules count lines, so multiple lines are
-// merged first when the user agrees (and loops removed for Complete).
-void OfferSimplification(Session& s, net1*& net) {
+// The rule of a line, its sign restored from a "-" anywhere in the line (the
+// token's own is lost to the reader), and the density that follows rule -10
+// only (0 for the other rules).
+std::optional<std::string> ReadRule(std::string_view line, std::size_t& cursor, double& rule,
+                                    double& density) {
+    std::int64_t read = LeadingWholeNumber(ReadToken(line, cursor));
+    if (line.find('-') != std::string_view::npos)
+        read = -read;
+    if (read < -10 || read > LargestLineMark - 1)
+        return std::string(shrink_params::Minimum.refusal);
+    rule = static_cast<double>(read);
+    density = read == -10 ? StringToDouble(ReadToken(line, cursor)) : 0;
+    return std::nullopt;
+}
+
+// The kept cluster and the partition choice (1 makes one).
+void ReadKeptAndPartition(std::string_view line, std::size_t& cursor, double& kept,
+                          double& makePartition) {
+    kept = static_cast<double>(LeadingWholeNumber(ReadToken(line, cursor)));
+    makePartition = LeadingWholeNumber(ReadToken(line, cursor)) == 1 ? 1 : 0;
+}
+
+// The density box: 0.5 proposed the first time, asked again until in 0..1.
+bool AskDensity(Session& s, std::string_view caption, double& density) {
+    const CommandParam& p = shrink_params::ByVertexIdsParams[1];
+    for (;;) {
+        if (!InputReal(s, std::string(caption), std::string(p.prompt), density, p.proposedDecimals))
+            return false;
+        if (density >= p.low && density <= p.high)
+            return true;
+    }
+}
+
+} // namespace
+
+bool MinimumAsked(const Session& s) {
+    return s.Options.ConnectionType == 0;
+}
+
+bool DensityAsked(const Session& s) {
+    return s.Options.ConnectionType == 10;
+}
+
+bool NeverAskedByVertexIds(const Session&) {
+    return false;
+}
+
+double RuleOfConnection(const Session& s, double minimum) {
+    return s.Options.ConnectionType == 0 ? minimum : -s.Options.ConnectionType;
+}
+
+double RuleOfVertexIds(const Session& s, double) {
+    return s.Options.ConnectionType == 0 ? 1 : -s.Options.ConnectionType;
+}
+
+double LargestKeptCluster(const Session&, std::span<const double>) {
+    return static_cast<double>(MissingValue) - 1;
+}
+
+bool HasNetworkAndVertexIdsOfItsSize(const Session& s) {
+    return s.CurrentNetwork != nullptr && s.CurrentPermutation != nullptr &&
+           s.CurrentPermutation->dimen == s.CurrentNetwork->dimen;
+}
+
+bool HasNetworkWithVerticesAndHierarchy(const Session& s) {
+    return s.CurrentHierarchy != nullptr && s.CurrentNetwork != nullptr &&
+           s.CurrentNetwork->dimen >= 1;
+}
+
+bool OfferSimpleNetwork(Session& s) {
     const int type = s.Options.ConnectionType;
-    if (type == 0)
-        return;
-    if (!AskYesNo(s, "Shrinking works OK if graph is simple. Do you want to make it simple?"))
-        return;
+    if (type == 0 ||
+        !AskYesNo(s, "Shrinking works OK if graph is simple. Do you want to make it simple?"))
+        return true;
+    net1* net = s.CurrentNetwork;
     net1* before = net;
     if (!RemoveLoopsOrMultipleLines(s, net, false, false, 1, true))
         net = before;
@@ -30,127 +95,69 @@ void OfferSimplification(Session& s, net1*& net) {
             net = before;
     }
     s.CurrentNetwork = net;
-}
-
-std::string MinimumRefusal() {
-    return "Input Minimum Number of Lines between Clusters [1.." +
-           IntToString(LargestLineMark - 1) + "].";
-}
-
-bool ValidKept(const std::string& text, std::int64_t& kept) {
-    const std::optional<std::int64_t> k = ParseWholeNumber<std::int64_t>(text);
-    if (!k || *k < 0 || *k >= MissingValue)
-        return false;
-    kept = *k;
     return true;
 }
 
-bool AskDensity(Session& s, const std::string& caption, double& density) {
-    density = 0.5;
-    for (;;) {
-        if (!InputReal(s, caption, "Minimun Density of Lines [0..1]", density, 6))
+bool AskShrinkByHierarchy(Session& s, std::span<double> values, bool) {
+    const std::string caption(ShrinkByHierarchyCommand.caption);
+    if (MinimumAsked(s)) {
+        const CommandParam& p = shrink_params::ByHierarchyParams[0];
+        const auto [low, high] = WholeNumberBounds(s, p);
+        auto minimum = static_cast<std::int64_t>(values[0]);
+        if (!InputWholeNumber(s, caption, std::string(p.prompt), minimum, low, high))
             return false;
-        if (density >= 0 && density <= 1)
-            return true;
+        values[0] = static_cast<double>(minimum);
+        return true;
     }
+    return !DensityAsked(s) || AskDensity(s, caption, values[1]);
 }
 
-} // namespace
-
-bool ShrinkByMinLinesCommand(Session& s, net1*& net, bool makePartition, std::int64_t& minimum,
-                             std::int64_t& kept) {
-    std::vector<std::string> values = {IntToString(minimum), IntToString(kept)};
-    std::int64_t m = 0, k = 0;
-    for (;;) {
-        if (!InputQueryDialog(
-                s, "Shrinking according to Partition",
-                {"Minimum Number of Lines between Clusters", "Cluster that will not be Shrunk"},
-                values))
-            return false;
-        const std::optional<std::int64_t> typed = ParseWholeNumber<std::int64_t>(values[0]);
-        if (!typed || *typed < 1 || *typed > LargestLineMark - 1) {
-            ShowWarning(s, MinimumRefusal());
-            continue;
-        }
-        m = *typed;
-        if (!ValidKept(values[1], k)) {
-            ShowWarning(s, "Select Cluster that will not be Shrunk.");
-            continue;
-        }
-        break;
-    }
-    minimum = m;
-    kept = k;
-    return ShrinkByPartition(s, net, static_cast<int>(m), 0.5, static_cast<vint>(k), makePartition,
-                             true, true);
+bool AskShrinkByVertexIds(Session& s, std::span<double> values, bool) {
+    return !DensityAsked(s) || AskDensity(s, ShrinkByVertexIdsCommand.caption, values[1]);
 }
 
-bool ShrinkByConnectionTypeCommand(Session& s, net1*& net, bool makePartition, std::int64_t& kept) {
-    OfferSimplification(s, net);
-    const int type = s.Options.ConnectionType;
-    std::vector<std::string> prompts = {"Cluster that will not be Shrunk"};
-    std::vector<std::string> values = {IntToString(kept)};
-    if (type == 10) {
-        prompts.push_back("Minimun Density of Lines");
-        values.push_back(RealToString(0.5, 0, 6));
-    }
-    std::int64_t k = 0;
-    double density = 0.5;
-    for (;;) {
-        if (!InputQueryDialog(s, "Shrinking according to Partition", prompts, values))
-            return false;
-        if (!ValidKept(values[0], k)) {
-            ShowWarning(s, "Select Cluster that will not be Shrunk.");
-            continue;
-        }
-        if (type == 10) {
-            const std::optional<double> d = ParseRealNumber(values[1]);
-            if (!d || *d < 0 || *d > 1) {
-                ShowWarning(s, "Input Minimun Density of Lines [0..1].");
-                continue;
-            }
-            density = *d;
-        }
-        break;
-    }
-    kept = k;
-    return ShrinkByPartition(s, net, -type, density, static_cast<vint>(k), makePartition, true,
-                             true);
+std::optional<std::string> ReadShrinkLine(std::string_view line, std::size_t& cursor,
+                                          std::span<double> values) {
+    std::optional<std::string> refusal = ReadRule(line, cursor, values[0], values[2]);
+    if (!refusal)
+        ReadKeptAndPartition(line, cursor, values[1], values[3]);
+    return refusal;
 }
 
-bool ShrinkByVertexIdCommand(Session& s, net1*& net, bool makePartition) {
-    OfferSimplification(s, net);
-    const int type = s.Options.ConnectionType;
-    double density = 0.5;
-    if (type == 10 && !AskDensity(s, "Shrinking according to VertexID", density))
-        return false;
-    return ShrinkByPartition(s, net, type == 0 ? 1 : -type, density, 0, makePartition, true, true,
-                             true);
+std::optional<std::string> ReadShrinkByVertexIdsLine(std::string_view line, std::size_t& cursor,
+                                                     std::span<double> values) {
+    std::optional<std::string> refusal = ReadRule(line, cursor, values[0], values[1]);
+    if (!refusal)
+        ReadKeptAndPartition(line, cursor, values[2], values[3]);
+    return refusal;
 }
 
-bool ShrinkByHierarchyCommand(Session& s, net1*& net, std::int64_t& minimum) {
-    OfferSimplification(s, net);
-    const int type = s.Options.ConnectionType;
-    int rule = -type;
-    double density = 0.5;
-    if (type == 0) {
-        std::int64_t m = minimum;
-        for (;;) {
-            if (!InputWholeNumber(s, "Shrinking according to Hierarchy",
-                                  "Minimum Number of Lines between Clusters (<" +
-                                      IntToString(LargestLineMark) + ")",
-                                  m, std::numeric_limits<std::int64_t>::min(),
-                                  std::numeric_limits<std::int64_t>::max()))
-                return false;
-            if (m >= 1 && m <= LargestLineMark - 1)
-                break;
-        }
-        minimum = m;
-        rule = static_cast<int>(m);
-    } else if (type == 10 && !AskDensity(s, "Shrinking according to Hierarchy", density)) {
-        return false;
-    }
-    return ShrinkByHierarchy(s, net, rule, density);
+std::optional<std::string> ReadShrinkByHierarchyLine(std::string_view line, std::size_t& cursor,
+                                                     std::span<double> values) {
+    return ReadRule(line, cursor, values[0], values[1]);
+}
+
+bool RunShrinkByPartition(CommandRun& r, std::span<const double> values) {
+    Session& s = r.s;
+    return ShrinkByPartition(s, s.CurrentNetwork, static_cast<int>(values[0]), values[2],
+                             static_cast<vint>(values[1]), values[3] != 0, true, true);
+}
+
+bool RunShrinkByVertexIds(CommandRun& r, std::span<const double> values) {
+    // The VertexID stands as the partition for the call.
+    Session& s = r.s;
+    clu1* partition = s.CurrentPartition;
+    s.CurrentPartition = s.CurrentPermutation;
+    const bool done =
+        ShrinkByPartition(s, s.CurrentNetwork, static_cast<int>(values[0]), values[1],
+                          static_cast<vint>(values[2]), values[3] != 0, true, true, true);
+    s.CurrentPartition = partition;
+    return done;
+}
+
+bool RunShrinkByHierarchy(CommandRun& r, std::span<const double> values) {
+    Session& s = r.s;
+    return ShrinkByHierarchy(s, s.CurrentNetwork, static_cast<int>(values[0]), values[1]);
 }
 
 } // namespace vanzo

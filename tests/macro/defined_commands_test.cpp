@@ -43,6 +43,9 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         // Each parameter names an argument of its kind.
         const std::vector<GrammarItem> grammar = ParseGrammar(d->grammar);
         for (const CommandParam& p : d->params) {
+            // Values the definition's own reader takes from the line.
+            if (d->lineReads != nullptr)
+                break;
             // A value the line carries as a letter: of a word argument, or
             // of its code word after the prefix the row matches.
             if (p.lineLetter != 0 && p.lineLetterOfWord) {

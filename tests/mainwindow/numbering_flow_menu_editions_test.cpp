@@ -66,7 +66,7 @@ TEST_F(NumberingFlowMenu, BicomponentsKeepTheMinimumSize) {
     // Minimum size 2, a new network; the hierarchy is made without asking.
     d.AddAnswers({"2", "yes"});
     Click("Bicomponents2");
-    EXPECT_EQ(f.Item("Bicomponents2").Tag, 2);
+    EXPECT_EQ(f.Remembered.BicomponentsMinimumSize, 2);
     ASSERT_NE(s.CurrentNetwork, src);
     ASSERT_NE(s.CurrentHierarchy, nullptr);
     EXPECT_EQ(s.CurrentNetwork->vsebina, "2. Biconnected Components of N1 [>=2] (3, comp.=1)");

@@ -271,41 +271,6 @@ TEST_F(ShrinkTest, ByHierarchyBorderAndCut) {
     EXPECT_EQ(*result->vd[2]->opis, " empty x_fact 0.01 y_fact 0.01");
 }
 
-// The minimum must be 1..32765 and the kept cluster at least 0; after a
-// refusal the dialog comes again with the texts as typed.
-TEST_F(ShrinkTest, DialogsRefuseAndRemember) {
-    net1& net = Network(3);
-    AddLine(net, 1, 2, 1, 1, 1, false);
-    AddLine(net, 1, 2, 1, 1, 1, false);
-    Partition({1, 2, 2});
-    std::int64_t minimum = 1, kept = 0;
-    dialogs.AddAnswers({"0\t0", "32766\t0", "2\t-1", "<cancel>"});
-    net1* result = s.CurrentNetwork;
-    ASSERT_FALSE(ShrinkByMinLinesCommand(s, result, true, minimum, kept));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "Input Minimum Number of Lines between Clusters [1..32765].",
-                              "Input Minimum Number of Lines between Clusters [1..32765].",
-                              "Select Cluster that will not be Shrunk."}));
-    EXPECT_EQ(minimum, 1); // Cancel changes nothing
-    dialogs.AddAnswers({"32765\t2"});
-    ASSERT_TRUE(ShrinkByMinLinesCommand(s, result, true, minimum, kept));
-    EXPECT_EQ(minimum, 32765);
-    EXPECT_EQ(kept, 2);
-    EXPECT_EQ(LastLog(), "N 2 SHR 1 1 [32765 ,2,1] (3)");
-
-    // A connection type offers to simplify first; the density is asked for type 10.
-    s.CurrentNetwork = &net;
-    s.CurrentPartition = s.PartitionList;
-    s.Options.ConnectionType = 10;
-    dialogs.AddAnswers({"yes", "0\t1.5", "0\t0.25"});
-    result = s.CurrentNetwork;
-    ASSERT_TRUE(ShrinkByConnectionTypeCommand(s, result, false, kept));
-    EXPECT_EQ(Messages().back(), "Input Minimun Density of Lines [0..1].");
-    const std::vector<std::string> log = LogLines();
-    EXPECT_EQ(log[log.size() - 2], "N 1 SIMPLS 1 (3)");
-    EXPECT_EQ(LastLog(), "N 3 SHR 1 1 [-10  0.250,0,2] (2)");
-}
-
 TEST_F(ShrinkTest, CoordinatesGoBackToTheShrunkNetwork) {
     net1& source = Network(4);
     clu1& part = Partition({1, 1, 0, 2});

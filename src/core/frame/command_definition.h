@@ -140,6 +140,12 @@ struct CommandParam {
     // A played macro asks it again only when the line gives it as a number,
     // not as the letter of a current object's size (a "dim" argument).
     bool reaskedOnlyAsNumber = false;
+    // When set: the menu item asks it (a field or a Yes/No question) only
+    // when the session says so (the connection type of shrinking, a network
+    // above the Limit for Large Network); otherwise its value is the
+    // proposal (`proposed`, or what `proposedFor` makes of the remembered
+    // value) and nothing is remembered.
+    bool (*askedIn)(const Session&) = nullptr;
 };
 
 // A partition or permutation a command works on, besides the current
@@ -410,6 +416,10 @@ enum class CommandResult : unsigned char {
     // Every selector refilled from the objects in memory (a project file's
     // objects), also after a failed run.
     AllObjectsRefilled,
+    // The new or changed current network refreshed into its selector, a
+    // new current hierarchy shown when the run made one, the partition and
+    // vector selectors refilled.
+    NetworkWithHierarchyPartitionAndVector,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets
@@ -523,6 +533,16 @@ struct CommandDefinition {
     // In the large editions the macro line does nothing and counts as done
     // (the time records the command needs are the standard edition's).
     bool lineDoneInLargeEditions = false;
+    // The menu item asks whether the result is a new network after the
+    // dialog's fields and before the Yes/No questions.
+    bool asksNewNetworkBeforeQuestions = false;
+    // When set: the macro line's values are read by this from the line at
+    // the cursor, after the grammar's arguments (tokens that an earlier
+    // value decides, a sign the whole line gives), in place of the
+    // arguments the parameters name; called after the needs, its refusal
+    // ends the line.
+    std::optional<std::string> (*lineReads)(std::string_view line, std::size_t& cursor,
+                                            std::span<double> values) = nullptr;
 };
 
 // The run of a command that calls one procedure on the session and asks

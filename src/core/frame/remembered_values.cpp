@@ -131,6 +131,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ShrinkMinimum;
     if (name == "ShrinkKept")
         return &r.ShrinkKept;
+    if (name == "BicomponentsMinimumSize")
+        return &r.BicomponentsMinimumSize;
     if (name == "DegreeReductionInput")
         return &r.DegreeReductionInput;
     if (name == "DegreeReductionOutput")

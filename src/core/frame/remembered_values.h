@@ -84,6 +84,9 @@ struct RememberedValues {
     // left unshrunk.
     int ShrinkMinimum = 1;
     int ShrinkKept = 0;
+    // Bi-Connected Components: the minimum size of a bicomponent, for the
+    // run of the program only.
+    int BicomponentsMinimumSize = 3;
     // Reduction > Degree: the minimum degree of the Input, Output and All
     // items, and Vertices in Cluster only; the settings file does not keep
     // them.

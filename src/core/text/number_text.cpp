@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace vanzo {
 
@@ -99,6 +100,22 @@ double StringToDouble(std::string_view text) {
 
 float StringToSingle(std::string_view text) {
     return ReadReal<float>(text);
+}
+
+std::int64_t LeadingWholeNumber(std::string_view token) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) {
+        negative = token[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+        const int d = token[i] - '0';
+        value = value > (max - d) / 10 ? max : value * 10 + d;
+    }
+    return negative ? -value : value;
 }
 
 } // namespace vanzo

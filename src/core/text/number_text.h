@@ -72,6 +72,11 @@ inline std::int64_t StringToInt64(std::string_view text) {
     return StringToInteger<std::int64_t>(text);
 }
 
+// The token's leading whole number: an optional sign, then digits up to the
+// first other character ("360.000" is 360); 0 when there are no digits.
+// Values beyond 64 bits stop at the largest one.
+std::int64_t LeadingWholeNumber(std::string_view token);
+
 // The text read as a real number: optional sign, digits, "." and an
 // exponent introduced by "E" or "e"; blanks around it are skipped as for
 // StringToInteger. Anything else (also "inf" and "nan"), an empty text and a

@@ -288,6 +288,14 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
     }
     if (result == CommandResult::NetworkNewWhenMade)
         RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, s.CurrentNetwork != networkBefore);
+    if (result == CommandResult::NetworkWithHierarchyPartitionAndVector) {
+        // A hierarchy the run made has a title the selector does not show.
+        if (s.CurrentHierarchy != nullptr && f.Hierarchy.Text != s.CurrentHierarchy->vsebina)
+            ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+        FillPartitionCombo(s, s.CurrentPartition, f.Clustering, true);
+        RefreshNetworkCombo(s, s.CurrentNetwork, f.Relations, asNew);
+        FillVectorCombo(s, s.CurrentVector, f.Vector);
+    }
     if (result == CommandResult::NewNetworkWithItsObjects && s.CurrentNetwork != networkBefore) {
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
         if (s.CurrentPermutation != idsBefore && s.CurrentPermutation != nullptr)
@@ -395,6 +403,21 @@ bool AskFields(TForm1& f, const MenuCommand& c, std::span<const CommandParam> pa
             return false;
         for (std::size_t i = 0; i < form.size(); ++i)
             order[i]->text = form[i].text;
+        return true;
+    }
+    // The fields the state does not ask (`askedIn`) keep their proposals.
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (params[i].askedIn == nullptr || params[i].askedIn(s))
+            shown.push_back(i);
+    if (d.dialog == CommandDialog::Form && shown.size() < fields.size()) {
+        std::vector<InputField> form;
+        for (const std::size_t i : shown)
+            form.push_back(fields[i]);
+        if (!form.empty() && !AskFieldsUntilValid(s, caption, form))
+            return false;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            fields[shown[k]].text = form[k].text;
         return true;
     }
     if (d.dialog == CommandDialog::Form)
@@ -579,8 +602,14 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<double> values;
     // The accepted values kept after the run (`keptWhenRun`).
     std::vector<std::pair<std::string_view, std::string>> keptAfter;
+    if (d.asksNewNetworkBeforeQuestions)
+        askNewNetwork();
     for (std::size_t i = 0; i < d.params.size(); ++i) {
         const CommandParam& p = d.params[i];
+        if (i < asked && p.askedIn != nullptr && !p.askedIn(s)) {
+            values.push_back(ValueOfText(p, ProposedFor(f, p, KeptPlace(c, i))));
+            continue;
+        }
         if (i >= inDialog && i < asked && IsYesNo(p.kind) && d.asks == nullptr) {
             const bool askedNow = p.askedWhen == nullptr || p.askedWhen(values);
             values.push_back(askedNow && AskYesNo(s, std::string(p.prompt)) ? 1 : 0);
@@ -662,7 +691,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     if (c.accepts != nullptr && !c.accepts(values))
         return;
-    if (!ran.asksNewNetworkFirst)
+    if (!ran.asksNewNetworkFirst && !d.asksNewNetworkBeforeQuestions)
         askNewNetwork();
     if (ran.newNetwork != NewNetworkChoice::None)
         values.push_back(asNew ? 1 : 0);

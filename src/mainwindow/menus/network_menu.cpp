@@ -2,7 +2,7 @@
 #include "analysis/acyclic.h"
 #include "analysis/acyclic_commands.h"
 #include "analysis/assortativity.h"
-#include "analysis/bicomponents.h"
+#include "analysis/bicomponent_commands.h"
 #include "analysis/centers.h"
 #include "analysis/centrality_commands.h"
 #include "analysis/clustering_coefficients.h"
@@ -66,6 +66,7 @@
 #include "communities/morale_commands.h"
 #include "communities/quality.h"
 #include "communities/quality_commands.h"
+#include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/remembered_values.h"
 #include "mainwindow/menus/adding_menu_handlers.h"
@@ -83,7 +84,6 @@
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
-#include "mainwindow/menus/numbering_menu_handlers.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
 #include "mainwindow/menus/vector_menu_command.h"
@@ -211,6 +211,14 @@ constexpr MenuCommand HubsAuthorities = AsksAll(HubsAuthoritiesCommand);
 constexpr MenuCommand ImportantVertices = AsksAll(ImportantVerticesCommand);
 constexpr MenuCommand Centers = AsksAll(CentersCommand);
 constexpr MenuCommand CuthillMcKee = AsksAll(CuthillMcKeeCommand);
+
+// The item's Report line after the run; the line writes none.
+void ReportRelationNumbers(Session& s, const net1&) {
+    ReportLine(s, " Partition of lines according to biconnected components stored as a Multiple "
+                  "Relation Network.");
+}
+constexpr MenuCommand Bicomponents =
+    ThenAsks(Asks(BicomponentsCommand, bicomponent_params::LinesNeeds, 2), &ReportRelationNumbers);
 // k-Neighbours: the item's direction, in force for the vertex dialog.
 constexpr MenuCommand KNeighboursIn = AsksAfterDirection(KNeighboursCommand, 2, InputMode);
 constexpr MenuCommand KNeighboursOut = AsksAfterDirection(KNeighboursCommand, 2, OutputMode);
@@ -697,8 +705,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(5, "Shortcuts1", "Shortcuts").Runs(FourRingsShortcuts),
     Item(4, "Undirected5", "Undirected").Runs(FourRingsUndirected),
     Item(2, "Bicomponents2", "with Bi-Connected Components stored as Relation Numbers")
-        .Tag(3)
-        .Runs(&Bicomponents2Click, BicomponentsCode),
+        .Runs(Bicomponents),
     Item(2, "SubNetworkwithPaths1", "SubNetwork with Paths"),
     Item(3, "Oneshortest1", "One Shortest Path between Two Vertices").Runs(OneShortestPath),
     Item(3, "Allshortest1", "All Shortest Paths between Two Vertices").Runs(AllShortestPaths),

@@ -4,7 +4,6 @@
 #include "mainwindow/menus/fragment_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/product_menu_commands.h"
-#include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "partitionops/fragment_search.h"
 #include "transform/shrink_coordinates_commands.h"

@@ -27,7 +27,6 @@
 #include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/object_menu_handlers.h"
-#include "mainwindow/menus/shrink_menu_handlers.h"
 #include "mainwindow/menus/vector_network_change_items.h"
 #include "partitionops/cluster_selection_commands.h"
 #include "partitionops/loop_commands.h"
@@ -45,7 +44,7 @@
 #include "transform/lines_by_partition.h"
 #include "transform/lines_by_partition_commands.h"
 #include "transform/petri_commands.h"
-#include "transform/shrink.h"
+#include "transform/shrink_commands.h"
 #include "transform/subnetwork_commands.h"
 #include "transform/vertex_renumbering_commands.h"
 
@@ -74,6 +73,16 @@ constexpr MenuCommand ModularityInfo =
     Asks(ModularityInfoCommand, quality_params::PlainModularityMenuNeeds, 1);
 // Islands > Vertex Weights: the sizes asked, the simple form fixed.
 constexpr MenuCommand VertexIslands = AsksThenFixed(VertexIslandsCommand, 2, 0);
+// The shrink items offer a simple network first under a connection type; by
+// a partition the item always makes the partition of the shrunk network,
+// by VertexID it keeps no cluster and makes no partition.
+constexpr MenuCommand ShrinkPartitionItem =
+    AsksFirst(AsksThenFixed(ShrinkByPartitionCommand, 3, 1), &OfferSimpleNetwork);
+constexpr MenuCommand ShrinkVertexIdsItem = AsksFirst(
+    {.definition = &ShrinkByVertexIdsCommand, .asked = 2, .fixed = {0, 0}, .fixedCount = 2},
+    &OfferSimpleNetwork);
+constexpr MenuCommand ShrinkHierarchyItem =
+    AsksFirst(AsksAll(ShrinkByHierarchyCommand), &OfferSimpleNetwork);
 constexpr MenuCommand SimpleVertexIslands = AsksThenFixed(VertexIslandsCommand, 2, 1);
 constexpr MenuCommand ReorderPartition =
     Asks(ReorderPartitionCommand, pair_params::MenuValidPermutationNeeds, 0);
@@ -203,7 +212,7 @@ constexpr MenuRow OperationsMenuTable[] = {
         .Runs(ExtractEachCluster),
     Item(3, "toGEDCOM1", "to GEDCOM").Shown(HideInLarge).Runs(&toGEDCOM1Click),
     Item(3, "asTwo1", "2-Mode Network").Runs(ExtractTwoMode),
-    Item(2, "Partition1", "Shrink Network").Runs(&Partition1Click, ShrinkCode),
+    Item(2, "Partition1", "Shrink Network").Runs(ShrinkPartitionItem),
     Item(2, "InternalExternalCluster1", "Internal/External Cluster"),
     Item(3, "Min10", "Min Line Value").Runs(InternalExternalMin),
     Item(3, "Max11", "Max Line Value").Runs(InternalExternalMax),
@@ -386,10 +395,10 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(2, "FromVerticesinCluster1", "Distribution of Distances from Vertices in Cluster*")
         .Runs(ClusterDistanceDistribution),
     Item(1, "NetworkPlusHierarchy1", "Network + Hierarchy"),
-    Item(2, "Hierarchy2", "Shrink Network").Runs(&Hierarchy2Click, ShrinkByHierarchyCode),
+    Item(2, "Hierarchy2", "Shrink Network").Runs(ShrinkHierarchyItem),
     Item(2, "Reduction1", "Expand Reduction").Shown(HideInLarge).Runs(ExpandReductionItem),
     Item(1, "NetworkPlusVertexID1", "Network + VertexID").Shown(HideInStandard),
-    Item(2, "Shrinkvid", "Shrink Network").Runs(&ShrinkvidClick, ShrinkByIdCode),
+    Item(2, "Shrinkvid", "Shrink Network").Runs(ShrinkVertexIdsItem),
     Item(1, "PartitionPlusPermutation1", "Partition + Permutation").Shown(HideInLarge),
     Item(2, "Partition3", "Reorder Partition").Runs(ReorderPartition),
     Item(2, "PermutationPartition1", "Functional Composition Partition*Permutation")
