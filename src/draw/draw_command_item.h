@@ -7,6 +7,7 @@
 #include "core/frame/command_definition.h"
 
 #include <span>
+#include <string_view>
 
 namespace vanzo {
 
@@ -31,6 +32,10 @@ struct DrawMenuCommand {
     // The item's own questions after the needs, before the dialog; false
     // ends the item without a word (VOS Mapping on a large network).
     bool (*goesAhead)(TForm8&) = nullptr;
+    // When set: the file the run gets (CommandRun::files), a name the
+    // window remembers ("w:<name>"), not asked (the project file that
+    // Select File chose).
+    std::string_view fileKept{};
 };
 
 void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);

@@ -30,6 +30,8 @@ std::optional<std::string> DrawRememberedText(const DrawRememberedValues& r,
         return RealToString(static_cast<double>(r.ResizeClustersMillionths) / 1000000.0, 0, 6);
     if (const std::int64_t* whole = WholeNamed(r, target))
         return IntToString(*whole);
+    if (target == "w:ProjectFile")
+        return r.ProjectFile;
     return std::nullopt;
 }
 
@@ -41,6 +43,10 @@ bool RememberInDraw(DrawRememberedValues& r, std::string_view target, const std:
     }
     if (std::int64_t* whole = WholeNamed(r, target)) {
         *whole = StringToInt64(text);
+        return true;
+    }
+    if (target == "w:ProjectFile") {
+        r.ProjectFile = text;
         return true;
     }
     return false;

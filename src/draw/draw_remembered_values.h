@@ -28,6 +28,10 @@ struct DrawRememberedValues {
     // iterations in each restart ("Form8.VOSMapping1"), 2D and 3D alike.
     std::int64_t VosRestarts = 1;
     std::int64_t VosIterations = 1000;
+    // Export > Append to Vanzo Project File: the project file Select File
+    // chose, ".vnz" completed ("w:ProjectFile"); empty at start, for the run
+    // of the program only.
+    std::string ProjectFile;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

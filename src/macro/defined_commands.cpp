@@ -34,7 +34,9 @@
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
 #include "draw/layout_correlation_commands.h"
+#include "draw/project_append_commands.h"
 #include "exchange/delimited_export_commands.h"
+#include "export/matrix_export_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "macro/size_warning_commands.h"
@@ -138,6 +140,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &WriteDelimitedNetworkCommand,
     &WriteDelimitedPartitionsCommand,
     &WriteDelimitedVectorsCommand,
+    &MatrixEpsCommand,
+    &MatrixSvgCommand,
+    &MatrixClusterEpsCommand,
+    &MatrixClusterSvgCommand,
+    &AppendToProjectFileCommand,
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,
