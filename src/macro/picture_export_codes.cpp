@@ -99,10 +99,14 @@ bool Svg(MacroCall& c) {
     return Export(c, *w, a);
 }
 
-constexpr MacroCommandRow EpsRow{
-    "EPS", CodeMatch::Whole, 0, "int int int int int file", std::nullopt, &Eps};
-constexpr MacroCommandRow SvgRow{
-    "SVG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt, &Svg};
+constexpr MacroCommandRow EpsRow{EpsPictureCode.word,        CodeMatch::Whole, 0,
+                                 "int int int int int file", std::nullopt,     &Eps};
+constexpr MacroCommandRow SvgRow{SvgPictureCode.word,
+                                 CodeMatch::Whole,
+                                 0,
+                                 "int int int int int file int int",
+                                 std::nullopt,
+                                 &Svg};
 
 constexpr MacroCommandRow NetworkRows[] = {
     DefinedRowOn<AppendToProjectFileCommand, MacroRole::FirstNetwork>(),
