@@ -164,7 +164,10 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
             values[asked + i] = c.fixed[i];
         if (c.turnsSign && !values.empty())
             values[0] = -values[0];
-        CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w};
+        std::vector<std::string> files;
+        if (!c.fileKept.empty())
+            files.push_back(DrawRememberedText(w.Remembered, c.fileKept).value());
+        CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w, {}, files};
         if (d.run(run, values)) {
             if (d.result == CommandResult::LayoutRedrawn)
                 Redraw(w);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <limits>
 #include <span>
+#include <string_view>
 
 namespace vanzo {
 
@@ -47,6 +48,10 @@ struct DrawMenuCommand {
     // (Layout > EigenValues' normalisation question).
     bool (*asks)(TForm8&, std::span<double> values) = nullptr;
     void (*afterRun)(TForm8&) = nullptr;
+    // When set: the file the run gets (CommandRun::files), a name the
+    // window remembers ("w:<name>"), not asked (the project file that
+    // Select File chose).
+    std::string_view fileKept{};
 };
 
 void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);

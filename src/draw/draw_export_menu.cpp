@@ -3,7 +3,9 @@
 // the project file.
 #include "draw/draw_menu_rows.h"
 
+#include "draw/draw_command_item.h"
 #include "draw/export_menu_handlers.h"
+#include "draw/project_append_commands.h"
 
 namespace vanzo {
 
@@ -12,6 +14,10 @@ namespace {
 constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view caption) {
     return DrawMenuRow::Item(depth, name, caption);
 }
+
+// Appends to the project file Select File chose.
+constexpr DrawMenuCommand AppendToProject{.definition = &AppendToProjectFileCommand,
+                                          .fileKept = "w:ProjectFile"};
 
 } // namespace
 
@@ -60,7 +66,7 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(2, "Options3", "Options").Runs(&ShowExportOptions),
         Item(2, "AppendtoVanzoProjectFile1", "Append to Vanzo Project File"),
         Item(3, "Selectfile1", "Select File").Runs(&SelectProjectFile),
-        Item(3, "Append1", "Append     ").Runs(&AppendToProjectFile).Key("F3"),
+        Item(3, "Append1", "Append     ").Runs(&DrawCommandItem<AppendToProject>).Key("F3"),
     };
     return rows;
 }

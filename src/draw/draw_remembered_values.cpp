@@ -54,6 +54,8 @@ std::optional<std::string> DrawRememberedText(const DrawRememberedValues& r,
         return IntToString(*whole);
     if (const double* real = SpinRealNamed(r, target))
         return ExactText(*real);
+    if (target == "w:ProjectFile")
+        return r.ProjectFile;
     return std::nullopt;
 }
 
@@ -69,6 +71,10 @@ bool RememberInDraw(DrawRememberedValues& r, std::string_view target, const std:
     }
     if (double* real = SpinRealNamed(r, target)) {
         *real = ParseRealNumber(text).value_or(0);
+        return true;
+    }
+    if (target == "w:ProjectFile") {
+        r.ProjectFile = text;
         return true;
     }
     return false;

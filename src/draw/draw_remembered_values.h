@@ -34,6 +34,10 @@ struct DrawRememberedValues {
     // decimals its caption shows. The settings file keeps neither.
     std::array<double, 3> SpinNormal{0.5773502691896, 0.5773502691896, 0.5773502691896};
     double SpinStep = 2;
+    // Export > Append to Vanzo Project File: the project file Select File
+    // chose, ".vnz" completed ("w:ProjectFile"); empty at start, for the run
+    // of the program only.
+    std::string ProjectFile;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

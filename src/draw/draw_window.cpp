@@ -6,6 +6,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
+#include "draw/draw_codes.h"
 #include "draw/layout_info.h"
 #include "layout/layout_transforms.h"
 #include "platform/dialogs.h"
@@ -165,7 +166,7 @@ void TForm8::LogDrawCommand() {
     };
     const clu1* second = SecondPartitionWanted() ? ShownSecondPartition() : nullptr;
     const clu1* third = ThirdPartitionWanted() ? ShownThirdPartition() : nullptr;
-    AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) + " DRAW " +
+    AppendLogLine(s_, DrawCode.Head(IntToString(net->oznaka_tabele)) +
                           (PartitionShown ? number(s_.CurrentPartition) : "0") + " " +
                           (VectorShown ? number(s_.CurrentVector) : "0") + " " +
                           (VectorShown ? number(SecondVector) : "0") + " " + number(second) + " " +

@@ -240,20 +240,13 @@ void ShowExportOptions(TForm8& w, MenuItem&) {
 
 void SelectProjectFile(TForm8& w, MenuItem&) {
     Session& s = w.S();
-    MenuItem& project = w.X.AppendtoVanzoProjectFile1;
     FileDialogRequest r = SaveRequest(s, "Vanzo Project Files (*.vnz)|*.vnz", "vnz");
-    r.fileName = project.Hint;
+    r.fileName = w.Remembered.ProjectFile;
     const auto chosen = DialogsOf(s).SaveFile(r);
     if (!chosen || chosen->path.empty())
         return;
-    project.Hint = CompleteProjectFileName(chosen->path);
+    w.Remembered.ProjectFile = CompleteProjectFileName(chosen->path);
     s.Export_Dir = FolderOf(chosen->path);
-}
-
-void AppendToProjectFile(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    if (s.CurrentNetwork != nullptr)
-        AppendNetworkToProjectFile(s, *s.CurrentNetwork, w.X.AppendtoVanzoProjectFile1.Hint, true);
 }
 
 // ---- Draw Lines > Relations

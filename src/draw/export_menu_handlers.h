@@ -35,7 +35,6 @@ void SendToVosviewerItem(TForm8& w, MenuItem& item);
 void LocateVosviewer(TForm8& w, MenuItem& item);
 void ShowExportOptions(TForm8& w, MenuItem& item);
 void SelectProjectFile(TForm8& w, MenuItem& item);
-void AppendToProjectFile(TForm8& w, MenuItem& item);
 void DrawRelations(TForm8& w, MenuItem& item);
 
 } // namespace vanzo

@@ -36,8 +36,8 @@ std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a) 
     };
     const clu1* second = draw.secondPartitionWanted ? draw.secondPartition : nullptr;
     const clu1* third = draw.thirdPartitionWanted ? draw.thirdPartition : nullptr;
-    std::string line = "E " + IntToString(s.CurrentNetwork->oznaka_tabele) +
-                       (a.kind == PictureKind::Eps ? " EPS " : " SVG ") +
+    const CommandCode& code = a.kind == PictureKind::Eps ? EpsPictureCode : SvgPictureCode;
+    std::string line = code.Head(IntToString(s.CurrentNetwork->oznaka_tabele)) +
                        (a.usePartition ? number(s.CurrentPartition) : "0") + " " +
                        (a.useVector ? number(s.CurrentVector) : "0") + " " +
                        (a.useVector ? number(draw.secondVector) : "0") + " " + number(second) +

@@ -5,6 +5,7 @@
 // test the picture series make before each further picture.
 #pragma once
 
+#include "core/base/command_code.h"
 #include "export/eps_body.h"
 #include "export/export_state.h"
 #include "export/picture_kind.h"
@@ -23,6 +24,10 @@ class TextFileWriter;
 struct Session;
 struct clu1;
 struct net1;
+
+// The E lines of the Draw window's EPS/PS and SVG pictures.
+inline constexpr CommandCode EpsPictureCode{'E', "EPS"};
+inline constexpr CommandCode SvgPictureCode{'E', "SVG"};
 
 // The arguments of one export, as the Draw window's commands and the
 // replayed E lines pass them.

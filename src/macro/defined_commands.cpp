@@ -38,8 +38,10 @@
 #include "communities/travelling_salesman_commands.h"
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
+#include "draw/project_append_commands.h"
 #include "draw/spin_commands.h"
 #include "exchange/delimited_export_commands.h"
+#include "export/matrix_export_commands.h"
 #include "layout/eigenvector_commands.h"
 #include "layout/layout_commands.h"
 #include "layout/layout_transform_commands.h"
@@ -157,6 +159,11 @@ constexpr const CommandDefinition* Definitions[] = {
     &WriteDelimitedNetworkCommand,
     &WriteDelimitedPartitionsCommand,
     &WriteDelimitedVectorsCommand,
+    &MatrixEpsCommand,
+    &MatrixSvgCommand,
+    &MatrixClusterEpsCommand,
+    &MatrixClusterSvgCommand,
+    &AppendToProjectFileCommand,
     &LouvainMultiLevelCommand,
     &VosSingleCommand,
     &VosMultiLevelCommand,

@@ -182,6 +182,30 @@ void ShowReadObject(MacroCall& c, CommandResult result, std::size_t vectorsBefor
     }
 }
 
+// An object the line may name with 0 for none: null for 0, else the one
+// its number maps to in the object's role, made current; false (the line
+// fails, saying what is missing) when it maps to none.
+bool NamedOrNone(MacroCall& c, const ObjectParam& o, clu1*& named) {
+    named = nullptr;
+    const std::int64_t number = c.arg(o.lineArg).whole;
+    if (number == 0 ||
+        (o.noneWhenArgZero >= 0 && c.arg(static_cast<std::size_t>(o.noneWhenArgZero)).whole == 0))
+        return true;
+    const bool permutation =
+        o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
+    const MacroRole role = permutation                                  ? MacroRole::Permutation
+                           : o.object == CommandObject::SecondPartition ? MacroRole::SecondPartition
+                           : o.object == CommandObject::ThirdPartition  ? MacroRole::ThirdPartition
+                                                                        : MacroRole::FirstPartition;
+    const std::int64_t mapped = c.Resolve(role, number);
+    if (mapped == 0) {
+        c.ctx.FailureReason = c.missing;
+        return false;
+    }
+    named = Numbered(permutation ? c.s.PermutationList : c.s.PartitionList, mapped);
+    return true;
+}
+
 // The object of a variant the line's code word does not carry, or that
 // names no object in memory.
 bool LeftOut(const MacroCall& c, const ObjectParam& o) {
@@ -228,8 +252,16 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (HasVariantObject(d) && !ReadVariantArguments(c, d))
         return false;
     std::vector<clu1*> objects;
-    for (const ObjectParam& o : d.objects)
+    for (const ObjectParam& o : d.objects) {
+        if (o.noneWhenZero) {
+            clu1* named = nullptr;
+            if (!NamedOrNone(c, o, named))
+                return false;
+            objects.push_back(named);
+            continue;
+        }
         objects.push_back(LeftOut(c, o) ? nullptr : ObjectOfLine(c, o));
+    }
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
         vectors.push_back(LeftOut(c, o) ? nullptr : VectorOfLine(c, o));
@@ -357,6 +389,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     for (const CommandParam& p : d.params)
         valuesAsRead.push_back(p.lineArg < c.args.size() ? c.args[p.lineArg].text : std::string());
     run.valuesAsRead = valuesAsRead;
+    if (d.handsToSvgConverter && c.ctx.services.LocatedProgram)
+        run.svgConverter = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);

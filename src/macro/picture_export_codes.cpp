@@ -1,15 +1,16 @@
 // The E line of the Draw window's EPS/PS picture and the N line of a
-// network appended to a project file.
+// network appended to a project file (draw/project_append_commands.h).
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
-#include "draw/project_append.h"
+#include "draw/project_append_commands.h"
 #include "draw/svg_export_command.h"
 #include "export/export_options_window.h"
 #include "export/picture_export.h"
 #include "macro/command_table.h"
+#include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 #include "macro/draw_code_helpers.h"
 #include "macro/macro_context.h"
@@ -98,17 +99,17 @@ bool Svg(MacroCall& c) {
     return Export(c, *w, a);
 }
 
-constexpr MacroCommandRow EpsRow{
-    "EPS", CodeMatch::Whole, 0, "int int int int int file", std::nullopt, &Eps};
-constexpr MacroCommandRow SvgRow{
-    "SVG", CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt, &Svg};
-
-bool WnAppend(MacroCall& c) {
-    return AppendNetworkToProjectFile(c.s, *c.s.CurrentNetwork, c.arg(0).text, false);
-}
+constexpr MacroCommandRow EpsRow{EpsPictureCode.word,        CodeMatch::Whole, 0,
+                                 "int int int int int file", std::nullopt,     &Eps};
+constexpr MacroCommandRow SvgRow{SvgPictureCode.word,
+                                 CodeMatch::Whole,
+                                 0,
+                                 "int int int int int file int int",
+                                 std::nullopt,
+                                 &Svg};
 
 constexpr MacroCommandRow NetworkRows[] = {
-    {WnAppendCode.word, CodeMatch::Whole, 0, "file byte", MacroRole::FirstNetwork, &WnAppend},
+    DefinedRowOn<AppendToProjectFileCommand, MacroRole::FirstNetwork>(),
 };
 
 } // namespace

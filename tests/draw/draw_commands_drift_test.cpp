@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -470,6 +471,34 @@ TEST(DrawCommandsDrift, LayoutCorrelationOnBothPaths) {
         else
             EXPECT_EQ(menu.Result().log.back(), "N 1 LAYOUTCORR 1 (6)");
     }
+}
+
+// Append to Vanzo Project File beside its WNAPPEND line: the same section
+// appended and the same log line; the item also says that it made the file.
+// Without a chosen file the item says so and appends nothing.
+TEST(DrawCommandsDrift, ProjectFileAppendOnBothPaths) {
+    const auto ReadFileBytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    World menu(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+    Outcome none = menu.Menu("Append1", "");
+    EXPECT_EQ(none.messages, std::vector<std::string>{"Select Vanzo project file first."});
+    EXPECT_TRUE(none.log.empty());
+    const std::string file = JoinPath(menu.folder, "p.vnz");
+    menu.form.Remembered.ProjectFile = file;
+    const Outcome byMenu = menu.Menu("Append1", "");
+    ASSERT_EQ(byMenu.messages.size(), 2u);
+    ASSERT_EQ(byMenu.log.size(), 1u);
+    const std::string written = ReadFileBytes(file);
+    std::remove(file.c_str());
+    DispatchMacroLine(macro.ctx, CommandRowsOfKind('N'), "N 1 WNAPPEND \"" + file + "\" 0 (6)",
+                      RoleOffsets{});
+    const Outcome byLine = macro.Result();
+    EXPECT_TRUE(byLine.messages.empty());
+    EXPECT_EQ(byLine.log, byMenu.log);
+    EXPECT_EQ(ReadFileBytes(file), written);
+    std::remove(file.c_str());
 }
 
 } // namespace

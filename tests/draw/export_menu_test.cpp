@@ -115,7 +115,7 @@ TEST_F(ExportMenuTest, ProjectFileItemsChooseAndAppend) {
     EXPECT_EQ(dialogs.MessageTexts().back(), "Select Vanzo project file first.");
     dialogs.AddAnswer(Path("work"));
     form.X.Selectfile1.OnClick();
-    EXPECT_EQ(form.X.AppendtoVanzoProjectFile1.Hint, Path("work.vnz"));
+    EXPECT_EQ(form.Remembered.ProjectFile, Path("work.vnz"));
     form.X.Append1.OnClick();
     EXPECT_TRUE(FileExists(Path("work.vnz")));
 }

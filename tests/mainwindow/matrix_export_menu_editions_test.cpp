@@ -103,8 +103,8 @@ TEST_F(MatrixExportMenu, BlockMatrixAsksTheClustersAndKeepsThem) {
     d.AddAnswers({"-1\t0", "2\t1", ""});
     f.Item("Delta2").OnClick();
     EXPECT_EQ(d.MessageTexts().back(), "Input row cluster number (>=0) to show in details.");
-    EXPECT_EQ(f.Item("Structural1").Tag, 2);
-    EXPECT_EQ(f.Item("Delta1").Tag, 1);
+    EXPECT_EQ(f.Remembered.MatrixRowCluster, 2);
+    EXPECT_EQ(f.Remembered.MatrixColumnCluster, 1);
     d.AddAnswers({"<ok>", folder + "/b.eps"});
     f.Item("Structural1").OnClick();
     EXPECT_TRUE(FileExists(folder + "/b.eps"));

@@ -190,6 +190,15 @@ struct ObjectParam {
     // the run gets null for it, as for a carried number that names no
     // object in memory. The menu item gives it as `object` says.
     CodeVariant carriedWhen{};
+    // The macro line names none with 0: the run gets null for it. Any other
+    // number is mapped in the object's role and made current; a number that
+    // names no object in memory fails the line, as a missing object does.
+    // The menu item gives it as `object` says.
+    bool noneWhenZero = false;
+    // When 0 or more: with `noneWhenZero`, the line names none also when
+    // this argument is 0 (the partition of a picture whose permutation is
+    // none), and the number is not mapped.
+    int noneWhenArgZero = -1;
 };
 
 // Whether a line of this code word carries the object.
@@ -332,6 +341,10 @@ struct CommandRun {
     // order; empty on the menu path. A run that logs a value as it stood in
     // the line (the line edits' values) takes its text from here.
     std::span<const std::string> valuesAsRead{};
+    // The path of the program that turns an EPS picture into SVG and PDF
+    // (CommandDefinition::handsToSvgConverter): the one the user confirmed
+    // on the menu path, the located one on the line's; empty otherwise.
+    std::string svgConverter{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -543,6 +556,13 @@ struct CommandDefinition {
     // ends the line.
     std::optional<std::string> (*lineReads)(std::string_view line, std::size_t& cursor,
                                             std::span<double> values) = nullptr;
+    // The menu item asks its files after its fields and its own questions
+    // (MenuCommand::asksValues), not before them: the dialog of the numbers
+    // first, then where to write.
+    bool filesAfterValues = false;
+    // The run hands its picture to the SVG converter, whose path it gets in
+    // CommandRun::svgConverter.
+    bool handsToSvgConverter = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

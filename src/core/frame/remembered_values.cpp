@@ -119,6 +119,10 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.ClusterTreeSize;
     if (name == "ClusterTreeNode")
         return &r.ClusterTreeNode;
+    if (name == "MatrixRowCluster")
+        return &r.MatrixRowCluster;
+    if (name == "MatrixColumnCluster")
+        return &r.MatrixColumnCluster;
     if (name == "HubsCount")
         return &r.HubsCount;
     if (name == "AuthoritiesCount")

@@ -209,6 +209,11 @@ struct RememberedValues {
     std::string ClusterTreeThreshold = "-1";
     int ClusterTreeSize = 2;
     int ClusterTreeNode = 0;
+    // Export as Matrix to > Using Partition: the row and column clusters
+    // shown in details, as last accepted by any of its four items, for the
+    // run of the program only.
+    int MatrixRowCluster = 0;
+    int MatrixColumnCluster = 0;
     // The dendrogram page as its menu item last showed it.
     DendrogramRun DendrogramPage = DendrogramRun::Eps;
     // The new partitions' dialogs, for the run of the program only: Create

@@ -13,6 +13,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/option_keys.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
@@ -571,18 +572,29 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     };
     std::vector<std::string> files;
     std::vector<int> filterLines;
-    for (const FileParam& p : d.files) {
-        if (p.askedWhen != nullptr && !p.askedWhen(s)) {
-            files.emplace_back();
+    const auto askFiles = [&] {
+        for (const FileParam& p : d.files) {
+            if (p.askedWhen != nullptr && !p.askedWhen(s)) {
+                files.emplace_back();
+                filterLines.push_back(1);
+                continue;
+            }
             filterLines.push_back(1);
-            continue;
+            std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLines.back());
+            if (!chosen)
+                return false;
+            files.push_back(std::move(*chosen));
         }
-        filterLines.push_back(1);
-        std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLines.back());
-        if (!chosen)
-            return;
-        files.push_back(std::move(*chosen));
-    }
+        return true;
+    };
+    // The values the chosen filters give.
+    const auto takeFilterValues = [&](std::vector<double>& values) {
+        for (std::size_t i = 0; i < d.files.size(); ++i)
+            if (!d.files[i].filterValues.empty())
+                values[d.files[i].filterParam] = ValueOfFilter(d.files[i], filterLines[i]);
+    };
+    if (!d.filesAfterValues && !askFiles())
+        return;
     if (d.asksNewNetworkFirst)
         askNewNetwork();
     // The dialog's fields, then the Yes/No questions.
@@ -635,10 +647,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         values.push_back(ValueOfText(p, i < asked && p.runsTyped ? fields[i].text
                                                                  : RememberedOrThrow(f, place)));
     }
-    // The values the chosen filters give.
-    for (std::size_t i = 0; i < d.files.size(); ++i)
-        if (!d.files[i].filterValues.empty())
-            values[d.files[i].filterParam] = ValueOfFilter(d.files[i], filterLines[i]);
+    if (!d.filesAfterValues)
+        takeFilterValues(values);
     // A twin picked after the Yes/No questions as well.
     if (given.picked != nullptr && given.pickedAfterQuestions &&
         (c.definition = given.picked(s)) == nullptr)
@@ -660,6 +670,11 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
         return;
     if (c.asksValuesFor != nullptr && !c.asksValuesFor(s, networks, values))
         return;
+    if (d.filesAfterValues) {
+        if (!askFiles())
+            return;
+        takeFilterValues(values);
+    }
     std::vector<std::string> texts;
     std::size_t inForm = 0;
     for (const TextParam& p : d.texts) {
@@ -700,6 +715,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = ListLength(s.VectorList);
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
+    if (ran.handsToSvgConverter)
+        run.svgConverter = ConfirmedProgramPath(f, OutsideProgram::Inkscape);
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
     const bool succeeded = ran.run(run, values);
