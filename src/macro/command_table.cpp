@@ -9,6 +9,7 @@
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vanzo {
@@ -48,6 +49,10 @@ constexpr GrammarWord GrammarWords[] = {
     {"hier", ArgKind::Object, MacroRole::Hierarchy},
     {"vec", ArgKind::Object, MacroRole::FirstVector},
     {"vec2", ArgKind::Object, MacroRole::SecondVector},
+    {"toblank", ArgKind::ToBlank, MacroRole::FirstNetwork},
+    {"upto,", ArgKind::UpToComma, MacroRole::FirstNetwork},
+    {"upto]", ArgKind::UpToBracket, MacroRole::FirstNetwork},
+    {"bracketed", ArgKind::Bracketed, MacroRole::FirstNetwork},
 };
 
 // The dimension of the current object of a kind letter; 0 when none.
@@ -64,6 +69,20 @@ std::int64_t CurrentDimension(const Session& s, char letter) {
     default:
         return 0;
     }
+}
+
+// A token, then the line from the separator after it up to `end`, without
+// it; the cursor goes past `end` (or past the line's end without one).
+std::string ReadUpTo(std::string_view line, std::size_t& p, char end) {
+    std::string text = ReadToken(line, p);
+    const std::size_t from = p - 1;
+    std::size_t to = line.find(end, std::min(from, line.size()));
+    if (to == std::string_view::npos)
+        to = line.size();
+    if (from < to)
+        text += line.substr(from, to - from);
+    p = to + 1;
+    return text;
 }
 
 // Reads one argument; false when the line cannot go on.
@@ -151,6 +170,22 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         if (a.whole == 0)
             call.ctx.FailureReason = call.missing;
         return a.whole != 0;
+    case ArgKind::ToBlank:
+        a.text = ReadWord(line, p);
+        return true;
+    case ArgKind::UpToComma:
+    case ArgKind::UpToBracket:
+        a.text = ReadUpTo(line, p, item.kind == ArgKind::UpToComma ? ',' : ']');
+        return true;
+    case ArgKind::Bracketed: {
+        const std::size_t open = line.find('[', p - 1);
+        const std::size_t close = open == std::string_view::npos ? open : line.find(']', open + 1);
+        if (close == std::string_view::npos)
+            return false;
+        a.text = std::string(line.substr(open + 1, close - open - 1));
+        p = close + 2;
+        return true;
+    }
     }
     return false;
 }

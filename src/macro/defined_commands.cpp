@@ -42,14 +42,17 @@
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
+#include "objects/hierarchy_edit_commands.h"
 #include "objects/hierarchy_file_commands.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
 #include "objects/partition_file_commands.h"
+#include "objects/random_cluster_commands.h"
 #include "objects/vector_file_commands.h"
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
+#include "objects/vertex_id_selection_commands.h"
 #include "partitionops/cluster_fusion_commands.h"
 #include "partitionops/cluster_partition_commands.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -63,6 +66,7 @@
 #include "partitionops/new_object_commands.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
+#include "partitionops/regex_partition_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
 #include "partitionops/two_partition_commands.h"
@@ -355,6 +359,7 @@ constexpr const CommandDefinition* Definitions[] = {
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,
+    &RegexPartitionCommand,
     &ModesPartitionCommand,
     &BowTieCommand,
     &PCliquesCommand,
@@ -525,6 +530,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &RenameHierarchyCommand,
     &RenameVectorCommand,
     &CompleteClusterCommand,
+    &RandomClusterCommand,
     &ClusterFromPartitionCommand,
     &ClusterFromHierarchyCommand,
     &FlatHierarchyCommand,
@@ -532,6 +538,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &LowerInHigherHierarchyCommand,
     &DeleteClusterMemberCommand,
     &AddClusterMemberCommand,
+    &ChangeNodeTypeCommand,
+    &ChangeNodeNameCommand,
+    &SelectVertexIdsCommand,
+    &SelectSecondVertexIdsCommand,
     &InfoHierarchyCommand,
     &InfoPartitionCommand,
     &InfoVectorCommand,
@@ -539,6 +549,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &ClusteringSizeCommand,
     &SubtreeHierarchyCommand,
     &VectorToPartitionByStepCommand,
+    &VectorToPartitionByThresholdsCommand,
     &NullPartitionCommand,
     &ConstantPartitionCommand,
     &IdentityPartitionCommand,

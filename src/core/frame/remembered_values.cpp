@@ -49,6 +49,10 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.SmallWorldProbability;
     if (name == "ConstantVectorValue")
         return &r.ConstantVectorValue;
+    if (name == "RandomClusterMaximum")
+        return &r.RandomClusterMaximum;
+    if (name == "RegularExpression")
+        return &r.RegularExpression;
     return nullptr;
 }
 
@@ -171,6 +175,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.RandomTwoModeColumns;
     if (name == "RandomTwoModeColumnClusters")
         return &r.RandomTwoModeColumnClusters;
+    if (name == "RandomClusterSize")
+        return &r.RandomClusterSize;
     return nullptr;
 }
 
