@@ -9,6 +9,7 @@
 #include "macro/macro_context.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vanzo {
@@ -49,6 +50,10 @@ constexpr GrammarWord GrammarWords[] = {
     {"vec", ArgKind::Object, MacroRole::FirstVector},
     {"vec2", ArgKind::Object, MacroRole::SecondVector},
     {"part0", ArgKind::ObjectOrNone, MacroRole::FirstPartition},
+    {"toblank", ArgKind::ToBlank, MacroRole::FirstNetwork},
+    {"upto,", ArgKind::UpToComma, MacroRole::FirstNetwork},
+    {"upto]", ArgKind::UpToBracket, MacroRole::FirstNetwork},
+    {"bracketed", ArgKind::Bracketed, MacroRole::FirstNetwork},
 };
 
 // The dimension of the current object of a kind letter; 0 when none.
@@ -65,6 +70,20 @@ std::int64_t CurrentDimension(const Session& s, char letter) {
     default:
         return 0;
     }
+}
+
+// A token, then the line from the separator after it up to `end`, without
+// it; the cursor goes past `end` (or past the line's end without one).
+std::string ReadUpTo(std::string_view line, std::size_t& p, char end) {
+    std::string text = ReadToken(line, p);
+    const std::size_t from = p - 1;
+    std::size_t to = line.find(end, std::min(from, line.size()));
+    if (to == std::string_view::npos)
+        to = line.size();
+    if (from < to)
+        text += line.substr(from, to - from);
+    p = to + 1;
+    return text;
 }
 
 // Reads one argument; false when the line cannot go on.
@@ -157,6 +176,22 @@ bool ReadArgument(MacroCall& call, const GrammarItem& item, MacroArg& a) {
         const std::int64_t recorded = LeadingWholeNumber(a.text);
         a.whole = recorded >= 1 ? call.Resolve(item.role, recorded) : 0;
         return recorded < 1 || a.whole != 0;
+    }
+    case ArgKind::ToBlank:
+        a.text = ReadWord(line, p);
+        return true;
+    case ArgKind::UpToComma:
+    case ArgKind::UpToBracket:
+        a.text = ReadUpTo(line, p, item.kind == ArgKind::UpToComma ? ',' : ']');
+        return true;
+    case ArgKind::Bracketed: {
+        const std::size_t open = line.find('[', p - 1);
+        const std::size_t close = open == std::string_view::npos ? open : line.find(']', open + 1);
+        if (close == std::string_view::npos)
+            return false;
+        a.text = std::string(line.substr(open + 1, close - open - 1));
+        p = close + 2;
+        return true;
     }
     }
     return false;

@@ -44,6 +44,14 @@ enum class CodeMatch {
 //   word     a token as ReadToken gives it
 //   rest200  the characters after the separator, at most 200
 //   rest300  the rest from its first non-blank character, at most 300
+//   toblank  the characters up to the next blank or TAB (ReadWord): a
+//            pattern that holds separators of tokens
+//   upto,    a token, then the line from the separator after it up to the
+//   upto]    next "," ("]"), without it; the cursor goes past it (a node
+//            name in brackets that holds blanks and separators)
+//   bracketed  the text between the first "[" after the previous token and
+//            the next "]", without them; a line without them fails, saying
+//            nothing
 //   net net2 part part2 part3 perm clu hier vec vec2
 //            an object number mapped in its role (first network, second
 //            network, first / second / third partition, permutation,
@@ -71,6 +79,10 @@ enum class ArgKind {
     // names none and the current one stays); a number that maps to no
     // object ends the line.
     ObjectOrNone,
+    ToBlank,
+    UpToComma,
+    UpToBracket,
+    Bracketed,
 };
 
 struct MacroArg {

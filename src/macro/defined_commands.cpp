@@ -52,14 +52,17 @@
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"
+#include "objects/hierarchy_edit_commands.h"
 #include "objects/hierarchy_file_commands.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
 #include "objects/partition_file_commands.h"
+#include "objects/random_cluster_commands.h"
 #include "objects/vector_file_commands.h"
 #include "objects/vector_making_commands.h"
 #include "objects/vector_pair_commands.h"
 #include "objects/vector_value_commands.h"
+#include "objects/vertex_id_selection_commands.h"
 #include "partitionops/cluster_fusion_commands.h"
 #include "partitionops/cluster_partition_commands.h"
 #include "partitionops/cluster_selection_commands.h"
@@ -74,6 +77,7 @@
 #include "partitionops/new_object_commands.h"
 #include "partitionops/object_pair_commands.h"
 #include "partitionops/one_object_commands.h"
+#include "partitionops/regex_partition_commands.h"
 #include "partitionops/relational_constraint_commands.h"
 #include "partitionops/scalar_line_value_commands.h"
 #include "partitionops/seriation_commands.h"
@@ -387,6 +391,7 @@ constexpr const CommandDefinition* Definitions[] = {
     // Partitions and vectors of the current network that ask nothing.
     &LabelsPartitionCommand,
     &ShapesPartitionCommand,
+    &RegexPartitionCommand,
     &ModesPartitionCommand,
     &BowTieCommand,
     &PCliquesCommand,
@@ -567,6 +572,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &RenameHierarchyCommand,
     &RenameVectorCommand,
     &CompleteClusterCommand,
+    &RandomClusterCommand,
     &ClusterFromPartitionCommand,
     &ClusterFromHierarchyCommand,
     &FlatHierarchyCommand,
@@ -574,6 +580,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &LowerInHigherHierarchyCommand,
     &DeleteClusterMemberCommand,
     &AddClusterMemberCommand,
+    &ChangeNodeTypeCommand,
+    &ChangeNodeNameCommand,
+    &SelectVertexIdsCommand,
+    &SelectSecondVertexIdsCommand,
     &InfoHierarchyCommand,
     &InfoPartitionCommand,
     &InfoVectorCommand,
@@ -586,6 +596,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &FragmentSubCommand,
     &FragmentIndCommand,
     &VectorToPartitionByStepCommand,
+    &VectorToPartitionByThresholdsCommand,
     &NullPartitionCommand,
     &ConstantPartitionCommand,
     &IdentityPartitionCommand,

@@ -38,6 +38,16 @@ clu1* Numbered(clu1* head, std::int64_t number) {
 clu1* ObjectOfLine(MacroCall& c, const ObjectParam& o) {
     if (o.object == CommandObject::SecondVertexIds)
         return const_cast<clu1*>(TakeSecondVertexIds(c.s));
+    if (o.object == CommandObject::VertexIdsOfToken2) {
+        if (!LargeEdition)
+            return nullptr;
+        clu1* const current = c.s.CurrentPermutation;
+        const bool found = c.Resolve(MacroRole::Permutation, LeadingWholeNumber(c.token2)) != 0;
+        clu1* const named = found ? c.s.CurrentPermutation : nullptr;
+        if (o.mappedAside)
+            c.s.CurrentPermutation = current;
+        return named;
+    }
     const bool permutation =
         o.object == CommandObject::Permutation || o.object == CommandObject::SecondPermutation;
     clu1* named =
@@ -365,6 +375,12 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
                 ShowWarning(c.s, *refusal);
             return false;
         }
+    for (std::size_t i = 0; i < d.texts.size(); ++i)
+        if (d.texts[i].refuses != nullptr)
+            if (const std::optional<std::string> refusal = d.texts[i].refuses(texts[i])) {
+                ShowWarning(c.s, *refusal);
+                return false;
+            }
     const std::vector<double> asRead = values;
     if (d.newNetworkArg != 0)
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);

@@ -1,48 +1,21 @@
 // The C, P, S, H and V lines that rename, edit and dispose objects, and the
 // drawing lines (E).
 #include "analysis/object_info_commands.h"
-#include "core/base/edition.h"
-#include "core/frame/command_frame.h"
-#include "core/frame/input_dialogs.h"
-#include "core/frame/log_codes.h"
-#include "core/frame/object_steps.h"
-#include "core/frame/session.h"
-#include "core/frame/vertex_id_codes.h"
-#include "core/model/object_lists.h"
-#include "core/model/vertex_lists.h"
-#include "core/text/number_text.h"
-#include "core/text/token_readers.h"
-#include "core/text/xml_refs.h"
-#include "macro/code_helpers.h"
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
-#include "macro/macro_arguments.h"
-#include "macro/macro_context.h"
-#include "macro/reported_constants.h"
 #include "macro/vector_codes.h"
-#include "objects/cluster_commands.h"
-#include "objects/cluster_file.h"
 #include "objects/cluster_file_commands.h"
 #include "objects/cluster_making_commands.h"
-#include "objects/cluster_object.h"
 #include "objects/hierarchy_conversion_commands.h"
-#include "objects/hierarchy_conversions.h"
-#include "objects/hierarchy_edits.h"
-#include "objects/hierarchy_file.h"
+#include "objects/hierarchy_edit_commands.h"
 #include "objects/hierarchy_file_commands.h"
-#include "objects/hierarchy_object.h"
 #include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
-#include "objects/object_open_dialogs.h"
-#include "objects/partition_file.h"
 #include "objects/partition_file_commands.h"
-#include "objects/vector_file.h"
+#include "objects/random_cluster_commands.h"
 #include "objects/vector_file_commands.h"
-#include "objects/vector_object.h"
-#include "objects/vector_texts.h"
-#include "partitionops/vector_to_partition.h"
+#include "objects/vertex_id_selection_commands.h"
 #include "partitionops/vector_to_partition_commands.h"
-#include "platform/dialogs.h"
 
 #include <iterator>
 #include <vector>
@@ -50,111 +23,6 @@
 namespace vanzo {
 
 namespace {
-
-// Partitions and permutations.
-
-// Clusters.
-
-// In a macro a dimension given as a number is asked again, and then the
-// number of random vertices; Cancel at either question ends the line.
-bool RandomCls(MacroCall& c) {
-    std::int64_t n = c.arg(0).whole;
-    std::int64_t size = c.arg(1).whole;
-    if (!ReaskNumber(c, n, c.arg(0).dimKind == '\0', "Creating Random Cluster",
-                     "Maximum Value (Dimension of Network)"))
-        return false;
-    if (!ReaskNumber(c, size, true, "Creating Random Cluster", "Number of Random Vertices"))
-        return false;
-    // A replayed line is checked as the menu's dialog checks it.
-    if (n < 1 || n > Infinity - 2) {
-        ShowWarning(c.s, "Input Maximum Value (Dimension of Network) [1.." +
-                             IntToString(Infinity - 2) + "].");
-        return false;
-    }
-    if (size < 1 || size > n) {
-        ShowWarning(c.s, "Input Number of Random Vertices [1.." + IntToString(n) + "].");
-        return false;
-    }
-    CreateRandomCluster(c.s, *c.ctx.random, static_cast<vint>(n), static_cast<vint>(size));
-    return true;
-}
-
-// Hierarchies.
-
-// A node name on a CHTYPE or CHNAME line: its first word, then everything
-// up to the next `end`, so blanks and separators inside the name stay.
-std::string ReadNodeName(MacroCall& c, char end) {
-    std::string name = ReadToken(c.line, c.cursor);
-    const std::size_t from = c.cursor - 1;
-    std::size_t to = c.line.find(end, from);
-    if (to == std::string::npos)
-        to = c.line.size();
-    if (from < to)
-        name += c.line.substr(from, to - from);
-    c.cursor = to + 1;
-    return name;
-}
-bool ChType(MacroCall& c) {
-    const std::string name = ReadNodeName(c, ',');
-    const std::int64_t type = LeadingWholeNumber(ReadToken(c.line, c.cursor));
-    ChangeNodeType(c.s, *c.s.CurrentHierarchy, name, static_cast<std::uint8_t>(type & 0xFF));
-    return true;
-}
-bool ChName(MacroCall& c) {
-    const std::string oldName = ReadNodeName(c, ',');
-    const std::string newName = ReadNodeName(c, ']');
-    ChangeNodeName(c.s, *c.s.CurrentHierarchy, oldName, newName);
-    return true;
-}
-
-// Vectors.
-
-// Partitions cut from a vector.
-
-// The thresholds stand between the first "[" after the vector number and
-// the next "]". While a macro file is played, "?" among them asks the
-// dividing values afresh (the dialog's own proposal, not the line's).
-bool MakeVecPar(MacroCall& c) {
-    const std::size_t open = c.line.find('[', c.cursor - 1);
-    const std::size_t close = open == std::string::npos ? open : c.line.find(']', open + 1);
-    if (close == std::string::npos)
-        return false;
-    std::string text = c.line.substr(open + 1, close - open - 1);
-    if (c.s.MacroMode && text.find('?') != std::string::npos) {
-        c.s.LineBuffer.clear();
-        double max = 0;
-        double min = 0;
-        if (!AskDividingValues(c.s, max, min, true, text))
-            return false;
-    }
-    VectorToPartitionByThresholds(c.s, text);
-    return true;
-}
-
-// The VertexID object a command used. The standard edition has none and
-// keeps the line; in the large editions the mapping makes the object
-// current. The run goes on when the number names no object.
-bool Select(MacroCall& c) {
-    if (!LargeEdition) {
-        LogLineAsRead(c);
-        return true;
-    }
-    c.Resolve(MacroRole::Permutation, LeadingWholeNumber(c.token2));
-    return true;
-}
-// The second network's VertexID object (a product or a union), kept in the
-// second-partition slot while the current VertexID object stays current.
-bool Select2(MacroCall& c) {
-    if (!LargeEdition) {
-        LogLineAsRead(c);
-        return true;
-    }
-    clu1* kept = c.s.CurrentPermutation;
-    const std::int64_t found = c.Resolve(MacroRole::Permutation, LeadingWholeNumber(c.token2));
-    c.s.SecondPartition = found != 0 ? c.s.CurrentPermutation : nullptr;
-    c.s.CurrentPermutation = kept;
-    return true;
-}
 
 constexpr MacroRole Part = MacroRole::FirstPartition;
 constexpr MacroRole Perm = MacroRole::Permutation;
@@ -172,7 +40,7 @@ constexpr MacroCommandRow PartitionRows[] = {
     DefinedRowOn<RenamePartitionCommand, Part>(),
     DefinedRow<PartitionFromHierarchyCommand>(),
     DefinedRow<InfoPartitionCommand>(),
-    {MakeVecParCode.word, CodeMatch::Whole, 0, "vec", std::nullopt, &MakeVecPar},
+    DefinedRow<VectorToPartitionByThresholdsCommand>(),
     DefinedRow<VectorToPartitionByStepCommand>(),
 };
 
@@ -186,8 +54,8 @@ constexpr MacroCommandRow PermutationRows[] = {
     DefinedRow<PermutationFromHierarchyCommand>(),
     DefinedRowOn<InfoPermutationCommand, Perm>(),
     DefinedRowOn<InfoVertexIdCommand, Perm>(),
-    {SelectVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select},
-    {SelectSecondVertexIdCode.word, CodeMatch::Whole, 0, "", std::nullopt, &Select2},
+    DefinedRow<SelectVertexIdsCommand>(),
+    DefinedRow<SelectSecondVertexIdsCommand>(),
 };
 
 constexpr MacroCommandRow ClusterRows[] = {
@@ -206,7 +74,7 @@ constexpr MacroCommandRow ClusterRows[] = {
     DefinedRow<CompleteClusterCommand>(),
     DefinedRowOn<RenameClusterCommand, Clu>(),
     DefinedRowOn<InfoClusterCommand, Clu>(),
-    {RandomClsCode.word, CodeMatch::Whole, 0, "dim int", std::nullopt, &RandomCls},
+    DefinedRow<RandomClusterCommand>(),
 };
 
 constexpr MacroCommandRow HierarchyRows[] = {
@@ -217,8 +85,8 @@ constexpr MacroCommandRow HierarchyRows[] = {
     DefinedRowOn<WriteHierarchyFileCommand, Hier>(),
     DefinedRowOn<DisposeHierarchyCommand, Hier>(),
     DefinedRowOn<DisposeHierarchyLoweringCommand, Hier>(),
-    {ChTypeCode.word, CodeMatch::Whole, 0, "", Hier, &ChType},
-    {ChNameCode.word, CodeMatch::Whole, 0, "", Hier, &ChName},
+    DefinedRowOn<ChangeNodeTypeCommand, Hier>(),
+    DefinedRowOn<ChangeNodeNameCommand, Hier>(),
     DefinedRowOn<RenameHierarchyCommand, Hier>(),
     // Only the first 7 characters of the code count; token 2 is not used.
     DefinedRow<InfoHierarchyCommand>(),

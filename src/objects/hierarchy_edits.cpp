@@ -1,5 +1,6 @@
 #include "objects/hierarchy_edits.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/text/number_text.h"
@@ -17,13 +18,22 @@ vozel* NodeNamed(const hier& h, const std::string& name) {
 }
 } // namespace
 
+std::string NodeTypeLine(const hier& h, const std::string& name, int type) {
+    return ChTypeCode.Head(IntToString(h.oznaka_tabele)) + "[" + EncodeXmlRefs(name) + "," +
+           IntToString(type) + "] (" + IntToString(h.dimen) + ")";
+}
+
+std::string NodeNameLine(const hier& h, const std::string& oldName, const std::string& newName) {
+    return ChNameCode.Head(IntToString(h.oznaka_tabele)) + "[" + EncodeXmlRefs(oldName) + "," +
+           EncodeXmlRefs(newName) + "] (" + IntToString(h.dimen) + ")";
+}
+
 bool ChangeNodeType(Session& s, hier& h, const std::string& nodeName, std::uint8_t newType) {
     vozel* node = NodeNamed(h, nodeName);
     if (node == nullptr)
         return false;
     node->tip = newType;
-    s.Hooks.Log("H " + IntToString(h.oznaka_tabele) + " CHTYPE [" + EncodeXmlRefs(nodeName) + "," +
-                IntToString(newType) + "] (" + IntToString(h.dimen) + ")");
+    s.Hooks.Log(NodeTypeLine(h, nodeName, newType));
     return true;
 }
 
@@ -32,8 +42,7 @@ bool ChangeNodeName(Session& s, hier& h, const std::string& oldName, const std::
     if (node == nullptr)
         return false;
     node->ime = DecodeXmlRefs(newName);
-    s.Hooks.Log("H " + IntToString(h.oznaka_tabele) + " CHNAME [" + EncodeXmlRefs(oldName) + "," +
-                EncodeXmlRefs(newName) + "] (" + IntToString(h.dimen) + ")");
+    s.Hooks.Log(NodeNameLine(h, oldName, newName));
     return true;
 }
 

@@ -10,6 +10,12 @@ namespace vanzo {
 
 struct Session;
 
+// The log lines of the node edits, the names encoded: "H 2 CHTYPE [Root,2]
+// (5)" and "H 2 CHNAME [Root,New &#38; old] (5)". The hierarchy window
+// writes them too.
+std::string NodeTypeLine(const hier& h, const std::string& name, int type);
+std::string NodeNameLine(const hier& h, const std::string& oldName, const std::string& newName);
+
 // Sets the type of the node named nodeName (character references decoded)
 // and logs the change. False, with nothing changed or logged, when no node
 // bears that name.

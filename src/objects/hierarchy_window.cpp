@@ -5,8 +5,8 @@
 #include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
 #include "core/text/number_text.h"
-#include "core/text/xml_refs.h"
 #include "objects/cluster_window.h"
+#include "objects/hierarchy_edits.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/listing_window.h"
 #include "objects/object_file_common.h"
@@ -232,9 +232,7 @@ void TForm7::ChangeType1Click() {
     node->tip = static_cast<std::uint8_t>((node->tip + 1) % 4);
     if (TreeNode* item = TreeView1.NodeAt(TreeView1.Selected))
         item->Text = HierarchyNodeText(*node);
-    s_.Hooks.Log("H " + IntToString(shown_->oznaka_tabele) + " CHTYPE [" +
-                 EncodeXmlRefs(node->ime) + "," + IntToString(node->tip) + "] (" +
-                 IntToString(shown_->dimen) + ")");
+    s_.Hooks.Log(NodeTypeLine(*shown_, node->ime, node->tip));
     Changed();
 }
 
@@ -249,8 +247,7 @@ void TForm7::ChangeName1Click() {
     node->ime = name;
     if (TreeNode* item = TreeView1.NodeAt(TreeView1.Selected))
         item->Text = HierarchyNodeText(*node);
-    s_.Hooks.Log("H " + IntToString(shown_->oznaka_tabele) + " CHNAME [" + EncodeXmlRefs(old) +
-                 "," + EncodeXmlRefs(name) + "] (" + IntToString(shown_->dimen) + ")");
+    s_.Hooks.Log(NodeNameLine(*shown_, old, name));
     Changed();
 }
 

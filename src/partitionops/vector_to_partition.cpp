@@ -81,17 +81,11 @@ void VectorToPartitionByThresholds(Session& s, const std::string& text) {
     EndCommandWithTime(s);
 }
 
-bool AskVectorToPartitionByThresholds(Session& s) {
-    if (s.CurrentVector == nullptr)
-        return false;
+bool AskVectorThresholds(Session& s, std::string& text) {
     s.LineBuffer.clear();
     double max = 0;
     double min = 0;
-    std::string text;
-    if (!AskDividingValues(s, max, min, true, text))
-        return false;
-    VectorToPartitionByThresholds(s, text);
-    return true;
+    return AskDividingValues(s, max, min, true, text);
 }
 
 bool VectorToPartitionByStep(Session& s, double first, double step) {

@@ -13,10 +13,10 @@ struct Session;
 // "<k>. From Vector V<vec> [<text>] (<n>)", log
 // "C <k> MAKEVECPAR <vec> [<text>] (<n>)", both with the text as given.
 void VectorToPartitionByThresholds(Session& s, const std::string& text);
-// Clears the remembered dividing-values answer, asks it for the current
-// vector and cuts the vector by it. False on Cancel or when the vector's
-// values are all equal; nothing is made then.
-bool AskVectorToPartitionByThresholds(Session& s);
+// Clears the remembered dividing-values answer and asks the thresholds for
+// the current vector, so that they are always asked afresh. False on Cancel
+// or when the vector's values are all equal (said in a message).
+bool AskVectorThresholds(Session& s, std::string& text);
 
 // Cluster Trunc((x - first) / step + 1). Log
 // "C <k> MAKEVECPARSTEP <vec> [<first>, <step>] (<n>)". False, with the

@@ -138,15 +138,17 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         }
         // Each text is the rest of the line, a word of it, a quoted text
         // (read as a file name is: a label), a quoted token, or a selection
-        // (a text the menu gives as one).
+        // (a text the menu gives as one); a word up to a blank, a name up
+        // to a separator of its own or a text in brackets.
         for (const TextParam& t : d->texts) {
             ASSERT_LT(t.lineArg, grammar.size()) << name;
-            EXPECT_TRUE(grammar[t.lineArg].kind == ArgKind::Rest300 ||
-                        grammar[t.lineArg].kind == ArgKind::Rest200 ||
-                        grammar[t.lineArg].kind == ArgKind::Word ||
-                        grammar[t.lineArg].kind == ArgKind::File ||
-                        (t.lineOnly && grammar[t.lineArg].kind == ArgKind::SInt) ||
-                        (t.asSelection && grammar[t.lineArg].kind == ArgKind::Sel))
+            const ArgKind got = grammar[t.lineArg].kind;
+            EXPECT_TRUE(got == ArgKind::Rest300 || got == ArgKind::Rest200 ||
+                        got == ArgKind::Word || got == ArgKind::File ||
+                        (t.lineOnly && got == ArgKind::SInt) ||
+                        (t.asSelection && got == ArgKind::Sel) || got == ArgKind::ToBlank ||
+                        got == ArgKind::UpToComma || got == ArgKind::UpToBracket ||
+                        got == ArgKind::Bracketed)
                 << name << ": " << t.prompt;
         }
         EXPECT_NE(d->run, nullptr) << name;

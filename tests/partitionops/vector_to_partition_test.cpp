@@ -65,16 +65,18 @@ TEST_F(InfoTest, StepCutsTheVectorOrRefuses) {
 TEST_F(InfoTest, AskedThresholdsAreAlwaysAskedAfresh) {
     Vector({1, 2, 3});
     s.LineBuffer = "#2";
+    std::string text;
     dialogs.AddAnswer("<cancel>");
-    EXPECT_FALSE(AskVectorToPartitionByThresholds(s));
+    EXPECT_FALSE(AskVectorThresholds(s, text));
     EXPECT_EQ(dialogs.Records().back().caption, "Dividing values or #Clusters");
-    EXPECT_EQ(s.PartitionList, nullptr);
     dialogs.AddAnswer("1.5");
-    EXPECT_TRUE(AskVectorToPartitionByThresholds(s));
+    ASSERT_TRUE(AskVectorThresholds(s, text));
+    EXPECT_EQ(text, "1.5");
+    VectorToPartitionByThresholds(s, text);
     EXPECT_EQ(VectorToPartitionValues(s.CurrentPartition), (std::vector<vint>{1, 2, 2}));
-    // All values equal: the question's own refusal, nothing made.
+    // All values equal: the question's own refusal.
     Vector({4, 4});
-    EXPECT_FALSE(AskVectorToPartitionByThresholds(s));
+    EXPECT_FALSE(AskVectorThresholds(s, text));
     EXPECT_EQ(dialogs.MessageTexts().back(), "All vector values are equal to 4.0000.");
 }
 

@@ -173,6 +173,11 @@ enum class CommandObject : unsigned char {
     // selector names while it is shown; on a macro line the one a line
     // before selected (taken by the line). Null in the standard edition.
     SecondVertexIds,
+    // The large editions' VertexID a macro line names in its token 2,
+    // mapped (and made current) by the line only: null when it names none,
+    // the line going on, and in the standard edition, where it is not
+    // mapped. Null on the menu path.
+    VertexIdsOfToken2,
 };
 
 // A variant of a prefix code word: its text at a place of the word
@@ -199,6 +204,9 @@ struct ObjectParam {
     // this argument is 0 (the partition of a picture whose permutation is
     // none), and the number is not mapped.
     int noneWhenArgZero = -1;
+    // The line's mapping leaves the current object of its kind as it was
+    // (the second network's VertexID of a SELECT2 line).
+    bool mappedAside = false;
 };
 
 // Whether a line of this code word carries the object.
@@ -301,7 +309,8 @@ struct TextParam {
     // When set: a text asked in the form proposes the remembered text of
     // this place ("r:<field>") and is stored back there once accepted (as
     // given to the run, without brackets); with an empty `refusal` a blank
-    // text is accepted.
+    // text is accepted. A text asked in the one-field dialog proposes it
+    // in place of `proposedBy`'s and stores the accepted text back too.
     std::string_view kept{};
     // Only the macro line carries it: the menu item does not ask it and the
     // run gets an empty text (the command asks in dialogs of its own).
@@ -311,6 +320,14 @@ struct TextParam {
     bool afterFields = false;
     // Only an empty text is refused; a text of blanks is accepted.
     bool blanksAccepted = false;
+    // When set: the text's check. The menu item warns its refusal and asks
+    // again, proposing the typed text; the macro line is refused with it
+    // (a regular expression that does not compile).
+    std::optional<std::string> (*refuses)(const std::string& text) = nullptr;
+    // When set: the command's own dialog asks the text in place of the
+    // one-field input dialog (the dividing values, which show the vector's
+    // range); false ends the item, having said why.
+    bool (*asks)(Session&, std::string& text) = nullptr;
 };
 
 // What a run works with: the session and the run's random generator, the

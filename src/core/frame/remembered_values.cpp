@@ -71,6 +71,10 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.SmallWorldProbability;
     if (name == "ConstantVectorValue")
         return &r.ConstantVectorValue;
+    if (name == "RandomClusterMaximum")
+        return &r.RandomClusterMaximum;
+    if (name == "RegularExpression")
+        return &r.RegularExpression;
     return nullptr;
 }
 
@@ -209,6 +213,8 @@ int* RememberedWholeField(RememberedValues& r, std::string_view name) {
         return &r.RandomTwoModeColumnClusters;
     if (name == "NewRelationNumber")
         return &r.NewRelationNumber;
+    if (name == "RandomClusterSize")
+        return &r.RandomClusterSize;
     return nullptr;
 }
 

@@ -192,9 +192,10 @@ struct RememberedValues {
     int PartitionInfoCount = 0;
     int PartitionInfoFirst = 1;
     // Cluster > Create Random Cluster: the number of random vertices, and
-    // the maximum value proposed without a network.
+    // the maximum value proposed without a network (a whole number as
+    // text: the large editions' sizes pass 32 bits).
     int RandomClusterSize = 10;
-    std::int64_t RandomClusterMaximum = 100;
+    std::string RandomClusterMaximum = "100";
     // Vector > Create Constant Vector: the dimension proposed without a
     // network and the constant as kept (6 decimals); Vector > Create Scalar
     // > Select i-th Cell from Vector: the cell. For the run of the program
@@ -228,6 +229,9 @@ struct RememberedValues {
     int RandomTwoModeRowClusters = 2;
     int RandomTwoModeColumns = 50;
     int RandomTwoModeColumnClusters = 2;
+    // Vertex Labels matching Regular Expression: the last accepted
+    // pattern, for the run of the program only.
+    std::string RegularExpression;
 };
 
 // The field of a target "r:<name>", by its name; nullptr for another name.

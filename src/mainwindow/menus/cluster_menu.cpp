@@ -3,8 +3,8 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/object_menu_handlers.h"
 #include "objects/cluster_making_commands.h"
+#include "objects/random_cluster_commands.h"
 #include "partitionops/new_object_commands.h"
 
 namespace vanzo {
@@ -13,6 +13,7 @@ namespace {
 
 constexpr MenuCommand EmptyCluster = AsksAll(EmptyClusterCommand);
 constexpr MenuCommand CompleteCluster = AsksAll(CompleteClusterCommand);
+constexpr MenuCommand RandomCluster = AsksAll(RandomClusterCommand);
 // The item ends without a word on an empty cluster.
 constexpr MenuCommand ClusterInfo =
     Asks(InfoClusterCommand, object_info_params::MenuClusterNeeds, 0);
@@ -23,8 +24,7 @@ constexpr MenuCommand PartitionFromCluster = AsksAll(PartitionFromClusterCommand
 constexpr MenuRow ClusterMenuTable[] = {
     Item(1, "CreateEmptyCluster1", "Create Empty Cluster").Runs(EmptyCluster),
     Item(1, "CreateCompleteCluster1", "Create Complete Cluster").Runs(CompleteCluster),
-    Item(1, "CreateRandomCluster1", "Create Random Cluster")
-        .Runs(&CreateRandomCluster1Click, RandomClsCode),
+    Item(1, "CreateRandomCluster1", "Create Random Cluster").Runs(RandomCluster),
     Item(1, "MakePartition1", "Make Partition").Runs(PartitionFromCluster),
     Item(1, "Info8", "Info").Runs(ClusterInfo),
 };

@@ -481,6 +481,7 @@ clu1* ObjectOfWindow(TForm1& f, CommandObject object) {
     case CommandObject::SecondVertexIds:
         return LargeEdition ? FindSecondPermutation(s, f.Drugiperm.Visible, f.Drugiperm.Text)
                             : nullptr;
+    case CommandObject::VertexIdsOfToken2:
     case CommandObject::Vector:
     case CommandObject::SecondVector:
     case CommandObject::SecondVectorOrFirst:
@@ -695,13 +696,28 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
             texts.push_back(std::move(text));
             continue;
         }
-        const std::string proposed = p.proposedBy != nullptr ? p.proposedBy(s) : std::string();
+        const std::string proposed = !p.kept.empty()           ? RememberedOrThrow(f, p.kept)
+                                     : p.proposedBy != nullptr ? p.proposedBy(s)
+                                                               : std::string();
         std::string text = proposed;
-        if (!InputQueryValue(s, std::string(p.caption), std::string(p.prompt), text)) {
-            if (!p.cancelKeepsProposed)
-                return;
-            text = proposed;
+        // Asked again, the typed text proposed, while its check refuses it.
+        for (;;) {
+            if (p.asks != nullptr
+                    ? !p.asks(s, text)
+                    : !InputQueryValue(s, std::string(p.caption), std::string(p.prompt), text)) {
+                if (!p.cancelKeepsProposed)
+                    return;
+                text = proposed;
+                break;
+            }
+            const std::optional<std::string> refusal =
+                p.refuses != nullptr ? p.refuses(text) : std::nullopt;
+            if (!refusal)
+                break;
+            ShowWarning(s, *refusal);
         }
+        if (!p.kept.empty())
+            RememberOrThrow(f, p.kept, text);
         texts.push_back(std::move(text));
     }
     if (c.accepts != nullptr && !c.accepts(values))

@@ -3,7 +3,6 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/hierarchy_conversion_commands.h"

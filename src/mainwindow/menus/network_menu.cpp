@@ -82,7 +82,6 @@
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
-#include "mainwindow/menus/network_vector_handlers.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
 #include "mainwindow/menus/product_menu_commands.h"
 #include "mainwindow/menus/reduction_menu_commands.h"
@@ -94,6 +93,7 @@
 #include "partitionops/network_partitions.h"
 #include "partitionops/network_vectors.h"
 #include "partitionops/one_object_commands.h"
+#include "partitionops/regex_partition_commands.h"
 #include "partitionops/relational_constraint.h"
 #include "temporal/multiple_relations.h"
 #include "temporal/network_products.h"
@@ -140,6 +140,7 @@ namespace {
 // Remove > Selected Vertices asks above the Limit for Large Network whether
 // the result is a new network.
 constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
+constexpr MenuCommand RegexPartition = AsksAll(RegexPartitionCommand);
 constexpr MenuCommand SignedEIIndicesInfo = AsksAll(SignedEIIndicesCommand);
 constexpr MenuCommand SignedModularityInfo = AsksAll(SignedModularityInfoCommand);
 // Zeleny Approach refuses a cluster 0 before its dialog.
@@ -786,7 +787,7 @@ constexpr MenuRow NetworkMenuTable[] = {
         .Runs(network_vector_items::LabelsPartition),
     Item(2, "RegularExpressiononVertexLabels1", "Vertex Labels matching Regular Expression")
         .Shown(HideInLarge)
-        .Runs(&RegularExpressiononVertexLabels1Click, RegexPartitionCode),
+        .Runs(RegexPartition),
     Item(2, "VertexShapes1", "Vertex Shapes")
         .Shown(HideInLarge)
         .Runs(network_vector_items::ShapesPartition),

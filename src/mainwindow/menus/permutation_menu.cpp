@@ -3,7 +3,6 @@
 #include "core/frame/log_codes.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
-#include "mainwindow/menus/object_menu_handlers.h"
 #include "partitionops/new_object_commands.h"
 #include "partitionops/one_object_commands.h"
 

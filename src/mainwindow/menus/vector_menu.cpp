@@ -5,7 +5,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/network_vector_menu_commands.h"
-#include "mainwindow/menus/object_menu_handlers.h"
 #include "mainwindow/menus/vector_menu_command.h"
 #include "objects/cluster_making_commands.h"
 #include "objects/vector_making_commands.h"
@@ -22,6 +21,7 @@ namespace {
 constexpr MenuCommand PartitionByTruncating = AsksAll(PartitionByTruncatingCommand);
 constexpr MenuCommand VectorToPermutation = AsksAll(VectorToPermutationCommand);
 constexpr MenuCommand VectorToPartitionByStep = AsksAll(VectorToPartitionByStepCommand);
+constexpr MenuCommand VectorToPartitionByThresholds = AsksAll(VectorToPartitionByThresholdsCommand);
 
 // The clusters of the vector's values below or above the kept threshold.
 constexpr MenuCommand ClusterFromVectorLower = AsksAll(ClusterFromVectorLowerCommand);
@@ -78,8 +78,7 @@ constexpr MenuRow VectorMenuTable[] = {
     Item(1, "MakePartition7", "Make Partition"),
     Item(2, "byIntervals1", "by Intervals"),
     Item(3, "FirstThresholdandStep1", "First Threshold and Step").Runs(VectorToPartitionByStep),
-    Item(3, "SelectedThresholds2", "Selected Thresholds")
-        .Runs(&OnVectors<SelectedThresholds2Click>, MakeVecParCode),
+    Item(3, "SelectedThresholds2", "Selected Thresholds").Runs(VectorToPartitionByThresholds),
     Item(2, "byTruncating1", "Copy to Partition by Truncating (Abs)")
         .Runs(PartitionByTruncating)
         .Key("F6"),

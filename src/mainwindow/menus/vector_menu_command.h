@@ -1,16 +1,10 @@
-// The Vector and Vectors menus' handlers take the vector menus' context; this
-// adapter gives them the main window's selectors and parameter items.
+// The menus' items that need the Options window: whether it is connected,
+// and its Missing Values page.
 #pragma once
 
 #include "mainwindow/main_window.h"
-#include "mainwindow/vector_menu_handlers.h"
 
 namespace vanzo {
-
-template <void (*Handler)(VectorMenuContext&)> void OnVectors(TForm1& f, MenuItem&) {
-    VectorMenuContext c{f.S(), f.Vector, f.Clustering};
-    Handler(c);
-}
 
 // The Options window's Missing Values page, once that window is connected.
 inline bool OptionsConnected(const TForm1& f) {
