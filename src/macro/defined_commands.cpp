@@ -5,6 +5,7 @@
 #include "analysis/component_commands.h"
 #include "analysis/critical_path_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/dendrogram_commands.h"
 #include "analysis/dissimilarity_commands.h"
 #include "analysis/distance_commands.h"
 #include "analysis/ei_index_commands.h"
@@ -501,6 +502,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &TemporalInfoCommand,
     &NetworksInTimeCommand,
     &SymmetricAcyclicCommand,
+    &DendrogramEpsCommand,
+    &DendrogramSvgCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
     // The object commands with a text or a value of the object's size.

@@ -331,6 +331,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     for (const CommandParam& p : d.params)
         valuesAsRead.push_back(p.lineArg < c.args.size() ? c.args[p.lineArg].text : std::string());
     run.valuesAsRead = valuesAsRead;
+    if (d.startsInkscape && c.ctx.services.LocatedProgram)
+        run.inkscapePath = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);

@@ -315,6 +315,9 @@ struct CommandRun {
     // order; empty on the menu path. A run that logs a value as it stood in
     // the line (the line edits' values) takes its text from here.
     std::span<const std::string> valuesAsRead{};
+    // The located Inkscape, for a definition that `startsInkscape`; empty
+    // when none is located.
+    std::string inkscapePath{};
 };
 
 // The object a successful run makes, which the menu then shows.
@@ -492,6 +495,10 @@ struct CommandDefinition {
     // In the large editions the macro line does nothing and counts as done
     // (the time records the command needs are the standard edition's).
     bool lineDoneInLargeEditions = false;
+    // The run starts Inkscape (an SVG + PDF picture): it gets the located
+    // program's path (CommandRun::inkscapePath), which the menu item has the
+    // user confirm first when only a settings file gave it.
+    bool startsInkscape = false;
 };
 
 // The run of a command that calls one procedure on the session and asks

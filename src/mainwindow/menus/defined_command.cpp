@@ -13,6 +13,7 @@
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
+#include "mainwindow/menus/tools_menu_handlers.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
 
@@ -619,6 +620,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = ListLength(s.VectorList);
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
+    if (ran.startsInkscape)
+        run.inkscapePath = ConfirmedProgramPath(f, OutsideProgram::Inkscape);
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
     const bool succeeded = ran.run(run, values);
