@@ -30,10 +30,12 @@
 #include "analysis/two_mode_core_commands.h"
 #include "analysis/valued_core_commands.h"
 #include "analysis/vertex_index_commands.h"
+#include "blockmodel/blockmodel_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
+#include "core/base/edition.h"
 #include "draw/layout_correlation_commands.h"
 #include "exchange/delimited_export_commands.h"
 #include "layout/layout_commands.h"
@@ -97,6 +99,9 @@
 #include "transform/transform_commands.h"
 #include "transform/two_networks_commands.h"
 #include "transform/vertex_renumbering_commands.h"
+
+#include <iterator>
+#include <vector>
 
 namespace vanzo {
 
@@ -568,10 +573,23 @@ constexpr const CommandDefinition* Definitions[] = {
     &PutLoopsCommand,
 };
 
+// The blockmodeling runs have their rows in the standard edition only.
+constexpr const CommandDefinition* StandardEditionDefinitions[] = {
+    &BlockModel1MCommand,
+    &BlockModel2MCommand,
+};
+
 } // namespace
 
 std::span<const CommandDefinition* const> CommandDefinitions() {
-    return Definitions;
+    static const std::vector<const CommandDefinition*> all = [] {
+        std::vector<const CommandDefinition*> v(std::begin(Definitions), std::end(Definitions));
+        if (!LargeEdition)
+            v.insert(v.end(), std::begin(StandardEditionDefinitions),
+                     std::end(StandardEditionDefinitions));
+        return v;
+    }();
+    return all;
 }
 
 } // namespace vanzo

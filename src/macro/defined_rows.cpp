@@ -333,6 +333,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     run.valuesAsRead = valuesAsRead;
     if (d.startsInkscape && c.ctx.services.LocatedProgram)
         run.inkscapePath = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
+    run.blockmodelingRun = &c.ctx.services.RunBlockModel;
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);
