@@ -3,6 +3,7 @@
 // choice, saving and dropping model files.
 #include "blockmodel/blockmodeling_window.h"
 
+#include "blockmodel/blockmodel_commands.h"
 #include "blockmodel/model_file.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -46,7 +47,7 @@ void BlockmodelingWindow::RUNClick() {
         ShowWarning(s_, "Network and Partition of equal size needed!");
         return;
     }
-    Run();
+    RunBlockmodelingInWindow(s_, *this);
     if (ShowMadeObjects)
         ShowMadeObjects();
 }
@@ -84,7 +85,7 @@ void BlockmodelingWindow::RunFast(Button& fast) {
                              factor, 0, 100))
         return;
     State.params.SearchReductionFactor = factor;
-    Run();
+    RunBlockmodelingInWindow(s_, *this);
     if (ShowMadeObjects)
         ShowMadeObjects();
     fast.Tag = factor;

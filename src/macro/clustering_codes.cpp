@@ -1,6 +1,6 @@
 // The H lines of hierarchical clustering and the dendrograms, and the row of
 // SYMACIKL, which has a definition.
-#include "analysis/dendrogram_export.h"
+#include "analysis/dendrogram_commands.h"
 #include "analysis/hierarchical_clustering.h"
 #include "analysis/symmetric_acyclic_commands.h"
 #include "core/frame/command_frame.h"
@@ -73,41 +73,12 @@ bool HierClSvg(MacroCall& c) {
     return HierCl(c, true);
 }
 
-// The dendrogram of the hierarchy of token 2 with the labels of the
-// network named next.
-bool HierDendro(MacroCall& c, bool svg) {
-    Session& s = c.s;
-    const std::int64_t labels = c.arg(2).whole;
-    if (labels != 1 && labels != 2) {
-        ShowWarning(s, "Dendrogram option and file name needed.");
-        return false;
-    }
-    const hier* tree = s.CurrentHierarchy;
-    if (tree == nullptr || tree->k == nullptr || tree->dimen != s.CurrentNetwork->dimen) {
-        ShowWarning(s, "Hierarchy and corresponding Network needed.");
-        return false;
-    }
-    std::string inkscape;
-    if (svg && c.ctx.services.LocatedProgram)
-        inkscape = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
-    ExportDendrogram(s, c.arg(1).text, static_cast<int>(labels), svg, inkscape);
-    return true;
-}
-bool HierDendroEps(MacroCall& c) {
-    return HierDendro(c, false);
-}
-bool HierDendroSvg(MacroCall& c) {
-    return HierDendro(c, true);
-}
-
 constexpr MacroCommandRow HierarchyRows[] = {
     {HierarchicalClusteringEpsCode.word, CodeMatch::Whole, 0, "net int", NoRole, &HierClEps},
     {HierarchicalClusteringSvgCode.word, CodeMatch::Whole, 0, "net int", NoRole, &HierClSvg},
     DefinedRow<SymmetricAcyclicCommand>(),
-    {DendrogramEpsCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
-     &HierDendroEps},
-    {DendrogramSvgCode.word, CodeMatch::Whole, 0, "net file int", MacroRole::Hierarchy,
-     &HierDendroSvg},
+    DefinedRowOn<DendrogramEpsCommand, MacroRole::Hierarchy>(),
+    DefinedRowOn<DendrogramSvgCommand, MacroRole::Hierarchy>(),
 };
 
 } // namespace

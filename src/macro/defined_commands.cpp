@@ -6,6 +6,7 @@
 #include "analysis/component_commands.h"
 #include "analysis/critical_path_commands.h"
 #include "analysis/degree_commands.h"
+#include "analysis/dendrogram_commands.h"
 #include "analysis/dissimilarity_commands.h"
 #include "analysis/distance_commands.h"
 #include "analysis/ei_index_commands.h"
@@ -31,11 +32,13 @@
 #include "analysis/two_mode_core_commands.h"
 #include "analysis/valued_core_commands.h"
 #include "analysis/vertex_index_commands.h"
+#include "blockmodel/blockmodel_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
 #include "communities/quality_commands.h"
 #include "communities/travelling_salesman_commands.h"
+#include "core/base/edition.h"
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "draw/project_append_commands.h"
@@ -115,6 +118,9 @@
 #include "transform/transform_commands.h"
 #include "transform/two_networks_commands.h"
 #include "transform/vertex_renumbering_commands.h"
+
+#include <iterator>
+#include <vector>
 
 namespace vanzo {
 
@@ -548,6 +554,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &TemporalInfoCommand,
     &NetworksInTimeCommand,
     &SymmetricAcyclicCommand,
+    &DendrogramEpsCommand,
+    &DendrogramSvgCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
     // The object commands with a text or a value of the object's size.
@@ -623,10 +631,23 @@ constexpr const CommandDefinition* Definitions[] = {
     &PutLoopsCommand,
 };
 
+// The blockmodeling runs have their rows in the standard edition only.
+constexpr const CommandDefinition* StandardEditionDefinitions[] = {
+    &BlockModel1MCommand,
+    &BlockModel2MCommand,
+};
+
 } // namespace
 
 std::span<const CommandDefinition* const> CommandDefinitions() {
-    return Definitions;
+    static const std::vector<const CommandDefinition*> all = [] {
+        std::vector<const CommandDefinition*> v(std::begin(Definitions), std::end(Definitions));
+        if (!LargeEdition)
+            v.insert(v.end(), std::begin(StandardEditionDefinitions),
+                     std::end(StandardEditionDefinitions));
+        return v;
+    }();
+    return all;
 }
 
 } // namespace vanzo

@@ -407,6 +407,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     run.valuesAsRead = valuesAsRead;
     if (d.handsToSvgConverter && c.ctx.services.LocatedProgram)
         run.svgConverter = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
+    run.blockmodelingRun = &c.ctx.services.RunBlockModel;
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);
     const std::size_t vectorsBefore = ListLength(c.s.VectorList);

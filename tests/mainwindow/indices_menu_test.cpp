@@ -3,6 +3,7 @@
 // index's test of every line.
 #include "core/frame/session.h"
 #include "core/model/network.h"
+#include "core/model/network_walks.h"
 #include "mainwindow/main_window.h"
 #include "objects/cluster_object.h"
 #include "objects/partition_object.h"
@@ -46,6 +47,41 @@ TEST_F(IndicesMenu, LinkedVerticesOnlyHidesTheClusterOptions) {
     Click("amongconn1");
     EXPECT_TRUE(f.Item("UpperTriangleonly1").Visible);
     EXPECT_TRUE(f.Item("ReportMatrix1").Visible);
+}
+
+// The cluster road's options are remembered values that the items show
+// and change.
+TEST_F(IndicesMenu, OptionItemsShowTheRememberedOptions) {
+    const std::pair<const char*, bool RememberedValues::*> options[] = {
+        {"Includevertexinitsneighourhood1", &RememberedValues::DissimilarityIncludeVertex},
+        {"UpperTriangleonly1", &RememberedValues::DissimilarityUndirected},
+        {"ReportMatrix1", &RememberedValues::DissimilarityReportMatrix},
+        {"Normalized4d51", &RememberedValues::DissimilarityNormalized},
+    };
+    for (const auto& [item, field] : options) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(f.Remembered.*field);
+        Click(item);
+        EXPECT_TRUE(f.Remembered.*field);
+        EXPECT_TRUE(f.Item(item).Checked);
+        Click(item);
+        EXPECT_FALSE(f.Remembered.*field);
+        EXPECT_FALSE(f.Item(item).Checked);
+    }
+    // The cluster road reads them when it runs: Undirected keeps one line
+    // of each pair.
+    const auto linesOfD1 = [this] {
+        s.CurrentNetwork = src;
+        d.AddAnswers({"<cancel>"}); // the clustering's file that follows
+        Click("All14");
+        std::size_t n = 0;
+        ForEachLine(*s.CurrentNetwork, [&n](const lines&) { ++n; });
+        return n;
+    };
+    const std::size_t directed = linesOfD1();
+    Click("UpperTriangleonly1");
+    EXPECT_LT(linesOfD1(), directed);
+    EXPECT_EQ(d.PendingAnswers(), 0u);
 }
 
 TEST_F(IndicesMenu, CorrectedMeasuresAskP) {

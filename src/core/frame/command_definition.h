@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -362,6 +363,10 @@ struct CommandRun {
     // (CommandDefinition::handsToSvgConverter): the one the user confirmed
     // on the menu path, the located one on the line's; empty otherwise.
     std::string svgConverter{};
+    // The blockmodeling run with the model the one-mode (false) or two-mode
+    // (true) blockmodeling window holds (the window's own run, or the macro
+    // service that reaches the windows); nullptr or empty when none is there.
+    const std::function<bool(bool twoMode)>* blockmodelingRun = nullptr;
 };
 
 // The object a successful run makes, which the menu then shows.

@@ -223,6 +223,14 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.TwoModeIncludeLoops;
     if (name == "TwoModeMultipleLines")
         return &r.TwoModeMultipleLines;
+    if (name == "DissimilarityIncludeVertex")
+        return &r.DissimilarityIncludeVertex;
+    if (name == "DissimilarityUndirected")
+        return &r.DissimilarityUndirected;
+    if (name == "DissimilarityReportMatrix")
+        return &r.DissimilarityReportMatrix;
+    if (name == "DissimilarityNormalized")
+        return &r.DissimilarityNormalized;
     if (name == "BlockmodelRestricted")
         return &r.BlockmodelRestricted;
     if (name == "BlockmodelShortReport")

@@ -125,6 +125,12 @@ struct RememberedValues {
     // Restricted Options and Short Report.
     bool TwoModeIncludeLoops = false;
     bool TwoModeMultipleLines = false;
+    // The network-based dissimilarities' options: Include Vertex to its
+    // Neigbourhood d1-d4, Undirected, Report Matrix and Normalize d5-d6.
+    bool DissimilarityIncludeVertex = false;
+    bool DissimilarityUndirected = false;
+    bool DissimilarityReportMatrix = false;
+    bool DissimilarityNormalized = false;
     bool BlockmodelRestricted = true;
     bool BlockmodelShortReport = true;
     // The scale-free generator's Adding > Free: on, a new line's first end

@@ -2,7 +2,7 @@
 // Export as Dendrogram to, through the Options window's dendrogram page.
 #include "mainwindow/menus/clustering_menu_handlers.h"
 
-#include "analysis/dendrogram_export.h"
+#include "analysis/dendrogram_commands.h"
 #include "analysis/hierarchical_clustering.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
@@ -11,6 +11,7 @@
 #include "core/report/object_combos.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_openers.h"
 #include "mainwindow/options_window.h"
@@ -24,6 +25,12 @@ namespace {
 bool KeepsVertexRecords(const Session& s) {
     return s.CurrentNetwork != nullptr && !s.CurrentNetwork->vd.empty();
 }
+
+// The file's dialog gives the labels: nothing is asked.
+constexpr MenuCommand DendrogramEpsItem =
+    Asks(DendrogramEpsCommand, dendrogram_params::MenuNeeds, 0);
+constexpr MenuCommand DendrogramSvgItem =
+    Asks(DendrogramSvgCommand, dendrogram_params::MenuNeeds, 0);
 
 } // namespace
 
@@ -62,33 +69,6 @@ void Clustering1Click(TForm1& f, MenuItem&) {
         ShowDendrogramPage(f, *f.Options, DendrogramRun::Clustering);
 }
 
-// The dendrogram of the current hierarchy, as EPS or as SVG + PDF.
-void ExportDendrogramCommand(TForm1& f, bool svg) {
-    Session& s = f.S();
-    const hier* tree = s.CurrentHierarchy;
-    if (s.CurrentNetwork == nullptr || tree == nullptr || tree->k == nullptr ||
-        tree->dimen != s.CurrentNetwork->dimen) {
-        ShowWarning(s, "Hierarchy and corresponding Network needed.");
-        return;
-    }
-    if (tree->k->ime.find('[') == std::string::npos) {
-        ShowWarning(s, "Dissimilarities must be stored in nodes of Hierarchy between [ and ].");
-        return;
-    }
-    FileDialogRequest request;
-    request.filter =
-        svg ? "Dendrogram with Labels (*.svg)|*.svg|Dendrogram with Numbers (*.svg)|*.svg"
-            : "Dendrogram with Labels (*.eps)|*.eps|Dendrogram with Numbers (*.eps)|*.eps";
-    request.initialFolder = s.Export_Dir;
-    request.oldStyle = s.OldStyleDialogs;
-    const auto chosen = DialogsOf(s).SaveFile(request);
-    if (!chosen || chosen->path.empty())
-        return;
-    ExportDendrogram(s, chosen->path, chosen->filterIndex == 2 ? 2 : 1, svg,
-                     ConfirmedProgramPath(f, OutsideProgram::Inkscape));
-    s.Export_Dir = FolderOf(chosen->path);
-}
-
 void EPS2Click(TForm1& f, MenuItem&) {
     if (f.Options != nullptr)
         ShowDendrogramPage(f, *f.Options, DendrogramRun::Eps);
@@ -108,7 +88,8 @@ void DendrogramRunClick(TForm1& f) {
             ShowWarning(s, "Input is Network (Matrix) of Dissimilarities.");
         return;
     }
-    ExportDendrogramCommand(f, f.Remembered.DendrogramPage == DendrogramRun::SvgPdf);
+    RunMenuCommand(f, f.Remembered.DendrogramPage == DendrogramRun::SvgPdf ? DendrogramSvgItem
+                                                                           : DendrogramEpsItem);
 }
 
 } // namespace vanzo

@@ -38,8 +38,8 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
         if (!InputIntegerInRange(s, "Parameter p", "Input p (0, 1, or 2)", par.p, 0, 2))
             return;
     }
-    par.includeVertex = Checked(f, "Includevertexinitsneighourhood1");
-    par.normalize = Checked(f, "Normalized4d51");
+    par.includeVertex = f.Remembered.DissimilarityIncludeVertex;
+    par.normalize = f.Remembered.DissimilarityNormalized;
     if (Checked(f, "amongconn1")) {
         if (!HasRecords(s))
             return;
@@ -52,8 +52,8 @@ void DissimilarityCommand(TForm1& f, int direction, int measure) {
             s, HasRecords(s) && s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr,
             "Network and Cluster with Vertices numbers needed."))
         return;
-    if (!NetworkDissimilaritiesCommand(s, par, Checked(f, "UpperTriangleonly1"),
-                                       Checked(f, "ReportMatrix1")))
+    if (!NetworkDissimilaritiesCommand(s, par, f.Remembered.DissimilarityUndirected,
+                                       f.Remembered.DissimilarityReportMatrix))
         return;
     ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
     HierarchicalClusteringCommand(f);
