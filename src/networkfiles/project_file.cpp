@@ -5,6 +5,7 @@
 #include "core/files/object_file_input.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/xml_refs.h"
@@ -121,7 +122,7 @@ bool ReadProjectFile(Session& s, const std::string& name) {
         }
     }
     in.Close();
-    s.Hooks.Log("N 9999 RDVNZ " + QuotedLogName(s, name));
+    s.Hooks.Log(RDVNZCode.Head("9999") + QuotedLogName(s, name));
     s.Hooks.RecentFile(LoggedFileName(s, name));
     return ok;
 }
@@ -162,7 +163,7 @@ bool WriteProjectFile(Session& s, const std::string& name) {
         ShowWriteFailure(s, name);
         return false;
     }
-    s.Hooks.Log("N 9999 WRVNZ " + QuotedLogName(s, name));
+    s.Hooks.Log(WRVNZCode.Head("9999") + QuotedLogName(s, name));
     return true;
 }
 
