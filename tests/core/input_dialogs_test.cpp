@@ -364,20 +364,11 @@ TEST_F(InputDialogsTest, DividingValuesRead) {
     EXPECT_TRUE(dialogs.Records().empty());
 }
 
-TEST_F(InputDialogsTest, SelectionAndNewLabel) {
+TEST_F(InputDialogsTest, SelectionTurnsBlanksIntoCommas) {
     std::string text = "[1]";
     dialogs.AddAnswer("1 3 5");
     EXPECT_TRUE(AskSelection(s, "Select", "Clusters", text));
     EXPECT_EQ(text, "1,3,5");
-    dialogs.AddAnswer("Renamed");
-    EXPECT_EQ(AskNewLabel(s, "4. Components of N1 (10)"), "Renamed");
-    ProposingDialogs proposing;
-    s.dialogs = &proposing;
-    proposing.AddAnswer("<cancel>");
-    EXPECT_EQ(AskNewLabel(s, "4. Components of N1 (10)"), "Components of N1");
-    EXPECT_EQ(proposing.seen, Lines{"Components of N1"});
-    EXPECT_EQ(proposing.Records().back().caption, "Change name");
-    EXPECT_EQ(proposing.Records().back().text, "Enter new name");
 }
 
 } // namespace

@@ -413,12 +413,4 @@ bool AskSelection(Session& s, const std::string& caption, const std::string& pro
     return ok;
 }
 
-std::string AskNewLabel(Session& s, const std::string& title) {
-    const std::string description = CaptionDescription(title);
-    std::string text = description;
-    if (InputQueryValue(s, "Change name", "Enter new name", text))
-        return text;
-    return description;
-}
-
 } // namespace vanzo

@@ -102,8 +102,5 @@ bool InputDividingValues(Session& s, std::int64_t& count, double& max, double& m
 // The one-field dialog; afterwards every blank of the text becomes ",".
 bool AskSelection(Session& s, const std::string& caption, const std::string& prompt,
                   std::string& text);
-// "Change name" / "Enter new name" with the description of the title; the
-// unchanged description on Cancel.
-std::string AskNewLabel(Session& s, const std::string& title);
 
 } // namespace vanzo
