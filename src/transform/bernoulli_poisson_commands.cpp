@@ -7,7 +7,10 @@ namespace vanzo {
 namespace {
 
 bool Generate(CommandRun& r, double n, double d, double kind, double firstSetSize) {
-    return GenerateBernoulliPoisson(r.s, r.random, static_cast<vint>(n), d, static_cast<int>(kind),
+    // Through 64 bits, as the line's numbers were read: a size beyond the
+    // vertex numbers is the generator's to refuse, not an undefined cast.
+    return GenerateBernoulliPoisson(r.s, r.random, static_cast<vint>(static_cast<std::int64_t>(n)),
+                                    d, static_cast<int>(kind),
                                     static_cast<std::int64_t>(firstSetSize));
 }
 
@@ -23,7 +26,7 @@ bool RunBernoulliPoissonOneSet(CommandRun& r, std::span<const double> values) {
 
 bool AskBernoulliPoissonValues(Session& s, std::span<double> values, bool replayed) {
     const bool twoSets = replayed ? values[3] >= 4 : values.size() >= 3;
-    vint n = static_cast<vint>(values[0]);
+    vint n = static_cast<vint>(static_cast<std::int64_t>(values[0]));
     double d = values[1];
     std::int64_t firstSetSize = twoSets ? static_cast<std::int64_t>(values[2]) : 0;
     if (!AskBernoulliPoisson(s, n, d, twoSets, firstSetSize))
