@@ -15,7 +15,7 @@ bool HasHeightsInHierarchyRoot(const Session& s) {
 }
 
 template <bool Svg> bool RunDendrogramExport(CommandRun& r, std::span<const double> values) {
-    return ExportDendrogram(r.s, r.files[0], static_cast<int>(values[0]), Svg, r.svgConverter);
+    return ExportDendrogram(r.s, r.files[0], static_cast<int>(values[0]), Svg, r.programPath);
 }
 
 template bool RunDendrogramExport<false>(CommandRun&, std::span<const double>);

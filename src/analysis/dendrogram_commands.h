@@ -72,6 +72,6 @@ inline constexpr CommandDefinition DendrogramSvgCommand{.code = DendrogramSvgCod
                                                         .lineHoldsWhenFailed = true,
                                                         .lineRangesFirst = true,
                                                         .files = dendrogram_params::SvgFile,
-                                                        .handsToSvgConverter = true};
+                                                        .startsProgram = OutsideProgram::Inkscape};
 
 } // namespace vanzo

@@ -187,7 +187,7 @@ bool SendToR(Session& s, const net1* networks, const vec* vectors, int which,
         started = StartProgram(argv, options);
     }
     if (started) {
-        AppendLogLine(s, "N 1 WRITER " + rPath);
+        AppendLogLine(s, WriteRCode.Head("1") + rPath);
     } else if (written) {
         DialogsOf(s).ShowMessage("Cannot run program Rgui/R. Locate the program first.\nOr, you "
                                  "can run " +

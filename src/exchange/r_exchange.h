@@ -3,6 +3,7 @@
 // on it.
 #pragma once
 
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 
@@ -12,6 +13,8 @@
 namespace vanzo {
 
 struct Session;
+
+inline constexpr CommandCode WriteRCode{'N', "WRITER"};
 
 // which: 0 the objects given, 1 those of their kinds whose numbers are in
 // the current cluster, 2 all of their kinds. True when R was started.

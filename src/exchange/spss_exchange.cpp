@@ -305,10 +305,10 @@ bool SendToSpss(Session& s, const net1* network, const clu1* partitions, const v
     }
     if (started) {
         if (network != nullptr)
-            AppendLogLine(s, "N 1 WRITESPSSNET " + IntToString(network->oznaka_tabele) + " " +
-                                 spssPath);
+            AppendLogLine(s, WriteSpssNetCode.Head("1") + IntToString(network->oznaka_tabele) +
+                                 " " + spssPath);
         else
-            AppendLogLine(s, "V 1 WRITESPSSVECPAR " + spssPath);
+            AppendLogLine(s, WriteSpssVecParCode.Head("1") + spssPath);
     } else if (written && complete) {
         DialogsOf(s).ShowMessage("Cannot run program RUNSYNTX/SPSS. Locate the program first.\nOr, "
                                  "you can run " +

@@ -3,6 +3,7 @@
 // another reader of the same syntax) started on it.
 #pragma once
 
+#include "core/base/command_code.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 
@@ -11,6 +12,10 @@
 namespace vanzo {
 
 struct Session;
+
+// A network sent, or partitions and vectors.
+inline constexpr CommandCode WriteSpssNetCode{'N', "WRITESPSSNET"};
+inline constexpr CommandCode WriteSpssVecParCode{'V', "WRITESPSSVECPAR"};
 
 // which as for SendToR; for which 1 and 2 a partition or vector given only
 // says that its kind is sent. True when the program was started.

@@ -24,14 +24,14 @@ MatrixOrder OrderOf(std::span<const double> values) {
 
 bool RunVertexMatrix(CommandRun& r, std::span<const double> values, bool svg) {
     return ExportMatrixCommand(r.s, r.files[0], values[2] == 2 ? 2 : 1, OrderOf(values), svg,
-                               r.svgConverter);
+                               r.programPath);
 }
 
 bool RunBlockMatrix(CommandRun& r, std::span<const double> values, bool svg) {
     return ExportMatrixWithClustersCommand(
         r.s, r.files[0], values[3] == 2 ? 2 : 1, static_cast<vint>(values[0]),
         static_cast<vint>(values[1]),
-        values[2] == 2 ? BlockDensity::Delta : BlockDensity::Structural, svg, r.svgConverter);
+        values[2] == 2 ? BlockDensity::Delta : BlockDensity::Structural, svg, r.programPath);
 }
 
 } // namespace

@@ -125,14 +125,14 @@ inline constexpr CommandDefinition MatrixEpsCommand{.code = MatrixEpsCode,
                                                     .run = &RunVertexMatrixEps,
                                                     .objects = matrix_export_params::VertexObjects,
                                                     .files = matrix_export_params::VertexEpsFile,
-                                                    .handsToSvgConverter = true};
+                                                    .startsProgram = OutsideProgram::Inkscape};
 inline constexpr CommandDefinition MatrixSvgCommand{.code = MatrixSvgCode,
                                                     .grammar = "int int int file",
                                                     .params = matrix_export_params::VertexParams,
                                                     .run = &RunVertexMatrixSvg,
                                                     .objects = matrix_export_params::VertexObjects,
                                                     .files = matrix_export_params::VertexSvgFile,
-                                                    .handsToSvgConverter = true};
+                                                    .startsProgram = OutsideProgram::Inkscape};
 inline constexpr CommandDefinition MatrixClusterEpsCommand{
     .code = MatrixClusterEpsCode,
     .grammar = "part int int int int file",
@@ -141,7 +141,7 @@ inline constexpr CommandDefinition MatrixClusterEpsCommand{
     .run = &RunBlockMatrixEps,
     .files = matrix_export_params::BlockEpsFile,
     .filesAfterValues = true,
-    .handsToSvgConverter = true};
+    .startsProgram = OutsideProgram::Inkscape};
 inline constexpr CommandDefinition MatrixClusterSvgCommand{
     .code = MatrixClusterSvgCode,
     .grammar = "part int int int int file",
@@ -150,6 +150,6 @@ inline constexpr CommandDefinition MatrixClusterSvgCommand{
     .run = &RunBlockMatrixSvg,
     .files = matrix_export_params::BlockSvgFile,
     .filesAfterValues = true,
-    .handsToSvgConverter = true};
+    .startsProgram = OutsideProgram::Inkscape};
 
 } // namespace vanzo

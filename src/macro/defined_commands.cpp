@@ -44,6 +44,7 @@
 #include "draw/project_append_commands.h"
 #include "draw/spin_commands.h"
 #include "exchange/delimited_export_commands.h"
+#include "exchange/program_send_commands.h"
 #include "export/matrix_export_commands.h"
 #include "layout/eigenvector_commands.h"
 #include "layout/layout_commands.h"
@@ -169,6 +170,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &WriteDelimitedNetworkCommand,
     &WriteDelimitedPartitionsCommand,
     &WriteDelimitedVectorsCommand,
+    &SendToRCommand,
+    &SendNetworkToSpssCommand,
+    &SendPartitionsVectorsToSpssCommand,
     &MatrixEpsCommand,
     &MatrixSvgCommand,
     &MatrixClusterEpsCommand,

@@ -405,8 +405,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     for (const CommandParam& p : d.params)
         valuesAsRead.push_back(p.lineArg < c.args.size() ? c.args[p.lineArg].text : std::string());
     run.valuesAsRead = valuesAsRead;
-    if (d.handsToSvgConverter && c.ctx.services.LocatedProgram)
-        run.svgConverter = c.ctx.services.LocatedProgram(OutsideProgram::Inkscape);
+    if (d.startsProgram && c.ctx.services.LocatedProgram)
+        run.programPath = c.ctx.services.LocatedProgram(*d.startsProgram);
     run.blockmodelingRun = &c.ctx.services.RunBlockModel;
     if (d.result == CommandResult::LayoutShownFirst)
         ShowDrawWindowFirst(c);

@@ -4,7 +4,7 @@
 // outside programs), which their owners plug in.
 #pragma once
 
-#include "exchange/outside_program.h"
+#include "core/frame/outside_programs.h"
 #include "macro/macro_roles.h"
 #include "macro/object_numbers.h"
 #include "macro/object_selectors.h"

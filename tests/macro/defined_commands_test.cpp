@@ -60,9 +60,12 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                     << name << ": " << p.prompt;
                 continue;
             }
-            // A question the line does not carry runs with its proposal.
+            // A question the line does not carry runs with its proposal; so
+            // does a value that is never asked (no prompt: the menu items
+            // fix it).
             if (p.offLine) {
-                EXPECT_TRUE(IsYesNo(p.kind) || GivenByFilter(*d, p)) << name << ": " << p.prompt;
+                EXPECT_TRUE(IsYesNo(p.kind) || GivenByFilter(*d, p) || p.prompt.empty())
+                    << name << ": " << p.prompt;
                 continue;
             }
             ASSERT_LT(p.lineArg, grammar.size()) << name << ": " << p.prompt;

@@ -9,6 +9,7 @@
 
 #include "core/base/command_code.h"
 #include "core/frame/command_needs.h"
+#include "core/frame/outside_programs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -359,10 +360,10 @@ struct CommandRun {
     // order; empty on the menu path. A run that logs a value as it stood in
     // the line (the line edits' values) takes its text from here.
     std::span<const std::string> valuesAsRead{};
-    // The path of the program that turns an EPS picture into SVG and PDF
-    // (CommandDefinition::handsToSvgConverter): the one the user confirmed
-    // on the menu path, the located one on the line's; empty otherwise.
-    std::string svgConverter{};
+    // The path of the outside program the run starts or hands its file to
+    // (CommandDefinition::startsProgram): the one the user confirmed on the
+    // menu path, the located one on the line's; empty otherwise.
+    std::string programPath{};
     // The blockmodeling run with the model the one-mode (false) or two-mode
     // (true) blockmodeling window holds (the window's own run, or the macro
     // service that reaches the windows); nullptr or empty when none is there.
@@ -582,9 +583,10 @@ struct CommandDefinition {
     // (MenuCommand::asksValues), not before them: the dialog of the numbers
     // first, then where to write.
     bool filesAfterValues = false;
-    // The run hands its picture to the SVG converter, whose path it gets in
-    // CommandRun::svgConverter.
-    bool handsToSvgConverter = false;
+    // The outside program the run starts or hands its file to (the SVG
+    // converter that turns an EPS picture into SVG and PDF, R, SPSS), whose
+    // path it gets in CommandRun::programPath.
+    std::optional<OutsideProgram> startsProgram{};
 };
 
 // The run of a command that calls one procedure on the session and asks

@@ -9,8 +9,6 @@
 namespace vanzo {
 
 // N: networks.
-inline constexpr CommandCode WriteRCode{'N', "WRITER"};
-inline constexpr CommandCode WriteSpssNetCode{'N', "WRITESPSSNET"};
 inline constexpr CommandCode WTabNetCode{'N', "WTABNET"};
 inline constexpr CommandCode LayoutCorrCode{'N', "LAYOUTCORR"};
 inline constexpr CommandCode RDNCode{'N', "RDN"};
@@ -140,7 +138,6 @@ inline constexpr CommandCode HieNameCode{'H', "HIENAME"};
 inline constexpr CommandCode InfoHieCode{'H', "INFOHIE"};
 
 // V: vectors.
-inline constexpr CommandCode WriteSpssVecParCode{'V', "WRITESPSSVECPAR"};
 inline constexpr CommandCode WTabCluVecVCode{'V', "WTABCLUVEC"};
 inline constexpr CommandCode RDVCode{'V', "RDV"};
 inline constexpr CommandCode WVCode{'V', "WV"};

@@ -1,9 +1,14 @@
-// The folder-write test and the version class of the located Inkscape.
+// The outside programs whose paths the program keeps (each located by the
+// user; the path is the Hint of its Locate item: in the Tools menu, and
+// VOSviewer's in the Draw window's Export menu), the folder-write test and
+// the version class of the located Inkscape.
 #pragma once
 
 #include <string>
 
 namespace vanzo {
+
+enum class OutsideProgram { R, Spss, Excel, Vanzo, WebBrowser, Inkscape, Vosviewer };
 
 // True when no file can be made and removed again in the folder (also when
 // the folder does not exist).

@@ -731,8 +731,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = ListLength(s.VectorList);
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
-    if (ran.handsToSvgConverter)
-        run.svgConverter = ConfirmedProgramPath(f, OutsideProgram::Inkscape);
+    if (ran.startsProgram)
+        run.programPath = ConfirmedProgramPath(f, *ran.startsProgram);
     if (!ran.menuFrame.empty())
         BeginCommand(s, std::string(ran.menuFrame));
     const bool succeeded = ran.run(run, values);

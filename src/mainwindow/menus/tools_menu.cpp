@@ -3,6 +3,7 @@
 // browser and Inkscape, and the user programs.
 #include "core/frame/log_codes.h"
 #include "exchange/delimited_export_commands.h"
+#include "exchange/program_send_commands.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
@@ -13,6 +14,7 @@ namespace vanzo {
 namespace {
 
 namespace dp = delimited_export_params;
+namespace ps = program_send_params;
 
 // Export to Delimited File: the items fix which objects (0 the current
 // ones, 1 those the cluster numbers, -1 all) and their kinds (1
@@ -39,6 +41,37 @@ constexpr MenuCommand DelimitedAllVectors =
     DelimitedObjects(WriteDelimitedVectorsCommand, dp::VectorNeeds, -1, 2);
 constexpr MenuCommand DelimitedAll =
     DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionOrVectorNeeds, -1, 0);
+
+// Send to R and Send to SPSS: the items fix which objects (0 the current
+// ones, 1 those the cluster numbers, 2 all) and their kinds, and test them.
+constexpr MenuCommand Sending(const CommandDefinition& d, std::span<const Need> needs, double which,
+                              int kinds) {
+    return WithOwnNeeds(Fixed(d, which, kinds), needs);
+}
+constexpr MenuCommand RNetwork = Sending(SendToRCommand, dp::NetworkNeeds, 0, SentNetwork);
+constexpr MenuCommand RClusterNetworks =
+    Sending(SendToRCommand, ps::ClusterNetworkNeeds, 1, SentNetwork);
+constexpr MenuCommand RAllNetworks = Sending(SendToRCommand, dp::NetworkNeeds, 2, SentNetwork);
+constexpr MenuCommand RVector = Sending(SendToRCommand, dp::VectorNeeds, 0, SentVectors);
+constexpr MenuCommand RClusterVectors =
+    Sending(SendToRCommand, dp::ClusterVectorNeeds, 1, SentVectors);
+constexpr MenuCommand RAllVectors = Sending(SendToRCommand, dp::VectorNeeds, 2, SentVectors);
+constexpr MenuCommand RAll =
+    Sending(SendToRCommand, ps::NetworkOrVectorNeeds, 2, SentNetwork + SentVectors);
+constexpr MenuCommand SpssNetwork =
+    Sending(SendNetworkToSpssCommand, dp::NetworkNeeds, 0, SentNetwork);
+constexpr MenuCommand SpssObjects(std::span<const Need> needs, double which, int kinds) {
+    return Sending(SendPartitionsVectorsToSpssCommand, needs, which, kinds);
+}
+constexpr MenuCommand SpssPartition = SpssObjects(dp::PartitionNeeds, 0, SentPartitions);
+constexpr MenuCommand SpssClusterPartitions =
+    SpssObjects(dp::ClusterPartitionNeeds, 1, SentPartitions);
+constexpr MenuCommand SpssAllPartitions = SpssObjects(dp::PartitionNeeds, 2, SentPartitions);
+constexpr MenuCommand SpssVector = SpssObjects(dp::VectorNeeds, 0, SentVectors);
+constexpr MenuCommand SpssClusterVectors = SpssObjects(dp::ClusterVectorNeeds, 1, SentVectors);
+constexpr MenuCommand SpssAllVectors = SpssObjects(dp::VectorNeeds, 2, SentVectors);
+constexpr MenuCommand SpssAll =
+    SpssObjects(dp::PartitionOrVectorNeeds, 2, SentPartitions + SentVectors);
 
 constexpr MenuRow ToolsMenuTable[] = {
     // Sending to the standard edition: the large editions only.
@@ -77,31 +110,25 @@ constexpr MenuRow ToolsMenuTable[] = {
     Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
-    Item(3, "CurrentNetwork1", "Current Network").Runs(&CurrentNetwork1Click, WriteRCode),
-    Item(3, "NetworksselectedbyCluster1", "Networks selected by Cluster")
-        .Runs(&NetworksselectedbyCluster1Click, WriteRCode),
-    Item(3, "AllNetworks1", "All Networks").Runs(&AllNetworks1Click, WriteRCode),
-    Item(3, "CurrentOnly1", "Current Vector").Runs(&CurrentOnly1Click, WriteRCode),
-    Item(3, "SelectedbyCluster1", "Vectors selected by Cluster")
-        .Runs(&SelectedbyCluster1Click, WriteRCode),
-    Item(3, "All24", "All Vectors").Runs(&All24Click, WriteRCode),
-    Item(3, "AllNetworksandVectors1", "All Networks and Vectors")
-        .Runs(&AllNetworksandVectors1Click, WriteRCode),
+    Item(3, "CurrentNetwork1", "Current Network").Runs(RNetwork),
+    Item(3, "NetworksselectedbyCluster1", "Networks selected by Cluster").Runs(RClusterNetworks),
+    Item(3, "AllNetworks1", "All Networks").Runs(RAllNetworks),
+    Item(3, "CurrentOnly1", "Current Vector").Runs(RVector),
+    Item(3, "SelectedbyCluster1", "Vectors selected by Cluster").Runs(RClusterVectors),
+    Item(3, "All24", "All Vectors").Runs(RAllVectors),
+    Item(3, "AllNetworksandVectors1", "All Networks and Vectors").Runs(RAll),
     Item(2, "LocateRGui1", "Locate R").Runs(&LocateRGui1Click),
     Item(1, "SPSS1", "&SPSS"),
     Item(2, "SendtoSPSS1", "Send to SPSS"),
-    Item(3, "CurrentNetwork2", "Current Network").Runs(&CurrentNetwork2Click, WriteSpssNetCode),
-    Item(3, "CurrentPartition1", "Current Partition")
-        .Runs(&CurrentPartition1Click, WriteSpssVecParCode),
+    Item(3, "CurrentNetwork2", "Current Network").Runs(SpssNetwork),
+    Item(3, "CurrentPartition1", "Current Partition").Runs(SpssPartition),
     Item(3, "PartitionsselectedbyCluster1", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster1Click, WriteSpssVecParCode),
-    Item(3, "AllPArtitions1", "All Partitions").Runs(&AllPArtitions1Click, WriteSpssVecParCode),
-    Item(3, "CurentVector1", "Current Vector").Runs(&CurentVector1Click, WriteSpssVecParCode),
-    Item(3, "VectorsselectedbyCluster1", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster1Click, WriteSpssVecParCode),
-    Item(3, "AllVectors1", "All Vectors").Runs(&AllVectors1Click, WriteSpssVecParCode),
-    Item(3, "AllPartitionsandVectors1", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors1Click, WriteSpssVecParCode),
+        .Runs(SpssClusterPartitions),
+    Item(3, "AllPArtitions1", "All Partitions").Runs(SpssAllPartitions),
+    Item(3, "CurentVector1", "Current Vector").Runs(SpssVector),
+    Item(3, "VectorsselectedbyCluster1", "Vectors selected by Cluster").Runs(SpssClusterVectors),
+    Item(3, "AllVectors1", "All Vectors").Runs(SpssAllVectors),
+    Item(3, "AllPartitionsandVectors1", "All Partitions and Vectors").Runs(SpssAll),
     Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateSPSS1Click),
     Item(1, "Excel1", "&Excel"),
     Item(2, "SendtoExcel1", "Send to Excel"),

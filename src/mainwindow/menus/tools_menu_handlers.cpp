@@ -6,8 +6,6 @@
 #include "draw/draw_window.h"
 #include "exchange/delimited_exchange.h"
 #include "exchange/excel_exchange.h"
-#include "exchange/r_exchange.h"
-#include "exchange/spss_exchange.h"
 #include "exchange/standard_edition_send.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
@@ -138,29 +136,6 @@ void Locate(TForm1& f, MenuItem& item, const std::string& filter) {
 
 bool HasClusterMembers(const Session& s) {
     return s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr;
-}
-
-// The "selected by Cluster" items of R, SPSS and the export: without a
-// cluster with members they tell the user what to do.
-bool ClusterReady(TForm1& f, const char* kinds) {
-    if (HasClusterMembers(f.S()))
-        return true;
-    ShowWarning(f.S(), std::string("Put sequential numbers of ") + kinds +
-                           " that you want to export to Cluster first.");
-    return false;
-}
-
-void SendR(TForm1& f, bool network, bool vector, int which) {
-    Session& s = f.S();
-    SendToR(s, network ? s.CurrentNetwork : nullptr, vector ? s.CurrentVector : nullptr, which,
-            ConfirmedProgramPath(f, OutsideProgram::R));
-}
-
-void SendSpss(TForm1& f, bool network, bool partition, bool vector, int which) {
-    Session& s = f.S();
-    SendToSpss(s, network ? s.CurrentNetwork : nullptr, partition ? s.CurrentPartition : nullptr,
-               vector ? s.CurrentVector : nullptr, which,
-               ConfirmedProgramPath(f, OutsideProgram::Spss));
 }
 
 bool WithBom(const TForm1& f) {
@@ -296,70 +271,6 @@ void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
 }
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
     SendWithLabels(f, item, "DESC", 4);
-}
-
-void CurrentNetwork1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork != nullptr)
-        SendR(f, true, false, 0);
-}
-void NetworksselectedbyCluster1Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Networks") && f.S().CurrentNetwork != nullptr)
-        SendR(f, true, false, 1);
-}
-void AllNetworks1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork != nullptr)
-        SendR(f, true, false, 2);
-}
-void CurrentOnly1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendR(f, false, true, 0);
-}
-void SelectedbyCluster1Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
-        SendR(f, false, true, 1);
-}
-void All24Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendR(f, false, true, 2);
-}
-void AllNetworksandVectors1Click(TForm1& f, MenuItem&) {
-    const Session& s = f.S();
-    if (s.CurrentNetwork != nullptr || s.CurrentVector != nullptr)
-        SendR(f, s.CurrentNetwork != nullptr, s.CurrentVector != nullptr, 2);
-}
-
-void CurrentNetwork2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork != nullptr)
-        SendSpss(f, true, false, false, 0);
-}
-void CurrentPartition1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        SendSpss(f, false, true, false, 0);
-}
-void PartitionsselectedbyCluster1Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Partitions") && f.S().CurrentPartition != nullptr)
-        SendSpss(f, false, true, false, 1);
-}
-void AllPArtitions1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        SendSpss(f, false, true, false, 2);
-}
-void CurentVector1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendSpss(f, false, false, true, 0);
-}
-void VectorsselectedbyCluster1Click(TForm1& f, MenuItem&) {
-    if (ClusterReady(f, "Vectors") && f.S().CurrentVector != nullptr)
-        SendSpss(f, false, false, true, 1);
-}
-void AllVectors1Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendSpss(f, false, false, true, 2);
-}
-void AllPartitionsandVectors1Click(TForm1& f, MenuItem&) {
-    const Session& s = f.S();
-    if (s.CurrentPartition != nullptr || s.CurrentVector != nullptr)
-        SendSpss(f, false, s.CurrentPartition != nullptr, s.CurrentVector != nullptr, 2);
 }
 
 // The Excel items check quietly, the cluster too.

@@ -1,11 +1,12 @@
 // The Tools menu's handlers: locating the outside programs, sending objects
-// to R, SPSS and a spreadsheet and the delimited files' properties (the
-// delimited exports are exchange/delimited_export_commands.h's).
+// to a spreadsheet and the delimited files' properties (the delimited
+// exports and Send to R and SPSS are exchange/delimited_export_commands.h's
+// and exchange/program_send_commands.h's).
 // They write nothing to the Report or the log themselves; the exchange
 // writers do.
 #pragma once
 
-#include "exchange/outside_program.h"
+#include "core/frame/outside_programs.h"
 
 #include <string>
 
@@ -62,23 +63,6 @@ void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
 void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item);
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item);
 
-// Tools > R > Send to R.
-void CurrentNetwork1Click(TForm1& f, MenuItem& item);
-void NetworksselectedbyCluster1Click(TForm1& f, MenuItem& item);
-void AllNetworks1Click(TForm1& f, MenuItem& item);
-void CurrentOnly1Click(TForm1& f, MenuItem& item);
-void SelectedbyCluster1Click(TForm1& f, MenuItem& item);
-void All24Click(TForm1& f, MenuItem& item);
-void AllNetworksandVectors1Click(TForm1& f, MenuItem& item);
-// Tools > SPSS > Send to SPSS.
-void CurrentNetwork2Click(TForm1& f, MenuItem& item);
-void CurrentPartition1Click(TForm1& f, MenuItem& item);
-void PartitionsselectedbyCluster1Click(TForm1& f, MenuItem& item);
-void AllPArtitions1Click(TForm1& f, MenuItem& item);
-void CurentVector1Click(TForm1& f, MenuItem& item);
-void VectorsselectedbyCluster1Click(TForm1& f, MenuItem& item);
-void AllVectors1Click(TForm1& f, MenuItem& item);
-void AllPartitionsandVectors1Click(TForm1& f, MenuItem& item);
 // Tools > Excel > Send to Excel.
 void CurrentNetwork4Click(TForm1& f, MenuItem& item);
 void CurrentPartition3Click(TForm1& f, MenuItem& item);
