@@ -1,5 +1,6 @@
 #include "draw/draw_command_item.h"
 
+#include "core/frame/command_files.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vanzo {
@@ -126,6 +128,22 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
         return;
     if (c.checksItem)
         CheckRadioItem(w, item);
+    // The definition's files, chosen in their dialogs before anything else
+    // is asked (Cancel ends the item); a file the window keeps is not asked.
+    std::vector<std::string> files;
+    std::vector<std::pair<std::size_t, double>> filterValues;
+    if (!c.fileKept.empty())
+        files.push_back(DrawRememberedText(w.Remembered, c.fileKept).value());
+    else
+        for (const FileParam& p : d.files) {
+            int filterLine = 1;
+            std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLine);
+            if (!chosen)
+                return;
+            files.push_back(*chosen);
+            if (!p.filterValues.empty())
+                filterValues.emplace_back(p.filterParam, ValueOfFilter(p, filterLine));
+        }
     const SizedParams sized(s, d.params);
     const std::span<const CommandParam> params = sized.Params();
     std::vector<std::string> texts;
@@ -135,11 +153,15 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
         std::vector<double> values;
         for (std::size_t i = 0; i < params.size(); ++i)
             values.push_back(ValueOf(params[i], texts[i]));
+        for (const auto& [param, value] : filterValues)
+            values[param] = value;
         if (!c.asks(w, values))
             return;
-        CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w};
+        CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w, {}, files};
         if (!d.run(run, values))
             return;
+        if (c.fileKept.empty())
+            KeepCommandFileFolders(s, d.files, files);
         if (c.afterRun != nullptr)
             c.afterRun(w);
         if (d.result == CommandResult::LayoutRedrawn)
@@ -164,11 +186,12 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
             values[asked + i] = c.fixed[i];
         if (c.turnsSign && !values.empty())
             values[0] = -values[0];
-        std::vector<std::string> files;
-        if (!c.fileKept.empty())
-            files.push_back(DrawRememberedText(w.Remembered, c.fileKept).value());
+        for (const auto& [param, value] : filterValues)
+            values[param] = value;
         CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w, {}, files};
         if (d.run(run, values)) {
+            if (c.fileKept.empty())
+                KeepCommandFileFolders(s, d.files, files);
             if (d.result == CommandResult::LayoutRedrawn)
                 Redraw(w);
             return;

@@ -48,6 +48,9 @@ struct DrawMenuCommand {
     // (Layout > EigenValues' normalisation question).
     bool (*asks)(TForm8&, std::span<double> values) = nullptr;
     void (*afterRun)(TForm8&) = nullptr;
+    // The definition's files (CommandDefinition::files) are chosen in their
+    // dialogs after the needs and the item's own questions, before the
+    // values are asked; a filter line's value goes to its parameter.
     // When set: the file the run gets (CommandRun::files), a name the
     // window remembers ("w:<name>"), not asked (the project file that
     // Select File chose).

@@ -1,11 +1,11 @@
 // The Draw window's Export menu: the 2D pictures, VOSviewer, the 3D scenes
-// (connected by the program: scene_export_menu.h), the export options and
-// the project file.
+// (scene_export_menu.h), the export options and the project file.
 #include "draw/draw_menu_rows.h"
 
 #include "draw/draw_command_item.h"
 #include "draw/export_menu_handlers.h"
 #include "draw/project_append_commands.h"
+#include "draw/scene_export_menu.h"
 
 namespace vanzo {
 
@@ -56,13 +56,16 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(4, "LocateVosviewer1", "Locate VOSviewer").Runs(&LocateVosviewer),
         Item(3, "CopytoClipboard1", "Copy to Clipboard  ").Runs(&CopyPicture).Key("Ctrl+C"),
         Item(2, "N3D1", "3D"),
-        Item(3, "X3D1", "X3D"),
+        Item(3, "X3D1", "X3D").Runs(&DrawCommandItem<X3dSceneItem>),
         Item(3, "Kinemages1", "Kinemages"),
-        Item(4, "CurrentNetwork1", "Current Network Only"),
-        Item(4, "Currentandallfollowing1", "Current and all Subsequent"),
-        Item(4, "Relations3", "Multiple Relations Network"),
-        Item(3, "VRML1", "VRML"),
-        Item(3, "MDL1", "MDL MOLfile"),
+        Item(4, "CurrentNetwork1", "Current Network Only")
+            .Runs(&DrawCommandItem<KinemageCurrentItem>),
+        Item(4, "Currentandallfollowing1", "Current and all Subsequent")
+            .Runs(&DrawCommandItem<KinemageSeriesItem>),
+        Item(4, "Relations3", "Multiple Relations Network")
+            .Runs(&DrawCommandItem<KinemageRelationsItem>),
+        Item(3, "VRML1", "VRML").Runs(&DrawCommandItem<VrmlSceneItem>),
+        Item(3, "MDL1", "MDL MOLfile").Runs(&DrawCommandItem<MdlMolfileItem>),
         Item(2, "Options3", "Options").Runs(&ShowExportOptions),
         Item(2, "AppendtoVanzoProjectFile1", "Append to Vanzo Project File"),
         Item(3, "Selectfile1", "Select File").Runs(&SelectProjectFile),

@@ -1,6 +1,7 @@
 #include "export/kinemage_writer.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/program_version.h"
 #include "core/frame/session.h"
@@ -384,7 +385,7 @@ bool ExportKinemage(const DrawingView& w, const SceneExportOptions& options, Kin
     }
     const net1* net = s.CurrentNetwork;
     const vec* second = a.useVector && net != nullptr ? SceneSecondVector(w, *net) : nullptr;
-    AppendLogLine(s, "E " + IntToString(net != nullptr ? net->oznaka_tabele : 0) + " MAGE " +
+    AppendLogLine(s, MageCode.Head(IntToString(net != nullptr ? net->oznaka_tabele : 0)) +
                          (a.usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +
                          (a.useVector ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          ObjectNumberText(second) + " \"" + a.fileName + "\" " +

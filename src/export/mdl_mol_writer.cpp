@@ -1,6 +1,7 @@
 #include "export/mdl_mol_writer.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
@@ -92,7 +93,7 @@ bool ExportMdlMolfile(const DrawingView& w, const std::string& fileName, bool us
         return false;
     }
     const vec* second = w.vectorShown ? SceneSecondVector(w, *net) : nullptr;
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " MDLMOL " +
+    AppendLogLine(s, MdlmolECode.Head(IntToString(net->oznaka_tabele)) +
                          (usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +
                          (w.vectorShown ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          ObjectNumberText(second) + " \"" + path + "\" " +

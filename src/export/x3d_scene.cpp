@@ -2,6 +2,7 @@
 
 #include "core/files/file_name_extension.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/program_version.h"
 #include "core/frame/session.h"
@@ -408,7 +409,7 @@ bool ExportX3d(const DrawingView& w, const SceneExportOptions& options, const Sc
     const clu1* third =
         w.fontSizeByThirdPartition || w.symbolColorByThirdPartition ? w.thirdPartition : nullptr;
     const bool useVector = a.useVector;
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " X3D " +
+    AppendLogLine(s, X3dECode.Head(IntToString(net->oznaka_tabele)) +
                          (a.usePartition ? ObjectNumberText(s.CurrentPartition) : "0") + " " +
                          (useVector ? ObjectNumberText(s.CurrentVector) : "0") + " " +
                          (useVector ? ObjectNumberText(SceneSecondVector(w, *net)) : "0") + " " +

@@ -42,6 +42,7 @@
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "draw/project_append_commands.h"
+#include "draw/scene_export_commands.h"
 #include "draw/spin_commands.h"
 #include "exchange/delimited_export_commands.h"
 #include "exchange/program_send_commands.h"
@@ -527,6 +528,10 @@ constexpr const CommandDefinition* Definitions[] = {
     &VosMapping3DCommand,
     &SpinAroundCommand,
     &LayersCommand,
+    &VrmlSceneCommand,
+    &X3dSceneCommand,
+    &MdlMolfileCommand,
+    &KinemageCommand,
     &SelectedEigenvectorsCommand,
     &FishEyeCartesianCommand,
     &FishEyePolarCommand,

@@ -1,7 +1,6 @@
 #include "mainwindow/program_windows.h"
 
 #include "core/frame/command_frame.h"
-#include "draw/scene_export_menu.h"
 #include "mainwindow/blockmodeling_wiring.h"
 #include "mainwindow/draw_window_wiring.h"
 #include "mainwindow/network_commands_wiring.h"
@@ -37,7 +36,6 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectExportOptions(Form1, Form8, Form10, Form13);
     Form8.ListFontBold = [this] { return Form1.ListBox1.Font.style.bold; };
     Form8.ExportOptionsWindow = &Form10;
-    ConnectSceneExportMenu(Form8);
     ConnectBlockmodelingWindows(Form1, Form1m, Form2m);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {

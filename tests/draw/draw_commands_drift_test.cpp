@@ -501,5 +501,63 @@ TEST(DrawCommandsDrift, ProjectFileAppendOnBothPaths) {
     std::remove(file.c_str());
 }
 
+// The 3D scenes and Kinemages by their items and their E lines: the same
+// file and log line. The item draws the partition the window draws and takes the sizes
+// from the export options (1 and 1 without the window); the line names
+// its objects, a number that names none drawing without, and carries the
+// sizes. Cancel of the save dialog writes nothing.
+TEST(DrawCommandsDrift, SceneExportsOnBothPaths) {
+    const auto ReadFileBytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Scene {
+        const char* item;
+        const char* answers; // after the file
+        const char* line;    // {file} for the file's name
+        const char* name;
+        bool drawn; // the window draws the partition
+    };
+    const Scene scenes[] = {
+        {"VRML1", "", "E 1 VRML 0 0 0 \"{file}\" 1 1", "a.wrl", false},
+        {"VRML1", "", "E 1 VRML 1 0 0 \"{file}\" 1 1", "a.wrl", true},
+        {"VRML1", "", "E 1 VRML 9 0 0 \"{file}\" 1 1", "a.wrl", false},
+        {"X3D1", "", "E 1 X3D 0 0 0 0 0 \"{file}\" 1 1", "a.x3d", false},
+        {"X3D1", "", "E 1 X3D 1 0 0 0 0 \"{file}\" 1 1", "a.x3d", true},
+        {"MDL1", "|0.5", "E 1 MDLMOL 0 0 0 \"{file}\" 0.5", "a.mol", false},
+        {"MDL1", "|2", "E 1 MDLMOL 1 0 0 \"{file}\" 2", "a.mol", true},
+        // A Kinemage's kind is the filter line; the neighbour clusters are
+        // asked only with the partition drawn.
+        {"CurrentNetwork1", "\t2|-3|2", "E 1 MAGE 1 0 0 \"{file}\" 2 2 -3 0", "a.kin", true},
+        {"CurrentNetwork1", "|0.5", "E 1 MAGE 0 0 0 \"{file}\" 1 0.5 1 0", "a.kin", false},
+        {"Relations3", "\t3|1", "E 1 MAGE 0 0 0 \"{file}\" 3 1 1 2", "a.kin", false},
+    };
+    for (const Scene& c : scenes) {
+        SCOPED_TRACE(c.line);
+        World menu(Net::Ring, Part::Same, Perm::None), macro(Net::Ring, Part::Same, Perm::None);
+        menu.form.PartitionShown = c.drawn;
+        const std::string file = JoinPath(menu.folder, c.name);
+        const Outcome byMenu = menu.Menu(c.item, JoinPath(menu.folder, "a") + c.answers);
+        ASSERT_EQ(byMenu.log.size(), 1u);
+        EXPECT_EQ(menu.s.Export_Dir, menu.folder);
+        const std::string written = ReadFileBytes(file);
+        std::remove(file.c_str());
+        std::string line = c.line;
+        line.replace(line.find("{file}"), 6, file);
+        const Outcome byLine = macro.Macro(line);
+        EXPECT_EQ(byLine.log, byMenu.log);
+        EXPECT_EQ(byLine.messages, byMenu.messages);
+        EXPECT_EQ(macro.form.PartitionShown, c.drawn);
+        EXPECT_EQ(ReadFileBytes(file), written);
+        std::remove(file.c_str());
+        World cancelled(Net::Ring, Part::Same, Perm::None);
+        const std::string folder = cancelled.s.Export_Dir;
+        const Outcome none = cancelled.Menu(c.item, "<cancel>");
+        EXPECT_TRUE(none.log.empty());
+        EXPECT_TRUE(none.messages.empty());
+        EXPECT_EQ(cancelled.s.Export_Dir, folder);
+    }
+}
+
 } // namespace
 } // namespace vanzo

@@ -2,7 +2,6 @@
 // with a click, every item of the window made from a row.
 #include "draw/draw_menu_rows.h"
 #include "draw/draw_window.h"
-#include "draw/scene_export_menu.h"
 #include "support/session_fixture.h"
 
 #include <set>
@@ -18,7 +17,6 @@ protected:
 };
 
 TEST_F(DrawMenuRowsTest, NamesAreUniqueAndCommandItemsClick) {
-    ConnectSceneExportMenu(form);
     // Items that show a state or a progress and run nothing.
     const std::set<std::string> plain = {"LabelswithTransparentBackGround1", "Wait2", "Component1"};
     std::set<std::string> names;

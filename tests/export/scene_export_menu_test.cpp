@@ -11,7 +11,6 @@ class SceneMenuTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ConnectSceneExportMenu(form);
         form.ExportOptionsWindow = &options;
         Labelled({{0.2, 0.3, 0.4}, {0.6, 0.7, 0.8}});
         s.Export_Dir = "/nowhere";
