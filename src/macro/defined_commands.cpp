@@ -12,6 +12,7 @@
 #include "analysis/ei_index_commands.h"
 #include "analysis/genealogy_commands.h"
 #include "analysis/generalized_core_commands.h"
+#include "analysis/hierarchical_clustering_commands.h"
 #include "analysis/hubs_authorities_commands.h"
 #include "analysis/island_commands.h"
 #include "analysis/laplacian_commands.h"
@@ -565,6 +566,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &SymmetricAcyclicCommand,
     &DendrogramEpsCommand,
     &DendrogramSvgCommand,
+    &HierarchicalClusteringEpsCommand,
+    &HierarchicalClusteringSvgCommand,
     &GeneralNetworkInfoCommand,
     &RelationsInfoCommand,
     // The object commands with a text or a value of the object's size.

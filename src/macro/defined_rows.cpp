@@ -336,7 +336,8 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     // The files as the line names them; "?" chooses one in the menu's dialog.
     std::vector<std::string> files;
     for (const FileParam& p : d.files) {
-        files.push_back(c.arg(p.lineArg).text);
+        files.push_back(p.lineRestUpToCount ? NameUpToCount(c.line, c.cursor)
+                                            : c.arg(p.lineArg).text);
         if (!p.askedOnLine || files.back() != "?")
             continue;
         int filterLine = 1;

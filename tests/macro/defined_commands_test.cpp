@@ -136,6 +136,12 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                 }
         // Each file it reads or writes is named by a file argument.
         for (const FileParam& f : d->files) {
+            // A name the rest of the line gives, after the definition's
+            // own reader.
+            if (f.lineRestUpToCount) {
+                EXPECT_NE(d->lineReads, nullptr) << name;
+                continue;
+            }
             ASSERT_LT(f.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[f.lineArg].kind, ArgKind::File) << name;
         }

@@ -284,6 +284,10 @@ struct FileParam {
     // The dialog opens at the network writer's filter position
     // (Session::NetWriteFilter) in place of the first.
     bool opensAtNetWriteFilter = false;
+    // The macro line carries the name after the values `lineReads` read:
+    // the rest of the line up to its last " (" (NameUpToCount), blanks and
+    // folders included, in place of its `lineArg` argument.
+    bool lineRestUpToCount = false;
 };
 
 // A text a command asks after its numbers and selections (a name): the menu
@@ -456,6 +460,8 @@ enum class CommandResult : unsigned char {
     // new current hierarchy shown when the run made one, the partition and
     // vector selectors refilled.
     NetworkWithHierarchyPartitionAndVector,
+    // A new current hierarchy and a new current permutation, both shown.
+    NewHierarchyAndPermutation,
 };
 
 // Whether a run makes a new network or changes the current one. The run gets

@@ -140,4 +140,16 @@ bool IsPlainGedcomLine(std::string_view line, std::size_t& p) {
     return !second.empty() && second.front() == '@';
 }
 
+std::string NameUpToCount(std::string_view line, std::size_t p) {
+    std::string_view rest = p < line.size() ? line.substr(p) : std::string_view();
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+        rest.remove_prefix(1);
+    const std::size_t count = rest.rfind(" (");
+    if (count != std::string_view::npos)
+        rest = rest.substr(0, count);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
+    return std::string(rest);
+}
+
 } // namespace vanzo

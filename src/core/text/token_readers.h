@@ -46,4 +46,10 @@ std::string SecondWordFrom(std::string_view line, std::size_t start);
 // whose third word names the record kind).
 bool IsPlainGedcomLine(std::string_view line, std::size_t& p);
 
+// A file name a log line ends with: the rest of the line after position p
+// (as a reader left it) up to its last " (" (the count that follows), blanks
+// around it dropped, so that names with folders and blanks read back as they
+// were written.
+std::string NameUpToCount(std::string_view line, std::size_t p);
+
 } // namespace vanzo

@@ -206,6 +206,10 @@ void ShowResult(TForm1& f, CommandResult result, bool asNew, const net1* network
         FillVectorCombo(s, s.CurrentVector, f.Vector);
     if (result == CommandResult::NewPartitionWhenMade)
         ShowNewObject(f.Clustering, s.CurrentPartition->vsebina);
+    if (result == CommandResult::NewHierarchyAndPermutation) {
+        ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
+        ShowNewObject(f.Permutation, s.CurrentPermutation->vsebina);
+    }
     if (result == CommandResult::NewHierarchyAndNetwork) {
         ShowNewObject(f.Hierarchy, s.CurrentHierarchy->vsebina);
         ShowNewObject(f.Relations, s.CurrentNetwork->vsebina);
