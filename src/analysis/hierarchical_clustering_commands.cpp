@@ -63,7 +63,7 @@ std::optional<std::string> ReadClusteringLine(std::string_view line, std::size_t
 template <bool Svg> bool RunHierarchicalClustering(CommandRun& r, std::span<const double> values) {
     const LanceWilliams coefficients{values[1], values[2], values[3], values[4]};
     return HierarchicalClustering(r.s, static_cast<int>(values[0]), r.files[0],
-                                  static_cast<int>(values[5]), coefficients, Svg, r.svgConverter);
+                                  static_cast<int>(values[5]), coefficients, Svg, r.programPath);
 }
 
 template bool RunHierarchicalClustering<false>(CommandRun&, std::span<const double>);

@@ -108,6 +108,6 @@ inline constexpr CommandDefinition HierarchicalClusteringSvgCommand{
     .asks = &AskLanceWilliamsCoefficients,
     .files = clustering_params::SvgFile,
     .lineReads = &ReadClusteringLine,
-    .handsToSvgConverter = true};
+    .startsProgram = OutsideProgram::Inkscape};
 
 } // namespace vanzo
