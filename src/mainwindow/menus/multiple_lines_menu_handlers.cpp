@@ -2,6 +2,7 @@
 // asks after its run.
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
 
+#include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
