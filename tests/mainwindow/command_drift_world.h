@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,30 @@ struct Outcome {
 inline void PrintTo(const Outcome& o, std::ostream* out) {
     *out << "network " << o.network << ", " << o.lines.size() << " lines, partition " << o.partition
          << ", vector " << o.vector << ", " << o.messages.size() << " messages";
+}
+
+// The last command line of a log file's text: its comments ("%") and the
+// session's BEGIN lines skipped; "" when it has none.
+inline std::string LastLoggedLine(const std::string& log) {
+    std::string last;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
+            last = line;
+    }
+    return last;
+}
+
+// An EPS picture's text without its creation date, which differs by run.
+inline std::string PictureWithoutDate(const std::string& eps) {
+    std::string picture;
+    std::istringstream in(eps);
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("%%CreationDate"))
+            picture += line + "\n";
+    return picture;
 }
 
 // Network 1 of n vertices without lines, made current; no network for 0.

@@ -53,18 +53,9 @@ protected:
             o.hierarchy = w.s.CurrentHierarchy->vsebina;
         if (w.s.CurrentPermutation != nullptr)
             o.permutation = w.s.CurrentPermutation->vsebina;
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.logged = line;
-        }
+        o.logged = drift::LastLoggedLine(Read(w.s.LogFileName));
         if (std::filesystem::exists("d.eps")) {
-            std::istringstream eps(Read("d.eps"));
-            for (std::string line; std::getline(eps, line);)
-                if (!line.starts_with("%%CreationDate"))
-                    o.picture += line + "\n";
+            o.picture = drift::PictureWithoutDate(Read("d.eps"));
             std::filesystem::remove("d.eps");
         }
         return o;
