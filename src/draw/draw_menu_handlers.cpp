@@ -410,15 +410,13 @@ void ShowSubLabel(TForm8& w, MenuItem&) {
     }
 }
 
-void AskRefreshPeriod(TForm8& w, MenuItem& item) {
-    double p = w.RefreshPeriod;
+void AskRefreshPeriod(TForm8& w, MenuItem&) {
+    double p = StringToDouble(w.Remembered.RefreshPeriod);
     if (!InputReal(w.S(), "Rendering Refresh Period",
                    "Refresh Period in Seconds (0: without Refreshes)", p, 2))
         return;
-    item.Hint = RealToString(p, 0, 2);
-    w.RefreshPeriod = StringToDouble(item.Hint);
-    item.Caption = w.RefreshPeriod > 0 ? "Rendering Refresh Period: " + item.Hint + " seconds"
-                                       : "Rendering Refresh Period: without Refreshes";
+    w.Remembered.RefreshPeriod = RealToString(p, 0, 2);
+    w.ShowRefreshPeriod();
 }
 
 // ---- Redraw, Default

@@ -360,7 +360,7 @@ void TForm8::ZoomOut1Click() {
 }
 
 void TForm8::ScrollBar1Scroll(int code) {
-    if (RefreshPeriod > 0) {
+    if (RefreshesWhileDrawing()) {
         DialogsOf(s_).ShowMessage(std::string("ScrollBars can be used only if\n") + RefreshNote +
                                   "\nis set to: \"without Refreshes\"");
         return;
@@ -380,7 +380,7 @@ void TForm8::ScrollBar1Scroll(int code) {
 }
 
 void TForm8::ScrollBar2Scroll(int code) {
-    if (RefreshPeriod > 0) {
+    if (RefreshesWhileDrawing()) {
         DialogsOf(s_).ShowMessage(std::string("ScrollBars can be used only if\n") + RefreshNote +
                                   "\nis set to: \"without Refreshes\"");
         return;
@@ -423,7 +423,7 @@ void TForm8::FormKeyPress(char key) {
         return;
     }
     capital = key >= 'A' && key <= 'Z';
-    if (RefreshPeriod > 0) {
+    if (RefreshesWhileDrawing()) {
         DialogsOf(s_).ShowMessage(std::string("Pressing key \"") + key +
                                   "\" rotates layout only if\n" + RefreshNote +
                                   "\nis set to: \"without Refreshes\"");

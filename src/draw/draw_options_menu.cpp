@@ -147,8 +147,7 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "onpaint1", "on Layout Paint").Runs(&ToggleItem).Checked(),
         Item(4, "onResized1", "on Layout Resized").Runs(&ToggleItem).Checked(),
         Item(4, "RenderingRefreshPeriod", "Rendering Refresh Period: without Refreshes")
-            .Runs(&AskRefreshPeriod)
-            .Hint("0"),
+            .Runs(&AskRefreshPeriod),
         Item(3, "RealProportions1", "Real xy Proportions").Runs(&ToggleItem),
         Item(3, "Arrowsinthemiddle1", "Arrows in the Middle").Runs(&ToggleAndRedraw),
         Item(3, "SizeofVertex01", "Size of Vertex 0"),

@@ -772,7 +772,7 @@ void TForm8::FitLabels(std::uint8_t markMode) {
 }
 
 void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
-    const bool refreshing = RefreshPeriod > 0 && FishEyeMode == FishEyeKind::Off;
+    const bool refreshing = RefreshesWhileDrawing() && FishEyeMode == FishEyeKind::Off;
     if (refreshing && ProcessMessages)
         ProcessMessages();
     net1* net = Network();

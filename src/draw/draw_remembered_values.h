@@ -38,6 +38,11 @@ struct DrawRememberedValues {
     // chose, ".vnz" completed ("w:ProjectFile"); empty at start, for the run
     // of the program only.
     std::string ProjectFile;
+    // Options > Layout > Redraw > Rendering Refresh Period: the seconds
+    // between the copies of a picture being drawn, 0 or less for none; kept
+    // as its dialog (2 decimals) or the settings file gave it, the word the
+    // file gets back ("Form8.RenderingRefreshPeriod").
+    std::string RefreshPeriod = "0";
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

@@ -253,12 +253,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.RenderingRefreshPeriod") {
-        const std::string w = word();
-        RenderingRefreshPeriod.Hint = w;
-        RefreshPeriod = StringToDouble(w);
-        RenderingRefreshPeriod.Caption = RefreshPeriod > 0
-                                             ? "Rendering Refresh Period: " + w + " seconds"
-                                             : "Rendering Refresh Period: without Refreshes";
+        Remembered.RefreshPeriod = word();
+        ShowRefreshPeriod();
         return true;
     }
     if (key == "Form8.CompressionQuality1") {
@@ -386,7 +382,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
     if (key == "Form8.Fisheye")
         return value(FishEyeAmount);
     if (key == "Form8.RenderingRefreshPeriod")
-        return value(RenderingRefreshPeriod.Hint);
+        return value(Remembered.RefreshPeriod);
     if (key == "Form8.GreyScaleJPG")
         return flag(GreyScaleJpeg);
     return LayoutKeyLines(key, out) || ExportMenuKeyLines(key, out);

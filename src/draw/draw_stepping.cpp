@@ -276,7 +276,7 @@ void TForm8::EnterFishEyeMode(bool cartesian) {
     net1* net = Network();
     if (net == nullptr)
         return;
-    if (RefreshPeriod > 0 && ProcessMessages)
+    if (RefreshesWhileDrawing() && ProcessMessages)
         ProcessMessages();
     if (FishEyeMode == FishEyeKind::Off) {
         const vint n = net->dimen;

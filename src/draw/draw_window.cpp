@@ -173,6 +173,17 @@ void TForm8::LogDrawCommand() {
                           number(third));
 }
 
+bool TForm8::RefreshesWhileDrawing() const {
+    return StringToDouble(Remembered.RefreshPeriod) > 0;
+}
+
+void TForm8::ShowRefreshPeriod() {
+    RenderingRefreshPeriod.Caption =
+        RefreshesWhileDrawing()
+            ? "Rendering Refresh Period: " + Remembered.RefreshPeriod + " seconds"
+            : "Rendering Refresh Period: without Refreshes";
+}
+
 std::int64_t TForm8::MaxNumber() const {
     std::size_t p = 14;
     return std::max<std::int64_t>(1, StringToInt64(ReadToken(Maxnumber1.Caption, p)));

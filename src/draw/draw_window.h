@@ -299,7 +299,6 @@ public:
     // JPEG quality (the Tag of Compression Quality) and greyscale.
     int CompressionQuality = 100;
     bool GreyScaleJpeg = false;
-    double RefreshPeriod = 0;
     // What the window's dialogs propose next time.
     DrawRememberedValues Remembered;
 
@@ -443,6 +442,10 @@ public:
     clu1* ShownThirdPartition() const;
     bool SecondPartitionWanted() const;
     bool ThirdPartitionWanted() const;
+    // Whether Rendering Refresh Period is above 0; the item's caption
+    // showing the remembered period.
+    bool RefreshesWhileDrawing() const;
+    void ShowRefreshPeriod();
     // The Previous/Next values in the captions.
     std::int64_t MaxNumber() const;
     double SecondsToWait() const;

@@ -86,6 +86,39 @@ TEST_F(OptionsTest, StepsThroughPartitionsOfOneDimension) {
     EXPECT_EQ(beeps, 2);
 }
 
+TEST_F(OptionsTest, RefreshPeriodIsRememberedAndShown) {
+    Placed({{0.5, 0.5}});
+    const std::string blocked = "ScrollBars can be used only if\nOptions/Layout/Redraw/Rendering "
+                                "Refresh Period\nis set to: \"without Refreshes\"";
+    struct Case {
+        std::string answer, kept, caption;
+        bool scrollBlocked;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"0.5", "0.50", "Rendering Refresh Period: 0.50 seconds", true},
+             {"<cancel>", "0.50", "Rendering Refresh Period: 0.50 seconds", true},
+             {"-1", "-1.00", "Rendering Refresh Period: without Refreshes", false},
+             {"0", "0.00", "Rendering Refresh Period: without Refreshes", false},
+         }) {
+        dialogs.AddAnswer(c.answer);
+        form.RenderingRefreshPeriod.OnClick();
+        EXPECT_EQ(form.Remembered.RefreshPeriod, c.kept) << c.answer;
+        EXPECT_EQ(form.RenderingRefreshPeriod.Caption, c.caption) << c.answer;
+        const std::size_t shown = Messages().size();
+        form.ScrollBar1Scroll(1);
+        EXPECT_EQ(Messages().size() > shown && Messages().back() == blocked, c.scrollBlocked)
+            << c.answer;
+    }
+    // The settings file's word is kept as written and shown in the caption.
+    std::size_t p = 29;
+    ASSERT_TRUE(
+        form.ReadDrawKey("Form8.RenderingRefreshPeriod", "Form8.RenderingRefreshPeriod 184.5", p));
+    EXPECT_EQ(form.RenderingRefreshPeriod.Caption, "Rendering Refresh Period: 184.5 seconds");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(form.DrawKeyLines("Form8.RenderingRefreshPeriod", lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"Form8.RenderingRefreshPeriod 184.5"});
+}
+
 TEST_F(OptionsTest, FishEyeAskedAgainAndRestoredOnNo) {
     net1& net = Placed({{0.75, 0.5}, {0.2, 0.4}});
     dialogs.AddAnswers({"0\t3", "No", "<cancel>"});
