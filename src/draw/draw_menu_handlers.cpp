@@ -532,7 +532,7 @@ void EnterFishEyePolar(TForm8& w, MenuItem&) {
 
 void FishEyeFactor(TForm8& w, MenuItem& item) {
     Session& s = w.S();
-    double a = StringToDouble(w.FishEyeAmount);
+    double a = StringToDouble(w.Remembered.FishEyeAmount);
     if (!InputReal(s, "FishEye", "Amount of movement", a, 2))
         return;
     if (a <= 0) {
@@ -540,9 +540,8 @@ void FishEyeFactor(TForm8& w, MenuItem& item) {
             "Amount of movement must be larger than 0.\nDefault value 3 will be used.");
         a = 3;
     }
-    w.FishEyeAmount = RealToString(a, 0, 2);
-    w.FishEye1.Hint = w.FishEyeAmount;
-    item.Caption = "Factor: " + w.FishEyeAmount;
+    w.Remembered.FishEyeAmount = RealToString(a, 0, 2);
+    item.Caption = "Factor: " + w.Remembered.FishEyeAmount;
 }
 
 void ExitFishEye(TForm8& w, MenuItem&) {

@@ -43,6 +43,10 @@ struct DrawRememberedValues {
     // as its dialog (2 decimals) or the settings file gave it, the word the
     // file gets back ("Form8.RenderingRefreshPeriod").
     std::string RefreshPeriod = "0";
+    // FishEye: the amount of movement of the lenses and of the FishEye
+    // mode, kept as Factor (2 decimals), a lens dialog (5 decimals) or the
+    // settings file gave it ("Form8.Fisheye"); a lens's line writes it so.
+    std::string FishEyeAmount = "3";
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

@@ -247,9 +247,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.Fisheye") {
-        FishEyeAmount = word();
-        FishEye1.Hint = FishEyeAmount;
-        Factor2.Caption = "Factor: " + FishEyeAmount;
+        Remembered.FishEyeAmount = word();
+        Factor2.Caption = "Factor: " + Remembered.FishEyeAmount;
         return true;
     }
     if (key == "Form8.RenderingRefreshPeriod") {
@@ -380,7 +379,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return true;
     }
     if (key == "Form8.Fisheye")
-        return value(FishEyeAmount);
+        return value(Remembered.FishEyeAmount);
     if (key == "Form8.RenderingRefreshPeriod")
         return value(Remembered.RefreshPeriod);
     if (key == "Form8.GreyScaleJPG")

@@ -210,7 +210,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
     Session& s = s_;
     const vint n = net->dimen;
     std::vector<std::string> v{IntToString(FocalVertex > n ? 0 : FocalVertex),
-                               RealToString(StringToDouble(FishEyeAmount), 0, 5)};
+                               RealToString(StringToDouble(Remembered.FishEyeAmount), 0, 5)};
     SavedX.assign(static_cast<std::size_t>(n) + 1, 0);
     SavedY.assign(static_cast<std::size_t>(n) + 1, 0);
     for (;;) {
@@ -229,8 +229,8 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             continue;
         }
         FocalVertex = static_cast<vint>(*vertex);
-        FishEyeAmount = RealToString(*amount, 0, 5);
-        const double a = StringToDouble(FishEyeAmount);
+        Remembered.FishEyeAmount = RealToString(*amount, 0, 5);
+        const double a = StringToDouble(Remembered.FishEyeAmount);
         double cx = (ZoomWindow.xmin + ZoomWindow.xmax) / 2,
                cy = (ZoomWindow.ymin + ZoomWindow.ymax) / 2;
         if (FocalVertex > 0) {
@@ -265,7 +265,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             return true;
         }
         RedrawNetwork(MarkVerticesUsing, true);
-        v = {IntToString(FocalVertex), FishEyeAmount};
+        v = {IntToString(FocalVertex), Remembered.FishEyeAmount};
     }
     SavedX.clear();
     SavedY.clear();
@@ -317,7 +317,7 @@ void TForm8::FishEyeMouseMove(int x, int y) {
     const double cx = ScreenToWorldX(x), cy = ScreenToWorldY(y);
     if (OnEdge(ZoomWindow, cx, cy))
         return;
-    const double a = StringToDouble(FishEyeAmount);
+    const double a = StringToDouble(Remembered.FishEyeAmount);
     if (FishEyeMode == FishEyeKind::Cartesian)
         FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
     else
@@ -339,7 +339,7 @@ void TForm8::FishEyeMousePress(int x, int y) {
             ShowWarning(s_, "The focus must lie inside the window.");
         } else if (AskYesNo(s_, "Keep these coordinates?")) {
             const bool cartesian = FishEyeMode == FishEyeKind::Cartesian;
-            const double a = StringToDouble(FishEyeAmount);
+            const double a = StringToDouble(Remembered.FishEyeAmount);
             for (vint i = 1; i <= net->dimen; ++i) {
                 net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];
                 net->vd[static_cast<std::size_t>(i)]->y = SavedY[static_cast<std::size_t>(i)];
@@ -349,8 +349,9 @@ void TForm8::FishEyeMousePress(int x, int y) {
             else
                 FishEyePolar(s_, ZoomWindow, a, cx, cy);
             AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) +
-                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") + FishEyeAmount +
-                                  " " + RealToString(cx, 0, 5) + " " + RealToString(cy, 0, 5));
+                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+                                  Remembered.FishEyeAmount + " " + RealToString(cx, 0, 5) + " " +
+                                  RealToString(cy, 0, 5));
             SavedX.clear();
         } else {
             for (vint i = 1; i <= net->dimen; ++i) {

@@ -61,7 +61,7 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
         Item(2, "AllProperties1", "All Properties").Runs(&AllPropertiesInfo),
         Item(2, "CorrelationwithGraphTheoreticDistance1", "Correlation (Layout, Geodesics)*")
             .Runs(&DrawCommandItem<LayoutCorrelation>),
-        Item(1, "FishEye1", "FishEye").Hint("3"),
+        Item(1, "FishEye1", "FishEye"),
         Item(2, "Cartesian2", "Cartesian").Runs(&EnterFishEyeCartesian),
         Item(2, "Polar2", "Polar").Runs(&EnterFishEyePolar),
         Item(2, "Factor2", "Factor: 3").Runs(&FishEyeFactor),

@@ -314,7 +314,6 @@ public:
     FishEyeKind FishEyeMode = FishEyeKind::Off;
     std::int32_t FishEyeNetwork = 0;
     vint FishEyeDimension = 0;
-    std::string FishEyeAmount = "3";
     vint FocalVertex = 0;
 
     static constexpr std::int64_t GraspNone = INT64_MAX;

@@ -119,6 +119,33 @@ TEST_F(OptionsTest, RefreshPeriodIsRememberedAndShown) {
     EXPECT_EQ(lines, std::vector<std::string>{"Form8.RenderingRefreshPeriod 184.5"});
 }
 
+TEST_F(OptionsTest, FishEyeFactorIsTheLensesAmount) {
+    Placed({{0.75, 0.5}, {0.2, 0.4}});
+    struct Case {
+        std::string answer, kept, message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"2.5", "2.50", ""},
+             {"<cancel>", "2.50", ""},
+             {"0", "3.00",
+              "Amount of movement must be larger than 0.\nDefault value 3 will be used."},
+             {"1.25", "1.25", ""},
+         }) {
+        const std::size_t shown = Messages().size();
+        dialogs.AddAnswer(c.answer);
+        form.Factor2.OnClick();
+        EXPECT_EQ(form.Remembered.FishEyeAmount, c.kept) << c.answer;
+        EXPECT_EQ(form.Factor2.Caption, "Factor: " + c.kept) << c.answer;
+        EXPECT_EQ(Messages().size() > shown ? Messages().back() : std::string(), c.message)
+            << c.answer;
+    }
+    // A lens proposes the kept amount and keeps the one it ran with.
+    dialogs.AddAnswers({"<ok>", "Yes"});
+    form.Cartesian1.OnClick();
+    EXPECT_EQ(LastLog(), "E 1 FISHEYECART 1.25000 0.50000 0.50000");
+    EXPECT_EQ(form.Remembered.FishEyeAmount, "1.25000");
+}
+
 TEST_F(OptionsTest, FishEyeAskedAgainAndRestoredOnNo) {
     net1& net = Placed({{0.75, 0.5}, {0.2, 0.4}});
     dialogs.AddAnswers({"0\t3", "No", "<cancel>"});
