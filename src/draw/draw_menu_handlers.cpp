@@ -495,10 +495,10 @@ void MaxNumberItem(TForm8& w, MenuItem& item) {
     std::int64_t k = w.MaxNumber();
     InputWholeNumber(w.S(), "Maximum next/previous networks to show", "Input number of networks", k,
                      1, Infinity);
+    w.Remembered.MaxNumber = k;
     item.Caption = "Max. number: " + IntToString(k);
     w.Next1.Caption = k < 2 ? "Next" : "Next(" + IntToString(k) + ")";
     w.Previous1.Caption = k < 2 ? "Previous" : "Previous(" + IntToString(k) + ")";
-    item.Tag = static_cast<int>(std::min<std::int64_t>(k, INT32_MAX));
 }
 
 void SecondsToWaitItem(TForm8& w, MenuItem& item) {
@@ -512,8 +512,9 @@ void SecondsToWaitItem(TForm8& w, MenuItem& item) {
             break;
         }
     }
-    item.Caption = "Seconds to wait: " + RealToString(seconds, 0, 2);
-    item.Tag = static_cast<int>(seconds);
+    const std::string shown = RealToString(seconds, 0, 2);
+    w.Remembered.SecondsToWait = StringToDouble(shown);
+    item.Caption = "Seconds to wait: " + shown;
 }
 
 // ---- FishEye menu

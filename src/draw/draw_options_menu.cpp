@@ -170,7 +170,7 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "Cartesian1", "Cartesian").Runs(&DrawCommandItem<FishEyeCartesianItem>),
         Item(4, "Polar1", "Polar").Runs(&DrawCommandItem<FishEyePolarItem>),
         Item(2, "PreviousNext1", "Previous/Next"),
-        Item(3, "Maxnumber1", "Max. number: 1").Runs(&MaxNumberItem).Tag(1),
+        Item(3, "Maxnumber1", "Max. number: 1").Runs(&MaxNumberItem),
         Item(3, "Wait1", "Seconds to wait: 0").Runs(&SecondsToWaitItem),
         Item(3, "OptimizeLayouts1", "Optimize Layouts"),
         Item(4, "KamadaKawai1", "Kamada-Kawai").Runs(&CheckRadioItem).Radio(),

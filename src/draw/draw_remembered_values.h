@@ -47,6 +47,12 @@ struct DrawRememberedValues {
     // mode, kept as Factor (2 decimals), a lens dialog (5 decimals) or the
     // settings file gave it ("Form8.Fisheye"); a lens's line writes it so.
     std::string FishEyeAmount = "3";
+    // Options > Previous/Next: how many steps Next and Previous take (1 or
+    // more) and the seconds to wait in each (0 or more, kept with the 2
+    // decimals its item shows). The settings file keeps the items' captions
+    // ("Max." and "Seconds" lines), which give them back.
+    std::int64_t MaxNumber = 1;
+    double SecondsToWait = 0;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

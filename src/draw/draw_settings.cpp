@@ -166,9 +166,13 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
             caption.erase(0, 1);
         if (key == "Seconds") {
             Wait1.Caption = caption;
+            std::size_t q = 18;
+            Remembered.SecondsToWait = std::max(0.0, StringToDouble(ReadToken(caption, q)));
             return true;
         }
         Maxnumber1.Caption = caption;
+        std::size_t n = 14;
+        Remembered.MaxNumber = std::max<std::int64_t>(1, StringToInt64(ReadToken(caption, n)));
         std::size_t q = 14;
         const std::int64_t k = StringToInt64(ReadQuotedTokenSigned(caption, q));
         if (k > 1) {

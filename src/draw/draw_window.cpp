@@ -185,13 +185,11 @@ void TForm8::ShowRefreshPeriod() {
 }
 
 std::int64_t TForm8::MaxNumber() const {
-    std::size_t p = 14;
-    return std::max<std::int64_t>(1, StringToInt64(ReadToken(Maxnumber1.Caption, p)));
+    return Remembered.MaxNumber;
 }
 
 double TForm8::SecondsToWait() const {
-    std::size_t p = 18;
-    return std::max(0.0, StringToDouble(ReadToken(Wait1.Caption, p)));
+    return Remembered.SecondsToWait;
 }
 
 double TForm8::SpinStep() const {

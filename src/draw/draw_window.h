@@ -445,7 +445,7 @@ public:
     // showing the remembered period.
     bool RefreshesWhileDrawing() const;
     void ShowRefreshPeriod();
-    // The Previous/Next values in the captions.
+    // The Previous/Next values.
     std::int64_t MaxNumber() const;
     double SecondsToWait() const;
     double SpinStep() const;

@@ -119,6 +119,38 @@ TEST_F(OptionsTest, RefreshPeriodIsRememberedAndShown) {
     EXPECT_EQ(lines, std::vector<std::string>{"Form8.RenderingRefreshPeriod 184.5"});
 }
 
+TEST_F(OptionsTest, PreviousNextStepsAndWaitsAsRemembered) {
+    Placed({{0.3, 0.3}, {0.6, 0.6}});
+    Partition({1, 2});
+    Partition({2, 1});
+    s.CurrentPartition = s.PartitionList;
+    form.PartitionShown = true;
+    form.Partition3.OnClick();
+    // The settings file's captions give the values back.
+    std::size_t p = 0;
+    ASSERT_TRUE(form.ReadDrawKey("Max.", "Max. number: 7", p));
+    ASSERT_TRUE(form.ReadDrawKey("Seconds", "Seconds to wait: 1.50", p));
+    EXPECT_EQ(form.Remembered.MaxNumber, 7);
+    EXPECT_EQ(form.Remembered.SecondsToWait, 1.5);
+    EXPECT_EQ(form.Next1.Caption, "Next(7)");
+    // Seconds to wait asks again after a negative answer and keeps 2 decimals.
+    dialogs.AddAnswers({"-2", "0.756"});
+    form.Wait1.OnClick();
+    EXPECT_EQ(form.Wait1.Caption, "Seconds to wait: 0.76");
+    EXPECT_EQ(form.Remembered.SecondsToWait, 0.76);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(form.DrawKeyLines("Max.", lines));
+    ASSERT_TRUE(form.DrawKeyLines("Seconds", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Max. number: 7", "Seconds to wait: 0.76"}));
+    std::vector<double> waits;
+    form.Wait = [&](double seconds) { waits.push_back(seconds); };
+    form.Next1.OnClick(); // one step: the other partition of the same size
+    EXPECT_EQ(s.CurrentPartition->oznaka_tabele, 2);
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_DOUBLE_EQ(waits[0], 0.38);
+    EXPECT_DOUBLE_EQ(waits[1], 0.38);
+}
+
 TEST_F(OptionsTest, FishEyeFactorIsTheLensesAmount) {
     Placed({{0.75, 0.5}, {0.2, 0.4}});
     struct Case {
