@@ -53,6 +53,10 @@ struct DrawRememberedValues {
     // ("Max." and "Seconds" lines), which give them back.
     std::int64_t MaxNumber = 1;
     double SecondsToWait = 0;
+    // Options > Lines > Draw Lines > Relations: the list of relations to
+    // draw as last accepted (empty: all), which its dialog proposes again;
+    // for the run of the program only.
+    std::string DrawnRelations;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

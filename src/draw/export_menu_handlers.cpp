@@ -251,12 +251,12 @@ void SelectProjectFile(TForm8& w, MenuItem&) {
 
 // ---- Draw Lines > Relations
 
-void DrawRelations(TForm8& w, MenuItem& item) {
-    std::string text = item.Hint;
+void DrawRelations(TForm8& w, MenuItem&) {
+    std::string text = w.Remembered.DrawnRelations;
     if (!AskSelection(w.S(), "Select Relation Number(s)",
                       "Empty string or list of relations,\ne.g. 1-3,6,10-15", text))
         return;
-    item.Hint = text;
+    w.Remembered.DrawnRelations = text;
     w.RelationsToDraw.clear();
     if (!text.empty()) {
         Selection parsed;

@@ -164,7 +164,7 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     Placed({{0.1, 0.2}, {0.3, 0.9}});
     dialogs.AddAnswer("1-3,6");
     form.Relations2.OnClick();
-    EXPECT_EQ(form.Relations2.Hint, "1-3,6");
+    EXPECT_EQ(form.Remembered.DrawnRelations, "1-3,6");
     EXPECT_EQ(form.RelationsToDraw,
               (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 3}, {6, 6}}));
     dialogs.AddAnswer("");
