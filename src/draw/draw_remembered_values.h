@@ -57,6 +57,10 @@ struct DrawRememberedValues {
     // draw as last accepted (empty: all), which its dialog proposes again;
     // for the run of the program only.
     std::string DrawnRelations;
+    // Layout > VOS Mapping > Locate vosmapexe (a hidden item): the program
+    // it located, which the settings file keeps
+    // ("Form8.LocateVOSMAPEXE1.Hint"); nothing starts it.
+    std::string VosMappingProgram;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

@@ -175,13 +175,13 @@ void LayerType3D(TForm8& w, MenuItem&) {
 
 // The located program's path is kept (settings); nothing starts it.
 void LocateVosMapping(TForm8& w, MenuItem&) {
-    MenuItem& locate = w.L.LocateVOSMAPEXE1;
+    std::string& located = w.Remembered.VosMappingProgram;
     FileDialogRequest request;
     request.filter = "vosmapexe.exe | *.exe";
-    request.fileName = FileNameOf(locate.Hint);
-    request.initialFolder = FolderOf(locate.Hint);
+    request.fileName = FileNameOf(located);
+    request.initialFolder = FolderOf(located);
     if (const auto chosen = DialogsOf(w.S()).OpenFile(request); chosen && !chosen->path.empty())
-        locate.Hint = chosen->path;
+        located = chosen->path;
 }
 
 } // namespace vanzo

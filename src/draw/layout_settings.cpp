@@ -57,7 +57,8 @@ bool TForm8::ReadLayoutKey(const std::string& key, const std::string& line, std:
         return true;
     }
     if (key == "Form8.LocateVOSMAPEXE1.Hint") {
-        L.LocateVOSMAPEXE1.Hint = line.size() > key.size() + 1 ? line.substr(key.size() + 1) : "";
+        Remembered.VosMappingProgram =
+            line.size() > key.size() + 1 ? line.substr(key.size() + 1) : "";
         return true;
     }
     return false;
@@ -98,8 +99,8 @@ bool TForm8::LayoutKeyLines(const std::string& key, std::vector<std::string>& ou
     if (key == "Form8.N2D7")
         return value(IntToString(Remembered.VosRestarts));
     if (key == "Form8.LocateVOSMAPEXE1.Hint") {
-        if (!L.LocateVOSMAPEXE1.Hint.empty())
-            out.push_back(key + " " + L.LocateVOSMAPEXE1.Hint);
+        if (!Remembered.VosMappingProgram.empty())
+            out.push_back(key + " " + Remembered.VosMappingProgram);
         return true;
     }
     return false;

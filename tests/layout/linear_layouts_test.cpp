@@ -151,7 +151,7 @@ TEST_F(LinearLayoutTest, LocatingTheVosProgramKeepsItsPath) {
     EXPECT_FALSE(form.L.LocateVOSMAPEXE1.Visible);
     dialogs.AddAnswer(Path("vosmapexe.exe"));
     form.L.LocateVOSMAPEXE1.OnClick();
-    EXPECT_EQ(form.L.LocateVOSMAPEXE1.Hint, Path("vosmapexe.exe"));
+    EXPECT_EQ(form.Remembered.VosMappingProgram, Path("vosmapexe.exe"));
     std::vector<std::string> lines;
     ASSERT_TRUE(form.DrawKeyLines("Form8.LocateVOSMAPEXE1.Hint", lines));
     EXPECT_EQ(lines,
