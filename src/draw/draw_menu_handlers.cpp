@@ -307,7 +307,6 @@ void ChooseLineFontColor(TForm8& w, MenuItem&) {
 }
 
 void ShowColorTable(TForm8& w, ColorPage page) {
-    w.PartitionColors1.Tag = static_cast<int>(page);
     if (w.ShowColorPage)
         w.ShowColorPage(page);
 }

@@ -95,13 +95,13 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "Select4", "Select").Runs(&ChooseVertexBorderColor).Checked(),
         Item(4, "AsDefinedonInputFile1", "As Defined on Input File")
             .Runs(&VertexBorderColorFromFile),
-        Item(3, "Edges1", "Edges").Tag(1),
+        Item(3, "Edges1", "Edges"),
         Item(4, "Select2", "Select").Runs(&ChooseEdgeColor).Checked(),
         Item(4, "DefinedonInputFile3", "As Defined on Input File")
             .Runs(&LineColorItem<true, LineColorSource::InputFile>),
         Item(4, "RelationNumber1", "Relation Number")
             .Runs(&LineColorItem<true, LineColorSource::RelationNumber>),
-        Item(3, "Lines1", "Arcs").Tag(1),
+        Item(3, "Lines1", "Arcs"),
         Item(4, "Select3", "Select").Runs(&ChooseArcColor).Checked(),
         Item(4, "DefinedonInputFile2", "As Defined on Input File")
             .Runs(&LineColorItem<false, LineColorSource::InputFile>),

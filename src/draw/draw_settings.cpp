@@ -247,7 +247,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         if (t == 2 || t == 3)
             SetLineColorSource(edges, t);
         else
-            (edges ? Edges1 : Lines1).Tag = t;
+            (edges ? EdgeColorsFrom : ArcColorsFrom) = t;
         return true;
     }
     if (key == "Form8.Fisheye") {
@@ -359,8 +359,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.LabelStop", LabelStop},
         {"DecimalPlaces", DecimalPlaces},
         {"Form8.MarkVerticesUsing", MarkVerticesUsing},
-        {"Form8.Edges1.Tag", Edges1.Tag},
-        {"Form8.Lines1.Tag", Lines1.Tag},
+        {"Form8.Edges1.Tag", EdgeColorsFrom},
+        {"Form8.Lines1.Tag", ArcColorsFrom},
         {"Form8.CompressionQuality1", CompressionQuality},
         {"Form8.ResizeClusters1", Remembered.ResizeClustersMillionths},
     };

@@ -62,8 +62,7 @@ void TForm8::SetMarkMode(std::uint8_t mode) {
 }
 
 void TForm8::SetLineColorSource(bool edges, int source) {
-    MenuItem& group = edges ? Edges1 : Lines1;
-    group.Tag = source;
+    (edges ? EdgeColorsFrom : ArcColorsFrom) = source;
     const auto from = static_cast<LineColorSource>(source);
     if (edges)
         ChooseItem(from == LineColorSource::Select      ? Select2

@@ -298,6 +298,11 @@ public:
     char LineValueMode = 'n';
     // JPEG quality (the Tag of Compression Quality) and greyscale.
     int CompressionQuality = 100;
+    // Colors > Edges and Colors > Arcs: where the lines' colours come from
+    // (a LineColorSource, which the items' checks show; another number the
+    // settings file gives is kept as it is: "Form8.Edges1.Tag",
+    // "Form8.Lines1.Tag").
+    int EdgeColorsFrom = 1, ArcColorsFrom = 1;
     bool GreyScaleJpeg = false;
     // What the window's dialogs propose next time.
     DrawRememberedValues Remembered;
@@ -412,9 +417,9 @@ public:
     void ApplyTheme(int theme);
     void DefaultSizes();
     void ReportPartitionSymbols(const std::string& title);
-    // The line colour sources (LineColorSource) as the Tags keep them.
-    int EdgeColorSource() const { return Edges1.Tag; }
-    int ArcColorSource() const { return Lines1.Tag; }
+    // The line colour sources (LineColorSource).
+    int EdgeColorSource() const { return EdgeColorsFrom; }
+    int ArcColorSource() const { return ArcColorsFrom; }
     void SetLineColorSource(bool edges, int source);
     void SetLineColorSource(bool edges, LineColorSource source) {
         SetLineColorSource(edges, static_cast<int>(source));
