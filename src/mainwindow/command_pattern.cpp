@@ -4,9 +4,7 @@
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/report/selector_append.h"
-#include "core/text/format_real.h"
 #include "core/text/number_check.h"
-#include "core/text/number_text.h"
 
 namespace vanzo {
 
@@ -59,14 +57,6 @@ RealField(const std::string& refusal) {
             return std::nullopt;
         return refusal;
     };
-}
-
-double StoredReal(const MenuItem& item) {
-    return StringToDouble(item.Hint);
-}
-
-void KeepReal(Session& s, MenuItem& item, double x, int decimals, double threshold) {
-    item.Hint = FormatReal(s, x, 0, decimals, 8, threshold);
 }
 
 bool NewNetworkAsResult(Session& s, vint vertices, vint limit, bool always) {

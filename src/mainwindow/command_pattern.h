@@ -1,6 +1,6 @@
 // The steps every menu command handler of the main window shares: the
-// preconditions, the parameters (proposed from the values its menu items
-// keep, asked until valid), new network or in place, and the selector
+// preconditions, the parameters (proposed from the remembered values, asked
+// until valid), new network or in place, and the selector
 // refresh after the call. A handler computes nothing and writes neither the
 // Report nor the log: the operation it calls does.
 #pragma once
@@ -37,12 +37,6 @@ bool AskFieldsUntilValid(Session& s, const std::string& caption, std::vector<Inp
 std::function<std::optional<std::string>(const std::string&)>
 WholeNumberField(std::int64_t min, std::int64_t max, const std::string& refusal);
 std::function<std::optional<std::string>(const std::string&)> RealField(const std::string& refusal);
-
-// Step 2, stored values. A whole number is kept in an item's Tag, a real in
-// its Hint as text (read back with StringToDouble, so an empty Hint is 0).
-double StoredReal(const MenuItem& item);
-// The Hint := x as the Report writes numbers with these decimals.
-void KeepReal(Session& s, MenuItem& item, double x, int decimals, double threshold);
 
 // Step 3. Whether the result is a new network: without a question for at
 // most limit vertices (unless always), else the answer to "Create a new

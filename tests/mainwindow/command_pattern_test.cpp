@@ -51,13 +51,8 @@ TEST_F(CommandPatternTest, NewNetworkQuestionAboveTheLimit) {
               std::vector<std::string>(2, "Create a new Network as a result?"));
 }
 
-TEST_F(CommandPatternTest, StoredValuesAndSelectors) {
+TEST_F(CommandPatternTest, PreconditionsAndSelectors) {
     Form main{"Form1"};
-    MenuItem item{main, "MakeCluster2", nullptr, "Make Cluster"};
-    EXPECT_EQ(StoredReal(item), 0);
-    KeepReal(s, item, 2.5, 4, 0.0001);
-    EXPECT_EQ(item.Hint, "2.5000");
-    EXPECT_EQ(StoredReal(item), 2.5);
     ComboBox selector{main, "Vector"};
     ShowNewObject(selector, "1. a (2)");
     ShowNewObject(selector, "2. b (2)");
