@@ -243,7 +243,36 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.DegreeReductionInClusterOnly;
     if (name == "KeepTiesAtKthValue")
         return &r.KeepTiesAtKthValue;
+    if (name == "ValuedCoreUseMax")
+        return &r.ValuedCoreUseMax;
+    if (name == "IslandsNetwork")
+        return &r.IslandsNetwork;
+    if (name == "DelimitedBom")
+        return &r.DelimitedBom;
+    if (name == "NormalizeFlow")
+        return &r.NormalizeFlow;
+    if (name == "LogarithmicWeights")
+        return &r.LogarithmicWeights;
+    if (name == "WithoutNormalization")
+        return &r.WithoutNormalization;
+    if (name == "NormalizeMax")
+        return &r.NormalizeMax;
     return nullptr;
+}
+
+int TraversalNormalization(const RememberedValues& r) {
+    if (r.LogarithmicWeights)
+        return 1;
+    if (r.NormalizeMax)
+        return 3;
+    if (r.NormalizeFlow)
+        return 0;
+    return r.WithoutNormalization ? 2 : 3;
+}
+
+void MarkNormalizeFlowWhenNoneIs(RememberedValues& r) {
+    if (!r.NormalizeFlow && !r.LogarithmicWeights && !r.WithoutNormalization && !r.NormalizeMax)
+        r.NormalizeFlow = true;
 }
 
 std::optional<std::string> RememberedText(RememberedValues& r, std::string_view target) {
@@ -256,6 +285,8 @@ std::optional<std::string> RememberedText(RememberedValues& r, std::string_view 
         return IntToString(*whole);
     if (const bool* flag = RememberedFlagField(r, name))
         return std::string(*flag ? "1" : "0");
+    if (name == "TraversalNormalization")
+        return IntToString(TraversalNormalization(r));
     return std::nullopt;
 }
 

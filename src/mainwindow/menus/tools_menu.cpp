@@ -2,6 +2,7 @@
 // SPSS, a spreadsheet, the delimited exports and their properties, the web
 // browser and Inkscape, and the user programs.
 #include "core/frame/log_codes.h"
+#include "core/frame/remembered_values.h"
 #include "exchange/delimited_export_commands.h"
 #include "exchange/program_send_commands.h"
 #include "mainwindow/menus/defined_command.h"
@@ -159,7 +160,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
     Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click),
     Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click),
-    Item(2, "BOM1", "Add BOM to UTF8 files").Runs(&ToggleCheck).Checked(),
+    Item(2, "BOM1", "Add BOM to UTF8 files").Shows(&RememberedValues::DelimitedBom).Checked(),
     Separator(1, "ToolsSep2"),
     Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),
     Item(1, "Inkscape1", "Inkscape").Runs(&InkscapeClick).Shown(HideInLarge),
