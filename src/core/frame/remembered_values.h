@@ -110,8 +110,8 @@ struct RememberedValues {
     // (the signed forms share them): the maximum number of iterations, the
     // tie rule and the iteration from which loops count of the standard
     // form, the maximum of the fast one. The settings file keeps the tie
-    // rules and the random start's loop iteration as tokens; it does not
-    // keep the fast form's maximums.
+    // rules and the random start's loop iteration as tokens, the others as
+    // whole numbers.
     int LabelPropagationIterations = 100;
     int LabelPropagationOptimizeIterations = 100;
     std::string LabelPropagationTie = "0";
