@@ -37,6 +37,18 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LabelPropagationLoops;
     if (name == "ClusterSelection")
         return &r.ClusterSelection;
+    if (name == "WebBrowserPath")
+        return &r.WebBrowserPath;
+    if (name == "ExcelPath")
+        return &r.ExcelPath;
+    if (name == "VanzoPath")
+        return &r.VanzoPath;
+    if (name == "RPath")
+        return &r.RPath;
+    if (name == "SpssPath")
+        return &r.SpssPath;
+    if (name == "InkscapePath")
+        return &r.InkscapePath;
     if (name == "RemovedVertices")
         return &r.RemovedVertices;
     if (name == "TwoModeRows")

@@ -253,6 +253,16 @@ struct RememberedValues {
     bool LogarithmicWeights = false;
     bool WithoutNormalization = false;
     bool NormalizeMax = false;
+    // The outside programs' paths the Tools menu's Locate items choose:
+    // the user's own, or one a settings file proposes, which the user
+    // confirms before it is started. "Excel" and "Vanzo" name no program
+    // of their own.
+    std::string WebBrowserPath;
+    std::string ExcelPath = "Excel";
+    std::string VanzoPath = "Vanzo";
+    std::string RPath;
+    std::string SpssPath;
+    std::string InkscapePath;
 };
 
 // The normalisation of the traversal weights the marks give: 1

@@ -107,7 +107,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "AddVertexLabelsandDescriptionsfromFiles3",
          "+ Add Vertex Labels and Descriptions from File(s)")
         .Runs(&AddVertexLabelsandDescriptionsfromFiles3Click),
-    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click).Hint("Vanzo"),
+    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click),
     Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
@@ -144,7 +144,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, WTabCluVecVCode),
     Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors")
         .Runs(&AllPartitionsandVectors3Click, WTabCluVecCode),
-    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click).Hint("Excel"),
+    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
     Item(2, "CurrentNetwork3", "Current Network").Runs(DelimitedNetwork),
     Item(2, "CurrentPartition2", "Current Partition").Runs(DelimitedPartition),
