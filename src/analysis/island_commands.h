@@ -58,11 +58,8 @@ inline constexpr CommandParam LineParams[] = {
     At(Minimum, 1),
     At(Maximum, 2),
     Simple,
-    // The menu item reads the check mark of Generate Network with Islands.
-    {.kind = ParamKind::Whole,
-     .ranged = false,
-     .lineArg = 3,
-     .kept = "m:RemoveCorrespondingLinesfromNetwork1.Checked"}};
+    // The menu item reads the option Generate Network with Islands shows.
+    {.kind = ParamKind::Whole, .ranged = false, .lineArg = 3, .kept = "r:IslandsNetwork"}};
 inline constexpr CommandParam VertexParams[] = {At(Minimum, 2), At(Maximum, 3), Simple};
 
 inline constexpr Need NetworkNeeds[] = {Needs::Network};

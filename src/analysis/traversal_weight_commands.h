@@ -21,14 +21,14 @@ namespace traversal_params {
 
 inline constexpr Need NetworkNeeds[] = {Needs::Network};
 inline constexpr Need MenuLinesNeeds[] = {{&HasNonEmptyNetwork, ""}};
-// The position of the checked item of Normalization of Weights is the
-// normalisation (CitationNormalization).
+// The normalisation (CitationNormalization) is the one the marks of
+// Normalization of Weights give (TraversalNormalization).
 inline constexpr CommandParam NormalizationParams[] = {
     {.low = NormalizeByFlow,
      .high = NormalizeByMax,
      .refusal = "Normalization of weights must be 0, 1, 2 or 3.",
      .lineArg = 1,
-     .kept = "m:NormalizationofWeights1.CheckedItem"}};
+     .kept = "r:TraversalNormalization"}};
 
 constexpr CommandDefinition Weights(CommandCode code,
                                     bool (*run)(CommandRun&, std::span<const double>)) {

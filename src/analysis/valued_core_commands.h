@@ -26,7 +26,7 @@ bool HasIncreasingVector(const Session& s);
 namespace valued_core_params {
 
 inline constexpr std::string_view StepRefusal = "Input Step (>0).";
-inline constexpr std::string_view UseMaxKept = "m:UseMaxinsteadofSum1.Checked";
+inline constexpr std::string_view UseMaxKept = "r:ValuedCoreUseMax";
 inline constexpr CommandParam StepParams[] = {{.kind = ParamKind::Real,
                                                .prompt = "First Threshold",
                                                .ranged = false,

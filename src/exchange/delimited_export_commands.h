@@ -53,7 +53,7 @@ inline constexpr CommandParam Format(std::size_t lineArg) {
 }
 inline constexpr CommandParam Bom(std::size_t lineArg) {
     return {
-        .kind = ParamKind::Whole, .ranged = false, .lineArg = lineArg, .kept = "m:BOM1.Checked"};
+        .kind = ParamKind::Whole, .ranged = false, .lineArg = lineArg, .kept = "r:DelimitedBom"};
 }
 inline constexpr CommandParam NetworkParams[] = {Format(1), Bom(2)};
 

@@ -6,6 +6,7 @@
 #include "core/report/report_window.h"
 #include "mainwindow/ini_file_dialogs.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/object_file_menu_commands.h"
 #include "mainwindow/save_dialogs.h"
 #include "mainwindow/settings_file.h"
@@ -68,6 +69,7 @@ void ConnectFileMenu(TForm1& f) {
         f.ArrangeSelectorPanels();
         f.ApplySelectorFonts();
         f.ApplyMenuIcons();
+        ShowRememberedOptions(f);
     };
     c.ReadMainWindowSettings = [own, w](const std::string& path) { ReadStartupSettings(*w, path); };
     c.WriteIniFile = [own, w](const std::string& path) {

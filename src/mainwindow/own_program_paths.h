@@ -3,7 +3,7 @@
 // are kept in a file of the user's configuration folder
 // ($XDG_CONFIG_HOME/vanzo/programs.ini, else ~/.config/vanzo/programs.ini),
 // which no file of a working folder can set. A settings file read from a
-// working folder only proposes a path (the Locate item's Hint); nothing
+// working folder only proposes a path (the one its Locate item keeps); nothing
 // starts it until the user confirms it.
 #pragma once
 

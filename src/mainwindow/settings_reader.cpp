@@ -3,6 +3,7 @@
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "core/report/report_services.h"
 #include "core/report/report_window.h"
@@ -226,6 +227,10 @@ bool ReadMainWindowSettings(SettingsWindows& w, const std::string& path) {
     }
     ResetMainWindow(w);
     ReadOwnedRows(w, path, {IniOwner::Main});
+    // The normalization items' marks are those the file names; the default
+    // one when it names none.
+    if (w.Remembered != nullptr)
+        MarkNormalizeFlowWhenNoneIs(*w.Remembered);
     if (w.AfterMainWindowRead)
         w.AfterMainWindowRead();
     return true;

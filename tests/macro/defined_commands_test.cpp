@@ -5,6 +5,8 @@
 #include "macro/defined_rows.h"
 #include "macro/dispatchers.h"
 
+#include "core/frame/remembered_values.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +170,19 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
                           std::any_of(d->texts.begin(), d->texts.end(),
                                       [](const TextParam& t) { return t.inForm; });
         EXPECT_EQ(asks, !d->caption.empty()) << name;
+    }
+}
+
+// A value a definition keeps in the main window's remembered values names
+// one of their fields (a check item's option too: no menu item holds it).
+TEST(DefinedCommands, KeptValuesAreFieldsOfTheRememberedValues) {
+    RememberedValues r;
+    for (const CommandDefinition* d : CommandDefinitions()) {
+        for (const CommandParam& p : d->params) {
+            if (!p.kept.starts_with("o:") && !p.kept.starts_with("w:") && !p.kept.empty()) {
+                EXPECT_TRUE(RememberedText(r, p.kept).has_value()) << d->code.word << " " << p.kept;
+            }
+        }
     }
 }
 

@@ -88,7 +88,7 @@ TEST(IslandCommandsDrift, MenuAndMacroAgree) {
             if (c.largeLimit > 0)
                 w->s.Options.LargeNetworkLimit = c.largeLimit;
         }
-        menuWorld.f.Item("RemoveCorrespondingLinesfromNetwork1").Checked = c.checked;
+        menuWorld.f.Remembered.IslandsNetwork = c.checked;
         const auto vectors = ListLength(menuWorld.s.VectorList);
         const drift::Outcome menu = menuWorld.Menu(c.item, c.answers);
         const drift::Outcome macro = *c.line ? macroWorld.Macro(c.line) : macroWorld.Result();

@@ -2,12 +2,17 @@
 #include "mainwindow/program_windows.h"
 #include "objects/partition_object.h"
 
+#include "core/frame/remembered_values.h"
+
 #include "platform/scripted_dialogs.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace vanzo {
 namespace {
@@ -171,6 +176,60 @@ TEST_F(Startup, SettingsWidthTooSmallOrOutOfRangeIsWidened) {
     Write(w + "/size.ini", "Form1.Width 700\r\n");
     f.Commands.ReadMainWindowSettings(w + "/size.ini");
     EXPECT_EQ(f.Width, 700);
+}
+
+// The options a settings file sets are shown by their check items, also
+// where the key is not the item's name (Form1.BOM); of the normalization
+// items the file's marks count, the one named last when it names several,
+// Normalize - Flow when it names none, and a file written back names the
+// same marks.
+TEST_F(Startup, SettingsFileOptionsShowInTheirCheckItems) {
+    std::string w = Folder("work");
+    fs::current_path(w);
+    Session s;
+    ScriptedDialogs d;
+    ProgramWindows windows(s, d);
+    ASSERT_TRUE(windows.Create());
+    TForm1& f = windows.Form1;
+    struct Case {
+        const char* lines;
+        int normalization;
+        std::vector<std::string> marked; // of the four normalization items
+    };
+    const Case Cases[] = {
+        {"", 0, {"NormalizeFlow1"}},
+        {"Form1.NormalizeMax1\r\n", 3, {"NormalizeMax1"}},
+        {"Form1.WithoutNormalization1\r\n", 2, {"WithoutNormalization1"}},
+        {"Form1.WithoutNormalization1\r\nForm1.NormalizeMax1\r\n",
+         3,
+         {"WithoutNormalization1", "NormalizeMax1"}},
+        {"Form1.WithoutNormalization1\r\nForm1.NormalizeFlow1\r\nForm1.NormalizeMax1\r\n"
+         "Form1.LogarithmicWeights1\r\n",
+         1,
+         {"WithoutNormalization1", "NormalizeFlow1", "NormalizeMax1", "LogarithmicWeights1"}},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.lines);
+        Write(w + "/in.ini", std::string("Form1.BOM 0\r\nForm1.UseMaxinsteadofSum1\r\n") + c.lines);
+        f.Commands.ReadMainWindowSettings(w + "/in.ini");
+        EXPECT_FALSE(f.Remembered.DelimitedBom || f.Item("BOM1").Checked);
+        EXPECT_TRUE(f.Remembered.ValuedCoreUseMax && f.Item("UseMaxinsteadofSum1").Checked);
+        EXPECT_EQ(TraversalNormalization(f.Remembered), c.normalization);
+        ASSERT_TRUE(f.Commands.WriteIniFile(w + "/out.ini"));
+        const std::string out = Read(w + "/out.ini");
+        for (const char* item :
+             {"NormalizeFlow1", "LogarithmicWeights1", "WithoutNormalization1", "NormalizeMax1"}) {
+            const bool marked = std::find(c.marked.begin(), c.marked.end(), item) != c.marked.end();
+            EXPECT_EQ(f.Item(item).Checked, marked) << item;
+            EXPECT_EQ(out.find("Form1." + std::string(item) + "\r\n") != std::string::npos, marked)
+                << item;
+        }
+    }
+    // A click leaves its own mark alone.
+    f.Item("LogarithmicWeights1").OnClick();
+    EXPECT_EQ(TraversalNormalization(f.Remembered), 1);
+    EXPECT_FALSE(f.Remembered.NormalizeFlow || f.Remembered.WithoutNormalization ||
+                 f.Remembered.NormalizeMax || f.Item("NormalizeMax1").Checked);
 }
 
 TEST_F(Startup, FifteenWindowsCreatedMainWindowFirst) {

@@ -139,8 +139,7 @@ TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
         // The leader partition's passes are shuffled from the clock: only
         // their number in the Report may differ.
         bool shuffled = false;
-        // The item of Normalization of Weights checked in place of Normalize -
-        // Flow; "": none.
+        // The item of Normalization of Weights clicked; "": none is checked.
         const char* normalization = "NormalizeFlow1";
     };
     const std::string equalSize = "Network and Partition of equal size needed.";
@@ -215,9 +214,9 @@ TEST(NetworkCommandsDrift, MenuAndMacroAgree) {
         SCOPED_TRACE(std::string(c.item) + ": " + c.what);
         NetworkWorld menuWorld(c.shape, c.part, true), macroWorld(c.shape, c.part, true);
         menuWorld.s.Options.GedcomPGraph = macroWorld.s.Options.GedcomPGraph = c.pgraph;
-        menuWorld.f.Item("NormalizeFlow1").Checked = false;
+        menuWorld.f.Remembered.NormalizeFlow = false;
         if (*c.normalization)
-            menuWorld.f.Item(c.normalization).Checked = true;
+            menuWorld.f.Item(c.normalization).OnClick();
         const NetworkOutcome before = menuWorld.Result();
         const NetworkOutcome menu = menuWorld.Menu(c.item);
         const NetworkOutcome macro = macroWorld.Macro(c.line);

@@ -113,7 +113,7 @@ TEST_F(OutsidePrograms, ADownloadedFolderStartsNothingItNames) {
         const ScopedStartGate gate(WindowedStartGate(f));
         ASSERT_TRUE(w.Create());
         // The settings file only proposed its paths.
-        EXPECT_EQ(f.Item("LocateRGui1").Hint, evil);
+        EXPECT_EQ(f.Remembered.RPath, evil);
         f.Show();
         EXPECT_FALSE(Marked());
         const std::vector<std::string> texts = d.MessageTexts();
@@ -151,13 +151,13 @@ TEST_F(OutsidePrograms, AProposedPathStartsOnlyWhenConfirmed) {
     EXPECT_THAT(d.MessageTexts(), ElementsAre("A settings file names this program as R (Tools > "
                                               "R > Locate R):\n" +
                                               evil + "\nUse this program and keep it as yours?"));
-    EXPECT_EQ(f.Item("LocateRGui1").Hint, "");
+    EXPECT_EQ(f.Remembered.RPath, "");
     EXPECT_THAT(Started(1), ElementsAre(HasSubstr("-e R -q")));
     // Asked once only.
     f.Item("CurrentNetwork1").OnClick();
     EXPECT_EQ(d.MessageTexts().size(), 1u);
 
-    f.Item("LocateSPSS1").Hint = evil;
+    f.Remembered.SpssPath = evil;
     d.AddAnswer("yes");
     f.Item("CurrentNetwork2").OnClick();
     for (int i = 0; i < 200 && !Marked(); ++i)
@@ -257,8 +257,8 @@ TEST_F(OutsidePrograms, LocatingKeepsThePathAsTheUsersOwn) {
     OwnProgramPaths again;
     again.Open(Root() + "/config/vanzo/programs.ini");
     EXPECT_EQ(again.Get("LocateRGui1"), "/opt/R/bin/R");
-    // What a settings file sets (the Hint) does not change it.
-    f.Item("LocateRGui1").Hint = evil;
+    // What a settings file sets (the kept path) does not change it.
+    f.Remembered.RPath = evil;
     EXPECT_EQ(LocatedProgramPath(f, OutsideProgram::R), "/opt/R/bin/R");
 }
 

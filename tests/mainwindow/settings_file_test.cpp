@@ -101,6 +101,17 @@ std::string EveryRowChanged() {
     return Golden("every_setting_changed.ini");
 }
 
+// A key kept in the main window's remembered values names one of their
+// fields.
+TEST(SettingsKeyTable, RememberedTargetsNameFields) {
+    RememberedValues r;
+    for (const IniRow& row : IniRows()) {
+        if (row.target.starts_with("r:")) {
+            EXPECT_TRUE(RememberedText(r, row.target).has_value()) << row.key;
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsWithoutWindows) {
     Session s;
     SettingsWindows w(s);

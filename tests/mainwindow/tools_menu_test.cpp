@@ -50,7 +50,7 @@ TEST_F(ToolsMenu, LocateKeepsTheChosenPathAndCancelChangesNothing) {
     EXPECT_EQ(form->OwnPrograms.Get("LocateRGui1"), "/usr/bin/R");
     d.AddAnswer("<cancel>");
     Click("LocateRGui1");
-    EXPECT_EQ(form->Item("LocateRGui1").Hint, "/usr/bin/R");
+    EXPECT_EQ(form->Remembered.RPath, "/usr/bin/R");
     // The dialog opens on the folder of the kept path.
     EXPECT_EQ(d.Records().back().text, "/usr/bin");
 }
@@ -109,7 +109,7 @@ TEST_F(ToolsMenu, ReplayedLinesStartTheLocatedProgram) {
     ConnectMacroEngine(*form, macro, d);
     form->OwnPrograms.Set("LocateSPSS1", "/bin/true");
     // A path only a settings file names is not the replay's.
-    form->Item("LocateExcel1").Hint = "/bin/false";
+    form->Remembered.ExcelPath = "/bin/false";
     ASSERT_TRUE(macro.services.LocatedProgram);
     EXPECT_EQ(macro.services.LocatedProgram(OutsideProgram::Spss), "/bin/true");
     EXPECT_EQ(macro.services.LocatedProgram(OutsideProgram::Excel), "");

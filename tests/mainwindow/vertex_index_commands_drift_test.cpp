@@ -175,7 +175,7 @@ TEST(VertexIndexCommandsDrift, MenuAndMacroAgree) {
         VertexIndexWorld menuWorld(c.shape, c.part, c.thresholds),
             macroWorld(c.shape, c.part, c.thresholds);
         menuWorld.s.Options.LargeNetworkLimit = c.largeLimit;
-        menuWorld.f.Item("UseMaxinsteadofSum1").Checked = c.useMax;
+        menuWorld.f.Remembered.ValuedCoreUseMax = c.useMax;
         const VertexIndexObjects before = menuWorld.Made();
         const drift::Outcome outcomeBefore = menuWorld.Result();
         drift::Outcome menu = menuWorld.Menu(c.item, c.answer);

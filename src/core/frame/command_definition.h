@@ -64,8 +64,10 @@ struct CommandParam {
     std::size_t lineArg = 0;    // the macro line's argument that carries it
     // Where the value is remembered for the next dialog: a target of the
     // settings file's key table ("s:LouvainRestarts", "o:alpha",
-    // core/frame/remembered_values.h); empty: `proposed` every time. A
-    // submenu's "m:<item>.CheckedItem" is the position of its checked item.
+    // core/frame/remembered_values.h); empty: `proposed` every time. An
+    // option a check item shows is its field ("r:ValuedCoreUseMax", "1" or
+    // "0"); a choice among radio items is the field that reads their marks
+    // ("r:TraversalNormalization").
     std::string_view kept{};
     // How an accepted value is kept and proposed: the text as typed (-1) or
     // with this many decimals.
@@ -220,8 +222,9 @@ constexpr bool CarriedOnLine(const ObjectParam& o, std::string_view code) {
 
 // A selection of clusters a command asks after its numbers, in its own
 // dialog: the menu item proposes the text the item `proposedFrom` names
-// ("m:<item>.Hint", not stored back) and runs with it in brackets; the macro
-// line carries it, brackets included, in its "sel" argument.
+// (a field "r:<field>" of the remembered values) and runs with it in
+// brackets; the macro line carries it, brackets included, in its "sel"
+// argument.
 struct SelectionParam {
     std::string_view caption{};
     std::string_view prompt{};

@@ -1,7 +1,8 @@
 // The outside programs whose paths the program keeps (each located by the
-// user; the path is the Hint of its Locate item: in the Tools menu, and
-// VOSviewer's in the Draw window's Export menu), the folder-write test and
-// the version class of the located Inkscape.
+// user with its Locate item: in the Tools menu, the path kept in the main
+// window's remembered values, and VOSviewer's in the Draw window's Export
+// menu, the path kept in that item's Hint), the folder-write test and the
+// version class of the located Inkscape.
 #pragma once
 
 #include <string>

@@ -37,6 +37,18 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
         return &r.LabelPropagationLoops;
     if (name == "ClusterSelection")
         return &r.ClusterSelection;
+    if (name == "WebBrowserPath")
+        return &r.WebBrowserPath;
+    if (name == "ExcelPath")
+        return &r.ExcelPath;
+    if (name == "VanzoPath")
+        return &r.VanzoPath;
+    if (name == "RPath")
+        return &r.RPath;
+    if (name == "SpssPath")
+        return &r.SpssPath;
+    if (name == "InkscapePath")
+        return &r.InkscapePath;
     if (name == "RemovedVertices")
         return &r.RemovedVertices;
     if (name == "TwoModeRows")
@@ -243,7 +255,36 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.DegreeReductionInClusterOnly;
     if (name == "KeepTiesAtKthValue")
         return &r.KeepTiesAtKthValue;
+    if (name == "ValuedCoreUseMax")
+        return &r.ValuedCoreUseMax;
+    if (name == "IslandsNetwork")
+        return &r.IslandsNetwork;
+    if (name == "DelimitedBom")
+        return &r.DelimitedBom;
+    if (name == "NormalizeFlow")
+        return &r.NormalizeFlow;
+    if (name == "LogarithmicWeights")
+        return &r.LogarithmicWeights;
+    if (name == "WithoutNormalization")
+        return &r.WithoutNormalization;
+    if (name == "NormalizeMax")
+        return &r.NormalizeMax;
     return nullptr;
+}
+
+int TraversalNormalization(const RememberedValues& r) {
+    if (r.LogarithmicWeights)
+        return 1;
+    if (r.NormalizeMax)
+        return 3;
+    if (r.NormalizeFlow)
+        return 0;
+    return r.WithoutNormalization ? 2 : 3;
+}
+
+void MarkNormalizeFlowWhenNoneIs(RememberedValues& r) {
+    if (!r.NormalizeFlow && !r.LogarithmicWeights && !r.WithoutNormalization && !r.NormalizeMax)
+        r.NormalizeFlow = true;
 }
 
 std::optional<std::string> RememberedText(RememberedValues& r, std::string_view target) {
@@ -256,6 +297,8 @@ std::optional<std::string> RememberedText(RememberedValues& r, std::string_view 
         return IntToString(*whole);
     if (const bool* flag = RememberedFlagField(r, name))
         return std::string(*flag ? "1" : "0");
+    if (name == "TraversalNormalization")
+        return IntToString(TraversalNormalization(r));
     return std::nullopt;
 }
 

@@ -110,8 +110,8 @@ struct RememberedValues {
     // (the signed forms share them): the maximum number of iterations, the
     // tie rule and the iteration from which loops count of the standard
     // form, the maximum of the fast one. The settings file keeps the tie
-    // rules and the random start's loop iteration as tokens; it does not
-    // keep the fast form's maximums.
+    // rules and the random start's loop iteration as tokens, the others as
+    // whole numbers.
     int LabelPropagationIterations = 100;
     int LabelPropagationOptimizeIterations = 100;
     std::string LabelPropagationTie = "0";
@@ -238,7 +238,42 @@ struct RememberedValues {
     // Vertex Labels matching Regular Expression: the last accepted
     // pattern, for the run of the program only.
     std::string RegularExpression;
+    // The options of the main window's check items: Valued Core's Use Max
+    // instead of Sum, Islands' Generate Network with Islands (not kept by
+    // the settings file) and Delimited File Properties' Add BOM to UTF8
+    // files.
+    bool ValuedCoreUseMax = false;
+    bool IslandsNetwork = false;
+    bool DelimitedBom = true;
+    // Traversal Weights' Normalization of Weights: the marks of its four
+    // radio items. A click leaves one on; a settings file sets those it
+    // names, which may be more than one (Normalize - Flow alone when it
+    // names none), and TraversalNormalization picks among them.
+    bool NormalizeFlow = true;
+    bool LogarithmicWeights = false;
+    bool WithoutNormalization = false;
+    bool NormalizeMax = false;
+    // The outside programs' paths the Tools menu's Locate items choose:
+    // the user's own, or one a settings file proposes, which the user
+    // confirms before it is started. "Excel" and "Vanzo" name no program
+    // of their own.
+    std::string WebBrowserPath;
+    std::string ExcelPath = "Excel";
+    std::string VanzoPath = "Vanzo";
+    std::string RPath;
+    std::string SpssPath;
+    std::string InkscapePath;
 };
+
+// The normalisation of the traversal weights the marks give: 1
+// (Logarithmic Weights), 3 (Normalize - Max), 0 (Normalize - Flow) or 2
+// (Without Normalization), the first whose mark is on, in the reverse of
+// the order a settings file names them, so that of several the one named
+// last counts; 3 when none is on. A definition reads it as
+// "r:TraversalNormalization".
+int TraversalNormalization(const RememberedValues& r);
+// After a settings file is read: Normalize - Flow when it named none.
+void MarkNormalizeFlowWhenNoneIs(RememberedValues& r);
 
 // The field of a target "r:<name>", by its name; nullptr for another name.
 std::string* RememberedTextField(RememberedValues& r, std::string_view name);

@@ -33,37 +33,12 @@ namespace vanzo {
 
 namespace {
 
-constexpr std::string_view CheckMark = ".Checked";
-constexpr std::string_view CheckedItemMark = ".CheckedItem";
-
-// The position of a submenu's checked item; the last one when none is.
-int CheckedPosition(const MenuItem& menu) {
-    const std::vector<MenuItem*>& items = menu.Children();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i]->Checked)
-            return static_cast<int>(i);
-    return static_cast<int>(items.size()) - 1;
-}
-
-// The item of a target "m:<item>.<what>".
-MenuItem* ItemOf(TForm1& f, std::string_view target, std::string_view what) {
-    if (!target.starts_with("m:") || !target.ends_with(what))
-        return nullptr;
-    return &f.Item(std::string(target.substr(2, target.size() - 2 - what.size())));
-}
-
 // A remembered value's text: "o:alpha" is the option, "r:<name>" a field of
-// the main window's remembered values, "m:<item>.Checked" the check mark of
-// an option item ("1" or "0"), "m:<submenu>.CheckedItem" the position of the
-// submenu's checked item.
+// the main window's remembered values (a check item's option "1" or "0").
 std::string RememberedOrThrow(TForm1& f, std::string_view target) {
     if (target.starts_with("o:"))
         if (std::optional<std::string> option = OptionValueText(f.S().Options, target.substr(2)))
             return *option;
-    if (MenuItem* item = ItemOf(f, target, CheckMark))
-        return item->Checked ? "1" : "0";
-    if (MenuItem* menu = ItemOf(f, target, CheckedItemMark))
-        return IntToString(CheckedPosition(*menu));
     if (std::optional<std::string> text = RememberedText(f.Remembered, target))
         return *text;
     throw std::logic_error("no remembered value " + std::string(target));

@@ -120,9 +120,24 @@ void ToggleCheck(TForm1& f, MenuItem& item) {
         ToggleMadeItem(f.DeclaredItems, item);
         return;
     }
+    // A radio item turns its option on and the other radio items' off.
+    if (row->radio && item.Parent() != nullptr) {
+        for (MenuItem* sibling : item.Parent()->Children()) {
+            const MenuRow* r = RowOf(f, *sibling);
+            if (r != nullptr && r->radio && r->shows != nullptr)
+                sibling->Checked = f.Remembered.*(r->shows) = sibling == &item;
+        }
+        return;
+    }
     bool& on = f.Remembered.*(row->shows);
     on = !on;
     item.Checked = on;
+}
+
+void ShowRememberedOptions(TForm1& f) {
+    for (DeclaredMenuItem& made : f.DeclaredItems)
+        if (made.row->shows != nullptr)
+            made.item.Checked = f.Remembered.*(made.row->shows);
 }
 
 } // namespace vanzo

@@ -742,7 +742,8 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(4, "Input10", "Input").Runs(ValuedCoresByVectorIn),
     Item(4, "Output11", "Output").Runs(ValuedCoresByVectorOut),
     Item(4, "All13", "All").Runs(ValuedCoresByVectorAll),
-    Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum").Runs(&ToggleCheck),
+    Item(3, "UseMaxinsteadofSum1", "Use Max instead of Sum")
+        .Shows(&RememberedValues::ValuedCoreUseMax),
     Item(2, "pCliques1", "p-Cliques"),
     Item(3, "Strong2", "Strong").Tag(1).Runs(network_vector_items::PCliquesStrong),
     Item(3, "Weak2", "Weak").Tag(2).Runs(network_vector_items::PCliquesWeak),
@@ -769,7 +770,7 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(3, "LineWeights1", "Line Weights").Runs(LineIslands),
     Item(3, "LineWeightsSimple1", "Line Weights [Simple]").Runs(SimpleLineIslands),
     Item(3, "RemoveCorrespondingLinesfromNetwork1", "Generate Network with Islands")
-        .Runs(&ToggleCheck),
+        .Shows(&RememberedValues::IslandsNetwork),
     Item(2, "Blockmodeling1", "Blockmodeling*").Shown(HideInLarge),
     Item(3, "Random3", "Random Start").Runs(&Random3Click).When(&HasBlockmodelingWindows),
     Item(3, "Partition5", "Optimize Partition")
@@ -946,10 +947,17 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(4, "SPLCMethod1", "Search Path Link Count (SPLC)").Runs(SearchPathLinkCount),
     Item(4, "SPNC1", "Search Path Node Pair (SPNP)").Runs(SearchPathNodePair),
     Item(4, "NormalizationofWeights1", "Normalization of Weights"),
-    Item(5, "NormalizeFlow1", "Normalize - Flow").Runs(&ToggleCheck).Radio().Checked(),
-    Item(5, "LogarithmicWeights1", "Logarithmic Weights").Runs(&ToggleCheck).Radio(),
-    Item(5, "WithoutNormalization1", "Without Normalization").Runs(&ToggleCheck).Radio(),
-    Item(5, "NormalizeMax1", "Normalize - Max").Runs(&ToggleCheck).Radio(),
+    Item(5, "NormalizeFlow1", "Normalize - Flow")
+        .Shows(&RememberedValues::NormalizeFlow)
+        .Radio()
+        .Checked(),
+    Item(5, "LogarithmicWeights1", "Logarithmic Weights")
+        .Shows(&RememberedValues::LogarithmicWeights)
+        .Radio(),
+    Item(5, "WithoutNormalization1", "Without Normalization")
+        .Shows(&RememberedValues::WithoutNormalization)
+        .Radio(),
+    Item(5, "NormalizeMax1", "Normalize - Max").Shows(&RememberedValues::NormalizeMax).Radio(),
     Item(3, "ProbabilisticFlow1", "Probabilistic Flow").Runs(ProbabilisticFlow),
     Item(2, "CreateSubNetwork1", "Create (Sub)Network"),
     Item(3, "CPM1", "Critical Path Method - CPM").Runs(CriticalPathMethod),

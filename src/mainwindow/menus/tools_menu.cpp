@@ -2,6 +2,7 @@
 // SPSS, a spreadsheet, the delimited exports and their properties, the web
 // browser and Inkscape, and the user programs.
 #include "core/frame/log_codes.h"
+#include "core/frame/remembered_values.h"
 #include "exchange/delimited_export_commands.h"
 #include "exchange/program_send_commands.h"
 #include "mainwindow/menus/defined_command.h"
@@ -106,7 +107,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "AddVertexLabelsandDescriptionsfromFiles3",
          "+ Add Vertex Labels and Descriptions from File(s)")
         .Runs(&AddVertexLabelsandDescriptionsfromFiles3Click),
-    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click).Hint("Vanzo"),
+    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click),
     Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
@@ -143,7 +144,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, WTabCluVecVCode),
     Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors")
         .Runs(&AllPartitionsandVectors3Click, WTabCluVecCode),
-    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click).Hint("Excel"),
+    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
     Item(2, "CurrentNetwork3", "Current Network").Runs(DelimitedNetwork),
     Item(2, "CurrentPartition2", "Current Partition").Runs(DelimitedPartition),
@@ -159,7 +160,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
     Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click),
     Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click),
-    Item(2, "BOM1", "Add BOM to UTF8 files").Runs(&ToggleCheck).Checked(),
+    Item(2, "BOM1", "Add BOM to UTF8 files").Shows(&RememberedValues::DelimitedBom).Checked(),
     Separator(1, "ToolsSep2"),
     Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),
     Item(1, "Inkscape1", "Inkscape").Runs(&InkscapeClick).Shown(HideInLarge),

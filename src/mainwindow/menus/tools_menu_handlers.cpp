@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "exchange/delimited_exchange.h"
@@ -94,44 +95,66 @@ void KeepOwnPath(TForm1& f, const std::string& item, const std::string& path) {
         ShowWarning(f.S(), "Cannot keep the path of the program: " + OwnProgramPathsFile());
 }
 
-// The Locate item of a program: the main window's, VOSviewer's in the Draw
-// window; nullptr when the window is not there.
-MenuItem* LocateItem(TForm1& f, OutsideProgram program) {
-    if (program == OutsideProgram::Vosviewer)
-        return f.DrawWindow != nullptr ? &f.DrawWindow->X.LocateVosviewer1 : nullptr;
-    return f.FindMenuItem(LocateItemName(program));
+// Where the path a program's Locate item chooses is kept: a field of the
+// main window's remembered values; VOSviewer's, the Hint of the Draw
+// window's item (nullptr when the window is not there).
+std::string* ProposedPath(TForm1& f, OutsideProgram program) {
+    RememberedValues& r = f.Remembered;
+    switch (program) {
+    case OutsideProgram::R:
+        return &r.RPath;
+    case OutsideProgram::Spss:
+        return &r.SpssPath;
+    case OutsideProgram::Excel:
+        return &r.ExcelPath;
+    case OutsideProgram::Vanzo:
+        return &r.VanzoPath;
+    case OutsideProgram::WebBrowser:
+        return &r.WebBrowserPath;
+    case OutsideProgram::Inkscape:
+        return &r.InkscapePath;
+    case OutsideProgram::Vosviewer:
+        return f.DrawWindow != nullptr ? &f.DrawWindow->X.LocateVosviewer1.Hint : nullptr;
+    }
+    return nullptr;
 }
 
-// An item whose Hint holds what a settings file proposes (shown: the program
-// and its arguments) rather than the user's own value: the user is asked
-// once whether to keep it as theirs. Yes keeps the Hint as the user's own;
-// No sets the Hint back to the user's own value. While a macro plays nothing
-// is asked and the Hint stays a proposal.
-void ConfirmProposal(TForm1& f, MenuItem& item, const std::string& what, const std::string& shown) {
+// A path that holds what a settings file proposes (shown: the program and
+// its arguments) rather than the user's own value, kept under the name
+// `own`: the user is asked once whether to keep it as theirs. Yes keeps it
+// as the user's own; No sets it back to the user's own value. While a
+// macro plays nothing is asked and the path stays a proposal.
+void ConfirmProposal(TForm1& f, const std::string& own, std::string& path, const std::string& what,
+                     const std::string& shown) {
     if (MacroPlaying(f))
         return;
     if (f.Dlg().AskYesNo("A settings file names this program as " + what + ":\n" + shown +
                          "\nUse this program and keep it as yours?"))
-        KeepOwnPath(f, item.Name(), item.Hint);
+        KeepOwnPath(f, own, path);
     else
-        item.Hint = f.OwnPrograms.Get(item.Name());
+        path = f.OwnPrograms.Get(own);
 }
 
-// The open dialog on the item's Hint; a chosen file becomes the Hint and
-// the user's own path of the program. Nothing is tested, started, reported
-// or logged.
-void Locate(TForm1& f, MenuItem& item, const std::string& filter) {
+// The open dialog on the kept path; a chosen file becomes it and the
+// user's own path of the program (kept under the name `own`). Nothing is
+// tested, started, reported or logged.
+void Locate(TForm1& f, const std::string& own, std::string& path, const std::string& filter) {
     FileDialogRequest request;
     request.filter = filter;
-    if (!item.Hint.empty()) {
-        request.fileName = FileNameOf(item.Hint);
-        request.initialFolder = FolderOf(item.Hint);
+    if (!path.empty()) {
+        request.fileName = FileNameOf(path);
+        request.initialFolder = FolderOf(path);
     }
     request.oldStyle = f.S().OldStyleDialogs;
     if (const auto chosen = f.Dlg().OpenFile(request)) {
-        item.Hint = chosen->path;
-        KeepOwnPath(f, item.Name(), chosen->path);
+        path = chosen->path;
+        KeepOwnPath(f, own, chosen->path);
     }
+}
+
+void Locate(TForm1& f, OutsideProgram program, const std::string& filter) {
+    if (std::string* path = ProposedPath(f, program))
+        Locate(f, LocateItemName(program), *path, filter);
 }
 
 bool HasClusterMembers(const Session& s) {
@@ -174,10 +197,12 @@ std::string LocatedProgramPath(const TForm1& f, OutsideProgram program) {
 }
 
 std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program) {
-    MenuItem* item = LocateItem(f, program);
-    if (item != nullptr && !HintNamesNoProgram(program, item->Hint) &&
-        item->Hint != f.OwnPrograms.Get(item->Name()))
-        ConfirmProposal(f, *item, ProgramWhat(program), item->Hint);
+    const std::string own = LocateItemName(program);
+    std::string* path = ProposedPath(f, program);
+    if (path != nullptr && !HintNamesNoProgram(program, *path) && *path != f.OwnPrograms.Get(own)) {
+        const std::string shown = *path;
+        ConfirmProposal(f, own, *path, ProgramWhat(program), shown);
+    }
     return LocatedProgramPath(f, program);
 }
 
@@ -188,7 +213,7 @@ std::string ConfirmedUserProgram(TForm1& f, MenuItem& slot, const std::string& s
         return slot.Hint;
     if (MacroPlaying(f))
         return std::string();
-    ConfirmProposal(f, slot,
+    ConfirmProposal(f, slot.Name(), slot.Hint,
                     "the user program \"" + ProgramName(slot.Caption) + "\" (Tools > " +
                         slot.Caption + ")",
                     shown);
@@ -203,26 +228,27 @@ void KeepUserProgram(TForm1& f, MenuItem& slot) {
 }
 
 void LocateVosviewer1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
+    Locate(f, item.Name(), item.Hint, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
 }
 
-void LocateRGui1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "R programs (R, Rterm)|R;Rterm|All files|*");
+void LocateRGui1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::R, "R programs (R, Rterm)|R;Rterm|All files|*");
 }
-void LocateSPSS1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "SPSS syntax readers (pspp, spss)|pspp;spss;stats|All files|*");
+void LocateSPSS1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::Spss, "SPSS syntax readers (pspp, spss)|pspp;spss;stats|All files|*");
 }
-void LocateExcel1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*");
+void LocateExcel1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::Excel,
+           "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*");
 }
-void LocateVanzo1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "Vanzo|Vanzo|All files|*");
+void LocateVanzo1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::Vanzo, "Vanzo|Vanzo|All files|*");
 }
-void WebBrowser1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item, "All files|*");
+void WebBrowser1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::WebBrowser, "All files|*");
 }
-void InkscapeClick(TForm1& f, MenuItem& item) {
-    Locate(f, item, "Inkscape|inkscape*|All files|*");
+void InkscapeClick(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::Inkscape, "Inkscape|inkscape*|All files|*");
 }
 
 // After a send its item becomes the default (bold) item of its submenu.

@@ -20,10 +20,11 @@ class MenuItem;
 // path and the standard edition found beside the running program or on the
 // path; else empty. A path that only a settings file names is never given.
 std::string LocatedProgramPath(const TForm1& f, OutsideProgram program);
-// The same for a command the user chose from a menu: when the Locate item's
-// Hint holds a path from a settings file that is not the user's own, the
-// user is asked first whether to use it (kept as the user's own when yes,
-// the Hint set back when no). While a macro plays nothing is asked.
+// The same for a command the user chose from a menu: when the path the
+// Locate item keeps (the main window's remembered values) is one from a
+// settings file that is not the user's own, the user is asked first
+// whether to use it (kept as the user's own when yes, set back when no).
+// While a macro plays nothing is asked.
 std::string ConfirmedProgramPath(TForm1& f, OutsideProgram program);
 
 // A user program slot of the Tools menu (its Hint: the path and the
@@ -38,7 +39,8 @@ std::string ConfirmedUserProgram(TForm1& f, MenuItem& slot, const std::string& s
 // forgets it): after the user added, edited or removed it.
 void KeepUserProgram(TForm1& f, MenuItem& slot);
 
-// Locate items: an open dialog on the item's Hint; the chosen path becomes it.
+// Locate items: an open dialog on the program's kept path; the chosen path
+// becomes it.
 void LocateRGui1Click(TForm1& f, MenuItem& item);
 void LocateSPSS1Click(TForm1& f, MenuItem& item);
 void LocateExcel1Click(TForm1& f, MenuItem& item);
