@@ -1,0 +1,28 @@
+// The definitions of the Draw window's pictures of what it shows: the
+// drawing itself (DRAW), E lines. A line first sets the view from the
+// objects it names (macro/draw_code_helpers.h: DefinedPictureRow), a menu
+// item from the objects it chose; the run then works with the view as the
+// window shows it. The large editions keep no vertex records: there the
+// lines do nothing and the items are disabled.
+#pragma once
+
+#include "core/frame/command_definition.h"
+#include "draw/draw_codes.h"
+
+namespace vanzo {
+
+class TForm8;
+
+// Shows the window and paints what it shows (RedrawNetwork's `show`), the
+// vertex mark mode held at 10 meanwhile so that window events do not redraw.
+void ShowAndPaint(TForm8& w, bool show = true);
+
+// Shows and paints the window unless DRAWWINDOW OFF is in force, then logs
+// the drawing (also under DRAWWINDOW OFF).
+bool RunDrawView(CommandRun& r, std::span<const double> values);
+
+// The partition, vector, second vector, second and third partition drawn.
+inline constexpr CommandDefinition DrawViewCommand{
+    .code = DrawCode, .grammar = "int int int int int", .run = &RunDrawView};
+
+} // namespace vanzo
