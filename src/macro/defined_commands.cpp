@@ -531,6 +531,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &SpinAroundCommand,
     &LayersCommand,
     &DrawViewCommand,
+    &BitmapPictureCommand,
+    &JpegPictureCommand,
     &VrmlSceneCommand,
     &X3dSceneCommand,
     &MdlMolfileCommand,

@@ -37,16 +37,6 @@ void ShowDrawWindowFirst(MacroCall& c) {
         w->Show();
 }
 
-namespace {
-
-template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
-    if (!FullVertexData)
-        return true;
-    return Body(c);
-}
-
-} // namespace
-
 // The objects of a picture line: partition, vector, second vector and the
 // second and third partition (0 for none); an object that does not map
 // counts as none.
@@ -81,35 +71,10 @@ void PictureObjects(MacroCall& c, TForm8& w, bool partitions) {
 
 namespace {
 
-template <bool Jpeg> bool Picture(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    if (w == nullptr)
-        return true;
-    PictureObjects(c, *w);
-    if (Jpeg) {
-        if (c.arg(6).whole >= 1)
-            w->CompressionQuality = static_cast<int>(std::min<std::int64_t>(c.arg(6).whole, 100));
-        if (c.arg(7).whole >= 1)
-            w->GreyScaleJpeg = true;
-    }
-    if (c.s.DrawWindowOff)
-        return true;
-    w->PendingPictureFile = c.arg(5).text;
-    const std::uint8_t mode = w->MarkVerticesUsing;
-    w->MarkVerticesUsing = 10;
-    w->Show();
-    w->RedrawNetwork(mode, false);
-    w->MarkVerticesUsing = mode;
-    w->PendingPictureFile.clear();
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedDrawRow<ResizeClusterAreasCommand>(),
-    {BitmapECode.word, CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
-     &Gated<Picture<false>>},
-    {JpegECode.word, CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
-     &Gated<Picture<true>>},
+    DefinedPictureRow<BitmapPictureCommand>(),
+    DefinedPictureRow<JpegPictureCommand>(),
     DefinedPictureRow<DrawViewCommand>(),
     DefinedDrawRow<CircularFirstLayoutCommand>(),
     DefinedDrawRow<FitAreaKeepAspectCommand>(),
