@@ -4,6 +4,7 @@
 
 #include "draw/draw_command_item.h"
 #include "draw/export_menu_handlers.h"
+#include "draw/picture_commands.h"
 #include "draw/project_append_commands.h"
 #include "draw/scene_export_menu.h"
 
@@ -18,6 +19,10 @@ constexpr DrawMenuRow Item(int depth, std::string_view name, std::string_view ca
 // Appends to the project file Select File chose.
 constexpr DrawMenuCommand AppendToProject{.definition = &AppendToProjectFileCommand,
                                           .fileKept = "w:ProjectFile"};
+// The pictures of what the window shows, saved to the file chosen; JPEG
+// with the window's quality and grey scale.
+constexpr DrawMenuCommand BitmapPictureItem{.definition = &BitmapPictureCommand};
+constexpr DrawMenuCommand JpegPictureItem{.definition = &JpegPictureCommand, .asked = 0};
 
 } // namespace
 
@@ -47,10 +52,10 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(4, "All1", "Current and all Subsequent").Runs(&SvgSeries),
         Item(4, "CreatealsoPDF1", "Create PDF also").Runs(&SvgAlsoPdf),
         Item(3, "JPEG1", "JPEG"),
-        Item(4, "Run2", "Run").Runs(&JpegPicture),
+        Item(4, "Run2", "Run").Runs(&DrawCommandItem<JpegPictureItem>),
         Item(4, "CompressionQuality1", "Compression Quality").Runs(&JpegQuality).Tag(100),
         Item(4, "GreyScale2", "GreyScale").Runs(&JpegGreyScale),
-        Item(3, "Bitmap1", "Bitmap").Runs(&BitmapPicture),
+        Item(3, "Bitmap1", "Bitmap").Runs(&DrawCommandItem<BitmapPictureItem>),
         Item(3, "VOSviewer1", "VOSviewer"),
         Item(4, "SendtoVosviewer1", "Send to VOSviewer").Runs(&SendToVosviewerItem),
         Item(4, "LocateVosviewer1", "Locate VOSviewer").Runs(&LocateVosviewer),

@@ -26,4 +26,9 @@ enum class ColorPage { Relations = 0, Vertices = 1, SymbolsFont = 2 };
 // Options > Values of Lines: how the energy layouts read line values.
 enum class LineValueKind : char { Forget = 'n', Similarities = 's', Dissimilarities = 'd' };
 
+// Which second vector a drawing sizes the vertices by: none (one vector),
+// the one the main window's second vector selector shows, or the one a
+// replayed picture line set.
+enum class SecondVectorSource : std::uint8_t { None, Selector, Line };
+
 } // namespace vanzo

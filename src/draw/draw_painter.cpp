@@ -807,7 +807,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     if (SecondVector != nullptr && SecondVector->dimen != n)
         SecondVector = nullptr;
     if (VectorShown) {
-        if (VectorChoice == 0)
+        if (VectorChoice == SecondVectorSource::None)
             SecondVector = nullptr;
         const vec* first = s_.CurrentVector;
         if (first == nullptr || first->dimen != n)

@@ -272,10 +272,9 @@ public:
     std::vector<ZoomRect> ZoomStack;
     bool PartitionShown = false;
     bool VectorShown = false;
-    // The vector choice of the last Draw command: 0 one vector, 1 two
-    // vectors, 2 objects set by a replayed picture line (the Tag of the main
-    // window's Draw item).
-    int VectorChoice = 0;
+    // The second vector of the last drawing: none, the selector's, or the
+    // one a replayed picture line set.
+    SecondVectorSource VectorChoice = SecondVectorSource::None;
     vec* SecondVector = nullptr;
     std::uint8_t MarkVerticesUsing = 1;
     double SizeofVertices = 8, SizeofLines = 1, SizeofArrows = 7, SizeofFont = 8;

@@ -16,23 +16,12 @@
 #include "export/picture_export.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
-#include "platform/textfile.h"
 
 #include <map>
 
 namespace vanzo {
 
 namespace {
-
-// True when none of the three characters before the last one is a full
-// stop (the name has no extension of one to three characters).
-bool NeedsExtension(const std::string& name) {
-    const std::size_t n = name.size();
-    for (std::size_t k = 2; k <= 4; ++k)
-        if (n >= k && name[n - k] == '.')
-            return false;
-    return true;
-}
 
 constexpr const char* EpsFilter =
     "EPS - WYSIWYG (*.eps)|*.eps|EPS - Clip (*.eps)|*.eps|EPS - NoClip (*.eps)|*.eps|PS - "
@@ -54,31 +43,6 @@ FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
     r.initialFolder = s.Export_Dir;
     r.oldStyle = s.OldStyleDialogs;
     return r;
-}
-
-// JPEG, bitmap and the clipboard: the next redraw saves the picture.
-void SavePicture(TForm8& w, const std::string& filter, const std::string& ext) {
-    Session& s = w.S();
-    const auto chosen = DialogsOf(s).SaveFile(SaveRequest(s, filter, ext));
-    if (!chosen || chosen->path.empty())
-        return;
-    std::string name = chosen->path;
-    if (NeedsExtension(name))
-        name += "." + ext;
-    // The create test leaves an existing file as it is.
-    TextFileWriter probe;
-    bool ok = false;
-    for (int attempt = 0; attempt < 1000 && !ok; ++attempt)
-        ok = probe.Open(name);
-    probe.Abandon();
-    if (!ok) {
-        ShowWriteFailure(s, name);
-    } else {
-        w.PendingPictureFile = name;
-        w.RedrawNetwork(w.MarkVerticesUsing, false);
-        w.PendingPictureFile.clear();
-    }
-    s.Export_Dir = FolderOf(chosen->path);
 }
 
 } // namespace
@@ -180,15 +144,7 @@ void SvgAlsoPdf(TForm8& w, MenuItem& item) {
         item.Checked = false;
 }
 
-// ---- JPEG, bitmap and the clipboard
-
-void JpegPicture(TForm8& w, MenuItem&) {
-    SavePicture(w, "JPG/JPEG files (*.jpg)|*.jpg", "jpg");
-}
-
-void BitmapPicture(TForm8& w, MenuItem&) {
-    SavePicture(w, "Windows bitmap (*.bmp)|*.bmp", "bmp");
-}
+// ---- The clipboard and the JPEG options
 
 void CopyPicture(TForm8& w, MenuItem&) {
     w.PendingPictureFile = "Copy to Clipboard";

@@ -26,8 +26,6 @@ void SvgColors(TForm8& w, MenuItem& item);
 void SvgGreyScale(TForm8& w, MenuItem& item);
 void SvgWidths(TForm8& w, MenuItem& item);
 void SvgAlsoPdf(TForm8& w, MenuItem& item);
-void JpegPicture(TForm8& w, MenuItem& item);
-void BitmapPicture(TForm8& w, MenuItem& item);
 void CopyPicture(TForm8& w, MenuItem& item);
 void JpegQuality(TForm8& w, MenuItem& item);
 void JpegGreyScale(TForm8& w, MenuItem& item);

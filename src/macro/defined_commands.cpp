@@ -42,6 +42,7 @@
 #include "core/base/edition.h"
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
+#include "draw/picture_commands.h"
 #include "draw/project_append_commands.h"
 #include "draw/scene_export_commands.h"
 #include "draw/spin_commands.h"
@@ -529,6 +530,9 @@ constexpr const CommandDefinition* Definitions[] = {
     &VosMapping3DCommand,
     &SpinAroundCommand,
     &LayersCommand,
+    &DrawViewCommand,
+    &BitmapPictureCommand,
+    &JpegPictureCommand,
     &VrmlSceneCommand,
     &X3dSceneCommand,
     &MdlMolfileCommand,

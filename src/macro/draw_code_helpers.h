@@ -18,10 +18,11 @@ class TForm8;
 void ShowAndRedraw(MacroCall& c);
 // Shows the window before a layout that paints it itself.
 void ShowDrawWindowFirst(MacroCall& c);
-// Binds the objects of a picture line (partition, vector, second vector,
-// second and third partition; 0 none) and sets the window's partition and
-// vector flags by them.
-void PictureObjects(MacroCall& c, TForm8& w);
+// Binds the objects of a picture line (partition, vector, second vector and,
+// with `partitions`, second and third partition; 0 or a number that does
+// not map: none), sets the window's partition and vector flags by them and
+// keeps the second vector the line set (SecondVectorSource::Line).
+void PictureObjects(MacroCall& c, TForm8& w, bool partitions = true);
 
 // The large editions keep no vertex records: there a Draw window line does
 // nothing and holds; a layout line does the same without the Draw window.
@@ -41,6 +42,24 @@ template <const CommandDefinition& D> constexpr MacroCommandRow DefinedLayoutRow
     return {D.code.word,    D.prefixLength != 0 ? CodeMatch::Prefix : CodeMatch::Whole,
             D.prefixLength, D.grammar,
             std::nullopt,   &RunDrawLine<D, true>};
+}
+
+// A picture of what the window shows: the line sets the view from the
+// objects it names (PictureObjects; `Partitions`: it names the second and
+// third partition too), then runs the definition, which draws or writes
+// the view as the window shows it, as its menu item does. Without the
+// window, and in the large editions, the line does nothing and holds.
+template <const CommandDefinition& D, bool Partitions> bool RunPictureLine(MacroCall& c) {
+    TForm8* w = c.ctx.services.DrawWindow;
+    if (!FullVertexData || w == nullptr)
+        return true;
+    PictureObjects(c, *w, Partitions);
+    return RunDefinedLine(c, D);
+}
+template <const CommandDefinition& D, bool Partitions = true>
+constexpr MacroCommandRow DefinedPictureRow() {
+    return {D.code.word, CodeMatch::Whole, 0,
+            D.grammar,   std::nullopt,     &RunPictureLine<D, Partitions>};
 }
 
 } // namespace vanzo

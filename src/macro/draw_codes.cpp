@@ -3,7 +3,6 @@
 // layout (normalisations, resize, translate, reflect, rotate, z = 0.5,
 // cluster areas, 3D spin, fish-eye lenses). The large editions keep no
 // vertex records: there these lines read nothing more and do nothing.
-#include "draw/draw_codes.h"
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
@@ -11,6 +10,7 @@
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "draw/picture_commands.h"
 #include "draw/spin_commands.h"
 #include "layout/layout_transform_commands.h"
 #include "layout/layout_transforms.h"
@@ -27,13 +27,8 @@ namespace vanzo {
 // mark mode is held at 10 meanwhile so that window events do not redraw.
 void ShowAndRedraw(MacroCall& c) {
     TForm8* w = c.ctx.services.DrawWindow;
-    if (w == nullptr || c.s.DrawWindowOff)
-        return;
-    const std::uint8_t mode = w->MarkVerticesUsing;
-    w->MarkVerticesUsing = 10;
-    w->Show();
-    w->RedrawNetwork(mode, true);
-    w->MarkVerticesUsing = mode;
+    if (w != nullptr && !c.s.DrawWindowOff)
+        ShowAndPaint(*w);
 }
 
 void ShowDrawWindowFirst(MacroCall& c) {
@@ -42,20 +37,10 @@ void ShowDrawWindowFirst(MacroCall& c) {
         w->Show();
 }
 
-namespace {
-
-template <bool (*Body)(MacroCall&)> bool Gated(MacroCall& c) {
-    if (!FullVertexData)
-        return true;
-    return Body(c);
-}
-
-} // namespace
-
-// The objects of a picture line: partition, vector, second vector, second
-// and third partition (0 for none); an object that does not map counts as
-// none.
-void PictureObjects(MacroCall& c, TForm8& w) {
+// The objects of a picture line: partition, vector, second vector and the
+// second and third partition (0 for none); an object that does not map
+// counts as none.
+void PictureObjects(MacroCall& c, TForm8& w, bool partitions) {
     Session& s = c.s;
     const std::int64_t part = c.arg(0).whole;
     std::int64_t mapped = part >= 1 ? c.Resolve(MacroRole::FirstPartition, part) : 0;
@@ -71,6 +56,9 @@ void PictureObjects(MacroCall& c, TForm8& w) {
         w.SecondVector = s.CurrentVector;
     s.CurrentVector = firstVector;
     s.SecondVector = w.SecondVector;
+    w.VectorChoice = SecondVectorSource::Line;
+    if (!partitions)
+        return;
     for (int k = 0; k < 2; ++k) {
         const std::int64_t number = c.arg(static_cast<std::size_t>(3 + k)).whole;
         clu1* found = nullptr;
@@ -83,48 +71,11 @@ void PictureObjects(MacroCall& c, TForm8& w) {
 
 namespace {
 
-template <bool Jpeg> bool Picture(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    if (w == nullptr)
-        return true;
-    PictureObjects(c, *w);
-    w->VectorChoice = 2;
-    if (Jpeg) {
-        if (c.arg(6).whole >= 1)
-            w->CompressionQuality = static_cast<int>(std::min<std::int64_t>(c.arg(6).whole, 100));
-        if (c.arg(7).whole >= 1)
-            w->GreyScaleJpeg = true;
-    }
-    if (c.s.DrawWindowOff)
-        return true;
-    w->PendingPictureFile = c.arg(5).text;
-    const std::uint8_t mode = w->MarkVerticesUsing;
-    w->MarkVerticesUsing = 10;
-    w->Show();
-    w->RedrawNetwork(mode, false);
-    w->MarkVerticesUsing = mode;
-    w->PendingPictureFile.clear();
-    return true;
-}
-
-bool DrawLine(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    if (w == nullptr)
-        return true;
-    PictureObjects(c, *w);
-    w->VectorChoice = 2;
-    ShowAndRedraw(c);
-    w->LogDrawCommand();
-    return true;
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedDrawRow<ResizeClusterAreasCommand>(),
-    {BitmapECode.word, CodeMatch::Whole, 0, "int int int int int file", std::nullopt,
-     &Gated<Picture<false>>},
-    {JpegECode.word, CodeMatch::Whole, 0, "int int int int int file int int", std::nullopt,
-     &Gated<Picture<true>>},
-    {DrawCode.word, CodeMatch::Whole, 0, "int int int int int", std::nullopt, &Gated<DrawLine>},
+    DefinedPictureRow<BitmapPictureCommand>(),
+    DefinedPictureRow<JpegPictureCommand>(),
+    DefinedPictureRow<DrawViewCommand>(),
     DefinedDrawRow<CircularFirstLayoutCommand>(),
     DefinedDrawRow<FitAreaKeepAspectCommand>(),
     DefinedDrawRow<FitAreaKeepAspect2DCommand>(),

@@ -25,7 +25,6 @@ namespace {
 // The arguments of a picture line with the window's current options.
 PictureExportArgs LineArgs(MacroCall& c, TForm8& w) {
     PictureObjects(c, w);
-    w.VectorChoice = 2;
     PictureExportArgs a;
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;

@@ -8,7 +8,7 @@
 #include "export/export_options_window.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/menus/draw_menu_handlers.h"
+#include "mainwindow/menus/draw_menu_commands.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/options_window.h"
 #include "objects/vector_object.h"

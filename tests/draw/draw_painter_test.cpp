@@ -196,7 +196,7 @@ TEST_F(PainterTest, DrawLogLineWithTwoVectors) {
     vec& second = Vector({3});
     s.CurrentVector = s.VectorList;
     form.VectorShown = true;
-    form.VectorChoice = 2;
+    form.VectorChoice = SecondVectorSource::Line;
     form.SecondVector = &second;
     form.LogDrawCommand();
     EXPECT_EQ(LastLog(), "E 1 DRAW 0 1 2 0 0");

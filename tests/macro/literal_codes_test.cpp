@@ -122,11 +122,16 @@ std::vector<std::string> LiteralWords(const std::string& line) {
 TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
     // Words that are a code elsewhere but mean something else in these files:
     // Qt's name of the image format, and the macro directive "MSG TIME";
-    // the scene format's name in its file's first line and its save filter.
+    // the scene format's name in its file's first line and its save filter;
+    // the picture formats' names in the Export menu's captions and in the
+    // JPEG picture's save filter.
     const std::set<std::pair<std::string, std::string>> otherMeaning = {
         {"qt/qt_canvas.cpp", "JPEG"},
         {"export/vrml_scene.cpp", "VRML"},
         {"draw/scene_export_commands.h", "VRML"},
+        {"draw/draw_export_menu.cpp", "JPEG"},
+        {"draw/draw_export_menu.cpp", "VRML"},
+        {"draw/picture_commands.h", "JPEG"},
         {"macro/macro_runner.cpp", "TIME"},
         {"core/report/report_window.cpp", "TIME"}};
     const std::set<std::string> codes = DeclaredCodeWords();

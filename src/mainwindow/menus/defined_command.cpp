@@ -10,6 +10,7 @@
 #include "core/report/object_combos.h"
 #include "core/text/number_check.h"
 #include "core/text/number_text.h"
+#include "draw/draw_window.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/main_menus.h"
@@ -500,6 +501,8 @@ net1* NetworkOfWindow(TForm1& f, CommandObject object) {
 
 void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     Session& s = f.S();
+    if (given.setsDrawView != nullptr && !given.setsDrawView(f))
+        return;
     if (given.directionFirst)
         s.DirectionMode = static_cast<std::uint8_t>(given.fixed[0]);
     if (given.setsDirection >= 0)
@@ -709,7 +712,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* idsBefore = s.CurrentPermutation;
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = ListLength(s.VectorList);
-    CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
+    LayoutWindow* const drawWindow = c.setsDrawView != nullptr ? f.DrawWindow : nullptr;
+    CommandRun run{s, f.Rng, objects, selections, vectors, drawWindow, networks, files, {}, texts};
     if (ran.startsProgram)
         run.programPath = ConfirmedProgramPath(f, *ran.startsProgram);
     if (!ran.menuFrame.empty())

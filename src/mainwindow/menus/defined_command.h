@@ -86,6 +86,11 @@ struct MenuCommand {
     // dissimilarities' items set All, as the other dissimilarities' items
     // set theirs).
     int setsDirection = -1;
+    // When set: an item that draws in the Draw window. Called first, before
+    // the needs: the item's own checks (false ends it, having said why) and
+    // the view it sets, the objects the window then shows; the run gets the
+    // window as its layout window (the Draw menu's items).
+    bool (*setsDrawView)(TForm1& f) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -224,6 +229,11 @@ constexpr MenuCommand AsksValuesFor(MenuCommand c,
                                                           std::span<double>)) {
     c.asksValuesFor = asksValuesFor;
     return c;
+}
+
+// An item that sets the Draw window's view with `setsDrawView`, then runs.
+constexpr MenuCommand SettingDrawView(const CommandDefinition& d, bool (*setsDrawView)(TForm1&)) {
+    return {.definition = &d, .setsDrawView = setsDrawView};
 }
 
 void RunMenuCommand(TForm1& f, const MenuCommand& c);

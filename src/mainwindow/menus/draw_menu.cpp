@@ -1,6 +1,5 @@
 // The Draw menu (hidden in the large editions).
-#include "draw/draw_codes.h"
-#include "mainwindow/menus/draw_menu_handlers.h"
+#include "mainwindow/menus/draw_menu_commands.h"
 #include "mainwindow/menus/main_menus.h"
 
 namespace vanzo {
@@ -11,29 +10,29 @@ namespace {
 constexpr MenuRow DrawMenuTable[] = {
     Item(1, "Draw1", "Network")
         .Key("Ctrl+G")
-        .Runs(&Draw1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::Network, SecondVectorSource::None>)
         .When(&DrawWindowConnected),
     Item(1, "DrawPartition1", "Network + First Partition")
         .Key("Ctrl+P")
-        .Runs(&DrawPartition1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::Partition, SecondVectorSource::None>)
         .When(&DrawWindowConnected),
     Item(1, "DrawVector1", "Network + First Vector")
         .Key("Ctrl+U")
-        .Runs(&DrawVector1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::Vectors, SecondVectorSource::None>)
         .When(&DrawWindowConnected),
     Item(1, "DrawVectors1", "Network + First Vector + Second Vector")
-        .Runs(&DrawVectors1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::Vectors, SecondVectorSource::Selector>)
         .When(&DrawWindowConnected),
     Item(1, "DrawVectorPartition1", "Network + First Partition + First Vector")
         .Key("Ctrl+Q")
-        .Runs(&DrawVectorPartition1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::PartitionAndVectors, SecondVectorSource::None>)
         .When(&DrawWindowConnected),
     Item(1, "DrawPartitionVectors1", "Network + First Partition + First Vector + Second Vector")
-        .Runs(&DrawPartitionVectors1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::PartitionAndVectors, SecondVectorSource::Selector>)
         .When(&DrawWindowConnected),
     Item(1, "DrawSelectAll1", "Network + Create Null Partition")
         .Key("Ctrl+A")
-        .Runs(&DrawSelectAll1Click, DrawCode)
+        .Runs(DrawItem<DrawnObjects::NullPartition, SecondVectorSource::None, false>)
         .When(&DrawWindowConnected),
 };
 

@@ -1,0 +1,91 @@
+#include "draw/picture_commands.h"
+
+#include "core/frame/command_frame.h"
+#include "core/frame/session.h"
+#include "draw/draw_window.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace vanzo {
+
+namespace {
+
+// True when none of the three characters before the last one is a full
+// stop (the name has no extension of one to three characters).
+bool NeedsExtension(const std::string& name) {
+    const std::size_t n = name.size();
+    for (std::size_t k = 2; k <= 4; ++k)
+        if (n >= k && name[n - k] == '.')
+            return false;
+    return true;
+}
+
+// The name the painter saves to; nullopt (having said why) when a name
+// chosen in the menu's dialog cannot be created.
+std::optional<std::string> PictureFile(const CommandRun& r, std::string_view extension) {
+    std::string name = r.files[0];
+    if (!r.lineAsRead.empty())
+        return name;
+    if (NeedsExtension(name))
+        name += "." + std::string(extension);
+    // The create test leaves an existing file as it is.
+    TextFileWriter probe;
+    bool ok = false;
+    for (int attempt = 0; attempt < 1000 && !ok; ++attempt)
+        ok = probe.Open(name);
+    probe.Abandon();
+    if (!ok) {
+        ShowWriteFailure(r.s, name);
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool SavePicture(CommandRun& r, std::string_view extension) {
+    if (r.s.DrawWindowOff)
+        return true;
+    const std::optional<std::string> name = PictureFile(r, extension);
+    if (!name)
+        return false;
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    w.PendingPictureFile = *name;
+    ShowAndPaint(w, false);
+    w.PendingPictureFile.clear();
+    return true;
+}
+
+} // namespace
+
+void ShowAndPaint(TForm8& w, bool show) {
+    const std::uint8_t mode = w.MarkVerticesUsing;
+    w.MarkVerticesUsing = 10;
+    w.Show();
+    w.RedrawNetwork(mode, show);
+    w.MarkVerticesUsing = mode;
+}
+
+bool RunDrawView(CommandRun& r, std::span<const double>) {
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    if (!r.s.DrawWindowOff)
+        ShowAndPaint(w);
+    w.LogDrawCommand();
+    return true;
+}
+
+bool RunBitmapPicture(CommandRun& r, std::span<const double>) {
+    return SavePicture(r, picture_params::BitmapFile[0].defaultExtension);
+}
+
+bool RunJpegPicture(CommandRun& r, std::span<const double> values) {
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    if (values[0] >= 1)
+        w.CompressionQuality = static_cast<int>(std::min(values[0], 100.0));
+    if (values[1] >= 1)
+        w.GreyScaleJpeg = true;
+    return SavePicture(r, picture_params::JpegFile[0].defaultExtension);
+}
+
+} // namespace vanzo

@@ -1,0 +1,247 @@
+// The Draw menu's items beside the DRAW line, and the Draw window's bitmap
+// and JPEG items beside the BITMAP and JPEG lines: from the same objects
+// the same drawing or picture, log line and messages. The Draw items check
+// their objects and the drawing limit; a line draws what it names, an
+// object that does not map or does not fit drawn without.
+#include "command_drift_world.h"
+#include "temp_folder.h"
+
+#include "core/frame/command_frame.h"
+#include "draw/draw_surface.h"
+#include "draw/draw_window.h"
+#include "mainwindow/draw_window_wiring.h"
+#include "platform/recording_canvas.h"
+#include "transform/network_window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vanzo {
+namespace {
+
+struct DrawOutcome {
+    std::vector<std::string> messages;
+    std::string logged; // the last log line, "" for none
+    bool partitionShown = false, vectorShown = false;
+    bool operator==(const DrawOutcome&) const = default;
+};
+
+void PrintTo(const DrawOutcome& o, std::ostream* out) {
+    *out << o.messages.size() << " messages" << (o.messages.empty() ? "" : ": " + o.messages[0])
+         << ", logged [" << o.logged << "], partition " << o.partitionShown << ", vector "
+         << o.vectorShown;
+}
+
+// A surface that notes each picture it saves, with what it painted.
+class NotingSurface final : public DrawSurface {
+public:
+    NotingSurface(int w, int h, std::vector<std::string>& saves) : canvas_(w, h), saves_(saves) {}
+    Canvas& Paint() override { return canvas_; }
+    const Canvas& Paint() const override { return canvas_; }
+    bool SaveBitmap(const std::string& path) const override { return Note("bmp " + path); }
+    bool SaveJpeg(const std::string& path, int q, bool grey) const override {
+        return Note("jpg " + path + " " + std::to_string(q) + (grey ? " grey" : ""));
+    }
+    bool CopyToClipboard() const override { return Note("clipboard"); }
+
+private:
+    bool Note(const std::string& what) const {
+        std::string picture = what;
+        for (const std::string& call : canvas_.Log())
+            picture += "\n" + call;
+        saves_.push_back(picture);
+        return true;
+    }
+    RecordingCanvas canvas_;
+    std::vector<std::string>& saves_;
+};
+
+// A main window with its Draw window, network 1 of n placed vertices (none
+// for 0), partition 1 and vector 1 of the given sizes (none for 0).
+struct DrawWorld : drift::World {
+    DrawWorld(vint n, vint partition, vint vector, const std::string& log) : World(n) {
+        InstallFrameHooks(s);
+        s.LogFileName = log;
+        ConnectDrawWindow(f, draw, editor, nullptr);
+        ctx.services.DrawWindow = &draw;
+        draw.SetClientWidth(200);
+        draw.SetClientHeight(200);
+        draw.MakeSurface = [this](int w, int h) {
+            return std::make_unique<NotingSurface>(w, h, saves);
+        };
+        if (n > 0)
+            for (vint v = 1; v <= n; ++v)
+                s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->x = 0.1 * static_cast<double>(v);
+        if (partition > 0)
+            Partition(partition, 1);
+        if (vector > 0) {
+            NewVector(s, s.VectorList, s.CurrentVector, vector);
+            for (vint v = 1; v <= vector; ++v)
+                s.CurrentVector->p[static_cast<std::size_t>(v)] = v == 2 ? -1 : 1;
+        }
+    }
+    DrawOutcome Outcome() const {
+        return {Result().messages, drift::LastLoggedLine(ReadBytes(s.LogFileName)),
+                draw.PartitionShown, draw.VectorShown};
+    }
+    static std::string ReadBytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Clicks the Draw window's item, the dialogs answered in turn.
+    void DrawItem(const std::string& item, const std::string& answers) {
+        for (std::size_t at = 0; at < answers.size();) {
+            const std::size_t end = std::min(answers.find('|', at), answers.size());
+            d.AddAnswer(answers.substr(at, end - at));
+            at = end + 1;
+        }
+        MenuItem* clicked = draw.FindMenuItem(item);
+        ASSERT_NE(clicked, nullptr) << item;
+        clicked->OnClick();
+    }
+    std::vector<std::string> saves;
+    TForm8 draw{s};
+    TForm2 editor{s};
+};
+
+class DrawViewDrift : public TempFolderTest {};
+
+TEST_F(DrawViewDrift, MenuItemsAndDrawLines) {
+    if (!FullVertexData)
+        GTEST_SKIP() << "the Draw menu is disabled in the large editions";
+    const std::string negative = "Negative values treated as positive.";
+    const std::string partitionSize = "Network and Partition of equal size needed.";
+    struct Case {
+        const char* item;
+        const char* line;
+        vint network, partition, vector;
+        DrawOutcome menu, byLine;
+    };
+    const DrawOutcome network{{}, "E 1 DRAW 0 0 0 0 0", false, false};
+    const DrawOutcome nothing{{}, "", false, false};
+    const Case cases[] = {
+        {"Draw1", "E 1 DRAW 0 0 0 0 0", 4, 0, 0, network, network},
+        {"DrawPartition1",
+         "E 1 DRAW 1 0 0 0 0",
+         4,
+         4,
+         0,
+         {{}, "E 1 DRAW 1 0 0 0 0", true, false},
+         {{}, "E 1 DRAW 1 0 0 0 0", true, false}},
+        // The item warns of negative values; the line draws without a word.
+        {"DrawVector1",
+         "E 1 DRAW 0 1 0 0 0",
+         4,
+         0,
+         4,
+         {{negative}, "E 1 DRAW 0 1 0 0 0", false, true},
+         {{}, "E 1 DRAW 0 1 0 0 0", false, true}},
+        {"DrawVectorPartition1",
+         "E 1 DRAW 1 1 0 0 0",
+         4,
+         4,
+         4,
+         {{negative}, "E 1 DRAW 1 1 0 0 0", true, true},
+         {{}, "E 1 DRAW 1 1 0 0 0", true, true}},
+        // A number that names no object draws without it, as the item
+        // that does not draw it.
+        {"Draw1", "E 1 DRAW 7 9 0 0 0", 4, 0, 0, network, network},
+        // A partition of another size: the item refuses, the line draws
+        // without it.
+        {"DrawPartition1",
+         "E 1 DRAW 1 0 0 0 0",
+         4,
+         3,
+         0,
+         {{partitionSize}, "", false, false},
+         network},
+        // No network: the item says so; the line names none to draw.
+        {"Draw1", "E 1 DRAW 0 0 0 0 0", 0, 0, 0, {{"Network needed."}, "", false, false}, nothing},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " / " + c.line);
+        ++n;
+        DrawWorld menu(c.network, c.partition, c.vector, "menu" + std::to_string(n) + ".log");
+        DrawWorld macro(c.network, c.partition, c.vector, "line" + std::to_string(n) + ".log");
+        menu.f.Item(c.item).OnClick();
+        EXPECT_EQ(menu.Outcome(), c.menu);
+        macro.Macro(c.line);
+        EXPECT_EQ(macro.Outcome(), c.byLine);
+    }
+}
+
+// The pictures the window saves: the item saves the view the window shows
+// to the file chosen, the line the view it sets. A cancelled dialog saves
+// nothing; a name without its extension gets it on the menu only.
+TEST_F(DrawViewDrift, PicturesOnBothPaths) {
+    if (!FullVertexData)
+        GTEST_SKIP() << "the large editions keep no vertex records";
+    struct Case {
+        const char* item;
+        const char* answers;
+        const char* line; // "" for the item's own case
+        vint network;
+        bool partitionShown;            // the view the window shows the item
+        std::vector<std::string> saved; // the picture's kind, file and settings
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"Bitmap1",
+         "p.bmp",
+         "E 1 BITMAP 1 0 0 0 0 \"p.bmp\"",
+         4,
+         true,
+         {"bmp p.bmp"},
+         "E 1 BITMAP 1 0 0 0 0 \"p.bmp\""},
+        {"Run2",
+         "p.jpg",
+         "E 1 JPEG 0 0 0 0 0 \"p.jpg\" 0 0",
+         4,
+         false,
+         {"jpg p.jpg 100"},
+         "E 1 JPEG 0 0 0 0 0 \"p.jpg\" 100 0"},
+        // A partition that does not map is drawn without, as a window
+        // that does not show it.
+        {"Bitmap1",
+         "p.bmp",
+         "E 1 BITMAP 9 0 0 0 0 \"p.bmp\"",
+         4,
+         false,
+         {"bmp p.bmp"},
+         "E 1 BITMAP 0 0 0 0 0 \"p.bmp\""},
+        // The menu's dialog: cancelled, and a name without its extension.
+        {"Run2", "<cancel>", "", 4, false, {}, ""},
+        {"Bitmap1", "<cancel>", "", 4, false, {}, ""},
+        {"Bitmap1", "p", "", 4, false, {"bmp p.bmp"}, "E 1 BITMAP 0 0 0 0 0 \"p.bmp\""},
+        // Without a network nothing is painted, nor saved.
+        {"Bitmap1", "p.bmp", "E 1 BITMAP 0 0 0 0 0 \"p.bmp\"", 0, false, {}, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " / " + c.answers);
+        ++n;
+        DrawWorld menu(c.network, c.network, 0, "menu" + std::to_string(n) + ".log");
+        menu.draw.PartitionShown = c.partitionShown;
+        menu.DrawItem(c.item, c.answers);
+        const DrawOutcome byMenu = menu.Outcome();
+        EXPECT_TRUE(byMenu.messages.empty());
+        EXPECT_EQ(byMenu.logged, c.logged);
+        ASSERT_EQ(menu.saves.size(), c.saved.size());
+        for (std::size_t i = 0; i < c.saved.size(); ++i)
+            EXPECT_EQ(menu.saves[i].substr(0, menu.saves[i].find('\n')), c.saved[i]);
+        if (*c.line == '\0')
+            continue;
+        DrawWorld macro(c.network, c.network, 0, "line" + std::to_string(n) + ".log");
+        macro.Macro(c.line);
+        EXPECT_EQ(macro.Outcome(), byMenu);
+        EXPECT_EQ(macro.saves, menu.saves);
+    }
+}
+
+} // namespace
+} // namespace vanzo
