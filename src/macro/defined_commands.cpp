@@ -467,6 +467,8 @@ constexpr const CommandDefinition* Definitions[] = {
     &ModularityInfoCommand,
     &MoraleCommand,
     &VectorDissimilarityCommand,
+    &NetworkDissimilarityCommand,
+    &LineDissimilarityCommand,
     &NeighbourClustersCommand,
     &GenealogicalLayersCommand,
     &GenerationalLayersCommand,

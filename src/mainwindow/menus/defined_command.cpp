@@ -500,6 +500,14 @@ net1* NetworkOfWindow(TForm1& f, CommandObject object) {
 } // namespace
 
 void RunMenuCommand(TForm1& f, const MenuCommand& given) {
+    if (given.pickedItemFirst) {
+        // The picked twin runs as a whole, its own needs and questions.
+        MenuCommand picked = given.pickedItem(f, given);
+        picked.pickedItem = nullptr;
+        picked.pickedItemFirst = false;
+        RunMenuCommand(f, picked);
+        return;
+    }
     Session& s = f.S();
     if (given.setsDrawView != nullptr && !given.setsDrawView(f))
         return;
@@ -516,16 +524,21 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     std::vector<net1*> networks;
     for (const ObjectParam& o : given.definition->networks)
         networks.push_back(NetworkOfWindow(f, o.object));
-    for (std::span<const Need> needs :
-         {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
-          given.menuNeeds})
-        if (const Need* missing = FirstMissingNeed(s, objects, vectors, networks, needs)) {
-            if (missing->plain)
-                DialogsOf(s).ShowMessage(std::string(missing->message));
-            else
-                Precondition(s, false, std::string(missing->message));
-            return;
-        }
+    const auto needsHold = [&] {
+        for (std::span<const Need> needs :
+             {given.needsInstead.empty() ? given.definition->needs : given.needsInstead,
+              given.menuNeeds})
+            if (const Need* missing = FirstMissingNeed(s, objects, vectors, networks, needs)) {
+                if (missing->plain)
+                    DialogsOf(s).ShowMessage(std::string(missing->message));
+                else
+                    Precondition(s, false, std::string(missing->message));
+                return false;
+            }
+        return true;
+    };
+    if (!given.asksBeforeNeeds && !needsHold())
+        return;
     if (given.confirmed != nullptr && !given.confirmed(s))
         return;
     MenuCommand c = given;
@@ -550,7 +563,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const auto askNewNetwork = [&] {
         const CommandDefinition& runs = *c.definition;
         if (runs.newNetwork != NewNetworkChoice::None)
-            asNew = NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
+            asNew = c.makesNewNetwork ||
+                    NewNetworkAsResult(s, s.CurrentNetwork->dimen, s.Options.LargeNetworkLimit,
                                        runs.newNetwork == NewNetworkChoice::AskedEveryTime);
     };
     std::vector<std::string> files;
@@ -589,6 +603,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const SizedParams sized(s, d.params);
     if (d.asks != nullptr ? !AskedByDefinition(f, c, asked, fields)
                           : !AskFields(f, c, sized.Params(), inDialog, fields, textFields))
+        return;
+    if (given.asksBeforeNeeds && !needsHold())
         return;
     // A twin of the same parameters, picked now.
     if (given.picked != nullptr && given.pickedAfterAsking &&
@@ -744,6 +760,8 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     }
     if (!succeeded && ran.shownWhenFailed)
         ShowResult(f, ran.result, asNew, networkBefore, idsBefore, partitionBefore, vectorsBefore);
+    if (succeeded && c.goesOnWith != nullptr)
+        c.goesOnWith(f);
 }
 
 void RunDefinedItem(TForm1& f, MenuItem& item) {

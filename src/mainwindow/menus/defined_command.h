@@ -26,10 +26,11 @@ struct MenuCommand {
     // twin command).
     std::span<const Need> menuNeeds{};
     // The first `asked` parameters are asked; the next `fixedCount` take the
-    // item's fixed values (a direction: Input, Output, All); the others run
-    // with their remembered values.
+    // item's fixed values (a direction: Input, Output, All; a weight, a
+    // measure and its direction); the others run with their remembered
+    // values.
     std::size_t asked = std::numeric_limits<std::size_t>::max();
-    std::array<double, 2> fixed{};
+    std::array<double, 3> fixed{};
     std::size_t fixedCount = 0;
     // In place of the definition's: the dialog's caption, and where the
     // item remembers its first asked value (items of one command that keep
@@ -91,6 +92,21 @@ struct MenuCommand {
     // the view it sets, the objects the window then shows; the run gets the
     // window as its layout window (the Draw menu's items).
     bool (*setsDrawView)(TForm1& f) = nullptr;
+    // The item asks its fields before its needs are tested (fields that do
+    // not depend on the objects, whose Cancel ends the item before any check
+    // of them: the corrected dissimilarities' p).
+    bool asksBeforeNeeds = false;
+    // `pickedItem` is asked first, before anything else; the item it gives
+    // runs as a whole: its needs, its questions, its run (the network-based
+    // dissimilarities by the cluster or by the lines, as Among all linked
+    // Vertices only says).
+    bool pickedItemFirst = false;
+    // With NewNetworkChoice: the item makes a new network without asking.
+    bool makesNewNetwork = false;
+    // Called after a successful run, once its result is shown: the window's
+    // next command, which goes on from the result (the dissimilarities of the
+    // cluster's vertices go on to hierarchical clustering of the new network).
+    void (*goesOnWith)(TForm1& f) = nullptr;
 };
 
 // An item that asks every parameter.
@@ -109,6 +125,10 @@ constexpr MenuCommand Fixed(const CommandDefinition& d, double value) {
 // An item that asks nothing and runs with these two fixed values.
 constexpr MenuCommand Fixed(const CommandDefinition& d, double first, double second) {
     return {.definition = &d, .asked = 0, .fixed = {first, second}, .fixedCount = 2};
+}
+// An item that asks nothing and runs with these three fixed values.
+constexpr MenuCommand Fixed(const CommandDefinition& d, double first, double second, double third) {
+    return {.definition = &d, .asked = 0, .fixed = {first, second, third}, .fixedCount = 3};
 }
 
 // An item that asks the first `asked` parameters and gives the next one this
@@ -196,6 +216,32 @@ constexpr MenuCommand AsksAllAccepting(const CommandDefinition& d,
 constexpr MenuCommand PicksItem(MenuCommand c,
                                 const MenuCommand& (*pickedItem)(TForm1&, const MenuCommand&)) {
     c.pickedItem = pickedItem;
+    return c;
+}
+
+// The item asks `pickedItem` which of its twins runs before anything else.
+constexpr MenuCommand
+PicksItemFirst(MenuCommand c, const MenuCommand& (*pickedItem)(TForm1&, const MenuCommand&)) {
+    c.pickedItem = pickedItem;
+    c.pickedItemFirst = true;
+    return c;
+}
+
+// The item asks its fields before its needs are tested.
+constexpr MenuCommand AskingBeforeNeeds(MenuCommand c) {
+    c.asksBeforeNeeds = true;
+    return c;
+}
+
+// The item makes a new network without asking.
+constexpr MenuCommand MakingNewNetwork(MenuCommand c) {
+    c.makesNewNetwork = true;
+    return c;
+}
+
+// The item goes on with the window's `goesOnWith` after a successful run.
+constexpr MenuCommand GoesOnWith(MenuCommand c, void (*goesOnWith)(TForm1&)) {
+    c.goesOnWith = goesOnWith;
     return c;
 }
 

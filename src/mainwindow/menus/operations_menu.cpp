@@ -20,6 +20,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/communities_menu_handlers.h"
 #include "mainwindow/menus/defined_command.h"
+#include "mainwindow/menus/dissimilarity_items.h"
 #include "mainwindow/menus/dissimilarity_menu_handlers.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
@@ -357,24 +358,24 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(2, "Dissimilarity1", "Dissimilarity*").Shown(HideInLarge),
     Item(3, "Networkbased1", "Network based"),
     Item(4, "d11", "d1"),
-    Item(5, "Input11", "Input").Runs(&Input11Click, NetworkDissimilarityCode),
-    Item(5, "Output12", "Output").Runs(&Output12Click, NetworkDissimilarityCode),
-    Item(5, "All14", "All").Runs(&All14Click, NetworkDissimilarityCode),
+    Item(5, "Input11", "Input").Runs(dissimilarity_items::NetworkBased<1, InputMode>),
+    Item(5, "Output12", "Output").Runs(dissimilarity_items::NetworkBased<1, OutputMode>),
+    Item(5, "All14", "All").Runs(dissimilarity_items::NetworkBased<1, AllMode>),
     Item(4, "d21", "d2"),
-    Item(5, "Input12", "Input").Runs(&Input12Click, NetworkDissimilarityCode),
-    Item(5, "Output13", "Output").Runs(&Output13Click, NetworkDissimilarityCode),
-    Item(5, "All15", "All").Runs(&All15Click, NetworkDissimilarityCode),
+    Item(5, "Input12", "Input").Runs(dissimilarity_items::NetworkBased<2, InputMode>),
+    Item(5, "Output13", "Output").Runs(dissimilarity_items::NetworkBased<2, OutputMode>),
+    Item(5, "All15", "All").Runs(dissimilarity_items::NetworkBased<2, AllMode>),
     Item(4, "d31", "d3"),
-    Item(5, "Input14", "Input").Runs(&Input14Click, NetworkDissimilarityCode),
-    Item(5, "Output15", "Output").Runs(&Output15Click, NetworkDissimilarityCode),
-    Item(5, "All18", "All").Runs(&All18Click, NetworkDissimilarityCode),
+    Item(5, "Input14", "Input").Runs(dissimilarity_items::NetworkBased<3, InputMode>),
+    Item(5, "Output15", "Output").Runs(dissimilarity_items::NetworkBased<3, OutputMode>),
+    Item(5, "All18", "All").Runs(dissimilarity_items::NetworkBased<3, AllMode>),
     Item(4, "d41", "d4"),
-    Item(5, "Input13", "Input").Runs(&Input13Click, NetworkDissimilarityCode),
-    Item(5, "Output14", "Output").Runs(&Output14Click, NetworkDissimilarityCode),
-    Item(5, "All16", "All").Runs(&All16Click, NetworkDissimilarityCode),
-    Item(4, "d51", "d5 - Corrected Euclidean").Runs(&d51Click, NetworkDissimilarityCode),
+    Item(5, "Input13", "Input").Runs(dissimilarity_items::NetworkBased<4, InputMode>),
+    Item(5, "Output14", "Output").Runs(dissimilarity_items::NetworkBased<4, OutputMode>),
+    Item(5, "All16", "All").Runs(dissimilarity_items::NetworkBased<4, AllMode>),
+    Item(4, "d51", "d5 - Corrected Euclidean").Runs(dissimilarity_items::NetworkBased<MeasureD5>),
     Item(4, "CorrectedManhattan1", "d6 - Corrected Manhattan")
-        .Runs(&CorrectedManhattan1Click, NetworkDissimilarityCode),
+        .Runs(dissimilarity_items::NetworkBased<MeasureD6>),
     Item(4, "DissimilarityOptions1", "Options"),
     Item(5, "Includevertexinitsneighourhood1", "Include Vertex to its Neigbourhood d1-d4")
         .Shows(&RememberedValues::DissimilarityIncludeVertex),
