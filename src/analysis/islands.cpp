@@ -281,10 +281,10 @@ void FindIslandsByLineWeights(Session& s, vint minSize, vint maxSize, bool simpl
     if (networkMode == 0 || networkMode == 1)
         s.CurrentNetwork->vsebina =
             IntToString(s.CurrentNetwork->oznaka_tabele) + ". Islands [Line Weights" + sText + tail;
-    AppendLogLine(s, "C " + IntToString(part.oznaka_tabele) + " " +
-                         std::string(LineIslandsCode.word) + (simple ? "1 " : "2 ") +
-                         IntToString(c) + Bounds(minSize, maxSize) + "," +
-                         IntToString(networkMode) + "] (" + IntToString(n) + ")");
+    AppendLogLine(
+        s, (simple ? LineIslands1Code : LineIslands2Code).Head(IntToString(part.oznaka_tabele)) +
+               IntToString(c) + Bounds(minSize, maxSize) + "," + IntToString(networkMode) + "] (" +
+               IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 
@@ -311,9 +311,10 @@ void FindIslandsByVertexWeights(Session& s, vint minSize, vint maxSize, bool sim
                    (simple ? " /Simple" : "") + "] in N" + c + " according to V" + vText +
                    Bounds(minSize, maxSize) + "] (" + IntToString(n) +
                    ", Islands=" + IntToString(k) + ")";
-    AppendLogLine(s, "C " + IntToString(part.oznaka_tabele) + " " +
-                         std::string(VertexIslandsCode.word) + (simple ? "1 " : "2 ") + c + " " +
-                         vText + Bounds(minSize, maxSize) + "] (" + IntToString(n) + ")");
+    AppendLogLine(
+        s,
+        (simple ? VertexIslands1Code : VertexIslands2Code).Head(IntToString(part.oznaka_tabele)) +
+            c + " " + vText + Bounds(minSize, maxSize) + "] (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 

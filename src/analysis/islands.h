@@ -19,6 +19,12 @@ struct Session;
 
 inline constexpr CommandCode LineIslandsCode{'C', "ISLANDSLW"};
 inline constexpr CommandCode VertexIslandsCode{'C', "ISLANDSVW"};
+// The whole code words of the lines: 1 after the prefix for simple islands,
+// 2 for all of them.
+inline constexpr CommandCode LineIslands1Code{'C', "ISLANDSLW1"};
+inline constexpr CommandCode LineIslands2Code{'C', "ISLANDSLW2"};
+inline constexpr CommandCode VertexIslands1Code{'C', "ISLANDSVW1"};
+inline constexpr CommandCode VertexIslands2Code{'C', "ISLANDSVW2"};
 
 struct IslandOptions {
     vint minSize = 1;

@@ -376,10 +376,11 @@ void MaximumFlowCommand(Session& s, vint source, vint sink, bool forgetValues, b
     if (partition != nullptr)
         partition->vsebina =
             IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + flow;
-    AppendLogLine(s, "N " + number + " " + std::string(MaximumFlowCode.word) +
-                         (forgetValues ? "1" : "L") + (identify ? "C" : "N") + " " +
-                         IntToString(orig.oznaka_tabele) + " [" + IntToString(source) + "," +
-                         IntToString(sink) + "] (" + IntToString(p) + ")");
+    const CommandCode& code = forgetValues ? (identify ? MaximumFlow1CCode : MaximumFlow1NCode)
+                                           : (identify ? MaximumFlowLCCode : MaximumFlowLNCode);
+    AppendLogLine(s, code.Head(number) + IntToString(orig.oznaka_tabele) + " [" +
+                         IntToString(source) + "," + IntToString(sink) + "] (" + IntToString(p) +
+                         ")");
     s.CurrentNetwork = made;
     EndCommandWithTime(s);
 }
@@ -436,9 +437,8 @@ bool ClusterFlowsCommand(Session& s, bool forgetValues) {
     const std::string clusterNumber = IntToString(cluster.oznaka_tabele);
     made->vsebina = number + ". Maximum flow (" + Kind(forgetValues) + ") in N" + origNumber +
                     " among vertices in Cluster" + clusterNumber + " (" + IntToString(k) + ")";
-    AppendLogLine(s, "N " + number + " " + std::string(ClusterFlowsCode.word) +
-                         (forgetValues ? "L" : "1") + "N " + origNumber + " " + clusterNumber +
-                         "  (" + IntToString(k) + ")");
+    AppendLogLine(s, (forgetValues ? ClusterFlowsLNCode : ClusterFlows1NCode).Head(number) +
+                         origNumber + " " + clusterNumber + "  (" + IntToString(k) + ")");
     s.CurrentNetwork = made;
     EndCommandWithTime(s);
     return true;

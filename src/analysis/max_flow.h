@@ -20,6 +20,16 @@ struct Session;
 
 inline constexpr CommandCode MaximumFlowCode{'N', "MAXF"};
 inline constexpr CommandCode ClusterFlowsCode{'N', "MAFL"};
+// The whole code words of the lines the two write. After MAXF: 1 when the
+// line values are forgotten (every line carries one unit; L: the values are
+// the capacities), then C when the vertices are identified in the source
+// network (N: not). After MAFL the letter is L when the values are forgotten.
+inline constexpr CommandCode MaximumFlow1NCode{'N', "MAXF1N"};
+inline constexpr CommandCode MaximumFlow1CCode{'N', "MAXF1C"};
+inline constexpr CommandCode MaximumFlowLNCode{'N', "MAXFLN"};
+inline constexpr CommandCode MaximumFlowLCCode{'N', "MAXFLC"};
+inline constexpr CommandCode ClusterFlowsLNCode{'N', "MAFLLN"};
+inline constexpr CommandCode ClusterFlows1NCode{'N', "MAFL1N"};
 
 // A line can carry more flow while its residual capacity exceeds this.
 inline constexpr double FlowTolerance = 0.0001;

@@ -162,8 +162,10 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
     if (partition != nullptr)
         partition->vsebina =
             IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + ")";
-    AppendLogLine(s, "N " + number + " SHP" + (useValues ? "L" : "1") + (identify ? "C" : "N") +
-                         " " + srcNumber + " [" + u + "," + v + "] (" + IntToString(count) + ")");
+    const CommandCode& code = useValues ? (identify ? ShortestPathLCCode : ShortestPathLNCode)
+                                        : (identify ? ShortestPath1CCode : ShortestPath1NCode);
+    AppendLogLine(s, code.Head(number) + srcNumber + " [" + u + "," + v + "] (" +
+                         IntToString(count) + ")");
     s.CurrentNetwork = made;
     return true;
 }
@@ -231,10 +233,11 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
     if (partition != nullptr)
         partition->vsebina =
             IntToString(partition->oznaka_tabele) + ". " + text + " (" + IntToString(n) + ")";
-    AppendLogLine(s, "N " + number + " " + std::string(AllShortestPathsCode.word) +
-                         (useValues ? "L" : "1") + (identify ? "C" : "N") + " " + srcNumber + " [" +
-                         u + "," + v + "," + RealToString(maxLength, 0, 4) + "] (" +
-                         IntToString(size) + ")");
+    const CommandCode& code = useValues
+                                  ? (identify ? AllShortestPathsLCCode : AllShortestPathsLNCode)
+                                  : (identify ? AllShortestPaths1CCode : AllShortestPaths1NCode);
+    AppendLogLine(s, code.Head(number) + srcNumber + " [" + u + "," + v + "," +
+                         RealToString(maxLength, 0, 4) + "] (" + IntToString(size) + ")");
     s.CurrentNetwork = made;
     return true;
 }

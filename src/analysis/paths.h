@@ -17,6 +17,17 @@ struct Session;
 
 inline constexpr CommandCode ShortestPathCode{'N', "SHP"};
 inline constexpr CommandCode AllShortestPathsCode{'N', "SHPA"};
+// The whole code words of the lines the two searches write: after the
+// prefix, L when the line values are the lengths (1: every line counts one),
+// then C when the vertices are identified in the source network (N: not).
+inline constexpr CommandCode ShortestPath1NCode{'N', "SHP1N"};
+inline constexpr CommandCode ShortestPath1CCode{'N', "SHP1C"};
+inline constexpr CommandCode ShortestPathLNCode{'N', "SHPLN"};
+inline constexpr CommandCode ShortestPathLCCode{'N', "SHPLC"};
+inline constexpr CommandCode AllShortestPaths1NCode{'N', "SHPA1N"};
+inline constexpr CommandCode AllShortestPaths1CCode{'N', "SHPA1C"};
+inline constexpr CommandCode AllShortestPathsLNCode{'N', "SHPALN"};
+inline constexpr CommandCode AllShortestPathsLCCode{'N', "SHPALC"};
 
 // The vertices reached so far, in the order they were first reached.
 struct ReachedList {

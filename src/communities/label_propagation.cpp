@@ -140,8 +140,9 @@ public:
         }
     }
 
-    void Finish(clu1& result, const std::string& code, const std::string& arguments,
-                const std::string& titled) {
+    // The log line's code is the signed one's for a signed network.
+    void Finish(clu1& result, const CommandCode& code, const CommandCode& signedCode,
+                const std::string& arguments, const std::string& titled) {
         const vint k = SplitIntoConnectedParts(graph_, result.p);
         ReportLine(s_, "");
         ReportLine(s_, " Number of Clusters: " + IntToString(k));
@@ -171,8 +172,8 @@ public:
         }
         s_.ReportedConstant = static_cast<double>(k);
         const std::string number = IntToString(result.oznaka_tabele);
-        s_.Hooks.Log("C " + number + " " + code + (signed_ ? "SIGNED" : "") + " " +
-                     IntToString(net_.oznaka_tabele) + arguments + " (" + IntToString(n_) + ")");
+        s_.Hooks.Log((signed_ ? signedCode : code).Head(number) + IntToString(net_.oznaka_tabele) +
+                     arguments + " (" + IntToString(n_) + ")");
         result.vsebina = number + titled + " (" + IntToString(n_) + ", NC=" + IntToString(k) + ")";
         ReportLine(s_, "");
         EndCommandWithTime(s_);
@@ -356,11 +357,12 @@ bool RunLabelPropagation(Session& s, Random& random, bool randomStart, std::int6
     const std::string values = " [" + IntToString(loopsFrom) + " " + IntToString(iterations) + " " +
                                IntToString(tieRule) + "]";
     if (start != nullptr)
-        run.Finish(p, std::string(LabelPropagationOptimizeCode.word), " " + startNumber + values,
+        run.Finish(p, LabelPropagationOptimizeCode, LabelPropagationOptimizeSignedCode,
+                   " " + startNumber + values,
                    ". Optimized Label Propagation" + suffix + " in N" + net + " starting with C" +
                        startNumber);
     else
-        run.Finish(p, std::string(LabelPropagationCode.word), values,
+        run.Finish(p, LabelPropagationCode, LabelPropagationSignedCode, values,
                    ". Label Propagation" + suffix + " in N" + net);
     return true;
 }
@@ -427,12 +429,12 @@ bool RunFastLabelPropagation(Session& s, Random& random, bool randomStart, std::
     }
     const std::string maximum = " " + IntToString(iterations);
     if (start != nullptr)
-        run.Finish(p, std::string(FastLabelPropagationOptimizeCode.word),
+        run.Finish(p, FastLabelPropagationOptimizeCode, FastLabelPropagationOptimizeSignedCode,
                    " " + startNumber + maximum,
                    ". Optimized with Fast Label Propagation in N" + net + " starting with C" +
                        startNumber);
     else
-        run.Finish(p, std::string(FastLabelPropagationCode.word), maximum,
+        run.Finish(p, FastLabelPropagationCode, FastLabelPropagationSignedCode, maximum,
                    ". Fast Label Propagation in N" + net);
     return true;
 }

@@ -20,7 +20,7 @@ inline constexpr CommandCode LabelPropagationCode{'C', "LABPROP"};
 inline constexpr CommandCode LabelPropagationOptimizeCode{'C', "LABPROPOPT"};
 inline constexpr CommandCode FastLabelPropagationCode{'C', "FLABPROP"};
 inline constexpr CommandCode FastLabelPropagationOptimizeCode{'C', "FLABPROPOPT"};
-// The signed forms: the code joined with "SIGNED".
+// The signed forms: the code followed by SIGNED.
 inline constexpr CommandCode LabelPropagationSignedCode{'C', "LABPROPSIGNED"};
 inline constexpr CommandCode LabelPropagationOptimizeSignedCode{'C', "LABPROPOPTSIGNED"};
 inline constexpr CommandCode FastLabelPropagationSignedCode{'C', "FLABPROPSIGNED"};

@@ -2,6 +2,7 @@
 // labels, the Move grid, the hit test and the redraw of the whole picture.
 #include "analysis/adjacency.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -924,7 +925,7 @@ void TForm8::SavePendingPicture() {
     auto number = [](auto* o) {
         return o != nullptr ? IntToString(o->oznaka_tabele) : std::string("0");
     };
-    std::string line = "E " + IntToString(net.oznaka_tabele) + (jpeg ? " JPEG " : " BITMAP ");
+    std::string line = (jpeg ? JpegECode : BitmapECode).Head(IntToString(net.oznaka_tabele));
     line += (PartitionShown ? number(s_.CurrentPartition) : "0") + " ";
     line += (VectorShown ? number(s_.CurrentVector) : "0") + " ";
     line += (VectorShown ? number(SecondVector) : "0") + " ";

@@ -3,6 +3,7 @@
 // the pointer in FishEye mode.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_check.h"
@@ -348,8 +349,8 @@ void TForm8::FishEyeMousePress(int x, int y) {
                 FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
             else
                 FishEyePolar(s_, ZoomWindow, a, cx, cy);
-            AppendLogLine(s_, "E " + IntToString(net->oznaka_tabele) +
-                                  (cartesian ? " FISHEYECART " : " FISHEYEPOLAR ") +
+            AppendLogLine(s_, (cartesian ? FisheyecartECode : FisheyepolarECode)
+                                      .Head(IntToString(net->oznaka_tabele)) +
                                   Remembered.FishEyeAmount + " " + RealToString(cx, 0, 5) + " " +
                                   RealToString(cy, 0, 5));
             SavedX.clear();

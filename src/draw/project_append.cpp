@@ -3,6 +3,7 @@
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "networkfiles/network_file_writer.h"
@@ -66,7 +67,7 @@ bool AppendNetworkToProjectFile(Session& s, const net1& net, const std::string& 
     }
     if (verbose)
         DialogsOf(s).ShowMessage(message + "Network appended to " + fileName + ".");
-    s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " WNAPPEND \"" + fileName + "\" 0 (" +
+    s.Hooks.Log(WnAppendCode.Head(IntToString(net.oznaka_tabele)) + "\"" + fileName + "\" 0 (" +
                 IntToString(net.dimen) + ")");
     return true;
 }

@@ -19,11 +19,11 @@ std::string StandardEditionBaseName();
 // when the exchange folder cannot be written.
 bool SendObjectsToStandardEdition(Session& s, const std::string& vanzoPath, int which);
 
-// The same, with the vertex labels (kind "DESC": also descriptions) of files
+// The same, with the vertex labels (and the descriptions) of files
 // the user chooses: the standard edition gets one generated log that reads
 // the files, names the objects and adds the labels. False when the folder
 // cannot be written, the program is not located or it does not start.
 bool SendObjectsWithLabelFiles(Session& s, Dialogs& dialogs, const std::string& vanzoPath,
-                               const std::string& kind, int which);
+                               bool withDescriptions, int which);
 
 } // namespace vanzo

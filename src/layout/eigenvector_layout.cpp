@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -417,8 +418,8 @@ bool EigenvectorLayoutCommand(LayoutWindow& w, vint e1, vint e2, vint e3, char m
     }
     w.Layouts().EigenMode = mode;
     EndCommandWithTime(s);
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " EIGEN " + IntToString(r.e[0]) +
-                         " " + IntToString(r.e[1]) + " " + IntToString(r.e[2]) + " " +
+    AppendLogLine(s, EigenECode.Head(IntToString(net->oznaka_tabele)) + IntToString(r.e[0]) + " " +
+                         IntToString(r.e[1]) + " " + IntToString(r.e[2]) + " " +
                          std::string(1, mode) + " 0");
     return true;
 }

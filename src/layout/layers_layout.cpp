@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -294,8 +295,10 @@ bool LayersLayout(LayoutWindow& w, bool random, bool inY) {
             }
         }
     }
-    AppendLogLine(s, "E " + IntToString(L.net->oznaka_tabele) + " LAYERS" + (random ? "R" : "N") +
-                         (inY ? "Y " : "Z ") + IntToString(L.part->oznaka_tabele));
+    const CommandCode& code =
+        random ? (inY ? LayersRYECode : LayersRZECode) : (inY ? LayersNYECode : LayersNZECode);
+    AppendLogLine(s, code.Head(IntToString(L.net->oznaka_tabele)) +
+                         IntToString(L.part->oznaka_tabele));
     return true;
 }
 

@@ -422,11 +422,11 @@ bool PivotMdsCommand(LayoutWindow& w, std::int64_t pivots, bool threeD) {
         if (threeD)
             ScaleTiledDepths(*net, layout);
     }
-    const std::string code =
-        " " + std::string((threeD ? Mds3dECode : Mds2dECode).word) + (pivots == 0 ? "C " : " ");
+    const CommandCode& code =
+        pivots == 0 ? (threeD ? Mds3dcECode : Mds2dcECode) : (threeD ? Mds3dECode : Mds2dECode);
     const std::int64_t last =
         pivots == 0 ? (s.CurrentCluster != nullptr ? s.CurrentCluster->oznaka_tabele : 0) : pivots;
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + code + IntToString(last));
+    AppendLogLine(s, code.Head(IntToString(net->oznaka_tabele)) + IntToString(last));
     EndCommandWithTime(s);
     run.Redraw(true);
     return true;

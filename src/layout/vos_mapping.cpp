@@ -2,6 +2,7 @@
 
 #include "analysis/components.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/drawing_walks.h"
@@ -161,7 +162,7 @@ bool RunVosMapping(LayoutWindow& w, int dim, int restarts, int maxIterations) {
     NormalizeLayoutKeepAspect(s, false, dim == 3);
     for (vint u = 1; u <= n; ++u)
         net->vd[static_cast<std::size_t>(u)]->y = 1 - net->vd[static_cast<std::size_t>(u)]->y;
-    AppendLogLine(s, "E " + IntToString(net->oznaka_tabele) + " VOS" + IntToString(dim) + "D " +
+    AppendLogLine(s, (dim == 3 ? Vos3dECode : Vos2dECode).Head(IntToString(net->oznaka_tabele)) +
                          IntToString(restarts) + " " + IntToString(maxIterations));
     EndCommandWithTime(s);
     run.Redraw(true);

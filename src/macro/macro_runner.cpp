@@ -3,6 +3,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
 #include "core/report/report_date_time.h"
@@ -109,26 +110,26 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         out.leave = true;
         if (ctx.services.ExitProgram)
             ctx.services.ExitProgram();
-    } else if (word == "SCALARS") {
+    } else if (word == ScalarsDirective) {
         RepeatLastCommand(ctx, true, false);
     } else if (word == "MEMORYSTATUS") {
         if (ctx.services.MemoryStatus)
             ctx.services.MemoryStatus();
-    } else if (word == "WAIT") {
+    } else if (word == WaitDirective) {
         out.ok = AskYesNo(s, "Continue macro execution?");
         if (out.ok)
-            AppendLogLine(s, "WAIT");
-    } else if (word == "EMPTYREPORT") {
+            AppendLogLine(s, WaitDirective);
+    } else if (word == EmptyReportDirective) {
         if (TForm4* report = ReportWindow(s))
             report->ClearReport1Click(); // logs EMPTYREPORT
         else
-            AppendLogLine(s, "EMPTYREPORT");
-    } else if (word == "SAVEREPORT") {
+            AppendLogLine(s, EmptyReportDirective);
+    } else if (word == SaveReportDirective) {
         const std::string name = FileNameFromColumn(line, 12);
         out.ok = s.Report == nullptr ||
                  SaveWindowText(s, s.Report->ReportForm(), s.Report->ReportMemo().Lines, name);
         if (out.ok)
-            AppendLogLine(s, "SAVEREPORT \"" + name + "\"");
+            AppendLogLine(s, SaveReportLine(name));
     } else if (word == "EXCEL") {
         // The program named on the line is never started: the spreadsheet
         // program located in the Tools menu opens the file. One that does
@@ -163,9 +164,9 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         const std::int64_t n = StringToInt64(FromColumn(line, 9));
         counters[static_cast<std::size_t>(word[7] - '1')] =
             std::clamp<std::int64_t>(n, 1, MostRepetitions);
-    } else if (word == "MSG") {
+    } else if (word == MessageDirective) {
         const std::string text = DecodeXmlRefs(FromColumn(line, 5));
-        if (UpperCase(text) == "TIME")
+        if (UpperCase(text) == TimeMessage)
             ReportDateAndTime(s);
         else
             ReportLine(s, text);

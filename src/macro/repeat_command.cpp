@@ -4,6 +4,7 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_line.h"
+#include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
@@ -85,7 +86,7 @@ void RepeatLastCommand(MacroContext& ctx, bool store, bool fromBox) {
         BeginCommand(s, "Storing constant(s) reported by Last Command to Scalar(s)");
         StoreReportedScalars(s, names, ObjectOf(line));
         RefreshObjectLists(s, ctx.selectors);
-        AppendLogLine(s, "SCALARS");
+        AppendLogLine(s, ScalarsDirective);
         EndCommandWithTime(s);
         return;
     }

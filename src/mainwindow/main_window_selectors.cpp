@@ -3,6 +3,7 @@
 // to the current cluster, the show/hide buttons, the speed buttons and the
 // File menu's View/Edit, Change Label and Dispose.
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/model/object_lists.h"
 #include "core/model/vertex_lists.h"
@@ -245,11 +246,11 @@ namespace {
 
 // Adds number to the cluster once; the log line and the new title follow.
 void AddToCluster(Session& s, ComboBox& selector, skupina& cluster, std::int32_t number,
-                  const char* code) {
+                  const CommandCode& code) {
     if (!RingAddUnique(cluster.k, number))
         return;
     ++cluster.dimen;
-    AppendLogLine(s, "S " + Num(cluster.oznaka_tabele) + code + Num(number));
+    AppendLogLine(s, code.Head(Num(cluster.oznaka_tabele)) + Num(number));
     std::string old = cluster.vsebina;
     cluster.vsebina = TitleWithCount(old, cluster.dimen);
     ReplaceFirstItem(selector, old, cluster.vsebina);
@@ -263,7 +264,7 @@ void TForm1::VectorKeyPress(char& key) {
         return;
     if (S().CurrentCluster == nullptr || S().CurrentVector == nullptr)
         return;
-    AddToCluster(S(), Cluster, *S().CurrentCluster, S().CurrentVector->oznaka_tabele, " ADDCLS ");
+    AddToCluster(S(), Cluster, *S().CurrentCluster, S().CurrentVector->oznaka_tabele, AddClsCode);
 }
 
 void TForm1::ClusteringKeyPress(char& key) {
@@ -272,7 +273,7 @@ void TForm1::ClusteringKeyPress(char& key) {
     if (S().CurrentCluster == nullptr || S().CurrentPartition == nullptr)
         return;
     AddToCluster(S(), Cluster, *S().CurrentCluster, S().CurrentPartition->oznaka_tabele,
-                 " ADDCLSP ");
+                 AddClsPartitionCode);
 }
 
 // ---- Show/hide buttons

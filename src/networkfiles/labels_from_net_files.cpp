@@ -4,6 +4,7 @@
 #include "core/files/file_name_extension.h"
 #include "core/files/object_file_input.h"
 #include "core/files/vertex_line.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
@@ -190,11 +191,10 @@ bool LabelReader::Run(const std::string& fileName, const std::string& secondMode
                    IntToString(noted) + " read from " + fileName + " " + secondModeFileName + " (" +
                    IntToString(n) + ")";
     const bool two = !secondModeFileName.empty();
-    std::string code = withDescriptions_ ? " ADDLABDESCNET" : " ADDLABNET";
-    if (two)
-        code += "2";
-    std::string log = "N " + IntToString(net->oznaka_tabele) + code + " " + IntToString(noted) +
-                      " \"" + fileName + "\"";
+    const CommandCode& code = withDescriptions_ ? (two ? Addlabdescnet2NCode : AddlabdescnetNCode)
+                                                : (two ? Addlabnet2NCode : AddLabelsCode);
+    std::string log =
+        code.Head(IntToString(net->oznaka_tabele)) + IntToString(noted) + " \"" + fileName + "\"";
     if (two)
         log += " \"" + secondModeFileName + "\"";
     log += std::string(" ") + (newNetwork ? "1" : "0") + " (" + IntToString(n) + ")";

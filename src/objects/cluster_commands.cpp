@@ -1,6 +1,7 @@
 #include "objects/cluster_commands.h"
 
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
@@ -47,7 +48,7 @@ void ClusterFromPartition(Session& s, const clu1& partition, const std::string& 
     const std::string from = IntToString(partition.oznaka_tabele);
     cluster.vsebina = number + ". From Partition C" + from + " " + selectionText + " (" +
                       IntToString(count) + ")";
-    s.Hooks.Log("S " + number + " MCLS " + from + " " + selectionText + " (" + IntToString(count) +
+    s.Hooks.Log(MCLSCode.Head(number) + from + " " + selectionText + " (" + IntToString(count) +
                 ")");
     s.Hooks.End();
 }
@@ -83,7 +84,7 @@ bool ClusterFromHierarchyNode(Session& s, const std::string& name) {
     const std::string from = IntToString(h->oznaka_tabele);
     cluster.vsebina =
         number + ". From Hierarchy " + from + " [" + name + "] (" + IntToString(count) + ")";
-    s.Hooks.Log("S " + number + " HIECLS " + from + " [" + name + "] (" + IntToString(count) + ")");
+    s.Hooks.Log(HieClsCode.Head(number) + from + " [" + name + "] (" + IntToString(count) + ")");
     s.Hooks.End();
     return true;
 }
@@ -128,7 +129,7 @@ void CreateEmptyCluster(Session& s) {
     NewCluster(s, s.ClusterList, s.CurrentCluster);
     skupina& cluster = *s.CurrentCluster;
     cluster.vsebina = IntToString(cluster.oznaka_tabele) + ". Empty Cluster (0)";
-    s.Hooks.Log("S " + IntToString(cluster.oznaka_tabele) + " EMPTYCLS (0)");
+    s.Hooks.Log(EmptyClsCode.Head(IntToString(cluster.oznaka_tabele)) + "(0)");
     s.Hooks.End();
 }
 
@@ -145,7 +146,7 @@ bool CreateCompleteCluster(Session& s, vint n) {
     cluster.dimen = std::max<vint>(n, 0);
     cluster.vsebina = IntToString(cluster.oznaka_tabele) + ". Complete Cluster (" +
                       IntToString(cluster.dimen) + ")";
-    s.Hooks.Log("S " + IntToString(cluster.oznaka_tabele) + " COMCLS (" +
+    s.Hooks.Log(ComClsCode.Head(IntToString(cluster.oznaka_tabele)) + "(" +
                 IntToString(cluster.dimen) + ")");
     s.Hooks.End();
     return true;
@@ -166,7 +167,7 @@ void CreateRandomCluster(Session& s, Random& random, vint n, vint size) {
     cluster.dimen = size;
     cluster.vsebina = IntToString(cluster.oznaka_tabele) + ". Random Cluster [" + IntToString(n) +
                       "] (" + IntToString(size) + ")";
-    s.Hooks.Log("S " + IntToString(cluster.oznaka_tabele) + " RANDOMCLS " + IntToString(n) + " (" +
+    s.Hooks.Log(RandomClsCode.Head(IntToString(cluster.oznaka_tabele)) + IntToString(n) + " (" +
                 IntToString(size) + ")");
     s.Hooks.End();
 }
@@ -192,7 +193,7 @@ void ClusterFromVector(Session& s, double threshold, bool lower) {
     const std::string from = IntToString(vector->oznaka_tabele);
     cluster.vsebina = number + ". From Vector V" + from + " [" + (lower ? "<" : ">") +
                       thresholdText + "] (" + IntToString(count) + ")";
-    s.Hooks.Log("S " + number + " VECCLS" + (lower ? "LOWER" : "HIGHER") + " " + from + " " +
+    s.Hooks.Log((lower ? VecClsLowerCode : VecClsHigherCode).Head(number) + from + " " +
                 thresholdText + " (" + IntToString(count) + ")");
     s.Hooks.End();
 }

@@ -1,10 +1,10 @@
 #include "objects/cluster_object.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
 #include "core/text/number_text.h"
-#include "core/text/size_text.h"
 
 namespace vanzo {
 
@@ -25,8 +25,8 @@ void DisposeCluster(Session& s, skupina*& head, skupina*& cluster, bool log, boo
     FreeRing(gone->k);
     UnlinkFromList(head, gone);
     if (log)
-        s.Hooks.Log("S " + IntToString(gone->oznaka_tabele) + " DS" + (decrement ? "1" : "") +
-                    SizeText(gone->dimen));
+        s.Hooks.Log((decrement ? DS1Code : DSCode).Head(IntToString(gone->oznaka_tabele)) + "(" +
+                    IntToString(gone->dimen) + ")");
     if (decrement)
         --s.ClusterCounter;
     if (log)

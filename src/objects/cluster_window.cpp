@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "objects/cluster_view.h"
@@ -91,7 +92,7 @@ void TForm6::AddMember(skupina& c, int index) {
     ListBox1.Items[static_cast<std::size_t>(index)] = MemberLine(c.dimen, v);
     ListBox1.Items.push_back(AddVertexLine);
     ListBox1.ItemIndex = index;
-    s.Hooks.Log("S " + IntToString(c.oznaka_tabele) + " ADDCLS " + IntToString(v));
+    s.Hooks.Log(AddClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v));
 }
 
 void TForm6::DeleteMember(skupina& c, int index) {
@@ -111,7 +112,7 @@ void TForm6::DeleteMember(skupina& c, int index) {
     ListBox1.ItemIndex = std::min<int>(index, static_cast<int>(ListBox1.Items.size()) - 1);
     RingRemove(c.k, v);
     --c.dimen;
-    s.Hooks.Log("S " + IntToString(c.oznaka_tabele) + " DELCLS " + IntToString(v));
+    s.Hooks.Log(DelClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v));
 }
 
 void TForm6::RenewTitle(skupina& c) {

@@ -1,5 +1,6 @@
 #include "objects/hierarchy_conversions.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/object_steps.h"
 #include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
@@ -159,8 +160,9 @@ void HierarchyFromPartition(Session& s, hier*& h, bool nested, bool higherNested
         h->vsebina = number + ". From Partition C" + from + " (" + order + ") (" + dimension + ")";
     else
         h->vsebina = number + ". From partition C" + from + " (" + dimension + ")";
-    s.Hooks.Log("H " + number + " MHIE" + order + " " + from + " " +
-                (singleVertexNodes ? "1" : "2") + " (" + dimension + ")");
+    const CommandCode& code = !nested ? MHIECode : higherNestedInLower ? MHIEUPCode : MHIEDNCode;
+    s.Hooks.Log(code.Head(number) + from + " " + (singleVertexNodes ? "1" : "2") + " (" +
+                dimension + ")");
     s.Hooks.End();
 }
 
@@ -227,7 +229,7 @@ bool PartitionFromHierarchy(Session& s) {
     RenumberClusters(work, partition->p, n, false);
     partition->vsebina = IntToString(partition->oznaka_tabele) + ". From Hierarchy H" +
                          IntToString(h->oznaka_tabele) + " (" + IntToString(n) + ")";
-    s.Hooks.Log("C " + IntToString(partition->oznaka_tabele) + " HIEPAR " +
+    s.Hooks.Log(HIEPARCode.Head(IntToString(partition->oznaka_tabele)) +
                 IntToString(h->oznaka_tabele) + " (" + IntToString(n) + ")");
     s.Hooks.End();
     return true;
@@ -262,7 +264,7 @@ bool PermutationFromHierarchy(Session& s) {
     CopyInts(work, permutation->p, n);
     permutation->vsebina = IntToString(permutation->oznaka_tabele) + ". From Hierarchy H" +
                            IntToString(h->oznaka_tabele) + " (" + IntToString(n) + ")";
-    s.Hooks.Log("P " + IntToString(permutation->oznaka_tabele) + " HIEPERM " +
+    s.Hooks.Log(HIEPERMCode.Head(IntToString(permutation->oznaka_tabele)) +
                 IntToString(h->oznaka_tabele) + " (" + IntToString(n) + ")");
     s.Hooks.End();
     return true;

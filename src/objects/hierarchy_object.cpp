@@ -1,5 +1,6 @@
 #include "objects/hierarchy_object.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
@@ -28,8 +29,8 @@ void DisposeHierarchy(Session& s, hier*& head, hier*& h, bool log, bool decremen
     gone->k = nullptr;
     UnlinkFromList(head, gone);
     if (log)
-        s.Hooks.Log("H " + IntToString(gone->oznaka_tabele) + " DH" + (decrement ? "1" : "") +
-                    "  (" + IntToString(gone->dimen) + ")");
+        s.Hooks.Log((decrement ? DH1Code : DHCode).Head(IntToString(gone->oznaka_tabele)) + " (" +
+                    IntToString(gone->dimen) + ")");
     if (decrement)
         --s.HierarchyCounter;
     if (log)

@@ -45,8 +45,8 @@ void CartesianToPolar(Session& s, const vec& x, const vec& y, bool normalized) {
     const std::string rest = xn + " (x) and V" + yn + " (y) (" + IntToString(n) + ")";
     rad.vsebina = NumberOf(rad) + ". " + p + "Polar radius of V" + rest;
     ang.vsebina = NumberOf(ang) + ". " + p + "Polar angle in degrees of V" + rest;
-    AppendLogLine(s, "V " + NumberOf(ang) + " " + std::string(CartPolCode.word) +
-                         (normalized ? "N " : " ") + xn + " " + yn + " (" + IntToString(n) + ")");
+    AppendLogLine(s, (normalized ? CartpolnVCode : CartPolCode).Head(NumberOf(ang)) + xn + " " +
+                         yn + " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 
@@ -84,8 +84,8 @@ void PolarToCartesian(Session& s, const vec& r, const vec& a, bool normalized) {
         rn + " (radius) and V" + an + " (angle in degrees) (" + IntToString(n) + ")";
     xs.vsebina = NumberOf(xs) + ". " + p + "x-coordinate of V" + rest;
     ys.vsebina = NumberOf(ys) + ". " + p + "y-coordinate of V" + rest;
-    AppendLogLine(s, "V " + NumberOf(ys) + " " + std::string(PolCartCode.word) +
-                         (normalized ? "N " : " ") + rn + " " + an + " (" + IntToString(n) + ")");
+    AppendLogLine(s, (normalized ? PolcartnVCode : PolCartCode).Head(NumberOf(ys)) + rn + " " + an +
+                         " (" + IntToString(n) + ")");
     EndCommandWithTime(s);
 }
 

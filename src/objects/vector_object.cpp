@@ -1,5 +1,6 @@
 #include "objects/vector_object.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
@@ -48,8 +49,8 @@ void DisposeVector(Session& s, vec*& head, vec*& v, bool log, bool decrement) {
         s.Hooks.Begin("Disposing Vector...");
     UnlinkFromList(head, gone);
     if (log)
-        s.Hooks.Log("V " + IntToString(gone->oznaka_tabele) + " DV" + (decrement ? "1" : "") +
-                    "  (" + IntToString(gone->dimen) + ")");
+        s.Hooks.Log((decrement ? DV1Code : DVCode).Head(IntToString(gone->oznaka_tabele)) + " (" +
+                    IntToString(gone->dimen) + ")");
     if (decrement)
         --s.VectorCounter;
     if (log)

@@ -618,7 +618,9 @@ void PartitionByRegularExpression(Session& s, const std::string& pattern) {
     res.vsebina = IntToString(res.oznaka_tabele) +
                   ". Vertex Labels Matching Regular Expression \"" + pattern + "\" in N" +
                   IntToString(n.oznaka_tabele) + SizeText(res.dimen);
-    LogResult(s, 'C', res.oznaka_tabele, "REGEXPC " + IntToString(n.oznaka_tabele) + " " + pattern,
+    LogResult(s, 'C', res.oznaka_tabele,
+              std::string(RegexPartitionCode.word) + " " + IntToString(n.oznaka_tabele) + " " +
+                  pattern,
               res.dimen);
     EndCommandWithTime(s);
 }

@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/format_real.h"
@@ -29,12 +30,12 @@ clu1& MakePartition(Session& s, const std::vector<vint>& values, vint n) {
     return *s.CurrentPartition;
 }
 
-void TitleAndLog(Session& s, clu1& p, const vec& v, const char* code, const std::string& title,
-                 const std::string& logged) {
+void TitleAndLog(Session& s, clu1& p, const vec& v, const CommandCode& code,
+                 const std::string& title, const std::string& logged) {
     const std::string k = IntToString(p.oznaka_tabele);
     const std::string n = SizeText(p.dimen);
     p.vsebina = k + ". From Vector V" + IntToString(v.oznaka_tabele) + " [" + title + "]" + n;
-    AppendLogLine(s, "C " + k + code + IntToString(v.oznaka_tabele) + " [" + logged + "]" + n);
+    AppendLogLine(s, code.Head(k) + IntToString(v.oznaka_tabele) + " [" + logged + "]" + n);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ void VectorToPartitionByThresholds(Session& s, const std::string& text) {
                           std::string(Utf8Left(std::string_view(text).substr(1), 100)));
     else
         ReportLine(s, " Selected thresholds: " + text);
-    TitleAndLog(s, made, *v, " MAKEVECPAR ", text, text);
+    TitleAndLog(s, made, *v, MakeVecParCode, text, text);
     EndCommandWithTime(s);
 }
 
@@ -102,7 +103,7 @@ bool VectorToPartitionByStep(Session& s, double first, double step) {
         return false;
     }
     clu1& made = MakePartition(s, fill.p, n);
-    TitleAndLog(s, made, *v, " MAKEVECPARSTEP ",
+    TitleAndLog(s, made, *v, MakeVecParStepCode,
                 FormatReal(s, first, 0, 4, 8, 0.0001) + ", " + FormatReal(s, step, 0, 4, 8, 0.0001),
                 FormatReal(s, first, 0, 4, 14, 0.0001) + ", " +
                     FormatReal(s, step, 0, 4, 14, 0.0001));

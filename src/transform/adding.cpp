@@ -163,8 +163,8 @@ void AddSiblingEdges(Session& s, int direction) {
     const std::string r = IntToString(made->oznaka_tabele);
     made->vsebina = r + ". " + (direction == 1 ? "Input" : "Output") + " Sibling edges added to N" +
                     IntToString(old) + " (" + IntToString(n) + ")";
-    s.Hooks.Log("N " + r + " " + std::string(SiblingEdgesCode.word) + (direction == 1 ? "1" : "0") +
-                " " + IntToString(old) + " (" + IntToString(n) + ")");
+    s.Hooks.Log((direction == 1 ? SiblingEdgesInputCode : SiblingEdgesOutputCode).Head(r) +
+                IntToString(old) + " (" + IntToString(n) + ")");
     s.Hooks.End();
 }
 

@@ -175,7 +175,7 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
         sets.vsebina = IntToString(sets.oznaka_tabele) + ". Partition into two subsets in N" + k +
                        " (" + IntToString(n) + ")";
     }
-    s.Hooks.Log("N " + k + " ERDREN  [" + IntToString(n) + ", " + degree + ", " +
+    s.Hooks.Log(BernoulliPoissonCode.Head(k) + " [" + IntToString(n) + ", " + degree + ", " +
                 IntToString(kind) + ", " + IntToString(f) + "] (" + IntToString(n) + ")");
     return true;
 }

@@ -28,8 +28,8 @@ void DisposeNetwork(Session& s, net1*& net, bool log, bool decrement) {
     gone->vl.clear();
     UnlinkFromList(s.NetworkList, gone);
     if (log)
-        s.Hooks.Log("N " + IntToString(gone->oznaka_tabele) + " DN" + (decrement ? "1" : "") +
-                    "  (" + IntToString(gone->dimen) + ")");
+        s.Hooks.Log((decrement ? Dn1NCode : DnNCode).Head(IntToString(gone->oznaka_tabele)) + " (" +
+                    IntToString(gone->dimen) + ")");
     if (decrement)
         --s.NetworkCounter;
     if (log)

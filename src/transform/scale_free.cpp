@@ -135,9 +135,9 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
     std::vector<vint>().swap(ends);
     const std::string k = IntToString(net.oznaka_tabele);
     net.vsebina = k + ". " + TitleOf(p.kind) + IntToString(j) + ")";
-    s.Hooks.Log("N " + k + " SCALEF  [" + IntToString(p.kind) + " " + IntToString(p.adding) + " " +
-                IntToString(p.nMax) + " " + IntToString(p.mMax) + " " + IntToString(p.nInit) + " " +
-                RealToString(p.d, 0, 5) + " " + RealToString(p.p0, 0, 5) + " " +
+    s.Hooks.Log(ScaleFreeCode.Head(k) + " [" + IntToString(p.kind) + " " + IntToString(p.adding) +
+                " " + IntToString(p.nMax) + " " + IntToString(p.mMax) + " " + IntToString(p.nInit) +
+                " " + RealToString(p.d, 0, 5) + " " + RealToString(p.p0, 0, 5) + " " +
                 RealToString(p.alpha, 0, 5) + " " + RealToString(p.beta, 0, 5) + "] (" +
                 IntToString(j) + ")");
     s.Hooks.End();

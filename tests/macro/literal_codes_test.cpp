@@ -63,15 +63,19 @@ TEST(LiteralCodes, RowsNameTheirConstants) {
     EXPECT_TRUE(pairs.empty()) << Listed(pairs);
 }
 
-// The code words that CommandCode constants declare: {'N', "TRANSPOSE"}.
+// The code words that CommandCode constants declare, {'N', "TRANSPOSE"},
+// and the words of the macro directives, WaitDirective = "WAIT".
 std::set<std::string> DeclaredCodeWords() {
     const std::regex declaration(R"(CommandCode\s+\w+\s*\{\s*'[A-Z]'\s*,\s*"([A-Z0-9_]+)\")");
+    const std::regex directive(R"(std::string_view\s+\w+Directive\s*=\s*"([A-Z0-9_]+)\")");
     std::set<std::string> words;
-    for (const Hit& h : Grep("CommandCode", declaration)) {
-        std::smatch m;
-        std::regex_search(h.text, m, declaration);
-        words.insert(m[1].str());
-    }
+    for (const auto& [part, what] :
+         {std::pair{"CommandCode", &declaration}, std::pair{"Directive", &directive}})
+        for (const Hit& h : Grep(part, *what)) {
+            std::smatch m;
+            std::regex_search(h.text, m, *what);
+            words.insert(m[1].str());
+        }
     return words;
 }
 
@@ -115,16 +119,33 @@ std::vector<std::string> LiteralWords(const std::string& line) {
     return words;
 }
 
+// The code words a line composes from a literal that ends in an upper-case
+// stem and a choice between two literals of letters or digits:
+// " SHP" + (useValues ? "L" : "1") gives SHP, SHPL and SHP1. The stem may be
+// shorter than the four characters LiteralWords asks, since the letters
+// that follow make it a code.
+std::vector<std::string> ComposedWords(const std::string& line) {
+    static const std::regex composed(
+        R"re([ "]([A-Z][A-Z0-9_]*)"\s*\+\s*\([^?"]*\?\s*"([A-Z0-9]*)"\s*:\s*"([A-Z0-9]*)"\s*\))re");
+    std::vector<std::string> words;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), composed);
+         m != std::sregex_iterator(); ++m) {
+        const std::string stem = (*m)[1].str();
+        words.insert(words.end(), {stem, stem + (*m)[2].str(), stem + (*m)[3].str()});
+    }
+    return words;
+}
+
 // Log lines, macro rows and reports name a command by its constant: a code
 // word spelled inside a string literal is a copy that can drift from it. The
 // files that still spell one are listed in literal_code_words.txt; the list
 // only shrinks.
 TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
     // Words that are a code elsewhere but mean something else in these files:
-    // Qt's name of the image format, and the macro directive "MSG TIME";
-    // the scene format's name in its file's first line and its save filter;
-    // the picture formats' names in the Export menu's captions and in the
-    // JPEG picture's save filter.
+    // Qt's name of the image format; the scene format's name in its file's
+    // first line, its save filter and the export options' captions; the
+    // picture formats' names in the Export menu's captions and in the JPEG
+    // picture's save filter.
     const std::set<std::pair<std::string, std::string>> otherMeaning = {
         {"qt/qt_canvas.cpp", "JPEG"},
         {"export/vrml_scene.cpp", "VRML"},
@@ -132,8 +153,7 @@ TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
         {"draw/draw_export_menu.cpp", "JPEG"},
         {"draw/draw_export_menu.cpp", "VRML"},
         {"draw/picture_commands.h", "JPEG"},
-        {"macro/macro_runner.cpp", "TIME"},
-        {"core/report/report_window.cpp", "TIME"}};
+        {"export/export_options_window.cpp", "VRML"}};
     const std::set<std::string> codes = DeclaredCodeWords();
     ASSERT_GT(codes.size(), 100u);
     std::set<std::string> allowed;
@@ -141,14 +161,19 @@ TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
     for (std::string l; std::getline(list, l);)
         if (!l.empty() && l[0] != '#')
             allowed.insert(l);
-    const std::regex declaration(R"(CommandCode\s+\w+\s*\{)");
+    const std::regex declaration(
+        R"(CommandCode\s+\w+\s*\{|constexpr\s+std::string_view\s+\w+(Directive|Message)\s*=)");
     std::set<std::string> found;
     std::vector<Hit> outside;
     for (const Hit& h : Grep("\"", std::regex("\""), &declaration)) {
         const std::size_t first = h.text.find_first_not_of(" \t");
         if (first != std::string::npos && h.text.compare(first, 2, "//") == 0)
             continue;
-        for (const std::string& w : LiteralWords(h.text))
+        std::vector<std::string> words = LiteralWords(h.text);
+        if (h.text.find("\" + (") != std::string::npos)
+            for (std::string& w : ComposedWords(h.text))
+                words.push_back(std::move(w));
+        for (const std::string& w : words)
             if (codes.contains(w) && !otherMeaning.contains({h.file, w})) {
                 found.insert(h.file);
                 if (!allowed.contains(h.file))

@@ -117,6 +117,8 @@ inline constexpr CommandCode HieClsCode{'S', "HIECLS"};
 inline constexpr CommandCode EmptyClsCode{'S', "EMPTYCLS"};
 inline constexpr CommandCode DelClsCode{'S', "DELCLS"};
 inline constexpr CommandCode AddClsCode{'S', "ADDCLS"};
+// A partition's number added to the cluster; its line is read as ADDCLS.
+inline constexpr CommandCode AddClsPartitionCode{'S', "ADDCLSP"};
 inline constexpr CommandCode ComClsCode{'S', "COMCLS"};
 inline constexpr CommandCode ClsNameCode{'S', "CLSNAME"};
 inline constexpr CommandCode InfoClsCode{'S', "INFOCLS"};
@@ -221,6 +223,12 @@ inline constexpr CommandCode Mds3dECode{'E', "MDS3D"};
 inline constexpr CommandCode Vos2dECode{'E', "VOS2D"};
 inline constexpr CommandCode Vos3dECode{'E', "VOS3D"};
 inline constexpr CommandCode LayersECode{'E', "LAYERS"};
+// The whole code words of the layer layouts' lines: after LAYERS, R for
+// random positions in a layer (N: ordered), then Y or Z for the axis.
+inline constexpr CommandCode LayersNYECode{'E', "LAYERSNY"};
+inline constexpr CommandCode LayersNZECode{'E', "LAYERSNZ"};
+inline constexpr CommandCode LayersRYECode{'E', "LAYERSRY"};
+inline constexpr CommandCode LayersRZECode{'E', "LAYERSRZ"};
 inline constexpr CommandCode RandomcircularECode{'E', "RANDOMCIRCULAR"};
 inline constexpr CommandCode PermutcircularECode{'E', "PERMUTCIRCULAR"};
 inline constexpr CommandCode PartcircularECode{'E', "PARTCIRCULAR"};

@@ -1,5 +1,6 @@
 #include "core/frame/object_steps.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "core/model/object_lists.h"
@@ -65,9 +66,10 @@ void DisposePartitionOrPermutation(Session& s, clu1*& head, clu1*& object,
         s.Hooks.Begin(partition ? "Disposing Partition..." : "Disposing Permutation...");
     UnlinkFromList(head, gone);
     if (log) {
-        s.Hooks.Log(std::string(partition ? "C " : "P ") + IntToString(gone->oznaka_tabele) +
-                    (partition ? " DC" : " DP") + (decrement ? "1" : "") + "  (" +
-                    IntToString(gone->dimen) + ")");
+        const CommandCode& code =
+            partition ? (decrement ? DC1Code : DCCode) : (decrement ? DP1Code : DPCode);
+        s.Hooks.Log(code.Head(IntToString(gone->oznaka_tabele)) + " (" + IntToString(gone->dimen) +
+                    ")");
     }
     if (decrement)
         --counter;

@@ -2,6 +2,7 @@
 
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
 #include "core/report/report_date_time.h"
@@ -54,7 +55,7 @@ void TForm4::FitMemo() {
 
 void TForm4::Save1Click() {
     if (SaveWindowText(s_, *this, Memo1.Lines, ""))
-        AppendLogLine(s_, "SAVEREPORT \"" + s_.ReportFileName + "\"");
+        AppendLogLine(s_, SaveReportLine(s_.ReportFileName));
     else
         ShowWriteFailure(s_, s_.ReportFileName);
 }
@@ -68,18 +69,18 @@ void TForm4::SaveAs1Click() {
     if (!chosen)
         return;
     if (SaveWindowText(s_, *this, Memo1.Lines, chosen->path))
-        AppendLogLine(s_, "SAVEREPORT \"" + chosen->path + "\"");
+        AppendLogLine(s_, SaveReportLine(chosen->path));
 }
 
 void TForm4::AddTime1Click() {
     ReportDateAndTime(s_);
-    AppendLogLine(s_, "MSG TIME");
+    AppendLogLine(s_, TimeMessageLine());
 }
 
 void TForm4::ClearReport1Click() {
     Memo1.Lines.clear();
     Changed();
-    AppendLogLine(s_, "EMPTYREPORT");
+    AppendLogLine(s_, EmptyReportDirective);
 }
 
 void TForm4::StopandExitVanzo1Click() {

@@ -256,9 +256,9 @@ static void SendDefault(TForm1& f, MenuItem& item, int which) {
     SendObjectsToStandardEdition(f.S(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), which);
     item.MakeDefault();
 }
-static void SendWithLabels(TForm1& f, MenuItem& item, const std::string& kind, int which) {
-    SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), kind,
-                              which);
+static void SendWithLabels(TForm1& f, MenuItem& item, bool withDescriptions, int which) {
+    SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo),
+                              withDescriptions, which);
     item.MakeDefault();
 }
 
@@ -275,28 +275,28 @@ void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item) {
     SendDefault(f, item, 4);
 }
 void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 1);
+    SendWithLabels(f, item, false, 1);
 }
 void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 2);
+    SendWithLabels(f, item, false, 2);
 }
 void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 3);
+    SendWithLabels(f, item, false, 3);
 }
 void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 4);
+    SendWithLabels(f, item, false, 4);
 }
 void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 1);
+    SendWithLabels(f, item, true, 1);
 }
 void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 2);
+    SendWithLabels(f, item, true, 2);
 }
 void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 3);
+    SendWithLabels(f, item, true, 3);
 }
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 4);
+    SendWithLabels(f, item, true, 4);
 }
 
 // The Excel items check quietly, the cluster too.

@@ -1,0 +1,30 @@
+// The words of the macro lines that run no command on an object (no kind
+// letter, no object number): the macro runner matches them, upper-cased, and
+// the program writes them to the log when the user does the same by hand.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vanzo {
+
+inline constexpr std::string_view WaitDirective = "WAIT";
+inline constexpr std::string_view EmptyReportDirective = "EMPTYREPORT";
+inline constexpr std::string_view SaveReportDirective = "SAVEREPORT";
+inline constexpr std::string_view ScalarsDirective = "SCALARS";
+inline constexpr std::string_view MessageDirective = "MSG";
+// The message text that writes today's date and the time of day to the
+// Report instead of itself.
+inline constexpr std::string_view TimeMessage = "TIME";
+
+// SAVEREPORT "file": the Report saved to the file.
+inline std::string SaveReportLine(std::string_view file) {
+    return std::string(SaveReportDirective) + " \"" + std::string(file) + "\"";
+}
+
+// MSG TIME: the date and the time of day written to the Report.
+inline std::string TimeMessageLine() {
+    return std::string(MessageDirective) + " " + std::string(TimeMessage);
+}
+
+} // namespace vanzo
